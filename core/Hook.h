@@ -12,6 +12,13 @@
         this, #name                      \
     }
 
+// The same for a member that a frame calls many times, with the library's body that a call runs straight while the hook
+// still has it: `DIRECT_HOOK(DrawSprite, HostDrawSprite, void(std::string_view name, ...));`
+#define DIRECT_HOOK(name, direct, ...)            \
+    ::rw::Hook<Self, __VA_ARGS__, &direct> name { \
+        this, #name                               \
+    }
+
 // The same for a member whose bodies take the game first: event handlers, and functions that merely live in a table.
 #define GAME_HOOK(name, ...)                   \
     ::rw::Hook<::rw::Game, __VA_ARGS__> name { \
@@ -108,14 +115,16 @@ struct Callable {
 
 }  // namespace detail
 
-template <class Self, class Signature>
+template <class Self, class Signature, auto Direct = nullptr>
 class Hook;
 
 // A replaceable member function. Assign to replace its body, Wrap to add to it; either may happen while it runs.
 // A call may leave out trailing optionals, pointers, flags, and structs marked `static constexpr bool omittable = true`.
 // An empty hook without a result does nothing; calling an empty one for its result is an Error.
-template <class Self, class R, class... Args>
-class Hook<Self, R(Args...)> : public AnyHook, public detail::Callable<Hook<Self, R(Args...)>, R, Args...> {
+// `Direct`, where given, is the library's own body: while it is the hook's body and no probe watches, a call is a plain call
+// of it, without the dispatch through the body's thunk.
+template <class Self, class R, class... Args, auto Direct>
+class Hook<Self, R(Args...), Direct> : public AnyHook, public detail::Callable<Hook<Self, R(Args...), Direct>, R, Args...> {
 public:
     using Body = rw::Body<Self, R(Args...)>;
 
@@ -128,8 +137,8 @@ public:
         body_ = body.any();
         return *this;
     }
-    template <class Base>
-    Hook& operator=(const Hook<Base, R(Args...)>& other) {
+    template <class Base, auto OtherDirect>
+    Hook& operator=(const Hook<Base, R(Args...), OtherDirect>& other) {
         return *this = Body(other.Get());
     }
 
@@ -148,6 +157,11 @@ private:
 
     template <class... Padding>
     R Call(std::source_location caller, Args&&... arguments, Padding&&...) const {
+        if constexpr (!std::is_null_pointer_v<decltype(Direct)>) {
+            static_assert(std::is_same_v<decltype(Direct), R (*)(Self&, Args...)>, "a direct body takes self and every parameter");
+            if (body_.function == detail::Erase(Direct) && !probe)
+                return Direct(static_cast<Self&>(Target()), static_cast<Args&&>(arguments)...);
+        }
         if (probe || !body_.thunk) [[unlikely]]
             return CallCarefully(caller, static_cast<Args&&>(arguments)...);
         return Run(static_cast<Args&&>(arguments)...);
@@ -160,9 +174,10 @@ private:
     }
 
     R Run(Args&&... arguments) const {
-        Object& self = std::is_same_v<Self, Game> ? OwnersGame() : owner();
-        return reinterpret_cast<typename Body::Thunk>(body_.thunk)(body_, self, static_cast<Args&&>(arguments)...);
+        return reinterpret_cast<typename Body::Thunk>(body_.thunk)(body_, Target(), static_cast<Args&&>(arguments)...);
     }
+
+    Object& Target() const { return std::is_same_v<Self, Game> ? OwnersGame() : owner(); }
 };
 
 namespace detail {

@@ -16,34 +16,6 @@ Result OnScreen(Surface& self, Call call) {
     return call(*self.screen);
 }
 
-void DrawSprite(Surface& self, std::string_view name, double x, double y, int layer, const Tint& color, const Rect* source, double scaleX,
-                double scaleY, const SpriteOptions& options) {
-    OnScreen(self, [&](Screen& screen) {
-        // Made whole at once: the most frequent draw of all.
-        const host::SpriteDraw draw{{x, y, layer, scaleX, scaleY},
-                                    color,
-                                    source ? std::optional(*source) : std::nullopt,
-                                    options.renderKey,
-                                    options.widgetTag,
-                                    options.rotation};
-        screen.DrawSprite(name, draw);
-    });
-}
-
-void DrawString(Surface& self, std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
-                const Tint& color, std::optional<double> scaleX, std::optional<double> scaleY, const StringOptions& options) {
-    OnScreen(self, [&](Screen& screen) {
-        host::StringDraw draw;
-        draw.x = x, draw.y = y, draw.layer = layer, draw.scaleX = scaleX.value_or(1), draw.scaleY = scaleY.value_or(1);
-        draw.alignment = alignment;
-        draw.color = color;
-        draw.widgetTag = options.widgetTag;
-        draw.spacing = options.spacing;
-        draw.rotation = options.rotation;
-        screen.DrawString(font, text, draw);
-    });
-}
-
 void DrawStringClipped(Surface& self, std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
                        const Rect& clip, const Tint& color, const Tint& outline) {
     OnScreen(self, [&](Screen& screen) {
@@ -65,16 +37,6 @@ host::MovieDraw MoviePlacement(double x, double y, int layer, double scaleX, dou
     return draw;
 }
 
-bool DrawMovie(Surface& self, std::string_view name, double x, double y, int layer, double scaleX, double scaleY, const Tint& color,
-               const Rect* source, const MovieOptions& options) {
-    return OnScreen<bool>(self, [&](Screen& screen) {
-        host::MovieDraw draw = MoviePlacement(x, y, layer, scaleX, scaleY, color, source);
-        draw.rotation = options.rotation;
-        draw.widgetTag = options.widgetTag;
-        return screen.DrawMovie(name, draw);
-    });
-}
-
 bool DrawAnimation(Surface& self, std::string_view name, double x, double y, int layer, const Tint& color, double scaleX, double scaleY) {
     return OnScreen<bool>(
         self, [&](Screen& screen) { return screen.DrawAnimation(name, MoviePlacement(x, y, layer, scaleX, scaleY, color, nullptr)); });
@@ -82,7 +44,7 @@ bool DrawAnimation(Surface& self, std::string_view name, double x, double y, int
 
 void DrawNumber(Surface& self, std::string_view font, double number, double x, double y, int layer, Align alignment, const Tint& color,
                 std::optional<double> scaleX, std::optional<double> scaleY) {
-    DrawString(self, font, NumberText(number), x, y, layer, alignment, color, scaleX, scaleY, {});
+    HostDrawString(self, font, NumberText(number), x, y, layer, alignment, color, scaleX, scaleY, {});
 }
 
 void DrawLine(Surface& self, double x1, double y1, double x2, double y2, int layer, const Tint& color) {
@@ -95,11 +57,11 @@ void SetClipRect(Surface& self, const Rect* clip) {
 
 bool DrawMovieAlpha(Surface& self, std::string_view name, double x, double y, int layer, double alpha, double scaleX, double scaleY) {
     const Tint faded = Color{alpha, 1, 1, 1};
-    return DrawMovie(self, name, x, y, layer, scaleX, scaleY, faded, nullptr, {});
+    return HostDrawMovie(self, name, x, y, layer, scaleX, scaleY, faded, nullptr, {});
 }
 
 bool DrawMovieRect(Surface& self, std::string_view name, double x, double y, int layer, const Rect& source, double scaleX, double scaleY) {
-    return DrawMovie(self, name, x, y, layer, scaleX, scaleY, {}, &source, {});
+    return HostDrawMovie(self, name, x, y, layer, scaleX, scaleY, {}, &source, {});
 }
 
 Voice PlaySound(Surface& self, std::string_view name, std::optional<std::string_view> option) {
@@ -122,11 +84,11 @@ void Load(Game& game) {
                                          game.Top.get(), game.DigitalTopper.get(), game.DigitalGlass.get(), game.Kelpad.get()}) {
         if (!surface) continue;
         Surface& s = *surface;
-        s.DrawSprite = DrawSprite;
+        s.DrawSprite = HostDrawSprite;
         s.SpriteExists = HostSpriteExists;
         s.GetSpriteWidth = Forward<&Screen::GetSpriteWidth, double, std::string_view>;
         s.GetSpriteHeight = Forward<&Screen::GetSpriteHeight, double, std::string_view>;
-        s.DrawString = DrawString;
+        s.DrawString = HostDrawString;
         s.DrawStringClipped = DrawStringClipped;
         s.GetStringPixelWidth = Forward<&Screen::GetStringPixelWidth, double, std::string_view, std::string_view>;
         s.GetStringPixelHeight = Forward<&Screen::GetStringPixelHeight, double, std::string_view, std::string_view>;
@@ -137,9 +99,9 @@ void Load(Game& game) {
         s.GetFullPathForId = Forward<&Screen::GetFullPathForId, std::string, std::string_view>;
         s.FontExists = Forward<&Screen::FontExists, bool, std::string_view>;
         s.SetVarValue = Forward<&Screen::SetVarValue, void, std::string_view, std::string_view>;
-        s.DrawMovie = DrawMovie;
+        s.DrawMovie = HostDrawMovie;
         s.MovieExists = HostMovieExists;
-        s.MovieIsDone = Forward<&Screen::MovieIsDone, bool, std::string_view>;
+        s.MovieIsDone = HostMovieIsDone;
         s.RewindMovie = Forward<&Screen::RewindMovie, void, std::string_view>;
         s.GetMovieTime = Forward<&Screen::GetMovieTime, double, std::string_view>;
         s.GetMovieDuration = Forward<&Screen::GetMovieDuration, double, std::string_view>;
@@ -193,6 +155,49 @@ void LoadHost(Game& game) {
 const Module hostModule{"Library/Host", LoadHost};
 
 }  // namespace
+
+void HostDrawSprite(Surface& self, std::string_view name, double x, double y, int layer, const Tint& color, const Rect* source,
+                    double scaleX, double scaleY, const SpriteOptions& options) {
+    OnScreen(self, [&](Screen& screen) {
+        // Made whole at once: the most frequent draw of all.
+        const host::SpriteDraw draw{{x, y, layer, scaleX, scaleY},
+                                    color,
+                                    source ? std::optional(*source) : std::nullopt,
+                                    options.renderKey,
+                                    options.widgetTag,
+                                    options.rotation};
+        screen.DrawSprite(name, draw);
+    });
+}
+
+void HostDrawString(Surface& self, std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
+                    const Tint& color, std::optional<double> scaleX, std::optional<double> scaleY, const StringOptions& options) {
+    OnScreen(self, [&](Screen& screen) {
+        const host::StringDraw draw{{x, y, layer, scaleX.value_or(1), scaleY.value_or(1)},
+                                    alignment,
+                                    color,
+                                    options.widgetTag,
+                                    std::nullopt,
+                                    std::nullopt,
+                                    options.spacing,
+                                    options.rotation};
+        screen.DrawString(font, text, draw);
+    });
+}
+
+bool HostDrawMovie(Surface& self, std::string_view name, double x, double y, int layer, double scaleX, double scaleY, const Tint& color,
+                   const Rect* source, const MovieOptions& options) {
+    return OnScreen<bool>(self, [&](Screen& screen) {
+        host::MovieDraw draw = MoviePlacement(x, y, layer, scaleX, scaleY, color, source);
+        draw.rotation = options.rotation;
+        draw.widgetTag = options.widgetTag;
+        return screen.DrawMovie(name, draw);
+    });
+}
+
+bool HostMovieIsDone(Surface& self, std::string_view name) {
+    return OnScreen<bool>(self, [&](Screen& screen) { return screen.MovieIsDone(name); });
+}
 
 bool AsksScreenForSprites(const Surface& surface) {
     return surface.SpriteExists.Is(HostSpriteExists) && !surface.SpriteExists.probe;

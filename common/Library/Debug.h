@@ -41,8 +41,8 @@ struct Debug : Kind<Debug> {
     // Breaks whenever the hook of that name of the object is called, and then runs it. An Error when it has no such hook.
     void BreakOnCall(Object& table, std::string_view name);
     // The same, only for the calls whose arguments the predicate accepts: `predicate(arguments...)`.
-    template <class Self, class R, class... Args, class Predicate>
-    void BreakOnCall(Hook<Self, R(Args...)>& hook, Predicate predicate) {
+    template <class Self, class R, class... Args, auto Direct, class Predicate>
+    void BreakOnCall(Hook<Self, R(Args...), Direct>& hook, Predicate predicate) {
         Follow(hook);
         hook = hook.Get().WrappedCapturing([debug = Ref<Debug>(*this), name = std::string(hook.name()), predicate](
                                                const auto& previous, Self& self, Args... arguments) mutable -> R {

@@ -57,6 +57,18 @@ struct StringOptions {
     std::optional<Rotation> rotation;
 };
 
+struct Surface;
+
+// The host's own bodies of the draws that a frame makes most ("Legacy/Surface" gives them): a surface that still has one of
+// them, unwatched, calls it straight.
+void HostDrawSprite(Surface& self, std::string_view name, double x, double y, int layer, const Tint& color, const Rect* source,
+                    double scaleX, double scaleY, const SpriteOptions& options);
+void HostDrawString(Surface& self, std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
+                    const Tint& color, std::optional<double> scaleX, std::optional<double> scaleY, const StringOptions& options);
+bool HostDrawMovie(Surface& self, std::string_view name, double x, double y, int layer, double scaleX, double scaleY, const Tint& color,
+                   const Rect* source, const MovieOptions& options);
+bool HostMovieIsDone(Surface& self, std::string_view name);
+
 // The drawing, movies and sound of one set of host assets: a stage's, the shared ones of `Slot`, or an extra screen's.
 // Every member is a hook, since platform and publisher layers replace them; "Legacy/Surface" gives them the host's bodies.
 struct Surface : Kind<Surface> {
@@ -65,15 +77,17 @@ struct Surface : Kind<Surface> {
     // Null for a surface that the host does not have: its members then draw nothing and find nothing.
     host::Screen* screen;
 
-    HOOK(DrawSprite, void(std::string_view name, double x, double y, int layer, const Tint& color, const Rect* source, double scaleX,
-                          double scaleY, const SpriteOptions& options));
+    DIRECT_HOOK(DrawSprite, HostDrawSprite,
+                void(std::string_view name, double x, double y, int layer, const Tint& color, const Rect* source, double scaleX,
+                     double scaleY, const SpriteOptions& options));
     HOOK(SpriteExists, bool(std::string_view name));
     HOOK(GetSpriteWidth, double(std::string_view name));
     HOOK(GetSpriteHeight, double(std::string_view name));
 
     // The text may be a key of the string table.
-    HOOK(DrawString, void(std::string_view font, std::string_view text, double x, double y, int layer, Align alignment, const Tint& color,
-                          std::optional<double> scaleX, std::optional<double> scaleY, const StringOptions& options));
+    DIRECT_HOOK(DrawString, HostDrawString,
+                void(std::string_view font, std::string_view text, double x, double y, int layer, Align alignment, const Tint& color,
+                     std::optional<double> scaleX, std::optional<double> scaleY, const StringOptions& options));
     HOOK(DrawStringClipped, void(std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
                                  const Rect& clip, const Tint& color, const Tint& outline));
     HOOK(GetStringPixelWidth, double(std::string_view font, std::string_view text));
@@ -90,10 +104,11 @@ struct Surface : Kind<Surface> {
     HOOK(SetVarValue, void(std::string_view variable, std::string_view text));
 
     // True while the movie plays.
-    HOOK(DrawMovie, bool(std::string_view name, double x, double y, int layer, double scaleX, double scaleY, const Tint& color,
-                         const Rect* source, const MovieOptions& options));
+    DIRECT_HOOK(DrawMovie, HostDrawMovie,
+                bool(std::string_view name, double x, double y, int layer, double scaleX, double scaleY, const Tint& color,
+                     const Rect* source, const MovieOptions& options));
     HOOK(MovieExists, bool(std::string_view name));
-    HOOK(MovieIsDone, bool(std::string_view name));
+    DIRECT_HOOK(MovieIsDone, HostMovieIsDone, bool(std::string_view name));
     HOOK(RewindMovie, void(std::string_view name));
     HOOK(GetMovieTime, double(std::string_view name));
     HOOK(GetMovieDuration, double(std::string_view name));

@@ -60,6 +60,42 @@ TEST_F(ObjectModel, AHookMayReplaceItselfWhileItRuns) {
     EXPECT_EQ(toy->Describe(1), "toy");
 }
 
+struct Ruler;
+int Measured(Ruler& self, int length);
+
+// An object whose member has a library body that a call may run straight.
+struct Ruler : Kind<Ruler> {
+    using Kind::Kind;
+    DIRECT_HOOK(Measure, Measured, int(int length));
+    int unit = 3;
+};
+
+int Measured(Ruler& self, int length) {
+    return length * self.unit;
+}
+
+// Counts the calls that it watches.
+struct Watch final : Probe {
+    int calls = 0;
+    void Enter(const AnyHook&, std::source_location) override { ++calls; }
+    void Leave(const AnyHook&) noexcept override {}
+};
+
+TEST_F(ObjectModel, ADirectBodyIsCalledStraightOnlyWhileItIsTheBodyAndUnwatched) {
+    const Ref<Ruler> ruler = game.Make<Ruler>();
+    ruler->Measure = Measured;
+    EXPECT_EQ(ruler->Measure(2), 6);
+    Watch watch;
+    ruler->Measure.probe = &watch;
+    EXPECT_EQ(ruler->Measure(2), 6);
+    EXPECT_EQ(watch.calls, 1);
+    ruler->Measure.probe = nullptr;
+    ruler->Measure.Wrap([](Previous<&Ruler::Measure> previous, Ruler& self, int length) { return previous(self, length) + 1; });
+    EXPECT_EQ(ruler->Measure(2), 7);
+    ruler->Measure.Clear();
+    EXPECT_THAT([&] { ruler->Measure(2); }, FailsNaming("Measure of Ruler has no body"));
+}
+
 TEST_F(ObjectModel, BodiesReceiveTheObjectOrTheGameTheyAskFor) {
     toy->Start = [](Toy& self) { self.name = "started"; };
     toy->Handle = [](Game& whole) { whole.log = "handled"; };
