@@ -23,6 +23,7 @@
 #include "common/MainStates/PlainBonusArt.h"
 #include "common/MainStates/TileOverlay.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainStates/WinCycleDrawing.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
@@ -45,11 +46,6 @@ struct ZoomCurve {
 bool ZoomOn(Game& game) {
     return game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM");
 }
-
-// The layout's switches of the drawing of an award, read together after a write: a cell asks for several.
-struct DrawingSwitches {
-    bool zoom, showPaylines, groupPaylines, drawStaticOverride, showWinbox, showDim, fadeRoyals, flashBelowBet, zoomShadow;
-};
 
 // The state's `Ext<DrawingLayout>()`: the switches, layers and win-box adjustments of the drawing of an award.
 struct DrawingLayout {
@@ -298,45 +294,29 @@ int GetSymbol(WinCycle& self, int reel, int segment);
 void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place, const WinSymbolMovie& rule,
                        const Surface& owner);
 
-// A cell's win movie as GetMovieForPosition gives it; while that member keeps its body unwatched and the answers are
-// known, the known answer in place of a copy.
-// `known`, where given, holds the answers about the cell's symbol, in the grid.
-class CellWinMovie {
-public:
-    CellWinMovie(WinCycle& self, int reel, int segment, SymbolAnswers* known = nullptr) {
-        AwardPass* const pass = known ? nullptr : KnownAnswers(self);
-        if ((known || pass) && Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) {
-            if (known)
-                movie_ = WinMovie(self, *known);
-            else if (InGrid(self.game, reel, segment))
-                FindIn(self, *pass, self.GetSymbol(reel, segment));
-        } else if ((asked_ = self.GetMovieForPosition(reel, segment))) {
-            movie_ = &*asked_;
-        }
+// The movie from the pass's answers; from fresh ones, copied into `copy`, once the pass has no room left.
+const std::string* PassWinMovie(WinCycle& self, AwardPass& pass, int symbol, std::optional<std::string>& copy) {
+    if (SymbolAnswers* const kept = KeptAnswers(self.game, pass, symbol)) return WinMovie(self, *kept);
+    SymbolAnswers fresh(self.game, symbol);
+    const std::string* const movie = WinMovie(self, fresh);
+    return movie ? &copy.emplace(*movie) : nullptr;
+}
+
+}  // namespace
+
+const DrawingSwitches& WinCycleSwitches(WinCycle& self) {
+    return Switches(self);
+}
+
+CellWinMovie::CellWinMovie(WinCycle& self, int reel, int segment) {
+    AwardPass* const pass = KnownAnswers(self);
+    if (pass && Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) {
+        if (InGrid(self.game, reel, segment)) movie_ = PassWinMovie(self, *pass, self.GetSymbol(reel, segment), asked_);
+    } else if ((asked_ = self.GetMovieForPosition(reel, segment))) {
+        movie_ = &*asked_;
     }
-    CellWinMovie(const CellWinMovie&) = delete;
-    CellWinMovie& operator=(const CellWinMovie&) = delete;
+}
 
-    // Null where the cell has none.
-    const std::string* Get() const { return movie_; }
-
-private:
-    // The movie from the pass's answers; from fresh ones, copied, once the pass has no room left.
-    void FindIn(WinCycle& self, AwardPass& pass, int symbol) {
-        if (SymbolAnswers* const kept = KeptAnswers(self.game, pass, symbol)) {
-            movie_ = WinMovie(self, *kept);
-            return;
-        }
-        SymbolAnswers fresh(self.game, symbol);
-        if (const std::string* const movie = WinMovie(self, fresh)) movie_ = &asked_.emplace(*movie);
-    }
-
-    std::optional<std::string> asked_;
-    const std::string* movie_ = nullptr;
-};
-
-// DrawSymbolMovieAtPosition of the movie that GetMovieForPosition gave: where both keep the library's bodies, the movie was
-// found among the symbol assets and need not be looked for again.
 void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
     if (self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
         !self.DrawSymbolMovieAtPosition.probe) {
@@ -346,6 +326,8 @@ void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movi
         self.DrawSymbolMovieAtPosition(reel, segment, std::string(movie), layer);
     }
 }
+
+namespace {
 
 // The frame.
 
@@ -638,7 +620,8 @@ void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known
     Game& game = self.game;
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
     const bool zoom = ZoomOn(self);
-    const CellWinMovie found(self, reel, segment, known);
+    const CellWinMovie found = known && Unwatched(self.GetMovieForPosition, &GetMovieForPosition) ? CellWinMovie(WinMovie(self, *known))
+                                                                                                  : CellWinMovie(self, reel, segment);
     const std::string* const movie = found.Get();
     if (movie && !Switches(self).drawStaticOverride) {
         // DoContinuousAnimation draws the cell.

@@ -4,6 +4,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/WinCycleDrawing.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 
 namespace rw {
@@ -21,16 +22,18 @@ void Decorate(WinCycle& self, int reel, int row) {
                 const host::Color color = self.GetAwardColor(*award).value_or(host::Color());
                 glow->PSSetFloat4(color.red, color.green, color.blue, color.alpha, "Color");
             }
-    if (game.LYT.IsSet("WINCYCLE.ZOOM.SHADOW.SHADOW")) self.DrawShadow(reel, row);
+    if (WinCycleSwitches(self).zoomShadow) self.DrawShadow(reel, row);
 }
 
+// The library's drawing of a cell, through its parts, with the pack's own steps: a super symbol's cell without a win movie
+// is left to the super symbol's movie, a movie cell is decorated only where it hides its static, and the lite drawing
+// draws no static unzoomed.
 void DrawTexture(WinCycle& self, int reel, int row) {
     Game& game = self.game;
-    const bool zoom = game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM");
-    if (const std::optional<std::string> movie = self.GetMovieForPosition(reel, row);
-        movie && !game.LYT.IsSet("WINCYCLE.DRAW_STATIC_OVERRIDE")) {
+    const bool zoom = WinCycleSwitches(self).zoom;
+    if (const CellWinMovie found(self, reel, row); found.Get() && !WinCycleSwitches(self).drawStaticOverride) {
         if (self.ShouldDoContinuousAnimation()) return;
-        self.DrawSymbolMovieAtPosition(reel, row, *movie);
+        DrawWinMovie(self, reel, row, *found.Get(), std::nullopt);
         if (self.HideStatics || zoom) {
             game.VisibleSymbolAttr->Hide(reel, row);
             Decorate(self, reel, row);
@@ -46,7 +49,7 @@ void DrawTexture(WinCycle& self, int reel, int row) {
         self.DrawSymbolMovieAtPosition(reel, row, sprite);
         Decorate(self, reel, row);
     } else if (!game.LITE) {
-        if (game.LYT.IsSet("WINCYCLE.FADE_ROYALS")) {
+        if (WinCycleSwitches(self).fadeRoyals) {
             self.DrawFadedSpriteAtPosition(reel, row, sprite);
         } else if (!drawing.flashing) {
             self.DrawSymbolSpriteAtPosition(reel, row, sprite);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/MainStates/WinCycle.h"
+
+namespace rw {
+
+// The parts of the library's DrawTexture, for a layer whose own DrawTexture draws some cells otherwise: they keep the
+// library's shortcuts while its members keep their bodies.
+
+// The layout's switches of the drawing of an award, read together after a write: a cell asks for several.
+struct DrawingSwitches {
+    bool zoom, showPaylines, groupPaylines, drawStaticOverride, showWinbox, showDim, fadeRoyals, flashBelowBet, zoomShadow;
+};
+
+// Read again at each use: a layer may write the layout between two.
+const DrawingSwitches& WinCycleSwitches(WinCycle& self);
+
+// A cell's win movie as GetMovieForPosition gives it; while that member keeps its body unwatched and the award's pass
+// knows the answers about the cell's symbol, the known movie in place of a copy.
+class CellWinMovie {
+public:
+    CellWinMovie(WinCycle& self, int reel, int segment);
+    // The movie that answers about the cell's symbol gave: null where it has none.
+    explicit CellWinMovie(const std::string* known) : movie_(known) {}
+    CellWinMovie(const CellWinMovie&) = delete;
+    CellWinMovie& operator=(const CellWinMovie&) = delete;
+
+    // Null where the cell has none.
+    const std::string* Get() const { return movie_; }
+
+private:
+    std::optional<std::string> asked_;
+    const std::string* movie_ = nullptr;
+};
+
+// DrawSymbolMovieAtPosition of the movie that GetMovieForPosition gave: where both keep the library's bodies, the movie was
+// found among the symbol assets and need not be looked for again.
+void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer);
+
+}  // namespace rw
