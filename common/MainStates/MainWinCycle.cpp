@@ -574,14 +574,17 @@ void DrawAward(WinCycle& self, const Award& award) {
     drawn.reserve(award.involved.size());
     // While the library gives the symbol and nothing else runs before the cell's drawing, the drawing takes the symbol's
     // answers from here rather than asking for the symbol again.
-    const bool handsOn = Unwatched(self.GetSymbol, &GetSymbol) && Unwatched(self.ShouldDrawAward, &ShouldDrawAward) &&
+    // The library's GetSymbol gives the cell that the grid's search found.
+    const bool ownSymbol = Unwatched(self.GetSymbol, &GetSymbol);
+    const bool handsOn = ownSymbol && Unwatched(self.ShouldDrawAward, &ShouldDrawAward) &&
                          (!paylines || Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay)) &&
                          Unwatched(self.DrawTexture, &DrawTexture);
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
-        if (!InGrid(game, reel, segment)) continue;
+        const int* const visible = FindCell(game.Utility().VisibleSymbols, reel, segment);
+        if (!visible) continue;
         if (std::ranges::any_of(drawn, [&](const DrawnCell& done) { return done.cell == std::pair{reel, segment}; })) break;
-        const int symbol = self.GetSymbol(reel, segment);
+        const int symbol = ownSymbol ? *visible : self.GetSymbol(reel, segment);
         if (!self.ShouldDrawAward(symbol)) continue;
         if (paylines) self.DrawBackgroundOverlay(reel, segment);
         SymbolAnswers* const answers = handsOn ? KeptAnswers(game, scope.Pass(), symbol) : nullptr;
@@ -706,10 +709,14 @@ host::Tint GetAwardColor(WinCycle& self, const Award& award) {
 WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
     Game& game = self.game;
     AwardPass* const pass = KnownAnswers(self);
+    // The library's GetSymbol gives the cell that InGrid finds; a layer's is asked, and the grid found again after it.
+    const bool ownSymbol = Unwatched(self.GetSymbol, &GetSymbol);
     WildsPresent wilds;
     for (const host::Cell& cell : award.involved) {
-        if (!InGrid(game, cell.reel + 1, cell.segment + 1)) continue;
-        if (!Answer(game, pass, self.GetSymbol(cell.reel + 1, cell.segment + 1),
+        const int reel = cell.reel + 1, segment = cell.segment + 1;
+        const int* const visible = FindCell(game.Utility().VisibleSymbols, reel, segment);
+        if (!visible) continue;
+        if (!Answer(game, pass, ownSymbol ? *visible : self.GetSymbol(reel, segment),
                     [](SymbolAnswers& answers) { return answers.Has(Trait::Wild); }))
             continue;
         wilds.wild = true;
