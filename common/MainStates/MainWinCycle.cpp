@@ -536,6 +536,21 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
 host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY);
 host::Point AdjustWinboxOffset(WinCycle& self, double x, double y);
 
+// The bodies of AdjustWinboxScale and AdjustWinboxOffset, with the state's drawing layout.
+host::Point ScaleWinBox(Game& game, DrawingLayout& layout, double scaleX, double scaleY) {
+    const host::Point factor = layout.winBoxScale.Of([&] {
+        return host::Point{game.LYT.Number("WINCYCLE.WINBOX_SCALEX", 1), game.LYT.Number("WINCYCLE.WINBOX_SCALEY", 1)};
+    });
+    return {scaleX * factor.x, scaleY * factor.y};
+}
+
+host::Point ShiftWinBox(Game& game, DrawingLayout& layout, double x, double y) {
+    const host::Point shift = layout.winBoxOffset.Of([&] {
+        return host::Point{game.LYT.Number("WINCYCLE.WINBOX_OFFSETX", 0), game.LYT.Number("WINCYCLE.WINBOX_OFFSETY", 0)};
+    });
+    return {x + shift.x, y + shift.y};
+}
+
 void DrawAward(WinCycle& self, const Award& award) {
     Game& game = self.game;
     const AwardScope scope(self);
@@ -556,14 +571,17 @@ void DrawAward(WinCycle& self, const Award& award) {
     drawn.reserve(award.involved.size());
     // While the library gives the symbol and nothing else runs before the cell's drawing, the drawing takes the symbol's
     // answers from here rather than asking for the symbol again.
-    const bool handsOn = Unwatched(self.GetSymbol, &GetSymbol) && Unwatched(self.ShouldDrawAward, &ShouldDrawAward) &&
+    // The library's GetSymbol gives the cell that the grid's search found.
+    const bool ownSymbol = Unwatched(self.GetSymbol, &GetSymbol);
+    const bool handsOn = ownSymbol && Unwatched(self.ShouldDrawAward, &ShouldDrawAward) &&
                          (!paylines || Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay)) &&
                          Unwatched(self.DrawTexture, &DrawTexture);
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
-        if (!InGrid(game, reel, segment)) continue;
+        const int* const visible = FindCell(game.Utility().VisibleSymbols, reel, segment);
+        if (!visible) continue;
         if (std::ranges::any_of(drawn, [&](const DrawnCell& done) { return done.cell == std::pair{reel, segment}; })) break;
-        const int symbol = self.GetSymbol(reel, segment);
+        const int symbol = ownSymbol ? *visible : self.GetSymbol(reel, segment);
         if (!self.ShouldDrawAward(symbol)) continue;
         if (paylines) self.DrawBackgroundOverlay(reel, segment);
         SymbolAnswers* const answers = handsOn ? KeptAnswers(game, scope.Pass(), symbol) : nullptr;
@@ -689,10 +707,14 @@ host::Tint GetAwardColor(WinCycle& self, const Award& award) {
 WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
     Game& game = self.game;
     AwardPass* const pass = KnownAnswers(self);
+    // The library's GetSymbol gives the cell that InGrid finds; a layer's is asked, and the grid found again after it.
+    const bool ownSymbol = Unwatched(self.GetSymbol, &GetSymbol);
     WildsPresent wilds;
     for (const host::Cell& cell : award.involved) {
-        if (!InGrid(game, cell.reel + 1, cell.segment + 1)) continue;
-        if (!Answer(game, pass, self.GetSymbol(cell.reel + 1, cell.segment + 1),
+        const int reel = cell.reel + 1, segment = cell.segment + 1;
+        const int* const visible = FindCell(game.Utility().VisibleSymbols, reel, segment);
+        if (!visible) continue;
+        if (!Answer(game, pass, ownSymbol ? *visible : self.GetSymbol(reel, segment),
                     [](SymbolAnswers& answers) { return answers.Has(Trait::Wild); }))
             continue;
         wilds.wild = true;
@@ -789,9 +811,10 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
         offset = self.GetOffset(reel, segment, zoom.x, zoom.y, std::nullopt);
     }
     // The library's adjustments need no call through their hooks.
-    scale = Unwatched(self.AdjustWinboxScale, &AdjustWinboxScale) ? AdjustWinboxScale(self, scale.x, scale.y)
+    DrawingLayout& layout = self.Ext<DrawingLayout>();
+    scale = Unwatched(self.AdjustWinboxScale, &AdjustWinboxScale) ? ScaleWinBox(game, layout, scale.x, scale.y)
                                                                   : self.AdjustWinboxScale(scale.x, scale.y);
-    offset = Unwatched(self.AdjustWinboxOffset, &AdjustWinboxOffset) ? AdjustWinboxOffset(self, offset.x, offset.y)
+    offset = Unwatched(self.AdjustWinboxOffset, &AdjustWinboxOffset) ? ShiftWinBox(game, layout, offset.x, offset.y)
                                                                      : self.AdjustWinboxOffset(offset.x, offset.y);
     const double bridge = XBridgeScale(game);
     scale = {scale.x * bridge, scale.y * bridge};
@@ -805,7 +828,7 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
     const std::string_view art = BoxArt[std::size_t(box)];
 
     const CellPoint& cell = CellOf(game, reel, segment);
-    const int layer = DrawingLayer(self, &DrawingLayout::winBoxLayer, "WinBox");
+    const int layer = layout.winBoxLayer.Of([&] { return game.Layer("WinBox"); });
     double x = cell.x + offset.x, y = cell.y + offset.y;
     SlotObject& slot = *game.Slot;
     if (self.AnimatedWinbox && !game.LITE) {
@@ -843,19 +866,11 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
 }
 
 host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY) {
-    const Tree& lyt = self.game.LYT;
-    const host::Point factor = self.Ext<DrawingLayout>().winBoxScale.Of([&] {
-        return host::Point{lyt.Number("WINCYCLE.WINBOX_SCALEX", 1), lyt.Number("WINCYCLE.WINBOX_SCALEY", 1)};
-    });
-    return {scaleX * factor.x, scaleY * factor.y};
+    return ScaleWinBox(self.game, self.Ext<DrawingLayout>(), scaleX, scaleY);
 }
 
 host::Point AdjustWinboxOffset(WinCycle& self, double x, double y) {
-    const Tree& lyt = self.game.LYT;
-    const host::Point shift = self.Ext<DrawingLayout>().winBoxOffset.Of([&] {
-        return host::Point{lyt.Number("WINCYCLE.WINBOX_OFFSETX", 0), lyt.Number("WINCYCLE.WINBOX_OFFSETY", 0)};
-    });
-    return {x + shift.x, y + shift.y};
+    return ShiftWinBox(self.game, self.Ext<DrawingLayout>(), x, y);
 }
 
 void DimNonWinningSymbol(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint&, bool) {
