@@ -177,8 +177,8 @@ void HostDrawString(Surface& self, std::string_view font, std::string_view text,
                                     alignment,
                                     color,
                                     options.widgetTag,
-                                    std::nullopt,
-                                    std::nullopt,
+                                    /*clip*/ std::nullopt,
+                                    /*outline*/ std::nullopt,
                                     options.spacing,
                                     options.rotation};
         screen.DrawString(font, text, draw);

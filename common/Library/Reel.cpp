@@ -287,8 +287,9 @@ ColumnShared CellShared(Reel& self, int reel) {
 // while the bare standard drawer draws it.
 ColumnShared AskColumn(Reel& self, int reel, bool straight) {
     ColumnShared column = CellShared(self, reel);
-    if (self.GetYWindow.Is(GetYWindow)) column.window = WindowOf(*column.settings, reel, *column.kept);
-    if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && straight) column.staticLayer = KeptStaticLayer(self.game, *column.kept);
+    if (self.GetYWindow.Is(GetYWindow) && !self.GetYWindow.probe) column.window = WindowOf(*column.settings, reel, *column.kept);
+    if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && !self.StaticSymbolLayer.probe && straight)
+        column.staticLayer = KeptStaticLayer(self.game, *column.kept);
     return column;
 }
 
@@ -307,6 +308,15 @@ Point SourceOffset(const Settings& settings, const SymbolDrawInfo& info) {
     return {found->second.offset->x / std::abs(info.scalex), found->second.offset->y / std::abs(info.scaley)};
 }
 
+// Where the standard drawer puts the top of a cell's art, and whether art of a height from there shows in the window: the
+// drawer and Reaches judge a cell on the window's edge alike.
+double ArtTop(const Settings& settings, const CellPoint& cell, double y, double symbolOffset) {
+    return y + (cell.y + symbolOffset * settings.symbolHeight);
+}
+bool ShowsInWindow(double top, double height, const YWindow& window) {
+    return top + height > window.top && top < window.bottom;
+}
+
 // The standard drawer's cell of a column.
 DrawnSymbol DrawInColumn(Reel& self, ColumnShared& column, int symbol, int segment, double x, double y, double symbolOffset, bool noClip) {
     Game& game = self.game;
@@ -318,12 +328,12 @@ DrawnSymbol DrawInColumn(Reel& self, ColumnShared& column, int symbol, int segme
 
     const CellPoint& cell = settings.Cell(reel, segment);
     x += cell.x;
-    y += cell.y + symbolOffset * settings.symbolHeight;
+    y = ArtTop(settings, cell, y, symbolOffset);
     YWindow window = column.window ? *column.window : self.GetYWindow(reel);
     // The attribute is asked before the window check only where the window depends on it.
     const bool cutAtLastCell = self.OversizedCutAtLastCell && Oversized(game, *column.kept, column.keptAttrs, symbol);
     if (cutAtLastCell) window.bottom -= KeptAnswers(self).cutoffBottom;
-    if (!noClip && !(y + info.scaledheight > window.top && y < window.bottom)) return {x, y, {}, false};
+    if (!noClip && !ShowsInWindow(y, info.scaledheight, window)) return {x, y, {}, false};
     const bool oversized = self.OversizedCutAtLastCell ? cutAtLastCell : Oversized(game, *column.kept, column.keptAttrs, symbol);
     if (!column.surface) AskShown(self, column);
     bool cut = !noClip && (y < window.top || y + info.scaledheight > window.bottom);
@@ -379,15 +389,20 @@ void ForEachCell(const Column& visible, const Column& above, const Column& below
         for (int i = 1; i <= below.size(); ++i) draw(below[i], bottom, i);
 }
 
-void DrawColumn(Reel& self, const Column& visible, const Column& above, const Column& below, double y, bool edges, ColumnCells& cells) {
-    ForEachCell(visible, above, below, self.GetTopAndBottomSegment(visible), edges,
+// The reel's cells drawn through `given`, a reel model's own, else through a column asked now, after the reel's hooks, which
+// may have written the layout or armed an anticipation.
+void DrawColumn(Reel& self, int reel, const Column& visible, const Column& above, const Column& below, double y, bool edges,
+                ColumnCells* given) {
+    const std::pair<int, int> edgeSegments = self.GetTopAndBottomSegment(visible);
+    std::optional<ColumnCells> own;
+    if (given) given->Refresh();
+    ColumnCells& cells = given ? *given : own.emplace(self, reel);
+    ForEachCell(visible, above, below, edgeSegments, edges,
                 [&](int symbol, int segment, double symbolOffset) { cells.Draw(symbol, segment, y, symbolOffset); });
 }
 
 void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
-    if (record.isDisabled) return;
-    ColumnCells cells(self, record.reelIndex);
-    DrawReel(self, record, visible, above, below, cells);
+    DrawReel(self, record, visible, above, below, nullptr);
 }
 
 DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
@@ -773,14 +788,21 @@ ColumnCells::ColumnCells(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(
 ColumnCells::ColumnCells(Reel& reel, int reelNumber, Straight)
     : reel_(reel), reelNumber_(reelNumber), bare_(AskColumn(reel, reelNumber, true)) {}
 
-// The reels placed before may have spun since the column was asked: a landing may write the layout or arm an anticipation.
-void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
-    if (!Current(reel_, *bare_->kept))
+void ColumnCells::Refresh() {
+    if (!bare_) return;
+    if (!Current(reel_, *bare_->kept)) {
+        const std::optional<YWindow> placed = bare_->window;
         *bare_ = AskColumn(reel_, reelNumber_, true);
-    else if (bare_->kept->zoom)
+        if (placed_) bare_->window = placed;
+    } else if (bare_->surface && bare_->kept->zoom) {
         bare_->zoomed = reel_.IsAnticipated(reelNumber_);
+    }
+}
+
+void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
     firstSegment_ = firstSegment;
     bare_->window = window;
+    placed_ = true;
 }
 
 DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOffset) {
@@ -791,9 +813,8 @@ DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOf
 bool ColumnCells::Reaches(int symbol, int segment, double y, double symbolOffset) const {
     if (!bare_ || !bare_->window || reel_.ModifySymbolInfo || reel_.OversizedCutAtLastCell) return true;
     const Settings& settings = *bare_->settings;
-    // Summed as the drawer sums it, so that a cell on the window's edge is judged alike.
-    const double top = y + (settings.Cell(reelNumber_, segment).y + symbolOffset * settings.symbolHeight);
-    return top + DrawInfo(reel_, symbol).scaledheight > bare_->window->top && top < bare_->window->bottom;
+    const double top = ArtTop(settings, settings.Cell(reelNumber_, firstSegment_ + segment - 1), y, symbolOffset);
+    return ShowsInWindow(top, DrawInfo(reel_, symbol).scaledheight, *bare_->window);
 }
 
 bool IsStandardDrawer(const AnyHook& drawer) {
@@ -804,12 +825,13 @@ bool DrawsStandardReels(const Reel& reel) {
     return reel.Draw.Is(Draw) && !reel.Draw.probe;
 }
 
-void DrawReel(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells& cells) {
+void DrawReel(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells) {
     if (record.isDisabled) return;
-    if (record.state == "Done") return DrawColumn(self, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow(), cells);
+    if (record.state == "Done")
+        return DrawColumn(self, record.reelIndex, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow(), cells);
     const double y = self.CalculateOffset(record);
     if (KeptAnswers(self).fadeIn && self.IsAnticipated(record.reelIndex)) self.DrawAnticipationFade(record.reelIndex);
-    DrawColumn(self, visible, above, below, y, true, cells);
+    DrawColumn(self, record.reelIndex, visible, above, below, y, true, cells);
 }
 
 CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_view movie, double x, double y) {

@@ -338,6 +338,9 @@ public:
     // The cells that follow are a reel's that begins at the column's `firstSegment`, clipped to `window` (asked of the reel's
     // window getter at each cell when absent). Only for cells drawn straight.
     void Place(int firstSegment, std::optional<YWindow> window);
+    // Asks the column again, keeping its placing, where the layout has been written to or the stage changed since it was
+    // asked, and whether the reel is anticipated: DrawReel does so before it draws a reel model's cells, after the hooks.
+    void Refresh();
     DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset);
     // False only where the bare standard drawer would pass the cell by as lying wholly outside the window, asked without
     // drawing: a reel model skips the rows beyond its window that cannot reach it. True under any other drawer, or while a
@@ -347,8 +350,9 @@ public:
 private:
     Reel& reel_;
     int reelNumber_;
-    // Where Place puts segment 1.
+    // Where Place puts segment 1, and whether it gave the window.
     int firstSegment_ = 1;
+    bool placed_ = false;
     // The column, while the bare standard drawer draws it; else the scope of the hook's calls.
     std::optional<ColumnShared> bare_;
     std::optional<ColumnDraw> scope_;
@@ -358,8 +362,8 @@ private:
 bool IsStandardDrawer(const AnyHook& drawer);
 // Whether Draw keeps the library's body, unwatched: a reel model may then draw a reel with DrawReel through cells of its own.
 bool DrawsStandardReels(const Reel& reel);
-// The library's Draw of a reel, its symbols drawn through `cells`.
-void DrawReel(Reel& reel, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells& cells);
+// The library's Draw of a reel, its symbols drawn through `cells`, a reel model's own; null for a column of the reel's own.
+void DrawReel(Reel& reel, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells);
 
 // Where a movie goes in a reel cell, from the cell's corner: the movie's layout offset and the settings' symbol-animation
 // offset, which make it an oversized cut when either is set, and the animation offset of the cell's symbol.

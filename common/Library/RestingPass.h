@@ -115,7 +115,9 @@ public:
     }
 
     // The pass's cells of one reel, whose shown symbols are found once. A cell whose symbol the pass has drawn in the era,
-    // with the same art on the same surface, is drawn from what was learnt then; the others go through the pass's Draw.
+    // with the same art on the same surface, is drawn from what was learnt then; the others go through the pass's Draw. It
+    // lasts while the reel's shown symbols do: a drawer that lets a layer replace the visible grid between cells makes one
+    // for each cell.
     class Column {
     public:
         Column(const RestingPass& pass, int reel) : pass_(pass), reel_(reel), shown_(pass.visible_ ? pass.visible_->Find(reel) : nullptr) {}

@@ -149,17 +149,29 @@ struct AnimationLooks {
     // The first `known` entries are this pass's; the others are kept so that their names keep their room.
     std::size_t known = 0;
     std::vector<std::pair<std::string, AssetProperties>> movies;
-    // Whether the settings shift any symbol's animation, learnt once a pass.
+    // Whether these settings shift any symbol's animation, learnt once a pass.
     std::optional<bool> shifted;
+    const Settings* shiftedBy = nullptr;
+    // The layout's count of writes that they were learnt under: a hook between two cells may write it.
+    std::uint64_t writes = 0;
 };
+
+// What the open passes learnt, forgotten once the layout has been written to.
+AnimationLooks* OpenLooks(Symbol& self) {
+    AnimationLooks* const looks = self.FindExt<AnimationLooks>();
+    if (!looks || looks->open == 0) return nullptr;
+    if (const std::uint64_t writes = Tree::Writes(); looks->writes != writes)
+        looks->known = 0, looks->shifted.reset(), looks->writes = writes;
+    return looks;
+}
 
 // Room for the movies of an ordinary drawing, kept from pass to pass; past it, properties are asked for afresh.
 constexpr std::size_t KnownMovies = 8;
 
 // The movie's animation properties, learnt once a pass while the library's body gives them.
 AssetProperties AnimationPropertiesOf(Symbol& self, std::string_view movie) {
-    AnimationLooks* const looks = self.FindExt<AnimationLooks>();
-    if (!looks || looks->open == 0 || !self.GetAnimationProperties.Is(&GetAnimationProperties) || self.GetAnimationProperties.probe)
+    AnimationLooks* const looks = OpenLooks(self);
+    if (!looks || !self.GetAnimationProperties.Is(&GetAnimationProperties) || self.GetAnimationProperties.probe)
         return self.GetAnimationProperties(movie);
     for (std::size_t at = 0; at < looks->known; ++at)
         if (looks->movies[at].first == movie) return looks->movies[at].second;
@@ -181,16 +193,16 @@ bool AnimationsShifted(Symbol& self, const Settings& settings) {
             return offset && (offset->x != 0 || offset->y != 0);
         });
     };
-    AnimationLooks* const looks = self.FindExt<AnimationLooks>();
-    if (!looks || looks->open == 0) return ask();
-    if (!looks->shifted) looks->shifted = ask();
+    AnimationLooks* const looks = OpenLooks(self);
+    if (!looks) return ask();
+    if (!looks->shifted || looks->shiftedBy != &settings) looks->shifted = ask(), looks->shiftedBy = &settings;
     return *looks->shifted;
 }
 
 // Opens a pass; the outermost forgets what the last one learnt.
 AnimationLooks& OpenAnimationPass(Symbol& symbol) {
     AnimationLooks& looks = symbol.Ext<AnimationLooks>();
-    if (looks.open++ == 0) looks.known = 0, looks.shifted.reset();
+    if (looks.open++ == 0) looks.known = 0, looks.shifted.reset(), looks.writes = Tree::Writes();
     return looks;
 }
 

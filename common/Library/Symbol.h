@@ -62,7 +62,8 @@ bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment
 
 // One pass of the library's Animate over the cells of a drawing, in which nothing that a movie's placement depends on
 // changes: while it lasts, and while GetAnimationProperties keeps the library's body, a movie's animation properties are
-// asked once for all the cells that play it. Passes nest; an inner one shares what the outer one learnt.
+// asked once for all the cells that play it, until the layout is written to. Passes nest; an inner one shares what the outer
+// one learnt.
 class AnimationPass {
 public:
     explicit AnimationPass(Symbol& symbol);

@@ -3,7 +3,6 @@
 
 #include "common/Game.h"
 #include "common/Library/Easing.h"
-#include "common/Library/Generations.h"
 #include "common/Library/Helper.h"
 #include "common/Library/HostAnswers.h"
 #include "common/Library/Settings.h"
@@ -38,6 +37,19 @@ std::optional<std::string> CellSymbolMovie(Game& game, Surface& surface, int ree
     std::string name = game.Stage->GetSymbolName(*symbol);
     if (!surface.MovieExists(name)) return {};
     return name;
+}
+
+bool KeptSymbolMovies::Hold(Game& game) {
+    if (!game.host.evaluator) return false;
+    const GameStage& stage = *game.Stage;
+    const Surface& surface = SymbolSurface(game);
+    if (!surface.screen || !AsksEvaluatorForNames(stage) || !AsksScreenForAssets(surface)) return false;
+    const Generations now = Generations::Now(*surface.screen, *game.host.evaluator);
+    if (stage_ != &stage || surface_ != &surface || generations_ != now) {
+        stage_ = &stage, surface_ = &surface, generations_ = now;
+        for (Answer& answer : symbols_) answer.asked = false;
+    }
+    return true;
 }
 
 namespace {
@@ -268,46 +280,19 @@ host::Point GetCenterPoint(Animate& self) {
 bool IsAnimatedWin(Animate& self, int reel, int segment, std::optional<std::string_view> movie);
 bool WinShouldZoom(Animate& self, int reel, int segment);
 
-// What the library's GetMovieForPosition answers for each symbol: its name, where the symbol assets have a movie of it. The
-// stage's names and the surface's assets alone decide it, so it is kept across frames under their generations.
-struct KeptAnimateMovies {
-    struct Answer {
-        bool asked = false;
-        std::optional<std::string> movie;
-    };
-    const GameStage* stage = nullptr;
-    const Surface* surface = nullptr;
-    Generations generations;
-    // By symbol from 0; learnt again in place, so that a change in steady play does not allocate.
-    std::vector<Answer> symbols;
-};
-
-// The kept answers, while GetMovieForPosition keeps the library's body and the stage and surface pass the host's answers on,
-// all unwatched; else null.
-KeptAnimateMovies* KeptMovies(Animate& self) {
-    Game& game = self.game;
-    if (!self.GetMovieForPosition.Is(&GetMovieForPosition) || self.GetMovieForPosition.probe || !game.host.evaluator) return nullptr;
-    const GameStage& stage = *game.Stage;
-    const Surface& surface = SymbolSurface(game);
-    if (!surface.screen || !AsksEvaluatorForNames(stage) || !AsksScreenForAssets(surface)) return nullptr;
-    KeptAnimateMovies& kept = self.Ext<KeptAnimateMovies>();
-    const Generations now = Generations::Now(*surface.screen, *game.host.evaluator);
-    if (kept.stage != &stage || kept.surface != &surface || kept.generations != now) {
-        kept.stage = &stage, kept.surface = &surface, kept.generations = now;
-        for (KeptAnimateMovies::Answer& answer : kept.symbols) answer.asked = false;
-    }
-    return &kept;
+// The kept movies of the library's GetMovieForPosition, while it keeps that body, unwatched, and they hold; else null.
+KeptSymbolMovies* KeptMovies(Animate& self) {
+    if (!self.GetMovieForPosition.Is(&GetMovieForPosition) || self.GetMovieForPosition.probe) return nullptr;
+    KeptSymbolMovies& kept = self.Ext<KeptSymbolMovies>();
+    return kept.Hold(self.game) ? &kept : nullptr;
 }
 
 // GetMovieForPosition's answer for the cell from the kept ones: null for none. `fresh` holds one asked apart.
-const std::string* KeptMovie(Animate& self, KeptAnimateMovies& kept, int reel, int segment, std::optional<std::string>& fresh) {
+const std::string* KeptMovie(Animate& self, KeptSymbolMovies& kept, int reel, int segment, std::optional<std::string>& fresh) {
     const int* const symbol = FindCell(self.game.Utility().VisibleSymbols, reel, segment);
     if (!symbol) return nullptr;
     if (*symbol < 0) return (fresh = GetMovieForPosition(self, reel, segment)) ? &*fresh : nullptr;
-    if (std::size_t(*symbol) >= kept.symbols.size()) kept.symbols.resize(*symbol + 1);
-    KeptAnimateMovies::Answer& answer = kept.symbols[*symbol];
-    if (!answer.asked) answer.movie = GetMovieForPosition(self, reel, segment), answer.asked = true;
-    return answer.movie ? &*answer.movie : nullptr;
+    return kept.Of(*symbol, [&] { return GetMovieForPosition(self, reel, segment); });
 }
 
 void ProcessAnimations(Animate& self) {
@@ -315,7 +300,7 @@ void ProcessAnimations(Animate& self) {
     Animate& main = *game.MainStates.animate;
     // With the library's own movie and test, a cell that is no animated win is known to be none without its movie.
     const bool ownTest = self.GetMovieForPosition.Is(&GetMovieForPosition) && self.IsAnimatedWin.Is(&IsAnimatedWin);
-    KeptAnimateMovies* const kept = ownTest ? KeptMovies(self) : nullptr;
+    KeptSymbolMovies* const kept = ownTest ? KeptMovies(self) : nullptr;
     // A kept movie is one that the symbol assets have: the library's drawer need not look for it again.
     const bool drawFound = kept && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) && !self.DrawSymbolMovieAtPosition.probe;
     const auto draw = [&](int reel, int segment, const std::string& movie) {

@@ -30,7 +30,7 @@ BlockUtility& BlocksOf(Game& game) {
 
 namespace {
 
-// As FlatKeys.
+// By block column, then block row, as FlatKeys in QIM173.h.
 constexpr std::array<std::array<std::string_view, 2>, 3> ExtrudedKeys{
     {{"TILEMAPPER3D1_1", "TILEMAPPER3D1_2"}, {"TILEMAPPER3D2_1", "TILEMAPPER3D2_2"}, {"TILEMAPPER3D3_1", "TILEMAPPER3D3_2"}}};
 

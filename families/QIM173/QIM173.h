@@ -170,13 +170,13 @@ public:
     // The symbol's `Draw(reel, segment, sprite, std::nullopt, 1.0)`.
     void Draw(int reel, int segment, std::string_view sprite);
 
-    // The symbols' surface and window, the settings, the static layer and whether GetSpriteObj keeps the family's body.
+    // The symbols' surface and window, the settings, the blocks and whether GetSpriteObj keeps the family's body. The static
+    // layer is read at each cell, as a hook between cells may write the layout.
     struct Shared {
         Surface* surface = nullptr;
         const VisibleSymbolGrid* visible = nullptr;
         const Settings* settings = nullptr;
         BlockSymbol* blocks = nullptr;
-        int staticLayer = 0;
         bool keptKeys = false;
     };
 

@@ -47,11 +47,13 @@ std::optional<Point> DrawShown(Symbol& self, const RestingCells::Shared& shared,
     const AssetProperties properties = look ? look->properties : self.GetStaticProperties(self.GetName(reel, segment, sprite));
     const int layer = depth                                                                  ? *depth
                       : symbol && (look ? look->oversized : self.Attr(*symbol, "Oversized")) ? game.Layer("OversizedStatic")
-                                                                                             : shared.staticLayer;
+                                                                                             : shared.blocks->Shared(game).staticLayer;
     const CellPoint& cell = shared.settings->Cell(reel, segment);
     const Point at{cell.x + properties.x, cell.y + properties.y};
     std::string room;
-    const std::string_view key = shared.keptKeys ? CellFlatKey(reel, segment) : shared.blocks->SpriteObj(reel, segment, room);
+    // Off the kept blocks' cells the mapper names the key.
+    std::string_view key = shared.keptKeys ? CellFlatKey(reel, segment) : std::string_view();
+    if (key.empty()) key = shared.blocks->SpriteObj(reel, segment, room);
     shared.surface->DrawSprite(sprite, at.x, at.y, layer, color, nullptr, properties.scaleX, properties.scaleY, {.renderKey = key});
     return at;
 }
@@ -70,7 +72,6 @@ RestingCells::Shared AskShared(Game& game) {
             .visible = &game.Utility().VisibleSymbols,
             .settings = &ActiveSettings(game),
             .blocks = &blocks,
-            .staticLayer = blocks.Shared(game).staticLayer,
             .keptKeys = blocks.KeepsSpriteObj()};
 }
 

@@ -110,7 +110,7 @@ DisplayReelCells::DisplayReelCells(Reel& reel, int displayReel) : reel_(reel), e
         !IsStandardDrawer(earlier_.independent_DrawSymbol) || !NumbersDownEachReel(*earlier_.updating))
         return;
     cells_.emplace(reel, displayReel, ColumnCells::Straight{});
-    placedWindow_ = reel.GetYWindow.Is(&GetYWindow);
+    placedWindow_ = reel.GetYWindow.Is(&GetYWindow) && !reel.GetYWindow.probe;
 }
 
 // DrawSymbol would place each symbol of the cell: its segments lie one under another from the first's display cell.
@@ -119,6 +119,6 @@ void DisplayReelCells::Draw(SpinRecord& cell, Column& visible, Column& above, Co
     const DisplayCell first = Place(reel_, earlier_, *earlier_.updating, cell.reelIndex, 1);
     if (first.reel != displayReel_) return reel_.Draw(cell, visible, above, below);
     cells_->Place(first.segment, placedWindow_ ? std::optional(earlier_.window) : std::nullopt);
-    DrawReel(reel_, cell, visible, above, below, *cells_);
+    DrawReel(reel_, cell, visible, above, below, &*cells_);
 }
 }  // namespace rw

@@ -2,12 +2,11 @@
 // sound, before the next act's tumble removes them. With mystery values the reveal follows; otherwise finish act names the
 // next state, normally the next act's "spin".
 #include "common/Game.h"
-#include "common/Library/Generations.h"
-#include "common/Library/HostAnswers.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/CellSymbolMovie.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -30,45 +29,18 @@ std::optional<std::string> GetMovieForPosition(Explode& self, int reel, int segm
     return movie;
 }
 
-// What GetMovieForPosition's body answers for each symbol: its explode movie, where the symbol assets have it. The stage's
-// names and the surface's assets alone decide it, so it is kept across frames under their generations.
-struct KeptExplodeMovies {
-    struct Answer {
-        bool asked = false;
-        std::optional<std::string> movie;
-    };
-    const GameStage* stage = nullptr;
-    const Surface* surface = nullptr;
-    Generations generations;
-    // By symbol from 0; learnt again in place, so that a change in steady play does not allocate.
-    std::vector<Answer> symbols;
-};
-
-// The kept answers, while GetMovieForPosition keeps its body and the stage and surface pass the host's answers on, all
-// unwatched; else null.
-KeptExplodeMovies* KeptMovies(Explode& self) {
-    Game& game = self.game;
-    if (!self.GetMovieForPosition.Is(&GetMovieForPosition) || self.GetMovieForPosition.probe || !game.host.evaluator) return nullptr;
-    const GameStage& stage = *game.Stage;
-    const Surface& surface = SymbolSurface(game);
-    if (!surface.screen || !AsksEvaluatorForNames(stage) || !AsksScreenForAssets(surface)) return nullptr;
-    KeptExplodeMovies& kept = self.Ext<KeptExplodeMovies>();
-    const Generations now = Generations::Now(*surface.screen, *game.host.evaluator);
-    if (kept.stage != &stage || kept.surface != &surface || kept.generations != now) {
-        kept.stage = &stage, kept.surface = &surface, kept.generations = now;
-        for (KeptExplodeMovies::Answer& answer : kept.symbols) answer.asked = false;
-    }
-    return &kept;
+// The kept explode movies, while GetMovieForPosition keeps its body, unwatched, and they hold; else null.
+KeptSymbolMovies* KeptMovies(Explode& self) {
+    if (!self.GetMovieForPosition.Is(&GetMovieForPosition) || self.GetMovieForPosition.probe) return nullptr;
+    KeptSymbolMovies& kept = self.Ext<KeptSymbolMovies>();
+    return kept.Hold(self.game) ? &kept : nullptr;
 }
 
-// The cell's explode movie, from the kept answers where there are some: null for none. `asked` holds one asked apart.
-const std::string* CellExplodeMovie(Explode& self, KeptExplodeMovies* kept, int reel, int segment, std::optional<std::string>& asked) {
+// The cell's explode movie, from the kept ones where there are some: null for none. `asked` holds one asked apart.
+const std::string* CellExplodeMovie(Explode& self, KeptSymbolMovies* kept, int reel, int segment, std::optional<std::string>& asked) {
     const int symbol = kept ? self.game.Utility().VisibleSymbols[reel][segment] : -1;
     if (symbol < 0) return (asked = self.GetMovieForPosition(reel, segment)) ? &*asked : nullptr;
-    if (std::size_t(symbol) >= kept->symbols.size()) kept->symbols.resize(symbol + 1);
-    KeptExplodeMovies::Answer& answer = kept->symbols[symbol];
-    if (!answer.asked) answer.movie = GetMovieForPosition(self, reel, segment), answer.asked = true;
-    return answer.movie ? &*answer.movie : nullptr;
+    return kept->Of(symbol, [&] { return GetMovieForPosition(self, reel, segment); });
 }
 
 bool DrawSymbolMovieAtPosition(Explode& self, int reel, int segment, std::string_view movie, bool oversize) {
@@ -136,7 +108,7 @@ Ref<State> ExplodeFrame(Explode& self) {
     Surface& symbols = SymbolSurface(game);
     Grid<SymbolCell>& cells = utility.SymbolAttr();
     bool allDone = true;
-    KeptExplodeMovies* const kept = KeptMovies(self);
+    KeptSymbolMovies* const kept = KeptMovies(self);
     // Counted once a reel: the host answers each count through the stage's maths.
     const int reels = stage.GetReelCount();
     for (int reel = 1; reel <= reels; ++reel) {
