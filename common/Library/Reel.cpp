@@ -280,7 +280,13 @@ void AskShown(Reel& self, ColumnShared& column) {
 // What a single cell shares with its column before it is known to show.
 ColumnShared CellShared(Reel& self, int reel) {
     Game& game = self.game;
-    return {.reel = reel, .settings = &ActiveSettings(game), .kept = &KeptAnswers(self), .keptAttrs = KeepsAttrs(game)};
+    KeptDrawAnswers& kept = KeptAnswers(self);
+    return {.reel = reel,
+            .settings = &ActiveSettings(game),
+            .kept = &kept,
+            .keptAttrs = KeepsAttrs(game),
+            .generations = kept.generations,
+            .stage = kept.stage};
 }
 
 // A kept column, asked at once but for what only its cells that show need, which its first such cell asks; `straight`
@@ -790,7 +796,8 @@ ColumnCells::ColumnCells(Reel& reel, int reelNumber, Straight)
 
 void ColumnCells::Refresh() {
     if (!bare_) return;
-    if (!Current(reel_, *bare_->kept)) {
+    // The reel's kept answers may have been learnt again since, by a hook.
+    if (bare_->generations != AnswersNow(reel_.game) || bare_->stage != reel_.game.Stage.get()) {
         const std::optional<YWindow> placed = bare_->window;
         *bare_ = AskColumn(reel_, reelNumber_, true);
         if (placed_) bare_->window = placed;

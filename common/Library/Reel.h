@@ -153,6 +153,9 @@ struct ColumnShared {
     bool zoomed = false;
     Surface* surface = nullptr;
     SymbolPlacementStep* placement = nullptr;
+    // What the kept answers were learnt under when the column was asked: its copies of them are stale once these move.
+    Generations generations;
+    const GameStage* stage = nullptr;
 };
 
 // What enters a spinning reel: its symbol, and the value that a pack shows on it ("" for none). It stands for the symbol
