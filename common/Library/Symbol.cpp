@@ -143,12 +143,45 @@ AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
     return {properties.scaleX * bridge, properties.scaleY * bridge, properties.x * gameScale.x, properties.y * gameScale.y};
 }
 
-// `Ext<AnimationLooks>()` of the symbol drawer: the animation properties of the movies played during the open passes.
+// What the library's GetAnimationProperties reads beside the layout and the movie's name: the settings' animation scales, the
+// stage's scale and the bridge's.
+struct PropertiesEra {
+    const Settings* settings = nullptr;
+    bool shouldScale = false, layoutScale = false;
+    double horizontal = 0, vertical = 0, bridge = 0;
+    Point animationScale, stageScale;
+    std::string stage;
+
+    static PropertiesEra Now(Game& game) {
+        const Settings& settings = ActiveSettings(game);
+        const std::string_view stage = game.StageName();
+        return {.settings = &settings,
+                .shouldScale = settings.animationsShouldScale,
+                .layoutScale = settings.animationsLayout,
+                .horizontal = settings.horizontalAnimationScale,
+                .vertical = settings.verticalAnimationScale,
+                .bridge = XBridgeScale(game),
+                .animationScale = settings.symbolAnimationScale,
+                .stageScale = settings.scale ? settings.scale->For(stage) : Point{1, 1}};
+    }
+    // The stage's name is compared apart, so that a check makes no copy of it.
+    bool Holds(const PropertiesEra& now, std::string_view stageName) const {
+        return settings == now.settings && shouldScale == now.shouldScale && layoutScale == now.layoutScale &&
+               horizontal == now.horizontal && vertical == now.vertical && bridge == now.bridge && animationScale == now.animationScale &&
+               stageScale == now.stageScale && stage == stageName;
+    }
+};
+
+// `Ext<AnimationLooks>()` of the symbol drawer: the animation properties of the movies played during the open passes, kept
+// from pass to pass while the layout is not written to and the era that they were learnt in holds.
 struct AnimationLooks {
     int open = 0;
-    // The first `known` entries are this pass's; the others are kept so that their names keep their room.
+    // The first `known` entries are known; the others are kept so that their names keep their room.
     std::size_t known = 0;
     std::vector<std::pair<std::string, AssetProperties>> movies;
+    PropertiesEra era;
+    // The era has been checked in this pass: nothing that it holds changes within one.
+    bool eraChecked = false;
     // Whether these settings shift any symbol's animation, learnt once a pass.
     std::optional<bool> shifted;
     const Settings* shiftedBy = nullptr;
@@ -168,11 +201,21 @@ AnimationLooks* OpenLooks(Symbol& self) {
 // Room for the movies of an ordinary drawing, kept from pass to pass; past it, properties are asked for afresh.
 constexpr std::size_t KnownMovies = 8;
 
-// The movie's animation properties, learnt once a pass while the library's body gives them.
+// The movie's animation properties, learnt once while the library's body gives them and the era holds.
 AssetProperties AnimationPropertiesOf(Symbol& self, std::string_view movie) {
     AnimationLooks* const looks = OpenLooks(self);
     if (!looks || !self.GetAnimationProperties.Is(&GetAnimationProperties) || self.GetAnimationProperties.probe)
         return self.GetAnimationProperties(movie);
+    if (!looks->eraChecked) {
+        const PropertiesEra now = PropertiesEra::Now(self.game);
+        const std::string_view stage = self.game.StageName();
+        if (!looks->era.Holds(now, stage)) {
+            looks->era = now;
+            looks->era.stage.assign(stage);
+            looks->known = 0;
+        }
+        looks->eraChecked = true;
+    }
     for (std::size_t at = 0; at < looks->known; ++at)
         if (looks->movies[at].first == movie) return looks->movies[at].second;
     const AssetProperties properties = self.GetAnimationProperties(movie);
@@ -199,10 +242,14 @@ bool AnimationsShifted(Symbol& self, const Settings& settings) {
     return *looks->shifted;
 }
 
-// Opens a pass; the outermost forgets what the last one learnt.
+// Opens a pass; the outermost checks the era again at its first movie, and forgets the other things that the last one
+// learnt.
 AnimationLooks& OpenAnimationPass(Symbol& symbol) {
     AnimationLooks& looks = symbol.Ext<AnimationLooks>();
-    if (looks.open++ == 0) looks.known = 0, looks.shifted.reset(), looks.writes = Tree::Writes();
+    if (looks.open++ == 0) {
+        if (looks.writes != Tree::Writes()) looks.known = 0, looks.writes = Tree::Writes();
+        looks.shifted.reset(), looks.eraChecked = false;
+    }
     return looks;
 }
 
