@@ -176,7 +176,7 @@ struct PropertiesEra {
 // from pass to pass while the layout is not written to and the era that they were learnt in holds.
 struct AnimationLooks {
     int open = 0;
-    // The first `known` entries are known; the others are kept so that their names keep their room.
+    // The first `known` entries hold; the others are kept so that their names keep their room.
     std::size_t known = 0;
     std::vector<std::pair<std::string, AssetProperties>> movies;
     PropertiesEra era;

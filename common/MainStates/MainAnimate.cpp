@@ -85,7 +85,7 @@ struct AnimateSwitches {
 
 struct AnimateLayout {
     KeptLayout<AnimateSwitches> switches;
-    // Read at its first use, as before: a layout need not have the layer.
+    // Read at its first use: a layout need not have the layer.
     KeptLayout<int> animationLayer;
 };
 

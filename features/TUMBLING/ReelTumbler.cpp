@@ -437,14 +437,13 @@ bool Update(TumblerUpdate& self) {
     bool allDone = true;
     state.ReelFinished.resize(state.reels.size());
     const Column none;
-    // The library's drawing holds its own column around its cells; a layer's is given one.
-    const bool ownDraw = reels.TumblerDraw.Is(&TumblerDraw) && !reels.TumblerDraw.probe;
     for (int reel = 1; reel <= state.reels.size(); ++reel) {
         TumbleReel& record = state.Reel(reel);
         state.ReelFinished[reel] = reels.Tumble(record);
         allDone = allDone && state.ReelFinished[reel];
         const Column* const column = utility.VisibleSymbols.Find(reel);
-        if (ownDraw) {
+        // The library's drawing holds its own column around its cells; a layer's is given one.
+        if (reels.TumblerDraw.Is(&TumblerDraw) && !reels.TumblerDraw.probe) {
             TumblerDraw(*game.Reel, record, reel, column ? *column : none);
         } else {
             const ColumnDraw cells(*game.Reel);
