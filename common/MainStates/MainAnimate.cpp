@@ -3,6 +3,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Easing.h"
+#include "common/Library/Generations.h"
 #include "common/Library/Helper.h"
 #include "common/Library/HostAnswers.h"
 #include "common/Library/Settings.h"
@@ -77,12 +78,36 @@ host::Point LayoutZoomScale(Animate& self) {
 
 namespace {
 
-bool ZoomOn(Game& game) {
-    return game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM");
+// The layout's switches of the state, read together after a write: each frame, and each cell that it draws, asks for them.
+struct AnimateSwitches {
+    bool zoom = false, fiveOfAKind = false, showDim = false;
+};
+
+struct AnimateLayout {
+    KeptLayout<AnimateSwitches> switches;
+    // Read at its first use: a layout need not have the layer.
+    KeptLayout<int> animationLayer;
+};
+
+const AnimateSwitches& Switches(Animate& self) {
+    return self.Ext<AnimateLayout>().switches.Of([&] {
+        const Tree& lyt = self.game.LYT;
+        return AnimateSwitches{.zoom = lyt.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM"),
+                               .fiveOfAKind = lyt.IsSet("PRESENTATION.ANIMATE.USES_FIVE_OF_A_KIND"),
+                               .showDim = lyt.IsSet("PRESENTATION.ANIMATE.SHOW_DIM")};
+    });
 }
 
-bool UsesFiveOfAKind(Game& game) {
-    return game.LYT.IsSet("PRESENTATION.ANIMATE.USES_FIVE_OF_A_KIND");
+bool ZoomOn(Animate& self) {
+    return Switches(self).zoom;
+}
+
+bool UsesFiveOfAKind(Animate& self) {
+    return Switches(self).fiveOfAKind;
+}
+
+int AnimationLayer(Animate& self) {
+    return self.Ext<AnimateLayout>().animationLayer.Of([&] { return self.game.Layer("SymbolAnimation"); });
 }
 
 SymbolCell* CellAt(Game& game, int reel, int segment) {
@@ -101,7 +126,7 @@ Ref<State> Frame(Animate& self) {
     (*utility.CommonRender)();
     if (!self.Finished) {
         self.Finished = true;
-        if (game.LYT.IsSet("PRESENTATION.ANIMATE.SHOW_DIM")) self.DrawFade();
+        if (Switches(self).showDim) self.DrawFade();
         self.ProcessAnimations();
     }
     (*utility.DrawSymbols)();
@@ -127,7 +152,7 @@ void OnStateStart(Animate& self, State*) {
         self.ScaleDuration = SymbolSurface(game).GetMovieDuration(self.GetLongestMovie());
 
     if (!self.Finished) {
-        const bool zoom = ZoomOn(game);
+        const bool zoom = ZoomOn(self);
         ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {
             if (cell.animatedWin) {
                 if (self.HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
@@ -138,7 +163,7 @@ void OnStateStart(Animate& self, State*) {
         });
     }
 
-    if (UsesFiveOfAKind(game)) {
+    if (UsesFiveOfAKind(self)) {
         self.FiveOfAKind = false;
         const int reels = game.Settings2->reel.size();
         for (const Award& award : act.awards) {
@@ -185,11 +210,11 @@ struct AnimatePlacement {
 
 AnimatePlacement PlaceAnimation(Animate& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
     Game& game = self.game;
-    AnimatePlacement at{.depth = layer.value_or(game.Layer("SymbolAnimation"))};
+    AnimatePlacement at{.depth = layer.value_or(AnimationLayer(self))};
     // Unlike the win cycle's, this zoom goes on under a transition.
-    if (ZoomOn(game)) {
+    if (ZoomOn(self)) {
         at.scale = self.GetScale(name);
-        at.depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + game.LYT.Int("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET", 0);
+        at.depth = std::max(AnimationLayer(self), game.Layer("Bezel")) + game.LYT.Int("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET", 0);
         at.offset = self.GetOffset(reel, segment, at.scale.x, at.scale.y);
     }
     return at;
@@ -311,7 +336,7 @@ void ProcessAnimations(Animate& self) {
     };
     // The library's zoom test asks the layout's switch, which is the same for every cell of the pass.
     const bool ownZoom = self.WinShouldZoom.Is(&WinShouldZoom) && !self.WinShouldZoom.probe;
-    const bool zoomOn = ownZoom && ZoomOn(game);
+    const bool zoomOn = ownZoom && ZoomOn(self);
     const AnimationPass pass(*game.Symbol);
     ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {
         const bool mayAnimate = !ownTest || cell.animatedWin;
@@ -341,7 +366,7 @@ void ProcessAnimations(Animate& self) {
             if (playing || (zoomed && (self.ForceQuitAnimate || ElapsedSinceStart(self) < self.ScaleDuration))) self.Finished = false;
         }
     });
-    if (UsesFiveOfAKind(game) && self.FiveOfAKind && !game.Slot->MovieIsDone("FiveOfAKind"))
+    if (UsesFiveOfAKind(self) && self.FiveOfAKind && !game.Slot->MovieIsDone("FiveOfAKind"))
         game.Slot->DrawMovie("FiveOfAKind", 0, 0, game.Layer("Celebration"), 1, 1, {}, nullptr);
 }
 
@@ -356,7 +381,7 @@ bool IsAnimatedWin(Animate& self, int reel, int segment, std::optional<std::stri
 
 bool WinShouldZoom(Animate& self, int reel, int segment) {
     const SymbolCell* const cell = CellAt(self.game, reel, segment);
-    return cell && cell->win && ZoomOn(self.game);
+    return cell && cell->win && ZoomOn(self);
 }
 
 bool ShouldShowWinCycleAnimOnLastFrame(Animate& self) {
@@ -379,7 +404,7 @@ std::string FinishState(Animate& self, std::string_view next) {
     StageUtility& utility = game.Utility();
     if ((self.Finished || self.Slammed) && !self.WaitForShadowState) {
         if (self.Slammed) {
-            if (UsesFiveOfAKind(game)) game.Stage->StopSound("FiveOfAKind");
+            if (UsesFiveOfAKind(self)) game.Stage->StopSound("FiveOfAKind");
             if (utility.highestWin) game.Stage->StopSound(utility.parseAwards->GetWinSoundForSymbolType(*utility.highestWin));
             ResetUnderscore(game);
         }
@@ -403,7 +428,7 @@ std::string GetNextState(Animate& self) {
 
 void DrawFade(Animate& self) {
     Game& game = self.game;
-    if (game.Platform && game.Platform->UI) game.Platform->UI->DrawDimOnReelArea(game.Layer("SymbolAnimation"));
+    if (game.Platform && game.Platform->UI) game.Platform->UI->DrawDimOnReelArea(AnimationLayer(self));
 }
 
 void ReadLayout(Animate& state) {

@@ -442,7 +442,10 @@ bool Update(TumblerUpdate& self) {
         state.ReelFinished[reel] = reels.Tumble(record);
         allDone = allDone && state.ReelFinished[reel];
         const Column* const column = utility.VisibleSymbols.Find(reel);
-        {
+        // The library's drawing holds its own column around its cells; a layer's is given one.
+        if (reels.TumblerDraw.Is(&TumblerDraw) && !reels.TumblerDraw.probe) {
+            TumblerDraw(*game.Reel, record, reel, column ? *column : none);
+        } else {
             const ColumnDraw cells(*game.Reel);
             reels.TumblerDraw(record, reel, column ? *column : none);
         }

@@ -109,6 +109,8 @@ Ref<State> ExplodeFrame(Explode& self) {
     Grid<SymbolCell>& cells = utility.SymbolAttr();
     bool allDone = true;
     KeptSymbolMovies* const kept = KeptMovies(self);
+    // The cells' movies are placed as one drawing: a movie's properties are asked once for all its cells.
+    const AnimationPass pass(*game.Symbol);
     // Counted once a reel: the host answers each count through the stage's maths.
     const int reels = stage.GetReelCount();
     for (int reel = 1; reel <= reels; ++reel) {

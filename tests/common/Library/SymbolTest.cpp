@@ -229,6 +229,31 @@ TEST_F(SymbolTest, AMoviePopsUpUnlessItIsOversized) {
     EXPECT_FALSE(symbol().AnimateStatic(1, 2, "M1", false, {}, 2, 2));
 }
 
+// A movie's properties are kept from pass to pass: a change of the settings, the stage's scale or the layout in between
+// shows in the next pass.
+TEST_F(SymbolTest, AMoviesKeptPropertiesFollowWhatTheyAreMadeOf) {
+    testHost.main.movies = {"M1Win"};
+    Settings& settings = *game.Settings2;
+    settings.horizontalAnimationScale = settings.verticalAnimationScale = 1;
+    settings.symbolAnimationOffset = {0, 0};
+    settings.scale = StageScale{.pair = Point{1, 1}};
+    const auto pass = [&] {
+        const AnimationPass open(symbol());
+        symbol().Animate(1, 2, "M1Win", false);
+    };
+    pass();
+    pass();
+    settings.horizontalAnimationScale = 2;
+    pass();
+    game.LYT.Set("MOVIE_PROPERTIES.M1Win.All.xOffset", 10);
+    game.LYT.Set("MOVIE_PROPERTIES.M1Win.All.yOffset", 0);
+    pass();
+    settings.scale = StageScale{.pair = Point{3, 3}};
+    pass();
+    EXPECT_THAT(Printed("movie"), ElementsAre("movie M1Win 0 100 30 1 1", "movie M1Win 0 100 30 1 1", "movie M1Win 0 100 30 2 1",
+                                              "movie M1Win 10 100 30 2 1", "movie M1Win 30 100 30 2 1"));
+}
+
 TEST_F(SymbolTest, RewindingTakesTheCellsNames) {
     testHost.main.movies = {"M1Win"};
     symbol().RewindAllSymbolAnimation("", "Win");

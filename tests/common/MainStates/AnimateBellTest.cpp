@@ -125,6 +125,29 @@ TEST_F(AnimateTest, AMovieThatTheAssetsGainOrLoseBetweenFramesShowsInTheNext) {
     EXPECT_THAT(States({12.1}), ElementsAre("winCycle"));
 }
 
+// The state keeps its layout switches and layer from frame to frame: a write in between shows in the next frame.
+TEST_F(AnimateTest, ALayoutWriteBetweenFramesShowsInTheNext) {
+    Animated({1});
+    testHost.main.movieFrames = testHost.slot.movieFrames = 10;
+    const auto layer = [&] {
+        const auto& drawn = testHost.main.movieDrawn.contains("M1") ? testHost.main.movieDrawn : testHost.slot.movieDrawn;
+        return drawn.at("M1").layer;
+    };
+    Enter(game.MainStates.animate, 10);
+    Frame(10.1);
+    const int before = layer();
+    game.LYT.Set("LAYERS.SymbolAnimation", before + 7);
+    Frame(10.2);
+    EXPECT_EQ(layer(), before + 7);
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", true);
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.EASING_FUNCTION", "linear");
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.SCALE_UP_TIMER", 0.2);
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.SCALE_DOWN_TIMER", 0.2);
+    game.LYT.Set("LAYERS.Bezel", before + 20);
+    Frame(10.3);
+    EXPECT_EQ(layer(), before + 20) << "the zoom draws above the bezel";
+}
+
 TEST_F(AnimateTest, ASlamMovesOnWhileMoviesStillPlay) {
     Animated({1, 2});
     Enter(game.MainStates.animate);
