@@ -143,10 +143,33 @@ AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
     return {properties.scaleX * bridge, properties.scaleY * bridge, properties.x * gameScale.x, properties.y * gameScale.y};
 }
 
+// What GetAnimationProperties works a movie's properties out from besides its name and the layout: the active settings'
+// animation scales, the stage's name and scale, and the scaled build's factor.
+struct PropertiesSource {
+    const Settings* settings = nullptr;
+    bool shouldScale = false, layoutScales = false;
+    double horizontal = 1, vertical = 1, bridge = 1;
+    Point symbolScale, stageScale;
+    bool operator==(const PropertiesSource&) const = default;
+};
+
+PropertiesSource SourceOf(Game& game) {
+    const Settings& settings = ActiveSettings(game);
+    return {.settings = &settings,
+            .shouldScale = settings.animationsShouldScale,
+            .layoutScales = settings.animationsLayout,
+            .horizontal = settings.horizontalAnimationScale,
+            .vertical = settings.verticalAnimationScale,
+            .bridge = XBridgeScale(game),
+            .symbolScale = settings.symbolAnimationScale,
+            .stageScale = settings.scale ? settings.scale->For(game.StageName()) : Point{1, 1}};
+}
+
 // `Ext<AnimationLooks>()` of the symbol drawer: the animation properties of the movies played during the open passes.
 struct AnimationLooks {
     int open = 0;
-    // The first `known` entries are this pass's; the others are kept so that their names keep their room.
+    // The first `known` entries hold while the layout, the stage and the source stay as they were when they were learnt;
+    // the others are kept so that their names keep their room.
     std::size_t known = 0;
     std::vector<std::pair<std::string, AssetProperties>> movies;
     // Whether these settings shift any symbol's animation, learnt once a pass.
@@ -154,6 +177,8 @@ struct AnimationLooks {
     const Settings* shiftedBy = nullptr;
     // The layout's count of writes that they were learnt under: a hook between two cells may write it.
     std::uint64_t writes = 0;
+    std::string stage;
+    PropertiesSource source;
 };
 
 // What the open passes learnt, forgotten once the layout has been written to.
@@ -199,10 +224,17 @@ bool AnimationsShifted(Symbol& self, const Settings& settings) {
     return *looks->shifted;
 }
 
-// Opens a pass; the outermost forgets what the last one learnt.
+// Opens a pass; the outermost keeps the properties that the last ones learnt only while what they depend on stays.
 AnimationLooks& OpenAnimationPass(Symbol& symbol) {
     AnimationLooks& looks = symbol.Ext<AnimationLooks>();
-    if (looks.open++ == 0) looks.known = 0, looks.shifted.reset(), looks.writes = Tree::Writes();
+    if (looks.open++ > 0) return looks;
+    Game& game = symbol.game;
+    const std::uint64_t writes = Tree::Writes();
+    const PropertiesSource source = SourceOf(game);
+    const std::string_view stage = game.StageName();
+    if (writes != looks.writes || stage != looks.stage || !(source == looks.source))
+        looks.known = 0, looks.writes = writes, looks.stage.assign(stage), looks.source = source;
+    looks.shifted.reset();
     return looks;
 }
 
