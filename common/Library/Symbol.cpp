@@ -153,7 +153,7 @@ struct PropertiesSource {
     bool operator==(const PropertiesSource&) const = default;
 };
 
-PropertiesSource SourceOf(Game& game) {
+PropertiesSource SourceOf(Game& game, std::string_view stage) {
     const Settings& settings = ActiveSettings(game);
     return {.settings = &settings,
             .shouldScale = settings.animationsShouldScale,
@@ -162,7 +162,7 @@ PropertiesSource SourceOf(Game& game) {
             .vertical = settings.verticalAnimationScale,
             .bridge = XBridgeScale(game),
             .symbolScale = settings.symbolAnimationScale,
-            .stageScale = settings.scale ? settings.scale->For(game.StageName()) : Point{1, 1}};
+            .stageScale = settings.scale ? settings.scale->For(stage) : Point{1, 1}};
 }
 
 // `Ext<AnimationLooks>()` of the symbol drawer: the animation properties of the movies played during the open passes.
@@ -177,8 +177,10 @@ struct AnimationLooks {
     const Settings* shiftedBy = nullptr;
     // The layout's count of writes that they were learnt under: a hook between two cells may write it.
     std::uint64_t writes = 0;
+    // What they were learnt under besides the layout, checked at the first movie of a pass.
     std::string stage;
     PropertiesSource source;
+    bool checked = false;
 };
 
 // What the open passes learnt, forgotten once the layout has been written to.
@@ -190,6 +192,14 @@ AnimationLooks* OpenLooks(Symbol& self) {
     return looks;
 }
 
+// The kept properties hold while the stage and their source stay as they were when they were learnt.
+void CheckSource(Game& game, AnimationLooks& looks) {
+    looks.checked = true;
+    const std::string_view stage = game.StageName();
+    const PropertiesSource source = SourceOf(game, stage);
+    if (stage != looks.stage || !(source == looks.source)) looks.known = 0, looks.stage.assign(stage), looks.source = source;
+}
+
 // Room for the movies of an ordinary drawing, kept from pass to pass; past it, properties are asked for afresh.
 constexpr std::size_t KnownMovies = 8;
 
@@ -198,6 +208,7 @@ AssetProperties AnimationPropertiesOf(Symbol& self, std::string_view movie) {
     AnimationLooks* const looks = OpenLooks(self);
     if (!looks || !self.GetAnimationProperties.Is(&GetAnimationProperties) || self.GetAnimationProperties.probe)
         return self.GetAnimationProperties(movie);
+    if (!looks->checked) CheckSource(self.game, *looks);
     for (std::size_t at = 0; at < looks->known; ++at)
         if (looks->movies[at].first == movie) return looks->movies[at].second;
     const AssetProperties properties = self.GetAnimationProperties(movie);
@@ -224,17 +235,10 @@ bool AnimationsShifted(Symbol& self, const Settings& settings) {
     return *looks->shifted;
 }
 
-// Opens a pass; the outermost keeps the properties that the last ones learnt only while what they depend on stays.
+// Opens a pass; the outermost keeps what the last ones learnt until it is found to be stale.
 AnimationLooks& OpenAnimationPass(Symbol& symbol) {
     AnimationLooks& looks = symbol.Ext<AnimationLooks>();
-    if (looks.open++ > 0) return looks;
-    Game& game = symbol.game;
-    const std::uint64_t writes = Tree::Writes();
-    const PropertiesSource source = SourceOf(game);
-    const std::string_view stage = game.StageName();
-    if (writes != looks.writes || stage != looks.stage || !(source == looks.source))
-        looks.known = 0, looks.writes = writes, looks.stage.assign(stage), looks.source = source;
-    looks.shifted.reset();
+    if (looks.open++ == 0) looks.checked = false, looks.shifted.reset();
     return looks;
 }
 
