@@ -743,7 +743,8 @@ void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reduc
         for (int segment = 1; segment <= cells[reel].size(); ++segment) {
             SymbolCell& cell = cells[reel][segment];
             if (!filter(game, cell)) continue;
-            const bool animates = FindCell(utility.AnimateMatrix, reel, segment) && utility.AnimateMatrix[reel][segment];
+            const bool* const mark = FindCell(utility.AnimateMatrix, reel, segment);
+            const bool animates = mark && *mark;
             // Only a cell that animates needs its movie.
             if (animates) {
                 const CellWinMovie found(self, reel, segment);
