@@ -286,8 +286,8 @@ auto Answer(Game& game, AwardPass* pass, int symbol, Question question) {
 // Defined with the drawing below: the library's bodies that DrawTexture passes by, and the drawing of a movie that the
 // symbol assets on `owner` were found to have, rewound with the others once it ends.
 std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment);
-// GetMovieForPosition's body over the answers about the cell's symbol: the movie, or null.
-const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers);
+// GetMovieForPosition's body over the answers about the cell's symbol and the switches read just before: the movie, or null.
+const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers, const DrawingSwitches& switches);
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer);
 void DrawBackgroundOverlay(WinCycle& self, int reel, int segment);
 int GetSymbol(WinCycle& self, int reel, int segment);
@@ -296,9 +296,9 @@ void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view n
 
 // The movie from the pass's answers; from fresh ones, copied into `copy`, once the pass has no room left.
 const std::string* PassWinMovie(WinCycle& self, AwardPass& pass, int symbol, std::optional<std::string>& copy) {
-    if (SymbolAnswers* const kept = KeptAnswers(self.game, pass, symbol)) return WinMovie(self, *kept);
+    if (SymbolAnswers* const kept = KeptAnswers(self.game, pass, symbol)) return WinMovie(self, *kept, Switches(self));
     SymbolAnswers fresh(self.game, symbol);
-    const std::string* const movie = WinMovie(self, fresh);
+    const std::string* const movie = WinMovie(self, fresh, Switches(self));
     return movie ? &copy.emplace(*movie) : nullptr;
 }
 
@@ -532,7 +532,8 @@ bool ShouldDrawAward(WinCycle& self, int symbol);
 void DrawTexture(WinCycle& self, int reel, int segment);
 void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known);
 void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple);
-void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers);
+void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers,
+                    AwardPass* open = nullptr);
 host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY);
 host::Point AdjustWinboxOffset(WinCycle& self, double x, double y);
 
@@ -606,7 +607,7 @@ void DrawAward(WinCycle& self, const Award& award) {
         const bool boxes = Unwatched(self.DrawWinIndicator, &DrawWinBox);
         for (const auto& [cell, symbol, answers] : drawn)
             if (boxes && answers)
-                DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *answers);
+                DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *answers, &scope.Pass());
             else
                 self.DrawWinIndicator(symbol, cell.first, cell.second, color, wilds.split, wilds.triple);
     }
@@ -637,9 +638,12 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
 void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known) {
     Game& game = self.game;
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
-    const bool zoom = ZoomOn(self);
-    const CellWinMovie found = known && Unwatched(self.GetMovieForPosition, &GetMovieForPosition) ? CellWinMovie(WinMovie(self, *known))
-                                                                                                  : CellWinMovie(self, reel, segment);
+    // Nothing runs between these two reads of the switches.
+    const DrawingSwitches& switches = Switches(self);
+    const bool zoom = switches.zoom;
+    const CellWinMovie found = known && Unwatched(self.GetMovieForPosition, &GetMovieForPosition)
+                                   ? CellWinMovie(WinMovie(self, *known, switches))
+                                   : CellWinMovie(self, reel, segment);
     const std::string* const movie = found.Get();
     if (movie && !Switches(self).drawStaticOverride) {
         // DoContinuousAnimation draws the cell.
@@ -742,7 +746,8 @@ void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reduc
         for (int segment = 1; segment <= cells[reel].size(); ++segment) {
             SymbolCell& cell = cells[reel][segment];
             if (!filter(game, cell)) continue;
-            const bool animates = FindCell(utility.AnimateMatrix, reel, segment) && utility.AnimateMatrix[reel][segment];
+            const bool* const mark = FindCell(utility.AnimateMatrix, reel, segment);
+            const bool animates = mark && *mark;
             // Only a cell that animates needs its movie.
             if (animates) {
                 const CellWinMovie found(self, reel, segment);
@@ -799,8 +804,9 @@ Surface& WinBoxOwner(WinCycle& self, AwardPass* pass, Box box) {
     return own ? static_cast<Surface&>(*game.Stage) : *game.Slot;
 }
 
-// DrawWinBox's body, over the answers about the cell's symbol.
-void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers) {
+// DrawWinBox's body, over the answers about the cell's symbol; `open`, where given, is the pass of the drawing in progress.
+void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers,
+                    AwardPass* open) {
     Game& game = self.game;
     const Settings& definition = *game.Settings_Definition;
     host::Point scale{definition.symbolWidth / self.WinBoxSize.Width, definition.symbolHeight / self.WinBoxSize.Height};
@@ -819,7 +825,7 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
     const double bridge = XBridgeScale(game);
     scale = {scale.x * bridge, scale.y * bridge};
 
-    AwardPass* const pass = KnownAnswers(self);
+    AwardPass* const pass = open ? open : KnownAnswers(self);
     Box box = Box::Single;
     if (answers.Has(Trait::Triple) || (triple && answers.Has(Trait::Wild)))
         box = Box::Triple;
@@ -960,9 +966,9 @@ std::string GetLoopSoundForSymbolType(WinCycle& self, int symbol) {
     return Cat(self.game.Stage->GetSymbolName(symbol), "Loop");
 }
 
-const std::string* SymbolWinMovie(WinCycle& self, SymbolAnswers& answers) {
+const std::string* SymbolWinMovie(WinCycle& self, SymbolAnswers& answers, const DrawingSwitches& switches) {
     Game& game = self.game;
-    if (Switches(self).flashBelowBet && game.CurrentAct().win <= game.Utility().GetBet() &&
+    if (switches.flashBelowBet && game.CurrentAct().win <= game.Utility().GetBet() &&
         !(answers.Has(Trait::Bonus) || answers.Has(Trait::PickBonus)))
         return nullptr;
     if (answers.IsBonusSymbol())
@@ -974,8 +980,8 @@ const std::string* SymbolWinMovie(WinCycle& self, SymbolAnswers& answers) {
     return &answers.Movie(variant);
 }
 
-const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers) {
-    const std::string* const movie = SymbolWinMovie(self, answers);
+const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers, const DrawingSwitches& switches) {
+    const std::string* const movie = SymbolWinMovie(self, answers, switches);
     if (!answers.IsBonusSymbol()) return movie;
     PlainBonusArt* const art = self.FindExt<PlainBonusArt>();
     if (art && art->Shows && art->Shows() && answers.HasMovie(Variant::NoText)) return &answers.Movie(Variant::NoText);
@@ -986,7 +992,7 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
     Game& game = self.game;
     if (!InGrid(game, reel, segment)) return {};
     return Answer(game, KnownAnswers(self), self.GetSymbol(reel, segment), [&](SymbolAnswers& answers) -> std::optional<std::string> {
-        const std::string* const movie = WinMovie(self, answers);
+        const std::string* const movie = WinMovie(self, answers, Switches(self));
         if (!movie) return {};
         return *movie;
     });
