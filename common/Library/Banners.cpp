@@ -16,9 +16,11 @@
 namespace rw {
 
 BannerList& BannerManager::Current() {
-    // Asked several times a frame: the stage's list is found by its name as it stands, and made only the first time.
+    // Asked several times a frame: the stage's list is found by its name as it stands, and made only the first time. The
+    // lists are a handful, one a stage, so a walk that compares the lengths of the names first beats the ordered search.
     const std::string_view stage = game.StageName();
-    if (const auto found = Banners.find(stage); found != Banners.end()) return found->second;
+    for (auto& [name, list] : Banners)
+        if (name == stage) return list;
     return Banners[std::string(stage)];
 }
 
