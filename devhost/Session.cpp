@@ -92,8 +92,8 @@ const std::string& Session::StateName() const {
     std::string_view stage, name;
     bool inState = false;
     if (game) {
-        const Ref<State>& state = game->InBonus() ? game->CurrentBonusState : game->CurrentMainState;
         stage = game->StageName();
+        const Ref<State>& state = stage == "Bonus" ? game->CurrentBonusState : game->CurrentMainState;
         if (state) inState = true, name = state->Name;
     }
     const bool same = stateName_.size() == stage.size() + (inState ? name.size() + 1 : 0) && stateName_.starts_with(stage) &&

@@ -1,5 +1,6 @@
 // The host's own bodies for the members of every surface, and for the game's clock and console.
 #include "common/Game.h"
+#include "common/Library/DrawRecords.h"
 #include "common/Library/HostAnswers.h"
 #include "common/Library/Stage.h"
 #include "host/Host.h"
@@ -197,6 +198,35 @@ bool HostDrawMovie(Surface& self, std::string_view name, double x, double y, int
 
 bool HostMovieIsDone(Surface& self, std::string_view name) {
     return OnScreen<bool>(self, [&](Screen& screen) { return screen.MovieIsDone(name); });
+}
+
+void DrawRecords::Sprite(Surface& surface, std::string_view name, double x, double y, int layer, const Tint& color, double scaleX,
+                         double scaleY) {
+    if (!surface.DrawSprite.Is(HostDrawSprite) || surface.DrawSprite.probe)
+        return surface.DrawSprite(name, x, y, layer, color, nullptr, scaleX, scaleY);
+    if (!surface.screen) return;
+    sprite_.x = x, sprite_.y = y, sprite_.layer = layer, sprite_.scaleX = scaleX, sprite_.scaleY = scaleY;
+    sprite_.color = color;
+    surface.screen->DrawSprite(name, sprite_);
+}
+
+void DrawRecords::Text(Surface& surface, std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
+                       const Tint& color) {
+    if (!surface.DrawString.Is(HostDrawString) || surface.DrawString.probe)
+        return surface.DrawString(font, text, x, y, layer, alignment, color, 1, 1);
+    if (!surface.screen) return;
+    string_.x = x, string_.y = y, string_.layer = layer;
+    string_.alignment = alignment;
+    string_.color = color;
+    surface.screen->DrawString(font, text, string_);
+}
+
+bool DrawRecords::Movie(Surface& surface, std::string_view name, double x, double y, int layer, double scaleX, double scaleY) {
+    if (!surface.DrawMovie.Is(HostDrawMovie) || surface.DrawMovie.probe)
+        return surface.DrawMovie(name, x, y, layer, scaleX, scaleY, {}, nullptr);
+    if (!surface.screen) return false;
+    movie_.x = x, movie_.y = y, movie_.layer = layer, movie_.scaleX = scaleX, movie_.scaleY = scaleY;
+    return surface.screen->DrawMovie(name, movie_);
 }
 
 bool AsksScreenForSprites(const Surface& surface) {

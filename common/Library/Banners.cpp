@@ -3,6 +3,8 @@
 
 #include "common/Game.h"
 #include "common/Library/Debug.h"
+#include "common/Library/DrawRecords.h"
+#include "common/Library/Generations.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -14,9 +16,11 @@
 namespace rw {
 
 BannerList& BannerManager::Current() {
-    // Asked several times a frame: the stage's list is found by its name as it stands, and made only the first time.
+    // Asked several times a frame: the stage's list is found by its name as it stands, and made only the first time. The
+    // lists are a handful, one a stage, so a walk that compares the lengths of the names first beats the ordered search.
     const std::string_view stage = game.StageName();
-    if (const auto found = Banners.find(stage); found != Banners.end()) return found->second;
+    for (auto& [name, list] : Banners)
+        if (name == stage) return list;
     return Banners[std::string(stage)];
 }
 
@@ -42,6 +46,12 @@ const host::Award& AwardOrNone(const host::Award* award) {
 }
 
 namespace {
+
+// The records of the banner's draws, and its layer until the layout is written to.
+struct BannerDraws : Extension<BannerManager> {
+    DrawRecords records;
+    KeptLayout<int> layer;
+};
 
 bool Quiet(Game& game) {
     return game.Debug && game.Debug->Flags.SuppressAssetWarnings;
@@ -83,16 +93,18 @@ void Draw(BannerManager& self) {
     const double scale = GetCrossbridgeScale(game);
     const std::optional<PanelPoint>& point = game.Settings2 ? game.Settings2->banner : std::nullopt;
     const double x = point ? point->x : 0, y = point ? point->y : 0;
-    const int layer = game.Layer("Banners");
+    BannerDraws& draws = self.Ext<BannerDraws>();
+    const int layer = draws.layer.Of([&] { return game.Layer("Banners"); });
     GameStage& stage = *game.Stage;
+    DrawRecords& records = draws.records;
     if (banner->animated) {
-        stage.DrawMovie(banner->tag, x, y, layer, scale, scale);
+        records.Movie(stage, banner->tag, x, y, layer, scale, scale);
         return;
     }
-    stage.DrawSprite(banner->tag, x, y, layer, Color{self.frozen ? 1 : self.alpha, 1, 1, 1}, nullptr, scale, scale);
+    records.Sprite(stage, banner->tag, x, y, layer, Color{self.frozen ? 1 : self.alpha, 1, 1, 1}, scale, scale);
     if (self.WIN_BANNER_QTY <= 0) return;
     Surface& on = game.Slot->FontExists(self.BannerFont) ? static_cast<Surface&>(*game.Slot) : stage;
-    on.DrawString(self.BannerFont, Cat(self.WIN_BANNER_QTY), 0, 0, layer, Align::Right, {}, {}, {}, {});
+    records.Text(on, self.BannerFont, Cat(self.WIN_BANNER_QTY), 0, 0, layer, Align::Right);
 }
 
 void Next(BannerManager& self) {

@@ -83,9 +83,26 @@ Ref<State> Step(StateMachine& self, State& called, State& running) {
     return next;
 }
 
+// The entry that a stage's table gave last. A state asks for itself by name on every frame that it stays, and a table never
+// drops an entry, so the entry answers again while its name is the one asked for and it holds a state.
+struct LastEntry : Extension<StateMachine> {
+    const StateTable* table = nullptr;
+    const StateTable::Entries::value_type* entry = nullptr;
+};
+
+Ref<State> FindInStage(Game& game, std::string_view stage, std::string_view name) {
+    const StateTable& states = game.States(stage);
+    LastEntry& last = game.SlotState->Ext<LastEntry>();
+    if (last.table == &states && last.entry->second && last.entry->first == name) return Ref<State>(last.entry->second);
+    const auto found = states.entries().find(name);
+    if (found == states.entries().end()) return nullptr;
+    last.table = &states, last.entry = &*found;
+    return Ref<State>(found->second);
+}
+
 // A stage's own states, then the transitions, then the main stage's.
 Ref<State> Lookup(Game& game, std::string_view stage, std::string_view name) {
-    if (Ref<State> state = game.States(stage).Find(name)) return state;
+    if (Ref<State> state = FindInStage(game, stage, name)) return state;
     if (Ref<State> state = game.TransitionStates.Find(name)) return state;
     return game.MainStates.Find(name);
 }

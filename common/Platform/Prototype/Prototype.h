@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/Library/DrawRecords.h"
 #include "common/Library/Formatting.h"
 #include "common/Library/Generations.h"
 #include "common/Library/State.h"
@@ -63,6 +64,8 @@ struct PrototypeUI : Extension<PlatformUI> {
     // Whether the shared assets have the meter art, under the asset generation that answered.
     std::optional<std::uint64_t> meterArtAssets;
     bool meterArt = false;
+    // The records of the panel's own draws.
+    DrawRecords records;
 
     // The amount being rolled up.
     HOOK(GetWin, Money());

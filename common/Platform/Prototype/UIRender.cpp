@@ -94,9 +94,9 @@ void DrawBackgroundArt(Game& game, PrototypeUI& parts, bool movie, std::optional
     GameStage& stage = *game.Stage;
     if (movie) {
         if (stage.MovieIsDone("Background")) stage.RewindMovie("Background");
-        stage.DrawMovie("Background", at.x, at.y, depth, 1, 1, {}, nullptr);
+        parts.records.Movie(stage, "Background", at.x, at.y, depth);
     } else {
-        stage.DrawSprite("Background", at.x, at.y, depth, {}, nullptr, 1, 1);
+        parts.records.Sprite(stage, "Background", at.x, at.y, depth);
     }
 }
 
@@ -106,11 +106,11 @@ void DrawFrame(PlatformUI& self, bool movie) {
     const Settings& settings = ActiveSettings(game);
     GameStage& stage = *game.Stage;
     const Point texture = ArtAt(settings.reelTexture);
-    stage.DrawSprite("ReelTexture", texture.x, texture.y, Layer(game, parts.reelTextureLayer, "ReelTexture"), {}, nullptr, 1, 1);
+    parts.records.Sprite(stage, "ReelTexture", texture.x, texture.y, Layer(game, parts.reelTextureLayer, "ReelTexture"));
     DrawBackgroundArt(game, parts, movie, std::nullopt);
     // The bezel frames the reels from above them: without a place for it, it would hide them.
     if (const Position& bezel = settings.bezel)
-        stage.DrawSprite("Bezel", bezel->x, bezel->y, Layer(game, parts.bezelLayer, "Bezel"), {}, nullptr, 1, 1);
+        parts.records.Sprite(stage, "Bezel", bezel->x, bezel->y, Layer(game, parts.bezelLayer, "Bezel"));
 }
 
 void DrawFrameWithMovie(PlatformUI& self) {
@@ -145,10 +145,10 @@ void DrawTabletMeter(PlatformUI& self) {
 
 void Nothing(PlatformUI&) {}
 
-void DrawMeter(Game& game, Surface& surface, int layer, std::string_view sprite, const Position& meter, const Position& display,
-               const Money& amount, MeterText& text, const Tint& color) {
-    if (meter) surface.DrawSprite(sprite, meter->x, meter->y, layer, {}, nullptr, 1, 1);
-    if (display) surface.DrawString("Meter", text.Of(game, amount), display->x, display->y, layer, Align::Center, color, 1, 1);
+void DrawMeter(Game& game, PrototypeUI& parts, Surface& surface, int layer, std::string_view sprite, const Position& meter,
+               const Position& display, const Money& amount, MeterText& text, const Tint& color) {
+    if (meter) parts.records.Sprite(surface, sprite, meter->x, meter->y, layer);
+    if (display) parts.records.Text(surface, "Meter", text.Of(game, amount), display->x, display->y, layer, Align::Center, color);
 }
 
 void DrawPrototypePanel(PlatformUI& self) {
@@ -158,15 +158,18 @@ void DrawPrototypePanel(PlatformUI& self) {
     Surface& surface = PanelSurface(game, parts);
     const int layer = Layer(game, parts.meterLayer, "MeterPanel");
     host::Developer* const developer = game.host.developer;
+    DrawRecords& records = parts.records;
     Tint color = Surface::GenerateColor(1, 1, 1, 1);
     if (developer && developer->HasReplayManager() && developer->IsReplayMode()) {
         color = Surface::GenerateColor(1, 1, 1, 0);
-        surface.DrawString("Message", "REPLAY", settings.screen.width / 2, 10, layer, Align::Center, color, 1, 1);
+        records.Text(surface, "Message", "REPLAY", settings.screen.width / 2, 10, layer, Align::Center, color);
     }
-    surface.DrawString("Message", game.Utility().messages.CurrentGaffe, settings.screen.width - 50, 25, layer, Align::Right, {}, 1, 1);
-    DrawMeter(game, surface, layer, "CreditMeter", settings.creditMeter, settings.creditDisplay, parts.Credits, parts.CreditsText, color);
-    DrawMeter(game, surface, layer, "WinMeter", settings.winMeter, settings.winDisplay, parts.Win, parts.WinText, {});
-    DrawMeter(game, surface, layer, "BetMeter", settings.betMeter, settings.betDisplay, game.Utility().GetBet(), parts.BetText, color);
+    records.Text(surface, "Message", game.Utility().messages.CurrentGaffe, settings.screen.width - 50, 25, layer, Align::Right);
+    DrawMeter(game, parts, surface, layer, "CreditMeter", settings.creditMeter, settings.creditDisplay, parts.Credits, parts.CreditsText,
+              color);
+    DrawMeter(game, parts, surface, layer, "WinMeter", settings.winMeter, settings.winDisplay, parts.Win, parts.WinText, {});
+    DrawMeter(game, parts, surface, layer, "BetMeter", settings.betMeter, settings.betDisplay, game.Utility().GetBet(), parts.BetText,
+              color);
 }
 
 // The panel follows the host's preview, settled at the first frame.
@@ -193,9 +196,10 @@ void DrawSystemMessages(PlatformUI& self) {
     Surface& surface = PanelSurface(game, parts);
     const Messages& messages = game.Utility().messages;
     const int layer = Layer(game, parts.textLayer, "SystemText");
-    surface.DrawString("Message", messages.left.text, areas.left.x, areas.left.y, layer, Align::Left, messages.left.color, 1, 1);
-    surface.DrawString("Message", messages.center.text, areas.center.x, areas.center.y, layer, Align::Center, messages.center.color, 1, 1);
-    surface.DrawString("Message", messages.right.text, areas.right.x, areas.right.y, layer, Align::Right, messages.right.color, 1, 1);
+    DrawRecords& records = parts.records;
+    records.Text(surface, "Message", messages.left.text, areas.left.x, areas.left.y, layer, Align::Left, messages.left.color);
+    records.Text(surface, "Message", messages.center.text, areas.center.x, areas.center.y, layer, Align::Center, messages.center.color);
+    records.Text(surface, "Message", messages.right.text, areas.right.x, areas.right.y, layer, Align::Right, messages.right.color);
 }
 
 void DrawFSCounter(PlatformUI& self) {
@@ -206,12 +210,13 @@ void DrawFSCounter(PlatformUI& self) {
     Surface& surface = PanelSurface(game, parts);
     const int layer = parts.freeGamesLayer.Of([&] { return game.LYT.Int("LAYERS.Bonus.FreeGamesCounter"); });
     const Point label = ArtAt(settings.spinsMeter);
-    surface.DrawSprite("FreeGameLabel", label.x, label.y, layer, {}, nullptr, 1, 1);
+    DrawRecords& records = parts.records;
+    records.Sprite(surface, "FreeGameLabel", label.x, label.y, layer);
     const Tint magenta = Surface::GenerateColor(1, 0, 1, 1);
     if (const Position& total = settings.totalSpins)
-        surface.DrawString("Message", Cat(game.BonusUtility->totalFreeSpinsMeter), total->x, total->y, layer, Align::Center, magenta, 1, 1);
+        records.Text(surface, "Message", Cat(game.BonusUtility->totalFreeSpinsMeter), total->x, total->y, layer, Align::Center, magenta);
     if (const Position& played = settings.spinsPlayed)
-        surface.DrawString("Message", Cat(game.Stage->spinsPlayed()), played->x, played->y, layer, Align::Center, magenta, 1, 1);
+        records.Text(surface, "Message", Cat(game.Stage->spinsPlayed()), played->x, played->y, layer, Align::Center, magenta);
 }
 
 void DrawGlass(PlatformUI& self) {
