@@ -54,23 +54,14 @@ void Draw(DrawSymbols& self, std::optional<double>) {
 void DrawOversizedSymbols(DrawSymbols& self, int reel) {
     Game& game = self.game;
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
-    // Each run of cells asks once, at its first cell that a super symbol does not hide, what its cells share, and passes by
-    // those that cannot reach the window.
+    // Each run of cells asks once what its cells share, and passes by those that cannot reach the window.
     if (const List<int>* const above = visible.Above.Find(reel)) {
         const int count = above->size();
-        const auto hiddenColumn = game.HiddenSSTable.find(reel);
-        const auto hidden = [&](int segment) {
-            if (hiddenColumn == game.HiddenSSTable.end()) return false;
-            const auto cell = hiddenColumn->second.find(segment);
-            return cell != hiddenColumn->second.end() && cell->second;
-        };
-        std::optional<ColumnCells> cells;
-        for (int position = 1; position <= count; ++position) {
-            if (hidden(-position)) continue;
-            if (!cells) cells.emplace(*game.Reel, reel);
-            if (const int symbol = (*above)[position], offset = -(count - position + 1); cells->Reaches(symbol, 1, 0, offset))
-                cells->Draw(symbol, 1, 0, offset);
-        }
+        ColumnCells cells(*game.Reel, reel);
+        for (int position = 1; position <= count; ++position)
+            if (const int symbol = (*above)[position], offset = -(count - position + 1);
+                !HiddenBySuperSymbol(game, reel, -position) && cells.Reaches(symbol, 1, 0, offset))
+                cells.Draw(symbol, 1, 0, offset);
     }
     if (!game.Reel->ShouldDrawOversizedBelow()) return;
     if (const List<int>* const below = visible.Below.Find(reel)) {

@@ -591,10 +591,11 @@ TEST_F(SuperTest, TheWinCyclesCellHidesAndDecoratesAsThePackDrawsIt) {
     // The award in drawing is another than the cycle's own: the glow asks for the cycle's.
     const Award drawn = awards[1];
     std::vector<const Award*> coloured;
-    cycle.GetAwardColor.Wrap([&](Previous<&WinCycle::GetAwardColor> previous, WinCycle& self, const Award& award) {
-        coloured.push_back(&award);
-        return previous(self, award);
-    });
+    cycle.GetAwardColor =
+        cycle.GetAwardColor.Get().WrappedCapturing([&](Previous<&WinCycle::GetAwardColor> previous, WinCycle& self, const Award& award) {
+            coloured.push_back(&award);
+            return previous(self, award);
+        });
     const auto draw = [&](bool hideStatics, bool staticOverride, bool lite) {
         cycle.HideStatics = hideStatics;
         game().LYT.Set("WINCYCLE.DRAW_STATIC_OVERRIDE", staticOverride);
