@@ -281,7 +281,7 @@ struct SuperAnimate : Extension<Animate> {
 
     // The registry's super symbols that play the movie, a spare entry made into the movie's where it has none yet.
     List<SuperMovieEntry>& EntriesOf(const std::string& movie);
-    // Keeps the entries of an emptied registry, `movies`, as spares.
+    // Keeps the entries of an emptied registry, `movies`, as the spares in place of any left.
     void Keep(Movies& movies);
 
     // The art name for the first cell of a super symbol not yet registered, else nothing.

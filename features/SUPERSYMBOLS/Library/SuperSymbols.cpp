@@ -466,7 +466,7 @@ void DrawSuperSymbolOver(Symbol& self, int reel, int row, const int* shown) {
     SuperSymbols& supers = Supers(game);
     if (!supers.On()) return;
     // Asked at every standing cell: while the test is the library's own, the cell's value is read in place, as the pass
-    // found it where it did.
+    // gives it where it knows it.
     const bool indicator = supers.IsSuperSymbol.Is(&IsSuperSymbol) && !supers.IsSuperSymbol.probe
                                ? supers.IsIndicator(shown ? *shown : CellOf(game, reel, row))
                                : supers.IsSuperSymbol(reel, row);

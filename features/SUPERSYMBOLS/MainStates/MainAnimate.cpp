@@ -23,6 +23,8 @@ List<SuperMovieEntry>& SuperAnimate::EntriesOf(const std::string& movie) {
 }
 
 void SuperAnimate::Keep(Movies& movies) {
+    // Spares that no entry took are let go, so that a layer's entries made past EntriesOf do not pile up.
+    spare.entries.clear();
     while (!movies.empty()) spare.entries.push_back(movies.extract(movies.begin()));
 }
 

@@ -575,6 +575,17 @@ TEST_F(SuperTest, TheDrawingSizesASuperSymbolAsItsBlock) {
 namespace rw::dev {
 namespace {
 
+// The registry of super-symbol movies keeps an emptied frame's entries for the next: one made from them is the new movie's
+// alone.
+TEST_F(SuperTest, TheMovieRegistryMakesItsKeptEntriesAnew) {
+    SuperAnimate& registry = SuperMovies(game());
+    registry.EntriesOf("M1_3x3").push_back({2, 1, {3, 3}});
+    SuperAnimate::Movies emptied = std::exchange(registry.SuperSymbolMovies, {});
+    registry.Keep(emptied);
+    EXPECT_TRUE(registry.EntriesOf("M3_2x2").empty());
+    EXPECT_THAT(registry.SuperSymbolMovies, ElementsAre(testing::Key("M3_2x2")));
+}
+
 // The pack's cell of the win cycle differs from the library's: a movie cell is hidden and decorated only where it hides its
 // static (or zooms), the lite drawing draws no static, and the glow takes the colour of the award that the cycle stands at.
 TEST_F(SuperTest, TheWinCyclesCellHidesAndDecoratesAsThePackDrawsIt) {
