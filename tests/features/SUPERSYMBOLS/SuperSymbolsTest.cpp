@@ -484,6 +484,27 @@ TEST_F(SuperTest, AMovingBigReelDrawsTheRowsAboveThatReachTheWindow) {
     EXPECT_TRUE(art->source);
 }
 
+// Moving up, a big reel shows its window and the top of the row just below it, and no row above or past it.
+TEST_F(SuperTest, AMovingBigReelDrawsTheRowsBelowUpToTheFirstPastTheWindow) {
+    Spin("no-win");
+    constexpr int F5 = 6, F6 = 7, F7 = 8, F8 = 9;
+    rw::SpinRecord& record = *SuperSpinnerOf(game()).SuperState[2];
+    record.state = "Advance", record.direction = "Up", record.splineIndex = 1;
+    record.splineTime = MotionSegments(game(), "Advance")[1].time / 2;
+    grid().Above[2] = {F5, F5, F5};
+    grid()[2] = {F5, F5, F5};
+    grid().Below[2] = {F6, F7, F8};
+    session.host.recorder.draws.clear();
+    game().Reel->Ext<BigReels>().Draw(record);
+    const DrawCall* below = Drawn("F6", DrawCall::Kind::Sprite);
+    ASSERT_TRUE(below);
+    EXPECT_TRUE(below->source);
+    std::vector<std::string> column;
+    for (const DrawCall& draw : session.host.recorder.draws)
+        if (draw.kind == DrawCall::Kind::Sprite && draw.place.x == below->place.x) column.push_back(draw.name);
+    EXPECT_THAT(column, ElementsAre("F5", "F5", "F5", "F6"));
+}
+
 }  // namespace
 }  // namespace rw::dev
 
