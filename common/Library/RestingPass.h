@@ -126,13 +126,14 @@ public:
         Column(const RestingPass& pass, int reel) : pass_(pass), reel_(reel), shown_(pass.visible_ ? pass.visible_->Find(reel) : nullptr) {}
 
         void Draw(int segment, std::string_view sprite) const {
-            const RestingLook* const look = shown_ ? pass_.KnownLook(shown_->Find(segment), sprite) : nullptr;
+            const int* const shown = shown_ ? shown_->Find(segment) : nullptr;
+            const RestingLook* const look = pass_.KnownLook(shown, sprite);
             if (!look) {
                 pass_.Draw(reel_, segment, sprite);
                 return;
             }
             if (look->spriteExists) pass_.DrawKnown(*look, reel_, segment, sprite);
-            if (pass_.over_) pass_.over_(pass_.symbol_, reel_, segment, shown_->Find(segment));
+            if (pass_.over_) pass_.over_(pass_.symbol_, reel_, segment, shown);
         }
 
     private:
