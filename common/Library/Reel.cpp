@@ -824,6 +824,13 @@ bool ColumnCells::Reaches(int symbol, int segment, double y, double symbolOffset
     return ShowsInWindow(top, DrawInfo(reel_, symbol).scaledheight, *bare_->window);
 }
 
+bool ColumnCells::PastBottom(int segment, double y, double symbolOffset) const {
+    // The window of an oversized symbol cut at the last cell may reach lower.
+    if (!bare_ || !bare_->window || reel_.OversizedCutAtLastCell) return false;
+    const Settings& settings = *bare_->settings;
+    return ArtTop(settings, settings.Cell(reelNumber_, firstSegment_ + segment - 1), y, symbolOffset) >= bare_->window->bottom;
+}
+
 bool IsStandardDrawer(const AnyHook& drawer) {
     return drawer.Is(DrawSymbolStandard) && !drawer.probe;
 }

@@ -349,6 +349,9 @@ public:
     // drawing: a reel model skips the rows beyond its window that cannot reach it. True under any other drawer, or while a
     // layer modifies the draw info or the window follows the cell.
     bool Reaches(int symbol, int segment, double y, double symbolOffset) const;
+    // True only where the bare standard drawer would pass the cell by as lying wholly below the window, whatever its art, and
+    // so every cell below it at the same y: a reel model ends its rows below the window there.
+    bool PastBottom(int segment, double y, double symbolOffset) const;
 
 private:
     Reel& reel_;

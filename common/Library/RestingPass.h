@@ -70,6 +70,9 @@ struct RestingScene {
     bool ownAttr = false;
 };
 
+// A pack's art over a resting cell; `shown` is the cell's value in the visible grid where a pass knows it, else null.
+using OverCell = void (*)(Symbol& symbol, int reel, int segment, const int* shown);
+
 // `game.Symbol->Ext<RestingLooks>()`. While a RestingPass lasts, the library's Draw learns a symbol's look once for all the
 // cells that show it, as long as GetName and GetStaticProperties keep its own bodies; where the library and the host's
 // forwarders give all that the look is made of, the look is kept from pass to pass until the layout, the host's asset or
@@ -89,12 +92,12 @@ struct RestingLooks {
     std::vector<RestingLook> looks;
     // What DrawOverCells put around Draw, and what it draws over a cell.
     BodyOf<&Symbol::Draw> overDraw;
-    void (*over)(Symbol& symbol, int reel, int segment) = nullptr;
+    OverCell over = nullptr;
 };
 
 // Wraps the symbol's Draw so that `over` draws after each cell, drawn or not: a pack's art above the cells. While that
 // wrapping stands alone around the library's Draw, a RestingPass still runs that Draw itself, then `over`.
-void DrawOverCells(Symbol& symbol, void (*over)(Symbol& symbol, int reel, int segment));
+void DrawOverCells(Symbol& symbol, OverCell over);
 
 // One pass of the library's drawer over the resting symbols, in which nothing that a symbol's look depends on changes.
 class RestingPass {
@@ -111,7 +114,7 @@ public:
             return;
         }
         DrawDirectly(reel, segment, sprite);
-        if (over_) over_(symbol_, reel, segment);
+        if (over_) over_(symbol_, reel, segment, FindCell(*visible_, reel, segment));
     }
 
     // The pass's cells of one reel, whose shown symbols are found once. A cell whose symbol the pass has drawn in the era,
@@ -123,13 +126,14 @@ public:
         Column(const RestingPass& pass, int reel) : pass_(pass), reel_(reel), shown_(pass.visible_ ? pass.visible_->Find(reel) : nullptr) {}
 
         void Draw(int segment, std::string_view sprite) const {
-            const RestingLook* const look = shown_ ? pass_.KnownLook(shown_->Find(segment), sprite) : nullptr;
+            const int* const shown = shown_ ? shown_->Find(segment) : nullptr;
+            const RestingLook* const look = pass_.KnownLook(shown, sprite);
             if (!look) {
                 pass_.Draw(reel_, segment, sprite);
                 return;
             }
             if (look->spriteExists) pass_.DrawKnown(*look, reel_, segment, sprite);
-            if (pass_.over_) pass_.over_(pass_.symbol_, reel_, segment);
+            if (pass_.over_) pass_.over_(pass_.symbol_, reel_, segment, shown);
         }
 
     private:
@@ -164,7 +168,7 @@ private:
     std::uint64_t outer_;
     // Draw keeps the library's body, which the pass runs without the hook, or that body with DrawOverCells' `over` after it.
     bool direct_;
-    void (*over_)(Symbol& symbol, int reel, int segment) = nullptr;
+    OverCell over_ = nullptr;
     // The symbols shown, where the pass runs the library's Draw itself.
     const VisibleSymbolGrid* visible_ = nullptr;
 };

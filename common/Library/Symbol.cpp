@@ -616,7 +616,7 @@ RestingPass::RestingPass(Symbol& symbol)
     looks_.pass = ++looks_.passes;
 }
 
-void DrawOverCells(Symbol& symbol, void (*over)(Symbol& symbol, int reel, int segment)) {
+void DrawOverCells(Symbol& symbol, OverCell over) {
     RestingLooks& looks = symbol.Ext<RestingLooks>();
     const bool own = symbol.Draw.Is(&rw::Draw);
     symbol.Draw = symbol.Draw.Get().WrappedCapturing([over](Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment,
@@ -624,7 +624,7 @@ void DrawOverCells(Symbol& symbol, void (*over)(Symbol& symbol, int reel, int se
                                                             std::optional<double> scaleX, std::optional<double> scaleY,
                                                             std::optional<double> x, std::optional<double> y) {
         const std::optional<Point> drawn = previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
-        over(self, reel, segment);
+        over(self, reel, segment, nullptr);
         return drawn;
     });
     // Only a wrapping of the library's own Draw may be run past the hook.

@@ -268,8 +268,21 @@ struct SuperMovieEntry {
 // What the animate state adds: `animate.Ext<SuperAnimate>()` of the main animate state, whose registry the win cycles share.
 struct SuperAnimate : Extension<Animate> {
     // Art name -> the super symbols that play it.
-    std::map<std::string, List<SuperMovieEntry>, std::less<>> SuperSymbolMovies;
+    using Movies = std::map<std::string, List<SuperMovieEntry>, std::less<>>;
+    Movies SuperSymbolMovies;
     bool ReplacedSuperSymbols = false;
+    // Entries of the registry after a frame emptied it, with their room, for the next frames' entries; a copy starts with none.
+    struct Spare {
+        Spare() = default;
+        Spare(const Spare&) {}
+        Spare& operator=(const Spare&) { return *this; }
+        std::vector<Movies::node_type> entries;
+    } spare;
+
+    // The registry's super symbols that play the movie, a spare entry made into the movie's where it has none yet.
+    List<SuperMovieEntry>& EntriesOf(const std::string& movie);
+    // Keeps the entries of an emptied registry, `movies`, as the spares in place of any left.
+    void Keep(Movies& movies);
 
     // The art name for the first cell of a super symbol not yet registered, else nothing.
     HOOK(GetSuperSymbolMovie, std::optional<std::string>(int reel, int row));

@@ -54,7 +54,8 @@ int LandingLimit(SpinRecord& record) {
         if (big.useCurrAdvCount) return record.currentAdvanceCount - 1;
         if (big.reels.size() == 1) return big.totalStops - 1;
     }
-    return big.advanceReelStrip.ValueOr(1).size() - 1;
+    const List<int>* const strip = big.advanceReelStrip.Find(1);
+    return (strip ? strip->size() : 0) - 1;
 }
 
 // The landing callbacks run before the last shift, so a landing handler sees the matrices one cell short.
@@ -259,14 +260,23 @@ void SetFinalAdvance(Reel& self, SpinRecord& record, int advanceOffset) {
 
 void DrawSubReel(Reel& self, SpinRecord& record, int reel, Column& visible, Column& above, Column& below);
 
-// A sub-reel's cells at the big reel's offset, after its anticipation's fade. Where the bare standard drawer draws them, the
-// rows beyond the window that cannot reach it are passed by.
-void DrawCells(Reel& self, SpinRecord& record, int reel, Column& visible, Column& above, Column& below, double y, bool fade) {
-    const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
-    // A moving reel always shows its edges; one at rest as the layout says.
+// What a big reel's state says of its sub-reels' drawing: a moving reel always shows its rows above, one at rest as the
+// layout says; the rows below show while it moves, but for the last bounce.
+struct Motion {
+    bool moving = false, below = false;
+};
+
+Motion MotionOf(const SpinRecord& record) {
     const bool moving = record.state != "Done";
+    return {moving, moving && record.state != "BounceUp"};
+}
+
+// A sub-reel's cells at the big reel's offset, after its anticipation's fade. Where the bare standard drawer draws them, the
+// rows beyond the window that cannot reach it are passed by, and the rows below end at the first that lies past it.
+void DrawCells(Reel& self, int reel, Column& visible, Column& above, Column& below, double y, bool fade, Motion motion) {
+    const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
     if (fade && self.IsAnticipated(reel)) self.DrawAnticipationFade(reel);
-    const bool edges = moving || self.ShouldDrawOversizedAboveBelow();
+    const bool edges = motion.moving || self.ShouldDrawOversizedAboveBelow();
     ColumnCells cells(self, reel);
     const auto draw = [&](int symbol, int segment, double symbolOffset) {
         if (cells.Reaches(symbol, segment, y, symbolOffset)) cells.Draw(symbol, segment, y, symbolOffset);
@@ -274,8 +284,8 @@ void DrawCells(Reel& self, SpinRecord& record, int reel, Column& visible, Column
     if (edges)
         for (int row = 1; row <= above.size(); ++row) draw(above[row], top, -(above.size() - row + 1));
     for (int s = 1; s <= visible.size(); ++s) cells.Draw(visible[s], s, y, 0);
-    if (moving && record.state != "BounceUp")
-        for (int row = 1; row <= below.size(); ++row) draw(below[row], bottom, row);
+    if (motion.below)
+        for (int row = 1; row <= below.size() && !cells.PastBottom(bottom, y, row); ++row) draw(below[row], bottom, row);
 }
 
 // The fade's switch, asked only of a moving reel.
@@ -283,19 +293,19 @@ bool FadesIn(Reel& self) {
     return self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE");
 }
 
-// While DrawSubReel keeps the library's body, unwatched, the big reel's offset and fade switch are asked once for all its
-// sub-reels.
+// While DrawSubReel keeps the library's body, unwatched, the big reel's state, offset and fade switch are asked once for all
+// its sub-reels.
 void Draw(Reel& self, SpinRecord& record) {
     BigReels& library = self.Ext<BigReels>();
     const bool own = library.DrawSubReel.Is(&DrawSubReel) && !library.DrawSubReel.probe;
     if (own && record.isDisabled) return;
-    const bool moving = record.state != "Done";
-    const double y = own && moving ? self.CalculateOffset(record) : 0;
-    const bool fade = own && moving && FadesIn(self);
+    const Motion motion = own ? MotionOf(record) : Motion{};
+    const double y = motion.moving ? self.CalculateOffset(record) : 0;
+    const bool fade = motion.moving && FadesIn(self);
     for (const int reel : Big(record).reels) {
         const Columns columns = ColumnsOf(self.game, reel);
         if (own)
-            DrawCells(self, record, reel, columns.visible, columns.above, columns.below, y, fade);
+            DrawCells(self, reel, columns.visible, columns.above, columns.below, y, fade, motion);
         else
             library.DrawSubReel(record, reel, columns.visible, columns.above, columns.below);
     }
@@ -303,9 +313,9 @@ void Draw(Reel& self, SpinRecord& record) {
 
 void DrawSubReel(Reel& self, SpinRecord& record, int reel, Column& visible, Column& above, Column& below) {
     if (record.isDisabled) return;
-    const bool moving = record.state != "Done";
-    const double y = moving ? self.CalculateOffset(record) : 0;
-    DrawCells(self, record, reel, visible, above, below, y, moving && FadesIn(self));
+    const Motion motion = MotionOf(record);
+    const double y = motion.moving ? self.CalculateOffset(record) : 0;
+    DrawCells(self, reel, visible, above, below, y, motion.moving && FadesIn(self), motion);
 }
 
 // A super bonus symbol plays its base symbol's smart movie at its indicator; the last bonus cell decides the answer.

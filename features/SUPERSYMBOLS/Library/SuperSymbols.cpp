@@ -461,13 +461,14 @@ bool AnimateSuper(Symbol& self, int reel, int row, std::string_view movie, Super
 }
 
 // An indicator's cell at rest draws its whole super symbol as well, clipped to the window.
-void DrawSuperSymbolOver(Symbol& self, int reel, int row) {
+void DrawSuperSymbolOver(Symbol& self, int reel, int row, const int* shown) {
     Game& game = self.game;
     SuperSymbols& supers = Supers(game);
     if (!supers.On()) return;
-    // Asked at every standing cell: while the test is the library's own, the cell's value is read in place.
+    // Asked at every standing cell: while the test is the library's own, the cell's value is read in place, as the pass
+    // gives it where it knows it.
     const bool indicator = supers.IsSuperSymbol.Is(&IsSuperSymbol) && !supers.IsSuperSymbol.probe
-                               ? supers.IsIndicator(CellOf(game, reel, row))
+                               ? supers.IsIndicator(shown ? *shown : CellOf(game, reel, row))
                                : supers.IsSuperSymbol(reel, row);
     if (indicator) {
         const SuperSymbolInfo info = supers.GetSuperSymbol(reel, row);

@@ -12,6 +12,22 @@ SuperAnimate& SuperMovies(Game& game) {
     return game.MainStates.animate->Ext<SuperAnimate>();
 }
 
+List<SuperMovieEntry>& SuperAnimate::EntriesOf(const std::string& movie) {
+    if (const auto found = SuperSymbolMovies.find(movie); found != SuperSymbolMovies.end()) return found->second;
+    if (spare.entries.empty()) return SuperSymbolMovies[movie];
+    Movies::node_type entry = std::move(spare.entries.back());
+    spare.entries.pop_back();
+    entry.key() = movie;
+    entry.mapped().clear();
+    return SuperSymbolMovies.insert(std::move(entry)).position->second;
+}
+
+void SuperAnimate::Keep(Movies& movies) {
+    // Spares that no entry took are let go, so that a layer's entries made past EntriesOf do not pile up.
+    spare.entries.clear();
+    while (!movies.empty()) spare.entries.push_back(movies.extract(movies.begin()));
+}
+
 namespace {
 
 constexpr std::string_view Id = "MainStates.animate.SuperSymbols";
@@ -28,7 +44,7 @@ std::optional<std::string> GetSuperSymbolMovie(Animate& self, int reel, int row)
     const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, row, grid, &grid.Above);
     if (!found.reel) return std::nullopt;
     const SuperSymbolInfo info = supers.GetSuperSymbol(*found.reel, found.segment);
-    List<SuperMovieEntry>& entries = self.Ext<SuperAnimate>().SuperSymbolMovies[info.name];
+    List<SuperMovieEntry>& entries = self.Ext<SuperAnimate>().EntriesOf(info.name);
     for (const SuperMovieEntry& entry : entries)
         if (entry.reel == *found.reel && entry.segment == found.segment) return std::nullopt;
     entries.push_back({*found.reel, found.segment, info.size});

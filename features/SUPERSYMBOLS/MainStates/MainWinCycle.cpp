@@ -57,13 +57,13 @@ void DrawTexture(WinCycle& self, int reel, int row) {
     }
 }
 
-// The registry is filled by the earlier member's cells and emptied again in the same frame.
+// The registry is filled by the earlier member's cells and emptied again in the same frame, keeping its entries' room.
 void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Award& award) {
     previous(self, award);
     Game& game = self.game;
     SuperAnimate& registry = SuperMovies(game);
     SuperWinCycle& supers = self.Ext<SuperWinCycle>();
-    const auto entries = std::exchange(registry.SuperSymbolMovies, {});
+    SuperAnimate::Movies entries = std::exchange(registry.SuperSymbolMovies, {});
     for (const auto& [movie, places] : entries)
         for (const SuperMovieEntry& place : places) {
             supers.DrawSuperSymbolMovieAtPosition(place.reel, place.segment, Cat(movie, supers.SuperSymbolExtension), place.size);
@@ -75,6 +75,7 @@ void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Aw
             }
             if (place.segment > 0) game.VisibleSymbolAttr->Hide(place.reel, place.segment);
         }
+    registry.Keep(entries);
 }
 
 // The movies' marks end with the win cycle, or the super symbols would stay hidden at rest; a break-up's marks stay.

@@ -20,15 +20,17 @@ void DrawAboveSymbols(StageUtility& self) {
     if (!supers.On() || !self.HasSymbolAttr()) return;
     VisibleSymbolGrid& grid = self.VisibleSymbols;
     Grid<SymbolCell>& cells = self.SymbolAttr();
-    for (int reel = 1; reel <= grid.Above.size(); ++reel)
-        for (int k = 1; k <= grid.Above[reel].size(); ++k) {
-            if (!supers.IsIndicator(grid.Above[reel][k])) continue;
+    for (int reel = 1; reel <= grid.Above.size(); ++reel) {
+        const List<int>& above = grid.Above[reel];
+        for (int k = 1; k <= above.size(); ++k) {
+            if (!supers.IsIndicator(above[k])) continue;
             const auto hidden = game.HiddenSSTable.find(reel);
             if (hidden != game.HiddenSSTable.end() && hidden->second.contains(-k)) continue;
             if (!cells.Has(reel) || cells[reel].empty() || !cells[reel][1].show) continue;
             const SuperSymbolInfo info = supers.GetSuperSymbol(reel, -k);
             game.Symbol->Ext<SuperDraw>().Draw(reel, -k, info.name, info.size);
         }
+    }
 }
 
 void Load(Game& game) {

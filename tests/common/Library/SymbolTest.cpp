@@ -41,12 +41,13 @@ TEST_F(SymbolTest, AStaticIsDrawnOnlyWhenItExistsAtItsCellsDepth) {
                 ElementsAre("sprite M3 0 200 20 alpha 1 1 1", "sprite M1 100 0 7 alpha 0.5 1 1", "sprite M1 70 0 7 alpha 1 1.5 1"));
 }
 
-// A pack's art over the resting cells follows each cell, drawn or not: where the pass draws the cells itself, and where a
-// layer around the pack's wrapping sees every cell.
+// A pack's art over the resting cells follows each cell, drawn or not: where the pass draws the cells itself, with the cell's
+// shown value, and where a layer around the pack's wrapping sees every cell.
 TEST_F(SymbolTest, ArtDrawnOverTheRestingCellsFollowsEachCell) {
     testHost.main.sprites = {"M1", "M3"};
-    DrawOverCells(symbol(), [](Symbol& self, int reel, int segment) {
-        if (reel == 1) self.game.Print("sprite over {}", segment);
+    DrawOverCells(symbol(), [](Symbol& self, int reel, int segment, const int* shown) {
+        const int* const cell = FindCell(self.game.Utility().VisibleSymbols, reel, segment);
+        if (reel == 1) self.game.Print("sprite over {}{}", segment, !shown ? "" : shown == cell ? " shown" : " elsewhere");
     });
     DrawSymbols& draw = *game.MainUtility->DrawSymbols;
     for (const bool around : {false, true}) {
@@ -62,8 +63,9 @@ TEST_F(SymbolTest, ArtDrawnOverTheRestingCellsFollowsEachCell) {
         std::vector<std::string> sprites = Printed("sprite");
         ASSERT_GE(sprites.size(), 5);
         sprites.resize(5);
-        EXPECT_THAT(sprites, ElementsAre(StartsWith("sprite M1 0 0 "), "sprite over 1", "sprite over 2", StartsWith("sprite M3 0 200 "),
-                                         "sprite over 3"));
+        const std::string_view shown = around ? "" : " shown";
+        EXPECT_THAT(sprites, ElementsAre(StartsWith("sprite M1 0 0 "), Cat("sprite over 1", shown), Cat("sprite over 2", shown),
+                                         StartsWith("sprite M3 0 200 "), Cat("sprite over 3", shown)));
         EXPECT_EQ(Printed("around").size(), around ? 15 : 0);
     }
 }

@@ -8,6 +8,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "devhost/Config.h"
 #include "devhost/DevHost.h"
@@ -483,6 +484,27 @@ TEST_F(SuperTest, AMovingBigReelDrawsTheRowsAboveThatReachTheWindow) {
     EXPECT_TRUE(art->source);
 }
 
+// Moving up, a big reel shows its window and the top of the row just below it, and no row above or past it.
+TEST_F(SuperTest, AMovingBigReelDrawsTheRowsBelowUpToTheFirstPastTheWindow) {
+    Spin("no-win");
+    constexpr int F5 = 6, F6 = 7, F7 = 8, F8 = 9;
+    rw::SpinRecord& record = *SuperSpinnerOf(game()).SuperState[2];
+    record.state = "Advance", record.direction = "Up", record.splineIndex = 1;
+    record.splineTime = MotionSegments(game(), "Advance")[1].time / 2;
+    grid().Above[2] = {F5, F5, F5};
+    grid()[2] = {F5, F5, F5};
+    grid().Below[2] = {F6, F7, F8};
+    session.host.recorder.draws.clear();
+    game().Reel->Ext<BigReels>().Draw(record);
+    const DrawCall* below = Drawn("F6", DrawCall::Kind::Sprite);
+    ASSERT_TRUE(below);
+    EXPECT_TRUE(below->source);
+    std::vector<std::string> column;
+    for (const DrawCall& draw : session.host.recorder.draws)
+        if (draw.kind == DrawCall::Kind::Sprite && draw.place.x == below->place.x) column.push_back(draw.name);
+    EXPECT_THAT(column, ElementsAre("F5", "F5", "F5", "F6"));
+}
+
 }  // namespace
 }  // namespace rw::dev
 
@@ -566,6 +588,78 @@ TEST_F(SuperTest, TheDrawingSizesASuperSymbolAsItsBlock) {
     reel.Configure();
     EXPECT_DOUBLE_EQ(reel.GetImageWidth(M1, "M1"), 300);
     EXPECT_DOUBLE_EQ(reel.GetImageWidth(Big, "M1_3x3"), 3 * 256);
+}
+
+}  // namespace
+}  // namespace rw::dev
+
+namespace rw::dev {
+namespace {
+
+// The registry of super-symbol movies keeps an emptied frame's entries for the next: one made from them is the new movie's
+// alone.
+TEST_F(SuperTest, TheMovieRegistryMakesItsKeptEntriesAnew) {
+    SuperAnimate& registry = SuperMovies(game());
+    registry.EntriesOf("M1_3x3").push_back({2, 1, {3, 3}});
+    SuperAnimate::Movies emptied = std::exchange(registry.SuperSymbolMovies, {});
+    registry.Keep(emptied);
+    EXPECT_TRUE(registry.EntriesOf("M3_2x2").empty());
+    EXPECT_THAT(registry.SuperSymbolMovies, ElementsAre(testing::Key("M3_2x2")));
+}
+
+// The pack's cell of the win cycle differs from the library's: a movie cell is hidden and decorated only where it hides its
+// static (or zooms), the lite drawing draws no static, and the glow takes the colour of the award that the cycle stands at.
+TEST_F(SuperTest, TheWinCyclesCellHidesAndDecoratesAsThePackDrawsIt) {
+    Spin("super-win");
+    StepUntil("Main:winCycle");
+    WinCycle& cycle = *game().MainStates.winCycle;
+    cycle.ContinuousAnimation = false;
+    cycle.PaylineGlowColor = true;
+    game().LYT.Set("WINCYCLE.ZOOM.SHADOW.SHADOW", true);
+    game().LYT.Set("WINCYCLE.ZOOM.GLOW.COLOR", true);
+    const List<Award>& awards = game().CurrentAct().awards;
+    ASSERT_FALSE(awards.empty());
+    main().CurrentAward = 1;
+    // The award in drawing is another than the cycle's own: the glow asks for the cycle's.
+    const Award drawn = awards[1];
+    std::vector<const Award*> coloured;
+    cycle.GetAwardColor =
+        cycle.GetAwardColor.Get().WrappedCapturing([&](Previous<&WinCycle::GetAwardColor> previous, WinCycle& self, const Award& award) {
+            coloured.push_back(&award);
+            return previous(self, award);
+        });
+    const auto draw = [&](bool hideStatics, bool staticOverride, bool lite) {
+        cycle.HideStatics = hideStatics;
+        game().LYT.Set("WINCYCLE.DRAW_STATIC_OVERRIDE", staticOverride);
+        game().LITE = lite;
+        cycle.Ext<AwardInDrawing>() = {.award = &drawn, .flashing = false};
+        main().SymbolAttr()[1][2].show = true;
+        coloured.clear();
+        session.host.recorder.draws.clear();
+        cycle.DrawTexture(1, 2);
+        game().LITE = false;
+    };
+    const auto count = [&](DrawCall::Kind kind, std::string_view name = {}) {
+        return std::ranges::count_if(session.host.recorder.draws,
+                                     [&](const DrawCall& call) { return call.kind == kind && (name.empty() || call.name == name); });
+    };
+    struct Case {
+        bool hideStatics, staticOverride, lite;
+        // Movies, sprites (the shadow's among them), shadows, and whether the cell still shows.
+        long movies, sprites, shadows;
+        bool shows;
+    };
+    for (const Case& c : {Case{false, false, false, 1, 0, 0, true}, Case{true, false, false, 1, 1, 1, false},
+                          Case{false, true, false, 0, 1, 0, true}, Case{false, true, true, 0, 0, 0, true}}) {
+        SCOPED_TRACE(Cat(int(c.hideStatics), int(c.staticOverride), int(c.lite)));
+        draw(c.hideStatics, c.staticOverride, c.lite);
+        EXPECT_EQ(count(DrawCall::Kind::Movie), c.movies);
+        EXPECT_EQ(count(DrawCall::Kind::Sprite), c.sprites);
+        EXPECT_EQ(count(DrawCall::Kind::Sprite, "PaylineGlow"), c.shadows);
+        EXPECT_EQ(main().SymbolAttr()[1][2].show, c.shows);
+        EXPECT_THAT(coloured, testing::Each(&awards[1]));
+        EXPECT_EQ(std::ssize(coloured), c.shadows);
+    }
 }
 
 }  // namespace
