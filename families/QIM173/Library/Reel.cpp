@@ -94,6 +94,17 @@ struct HalfScene {
     // The layout's count of writes when they were learnt: a layer may write it at a landing between two halves.
     std::uint64_t writes = 0;
 
+    // The display cell of each independent reel's first segment, by independent reel from 0, as the spinner's numbering
+    // gives it while it keeps the pack's body: only the update's shape, the segments per independent reel and the layout
+    // decide it, so it is kept across updates while they stay.
+    struct Numbering {
+        List<int> shape;
+        int perReel = 0;
+        std::uint64_t writes = 0;
+        std::vector<std::optional<DisplayCell>> firsts;
+    };
+    Numbering numbering;
+
     // Outside an update, or after a write to the layout, asked afresh.
     Common& Learn(Reel& reel) { return open && common && writes == Tree::Writes() ? *common : Relearn(reel); }
 
@@ -114,7 +125,26 @@ struct HalfScene {
         common->direct =
             DrawsByDisplayCell(reel) && earlier.independent_DrawSymbol.Is(&DrawHalfSymbol) && !earlier.independent_DrawSymbol.probe;
         common->downward = NumbersDownEachReel(*common->spinner);
+        KeepNumbering(*common->spinner);
         return *common;
+    }
+
+    // Forgets the kept numbering unless what it was learnt under still holds.
+    void KeepNumbering(const IndependentSpinner& spinner) {
+        Numbering& kept = numbering;
+        if (kept.writes == writes && kept.perReel == spinner.NumSegmentsPerIndReel && kept.shape == spinner.updateShape) return;
+        kept.writes = writes, kept.perReel = spinner.NumSegmentsPerIndReel, kept.shape = spinner.updateShape;
+        std::fill(kept.firsts.begin(), kept.firsts.end(), std::nullopt);
+    }
+
+    // The kept first display cell of an independent reel, empty until learnt; null outside an update or where the segments
+    // per independent reel changed within it.
+    std::optional<DisplayCell>* KeptFirst(const IndependentSpinner& spinner, int independentReel) {
+        if (!open || independentReel < 1 || spinner.updateShape.empty() || numbering.perReel != spinner.NumSegmentsPerIndReel)
+            return nullptr;
+        std::vector<std::optional<DisplayCell>>& firsts = numbering.firsts;
+        if (std::size_t(independentReel) > firsts.size()) firsts.resize(independentReel);
+        return &firsts[independentReel - 1];
     }
 
     // Forgets the layers unless what they were learnt under still holds.
@@ -210,12 +240,15 @@ public:
         const Settings& settings = *common_.settings;
         const DisplayCell first = PlaceFirst(reel, independentReel);
         const DisplayCell second = common_.downward ? DisplayCell{first.reel, first.segment + 1} : PlaceOnDisplay(reel, independentReel, 2);
+        const YWindow window = HalfWindow(settings, common_.shared, first.reel, first.segment);
+        // Both cells of a half of one column share its window.
+        const bool sameHalf = second.reel == first.reel && (second.segment > 2) == (first.segment > 2);
         for (int k = 0; k < 2; ++k) {
             const DisplayCell& cell = k > 0 ? second : first;
             cells_[k] = {.reel = cell.reel,
                          .segment = cell.segment,
                          .point = &settings.Cell(cell.reel, cell.segment),
-                         .window = HalfWindow(settings, common_.shared, cell.reel, cell.segment),
+                         .window = k == 0 || sameHalf ? window : HalfWindow(settings, common_.shared, cell.reel, cell.segment),
                          .key = common_.keptKeys ? CellFlatKey(cell.reel, cell.segment) : std::string_view()};
         }
         surface_ = &reel.GetSymbolSurface();
@@ -229,8 +262,9 @@ public:
         }
         const Cell& cell = cells_[k - 1];
         const Settings& settings = *common_.settings;
-        SymbolDrawInfo modified;
-        const SymbolDrawInfo& info = ModifiedDrawInfo(reel_, symbol, modified);
+        // Made only for a layer that modifies the info.
+        std::optional<SymbolDrawInfo> modified;
+        const SymbolDrawInfo& info = reel_.ModifySymbolInfo ? ModifiedDrawInfo(reel_, symbol, modified.emplace()) : DrawInfo(reel_, symbol);
         const DrawnSymbol drawn = PlaceInHalf(settings, info, *cell.point, cell.window, 0, y, symbolOffset,
                                               [&] { return scene_.Cut(reel_, settings, symbol, info); });
         if (!drawn.drawn) return;
@@ -244,9 +278,19 @@ public:
     }
 
 private:
-    // The display cell of the half's first segment, where PlaceOnDisplay puts it: found in the update's numbering while the
-    // spinner keeps the pack's.
+    // The display cell of the half's first segment, where PlaceOnDisplay puts it, and the reel clipped to the half as it
+    // clips it: while the spinner keeps the pack's numbering, kept across updates once found.
     DisplayCell PlaceFirst(Reel& reel, int independentReel) const {
+        const IndependentSpinner& spinner = *common_.spinner;
+        std::optional<DisplayCell>* const kept = common_.downward ? scene_.KeptFirst(spinner, independentReel) : nullptr;
+        if (!kept) return FindFirst(reel, independentReel);
+        if (!*kept) return kept->emplace(FindFirst(reel, independentReel));
+        ClipToIndependentReel(reel, spinner, **kept);
+        return **kept;
+    }
+
+    // The same, found in the update's numbering while the spinner keeps the pack's, else asked of the spinner.
+    DisplayCell FindFirst(Reel& reel, int independentReel) const {
         const IndependentSpinner& spinner = *common_.spinner;
         const DisplayCell* const first = common_.downward ? spinner.updateCells.Find(independentReel) : nullptr;
         if (!first) return PlaceOnDisplay(reel, independentReel, 1);

@@ -83,9 +83,10 @@ std::optional<Point> DrawThroughMapper(Symbol& self, int reel, int segment, std:
 
 }  // namespace
 
-// What a RestingCells learnt of a symbol whose sprite exists and whose look the pass gives: the sprite and the look.
+// What a RestingCells learnt of a symbol whose sprite exists and whose look the pass gives: the sprite and the look. It holds
+// for the RestingCells that learnt it, and for later ones in the same lasting era of the pass's looks.
 struct RestingCells::Known {
-    std::uint64_t cells = 0;
+    std::uint64_t cells = 0, era = 0;
     std::string sprite;
     RestingLook look;
 };
@@ -101,6 +102,7 @@ RestingCells::RestingCells(Game& game) : symbol_(*game.Symbol) {
     shared_ = AskShared(game);
     kept_ = &symbol_.Ext<Kept>();
     stamp_ = ++kept_->made;
+    era_ = LastingPassEra(symbol_);
 }
 
 void RestingCells::Draw(int reel, int segment, std::string_view sprite) {
@@ -116,14 +118,14 @@ void RestingCells::Draw(int reel, int segment, std::string_view sprite) {
     }
     if (std::size_t(*symbol) >= kept_->bySymbol.size()) kept_->bySymbol.resize(*symbol + 1);
     Known& known = kept_->bySymbol[*symbol];
-    if (known.cells != stamp_ || known.sprite != sprite) {
+    if ((known.cells != stamp_ && (!era_ || known.era != era_)) || known.sprite != sprite) {
         if (!PassSpriteExists(symbol_, *symbol, *shared_->surface, sprite)) return;
         const RestingLook* const look = PassLook(symbol_, *symbol);
         if (!look) {
             DrawShown(symbol_, *shared_, reel, segment, symbol, nullptr, sprite, std::nullopt, color);
             return;
         }
-        known.cells = stamp_;
+        known.cells = stamp_, known.era = era_;
         known.sprite.assign(sprite);
         known.look.properties = look->properties;
         known.look.oversized = look->oversized;
