@@ -24,10 +24,14 @@ int FirstRow(const SpinRecord& record) {
     return record.reelIndex > Columns ? 3 : 1;
 }
 
+// The window of the half of a column whose cells lie at these points.
+YWindow WindowOfCells(const Settings& settings, const BlockShared& shared, const CellPoint& top, const CellPoint& bottom) {
+    return {top.y + shared.cutoffTop, bottom.y + settings.symbolHeight + shared.cutoffBottom};
+}
+
 YWindow HalfWindow(const Settings& settings, const BlockShared& shared, int column, int row) {
     const int first = row > 2 ? 3 : 1;
-    return {settings.Cell(column, first).y + shared.cutoffTop,
-            settings.Cell(column, first + 1).y + settings.symbolHeight + shared.cutoffBottom};
+    return WindowOfCells(settings, shared, settings.Cell(column, first), settings.Cell(column, first + 1));
 }
 
 // Where a symbol of a half goes, cut at the half's window: `drawn` tells whether any of it shows. `custom` gives the part of
@@ -240,17 +244,20 @@ public:
         const Settings& settings = *common_.settings;
         const DisplayCell first = PlaceFirst(reel, independentReel);
         const DisplayCell second = common_.downward ? DisplayCell{first.reel, first.segment + 1} : PlaceOnDisplay(reel, independentReel, 2);
-        const YWindow window = HalfWindow(settings, common_.shared, first.reel, first.segment);
-        // Both cells of a half of one column share its window.
-        const bool sameHalf = second.reel == first.reel && (second.segment > 2) == (first.segment > 2);
-        for (int k = 0; k < 2; ++k) {
-            const DisplayCell& cell = k > 0 ? second : first;
-            cells_[k] = {.reel = cell.reel,
-                         .segment = cell.segment,
-                         .point = &settings.Cell(cell.reel, cell.segment),
-                         .window = k == 0 || sameHalf ? window : HalfWindow(settings, common_.shared, cell.reel, cell.segment),
-                         .key = common_.keptKeys ? CellFlatKey(cell.reel, cell.segment) : std::string_view()};
-        }
+        const CellPoint& top = settings.Cell(first.reel, first.segment);
+        const CellPoint& bottom = settings.Cell(second.reel, second.segment);
+        // Cells that fill the top or bottom half of a column share its window, which their points give.
+        const bool wholeHalf =
+            second.reel == first.reel && second.segment == first.segment + 1 && (first.segment == 1 || first.segment == 3);
+        const YWindow window = wholeHalf ? WindowOfCells(settings, common_.shared, top, bottom)
+                                         : HalfWindow(settings, common_.shared, first.reel, first.segment);
+        cells_[0] = {.reel = first.reel, .segment = first.segment, .point = &top, .window = window, .key = Key(first)};
+        cells_[1] = {.reel = second.reel,
+                     .segment = second.segment,
+                     .point = &bottom,
+                     .window = wholeHalf ? window : HalfWindow(settings, common_.shared, second.reel, second.segment),
+                     // Both lie in one block.
+                     .key = wholeHalf ? cells_[0].key : Key(second)};
         surface_ = &reel.GetSymbolSurface();
     }
 
@@ -260,11 +267,27 @@ public:
             reel_.DrawSymbol(symbol, independentReel_, k, 0, y, symbolOffset);
             return;
         }
-        const Cell& cell = cells_[k - 1];
+        // A copy of the info is made only for a layer that modifies it.
+        if (!reel_.ModifySymbolInfo) return Draw(DrawInfo(reel_, symbol), symbol, cells_[k - 1], y, symbolOffset);
+        SymbolDrawInfo modified;
+        Draw(ModifiedDrawInfo(reel_, symbol, modified), symbol, cells_[k - 1], y, symbolOffset);
+    }
+
+private:
+    // A display cell of the half, its point and window, and its tile key: empty where GetSpriteObj is asked at each draw.
+    struct Cell {
+        int reel = 1, segment = 1;
+        const CellPoint* point = nullptr;
+        YWindow window;
+        std::string_view key;
+    };
+
+    std::string_view Key(const DisplayCell& cell) const {
+        return common_.keptKeys ? CellFlatKey(cell.reel, cell.segment) : std::string_view();
+    }
+
+    void Draw(const SymbolDrawInfo& info, int symbol, const Cell& cell, double y, double symbolOffset) const {
         const Settings& settings = *common_.settings;
-        // Made only for a layer that modifies the info.
-        std::optional<SymbolDrawInfo> modified;
-        const SymbolDrawInfo& info = reel_.ModifySymbolInfo ? ModifiedDrawInfo(reel_, symbol, modified.emplace()) : DrawInfo(reel_, symbol);
         const DrawnSymbol drawn = PlaceInHalf(settings, info, *cell.point, cell.window, 0, y, symbolOffset,
                                               [&] { return scene_.Cut(reel_, settings, symbol, info); });
         if (!drawn.drawn) return;
@@ -277,7 +300,6 @@ public:
         DrawPlaced(*surface_, info, drawn, layer, common_.blocks->SpriteObj(cell.reel, cell.segment, room));
     }
 
-private:
     // The display cell of the half's first segment, where PlaceOnDisplay puts it, and the reel clipped to the half as it
     // clips it: while the spinner keeps the pack's numbering, kept across updates once found.
     DisplayCell PlaceFirst(Reel& reel, int independentReel) const {
@@ -297,14 +319,6 @@ private:
         ClipToIndependentReel(reel, spinner, *first);
         return *first;
     }
-
-    // A display cell of the half, its point and window, and its tile key: empty where GetSpriteObj is asked at each draw.
-    struct Cell {
-        int reel = 1, segment = 1;
-        const CellPoint* point = nullptr;
-        YWindow window;
-        std::string_view key;
-    };
 
     Reel& reel_;
     int independentReel_;
