@@ -129,9 +129,9 @@ struct CellColumns {
     // From a display reel's three columns, each holding the cell already.
     CellColumns(List<int>& visibleColumn, List<int>& aboveColumn, List<int>& belowColumn, CellColumnSpace& space, int segment)
         : visible(visibleColumn[segment]), above(aboveColumn[segment]), below(belowColumn[segment]), columns(space.columns) {
-        columns[0].assign(1, visible);
-        columns[1].assign(1, above);
-        columns[2].assign(1, below);
+        Hold(columns[0], visible);
+        Hold(columns[1], above);
+        Hold(columns[2], below);
     }
     // Writes the cell's symbols back after the motion moved them.
     void Store() {
@@ -146,6 +146,13 @@ struct CellColumns {
         return column;
     }
     static int& Entry(Grid<int>& grid, int reel, int segment) { return Sized(grid, reel, segment)[segment]; }
+    // A column of the one symbol: once it is one long, as the motion leaves it, only its entry is set.
+    static void Hold(Column& column, int symbol) {
+        if (column.size() == 1)
+            column[1] = symbol;
+        else
+            column.assign(1, symbol);
+    }
     int& visible;
     int& above;
     int& below;
