@@ -493,9 +493,9 @@ void CellLanded(SpinRecord& self) {
     const DisplayCell cell = spinner.GetDispReelAndSegment(self.reelIndex, 1);
     const int reels = ReelCount(game);
     const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (cell.reel - 1) / (reels - 1) : 0;
-    // A cell without a stop sound lands silently.
+    // A cell without a stop sound lands silently. Most land unpanned, and their pan's text needs no formatting.
     if (const std::string sound = spinner.GetReelStopSound(cell.reel, cell.segment); !sound.empty())
-        game.Stage->PlaySound(sound, Cat("pan=", NumberText(pan)));
+        game.Stage->PlaySound(sound, pan == 0 ? std::string("pan=0") : Cat("pan=", NumberText(pan)));
     if (!game.AnticipationHandler->smartSound.ValueOr(self.reelIndex)) return;
     ++spinner.runningBonusCount;
     game.Stage->PlaySound(spinner.GetSmartSound(cell.reel, cell.segment));
