@@ -143,10 +143,33 @@ AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
     return {properties.scaleX * bridge, properties.scaleY * bridge, properties.x * gameScale.x, properties.y * gameScale.y};
 }
 
+// What GetAnimationProperties works a movie's properties out from besides its name and the layout: the active settings'
+// animation scales, the stage's name and scale, and the scaled build's factor.
+struct PropertiesSource {
+    const Settings* settings = nullptr;
+    bool shouldScale = false, layoutScales = false;
+    double horizontal = 1, vertical = 1, bridge = 1;
+    Point symbolScale, stageScale;
+    bool operator==(const PropertiesSource&) const = default;
+};
+
+PropertiesSource SourceOf(Game& game, std::string_view stage) {
+    const Settings& settings = ActiveSettings(game);
+    return {.settings = &settings,
+            .shouldScale = settings.animationsShouldScale,
+            .layoutScales = settings.animationsLayout,
+            .horizontal = settings.horizontalAnimationScale,
+            .vertical = settings.verticalAnimationScale,
+            .bridge = XBridgeScale(game),
+            .symbolScale = settings.symbolAnimationScale,
+            .stageScale = settings.scale ? settings.scale->For(stage) : Point{1, 1}};
+}
+
 // `Ext<AnimationLooks>()` of the symbol drawer: the animation properties of the movies played during the open passes.
 struct AnimationLooks {
     int open = 0;
-    // The first `known` entries are this pass's; the others are kept so that their names keep their room.
+    // The first `known` entries hold while the layout, the stage and the source stay as they were when they were learnt;
+    // the others are kept so that their names keep their room.
     std::size_t known = 0;
     std::vector<std::pair<std::string, AssetProperties>> movies;
     // Whether these settings shift any symbol's animation, learnt once a pass.
@@ -154,6 +177,10 @@ struct AnimationLooks {
     const Settings* shiftedBy = nullptr;
     // The layout's count of writes that they were learnt under: a hook between two cells may write it.
     std::uint64_t writes = 0;
+    // What they were learnt under besides the layout, checked at the first movie of a pass.
+    std::string stage;
+    PropertiesSource source;
+    bool checked = false;
 };
 
 // What the open passes learnt, forgotten once the layout has been written to.
@@ -165,6 +192,14 @@ AnimationLooks* OpenLooks(Symbol& self) {
     return looks;
 }
 
+// The kept properties hold while the stage and their source stay as they were when they were learnt.
+void CheckSource(Game& game, AnimationLooks& looks) {
+    looks.checked = true;
+    const std::string_view stage = game.StageName();
+    const PropertiesSource source = SourceOf(game, stage);
+    if (stage != looks.stage || !(source == looks.source)) looks.known = 0, looks.stage.assign(stage), looks.source = source;
+}
+
 // Room for the movies of an ordinary drawing, kept from pass to pass; past it, properties are asked for afresh.
 constexpr std::size_t KnownMovies = 8;
 
@@ -173,6 +208,7 @@ AssetProperties AnimationPropertiesOf(Symbol& self, std::string_view movie) {
     AnimationLooks* const looks = OpenLooks(self);
     if (!looks || !self.GetAnimationProperties.Is(&GetAnimationProperties) || self.GetAnimationProperties.probe)
         return self.GetAnimationProperties(movie);
+    if (!looks->checked) CheckSource(self.game, *looks);
     for (std::size_t at = 0; at < looks->known; ++at)
         if (looks->movies[at].first == movie) return looks->movies[at].second;
     const AssetProperties properties = self.GetAnimationProperties(movie);
@@ -199,10 +235,10 @@ bool AnimationsShifted(Symbol& self, const Settings& settings) {
     return *looks->shifted;
 }
 
-// Opens a pass; the outermost forgets what the last one learnt.
+// Opens a pass; the outermost keeps what the last ones learnt until it is found to be stale.
 AnimationLooks& OpenAnimationPass(Symbol& symbol) {
     AnimationLooks& looks = symbol.Ext<AnimationLooks>();
-    if (looks.open++ == 0) looks.known = 0, looks.shifted.reset(), looks.writes = Tree::Writes();
+    if (looks.open++ == 0) looks.checked = false, looks.shifted.reset();
     return looks;
 }
 

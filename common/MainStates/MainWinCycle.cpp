@@ -532,7 +532,8 @@ bool ShouldDrawAward(WinCycle& self, int symbol);
 void DrawTexture(WinCycle& self, int reel, int segment);
 void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known);
 void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple);
-void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers);
+void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers,
+                    AwardPass* open = nullptr);
 host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY);
 host::Point AdjustWinboxOffset(WinCycle& self, double x, double y);
 
@@ -606,7 +607,7 @@ void DrawAward(WinCycle& self, const Award& award) {
         const bool boxes = Unwatched(self.DrawWinIndicator, &DrawWinBox);
         for (const auto& [cell, symbol, answers] : drawn)
             if (boxes && answers)
-                DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *answers);
+                DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *answers, &scope.Pass());
             else
                 self.DrawWinIndicator(symbol, cell.first, cell.second, color, wilds.split, wilds.triple);
     }
@@ -742,7 +743,8 @@ void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reduc
         for (int segment = 1; segment <= cells[reel].size(); ++segment) {
             SymbolCell& cell = cells[reel][segment];
             if (!filter(game, cell)) continue;
-            const bool animates = FindCell(utility.AnimateMatrix, reel, segment) && utility.AnimateMatrix[reel][segment];
+            const bool* const mark = FindCell(utility.AnimateMatrix, reel, segment);
+            const bool animates = mark && *mark;
             // Only a cell that animates needs its movie.
             if (animates) {
                 const CellWinMovie found(self, reel, segment);
@@ -799,8 +801,9 @@ Surface& WinBoxOwner(WinCycle& self, AwardPass* pass, Box box) {
     return own ? static_cast<Surface&>(*game.Stage) : *game.Slot;
 }
 
-// DrawWinBox's body, over the answers about the cell's symbol.
-void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers) {
+// DrawWinBox's body, over the answers about the cell's symbol; `open`, where given, is the pass of the drawing in progress.
+void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers,
+                    AwardPass* open) {
     Game& game = self.game;
     const Settings& definition = *game.Settings_Definition;
     host::Point scale{definition.symbolWidth / self.WinBoxSize.Width, definition.symbolHeight / self.WinBoxSize.Height};
@@ -819,7 +822,7 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
     const double bridge = XBridgeScale(game);
     scale = {scale.x * bridge, scale.y * bridge};
 
-    AwardPass* const pass = KnownAnswers(self);
+    AwardPass* const pass = open ? open : KnownAnswers(self);
     Box box = Box::Single;
     if (answers.Has(Trait::Triple) || (triple && answers.Has(Trait::Wild)))
         box = Box::Triple;

@@ -9,6 +9,7 @@ namespace rw::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::StartsWith;
 
 struct SymbolTest : ReelTest {
@@ -227,6 +228,39 @@ TEST_F(SymbolTest, AMoviePopsUpUnlessItIsOversized) {
     EXPECT_FALSE(symbol().Animate(1, 2, "Missing", false));
     EXPECT_THAT(Printed("movie"), ElementsAre("movie M1Win -15 95 30 1.5 1.5", "movie M1Win -35 65 30 1 1"));
     EXPECT_FALSE(symbol().AnimateStatic(1, 2, "M1", false, {}, 2, 2));
+}
+
+// A pass keeps what the last one learnt of a movie, so a change between two passes must show in the second.
+TEST_F(SymbolTest, APassLearnsAMoviesPropertiesAgainOnceWhatShapesThemChanges) {
+    testHost.main.movies = {"M1Win"};
+    game.Settings2->horizontalAnimationScale = game.Settings2->verticalAnimationScale = 1;
+    const auto drawn = [&] {
+        const AnimationPass pass(symbol());
+        symbol().Animate(1, 2, "M1Win", false);
+        symbol().Animate(1, 2, "M1Win", false);
+        return Printed("movie").back();
+    };
+    EXPECT_THAT(drawn(), EndsWith(" 1 1"));
+    Settings& settings = *game.Settings2;
+    const struct {
+        std::function<void()> change;
+        std::string scales;
+    } cases[] = {
+        {[&] { settings.horizontalAnimationScale = 2; }, " 2 1"},
+        {[&] { game.LYT.Set("MOVIE_PROPERTIES.M1Win.All.width", 3), game.LYT.Set("MOVIE_PROPERTIES.M1Win.All.height", 4); }, " 3 4"},
+        {[&] {
+             settings.animationsLayout = true, settings.symbolAnimationScale = {5, 6}, game.LYT.Erase("MOVIE_PROPERTIES");
+         },
+         " 5 6"},
+        {[&] {
+             settings.symbolAnimationScale = {7, 8};
+         },
+         " 7 8"},
+    };
+    for (const auto& [change, scales] : cases) {
+        change();
+        EXPECT_THAT(drawn(), EndsWith(scales)) << scales;
+    }
 }
 
 TEST_F(SymbolTest, RewindingTakesTheCellsNames) {
