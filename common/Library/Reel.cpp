@@ -268,8 +268,17 @@ YWindow GetYWindow(Reel& self, int reel);
 int StaticSymbolLayer(Reel& self, int symbol);
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip);
 
+// Whether the settings move any symbol's art off its cell.
+bool MovesArt(const Settings& settings) {
+    return std::ranges::any_of(settings.symbolOffsets, [](const auto& entry) {
+        const std::optional<Point>& offset = entry.second.offset;
+        return offset && (offset->x != 0 || offset->y != 0);
+    });
+}
+
 // What the cells that show share beyond the settings and window.
 void AskShown(Reel& self, ColumnShared& column) {
+    column.movesArt = MovesArt(*column.settings);
     column.record = RecordOf(self, column.reel);
     column.surface = &self.GetSymbolSurface();
     column.placement = self.FindExt<SymbolPlacementStep>();
@@ -307,10 +316,14 @@ ColumnShared* KeptColumn(Reel& self, int reel) {
     return &*column;
 }
 
-// The offset of a symbol's art from its cell, in source pixels, whichever way a mirrored symbol is drawn.
-Point SourceOffset(const Settings& settings, const SymbolDrawInfo& info) {
-    const auto found = settings.symbolOffsets.find(info.name);
-    if (found == settings.symbolOffsets.end() || !found->second.offset) return {};
+// The offset of a symbol's art from its cell, in source pixels, whichever way a mirrored symbol is drawn. A zero offset
+// stays zero but at a scale of zero or no number, so it is looked up only where the column's settings move some art.
+Point SourceOffset(const ColumnShared& column, const SymbolDrawInfo& info) {
+    const auto plain = [](double scale) { return scale != 0 && !std::isnan(scale); };
+    if (!column.movesArt && plain(info.scalex) && plain(info.scaley)) return {};
+    const auto& offsets = column.settings->symbolOffsets;
+    const auto found = offsets.find(info.name);
+    if (found == offsets.end() || !found->second.offset) return {};
     return {found->second.offset->x / std::abs(info.scalex), found->second.offset->y / std::abs(info.scaley)};
 }
 
@@ -323,14 +336,13 @@ bool ShowsInWindow(double top, double height, const YWindow& window) {
     return top + height > window.top && top < window.bottom;
 }
 
-// The standard drawer's cell of a column.
-DrawnSymbol DrawInColumn(Reel& self, ColumnShared& column, int symbol, int segment, double x, double y, double symbolOffset, bool noClip) {
+// The standard drawer's cell of a column, with the symbol's info for this draw. In line in each of its callers, as every cell
+// of every reel comes here.
+[[gnu::always_inline]] inline DrawnSymbol DrawCell(Reel& self, ColumnShared& column, const SymbolDrawInfo& info, int symbol, int segment,
+                                                   double x, double y, double symbolOffset, bool noClip) {
     Game& game = self.game;
     const Settings& settings = *column.settings;
     const int reel = column.reel;
-    // Made only for a layer that modifies the info.
-    std::optional<SymbolDrawInfo> modified;
-    const SymbolDrawInfo& info = self.ModifySymbolInfo ? ModifiedDrawInfo(self, symbol, modified.emplace()) : DrawInfo(self, symbol);
 
     const CellPoint& cell = settings.Cell(reel, segment);
     x += cell.x;
@@ -360,7 +372,7 @@ DrawnSymbol DrawInColumn(Reel& self, ColumnShared& column, int symbol, int segme
     std::optional<Rect> source;
     double drawY = y;
     if (cut) {
-        const Point offset = SourceOffset(settings, info);
+        const Point offset = SourceOffset(column, info);
         const double top = (window.top - y) / info.scaley;
         source = Rect{0, std::max(0.0, self.RoundSourceTop ? RoundNumber(top) : top), info.imgwidth - offset.x,
                       std::min(info.imgheight - offset.y, (window.bottom - y) / info.scaley)};
@@ -374,6 +386,18 @@ DrawnSymbol DrawInColumn(Reel& self, ColumnShared& column, int symbol, int segme
     }
     column.surface->DrawSprite(info.name, x, drawY, layer, {}, source ? &*source : nullptr, scaleX, scaleY);
     return {x, drawY, source, true};
+}
+
+// A copy of the info is made only for a layer that modifies it.
+[[gnu::noinline]] DrawnSymbol DrawModifiedCell(Reel& self, ColumnShared& column, int symbol, int segment, double x, double y,
+                                               double symbolOffset, bool noClip) {
+    SymbolDrawInfo modified;
+    return DrawCell(self, column, ModifiedDrawInfo(self, symbol, modified), symbol, segment, x, y, symbolOffset, noClip);
+}
+
+DrawnSymbol DrawInColumn(Reel& self, ColumnShared& column, int symbol, int segment, double x, double y, double symbolOffset, bool noClip) {
+    if (self.ModifySymbolInfo) return DrawModifiedCell(self, column, symbol, segment, x, y, symbolOffset, noClip);
+    return DrawCell(self, column, DrawInfo(self, symbol), symbol, segment, x, y, symbolOffset, noClip);
 }
 
 // Outside a ColumnDraw the cell asks its own window, and the rest once it is known to show.
@@ -400,11 +424,16 @@ void ForEachCell(const Column& visible, const Column& above, const Column& below
 void DrawColumn(Reel& self, int reel, const Column& visible, const Column& above, const Column& below, double y, bool edges,
                 ColumnCells* given) {
     const std::pair<int, int> edgeSegments = self.GetTopAndBottomSegment(visible);
-    std::optional<ColumnCells> own;
-    if (given) given->Refresh();
-    ColumnCells& cells = given ? *given : own.emplace(self, reel);
-    ForEachCell(visible, above, below, edgeSegments, edges,
-                [&](int symbol, int segment, double symbolOffset) { cells.Draw(symbol, segment, y, symbolOffset); });
+    const auto draw = [&](ColumnCells& cells) {
+        ForEachCell(visible, above, below, edgeSegments, edges,
+                    [&](int symbol, int segment, double symbolOffset) { cells.Draw(symbol, segment, y, symbolOffset); });
+    };
+    if (given) {
+        given->Refresh();
+        return draw(*given);
+    }
+    ColumnCells own(self, reel);
+    draw(own);
 }
 
 void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
@@ -813,8 +842,10 @@ void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
 }
 
 DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOffset) {
-    if (bare_) return DrawInColumn(reel_, *bare_, symbol, firstSegment_ + segment - 1, 0, y, symbolOffset, false);
-    return reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+    if (!bare_) return reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+    const int placed = firstSegment_ + segment - 1;
+    if (reel_.ModifySymbolInfo) return DrawModifiedCell(reel_, *bare_, symbol, placed, 0, y, symbolOffset, false);
+    return DrawCell(reel_, *bare_, DrawInfo(reel_, symbol), symbol, placed, 0, y, symbolOffset, false);
 }
 
 bool ColumnCells::Reaches(int symbol, int segment, double y, double symbolOffset) const {

@@ -97,12 +97,25 @@ int ReplacementCheck(Reel&, SpinRecord& record, int symbol) {
     return found == record.replacementData->end() ? symbol : found->second;
 }
 
+double B1(Reel&, double lambda);
+double B2(Reel&, double lambda);
+double B3(Reel&, double lambda);
+double B4(Reel&, double lambda);
+
+// The segment's curve at `lambda`: its weights are worked out in line while no layer replaces or watches them.
+double CurveAt(Reel& self, const SplineSegment& segment, double lambda) {
+    const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };
+    if (own(self.B1, B1) && own(self.B2, B2) && own(self.B3, B3) && own(self.B4, B4))
+        return segment.p1 * B1(self, lambda) + segment.p2 * B2(self, lambda) + segment.p3 * B3(self, lambda) +
+               segment.p4 * B4(self, lambda);
+    return segment.p1 * self.B1(lambda) + segment.p2 * self.B2(lambda) + segment.p3 * self.B3(lambda) + segment.p4 * self.B4(lambda);
+}
+
 double CalculateOffset(Reel& self, SpinRecord& record) {
     const SplineSegment& segment = MotionSegments(self.game, record.state)[record.splineIndex];
     // A segment of no time counts as run out.
     const double lambda = 1 - Progress(record.splineTime, segment.time);
-    const double value =
-        segment.p1 * self.B1(lambda) + segment.p2 * self.B2(lambda) + segment.p3 * self.B3(lambda) + segment.p4 * self.B4(lambda);
+    const double value = CurveAt(self, segment, lambda);
     const double offset = value * ActiveSettings(self.game).symbolHeight;
     if (record.direction == "Down") return offset;
     if (record.direction == "Up") return -offset;

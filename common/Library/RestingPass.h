@@ -179,5 +179,8 @@ RestingLook* PassLook(Symbol& drawer, int symbol);
 // Whether the surface has the sprite of a cell that shows the symbol: in a pass, and while the library names and places the
 // symbols, asked once for the cells of the symbol that show the same art on the same surface, as the library's Draw asks it.
 bool PassSpriteExists(Symbol& drawer, int symbol, Surface& surface, std::string_view sprite);
+// The era of the pass under way while its looks outlast the pass, else 0: what PassLook and PassSpriteExists answered for the
+// symbols' surface in a pass of that era, a later pass of the same era answers alike.
+std::uint64_t LastingPassEra(Symbol& drawer);
 
 }  // namespace rw

@@ -395,6 +395,12 @@ bool PassSpriteExists(Symbol& self, int symbol, Surface& surface, std::string_vi
     return KnownSpriteExists(HookLook(known, symbol), surface, sprite);
 }
 
+std::uint64_t LastingPassEra(Symbol& self) {
+    RestingLooks& known = self.Ext<RestingLooks>();
+    if (!known.pass || !PassScene(self, known).ownLooks || !known.keeps) return 0;
+    return known.era;
+}
+
 namespace {
 
 // A cell through the hook. A layer around the call may change the surface, the layers or the cell's point for it alone,

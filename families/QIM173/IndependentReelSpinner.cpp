@@ -58,8 +58,15 @@ struct HalfBuffers {
           below(grid.Below.Grow(column).Grow(half)),
           aboveList(space.above),
           belowList(space.below) {
-        aboveList.assign(1, above);
-        belowList.assign(1, below);
+        Hold(aboveList, above);
+        Hold(belowList, below);
+    }
+    // Makes the list the one entry, in place where a layer has left it one long.
+    static void Hold(Column& list, int entry) {
+        if (list.size() == 1)
+            list[1] = entry;
+        else
+            list.assign(1, entry);
     }
     void Store() {
         above = aboveList[1];

@@ -139,6 +139,10 @@ void NoRollupPopUp(Previous<&Game::overrideMobileOpTags> previous, Game& game) {
 
 }  // namespace
 
+bool KeepsCheckForWild(const BlockUtility& blocks) {
+    return blocks.CheckForWild.Is(&CheckForWild) && !blocks.CheckForWild.probe;
+}
+
 void InstallBlockUtility(StageUtility& utility) {
     BlockUtility& blocks = BlocksOf(utility);
     blocks.SetTileMapperValues = SetTileMapperValues;

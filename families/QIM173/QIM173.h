@@ -91,6 +91,8 @@ struct BlockUtility : Extension<StageUtility> {
 
 BlockUtility& BlocksOf(StageUtility& utility);
 BlockUtility& BlocksOf(Game& game);
+// Whether CheckForWild keeps the family's body, unwatched: it then only reads the shown symbols' attributes.
+bool KeepsCheckForWild(const BlockUtility& blocks);
 
 // The host's tile mappers of the blocks, flat and extruded, by block column then block row: `game.Ext<TileMappers>()`.
 struct TileMappers {
@@ -187,8 +189,8 @@ private:
     Symbol& symbol_;
     std::optional<Shared> shared_;
     Kept* kept_ = nullptr;
-    // Tells this one's answers from those of the one before.
-    std::uint64_t stamp_ = 0;
+    // Tells this one's answers from those of the one before, and the era of the pass's looks while it outlasts the pass.
+    std::uint64_t stamp_ = 0, era_ = 0;
 };
 
 struct HalfScene;

@@ -24,10 +24,14 @@ int FirstRow(const SpinRecord& record) {
     return record.reelIndex > Columns ? 3 : 1;
 }
 
+// The window of the half of a column whose cells lie at these points.
+YWindow WindowOfCells(const Settings& settings, const BlockShared& shared, const CellPoint& top, const CellPoint& bottom) {
+    return {top.y + shared.cutoffTop, bottom.y + settings.symbolHeight + shared.cutoffBottom};
+}
+
 YWindow HalfWindow(const Settings& settings, const BlockShared& shared, int column, int row) {
     const int first = row > 2 ? 3 : 1;
-    return {settings.Cell(column, first).y + shared.cutoffTop,
-            settings.Cell(column, first + 1).y + settings.symbolHeight + shared.cutoffBottom};
+    return WindowOfCells(settings, shared, settings.Cell(column, first), settings.Cell(column, first + 1));
 }
 
 // Where a symbol of a half goes, cut at the half's window: `drawn` tells whether any of it shows. `custom` gives the part of
@@ -94,6 +98,17 @@ struct HalfScene {
     // The layout's count of writes when they were learnt: a layer may write it at a landing between two halves.
     std::uint64_t writes = 0;
 
+    // The display cell of each independent reel's first segment, by independent reel from 0, as the spinner's numbering
+    // gives it while it keeps the pack's body: only the update's shape, the segments per independent reel and the layout
+    // decide it, so it is kept across updates while they stay.
+    struct Numbering {
+        List<int> shape;
+        int perReel = 0;
+        std::uint64_t writes = 0;
+        std::vector<std::optional<DisplayCell>> firsts;
+    };
+    Numbering numbering;
+
     // Outside an update, or after a write to the layout, asked afresh.
     Common& Learn(Reel& reel) { return open && common && writes == Tree::Writes() ? *common : Relearn(reel); }
 
@@ -114,7 +129,26 @@ struct HalfScene {
         common->direct =
             DrawsByDisplayCell(reel) && earlier.independent_DrawSymbol.Is(&DrawHalfSymbol) && !earlier.independent_DrawSymbol.probe;
         common->downward = NumbersDownEachReel(*common->spinner);
+        KeepNumbering(*common->spinner);
         return *common;
+    }
+
+    // Forgets the kept numbering unless what it was learnt under still holds.
+    void KeepNumbering(const IndependentSpinner& spinner) {
+        Numbering& kept = numbering;
+        if (kept.writes == writes && kept.perReel == spinner.NumSegmentsPerIndReel && kept.shape == spinner.updateShape) return;
+        kept.writes = writes, kept.perReel = spinner.NumSegmentsPerIndReel, kept.shape = spinner.updateShape;
+        std::fill(kept.firsts.begin(), kept.firsts.end(), std::nullopt);
+    }
+
+    // The kept first display cell of an independent reel, empty until learnt; null outside an update or where the segments
+    // per independent reel changed within it.
+    std::optional<DisplayCell>* KeptFirst(const IndependentSpinner& spinner, int independentReel) {
+        if (!open || independentReel < 1 || spinner.updateShape.empty() || numbering.perReel != spinner.NumSegmentsPerIndReel)
+            return nullptr;
+        std::vector<std::optional<DisplayCell>>& firsts = numbering.firsts;
+        if (std::size_t(independentReel) > firsts.size()) firsts.resize(independentReel);
+        return &firsts[independentReel - 1];
     }
 
     // Forgets the layers unless what they were learnt under still holds.
@@ -210,14 +244,20 @@ public:
         const Settings& settings = *common_.settings;
         const DisplayCell first = PlaceFirst(reel, independentReel);
         const DisplayCell second = common_.downward ? DisplayCell{first.reel, first.segment + 1} : PlaceOnDisplay(reel, independentReel, 2);
-        for (int k = 0; k < 2; ++k) {
-            const DisplayCell& cell = k > 0 ? second : first;
-            cells_[k] = {.reel = cell.reel,
-                         .segment = cell.segment,
-                         .point = &settings.Cell(cell.reel, cell.segment),
-                         .window = HalfWindow(settings, common_.shared, cell.reel, cell.segment),
-                         .key = common_.keptKeys ? CellFlatKey(cell.reel, cell.segment) : std::string_view()};
-        }
+        const CellPoint& top = settings.Cell(first.reel, first.segment);
+        const CellPoint& bottom = settings.Cell(second.reel, second.segment);
+        // Cells that fill the top or bottom half of a column share its window, which their points give.
+        const bool wholeHalf =
+            second.reel == first.reel && second.segment == first.segment + 1 && (first.segment == 1 || first.segment == 3);
+        const YWindow window = wholeHalf ? WindowOfCells(settings, common_.shared, top, bottom)
+                                         : HalfWindow(settings, common_.shared, first.reel, first.segment);
+        cells_[0] = {.reel = first.reel, .segment = first.segment, .point = &top, .window = window, .key = Key(first)};
+        cells_[1] = {.reel = second.reel,
+                     .segment = second.segment,
+                     .point = &bottom,
+                     .window = wholeHalf ? window : HalfWindow(settings, common_.shared, second.reel, second.segment),
+                     // Both lie in one block.
+                     .key = wholeHalf ? cells_[0].key : Key(second)};
         surface_ = &reel.GetSymbolSurface();
     }
 
@@ -227,10 +267,27 @@ public:
             reel_.DrawSymbol(symbol, independentReel_, k, 0, y, symbolOffset);
             return;
         }
-        const Cell& cell = cells_[k - 1];
-        const Settings& settings = *common_.settings;
+        // A copy of the info is made only for a layer that modifies it.
+        if (!reel_.ModifySymbolInfo) return Draw(DrawInfo(reel_, symbol), symbol, cells_[k - 1], y, symbolOffset);
         SymbolDrawInfo modified;
-        const SymbolDrawInfo& info = ModifiedDrawInfo(reel_, symbol, modified);
+        Draw(ModifiedDrawInfo(reel_, symbol, modified), symbol, cells_[k - 1], y, symbolOffset);
+    }
+
+private:
+    // A display cell of the half, its point and window, and its tile key: empty where GetSpriteObj is asked at each draw.
+    struct Cell {
+        int reel = 1, segment = 1;
+        const CellPoint* point = nullptr;
+        YWindow window;
+        std::string_view key;
+    };
+
+    std::string_view Key(const DisplayCell& cell) const {
+        return common_.keptKeys ? CellFlatKey(cell.reel, cell.segment) : std::string_view();
+    }
+
+    void Draw(const SymbolDrawInfo& info, int symbol, const Cell& cell, double y, double symbolOffset) const {
+        const Settings& settings = *common_.settings;
         const DrawnSymbol drawn = PlaceInHalf(settings, info, *cell.point, cell.window, 0, y, symbolOffset,
                                               [&] { return scene_.Cut(reel_, settings, symbol, info); });
         if (!drawn.drawn) return;
@@ -243,24 +300,25 @@ public:
         DrawPlaced(*surface_, info, drawn, layer, common_.blocks->SpriteObj(cell.reel, cell.segment, room));
     }
 
-private:
-    // The display cell of the half's first segment, where PlaceOnDisplay puts it: found in the update's numbering while the
-    // spinner keeps the pack's.
+    // The display cell of the half's first segment, where PlaceOnDisplay puts it, and the reel clipped to the half as it
+    // clips it: while the spinner keeps the pack's numbering, kept across updates once found.
     DisplayCell PlaceFirst(Reel& reel, int independentReel) const {
+        const IndependentSpinner& spinner = *common_.spinner;
+        std::optional<DisplayCell>* const kept = common_.downward ? scene_.KeptFirst(spinner, independentReel) : nullptr;
+        if (!kept) return FindFirst(reel, independentReel);
+        if (!*kept) return kept->emplace(FindFirst(reel, independentReel));
+        ClipToIndependentReel(reel, spinner, **kept);
+        return **kept;
+    }
+
+    // The same, found in the update's numbering while the spinner keeps the pack's, else asked of the spinner.
+    DisplayCell FindFirst(Reel& reel, int independentReel) const {
         const IndependentSpinner& spinner = *common_.spinner;
         const DisplayCell* const first = common_.downward ? spinner.updateCells.Find(independentReel) : nullptr;
         if (!first) return PlaceOnDisplay(reel, independentReel, 1);
         ClipToIndependentReel(reel, spinner, *first);
         return *first;
     }
-
-    // A display cell of the half, its point and window, and its tile key: empty where GetSpriteObj is asked at each draw.
-    struct Cell {
-        int reel = 1, segment = 1;
-        const CellPoint* point = nullptr;
-        YWindow window;
-        std::string_view key;
-    };
 
     Reel& reel_;
     int independentReel_;

@@ -40,14 +40,14 @@ std::string_view BlockSymbol::SpriteObj(int reel, int segment, std::string& room
 
 namespace {
 
-// A resting cell whose sprite exists, through its block's mapper: `look` is its symbol's in the pass under way, else null.
-std::optional<Point> DrawShown(Symbol& self, const RestingCells::Shared& shared, int reel, int segment, const int* symbol,
-                               const RestingLook* look, std::string_view sprite, std::optional<int> depth, Color color) {
-    Game& game = self.game;
-    const AssetProperties properties = look ? look->properties : self.GetStaticProperties(self.GetName(reel, segment, sprite));
-    const int layer = depth                                                                  ? *depth
-                      : symbol && (look ? look->oversized : self.Attr(*symbol, "Oversized")) ? game.Layer("OversizedStatic")
-                                                                                             : shared.blocks->Shared(game).staticLayer;
+// The layer of a resting cell: an oversized symbol's own, else the static layer, read at each cell.
+int RestingLayer(Game& game, const RestingCells::Shared& shared, bool oversized) {
+    return oversized ? game.Layer("OversizedStatic") : shared.blocks->Shared(game).staticLayer;
+}
+
+// The sprite at a resting cell's point, moved and sized by its properties, through the cell's block's mapper.
+Point DrawThroughBlock(const RestingCells::Shared& shared, int reel, int segment, std::string_view sprite,
+                       const AssetProperties& properties, int layer, Color color) {
     const CellPoint& cell = shared.settings->Cell(reel, segment);
     const Point at{cell.x + properties.x, cell.y + properties.y};
     std::string room;
@@ -56,6 +56,15 @@ std::optional<Point> DrawShown(Symbol& self, const RestingCells::Shared& shared,
     if (key.empty()) key = shared.blocks->SpriteObj(reel, segment, room);
     shared.surface->DrawSprite(sprite, at.x, at.y, layer, color, nullptr, properties.scaleX, properties.scaleY, {.renderKey = key});
     return at;
+}
+
+// A resting cell whose sprite exists: `look` is its symbol's in the pass under way, else null.
+std::optional<Point> DrawShown(Symbol& self, const RestingCells::Shared& shared, int reel, int segment, const int* symbol,
+                               const RestingLook* look, std::string_view sprite, std::optional<int> depth, Color color) {
+    const AssetProperties properties = look ? look->properties : self.GetStaticProperties(self.GetName(reel, segment, sprite));
+    const int layer =
+        depth ? *depth : RestingLayer(self.game, shared, symbol && (look ? look->oversized : self.Attr(*symbol, "Oversized")));
+    return DrawThroughBlock(shared, reel, segment, sprite, properties, layer, color);
 }
 
 std::optional<Point> DrawCell(Symbol& self, const RestingCells::Shared& shared, int reel, int segment, std::string_view sprite,
@@ -83,9 +92,10 @@ std::optional<Point> DrawThroughMapper(Symbol& self, int reel, int segment, std:
 
 }  // namespace
 
-// What a RestingCells learnt of a symbol whose sprite exists and whose look the pass gives: the sprite and the look.
+// What a RestingCells learnt of a symbol whose sprite exists and whose look the pass gives: the sprite and the look. It holds
+// for the RestingCells that learnt it, and for later ones in the same lasting era of the pass's looks.
 struct RestingCells::Known {
-    std::uint64_t cells = 0;
+    std::uint64_t cells = 0, era = 0;
     std::string sprite;
     RestingLook look;
 };
@@ -101,6 +111,7 @@ RestingCells::RestingCells(Game& game) : symbol_(*game.Symbol) {
     shared_ = AskShared(game);
     kept_ = &symbol_.Ext<Kept>();
     stamp_ = ++kept_->made;
+    era_ = LastingPassEra(symbol_);
 }
 
 void RestingCells::Draw(int reel, int segment, std::string_view sprite) {
@@ -116,19 +127,20 @@ void RestingCells::Draw(int reel, int segment, std::string_view sprite) {
     }
     if (std::size_t(*symbol) >= kept_->bySymbol.size()) kept_->bySymbol.resize(*symbol + 1);
     Known& known = kept_->bySymbol[*symbol];
-    if (known.cells != stamp_ || known.sprite != sprite) {
+    if ((known.cells != stamp_ && (!era_ || known.era != era_)) || known.sprite != sprite) {
         if (!PassSpriteExists(symbol_, *symbol, *shared_->surface, sprite)) return;
         const RestingLook* const look = PassLook(symbol_, *symbol);
         if (!look) {
             DrawShown(symbol_, *shared_, reel, segment, symbol, nullptr, sprite, std::nullopt, color);
             return;
         }
-        known.cells = stamp_;
+        known.cells = stamp_, known.era = era_;
         known.sprite.assign(sprite);
         known.look.properties = look->properties;
         known.look.oversized = look->oversized;
     }
-    DrawShown(symbol_, *shared_, reel, segment, symbol, &known.look, sprite, std::nullopt, color);
+    DrawThroughBlock(*shared_, reel, segment, sprite, known.look.properties, RestingLayer(symbol_.game, *shared_, known.look.oversized),
+                     color);
 }
 
 namespace {

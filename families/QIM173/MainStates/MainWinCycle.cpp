@@ -1,6 +1,7 @@
 // The win cycle shows an award as its blocks' 2x2 pictures, dims the other blocks, and shows a banner chosen by the block
 // count with the award's amount on it.
 #include "common/Game.h"
+#include "common/Library/HostAnswers.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "families/QIM173/QIM173.h"
@@ -43,16 +44,31 @@ bool Blinking(Game& game, const WinCycle& winCycle, const host::Award& award) {
     return now - std::floor(now) < winCycle.FlashLength && BlocksOf(award).size() > 1;
 }
 
+int GetSymbolType(WinCycle& self, int reel, int segment);
+std::optional<std::string> GetMovieName(WinCycle& self, int reel, int segment);
+
+// A block's 2x2 movie, named after its symbol.
+std::string BlockMovie(Game& game, int symbol) {
+    return Cat(game.Stage->GetSymbolName(symbol), "_2x2");
+}
+
 void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const host::Award& award) {
     Game& game = self.game;
     const BlockGeometry& settings = BlockGeometryOf(game);
+    BlockSymbol& symbols = BlockSymbolOf(game);
+    // While the movie getter and the symbol getter keep the family's bodies, unwatched, and the symbol getter only reads the
+    // host's attributes, the movie is named after the symbol already asked.
+    const bool ownMovies = self.GetMovieForPosition.Is(&GetMovieName) && !self.GetMovieForPosition.probe &&
+                           self.GetSymbol.Is(&GetSymbolType) && !self.GetSymbol.probe && KeepsCheckForWild(BlocksOf(game)) &&
+                           AttrAsksStage(*game.Symbol) && AsksEvaluatorForAttributes(*game.Stage);
     for (const int block : BlocksOf(award)) {
         const BlockDefinition& definition = settings.BlockDefinitions[block + 1];
         const int symbol = self.GetSymbol(definition.DrawReel, definition.DrawSegment);
-        const std::string movie = self.GetMovieForPosition(definition.DrawReel, definition.DrawSegment).value_or("");
+        const std::string movie =
+            ownMovies ? BlockMovie(game, symbol) : self.GetMovieForPosition(definition.DrawReel, definition.DrawSegment).value_or("");
         if (game.Symbol->Attr(symbol, "Royal") && Blinking(game, self, award)) continue;
-        if (BlockSymbolOf(game).DrawBigSymbol(definition.DrawReel, definition.DrawSegment, movie, definition.TileMapperReel,
-                                              definition.TileMapperSegment, block + 1, true))
+        if (symbols.DrawBigSymbol(definition.DrawReel, definition.DrawSegment, movie, definition.TileMapperReel,
+                                  definition.TileMapperSegment, block + 1, true))
             self.MoviesToRewind.insert(movie);
     }
     if (!IsTrigger(game, award)) {
@@ -83,7 +99,7 @@ int GetSymbolType(WinCycle& self, int reel, int segment) {
 }
 
 std::optional<std::string> GetMovieName(WinCycle& self, int reel, int segment) {
-    return Cat(self.game.Stage->GetSymbolName(self.GetSymbol(reel, segment)), "_2x2");
+    return BlockMovie(self.game, self.GetSymbol(reel, segment));
 }
 
 void Load(Game& game) {

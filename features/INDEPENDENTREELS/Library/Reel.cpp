@@ -113,10 +113,14 @@ DisplayReelCells::DisplayReelCells(Reel& reel, int displayReel) : reel_(reel), e
     placedWindow_ = reel.GetYWindow.Is(&GetYWindow) && !reel.GetYWindow.probe;
 }
 
-// DrawSymbol would place each symbol of the cell: its segments lie one under another from the first's display cell.
+// DrawSymbol would place each symbol of the cell: its segments lie one under another from the first's display cell, which
+// the update's numbering holds.
 void DisplayReelCells::Draw(SpinRecord& cell, Column& visible, Column& above, Column& below) {
     if (!cells_ || cell.isDisabled) return reel_.Draw(cell, visible, above, below);
-    const DisplayCell first = Place(reel_, earlier_, *earlier_.updating, cell.reelIndex, 1);
+    IndependentSpinner& spinner = *earlier_.updating;
+    const DisplayCell* const known = spinner.updateCells.Find(cell.reelIndex);
+    const DisplayCell first = known ? *known : Place(reel_, earlier_, spinner, cell.reelIndex, 1);
+    if (known) Clip(reel_, earlier_, spinner, first);
     if (first.reel != displayReel_) return reel_.Draw(cell, visible, above, below);
     cells_->Place(first.segment, placedWindow_ ? std::optional(earlier_.window) : std::nullopt);
     DrawReel(reel_, cell, visible, above, below, &*cells_);

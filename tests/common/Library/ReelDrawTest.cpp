@@ -30,6 +30,15 @@ TEST_F(ReelDrawTest, TheStandardDrawerCutsASymbolAtItsWindow) {
     EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 0 0 10 [0 10 100 100] 1 1", "sprite M1 0 100 10 1 1"));
 }
 
+// The cut of the next draw follows an offset that the settings take on in between.
+TEST_F(ReelDrawTest, ASymbolsOffsetShortensItsCutFromTheNextDrawOn) {
+    EXPECT_EQ(Draw(2, 1, -10).source, (Rect{0, 10, 100, 100}));
+    game.Settings2->symbolOffsets["M1"].offset = Point{5, 7};
+    EXPECT_EQ(Draw(2, 1, -10).source, (Rect{0, 10, 95, 93}));
+    game.Settings2->symbolOffsets["M1"].offset = Point{};
+    EXPECT_EQ(Draw(2, 1, -10).source, (Rect{0, 10, 100, 100}));
+}
+
 TEST_F(ReelDrawTest, TheNoClipFlagDrawsTheWholeImageWhereverItLies) {
     const DrawnSymbol above = Draw(2, 1, -10, 0, 1, true);
     EXPECT_FALSE(above.source);

@@ -377,6 +377,40 @@ TEST_F(QIM173Test, TheSymbolsDrawnFollowTheHostsAnswersFromFrameToFrame) {
     EXPECT_EQ(restingCellsOfM1(), 4) << "once the host has the sprite";
 }
 
+TEST_F(QIM173Test, AHalfIsDrawnWhereTheSpinnersNumberingPutsItFromUpdateToUpdate) {
+    Show(Plain());
+    IndependentSpinner& spinner = IndependentSpinnerOf(game);
+    const Settings& settings = ActiveSettings(game);
+    // The resting ninth half, drawing row 3 of column 3 (M2) at its first cell.
+    const Ref<SpinRecord> record = game.Make<SpinRecord>();
+    record->reelIndex = 9;
+    record->state = "Done";
+    Column above{9}, below{9};
+    const auto placeOfM2 = [&] {
+        testHost.log.clear();
+        {
+            const UpdateShape shape(game);
+            const HalfUpdate halves(game);
+            game.Reel->Draw(*record, game.MainUtility->VisibleSymbols[3], above, below);
+        }
+        const std::vector<std::string> lines = testHost.log.Starting("Main.DrawSprite M2 ");
+        return lines.empty() ? std::string() : lines.front();
+    };
+    // On the host's window of six reels by two rows, the ninth reel of two cells begins at row 3 of column 3 row by row; of
+    // one cell, at row 2 of column 3 row by row and at row 1 of column 5 reel by reel.
+    struct Case {
+        bool rowMajor;
+        int perReel, column, row;
+    };
+    for (const Case& each : {Case{true, 2, 3, 3}, {true, 1, 3, 2}, {false, 1, 5, 1}, {true, 2, 3, 3}}) {
+        game.LYT.Set("SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR", Tree(each.rowMajor));
+        spinner.NumSegmentsPerIndReel = each.perReel;
+        const CellPoint& cell = settings.Cell(each.column, each.row);
+        EXPECT_EQ(placeOfM2(), fmt::format("Main.DrawSprite M2 {} {} {}", cell.x, cell.y, BlockSymbolOf(game).Shared(game).staticLayer))
+            << (each.rowMajor ? "row by row, " : "reel by reel, ") << each.perReel << " cells a reel";
+    }
+}
+
 TEST_F(QIM173TabletTest, OnlyTheBlocksNotShownAreDimmedWhateverLayerIsAsked) {
     testHost.main.sprites.insert({"Fade_2x2", "BezelDim"});
     tablet.LYT.Set("LAYERS.SymbolDim", Tree("30"));
