@@ -289,6 +289,7 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
 // GetMovieForPosition's body over the answers about the cell's symbol and the switches read just before: the movie, or null.
 const std::string* WinMovie(WinCycle& self, SymbolAnswers& answers, const DrawingSwitches& switches);
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer);
+bool UseLoopMovie(WinCycle& self);
 void DrawBackgroundOverlay(WinCycle& self, int reel, int segment);
 int GetSymbol(WinCycle& self, int reel, int segment);
 void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place, const WinSymbolMovie& rule,
@@ -975,7 +976,11 @@ const std::string* SymbolWinMovie(WinCycle& self, SymbolAnswers& answers, const 
         for (const Variant variant : {Variant::Loop, Variant::WinCycle})
             if (answers.HasMovie(variant)) return &answers.Movie(variant);
     Variant variant = Variant::Plain;
-    if (!(game.Settings2->animationsLoop || self.UseAnimateMovie)) variant = self.UseLoopMovie() ? Variant::Loop : Variant::WinCycle;
+    if (!(game.Settings2->animationsLoop || self.UseAnimateMovie)) {
+        // The library's UseLoopMovie is false and needs no call.
+        const bool loop = !Unwatched(self.UseLoopMovie, &UseLoopMovie) && self.UseLoopMovie();
+        variant = loop ? Variant::Loop : Variant::WinCycle;
+    }
     if (!answers.HasMovie(variant)) return nullptr;
     return &answers.Movie(variant);
 }
