@@ -18,6 +18,9 @@
 
 namespace rw {
 
+// A state or direction of every frame is compared as a view of a literal, whose length is known, so with no library call.
+using namespace std::literals;
+
 bool SmartMovieStandsIn(Reel& self, int symbol, SpinRecord& record) {
     SmartAnimation& smart = *self.DrawSmartAnimation;
     Surface& surface = self.GetSymbolSurface();
@@ -219,7 +222,7 @@ bool HiddenUnderSmartMovie(Reel& self, int symbol, int reel) {
 
 bool IsDone(Reel& self, int reel) {
     const SpinRecord* record = RecordOf(self, reel);
-    return record && record->state == "Done";
+    return record && record->state == "Done"sv;
 }
 
 // The landing of the reel before sets off this reel's anticipation.
@@ -742,7 +745,7 @@ bool CustomCheck(SmartAnimation&) {
 }
 
 double GetYOffset(SmartAnimation& self, SpinRecord& record) {
-    return record.state == "Done" ? 0 : self.game.Reel->CalculateOffset(record);
+    return record.state == "Done"sv ? 0 : self.game.Reel->CalculateOffset(record);
 }
 
 std::string GetSmartIntroMovie(SmartAnimation& self, int symbol, SpinRecord& record) {
@@ -869,7 +872,7 @@ bool DrawsStandardReels(const Reel& reel) {
 
 void DrawReel(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells) {
     if (record.isDisabled) return;
-    if (record.state == "Done")
+    if (record.state == "Done"sv)
         return DrawColumn(self, record.reelIndex, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow(), cells);
     const double y = self.CalculateOffset(record);
     if (KeptAnswers(self).fadeIn && self.IsAnticipated(record.reelIndex)) self.DrawAnticipationFade(record.reelIndex);
