@@ -414,16 +414,20 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     return DrawInColumn(self, single, symbol, segment, x, y, symbolOffset, noClip);
 }
 
-// Each cell of a column in drawing order, with its segment and symbol offset; the rows beyond the window only with `edges`.
+// Each cell of a column in drawing order, with its segment and symbol offset: the rows above the window, the window's, the
+// rows below it, those beyond the window only with `edges`. Drawn at one place, so that a cell's drawing is in line.
 template <class DrawCell>
 void ForEachCell(const Column& visible, const Column& above, const Column& below, std::pair<int, int> edgeSegments, bool edges,
                  DrawCell draw) {
     const auto [top, bottom] = edgeSegments;
-    if (edges)
-        for (int i = 1; i <= above.size(); ++i) draw(above[i], top, -(above.size() - i + 1));
-    for (int s = 1; s <= visible.size(); ++s) draw(visible[s], s, 0);
-    if (edges)
-        for (int i = 1; i <= below.size(); ++i) draw(below[i], bottom, i);
+    enum Rows { Above, Window, Below };
+    for (int rows = edges ? Above : Window; rows <= (edges ? Below : Window); ++rows) {
+        const Column& column = rows == Above ? above : rows == Window ? visible : below;
+        for (int i = 1; i <= column.size(); ++i) {
+            const int segment = rows == Above ? top : rows == Window ? i : bottom;
+            draw(column[i], segment, rows == Above ? -(above.size() - i + 1) : rows == Window ? 0 : i);
+        }
+    }
 }
 
 // The reel's cells drawn through `given`, a reel model's own, else through a column asked now, after the reel's hooks, which
@@ -431,16 +435,11 @@ void ForEachCell(const Column& visible, const Column& above, const Column& below
 void DrawColumn(Reel& self, int reel, const Column& visible, const Column& above, const Column& below, double y, bool edges,
                 ColumnCells* given) {
     const std::pair<int, int> edgeSegments = self.GetTopAndBottomSegment(visible);
-    const auto draw = [&](ColumnCells& cells) {
-        ForEachCell(visible, above, below, edgeSegments, edges,
-                    [&](int symbol, int segment, double symbolOffset) { cells.Draw(symbol, segment, y, symbolOffset); });
-    };
     if (given) {
         given->Refresh();
-        return draw(*given);
+        return given->DrawRows(visible, above, below, edgeSegments, edges, y);
     }
-    ColumnCells own(self, reel);
-    draw(own);
+    ColumnCells(self, reel).DrawRows(visible, above, below, edgeSegments, edges, y);
 }
 
 void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
@@ -848,11 +847,26 @@ void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
     placed_ = true;
 }
 
-DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOffset) {
-    if (!bare_) return reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+// In line in both of its callers, as every cell drawn straight comes here.
+[[gnu::always_inline]] inline DrawnSymbol ColumnCells::DrawStraight(int symbol, int segment, double y, double symbolOffset) {
     const int placed = firstSegment_ + segment - 1;
     if (reel_.ModifySymbolInfo) return DrawModifiedCell(reel_, *bare_, symbol, placed, 0, y, symbolOffset, false);
     return DrawCell(reel_, *bare_, DrawInfo(reel_, symbol), symbol, placed, 0, y, symbolOffset, false);
+}
+
+DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOffset) {
+    if (!bare_) return reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+    return DrawStraight(symbol, segment, y, symbolOffset);
+}
+
+void ColumnCells::DrawRows(const Column& visible, const Column& above, const Column& below, std::pair<int, int> edgeSegments, bool edges,
+                           double y) {
+    ForEachCell(visible, above, below, edgeSegments, edges, [&](int symbol, int segment, double symbolOffset) {
+        if (bare_)
+            DrawStraight(symbol, segment, y, symbolOffset);
+        else
+            reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+    });
 }
 
 bool ColumnCells::Reaches(int symbol, int segment, double y, double symbolOffset) const {

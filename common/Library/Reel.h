@@ -349,12 +349,17 @@ public:
     // asked, and whether the reel is anticipated: DrawReel does so before it draws a reel model's cells, after the hooks.
     void Refresh();
     DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset);
+    // A reel's rows at `y`, each drawn as Draw would, in the library's order: those above the window at the first of
+    // `edgeSegments` and those below it at the second only with `edges`, the window's between them.
+    void DrawRows(const Column& visible, const Column& above, const Column& below, std::pair<int, int> edgeSegments, bool edges, double y);
     // False only where the bare standard drawer would pass the cell by as lying wholly outside the window, asked without
     // drawing: a reel model skips the rows beyond its window that cannot reach it. True under any other drawer, or while a
     // layer modifies the draw info or the window follows the cell.
     bool Reaches(int symbol, int segment, double y, double symbolOffset) const;
 
 private:
+    DrawnSymbol DrawStraight(int symbol, int segment, double y, double symbolOffset);
+
     Reel& reel_;
     int reelNumber_;
     // Where Place puts segment 1, and whether it gave the window.
