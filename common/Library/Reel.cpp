@@ -271,11 +271,12 @@ YWindow GetYWindow(Reel& self, int reel);
 int StaticSymbolLayer(Reel& self, int symbol);
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip);
 
-// Whether the settings move any symbol's art off its cell.
+// Whether the settings move any symbol's art off its cell; an offset of negative zero counts, as the cut keeps its sign.
 bool MovesArt(const Settings& settings) {
-    return std::ranges::any_of(settings.symbolOffsets, [](const auto& entry) {
+    const auto moves = [](double by) { return by != 0 || std::signbit(by); };
+    return std::ranges::any_of(settings.symbolOffsets, [&](const auto& entry) {
         const std::optional<Point>& offset = entry.second.offset;
-        return offset && (offset->x != 0 || offset->y != 0);
+        return offset && (moves(offset->x) || moves(offset->y));
     });
 }
 
