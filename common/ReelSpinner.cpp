@@ -17,6 +17,9 @@
 namespace rw {
 namespace {
 
+// A reel's state of every frame is compared as a view of a literal, whose length is known, so with no library call.
+using namespace std::literals;
+
 StandardSpinner& Standard(Game& game) {
     return *game.StandardSpinner;
 }
@@ -306,14 +309,14 @@ bool Update(StandardUpdate& self) {
     for (int reel = 1; reel <= ReelCount(game); ++reel) {
         SpinRecord& record = *game.SpinnerState[reel];
         ColumnOf column(game, reel);
-        if (record.state != "Done") {
+        if (record.state != "Done"sv) {
             finished = false;
             game.Reel->Spin(record, column.visible, column.above, column.below, game.AnticipationHandler.get());
         }
         game.Reel->Draw(record, column.visible, column.above, column.below);
         if (record.smartReel && (*game.Reel->DrawSmartAnimation)(record, column.visible, false)) finished = false;
         // A layer's own smart step draws a landed reel's smart movies; the framework's is left to the reel library's above.
-        if (record.smartReel && record.state == "Done" && self.DrawSmartAnimation && !self.DrawSmartAnimation.Is(DrawSmartAnimation))
+        if (record.smartReel && record.state == "Done"sv && self.DrawSmartAnimation && !self.DrawSmartAnimation.Is(DrawSmartAnimation))
             self.DrawSmartAnimation(reel);
     }
 

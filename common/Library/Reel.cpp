@@ -18,6 +18,9 @@
 
 namespace rw {
 
+// A state or direction of every frame is compared as a view of a literal, whose length is known, so with no library call.
+using namespace std::literals;
+
 bool SmartMovieStandsIn(Reel& self, int symbol, SpinRecord& record) {
     SmartAnimation& smart = *self.DrawSmartAnimation;
     Surface& surface = self.GetSymbolSurface();
@@ -219,7 +222,7 @@ bool HiddenUnderSmartMovie(Reel& self, int symbol, int reel) {
 
 bool IsDone(Reel& self, int reel) {
     const SpinRecord* record = RecordOf(self, reel);
-    return record && record->state == "Done";
+    return record && record->state == "Done"sv;
 }
 
 // The landing of the reel before sets off this reel's anticipation.
@@ -268,11 +271,12 @@ YWindow GetYWindow(Reel& self, int reel);
 int StaticSymbolLayer(Reel& self, int symbol);
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip);
 
-// Whether the settings move any symbol's art off its cell.
+// Whether the settings move any symbol's art off its cell; an offset of negative zero counts, as the cut keeps its sign.
 bool MovesArt(const Settings& settings) {
-    return std::ranges::any_of(settings.symbolOffsets, [](const auto& entry) {
+    const auto moves = [](double by) { return by != 0 || std::signbit(by); };
+    return std::ranges::any_of(settings.symbolOffsets, [&](const auto& entry) {
         const std::optional<Point>& offset = entry.second.offset;
-        return offset && (offset->x != 0 || offset->y != 0);
+        return offset && (moves(offset->x) || moves(offset->y));
     });
 }
 
@@ -316,15 +320,18 @@ ColumnShared* KeptColumn(Reel& self, int reel) {
     return &*column;
 }
 
-// The offset of a symbol's art from its cell, in source pixels, whichever way a mirrored symbol is drawn. A zero offset
-// stays zero but at a scale of zero or no number, so it is looked up only where the column's settings move some art.
-Point SourceOffset(const ColumnShared& column, const SymbolDrawInfo& info) {
-    const auto plain = [](double scale) { return scale != 0 && !std::isnan(scale); };
-    if (!column.movesArt && plain(info.scalex) && plain(info.scaley)) return {};
-    const auto& offsets = column.settings->symbolOffsets;
-    const auto found = offsets.find(info.name);
-    if (found == offsets.end() || !found->second.offset) return {};
+// The offset of a symbol's art from its cell, in source pixels, whichever way a mirrored symbol is drawn.
+Point SourceOffset(const Settings& settings, const SymbolDrawInfo& info) {
+    const auto found = settings.symbolOffsets.find(info.name);
+    if (found == settings.symbolOffsets.end() || !found->second.offset) return {};
     return {found->second.offset->x / std::abs(info.scalex), found->second.offset->y / std::abs(info.scaley)};
+}
+
+// The same, looked up only where the column's settings move some art: a zero offset stays zero but at a scale of zero or
+// no number.
+inline Point SourceOffset(const ColumnShared& column, const SymbolDrawInfo& info) {
+    const auto plain = [](double scale) { return scale != 0 && !std::isnan(scale); };
+    return column.movesArt || !plain(info.scalex) || !plain(info.scaley) ? SourceOffset(*column.settings, info) : Point{};
 }
 
 // Where the standard drawer puts the top of a cell's art, and whether art of a height from there shows in the window: the
@@ -344,7 +351,8 @@ bool ShowsInWindow(double top, double height, const YWindow& window) {
     const Settings& settings = *column.settings;
     const int reel = column.reel;
 
-    const CellPoint& cell = settings.Cell(reel, segment);
+    if (!column.cells) column.cells = &settings.reel[reel];
+    const CellPoint& cell = (*column.cells)[segment];
     x += cell.x;
     y = ArtTop(settings, cell, y, symbolOffset);
     YWindow window = column.window ? *column.window : self.GetYWindow(reel);
@@ -407,16 +415,20 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     return DrawInColumn(self, single, symbol, segment, x, y, symbolOffset, noClip);
 }
 
-// Each cell of a column in drawing order, with its segment and symbol offset; the rows beyond the window only with `edges`.
+// Each cell of a column in drawing order, with its segment and symbol offset: the rows above the window, the window's, the
+// rows below it, those beyond the window only with `edges`. Drawn at one place, so that a cell's drawing is in line.
 template <class DrawCell>
 void ForEachCell(const Column& visible, const Column& above, const Column& below, std::pair<int, int> edgeSegments, bool edges,
                  DrawCell draw) {
     const auto [top, bottom] = edgeSegments;
-    if (edges)
-        for (int i = 1; i <= above.size(); ++i) draw(above[i], top, -(above.size() - i + 1));
-    for (int s = 1; s <= visible.size(); ++s) draw(visible[s], s, 0);
-    if (edges)
-        for (int i = 1; i <= below.size(); ++i) draw(below[i], bottom, i);
+    enum Rows { Above, Window, Below };
+    for (int rows = edges ? Above : Window; rows <= (edges ? Below : Window); ++rows) {
+        const Column& column = rows == Above ? above : rows == Window ? visible : below;
+        for (int i = 1; i <= column.size(); ++i) {
+            const int segment = rows == Above ? top : rows == Window ? i : bottom;
+            draw(column[i], segment, rows == Above ? -(above.size() - i + 1) : rows == Window ? 0 : i);
+        }
+    }
 }
 
 // The reel's cells drawn through `given`, a reel model's own, else through a column asked now, after the reel's hooks, which
@@ -424,16 +436,11 @@ void ForEachCell(const Column& visible, const Column& above, const Column& below
 void DrawColumn(Reel& self, int reel, const Column& visible, const Column& above, const Column& below, double y, bool edges,
                 ColumnCells* given) {
     const std::pair<int, int> edgeSegments = self.GetTopAndBottomSegment(visible);
-    const auto draw = [&](ColumnCells& cells) {
-        ForEachCell(visible, above, below, edgeSegments, edges,
-                    [&](int symbol, int segment, double symbolOffset) { cells.Draw(symbol, segment, y, symbolOffset); });
-    };
     if (given) {
         given->Refresh();
-        return draw(*given);
+        return given->DrawRows(visible, above, below, edgeSegments, edges, y);
     }
-    ColumnCells own(self, reel);
-    draw(own);
+    ColumnCells(self, reel).DrawRows(visible, above, below, edgeSegments, edges, y);
 }
 
 void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
@@ -738,7 +745,7 @@ bool CustomCheck(SmartAnimation&) {
 }
 
 double GetYOffset(SmartAnimation& self, SpinRecord& record) {
-    return record.state == "Done" ? 0 : self.game.Reel->CalculateOffset(record);
+    return record.state == "Done"sv ? 0 : self.game.Reel->CalculateOffset(record);
 }
 
 std::string GetSmartIntroMovie(SmartAnimation& self, int symbol, SpinRecord& record) {
@@ -841,11 +848,26 @@ void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
     placed_ = true;
 }
 
-DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOffset) {
-    if (!bare_) return reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+// In line in both of its callers, as every cell drawn straight comes here.
+[[gnu::always_inline]] inline DrawnSymbol ColumnCells::DrawStraight(int symbol, int segment, double y, double symbolOffset) {
     const int placed = firstSegment_ + segment - 1;
     if (reel_.ModifySymbolInfo) return DrawModifiedCell(reel_, *bare_, symbol, placed, 0, y, symbolOffset, false);
     return DrawCell(reel_, *bare_, DrawInfo(reel_, symbol), symbol, placed, 0, y, symbolOffset, false);
+}
+
+DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOffset) {
+    if (!bare_) return reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+    return DrawStraight(symbol, segment, y, symbolOffset);
+}
+
+void ColumnCells::DrawRows(const Column& visible, const Column& above, const Column& below, std::pair<int, int> edgeSegments, bool edges,
+                           double y) {
+    ForEachCell(visible, above, below, edgeSegments, edges, [&](int symbol, int segment, double symbolOffset) {
+        if (bare_)
+            DrawStraight(symbol, segment, y, symbolOffset);
+        else
+            reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+    });
 }
 
 bool ColumnCells::Reaches(int symbol, int segment, double y, double symbolOffset) const {
@@ -872,7 +894,7 @@ bool DrawsStandardReels(const Reel& reel) {
 
 void DrawReel(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells) {
     if (record.isDisabled) return;
-    if (record.state == "Done")
+    if (record.state == "Done"sv)
         return DrawColumn(self, record.reelIndex, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow(), cells);
     const double y = self.CalculateOffset(record);
     if (KeptAnswers(self).fadeIn && self.IsAnticipated(record.reelIndex)) self.DrawAnticipationFade(record.reelIndex);

@@ -8,6 +8,9 @@
 namespace rw {
 namespace {
 
+// A state or direction of every frame is compared as a view of a literal, whose length is known, so with no library call.
+using namespace std::literals;
+
 List<Ref<SpinRecord>>& GetSpinnerState(Reel& self) {
     return self.game.SpinnerState;
 }
@@ -75,10 +78,10 @@ void ShiftSymbolMatrix(Reel& self, SpinRecord& record, Column& visible, Column& 
         if (!list.empty()) list[list.size()] = entering;
         return leaving;
     };
-    if (record.direction == "Down") {
+    if (record.direction == "Down"sv) {
         const int pulled = self.PullNewSymbol(record);
         shiftDown(below, shiftDown(visible, shiftDown(above, pulled)));
-    } else if (record.direction == "Up") {
+    } else if (record.direction == "Up"sv) {
         const int pulled = self.PullNewSymbol(record);
         shiftUp(above, shiftUp(visible, shiftUp(below, pulled)));
     }
@@ -117,8 +120,8 @@ double CalculateOffset(Reel& self, SpinRecord& record) {
     const double lambda = 1 - Progress(record.splineTime, segment.time);
     const double value = CurveAt(self, segment, lambda);
     const double offset = value * ActiveSettings(self.game).symbolHeight;
-    if (record.direction == "Down") return offset;
-    if (record.direction == "Up") return -offset;
+    if (record.direction == "Down"sv) return offset;
+    if (record.direction == "Up"sv) return -offset;
     return 0;
 }
 

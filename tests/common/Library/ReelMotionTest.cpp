@@ -157,6 +157,14 @@ TEST_F(ReelMotionTest, TheOffsetRunsFromTheFirstControlValueToTheLast) {
     EXPECT_NEAR(game.Reel->CalculateOffset(record), -29.2455, 1e-9);
 }
 
+// The curve's weights are the reel's members: a layer's own weight moves the offset.
+TEST_F(ReelMotionTest, ALayersCurveWeightMovesTheOffset) {
+    SpinRecord& record = Record(30, "BuckDown");
+    record.splineTime = -1;
+    game.Reel->B1 = [](Reel&, double lambda) { return lambda / 2; };
+    EXPECT_DOUBLE_EQ(game.Reel->CalculateOffset(record), -18.6);
+}
+
 TEST_F(ReelMotionTest, ADisabledReelNeverMoves) {
     SpinRecord& record = Record(30, "Advance");
     record.isDisabled = true;
