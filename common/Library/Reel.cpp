@@ -316,15 +316,18 @@ ColumnShared* KeptColumn(Reel& self, int reel) {
     return &*column;
 }
 
-// The offset of a symbol's art from its cell, in source pixels, whichever way a mirrored symbol is drawn. A zero offset
-// stays zero but at a scale of zero or no number, so it is looked up only where the column's settings move some art.
-Point SourceOffset(const ColumnShared& column, const SymbolDrawInfo& info) {
-    const auto plain = [](double scale) { return scale != 0 && !std::isnan(scale); };
-    if (!column.movesArt && plain(info.scalex) && plain(info.scaley)) return {};
-    const auto& offsets = column.settings->symbolOffsets;
-    const auto found = offsets.find(info.name);
-    if (found == offsets.end() || !found->second.offset) return {};
+// The offset of a symbol's art from its cell, in source pixels, whichever way a mirrored symbol is drawn.
+Point SourceOffset(const Settings& settings, const SymbolDrawInfo& info) {
+    const auto found = settings.symbolOffsets.find(info.name);
+    if (found == settings.symbolOffsets.end() || !found->second.offset) return {};
     return {found->second.offset->x / std::abs(info.scalex), found->second.offset->y / std::abs(info.scaley)};
+}
+
+// The same, looked up only where the column's settings move some art: a zero offset stays zero but at a scale of zero or
+// no number.
+inline Point SourceOffset(const ColumnShared& column, const SymbolDrawInfo& info) {
+    const auto plain = [](double scale) { return scale != 0 && !std::isnan(scale); };
+    return column.movesArt || !plain(info.scalex) || !plain(info.scaley) ? SourceOffset(*column.settings, info) : Point{};
 }
 
 // Where the standard drawer puts the top of a cell's art, and whether art of a height from there shows in the window: the
@@ -344,7 +347,8 @@ bool ShowsInWindow(double top, double height, const YWindow& window) {
     const Settings& settings = *column.settings;
     const int reel = column.reel;
 
-    const CellPoint& cell = settings.Cell(reel, segment);
+    if (!column.cells) column.cells = &settings.reel[reel];
+    const CellPoint& cell = (*column.cells)[segment];
     x += cell.x;
     y = ArtTop(settings, cell, y, symbolOffset);
     YWindow window = column.window ? *column.window : self.GetYWindow(reel);
