@@ -129,9 +129,9 @@ struct CellColumns {
     // From a display reel's three columns, each holding the cell already.
     CellColumns(List<int>& visibleColumn, List<int>& aboveColumn, List<int>& belowColumn, CellColumnSpace& space, int segment)
         : visible(visibleColumn[segment]), above(aboveColumn[segment]), below(belowColumn[segment]), columns(space.columns) {
-        Hold(columns[0], visible);
-        Hold(columns[1], above);
-        Hold(columns[2], below);
+        columns[0].assign(1, visible);
+        columns[1].assign(1, above);
+        columns[2].assign(1, below);
     }
     // Writes the cell's symbols back after the motion moved them.
     void Store() {
@@ -146,13 +146,6 @@ struct CellColumns {
         return column;
     }
     static int& Entry(Grid<int>& grid, int reel, int segment) { return Sized(grid, reel, segment)[segment]; }
-    // A column of the one symbol: once it is one long, as the motion leaves it, only its entry is set.
-    static void Hold(Column& column, int symbol) {
-        if (column.size() == 1)
-            column[1] = symbol;
-        else
-            column.assign(1, symbol);
-    }
     int& visible;
     int& above;
     int& below;
@@ -493,9 +486,9 @@ void CellLanded(SpinRecord& self) {
     const DisplayCell cell = spinner.GetDispReelAndSegment(self.reelIndex, 1);
     const int reels = ReelCount(game);
     const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (cell.reel - 1) / (reels - 1) : 0;
-    // A cell without a stop sound lands silently. Most land unpanned, and their pan's text needs no formatting.
+    // A cell without a stop sound lands silently.
     if (const std::string sound = spinner.GetReelStopSound(cell.reel, cell.segment); !sound.empty())
-        game.Stage->PlaySound(sound, pan == 0 ? std::string("pan=0") : Cat("pan=", NumberText(pan)));
+        game.Stage->PlaySound(sound, Cat("pan=", NumberText(pan)));
     if (!game.AnticipationHandler->smartSound.ValueOr(self.reelIndex)) return;
     ++spinner.runningBonusCount;
     game.Stage->PlaySound(spinner.GetSmartSound(cell.reel, cell.segment));

@@ -178,7 +178,7 @@ TEST(IndependentReelsTest, EveryCellLandsOnItsOwnStop) {
     EXPECT_EQ(CellRecord(play.game(), 5, 1).currentAdvanceCount - CellRecord(play.game(), 1, 1).currentAdvanceCount, 8);
     EXPECT_EQ(grid[1][2], B1);
     EXPECT_EQ(grid[2][1], B1);
-    // One stop sound a cell, panned by its display reel; the middle one's pan is a plain 0.
+    // One stop sound a cell, panned by its display reel: the middle one not at all.
     EXPECT_THAT(play.Lines({"PlaySound \"ReelStop1\" pan=-1"}), SizeIs(3));
     EXPECT_THAT(play.Lines({"PlaySound \"ReelStop5\" pan=1"}), SizeIs(3));
     EXPECT_THAT(play.Lines({"PlaySound \"ReelStop2\" pan=-0.5"}), SizeIs(3));
