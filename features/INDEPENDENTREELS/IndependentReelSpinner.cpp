@@ -177,6 +177,15 @@ DisplayCell GetDispReelAndSegment(IndependentSpinner& self, int reel, int segmen
     Fail("there is no independent reel {}: the window has {}", reel, sum);
 }
 
+// The first cells of the independent reels that an update worked out last, with the window's shape, the segments per
+// independent reel and the order that they follow from: every frame of a spin takes them again as they are.
+struct FirstCells {
+    List<int> shape;
+    int per = 0;
+    bool rowMajor = false;
+    List<DisplayCell> cells;
+};
+
 }  // namespace
 
 UpdateShape::UpdateShape(Game& game) : spinner_(IndependentSpinnerOf(game)), owner_(spinner_.updateShape.empty()) {
@@ -186,16 +195,23 @@ UpdateShape::UpdateShape(Game& game) : spinner_(IndependentSpinnerOf(game)), own
     for (int reel = 1, reels = stage.GetReelCount(); reel <= reels; ++reel) spinner_.updateShape.push_back(stage.GetSegmentCount(reel));
     // The first cells of the independent reels in the order of their numbers, as the numbering above gives them.
     const List<int>& shape = spinner_.updateShape;
-    List<DisplayCell>& cells = spinner_.updateCells;
     const int per = spinner_.NumSegmentsPerIndReel;
-    if (RowMajor(game)) {
-        const int rows = shape.empty() ? 0 : *std::max_element(shape.begin(), shape.end()) / per;
-        for (int row = 0; row < rows; ++row)
-            for (int reel = 1; reel <= shape.size(); ++reel) cells.push_back({reel, row * per + 1});
-    } else {
-        for (int reel = 1; reel <= shape.size(); ++reel)
-            for (int segment = 1; segment <= shape[reel] / per * per; segment += per) cells.push_back({reel, segment});
+    const bool rowMajor = RowMajor(game);
+    FirstCells& first = game.Ext<FirstCells>();
+    if (first.shape != shape || first.per != per || first.rowMajor != rowMajor) {
+        first.shape = shape, first.per = per, first.rowMajor = rowMajor;
+        List<DisplayCell>& cells = first.cells;
+        cells.clear();
+        if (rowMajor) {
+            const int rows = shape.empty() ? 0 : *std::max_element(shape.begin(), shape.end()) / per;
+            for (int row = 0; row < rows; ++row)
+                for (int reel = 1; reel <= shape.size(); ++reel) cells.push_back({reel, row * per + 1});
+        } else {
+            for (int reel = 1; reel <= shape.size(); ++reel)
+                for (int segment = 1; segment <= shape[reel] / per * per; segment += per) cells.push_back({reel, segment});
+        }
     }
+    spinner_.updateCells = first.cells;
 }
 
 UpdateShape::~UpdateShape() {

@@ -114,6 +114,11 @@ TEST(IndependentReelsTest, AnUpdateHoldsTheWindowsShapeForItselfAlone) {
         EXPECT_EQ(play.spinner().GetDispReelAndSegment(8, 1), (DisplayCell{3, 1}));
     }
     EXPECT_EQ(play.spinner().GetDispReelAndSegment(8, 1), (DisplayCell{3, 2}));
+    // An update of the same shape after it numbers across the rows once the layout says so.
+    { const UpdateShape down(play.game()); }
+    play.game().LYT.Set("SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR", true);
+    const UpdateShape across(play.game());
+    EXPECT_EQ(play.spinner().GetDispReelAndSegment(2, 1), (DisplayCell{2, 1}));
 }
 
 // The reel library learns that the stage spins its cells alone for an update's length only: off an independent stage, in
