@@ -129,9 +129,9 @@ struct CellColumns {
     // From a display reel's three columns, each holding the cell already.
     CellColumns(List<int>& visibleColumn, List<int>& aboveColumn, List<int>& belowColumn, CellColumnSpace& space, int segment)
         : visible(visibleColumn[segment]), above(aboveColumn[segment]), below(belowColumn[segment]), columns(space.columns) {
-        Hold(columns[0], visible);
-        Hold(columns[1], above);
-        Hold(columns[2], below);
+        columns[0].assign(1, visible);
+        columns[1].assign(1, above);
+        columns[2].assign(1, below);
     }
     // Writes the cell's symbols back after the motion moved them.
     void Store() {
@@ -146,13 +146,6 @@ struct CellColumns {
         return column;
     }
     static int& Entry(Grid<int>& grid, int reel, int segment) { return Sized(grid, reel, segment)[segment]; }
-    // A column of the one symbol: once it is one long, as the motion leaves it, only its entry is set.
-    static void Hold(Column& column, int symbol) {
-        if (column.size() == 1)
-            column[1] = symbol;
-        else
-            column.assign(1, symbol);
-    }
     int& visible;
     int& above;
     int& below;
@@ -184,6 +177,15 @@ DisplayCell GetDispReelAndSegment(IndependentSpinner& self, int reel, int segmen
     Fail("there is no independent reel {}: the window has {}", reel, sum);
 }
 
+// The first cells of the independent reels that an update worked out last, with the window's shape, the segments per
+// independent reel and the order that they follow from: every frame of a spin takes them again as they are.
+struct FirstCells {
+    List<int> shape;
+    int per = 0;
+    bool rowMajor = false;
+    List<DisplayCell> cells;
+};
+
 }  // namespace
 
 UpdateShape::UpdateShape(Game& game) : spinner_(IndependentSpinnerOf(game)), owner_(spinner_.updateShape.empty()) {
@@ -193,16 +195,23 @@ UpdateShape::UpdateShape(Game& game) : spinner_(IndependentSpinnerOf(game)), own
     for (int reel = 1, reels = stage.GetReelCount(); reel <= reels; ++reel) spinner_.updateShape.push_back(stage.GetSegmentCount(reel));
     // The first cells of the independent reels in the order of their numbers, as the numbering above gives them.
     const List<int>& shape = spinner_.updateShape;
-    List<DisplayCell>& cells = spinner_.updateCells;
     const int per = spinner_.NumSegmentsPerIndReel;
-    if (RowMajor(game)) {
-        const int rows = shape.empty() ? 0 : *std::max_element(shape.begin(), shape.end()) / per;
-        for (int row = 0; row < rows; ++row)
-            for (int reel = 1; reel <= shape.size(); ++reel) cells.push_back({reel, row * per + 1});
-    } else {
-        for (int reel = 1; reel <= shape.size(); ++reel)
-            for (int segment = 1; segment <= shape[reel] / per * per; segment += per) cells.push_back({reel, segment});
+    const bool rowMajor = RowMajor(game);
+    FirstCells& first = game.Ext<FirstCells>();
+    if (first.shape != shape || first.per != per || first.rowMajor != rowMajor) {
+        first.shape = shape, first.per = per, first.rowMajor = rowMajor;
+        List<DisplayCell>& cells = first.cells;
+        cells.clear();
+        if (rowMajor) {
+            const int rows = shape.empty() ? 0 : *std::max_element(shape.begin(), shape.end()) / per;
+            for (int row = 0; row < rows; ++row)
+                for (int reel = 1; reel <= shape.size(); ++reel) cells.push_back({reel, row * per + 1});
+        } else {
+            for (int reel = 1; reel <= shape.size(); ++reel)
+                for (int segment = 1; segment <= shape[reel] / per * per; segment += per) cells.push_back({reel, segment});
+        }
     }
+    spinner_.updateCells = first.cells;
 }
 
 UpdateShape::~UpdateShape() {
@@ -493,9 +502,9 @@ void CellLanded(SpinRecord& self) {
     const DisplayCell cell = spinner.GetDispReelAndSegment(self.reelIndex, 1);
     const int reels = ReelCount(game);
     const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (cell.reel - 1) / (reels - 1) : 0;
-    // A cell without a stop sound lands silently. Most land unpanned, and their pan's text needs no formatting.
+    // A cell without a stop sound lands silently.
     if (const std::string sound = spinner.GetReelStopSound(cell.reel, cell.segment); !sound.empty())
-        game.Stage->PlaySound(sound, pan == 0 ? std::string("pan=0") : Cat("pan=", NumberText(pan)));
+        game.Stage->PlaySound(sound, Cat("pan=", NumberText(pan)));
     if (!game.AnticipationHandler->smartSound.ValueOr(self.reelIndex)) return;
     ++spinner.runningBonusCount;
     game.Stage->PlaySound(spinner.GetSmartSound(cell.reel, cell.segment));

@@ -114,6 +114,11 @@ TEST(IndependentReelsTest, AnUpdateHoldsTheWindowsShapeForItselfAlone) {
         EXPECT_EQ(play.spinner().GetDispReelAndSegment(8, 1), (DisplayCell{3, 1}));
     }
     EXPECT_EQ(play.spinner().GetDispReelAndSegment(8, 1), (DisplayCell{3, 2}));
+    // An update of the same shape after it numbers across the rows once the layout says so.
+    { const UpdateShape down(play.game()); }
+    play.game().LYT.Set("SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR", true);
+    const UpdateShape across(play.game());
+    EXPECT_EQ(play.spinner().GetDispReelAndSegment(2, 1), (DisplayCell{2, 1}));
 }
 
 // The reel library learns that the stage spins its cells alone for an update's length only: off an independent stage, in
@@ -178,7 +183,7 @@ TEST(IndependentReelsTest, EveryCellLandsOnItsOwnStop) {
     EXPECT_EQ(CellRecord(play.game(), 5, 1).currentAdvanceCount - CellRecord(play.game(), 1, 1).currentAdvanceCount, 8);
     EXPECT_EQ(grid[1][2], B1);
     EXPECT_EQ(grid[2][1], B1);
-    // One stop sound a cell, panned by its display reel; the middle one's pan is a plain 0.
+    // One stop sound a cell, panned by its display reel: the middle one not at all.
     EXPECT_THAT(play.Lines({"PlaySound \"ReelStop1\" pan=-1"}), SizeIs(3));
     EXPECT_THAT(play.Lines({"PlaySound \"ReelStop5\" pan=1"}), SizeIs(3));
     EXPECT_THAT(play.Lines({"PlaySound \"ReelStop2\" pan=-0.5"}), SizeIs(3));
