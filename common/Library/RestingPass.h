@@ -136,6 +136,12 @@ public:
             if (pass_.over_) pass_.over_(pass_.symbol_, reel_, segment, shown);
         }
 
+        // The first `segments` cells of the reel that show, each by the name that it holds, as Draw draws them.
+        void DrawNamed(const List<SymbolCell>& cells, int segments) const {
+            for (int segment = 1; segment <= segments; ++segment)
+                if (const SymbolCell* const cell = cells.Find(segment); cell && cell->show) Draw(segment, cell->name);
+        }
+
     private:
         const RestingPass& pass_;
         int reel_;

@@ -1,5 +1,7 @@
 #include "common/MainUtility/MainDrawSymbols.h"
 
+#include <map>
+
 #include "common/Game.h"
 #include "common/Library/Reel.h"
 #include "common/Library/RestingPass.h"
@@ -9,11 +11,32 @@
 
 namespace rw {
 
-bool HiddenBySuperSymbol(Game& game, int reel, int segment) {
+namespace {
+
+// The cells of a reel that super symbols cover, null where none are.
+const std::map<int, bool>* CoveredCells(Game& game, int reel) {
     const auto cells = game.HiddenSSTable.find(reel);
-    if (cells == game.HiddenSSTable.end()) return false;
-    const auto cell = cells->second.find(segment);
-    return cell != cells->second.end() && cell->second;
+    return cells == game.HiddenSSTable.end() ? nullptr : &cells->second;
+}
+
+bool Covered(const std::map<int, bool>* cells, int segment) {
+    if (!cells) return false;
+    const auto cell = cells->find(segment);
+    return cell != cells->end() && cell->second;
+}
+
+// Whether they cover every cell of the reel's run of `count` above the window.
+bool RunCovered(const std::map<int, bool>* cells, int count) {
+    if (!cells) return false;
+    for (int position = 1; position <= count; ++position)
+        if (!Covered(cells, -position)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool HiddenBySuperSymbol(Game& game, int reel, int segment) {
+    return Covered(CoveredCells(game, reel), segment);
 }
 
 namespace {
@@ -36,14 +59,12 @@ void Draw(DrawSymbols& self, std::optional<double>) {
             const int segments = stage.GetSegmentCount(reel);
             const List<SymbolCell>* const column = attributes.Find(reel);
             const RestingPass::Column cells(pass, reel);
-            for (int segment = 1; column && segment <= segments; ++segment) {
-                const SymbolCell* const cell = column->Find(segment);
-                if (!cell || !cell->show) continue;
-                if (cellNames)
-                    cells.Draw(segment, cell->name);
-                else
-                    cells.Draw(segment, self.GetSpriteForSegment(reel, segment));
-            }
+            if (column && cellNames)
+                cells.DrawNamed(*column, segments);
+            else if (column)
+                for (int segment = 1; segment <= segments; ++segment)
+                    if (const SymbolCell* const cell = column->Find(segment); cell && cell->show)
+                        cells.Draw(segment, self.GetSpriteForSegment(reel, segment));
             if (edges) self.DrawOversizedSymbols(reel);
         }
     }
@@ -54,14 +75,17 @@ void Draw(DrawSymbols& self, std::optional<double>) {
 void DrawOversizedSymbols(DrawSymbols& self, int reel) {
     Game& game = self.game;
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
-    // Each run of cells asks once what its cells share, and passes by those that cannot reach the window.
+    // Each run of cells asks once what its cells share, unless super symbols cover it whole, and passes by those that cannot
+    // reach the window.
     if (const List<int>* const above = visible.Above.Find(reel)) {
         const int count = above->size();
-        ColumnCells cells(*game.Reel, reel);
-        for (int position = 1; position <= count; ++position)
-            if (const int symbol = (*above)[position], offset = -(count - position + 1);
-                !HiddenBySuperSymbol(game, reel, -position) && cells.Reaches(symbol, 1, 0, offset))
-                cells.Draw(symbol, 1, 0, offset);
+        if (const std::map<int, bool>* const covered = CoveredCells(game, reel); !RunCovered(covered, count)) {
+            ColumnCells cells(*game.Reel, reel);
+            for (int position = 1; position <= count; ++position)
+                if (const int symbol = (*above)[position], offset = -(count - position + 1);
+                    !Covered(covered, -position) && cells.Reaches(symbol, 1, 0, offset))
+                    cells.Draw(symbol, 1, 0, offset);
+        }
     }
     if (!game.Reel->ShouldDrawOversizedBelow()) return;
     if (const List<int>* const below = visible.Below.Find(reel)) {
