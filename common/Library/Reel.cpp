@@ -351,8 +351,7 @@ bool ShowsInWindow(double top, double height, const YWindow& window) {
     const Settings& settings = *column.settings;
     const int reel = column.reel;
 
-    if (!column.cells) column.cells = &settings.reel[reel];
-    const CellPoint& cell = (*column.cells)[segment];
+    const CellPoint& cell = settings.Cell(reel, segment);
     x += cell.x;
     y = ArtTop(settings, cell, y, symbolOffset);
     YWindow window = column.window ? *column.window : self.GetYWindow(reel);
@@ -845,6 +844,8 @@ void ColumnCells::Refresh() {
 void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
     firstSegment_ = firstSegment;
     bare_->window = window;
+    // A reel model spins its reels between their cells, and a landing's layer may write the settings in place.
+    bare_->movesArt = MovesArt(*bare_->settings);
     placed_ = true;
 }
 

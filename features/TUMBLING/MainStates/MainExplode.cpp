@@ -109,26 +109,28 @@ Ref<State> ExplodeFrame(Explode& self) {
     Grid<SymbolCell>& cells = utility.SymbolAttr();
     bool allDone = true;
     KeptSymbolMovies* const kept = KeptMovies(self);
-    // The cells' movies are placed as one drawing: a movie's properties are asked once for all its cells.
-    const AnimationPass pass(*game.Symbol);
     // Counted once a reel: the host answers each count through the stage's maths.
     const int reels = stage.GetReelCount();
-    for (int reel = 1; reel <= reels; ++reel) {
-        const int segments = stage.GetSegmentCount(reel);
-        for (int segment = 1; segment <= segments; ++segment) {
-            if (const bool* const animated = FindCell(utility.AnimateMatrix, reel, segment); animated && *animated) {
-                std::optional<std::string> asked;
-                const std::string* const movie = CellExplodeMovie(self, kept, reel, segment, asked);
-                if (!movie) continue;
-                self.HideExplodingStatic(reel, segment);
-                if (!symbols.MovieIsDone(*movie)) {
-                    self.DrawSymbolMovieAtPosition(reel, segment, *movie, oversize);
-                    allDone = false;
+    {
+        // The cells' movies, and only they, are placed as one drawing: a movie's properties are asked once for all its cells.
+        const AnimationPass pass(*game.Symbol);
+        for (int reel = 1; reel <= reels; ++reel) {
+            const int segments = stage.GetSegmentCount(reel);
+            for (int segment = 1; segment <= segments; ++segment) {
+                if (const bool* const animated = FindCell(utility.AnimateMatrix, reel, segment); animated && *animated) {
+                    std::optional<std::string> asked;
+                    const std::string* const movie = CellExplodeMovie(self, kept, reel, segment, asked);
+                    if (!movie) continue;
+                    self.HideExplodingStatic(reel, segment);
+                    if (!symbols.MovieIsDone(*movie)) {
+                        self.DrawSymbolMovieAtPosition(reel, segment, *movie, oversize);
+                        allDone = false;
+                    }
+                    // One movie over every cell: its end ends the state.
+                    if (self.reveal) allDone = self.DrawRevealMovie(reel, segment);
+                } else if (game.LITE && cells[reel][segment].win) {
+                    allDone = self.DrawCommonExplodeAtPosition(reel, segment);
                 }
-                // One movie over every cell: its end ends the state.
-                if (self.reveal) allDone = self.DrawRevealMovie(reel, segment);
-            } else if (game.LITE && cells[reel][segment].win) {
-                allDone = self.DrawCommonExplodeAtPosition(reel, segment);
             }
         }
     }
