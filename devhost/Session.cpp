@@ -109,12 +109,12 @@ bool Session::AtRest() const {
 bool Session::AtRestInWinCycle() const {
     // A state entered on this frame starts on the next, so until then the meters and flags are the last round's. An act that
     // follows (a respin's) is still to be shown.
-    if (!game) return false;
+    // The state first: it is the cheapest question, and most frames are in another.
+    if (!InMainState(game.get(), "winCycle")) return false;
     const auto results = game->GameResults.find("Main");
     if (results != game->GameResults.end() && game->MainUtility->CurrentAct < results->second.acts.size()) return false;
-    return InMainState(game.get(), "winCycle") && game->SlotState->lastState.get() == game->CurrentMainState.get() &&
-           game->MainUtility->allAwardsShown && !game->TransitionPlaying && !game->RollupPlayer->IsRollingUp() && !host.RequestPending() &&
-           host.Transition().empty();
+    return game->SlotState->lastState.get() == game->CurrentMainState.get() && game->MainUtility->allAwardsShown &&
+           !game->TransitionPlaying && !game->RollupPlayer->IsRollingUp() && !host.RequestPending() && host.Transition().empty();
 }
 
 bool Session::SettledInWinCycle() {
@@ -125,7 +125,7 @@ bool Session::LastWinRunsOut() {
     if (!InMainState(game.get(), "winCycle")) return false;
     const auto results = game->GameResults.find("Main");
     if (results != game->GameResults.end() && game->MainUtility->CurrentAct < results->second.acts.size()) return false;
-    return !AtRestInWinCycle() || SettledInWinCycle();
+    return !AtRestInWinCycle() || game->MainUtility->credits == host.GetCredits();
 }
 
 void Session::Observe() {

@@ -192,6 +192,34 @@ TEST_F(StatesTest, NamesResolveInTheStageThenTheTransitionsThenTheMainStates) {
                 testing::ElementsAre("Returning nil state from idle!", "Stage - Bonus, State - nowhere", "Returning nil state from idle!"));
 }
 
+// A state that stays asks for its own name every frame; what stands under the name, and the stage, may change between two.
+TEST_F(StatesTest, AStayingStateIsFoundAfreshWhenItsNameOrItsStageChanges) {
+    // Held here too, since the table lets it go when another state takes its name.
+    const Ref<State> bonusIdle(AddState("idle", game.BonusStates));
+    State& bonusSpin = AddState("spin", game.BonusStates);
+    State& mainIdle = AddState("idle");
+    const Ref<State> other = game.Make<State>("idle");
+    game.Stage = game.BonusStage;
+    struct Step {
+        std::function<void()> change;
+        std::string_view request;
+        State* expected;
+    };
+    const Step steps[] = {
+        {[] {}, "invalid", bonusIdle.get()},
+        {[] {}, "spin", &bonusSpin},
+        {[] {}, "invalid", bonusIdle.get()},
+        {[&] { game.BonusStates["idle"] = other; }, "invalid", other.get()},
+        {[&] { game.BonusStates["idle"] = Ref<State>(); }, "invalid", &mainIdle},
+        {[&] { game.BonusStates["idle"] = bonusIdle; }, "invalid", bonusIdle.get()},
+        {[&] { game.Stage = game.MainStage; }, "invalid", &mainIdle},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(bonusIdle->DeriveNextState(step.request).get(), step.expected) << (&step - steps);
+    }
+}
+
 Ref<State> ThroughTheSharedResolution(State& self, std::string_view name) {
     return self.game.SlotState->DeriveNextState(self, name);
 }

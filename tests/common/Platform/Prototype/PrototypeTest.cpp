@@ -1,4 +1,5 @@
 #include "common/Library/Bignum.h"
+#include "common/Library/Debug.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -134,6 +135,81 @@ TEST_F(PrototypeTest, ThePanelDrawsOnTheLayersThatTheLayoutHoldsAtEachFrame) {
     }
 }
 
+// Counts the calls of the hooks that it watches.
+struct CountingProbe final : Probe {
+    int calls = 0;
+    void Enter(const AnyHook&, std::source_location) override { ++calls; }
+    void Leave(const AnyHook&) noexcept override {}
+};
+
+// What a surface's replaced draws were handed, before they pass it on.
+struct SurfaceCalls {
+    std::vector<std::string> lines;
+};
+
+std::string Shade(const Tint& color) {
+    return color ? fmt::format("{}/{}/{}/{}", color->red, color->green, color->blue, color->alpha) : "-";
+}
+
+void NoteSprite(Previous<&Surface::DrawSprite> previous, Surface& self, std::string_view name, double x, double y, int layer,
+                const Tint& color, const Rect* source, double scaleX, double scaleY, const SpriteOptions& options) {
+    self.game.Ext<SurfaceCalls>().lines.push_back(
+        fmt::format("sprite {} {} {} {} {} {} {}", name, x, y, layer, Shade(color), scaleX, scaleY));
+    previous(self, name, x, y, layer, color, source, scaleX, scaleY, options);
+}
+
+void NoteString(Previous<&Surface::DrawString> previous, Surface& self, std::string_view font, std::string_view text, double x, double y,
+                int layer, Align alignment, const Tint& color, std::optional<double> scaleX, std::optional<double> scaleY,
+                const StringOptions& options) {
+    self.game.Ext<SurfaceCalls>().lines.push_back(fmt::format("string {} \"{}\" {} {} {} {} {} {} {}", font, text, x, y, layer,
+                                                              static_cast<int>(alignment), Shade(color), scaleX.value_or(0),
+                                                              scaleY.value_or(0)));
+    previous(self, font, text, x, y, layer, alignment, color, scaleX, scaleY, options);
+}
+
+bool NoteMovie(Previous<&Surface::DrawMovie> previous, Surface& self, std::string_view name, double x, double y, int layer, double scaleX,
+               double scaleY, const Tint& color, const Rect* source, const MovieOptions& options) {
+    self.game.Ext<SurfaceCalls>().lines.push_back(
+        fmt::format("movie {} {} {} {} {} {} {}", name, x, y, layer, scaleX, scaleY, Shade(color)));
+    return previous(self, name, x, y, layer, scaleX, scaleY, color, source, options);
+}
+
+// The panel hands the host kept records while its surfaces have the host's bodies: a watched or replaced member must still be
+// called, with what it was always handed, and the host must see the same draws.
+TEST_F(PrototypeTest, APanelDrawReachesAWatchedOrReplacedSurfaceMemberWithItsArguments) {
+    testHost.slot.sprites.insert("CreditMeter");
+    testHost.main.movies.insert("Background");
+    game.LYT.Set("LAYERS.MeterPanel", 7);
+    const auto draw = [&] {
+        testHost.log.clear();
+        ui().DrawBackground();
+        ui().DrawMeterPanel();
+        ui().DrawSystemMessages();
+        return testHost.log.lines;
+    };
+    const std::vector<std::string> plain = draw();
+    ASSERT_THAT(plain, Contains("Main.DrawMovie Background"));
+
+    CountingProbe watch;
+    for (Surface* surface : {static_cast<Surface*>(game.Slot.get()), static_cast<Surface*>(game.Stage.get())})
+        surface->DrawSprite.probe = surface->DrawString.probe = surface->DrawMovie.probe = &watch;
+    EXPECT_EQ(draw(), plain);
+    EXPECT_EQ(watch.calls, static_cast<int>(plain.size()));
+    for (Surface* surface : {static_cast<Surface*>(game.Slot.get()), static_cast<Surface*>(game.Stage.get())}) {
+        surface->DrawSprite.probe = surface->DrawString.probe = surface->DrawMovie.probe = nullptr;
+        surface->DrawSprite.Wrap(NoteSprite);
+        surface->DrawString.Wrap(NoteString);
+        surface->DrawMovie.Wrap(NoteMovie);
+    }
+    EXPECT_EQ(draw(), plain);
+    EXPECT_THAT(game.Ext<SurfaceCalls>().lines,
+                ElementsAre("sprite ReelTexture 0 0 10 - 1 1", "movie Background 0 0 5 1 1 -", "string Message \"\" 1390 25 7 2 - 1 1",
+                            "sprite CreditMeter 380 825 7 - 1 1", "string Meter \"0.00\" 472 837 7 1 1/1/1/1 1 1",
+                            "sprite WinMeter 580 825 7 - 1 1", "string Meter \"0.00\" 722 837 7 1 - 1 1", "sprite BetMeter 872 825 7 - 1 1",
+                            "string Meter \"1.00\" 962 837 7 1 1/1/1/1 1 1", "string Message \"\" 95 780 55 0 - 1 1",
+                            "string Message \"\" 730 780 55 1 - 1 1", "string Message \"\" 1337 780 55 2 - 1 1"));
+}
+
 TEST_F(PrototypeTest, ACoinPromptWithoutAMovieLastsItsWholeTimer) {
     StageUtility& main = *game.MainUtility;
     testHost.slot.sprites.insert("CoinIn");
@@ -251,6 +327,35 @@ TEST_F(PrototypeTest, ALayersOwnKeyAnswerCountsWithNoKeyPressed) {
     game.Input->GetBufferedKey = [](InputObject&, int key) { return key == KEY_P; };
     Frame({});
     EXPECT_TRUE(game.MainUtility->flags.pays);
+}
+
+// The buttons are asked every frame: a host may answer a release only once, to the button that asks, and with the click areas
+// shown, a button that is not pressed draws its area.
+TEST_F(PrototypeTest, TheButtonsTakeAClickWithNoKeyPressedAndShowTheirAreasWithout) {
+    PrototypeSettings& settings = game.Platform->Settings->Ext<PrototypeSettings>();
+    settings.spinButton = {.x = 0, .y = 0, .width = 40, .height = 40};
+    settings.creditButton = {.x = 100, .y = 0, .width = 40, .height = 40};
+    settings.shortcutButton = {.x = 200, .y = 0, .width = 40, .height = 40};
+    game.Debug->Flags.DrawClickAreas = true;
+    testHost.log.clear();
+    Frame({});
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_Dim"), ElementsAre(testing::StartsWith("Slot.DrawSprite common_Dim 200 0"),
+                                                                                 testing::StartsWith("Slot.DrawSprite common_Dim 100 0"),
+                                                                                 testing::StartsWith("Slot.DrawSprite common_Dim 0 0")));
+
+    game.Debug->Flags.DrawClickAreas = false;
+    game.LYT.Set("PRESENTATION.COININ_AMOUNT", 500);
+    game.LYT.Set("PRESENTATION.COIN_IN_TIMER", 1);
+    // The shortcut button asks first; once the menu is open, it no longer asks, and the credit button has the click.
+    testHost.mouse = {220, 20};
+    testHost.buttonsReleased = {MOUSE_LEFT};
+    Frame({});
+    EXPECT_TRUE(game.MainUtility->flags.shortcuts);
+    const Money credits = game.MainUtility->credits;
+    testHost.mouse = {120, 20};
+    testHost.buttonsReleased = {MOUSE_LEFT};
+    Frame({});
+    EXPECT_GT(game.MainUtility->credits, credits);
 }
 
 TEST_F(PrototypeTest, BetKeysSetLevelsAndMultipliersExceptLevelsInAWaysGame) {
