@@ -254,6 +254,25 @@ const std::string& MeterText::Of(Game& game, const Money& cents) {
     return text_;
 }
 
+const std::string& ConciseText::Of(Game& game, const Amount& amount, int maxLength, bool addCommas, bool isMonetary,
+                                   bool lengthIncludesSymbols) {
+    const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };
+    if (!amount.ToMoney() || !own(game.SOCIAL_CONCISE_FORMAT, SocialConciseFormat) || !own(game.PUT_COMMAS, PutCommas)) {
+        asked_.reset();
+        return text_ = game.SOCIAL_CONCISE_FORMAT(amount, maxLength, addCommas, isMonetary, lengthIncludesSymbols);
+    }
+    const Asked asked{.cents = *amount.ToMoney(),
+                      .maxLength = maxLength,
+                      .addCommas = addCommas,
+                      .isMonetary = isMonetary,
+                      .lengthIncludesSymbols = lengthIncludesSymbols};
+    if (asked_ != asked) {
+        text_ = SocialConciseFormat(game, amount, maxLength, addCommas, isMonetary, lengthIncludesSymbols);
+        asked_ = asked;
+    }
+    return text_;
+}
+
 std::string TitleCaseWords(Game& game, std::string_view text) {
     std::string result;
     std::size_t place = 0;

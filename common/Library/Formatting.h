@@ -29,4 +29,21 @@ private:
     MoneyDisplay* display_ = nullptr;
 };
 
+// The text of `game.SOCIAL_CONCISE_FORMAT` for an amount shown every frame. While the library's own bodies make it, it depends
+// on the amount and the arguments alone, so it is made again only when they change; a layer's own body is asked every time.
+class ConciseText {
+public:
+    const std::string& Of(Game& game, const Amount& amount, int maxLength, bool addCommas, bool isMonetary, bool lengthIncludesSymbols);
+
+private:
+    struct Asked {
+        Money cents;
+        int maxLength = 0;
+        bool addCommas = false, isMonetary = false, lengthIncludesSymbols = false;
+        bool operator==(const Asked&) const = default;
+    };
+    std::optional<Asked> asked_;
+    std::string text_;
+};
+
 }  // namespace rw

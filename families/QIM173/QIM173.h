@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Library/Formatting.h"
 #include "common/Library/Generations.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
@@ -227,12 +228,14 @@ struct BlockDrawSymbols : Extension<DrawSymbols> {
 struct BlockWinCycle {
     int NumberOfBlocks = 0;
     double DrawWinTimer = 0;
+    // The award's amount on its banner.
+    ConciseText amountText;
 };
 
 // Starts showing an award on the stage's win cycle: its banner restarts with its block count.
 void BeginAward(Game& game, WinCycle& winCycle, const host::Award& award);
 // Draws the award's win banner and, from half a second to three seconds after it began, its amount.
-void DrawWinBanner(Game& game, const host::Award& award, const BlockWinCycle& shown, int bannerLayer, int amountLayer);
+void DrawWinBanner(Game& game, const host::Award& award, BlockWinCycle& shown, int bannerLayer, int amountLayer);
 
 struct PickState;
 // The pick screen of every tier: "PickBackground", with the pick level's suffix where each level has its own.

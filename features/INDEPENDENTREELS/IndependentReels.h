@@ -160,6 +160,8 @@ DisplayCell PlaceOnDisplay(Reel& reel, int independentReel, int segment);
 // The clip that PlaceOnDisplay gives the reel, for a drawer that knows the display cell of the independent reel's first
 // segment (as the spinner's `updateCells` give it while NumbersDownEachReel holds).
 void ClipToIndependentReel(Reel& reel, const IndependentSpinner& spinner, DisplayCell first);
+// The same, for a drawer that holds the reel's `Ext<IndependentReel>()` and the active settings.
+void ClipToIndependentReel(IndependentReel& earlier, const Settings& settings, const IndependentSpinner& spinner, DisplayCell first);
 // Whether DrawSymbol keeps the pack's body, unwatched: a drawer of many cells may then place each with PlaceOnDisplay and
 // draw it as independent_DrawSymbol would.
 bool DrawsByDisplayCell(const Reel& reel);

@@ -76,6 +76,8 @@ struct HalfScene {
         BlockSymbol* blocks = nullptr;
         BlockShared shared;
         IndependentSpinner* spinner = nullptr;
+        // The reel's own extension, which a half's clip sets.
+        IndependentReel* earlier = nullptr;
         // The reel's drawer and the pack's cell drawer keep their bodies, so that a half's symbols are drawn straight.
         bool direct = false;
         // The spinner's numbering keeps the pack's body: a half's second cell lies under its first.
@@ -126,6 +128,7 @@ struct HalfScene {
                         .keptKeys = blocks.KeepsSpriteObj()};
         if (!common->independent) return *common;
         common->spinner = &IndependentSpinnerOf(game);
+        common->earlier = &earlier;
         common->direct =
             DrawsByDisplayCell(reel) && earlier.independent_DrawSymbol.Is(&DrawHalfSymbol) && !earlier.independent_DrawSymbol.probe;
         common->downward = NumbersDownEachReel(*common->spinner);
@@ -307,7 +310,8 @@ private:
         std::optional<DisplayCell>* const kept = common_.downward ? scene_.KeptFirst(spinner, independentReel) : nullptr;
         if (!kept) return FindFirst(reel, independentReel);
         if (!*kept) return kept->emplace(FindFirst(reel, independentReel));
-        ClipToIndependentReel(reel, spinner, **kept);
+        // The settings as the clip asks them, afresh.
+        ClipToIndependentReel(*common_.earlier, ActiveSettings(reel.game), spinner, **kept);
         return **kept;
     }
 

@@ -15,11 +15,11 @@ void BeginAward(Game& game, WinCycle& winCycle, const host::Award& award) {
     game.Stage->RewindMovie(Cat("WinBanner", shown.NumberOfBlocks));
 }
 
-void DrawWinBanner(Game& game, const host::Award& award, const BlockWinCycle& shown, int bannerLayer, int amountLayer) {
+void DrawWinBanner(Game& game, const host::Award& award, BlockWinCycle& shown, int bannerLayer, int amountLayer) {
     game.Stage->DrawMovie(Cat("WinBanner", shown.NumberOfBlocks), 1, 1, bannerLayer, 1, 1, std::nullopt, nullptr);
     const double now = game.Now();
     if (now > shown.DrawWinTimer + 0.5 && now < shown.DrawWinTimer + 3.0)
-        game.Stage->DrawString("WinBanner_Font", game.SOCIAL_CONCISE_FORMAT(award.win, 4, true, true, false), 0, 0, amountLayer,
+        game.Stage->DrawString("WinBanner_Font", shown.amountText.Of(game, award.win, 4, true, true, false), 0, 0, amountLayer,
                                Align::Center, std::nullopt, 1, 1, {});
 }
 

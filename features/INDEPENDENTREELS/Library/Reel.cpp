@@ -24,9 +24,7 @@ bool OnCells(Reel& self, IndependentReel& earlier) {
 }
 
 void Clip(Reel& self, IndependentReel& earlier, const IndependentSpinner& spinner, DisplayCell first) {
-    const Settings& settings = ActiveSettings(self.game);
-    const double top = settings.Cell(first.reel, first.segment).y;
-    earlier.window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
+    ClipToIndependentReel(earlier, ActiveSettings(self.game), spinner, first);
 }
 
 // A cell of an independent reel placed on its display cell, its window set to that cell's.
@@ -99,6 +97,11 @@ DisplayCell PlaceOnDisplay(Reel& reel, int independentReel, int segment) {
 
 void ClipToIndependentReel(Reel& reel, const IndependentSpinner& spinner, DisplayCell first) {
     Clip(reel, Earlier(reel), spinner, first);
+}
+
+void ClipToIndependentReel(IndependentReel& earlier, const Settings& settings, const IndependentSpinner& spinner, DisplayCell first) {
+    const double top = settings.Cell(first.reel, first.segment).y;
+    earlier.window = {top, top + spinner.NumSegmentsPerIndReel * settings.symbolHeight};
 }
 
 bool DrawsByDisplayCell(const Reel& reel) {

@@ -81,6 +81,40 @@ TEST_F(FormattingTest, AMeterTextFollowsItsAmountAndTheFormat) {
     EXPECT_EQ(meter.Of(game, 100000), "1,000");
 }
 
+// A kept concise text is made again when its amount or its arguments change, and follows a layer's bodies of the format and
+// of the commas as they come and go.
+TEST_F(FormattingTest, AConciseTextFollowsItsAmountItsArgumentsAndTheFormat) {
+    ConciseText kept;
+    const auto concise = game.SOCIAL_CONCISE_FORMAT.Get();
+    const auto commas = game.PUT_COMMAS.Get();
+    const auto starred = [](Previous<&Game::SOCIAL_CONCISE_FORMAT> previous, Game& g, const Amount& a, int length, bool addCommas,
+                            bool monetary, bool symbols) { return Cat("*", previous(g, a, length, addCommas, monetary, symbols)); };
+    const auto dotted = [](Previous<&Game::PUT_COMMAS> previous, Game& g, const Amount& a, std::optional<std::string_view>, bool decimal) {
+        return previous(g, a, ".", decimal);
+    };
+    struct Step {
+        std::function<void()> change;
+        Money amount;
+        int maxLength;
+        std::string_view text;
+    };
+    const Step steps[] = {
+        {[] {}, 123456789, 0, "1,234,567.89"},
+        {[] {}, 123456789, 0, "1,234,567.89"},
+        {[] {}, 123456789, 4, "1,234K"},
+        {[] {}, 24680, 4, "246"},
+        {[&] { game.PUT_COMMAS.Wrap(dotted); }, 24680, 4, "246"},
+        {[] {}, 123456789, 0, "1.234.567.89"},
+        {[&] { game.PUT_COMMAS = commas; }, 123456789, 0, "1,234,567.89"},
+        {[&] { game.SOCIAL_CONCISE_FORMAT.Wrap(starred); }, 123456789, 0, "*1,234,567.89"},
+        {[&] { game.SOCIAL_CONCISE_FORMAT = concise; }, 123456789, 0, "1,234,567.89"},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(kept.Of(game, step.amount, step.maxLength, true, true, false), step.text) << "then " << step.text;
+    }
+}
+
 TEST_F(FormattingTest, CreditsShowTheCountWithLettersForLargeOnes) {
     Credits();
     Expect({{999999, "999999"},
