@@ -605,10 +605,11 @@ void DrawAward(WinCycle& self, const Award& award) {
         const host::Tint color = self.GetAwardColor(award);
         // The boxes go in the order of the cells.
         std::ranges::sort(drawn, {}, &DrawnCell::cell);
+        // DrawWinBox's body would find the same answers in the open pass, whoever drew the cells.
         const bool boxes = Unwatched(self.DrawWinIndicator, &DrawWinBox);
         for (const auto& [cell, symbol, answers] : drawn)
-            if (boxes && answers)
-                DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *answers, &scope.Pass());
+            if (SymbolAnswers* const known = !boxes ? nullptr : answers ? answers : KeptAnswers(game, scope.Pass(), symbol))
+                DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *known, &scope.Pass());
             else
                 self.DrawWinIndicator(symbol, cell.first, cell.second, color, wilds.split, wilds.triple);
     }
