@@ -312,7 +312,9 @@ const DrawingSwitches& WinCycleSwitches(WinCycle& self) {
 CellWinMovie::CellWinMovie(WinCycle& self, int reel, int segment) {
     AwardPass* const pass = KnownAnswers(self);
     if (pass && Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) {
-        if (InGrid(self.game, reel, segment)) movie_ = PassWinMovie(self, *pass, self.GetSymbol(reel, segment), asked_);
+        // The library's GetSymbol gives the cell that the grid's search found.
+        if (const int* const visible = FindCell(self.game.Utility().VisibleSymbols, reel, segment))
+            movie_ = PassWinMovie(self, *pass, Unwatched(self.GetSymbol, &GetSymbol) ? *visible : self.GetSymbol(reel, segment), asked_);
     } else if ((asked_ = self.GetMovieForPosition(reel, segment))) {
         movie_ = &*asked_;
     }
