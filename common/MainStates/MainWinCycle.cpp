@@ -609,11 +609,13 @@ void DrawAward(WinCycle& self, const Award& award) {
         std::ranges::sort(drawn, {}, &DrawnCell::cell);
         // DrawWinBox's body would find the same answers in the open pass, whoever drew the cells.
         const bool boxes = Unwatched(self.DrawWinIndicator, &DrawWinBox);
-        for (const auto& [cell, symbol, answers] : drawn)
-            if (SymbolAnswers* const known = !boxes ? nullptr : answers ? answers : KeptAnswers(game, scope.Pass(), symbol))
+        for (const auto& [cell, symbol, answers] : drawn) {
+            SymbolAnswers* const known = boxes && !answers ? KeptAnswers(game, scope.Pass(), symbol) : answers;
+            if (boxes && known)
                 DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *known, &scope.Pass());
             else
                 self.DrawWinIndicator(symbol, cell.first, cell.second, color, wilds.split, wilds.triple);
+        }
     }
     drawing = {};
 
