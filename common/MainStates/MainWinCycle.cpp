@@ -312,7 +312,9 @@ const DrawingSwitches& WinCycleSwitches(WinCycle& self) {
 CellWinMovie::CellWinMovie(WinCycle& self, int reel, int segment) {
     AwardPass* const pass = KnownAnswers(self);
     if (pass && Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) {
-        if (InGrid(self.game, reel, segment)) movie_ = PassWinMovie(self, *pass, self.GetSymbol(reel, segment), asked_);
+        // The library's GetSymbol gives the cell that the grid's search found.
+        if (const int* const visible = FindCell(self.game.Utility().VisibleSymbols, reel, segment))
+            movie_ = PassWinMovie(self, *pass, Unwatched(self.GetSymbol, &GetSymbol) ? *visible : self.GetSymbol(reel, segment), asked_);
     } else if ((asked_ = self.GetMovieForPosition(reel, segment))) {
         movie_ = &*asked_;
     }
@@ -605,12 +607,15 @@ void DrawAward(WinCycle& self, const Award& award) {
         const host::Tint color = self.GetAwardColor(award);
         // The boxes go in the order of the cells.
         std::ranges::sort(drawn, {}, &DrawnCell::cell);
+        // DrawWinBox's body would find the same answers in the open pass, whoever drew the cells.
         const bool boxes = Unwatched(self.DrawWinIndicator, &DrawWinBox);
-        for (const auto& [cell, symbol, answers] : drawn)
-            if (boxes && answers)
-                DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *answers, &scope.Pass());
+        for (const auto& [cell, symbol, answers] : drawn) {
+            SymbolAnswers* const known = boxes && !answers ? KeptAnswers(game, scope.Pass(), symbol) : answers;
+            if (boxes && known)
+                DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *known, &scope.Pass());
             else
                 self.DrawWinIndicator(symbol, cell.first, cell.second, color, wilds.split, wilds.triple);
+        }
     }
     drawing = {};
 

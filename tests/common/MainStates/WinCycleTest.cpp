@@ -198,6 +198,46 @@ TEST_F(WinCycleTest, AWildOnADoublingAwardGetsTheDoubleBoxAndTheOthersPlainOnes)
     EXPECT_THAT(testHost.log.Starting("Slot.DrawMovie"), ElementsAre("Slot.DrawMovie DoubleWinBox", "Slot.DrawMovie WinBox"));
 }
 
+// A layer's drawing of the cells, or its answer for their symbol, leaves the boxes and movies to what the symbols are.
+struct CellLayer {
+    const char* name;
+    void (*layer)(WinCycle&);
+    std::vector<std::string> boxes;
+    std::size_t movies;
+};
+
+struct LayerCells : WinCycleTest, testing::WithParamInterface<CellLayer> {};
+
+TEST_P(LayerCells, KeepTheBoxesAndMoviesOfTheSymbolsDrawn) {
+    Window({{0, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
+    game.Stage->GetWildMultiple = DoubleWild;
+    game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+    winCycle.AnimatedWinbox = true;
+    game.LITE = false;
+    testHost.slot.movies = {"WinBox", "DoubleWinBox"};
+    testHost.main.movies = {"M1WinCycle"};
+    GetParam().layer(winCycle);
+    Enter(game.MainStates.winCycle, 0.5);
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawMovie"), testing::ElementsAreArray(GetParam().boxes));
+    EXPECT_EQ(testHost.log.Starting("Main.DrawMovie M1WinCycle").size(), GetParam().movies);
+}
+
+INSTANTIATE_TEST_SUITE_P(WinCycleTest, LayerCells,
+                         testing::Values(CellLayer{"DrawTexture",
+                                                   [](WinCycle& state) {
+                                                       state.DrawTexture.Wrap([](Previous<&WinCycle::DrawTexture> previous, WinCycle& self,
+                                                                                 int reel, int segment) { previous(self, reel, segment); });
+                                                   },
+                                                   {"Slot.DrawMovie DoubleWinBox", "Slot.DrawMovie WinBox"},
+                                                   1},
+                                         // The wild is taken for the symbol beside it: its movie and a plain box.
+                                         CellLayer{"GetSymbol",
+                                                   [](WinCycle& state) { state.GetSymbol = [](WinCycle&, int, int) { return 2; }; },
+                                                   {"Slot.DrawMovie WinBox", "Slot.DrawMovie WinBox"},
+                                                   2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WinCycleTest, AnAwardAsksTheHostOncePerSymbolAndTheNextFrameAsksAgain) {
     Window({{2, 3, 4}, {0, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
     TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}, {2, 0}})};
