@@ -863,10 +863,13 @@ DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOf
 void ColumnCells::DrawRows(const Column& visible, const Column& above, const Column& below, std::pair<int, int> edgeSegments, bool edges,
                            double y) {
     ForEachCell(visible, above, below, edgeSegments, edges, [&](int symbol, int segment, double symbolOffset) {
-        if (bare_)
-            DrawStraight(symbol, segment, y, symbolOffset);
-        else
+        if (!bare_)
             reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+        else if (symbolOffset > 0 && !reel_.ModifySymbolInfo && PastBottom(segment, y, symbolOffset))
+            // A spinning reel's row below the window: the drawer would only learn the symbol's info and pass it by.
+            DrawInfo(reel_, symbol);
+        else
+            DrawStraight(symbol, segment, y, symbolOffset);
     });
 }
 
