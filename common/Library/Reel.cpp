@@ -154,7 +154,8 @@ bool Current(Reel& self, const KeptDrawAnswers& kept) {
     return kept.learnt && kept.generations == AnswersNow(self.game) && kept.stage == self.game.Stage.get();
 }
 
-void Learn(Reel& self, KeptDrawAnswers& kept) {
+// Apart from KeptAnswers, so that the check of every cell stays a short call.
+[[gnu::noinline]] void Learn(Reel& self, KeptDrawAnswers& kept) {
     Game& game = self.game;
     const Generations now = AnswersNow(game);
     const Tree& lyt = game.LYT;
@@ -829,13 +830,22 @@ ColumnCells::ColumnCells(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(
 ColumnCells::ColumnCells(Reel& reel, int reelNumber, Straight)
     : reel_(reel), reelNumber_(reelNumber), bare_(AskColumn(reel, reelNumber, true)) {}
 
+namespace {
+
+// Apart from Refresh, so that its check at every cell stays a short call.
+[[gnu::noinline]] void AskColumnAgain(Reel& reel, int reelNumber, bool placed, ColumnShared& column) {
+    const std::optional<YWindow> window = column.window;
+    column = AskColumn(reel, reelNumber, true);
+    if (placed) column.window = window;
+}
+
+}  // namespace
+
 void ColumnCells::Refresh() {
     if (!bare_) return;
     // The reel's kept answers may have been learnt again since, by a hook.
     if (bare_->generations != AnswersNow(reel_.game) || bare_->stage != reel_.game.Stage.get()) {
-        const std::optional<YWindow> placed = bare_->window;
-        *bare_ = AskColumn(reel_, reelNumber_, true);
-        if (placed_) bare_->window = placed;
+        AskColumnAgain(reel_, reelNumber_, placed_, *bare_);
     } else if (bare_->surface && bare_->kept->zoom) {
         bare_->zoomed = reel_.IsAnticipated(reelNumber_);
     }
@@ -864,10 +874,13 @@ DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOf
 void ColumnCells::DrawRows(const Column& visible, const Column& above, const Column& below, std::pair<int, int> edgeSegments, bool edges,
                            double y) {
     ForEachCell(visible, above, below, edgeSegments, edges, [&](int symbol, int segment, double symbolOffset) {
-        if (bare_)
-            DrawStraight(symbol, segment, y, symbolOffset);
-        else
+        if (!bare_)
             reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+        else if (symbolOffset > 0 && !reel_.ModifySymbolInfo && PastBottom(segment, y, symbolOffset))
+            // A spinning reel's row below the window: the drawer would only learn the symbol's info and pass it by.
+            DrawInfo(reel_, symbol);
+        else
+            DrawStraight(symbol, segment, y, symbolOffset);
     });
 }
 

@@ -94,6 +94,21 @@ TEST_F(ReelDrawTest, AReelDrawsItsEdgesWhileSpinningAndAtRestOnlyWhenAsked) {
                                              "call 5 3 11.7723 1", "call 6 3 11.7723 2"));
 }
 
+// The row below the window shows only while the reel moves up; passed by, its symbol's info is learnt all the same.
+TEST_F(ReelDrawTest, ASpinningReelsRowBelowItsWindowShowsOnlyWhileItMovesUp) {
+    SpinRecord& record = Record(30, "BounceDown");
+    record.splineTime = 0.025;
+    game.Reel->Draw(record, visible, above, below);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite B1 0 0 10 [0 88 100 100] 1 1", "sprite M1 0 11.7723 10 1 1",
+                                               "sprite M2 0 111.7723 10 1 1", "sprite M3 0 211.7723 20 [0 0 100 88.2277] 1 1"));
+    EXPECT_NE(game.Reel->drawInfo.Find(5), nullptr);
+    testHost.printed.clear();
+    record.direction = "Up";
+    game.Reel->Draw(record, visible, above, below);
+    EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 0 0 10 [0 12 100 100] 1 1", "sprite M2 0 88.2277 10 1 1",
+                                               "sprite M3 0 188.2277 20 1 1", "sprite F5 0 288.2277 10 [0 0 100 11.772299999999973] 1 1"));
+}
+
 TEST_F(ReelDrawTest, AColumnKeepsOnlyWhatEveryCellSharesAndOnlyWhileItIsDrawn) {
     SpinRecord& record = Record(30, "Done");
     game.Reel->Draw(record, visible, above, below);
