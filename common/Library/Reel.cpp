@@ -854,8 +854,6 @@ void ColumnCells::Refresh() {
 void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
     firstSegment_ = firstSegment;
     bare_->window = window;
-    // A reel model spins its reels between their cells, and a landing's layer may write the settings in place.
-    bare_->movesArt = MovesArt(*bare_->settings);
     placed_ = true;
 }
 
