@@ -854,8 +854,6 @@ void ColumnCells::Refresh() {
 void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
     firstSegment_ = firstSegment;
     bare_->window = window;
-    // A reel model spins its reels between their cells, and a landing's layer may write the settings in place.
-    bare_->movesArt = MovesArt(*bare_->settings);
     placed_ = true;
 }
 
@@ -876,7 +874,7 @@ void ColumnCells::DrawRows(const Column& visible, const Column& above, const Col
     ForEachCell(visible, above, below, edgeSegments, edges, [&](int symbol, int segment, double symbolOffset) {
         if (!bare_)
             reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
-        else if (symbolOffset > 0 && !reel_.ModifySymbolInfo && PastBottom(segment, y, symbolOffset))
+        else if (symbolOffset > 0 && PastBottom(segment, y, symbolOffset))
             // A spinning reel's row below the window: the drawer would only learn the symbol's info and pass it by.
             DrawInfo(reel_, symbol);
         else
@@ -892,8 +890,9 @@ bool ColumnCells::Reaches(int symbol, int segment, double y, double symbolOffset
 }
 
 bool ColumnCells::PastBottom(int segment, double y, double symbolOffset) const {
-    // The window of an oversized symbol cut at the last cell may reach lower.
-    if (!bare_ || !bare_->window || reel_.OversizedCutAtLastCell) return false;
+    // The window of an oversized symbol cut at the last cell may reach lower; a layer that modifies the info is asked at
+    // every cell.
+    if (!bare_ || !bare_->window || reel_.OversizedCutAtLastCell || reel_.ModifySymbolInfo) return false;
     const Settings& settings = *bare_->settings;
     return ArtTop(settings, settings.Cell(reelNumber_, firstSegment_ + segment - 1), y, symbolOffset) >= bare_->window->bottom;
 }

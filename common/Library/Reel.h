@@ -139,9 +139,9 @@ struct KeptDrawAnswers {
 // attributes stand for the symbols' (while Attr and the stage's CheckSymbolAttr keep the library's bodies, unwatched), its
 // window (from the library's own getter only; a layer's may follow the cell, so the drawer asks that one at each cell), its
 // static layer (only under the bare standard drawer and StaticSymbolLayer, since a layer's may follow the symbol and a
-// wrapper may raise it around a call), whether the settings move any symbol's art off its cell (asked again at each placing),
-// its record, whether its anticipation zoom is on, its surface and its placement step. A column asks the last five only
-// once one of its cells is known to show, and its surface is null until then. Reel 0 holds nothing yet.
+// wrapper may raise it around a call), whether the settings move any symbol's art off its cell (layers write the settings
+// between frames), its record, whether its anticipation zoom is on, its surface and its placement step. A column asks the
+// last five only once one of its cells is known to show, and its surface is null until then. Reel 0 holds nothing yet.
 struct ColumnShared {
     int reel = 0;
     const Settings* settings = nullptr;

@@ -1,29 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/MainUtility/MainDrawSymbols.h"
+#include "tests/devhost/RowsDrawn.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
-
-// The y of each sprite that one call of the resting-symbol drawing draws on a reel, in drawing order, by the sprites' x.
-std::map<double, std::vector<double>> RowsDrawn(Play& play) {
-    play.trace.clear();
-    (*play.game().MainUtility->DrawSymbols)();
-    std::map<double, std::vector<double>> rows;
-    for (const std::string& line : play.Lines({"draw Main.sprite"})) {
-        std::istringstream words(line.substr(line.find('"', line.find('"') + 1) + 1));
-        double x = 0, y = 0;
-        words >> x >> y;
-        rows[x].push_back(y);
-    }
-    return rows;
-}
 
 // With a window that shows the row above it, each reel draws the symbol just above its window after its own cells. Super
 // symbols that cover a reel's whole run above leave that row out; a cover of the run's farther cell alone, or a mark that

@@ -9,6 +9,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/StageUtility.h"
+#include "tests/devhost/RowsDrawn.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -84,20 +85,6 @@ TEST(QIM214, BannersAndTheirCountAreDrawnAtTheSettingsPoints) {
         EXPECT_EQ(DrawBanner(play, false, true, 0.3, 12), (BannerDraw{Cat("0 0 ", layer, " 1 1 1,1,1,1 - -"), "", count}));
         EXPECT_EQ(DrawBanner(play, true, false, 0.3, 12), (BannerDraw{"", Cat("0 0 ", layer, " 1 1 - - -"), ""}));
     }
-}
-
-// The rows that one call of the resting-symbol drawing draws on each reel, by the sprites' y, in drawing order.
-std::map<double, std::vector<double>> RowsDrawn(Play& play) {
-    play.trace.clear();
-    (*play.game().MainUtility->DrawSymbols)();
-    std::map<double, std::vector<double>> rows;
-    for (const std::string& line : play.Lines({"draw Main.sprite"})) {
-        std::istringstream words(line.substr(line.find('"', line.find('"') + 1) + 1));
-        double x = 0, y = 0;
-        words >> x >> y;
-        rows[x].push_back(y);
-    }
-    return rows;
 }
 
 // With a window that shows a cell beyond each edge: the symbol above each reel comes before the reel's cells, which cover
