@@ -144,12 +144,13 @@ AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
 }
 
 // What GetAnimationProperties works a movie's properties out from besides its name and the layout: the active settings'
-// animation scales, the stage's name and scale, and the scaled build's factor.
+// animation scales, the stage's name and scale, and the scaled build's factor; and the settings' animation offset, which
+// GetAnimationPlacement adds to them.
 struct PropertiesSource {
     const Settings* settings = nullptr;
     bool shouldScale = false, layoutScales = false;
     double horizontal = 1, vertical = 1, bridge = 1;
-    Point symbolScale, stageScale;
+    Point symbolScale, stageScale, animationOffset;
     bool operator==(const PropertiesSource&) const = default;
 };
 
@@ -162,7 +163,8 @@ PropertiesSource SourceOf(Game& game, std::string_view stage) {
             .vertical = settings.verticalAnimationScale,
             .bridge = XBridgeScale(game),
             .symbolScale = settings.symbolAnimationScale,
-            .stageScale = settings.scale ? settings.scale->For(stage) : Point{1, 1}};
+            .stageScale = settings.scale ? settings.scale->For(stage) : Point{1, 1},
+            .animationOffset = settings.symbolAnimationOffset};
 }
 
 // `Ext<AnimationLooks>()` of the symbol drawer: the animation properties of the movies played during the open passes.
@@ -172,6 +174,8 @@ struct AnimationLooks {
     // the others are kept so that their names keep their room.
     std::size_t known = 0;
     std::vector<std::pair<std::string, AssetProperties>> movies;
+    // Counts the times that the kept properties were forgotten.
+    std::uint64_t era = 1;
     // Whether these settings shift any symbol's animation, learnt once a pass.
     std::optional<bool> shifted;
     const Settings* shiftedBy = nullptr;
@@ -188,7 +192,7 @@ AnimationLooks* OpenLooks(Symbol& self) {
     AnimationLooks* const looks = self.FindExt<AnimationLooks>();
     if (!looks || looks->open == 0) return nullptr;
     if (const std::uint64_t writes = Tree::Writes(); looks->writes != writes)
-        looks->known = 0, looks->shifted.reset(), looks->writes = writes;
+        looks->known = 0, ++looks->era, looks->shifted.reset(), looks->writes = writes;
     return looks;
 }
 
@@ -197,7 +201,7 @@ void CheckSource(Game& game, AnimationLooks& looks) {
     looks.checked = true;
     const std::string_view stage = game.StageName();
     const PropertiesSource source = SourceOf(game, stage);
-    if (stage != looks.stage || !(source == looks.source)) looks.known = 0, looks.stage.assign(stage), looks.source = source;
+    if (stage != looks.stage || !(source == looks.source)) looks.known = 0, ++looks.era, looks.stage.assign(stage), looks.source = source;
 }
 
 // Room for the movies of an ordinary drawing, kept from pass to pass; past it, properties are asked for afresh.
@@ -647,6 +651,27 @@ AnimationPass::AnimationPass(Symbol& symbol) : open_(OpenAnimationPass(symbol).o
 
 AnimationPass::~AnimationPass() {
     --open_;
+}
+
+std::uint64_t LastingAnimationEra(Symbol& symbol) {
+    AnimationLooks* const looks = OpenLooks(symbol);
+    if (!looks || !symbol.GetAnimationPlacement.Is(&GetAnimationPlacement) || symbol.GetAnimationPlacement.probe ||
+        !symbol.GetAnimationProperties.Is(&GetAnimationProperties) || symbol.GetAnimationProperties.probe ||
+        !symbol.GetAnimationOffset.Is(&GetAnimationOffset) || symbol.GetAnimationOffset.probe)
+        return 0;
+    if (!looks->checked) CheckSource(symbol.game, *looks);
+    // A shifted symbol's offset goes with the cell's symbol.
+    return AnimationsShifted(symbol, ActiveSettings(symbol.game)) ? 0 : looks->era;
+}
+
+bool AnimatesPlainly(const Symbol& symbol) {
+    return symbol.Animate.Is(LibraryAnimate) && !symbol.Animate.probe && symbol.GetAnimationSurface.Is(&GetAnimationSurface) &&
+           !symbol.GetAnimationSurface.probe && symbol.GetAnimationPlacement.Is(&GetAnimationPlacement) &&
+           !symbol.GetAnimationPlacement.probe;
+}
+
+host::Placement RestingAnimationPlacement(Symbol& symbol, int reel, int segment, std::string_view movie, int depth) {
+    return GetAnimationPlacement(symbol, reel, segment, movie, false, depth, 1.0, 1.0, 0.0, 0.0);
 }
 
 bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, std::optional<int> depth,

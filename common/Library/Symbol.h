@@ -60,6 +60,17 @@ struct Symbol : Kind<Symbol> {
 bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, std::optional<int> depth,
                   double scaleX, double scaleY, double x, double y);
 
+// Whether Animate, GetAnimationSurface and GetAnimationPlacement keep the library's bodies, unwatched: a movie found on the
+// symbol surface is then played there, where RestingAnimationPlacement puts it at rest size.
+bool AnimatesPlainly(const Symbol& symbol);
+// GetAnimationPlacement's body for a movie at a cell, not oversized, at rest size (no pop-up).
+host::Placement RestingAnimationPlacement(Symbol& symbol, int reel, int segment, std::string_view movie, int depth);
+// In an open pass where the library places movies and works out their properties and offsets, and no symbol's animation is
+// shifted: the count of the era in which such a placement depends only on the movie, the depth and the settings' point of
+// the cell, so that a caller may keep it, comparing the point at each use; 0 elsewhere. A new era begins once the layout is
+// written to, or the stage or the settings that the properties come from change.
+std::uint64_t LastingAnimationEra(Symbol& symbol);
+
 // One pass of the library's Animate over the cells of a drawing, in which nothing that a movie's placement depends on
 // changes: while it lasts, and while GetAnimationProperties keeps the library's body, a movie's animation properties are
 // asked once for all the cells that play it, until the layout is written to. Passes nest; an inner one shares what the outer

@@ -295,6 +295,48 @@ int GetSymbol(WinCycle& self, int reel, int segment);
 void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place, const WinSymbolMovie& rule,
                        const Surface& owner);
 
+// Where DrawWinMovie last placed a movie at a cell on a depth, in the symbol drawer's era and from the settings' point of
+// the cell that it had then.
+struct PlacedMovie {
+    int reel = 0, segment = 0, depth = 0;
+    std::uint64_t era = 0;
+    double cellX = 0, cellY = 0;
+    std::string movie;
+    host::Placement at;
+};
+
+// The state's `Ext<PlacedMovies>()`: a cell's movie goes on being drawn where it was while the era lasts and its cell stays,
+// so that an award's frames after its first place nothing. One entry a cell and depth, its name's room kept.
+struct PlacedMovies {
+    std::vector<PlacedMovie> cells;
+};
+
+// Room for a grid's cells on two depths; past it, movies are placed afresh.
+constexpr std::size_t KnownPlacements = 64;
+
+// The library's placement of the movie at rest size, kept across frames where the symbol drawer says that it may be.
+host::Placement PlaceWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth) {
+    Symbol& symbol = *self.game.Symbol;
+    const std::uint64_t era = LastingAnimationEra(symbol);
+    if (!era) return RestingAnimationPlacement(symbol, reel, segment, movie, depth);
+    const CellPoint& cell = CellOf(self.game, reel, segment);
+    std::vector<PlacedMovie>& placed = self.Ext<PlacedMovies>().cells;
+    const auto found = std::ranges::find_if(
+        placed, [&](const PlacedMovie& known) { return known.reel == reel && known.segment == segment && known.depth == depth; });
+    PlacedMovie* kept = found == placed.end() ? nullptr : &*found;
+    if (kept && kept->era == era && kept->cellX == cell.x && kept->cellY == cell.y && kept->movie == movie) return kept->at;
+    const host::Placement at = RestingAnimationPlacement(symbol, reel, segment, movie, depth);
+    if (!kept && placed.size() < KnownPlacements) {
+        placed.reserve(KnownPlacements);
+        kept = &placed.emplace_back(PlacedMovie{.reel = reel, .segment = segment, .depth = depth});
+    }
+    if (kept) {
+        kept->era = era, kept->cellX = cell.x, kept->cellY = cell.y, kept->at = at;
+        kept->movie.assign(movie);
+    }
+    return at;
+}
+
 // The movie from the pass's answers; from fresh ones, copied into `copy`, once the pass has no room left.
 const std::string* PassWinMovie(WinCycle& self, AwardPass& pass, int symbol, std::optional<std::string>& copy) {
     if (SymbolAnswers* const kept = KeptAnswers(self.game, pass, symbol)) return WinMovie(self, *kept, Switches(self));
@@ -323,7 +365,16 @@ CellWinMovie::CellWinMovie(WinCycle& self, int reel, int segment) {
 void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
     if (self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
         !self.DrawSymbolMovieAtPosition.probe) {
-        AnimateFoundMovie(self, reel, segment, movie, PlaceCellMovie(self, reel, segment, movie, layer), {}, SymbolSurface(self.game));
+        Game& game = self.game;
+        if (!Zooming(self) && AnimatesPlainly(*game.Symbol)) {
+            // AnimateFoundMovie's path at rest size: the library's Animate plays the movie on the surface that it was found on.
+            Surface& surface = SymbolSurface(game);
+            const host::Placement at = PlaceWinMovie(self, reel, segment, movie, layer ? *layer : AnimationLayer(self));
+            surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
+            if (surface.MovieIsDone(movie)) self.MoviesToRewind.insert(movie);
+            return;
+        }
+        AnimateFoundMovie(self, reel, segment, movie, PlaceCellMovie(self, reel, segment, movie, layer), {}, SymbolSurface(game));
     } else {
         // A copy: the kept answers that `movie` lies in are learnt again if the layer's drawer draws an award.
         self.DrawSymbolMovieAtPosition(reel, segment, std::string(movie), layer);

@@ -300,6 +300,51 @@ TEST_F(WinCycleTest, AnswersKeptAcrossFramesGiveWayToTheNextChangeOfAssetsSymbol
     EXPECT_TRUE(testHost.log.Starting("Slot.DrawSprite WinBox").empty());
 }
 
+// A cell's movie is placed once and drawn there on the award's next frames: a change between two frames must show in the
+// second, the settings' in place as well as the layout's.
+TEST_F(WinCycleTest, AWinMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFrame) {
+    Window({{0, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{1, 0}})};
+    testHost.main.movies = {"M1WinCycle"};
+    Settings& settings = *game.Settings2;
+    Enter(game.MainStates.winCycle, 0.5);
+    const auto drawn = [&] {
+        const host::MovieDraw& movie = testHost.main.movieDrawn.at("M1WinCycle");
+        return std::tuple{movie.x, movie.y, movie.scaleX};
+    };
+    const CellPoint cell = settings.Cell(2, 1);
+    EXPECT_EQ(drawn(), std::tuple(cell.x, cell.y, 1.0));
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::tuple<double, double, double> drawn;
+    } cases[] = {
+        {"the cell moved in place", [&] { settings.reel[2][1].x += 5; }, {cell.x + 5, cell.y, 1}},
+        {"the animation offset",
+         [&] {
+             settings.symbolAnimationOffset = {1, 2};
+         },
+         {cell.x + 6, cell.y + 2, 1}},
+        {"a shifted symbol",
+         [&] {
+             settings.symbolOffsets["M1"].animationOffset = Point{10, 20};
+         },
+         {cell.x + 16, cell.y + 22, 1}},
+        {"the animation scale",
+         [&] { settings.animationsShouldScale = true, settings.horizontalAnimationScale = 2; },
+         {cell.x + 16, cell.y + 22, 2}},
+        {"a layout write",
+         [&] { game.LYT.Set("MOVIE_PROPERTIES.M1WinCycle.All.width", 3), game.LYT.Set("MOVIE_PROPERTIES.M1WinCycle.All.height", 3); },
+         {cell.x + 16, cell.y + 22, 3}},
+    };
+    double now = 0.5;
+    for (const auto& [name, change, expected] : cases) {
+        change();
+        Frame(now += 0.1);
+        EXPECT_EQ(drawn(), expected) << name;
+    }
+}
+
 TEST_F(WinCycleTest, BelowTheBetOnlyBonusSymbolsKeepTheirMoviesWhenTheLayoutSaysSo) {
     Window({{1, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
     testHost.slot.movies = testHost.main.movies = {"B1WinCycle", "M1WinCycle"};
