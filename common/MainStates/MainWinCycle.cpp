@@ -586,8 +586,16 @@ bool ShouldDrawAward(WinCycle& self, int symbol);
 void DrawTexture(WinCycle& self, int reel, int segment);
 void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known);
 void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple);
+// Where a cell's win box goes besides the cell's point: its scale, its shift and its layer.
+struct WinBoxPlace {
+    host::Point scale, offset;
+    int layer = 0;
+};
+WinBoxPlace PlaceWinBox(WinCycle& self, int reel, int segment);
+// The boxes of every cell have the same place: the drawing is not zoomed and the library adjusts them.
+bool SharesWinBoxPlace(WinCycle& self);
 void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers,
-                    AwardPass* open = nullptr);
+                    AwardPass* open = nullptr, const WinBoxPlace* placed = nullptr);
 host::Point AdjustWinboxScale(WinCycle& self, double scaleX, double scaleY);
 host::Point AdjustWinboxOffset(WinCycle& self, double x, double y);
 
@@ -660,11 +668,20 @@ void DrawAward(WinCycle& self, const Award& award) {
         std::ranges::sort(drawn, {}, &DrawnCell::cell);
         // DrawWinBox's body would find the same answers in the open pass, whoever drew the cells.
         const bool boxes = Unwatched(self.DrawWinIndicator, &DrawWinBox);
+        // Placed once for all the cells, and again after a write to the layout that it comes from.
+        std::optional<WinBoxPlace> shared;
+        std::uint64_t placedUnder = 0;
         for (const auto& [cell, symbol, answers] : drawn) {
             SymbolAnswers* const known = boxes && !answers ? KeptAnswers(game, scope.Pass(), symbol) : answers;
-            if (boxes && known)
-                DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *known, &scope.Pass());
-            else
+            if (boxes && known) {
+                if (const std::uint64_t writes = Tree::Writes(); !shared || placedUnder != writes) {
+                    shared.reset();
+                    if (SharesWinBoxPlace(self)) shared = PlaceWinBox(self, cell.first, cell.second);
+                    placedUnder = writes;
+                }
+                DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *known, &scope.Pass(),
+                               shared ? &*shared : nullptr);
+            } else
                 self.DrawWinIndicator(symbol, cell.first, cell.second, color, wilds.split, wilds.triple);
         }
     }
@@ -861,9 +878,8 @@ Surface& WinBoxOwner(WinCycle& self, AwardPass* pass, Box box) {
     return own ? static_cast<Surface&>(*game.Stage) : *game.Slot;
 }
 
-// DrawWinBox's body, over the answers about the cell's symbol; `open`, where given, is the pass of the drawing in progress.
-void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers,
-                    AwardPass* open) {
+// Where a cell's win box goes besides the cell's point.
+WinBoxPlace PlaceWinBox(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     const Settings& definition = *game.Settings_Definition;
     host::Point scale{definition.symbolWidth / self.WinBoxSize.Width, definition.symbolHeight / self.WinBoxSize.Height};
@@ -880,8 +896,22 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
     offset = Unwatched(self.AdjustWinboxOffset, &AdjustWinboxOffset) ? ShiftWinBox(game, layout, offset.x, offset.y)
                                                                      : self.AdjustWinboxOffset(offset.x, offset.y);
     const double bridge = XBridgeScale(game);
-    scale = {scale.x * bridge, scale.y * bridge};
+    return {.scale = {scale.x * bridge, scale.y * bridge}, .offset = offset, .layer = layout.winBoxLayer.Of([&] {
+                return game.Layer("WinBox");
+            })};
+}
 
+bool SharesWinBoxPlace(WinCycle& self) {
+    return !Zooming(self) && Unwatched(self.AdjustWinboxScale, &AdjustWinboxScale) &&
+           Unwatched(self.AdjustWinboxOffset, &AdjustWinboxOffset);
+}
+
+// DrawWinBox's body, over the answers about the cell's symbol; `open`, where given, is the pass of the drawing in progress,
+// and `placed` the place that its boxes share.
+void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers,
+                    AwardPass* open, const WinBoxPlace* placed) {
+    Game& game = self.game;
+    const auto [scale, offset, layer] = placed ? *placed : PlaceWinBox(self, reel, segment);
     AwardPass* const pass = open ? open : KnownAnswers(self);
     Box box = Box::Single;
     if (answers.Has(Trait::Triple) || (triple && answers.Has(Trait::Wild)))
@@ -891,7 +921,6 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
     const std::string_view art = BoxArt[std::size_t(box)];
 
     const CellPoint& cell = CellOf(game, reel, segment);
-    const int layer = layout.winBoxLayer.Of([&] { return game.Layer("WinBox"); });
     double x = cell.x + offset.x, y = cell.y + offset.y;
     SlotObject& slot = *game.Slot;
     if (self.AnimatedWinbox && !game.LITE) {
@@ -1170,6 +1199,7 @@ void Load(Game& game) {
     // Made first, so that they come first in its extensions: the drawing asks for them several times a cell.
     winCycle.Ext<DrawingLayout>();
     winCycle.Ext<AwardPass>();
+    winCycle.Ext<PlacedMovies>();
     ReadLayout(winCycle);
     winCycle.exec = Frame;
     winCycle.OnStateStart = OnStateStart;
