@@ -337,6 +337,14 @@ host::Placement PlaceWinMovie(WinCycle& self, int reel, int segment, const std::
     return at;
 }
 
+// AnimateFoundMovie's path at rest size, where the library's Animate plays the movie on the surface that it was found on.
+void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth) {
+    Surface& surface = SymbolSurface(self.game);
+    const host::Placement at = PlaceWinMovie(self, reel, segment, movie, depth);
+    surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
+    if (surface.MovieIsDone(movie)) self.MoviesToRewind.insert(movie);
+}
+
 // The movie from the pass's answers; from fresh ones, copied into `copy`, once the pass has no room left.
 const std::string* PassWinMovie(WinCycle& self, AwardPass& pass, int symbol, std::optional<std::string>& copy) {
     if (SymbolAnswers* const kept = KeptAnswers(self.game, pass, symbol)) return WinMovie(self, *kept, Switches(self));
@@ -367,11 +375,7 @@ void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movi
         !self.DrawSymbolMovieAtPosition.probe) {
         Game& game = self.game;
         if (!Zooming(self) && AnimatesPlainly(*game.Symbol)) {
-            // AnimateFoundMovie's path at rest size: the library's Animate plays the movie on the surface that it was found on.
-            Surface& surface = SymbolSurface(game);
-            const host::Placement at = PlaceWinMovie(self, reel, segment, movie, layer ? *layer : AnimationLayer(self));
-            surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
-            if (surface.MovieIsDone(movie)) self.MoviesToRewind.insert(movie);
+            PlayWinMovie(self, reel, segment, movie, layer ? *layer : AnimationLayer(self));
             return;
         }
         AnimateFoundMovie(self, reel, segment, movie, PlaceCellMovie(self, reel, segment, movie, layer), {}, SymbolSurface(game));
@@ -585,6 +589,19 @@ void CycleWinBanner(WinCycle& self, const Award* award) {
 bool ShouldDrawAward(WinCycle& self, int symbol);
 void DrawTexture(WinCycle& self, int reel, int segment);
 void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known);
+bool ShouldDoContinuousAnimation(WinCycle& self);
+// What the library's drawing of a cell reads of the layout, read once for the cells of an award: it holds until the
+// layout is written to.
+struct CellScene {
+    std::uint64_t writes = 0;
+    DrawingSwitches switches;
+    // The layout has a glow for the zoomed cells.
+    bool glow = false;
+    // Read at the first movie: a layout need not have the layer.
+    std::optional<int> layer;
+};
+
+void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& scene);
 void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple);
 // Where a cell's win box goes besides the cell's point: its scale, its shift and its layer.
 struct WinBoxPlace {
@@ -639,6 +656,7 @@ void DrawAward(WinCycle& self, const Award& award) {
     const bool handsOn = ownSymbol && Unwatched(self.ShouldDrawAward, &ShouldDrawAward) &&
                          (!paylines || Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay)) &&
                          Unwatched(self.DrawTexture, &DrawTexture);
+    std::optional<CellScene> scene;
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
         const int* const visible = FindCell(game.Utility().VisibleSymbols, reel, segment);
@@ -650,7 +668,7 @@ void DrawAward(WinCycle& self, const Award& award) {
         SymbolAnswers* const answers = handsOn ? KeptAnswers(game, scope.Pass(), symbol) : nullptr;
         drawn.push_back({{reel, segment}, symbol, answers});
         if (answers)
-            DrawCellTexture(self, reel, segment, answers);
+            DrawKnownCell(self, reel, segment, *answers, scene);
         else
             self.DrawTexture(reel, segment);
     }
@@ -708,17 +726,10 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
     if (Switches(self).zoomShadow) self.DrawShadow(reel, segment);
 }
 
-// DrawTexture's body; `known`, where given, holds the answers about the cell's symbol, in the grid.
-void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known) {
+// The rest of DrawTexture's body once the cell's movie is known; `zoom` as the switches were before it was asked for.
+void DrawCellArt(WinCycle& self, int reel, int segment, const std::string* movie, bool zoom) {
     Game& game = self.game;
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
-    // Nothing runs between these two reads of the switches.
-    const DrawingSwitches& switches = Switches(self);
-    const bool zoom = switches.zoom;
-    const CellWinMovie found = known && Unwatched(self.GetMovieForPosition, &GetMovieForPosition)
-                                   ? CellWinMovie(WinMovie(self, *known, switches))
-                                   : CellWinMovie(self, reel, segment);
-    const std::string* const movie = found.Get();
     if (movie && !Switches(self).drawStaticOverride) {
         // DoContinuousAnimation draws the cell.
         if (self.ShouldDoContinuousAnimation()) return;
@@ -738,6 +749,51 @@ void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known
     } else {
         self.DrawSymbolSpriteAtPosition(reel, segment, self.GetSpriteForPosition(reel, segment, drawing.award));
     }
+}
+
+// DrawTexture's body; `known`, where given, holds the answers about the cell's symbol, in the grid.
+void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known) {
+    // Nothing runs between these two reads of the switches.
+    const DrawingSwitches& switches = Switches(self);
+    const bool zoom = switches.zoom;
+    const CellWinMovie found = known && Unwatched(self.GetMovieForPosition, &GetMovieForPosition)
+                                   ? CellWinMovie(WinMovie(self, *known, switches))
+                                   : CellWinMovie(self, reel, segment);
+    DrawCellArt(self, reel, segment, found.Get(), zoom);
+}
+
+const CellScene& SceneOf(WinCycle& self, std::optional<CellScene>& scene) {
+    const std::uint64_t writes = Tree::Writes();
+    if (!scene || scene->writes != writes)
+        scene = CellScene{.writes = writes, .switches = Switches(self), .glow = self.game.LYT.Has("WINCYCLE.ZOOM.GLOW")};
+    return *scene;
+}
+
+// DrawCellTexture's body for a cell whose symbol's answers the drawing holds, with what the award's cells share: a cell
+// whose movie the library plays at rest size goes straight to it.
+void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& shared) {
+    if (!Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) return DrawCellTexture(self, reel, segment, &answers);
+    const CellScene& scene = SceneOf(self, shared);
+    const std::string* const movie = WinMovie(self, answers, scene.switches);
+    // A layer's UseLoopMovie or plain-art rule may have written the layout.
+    if (!movie || Tree::Writes() != scene.writes || scene.switches.drawStaticOverride ||
+        !Unwatched(self.ShouldDoContinuousAnimation, &ShouldDoContinuousAnimation))
+        return DrawCellArt(self, reel, segment, movie, scene.switches.zoom);
+    // DoContinuousAnimation draws the cell.
+    if (self.ContinuousAnimation) return;
+    Game& game = self.game;
+    if (self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) && !self.DrawSymbolMovieAtPosition.probe &&
+        !(scene.switches.zoom && !game.TransitionPlaying) && AnimatesPlainly(*game.Symbol)) {
+        if (!shared->layer) shared->layer = AnimationLayer(self);
+        PlayWinMovie(self, reel, segment, *movie, *shared->layer);
+    } else {
+        DrawWinMovie(self, reel, segment, *movie, std::nullopt);
+    }
+    if (MainWinCycle(game).HideStatics || scene.switches.zoom) game.VisibleSymbolAttr->Hide(reel, segment);
+    // Only a glow or a shadow decorates a cell.
+    const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
+    if (Tree::Writes() != scene.writes || (drawing.award && self.PaylineGlowColor && scene.glow) || scene.switches.zoomShadow)
+        DecorateZoomed(self, reel, segment, drawing.award);
 }
 
 void DrawTexture(WinCycle& self, int reel, int segment) {
