@@ -345,6 +345,49 @@ TEST_F(WinCycleTest, AWinMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFr
     }
 }
 
+// The cells of an award share what they read of the layout until a layer writes it, between two cells or while a cell's
+// movie is chosen: the write shows from the cell after it, or from that cell.
+struct MidAwardWrite {
+    const char* name;
+    void (*layer)(Game&);
+    std::size_t movies, sprites;
+};
+
+struct MidAwardWrites : WinCycleTest, testing::WithParamInterface<MidAwardWrite> {};
+
+TEST_P(MidAwardWrites, ShowFromTheCellThatFollows) {
+    Window({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
+    testHost.main.movies = {"M1WinCycle"};
+    testHost.main.sprites = {"M1"};
+    winCycle.HideStatics = true;
+    GetParam().layer(game);
+    Enter(game.MainStates.winCycle, 0.5);
+    EXPECT_EQ(testHost.log.Starting("Main.DrawMovie M1WinCycle").size(), GetParam().movies);
+    EXPECT_EQ(testHost.log.Starting("Main.DrawSprite M1").size(), GetParam().sprites);
+}
+
+INSTANTIATE_TEST_SUITE_P(WinCycleTest, MidAwardWrites,
+                         testing::Values(MidAwardWrite{"BetweenTwoCells",
+                                                       [](Game& game) {
+                                                           game.VisibleSymbolAttr->Hide.Wrap([](Previous<&VisibleSymbolAttr::Hide> previous,
+                                                                                                VisibleSymbolAttr& self, int reel,
+                                                                                                int segment) {
+                                                               previous(self, reel, segment);
+                                                               self.game.LYT.Set("WINCYCLE.FLASH_BELOW_BET", true);
+                                                           });
+                                                       },
+                                                       1, 1},
+                                         MidAwardWrite{"ChoosingAMovie",
+                                                       [](Game& game) {
+                                                           game.MainStates.winCycle->UseLoopMovie = [](WinCycle& self) {
+                                                               self.game.LYT.Set("WINCYCLE.DRAW_STATIC_OVERRIDE", true);
+                                                               return false;
+                                                           };
+                                                       },
+                                                       0, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WinCycleTest, BelowTheBetOnlyBonusSymbolsKeepTheirMoviesWhenTheLayoutSaysSo) {
     Window({{1, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
     testHost.slot.movies = testHost.main.movies = {"B1WinCycle", "M1WinCycle"};
