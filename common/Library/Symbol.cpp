@@ -225,18 +225,23 @@ AssetProperties AnimationPropertiesOf(Symbol& self, std::string_view movie) {
     return properties;
 }
 
-// Whether the settings shift any symbol's animation, learnt once a pass.
+// Whether the settings shift any symbol's animation.
+bool Shifts(const Settings& settings) {
+    return std::ranges::any_of(settings.symbolOffsets, [](const auto& entry) {
+        const std::optional<Point>& offset = entry.second.animationOffset;
+        return offset && (offset->x != 0 || offset->y != 0);
+    });
+}
+
+// Shifts, learnt once a pass.
+bool PassShifts(AnimationLooks& looks, const Settings& settings) {
+    if (!looks.shifted || looks.shiftedBy != &settings) looks.shifted = Shifts(settings), looks.shiftedBy = &settings;
+    return *looks.shifted;
+}
+
 bool AnimationsShifted(Symbol& self, const Settings& settings) {
-    const auto ask = [&] {
-        return std::ranges::any_of(settings.symbolOffsets, [](const auto& entry) {
-            const std::optional<Point>& offset = entry.second.animationOffset;
-            return offset && (offset->x != 0 || offset->y != 0);
-        });
-    };
     AnimationLooks* const looks = OpenLooks(self);
-    if (!looks) return ask();
-    if (!looks->shifted || looks->shiftedBy != &settings) looks->shifted = ask(), looks->shiftedBy = &settings;
-    return *looks->shifted;
+    return looks ? PassShifts(*looks, settings) : Shifts(settings);
 }
 
 // Opens a pass; the outermost keeps what the last ones learnt until it is found to be stale.
@@ -661,7 +666,7 @@ std::uint64_t LastingAnimationEra(Symbol& symbol) {
         return 0;
     if (!looks->checked) CheckSource(symbol.game, *looks);
     // A shifted symbol's offset goes with the cell's symbol.
-    return AnimationsShifted(symbol, ActiveSettings(symbol.game)) ? 0 : looks->era;
+    return PassShifts(*looks, ActiveSettings(symbol.game)) ? 0 : looks->era;
 }
 
 bool AnimatesPlainly(const Symbol& symbol) {
