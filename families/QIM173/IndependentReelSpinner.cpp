@@ -85,7 +85,7 @@ bool Update(IndependentUpdate& self) {
     utility.timer = game.Now();
     HalfBufferSpace& space = game.Ext<HalfBufferSpace>();
     const UpdateShape shape(game);
-    const HalfUpdate halves(game);
+    HalfUpdate halves(game);
     bool finished = true;
     for (int column = 1; column <= Columns; ++column)
         for (int half = 1; half <= Halves; ++half) {
@@ -97,7 +97,7 @@ bool Update(IndependentUpdate& self) {
                 game.Reel->Spin(record, visible, buffers.aboveList, buffers.belowList, game.AnticipationHandler.get());
                 buffers.Store();
             }
-            game.Reel->Draw(record, visible, buffers.aboveList, buffers.belowList);
+            halves.Draw(record, visible, buffers.aboveList, buffers.belowList);
         }
     if (finished && std::exchange(spinner.RefreshLayout, false)) {
         SpinnerInit& init = *spinner.start().Init;
