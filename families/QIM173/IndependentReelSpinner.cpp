@@ -8,6 +8,10 @@
 #include "features/INDEPENDENTREELS/IndependentReels.h"
 
 namespace rw {
+
+// A record's state and direction, asked at every half, are compared as views of literals: with no library call.
+using namespace std::literals;
+
 namespace {
 
 constexpr int Columns = 6, Halves = 2;
@@ -92,7 +96,7 @@ bool Update(IndependentUpdate& self) {
             SpinRecord& record = CellRecord(game, column, half);
             Column& visible = utility.VisibleSymbols.Grow(column);
             HalfBuffers buffers(utility.VisibleSymbols, space, column, half);
-            if (record.state != "Done") {
+            if (record.state != "Done"sv) {
                 finished = false;
                 game.Reel->Spin(record, visible, buffers.aboveList, buffers.belowList, game.AnticipationHandler.get());
                 buffers.Store();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/Library/DrawRecords.h"
 #include "common/Library/HostAnswers.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
@@ -15,6 +16,10 @@
 #include "features/INDEPENDENTREELS/IndependentReels.h"
 
 namespace rw {
+
+// A record's state and direction, asked at every half, are compared as views of literals: with no library call.
+using namespace std::literals;
+
 namespace {
 
 constexpr int Columns = 6;
@@ -97,6 +102,8 @@ struct HalfScene {
     Generations layersUnder;
     const GameStage* layersStage = nullptr;
     bool layersKept = false;
+    // The host's record of the halves' sprites.
+    DrawRecords records;
     // Each symbol's custom cut, asked once an update: the settings are not the layout's.
     std::vector<std::optional<Point>> cuts;
     // The layout's count of writes when they were learnt: a layer may write it at a landing between two halves.
@@ -232,14 +239,14 @@ DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x
 
 void ShiftHalf(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
     const int f = FirstRow(record);
-    if (record.direction == "Down") {
+    if (record.direction == "Down"sv) {
         for (int i = below.size(); i >= 2; --i) below[i] = below[i - 1];
         below[1] = visible[f + 1];
         visible[f + 1] = visible[f];
         visible[f] = above[above.size()];
         for (int i = above.size(); i >= 2; --i) above[i] = above[i - 1];
         above[1] = self.PullNewSymbol(record);
-    } else if (record.direction == "Up") {
+    } else if (record.direction == "Up"sv) {
         for (int i = 1; i < above.size(); ++i) above[i] = above[i + 1];
         above[above.size()] = visible[f];
         visible[f] = visible[f + 1];
@@ -323,7 +330,8 @@ private:
         if (!drawn.drawn) return;
         const int layer = scene_.Layer(reel_.game, symbol, common_.shared.staticLayer);
         if (cell.key.empty()) return DrawAsked(info, drawn, layer, cell.cell);
-        DrawPlaced(*surface_, info, drawn, layer, cell.key);
+        scene_.records.KeyedSprite(*surface_, info.name, drawn.x, drawn.y, layer, drawn.source ? &*drawn.source : nullptr, info.scalex,
+                                   info.scaley, cell.key);
     }
 
     // With the key that GetSpriteObj gives.
@@ -375,7 +383,7 @@ private:
 void DrawHalfOf(Reel& self, HalfScene& scene, SpinRecord& record, const Column& visible, const Column& above, const Column& below) {
     if (record.isDisabled) return;
     const int f = FirstRow(record), reel = record.reelIndex;
-    if (record.state == "Done") return HalfDraw(self, scene, reel).Rows(visible, f, nullptr, nullptr, 0);
+    if (record.state == "Done"sv) return HalfDraw(self, scene, reel).Rows(visible, f, nullptr, nullptr, 0);
     // The offset first: the reel's clip that it may ask is still the last half's.
     const double y = self.CalculateOffset(record);
     HalfDraw(self, scene, reel).Rows(visible, f, &above, &below, y);
@@ -390,10 +398,10 @@ void SlamHalf(ReelSlam& self, SpinRecord& record, Column&, Column& above, Column
     if (record.slammed) return;
     Game& game = self.game;
     record.splineTime = std::max(record.splineTime, 0.0);
-    if (record.state != "Done" &&
+    if (record.state != "Done"sv &&
         (record.advances < record.currentAdvanceCount - record.segCount || record.advances > record.currentAdvanceCount))
         record.advances = record.currentAdvanceCount - BlockGeometryOf(game).numOfSegmentsPerBlock;
-    if (record.direction == "Down") {
+    if (record.direction == "Down"sv) {
         if (!above.empty()) above.back() = game.Reel->PullNewSymbol(record);
     } else if (!below.empty()) {
         below.back() = game.Reel->PullNewSymbol(record);
