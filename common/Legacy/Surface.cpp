@@ -210,6 +210,17 @@ void DrawRecords::Sprite(Surface& surface, std::string_view name, double x, doub
     surface.screen->DrawSprite(name, sprite_);
 }
 
+void DrawRecords::KeyedSprite(Surface& surface, std::string_view name, double x, double y, int layer, const Rect* source, double scaleX,
+                              double scaleY, std::string_view renderKey) {
+    if (!surface.DrawSprite.Is(HostDrawSprite) || surface.DrawSprite.probe)
+        return surface.DrawSprite(name, x, y, layer, std::nullopt, source, scaleX, scaleY, {.renderKey = renderKey});
+    if (!surface.screen) return;
+    keyed_.x = x, keyed_.y = y, keyed_.layer = layer, keyed_.scaleX = scaleX, keyed_.scaleY = scaleY;
+    keyed_.source = source ? std::optional(*source) : std::nullopt;
+    keyed_.renderKey = renderKey;
+    surface.screen->DrawSprite(name, keyed_);
+}
+
 void DrawRecords::Text(Surface& surface, std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
                        const Tint& color) {
     if (!surface.DrawString.Is(HostDrawString) || surface.DrawString.probe)

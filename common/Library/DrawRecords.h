@@ -14,9 +14,12 @@ public:
     void Text(Surface& surface, std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
               const Tint& color = {});
     bool Movie(Surface& surface, std::string_view name, double x, double y, int layer, double scaleX = 1, double scaleY = 1);
+    // A sprite cut to `source` (whole for null) and drawn under a render key, as a reel draws its symbols.
+    void KeyedSprite(Surface& surface, std::string_view name, double x, double y, int layer, const Rect* source, double scaleX,
+                     double scaleY, std::string_view renderKey);
 
 private:
-    host::SpriteDraw sprite_;
+    host::SpriteDraw sprite_, keyed_;
     host::StringDraw string_;
     host::MovieDraw movie_;
 };

@@ -1,6 +1,10 @@
 // The independent spinner on half columns: each of the twelve reels is the top or bottom half of a display column, with
 // a window of two cells. A block sounds once, as its left reel lands, and a block of four bonus symbols plays its
 // symbol's smart sound as its right reel lands.
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "common/Library/Reel.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -8,6 +12,10 @@
 #include "features/INDEPENDENTREELS/IndependentReels.h"
 
 namespace rw {
+
+// A record's state and direction, asked at every half, are compared as views of literals: with no library call.
+using namespace std::literals;
+
 namespace {
 
 constexpr int Columns = 6, Halves = 2;
@@ -85,19 +93,19 @@ bool Update(IndependentUpdate& self) {
     utility.timer = game.Now();
     HalfBufferSpace& space = game.Ext<HalfBufferSpace>();
     const UpdateShape shape(game);
-    const HalfUpdate halves(game);
+    HalfUpdate halves(game);
     bool finished = true;
     for (int column = 1; column <= Columns; ++column)
         for (int half = 1; half <= Halves; ++half) {
             SpinRecord& record = CellRecord(game, column, half);
             Column& visible = utility.VisibleSymbols.Grow(column);
             HalfBuffers buffers(utility.VisibleSymbols, space, column, half);
-            if (record.state != "Done") {
+            if (record.state != "Done"sv) {
                 finished = false;
                 game.Reel->Spin(record, visible, buffers.aboveList, buffers.belowList, game.AnticipationHandler.get());
                 buffers.Store();
             }
-            game.Reel->Draw(record, visible, buffers.aboveList, buffers.belowList);
+            halves.Draw(record, visible, buffers.aboveList, buffers.belowList);
         }
     if (finished && std::exchange(spinner.RefreshLayout, false)) {
         SpinnerInit& init = *spinner.start().Init;
@@ -108,11 +116,22 @@ bool Update(IndependentUpdate& self) {
     return finished;
 }
 
+// The option of a stop sound: its pan, which spreads the columns from left to right or keeps them all at the centre. Each
+// text is made once.
+std::string_view PanOption(int column, bool spread) {
+    static const std::array<std::string, Columns + 1> options = [] {
+        std::array<std::string, Columns + 1> made{Cat("pan=", NumberText(0))};
+        for (int each = 1; each <= Columns; ++each) made[each] = Cat("pan=", NumberText(-1 + 2.0 * (each - 1) / (Columns - 1)));
+        return made;
+    }();
+    return options[spread ? column : 0];
+}
+
 void HalfLanded(SpinRecord& self) {
     Game& game = self.game;
     const int column = (self.reelIndex - 1) % Columns + 1, half = self.reelIndex > Columns ? 2 : 1;
-    const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") ? -1 + 2.0 * (column - 1) / (Columns - 1) : 0;
-    game.Stage->PlaySound(IndependentSpinnerOf(game).GetReelStopSound(column, half), Cat("pan=", NumberText(pan)));
+    game.Stage->PlaySound(IndependentSpinnerOf(game).GetReelStopSound(column, half),
+                          PanOption(column, game.LYT.IsSet("SOUND.PAN_REEL_STOP")));
     if (column % 2 != 0) return;
     const auto [full, name] = BlocksOf(game).CheckForBonusSymbol(column, half);
     if (full) game.Stage->PlaySound(Cat(name, "SmartSound"));

@@ -205,7 +205,12 @@ public:
     HalfUpdate(const HalfUpdate&) = delete;
     HalfUpdate& operator=(const HalfUpdate&) = delete;
 
+    // The game's reel's Draw of a half, straight while it keeps the family's body, unwatched.
+    void Draw(SpinRecord& record, List<int>& visible, List<int>& above, List<int>& below);
+
 private:
+    Game& game_;
+    Reel& reel_;
     HalfScene& scene_;
     // An update inside another keeps the outer one's scene.
     bool owner_;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/Library/DrawRecords.h"
 #include "common/Library/HostAnswers.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
@@ -15,6 +16,10 @@
 #include "features/INDEPENDENTREELS/IndependentReels.h"
 
 namespace rw {
+
+// A record's state and direction, asked at every half, are compared as views of literals: with no library call.
+using namespace std::literals;
+
 namespace {
 
 constexpr int Columns = 6;
@@ -64,6 +69,8 @@ Point CustomCut(const Settings& settings, const SymbolDrawInfo& info) {
 }
 
 DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x, double y, double symbolOffset, bool);
+void DrawHalf(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below);
+void DrawHalfOf(Reel& self, HalfScene& scene, SpinRecord& record, const Column& visible, const Column& above, const Column& below);
 
 }  // namespace
 
@@ -95,19 +102,27 @@ struct HalfScene {
     Generations layersUnder;
     const GameStage* layersStage = nullptr;
     bool layersKept = false;
+    // The host's record of the halves' sprites.
+    DrawRecords records;
     // Each symbol's custom cut, asked once an update: the settings are not the layout's.
     std::vector<std::optional<Point>> cuts;
     // The layout's count of writes when they were learnt: a layer may write it at a landing between two halves.
     std::uint64_t writes = 0;
 
-    // The display cell of each independent reel's first segment, by independent reel from 0, as the spinner's numbering
-    // gives it while it keeps the pack's body: only the update's shape, the segments per independent reel and the layout
-    // decide it, so it is kept across updates while they stay.
+    // Where an independent reel's two segments lie on the display, and their blocks' kept keys (empty past the family's
+    // blocks). `whole` where they fill the top or bottom half of a column, so that they share its window and their block.
+    struct Place {
+        DisplayCell first, second;
+        bool whole = false;
+        std::array<std::string_view, 2> keys;
+    };
+    // The place of each independent reel, by independent reel from 0: only the update's shape, the segments per independent
+    // reel and the layout decide it, so it is kept across updates while they stay.
     struct Numbering {
         List<int> shape;
         int perReel = 0;
         std::uint64_t writes = 0;
-        std::vector<std::optional<DisplayCell>> firsts;
+        std::vector<std::optional<Place>> places;
     };
     Numbering numbering;
 
@@ -141,17 +156,17 @@ struct HalfScene {
         Numbering& kept = numbering;
         if (kept.writes == writes && kept.perReel == spinner.NumSegmentsPerIndReel && kept.shape == spinner.updateShape) return;
         kept.writes = writes, kept.perReel = spinner.NumSegmentsPerIndReel, kept.shape = spinner.updateShape;
-        std::fill(kept.firsts.begin(), kept.firsts.end(), std::nullopt);
+        std::fill(kept.places.begin(), kept.places.end(), std::nullopt);
     }
 
-    // The kept first display cell of an independent reel, empty until learnt; null outside an update or where the segments
-    // per independent reel changed within it.
-    std::optional<DisplayCell>* KeptFirst(const IndependentSpinner& spinner, int independentReel) {
+    // The kept place of an independent reel, empty until learnt; null outside an update or where the segments per
+    // independent reel changed within it.
+    std::optional<Place>* KeptPlace(const IndependentSpinner& spinner, int independentReel) {
         if (!open || independentReel < 1 || spinner.updateShape.empty() || numbering.perReel != spinner.NumSegmentsPerIndReel)
             return nullptr;
-        std::vector<std::optional<DisplayCell>>& firsts = numbering.firsts;
-        if (std::size_t(independentReel) > firsts.size()) firsts.resize(independentReel);
-        return &firsts[independentReel - 1];
+        std::vector<std::optional<Place>>& places = numbering.places;
+        if (std::size_t(independentReel) > places.size()) places.resize(independentReel);
+        return &places[independentReel - 1];
     }
 
     // Forgets the layers unless what they were learnt under still holds.
@@ -182,7 +197,7 @@ struct HalfScene {
     }
 };
 
-HalfUpdate::HalfUpdate(Game& game) : scene_(game.Reel->Ext<HalfScene>()), owner_(!scene_.open) {
+HalfUpdate::HalfUpdate(Game& game) : game_(game), reel_(*game.Reel), scene_(reel_.Ext<HalfScene>()), owner_(!scene_.open) {
     if (!owner_) return;
     scene_.open = true;
     scene_.common.reset();
@@ -190,6 +205,12 @@ HalfUpdate::HalfUpdate(Game& game) : scene_(game.Reel->Ext<HalfScene>()), owner_
 
 HalfUpdate::~HalfUpdate() {
     if (owner_) scene_.open = false;
+}
+
+void HalfUpdate::Draw(SpinRecord& record, Column& visible, Column& above, Column& below) {
+    Reel& reel = *game_.Reel;
+    if (&reel == &reel_ && reel.Draw.Is(&DrawHalf) && !reel.Draw.probe) return DrawHalfOf(reel, scene_, record, visible, above, below);
+    reel.Draw(record, visible, above, below);
 }
 
 namespace {
@@ -218,14 +239,14 @@ DrawnSymbol DrawHalfSymbol(Reel& self, int symbol, int column, int row, double x
 
 void ShiftHalf(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
     const int f = FirstRow(record);
-    if (record.direction == "Down") {
+    if (record.direction == "Down"sv) {
         for (int i = below.size(); i >= 2; --i) below[i] = below[i - 1];
         below[1] = visible[f + 1];
         visible[f + 1] = visible[f];
         visible[f] = above[above.size()];
         for (int i = above.size(); i >= 2; --i) above[i] = above[i - 1];
         above[1] = self.PullNewSymbol(record);
-    } else if (record.direction == "Up") {
+    } else if (record.direction == "Up"sv) {
         for (int i = 1; i < above.size(); ++i) above[i] = above[i + 1];
         above[above.size()] = visible[f];
         visible[f] = visible[f + 1];
@@ -241,52 +262,65 @@ void ShiftHalf(Reel& self, SpinRecord& record, Column& visible, Column& above, C
 // the reel's DrawSymbol as before.
 class HalfDraw {
 public:
-    HalfDraw(Reel& reel, int independentReel)
-        : reel_(reel), independentReel_(independentReel), scene_(reel.Ext<HalfScene>()), common_(scene_.Learn(reel)) {
+    HalfDraw(Reel& reel, HalfScene& scene, int independentReel)
+        : reel_(reel), independentReel_(independentReel), scene_(scene), common_(scene.Learn(reel)) {
         if (!common_.direct) return;
         const Settings& settings = *common_.settings;
-        const DisplayCell first = PlaceFirst(reel, independentReel);
-        const DisplayCell second = common_.downward ? DisplayCell{first.reel, first.segment + 1} : PlaceOnDisplay(reel, independentReel, 2);
-        const CellPoint& top = settings.Cell(first.reel, first.segment);
-        const CellPoint& bottom = settings.Cell(second.reel, second.segment);
-        // Cells that fill the top or bottom half of a column share its window, which their points give.
-        const bool wholeHalf =
-            second.reel == first.reel && second.segment == first.segment + 1 && (first.segment == 1 || first.segment == 3);
-        const YWindow window = wholeHalf ? WindowOfCells(settings, common_.shared, top, bottom)
-                                         : HalfWindow(settings, common_.shared, first.reel, first.segment);
-        cells_[0] = {.reel = first.reel, .segment = first.segment, .point = &top, .window = window, .key = Key(first)};
-        cells_[1] = {.reel = second.reel,
-                     .segment = second.segment,
+        const HalfScene::Place place = Locate(reel, independentReel);
+        const CellPoint& top = settings.Cell(place.first.reel, place.first.segment);
+        const CellPoint& bottom = settings.Cell(place.second.reel, place.second.segment);
+        // Cells that fill the top or bottom half of a column share its window, which their points give, and lie in one block.
+        const YWindow window = place.whole ? WindowOfCells(settings, common_.shared, top, bottom)
+                                           : HalfWindow(settings, common_.shared, place.first.reel, place.first.segment);
+        // Empty keys where GetSpriteObj is asked at each draw.
+        const bool keyed = common_.keptKeys;
+        cells_[0] = {.cell = place.first, .point = &top, .window = window, .key = keyed ? place.keys[0] : std::string_view()};
+        cells_[1] = {.cell = place.second,
                      .point = &bottom,
-                     .window = wholeHalf ? window : HalfWindow(settings, common_.shared, second.reel, second.segment),
-                     // Both lie in one block.
-                     .key = wholeHalf ? cells_[0].key : Key(second)};
+                     .window = place.whole ? window : HalfWindow(settings, common_.shared, place.second.reel, place.second.segment),
+                     .key = keyed ? place.keys[1] : std::string_view()};
         surface_ = &reel.GetSymbolSurface();
     }
 
-    // The symbol at the half's segment `k`, moved by `y` and by `symbolOffset` cells.
-    void operator()(int symbol, int k, double y, double symbolOffset) const {
-        if (!common_.direct) {
-            reel_.DrawSymbol(symbol, independentReel_, k, 0, y, symbolOffset);
-            return;
-        }
-        // A copy of the info is made only for a layer that modifies it.
-        if (!reel_.ModifySymbolInfo) return Draw(DrawInfo(reel_, symbol), symbol, cells_[k - 1], y, symbolOffset);
-        SymbolDrawInfo modified;
-        Draw(ModifiedDrawInfo(reel_, symbol, modified), symbol, cells_[k - 1], y, symbolOffset);
+    // The half's two segments from `visible[first]` moved by `y`, and a spinning half's rows beside them: `above` at its
+    // first segment, `below` at its second.
+    void Rows(const Column& visible, int first, const Column* above, const Column* below, double y) const {
+        if (!common_.direct) return Hooked(visible, first, above, below, y);
+        if (above)
+            for (int i = 1; i <= above->size(); ++i) Row((*above)[i], cells_[0], y, -(above->size() - i + 1));
+        for (int k = 1; k <= 2; ++k) Row(visible[first + k - 1], cells_[k - 1], y, 0);
+        if (below)
+            for (int i = 1; i <= below->size(); ++i) Row((*below)[i], cells_[1], y, i);
     }
 
 private:
     // A display cell of the half, its point and window, and its tile key: empty where GetSpriteObj is asked at each draw.
     struct Cell {
-        int reel = 1, segment = 1;
+        DisplayCell cell;
         const CellPoint* point = nullptr;
         YWindow window;
         std::string_view key;
     };
 
-    std::string_view Key(const DisplayCell& cell) const {
-        return common_.keptKeys ? CellFlatKey(cell.reel, cell.segment) : std::string_view();
+    // The same rows, each through the reel's DrawSymbol at the half's segment.
+    [[gnu::noinline]] void Hooked(const Column& visible, int first, const Column* above, const Column* below, double y) const {
+        if (above)
+            for (int i = 1; i <= above->size(); ++i) reel_.DrawSymbol((*above)[i], independentReel_, 1, 0, y, -(above->size() - i + 1));
+        for (int k = 1; k <= 2; ++k) reel_.DrawSymbol(visible[first + k - 1], independentReel_, k, 0, y, 0);
+        if (below)
+            for (int i = 1; i <= below->size(); ++i) reel_.DrawSymbol((*below)[i], independentReel_, 2, 0, y, i);
+    }
+
+    // The symbol at one of the half's cells, moved by `y` and by `symbolOffset` cells.
+    void Row(int symbol, const Cell& cell, double y, double symbolOffset) const {
+        if (reel_.ModifySymbolInfo) return RowModified(symbol, cell, y, symbolOffset);
+        Draw(DrawInfo(reel_, symbol), symbol, cell, y, symbolOffset);
+    }
+
+    // A copy of the info is made only for a layer that modifies it.
+    [[gnu::noinline]] void RowModified(int symbol, const Cell& cell, double y, double symbolOffset) const {
+        SymbolDrawInfo modified;
+        Draw(ModifiedDrawInfo(reel_, symbol, modified), symbol, cell, y, symbolOffset);
     }
 
     void Draw(const SymbolDrawInfo& info, int symbol, const Cell& cell, double y, double symbolOffset) const {
@@ -295,30 +329,44 @@ private:
                                               [&] { return scene_.Cut(reel_, settings, symbol, info); });
         if (!drawn.drawn) return;
         const int layer = scene_.Layer(reel_.game, symbol, common_.shared.staticLayer);
-        if (!cell.key.empty()) {
-            DrawPlaced(*surface_, info, drawn, layer, cell.key);
-            return;
-        }
+        if (cell.key.empty()) return DrawAsked(info, drawn, layer, cell.cell);
+        scene_.records.KeyedSprite(*surface_, info.name, drawn.x, drawn.y, layer, drawn.source ? &*drawn.source : nullptr, info.scalex,
+                                   info.scaley, cell.key);
+    }
+
+    // With the key that GetSpriteObj gives.
+    [[gnu::noinline]] void DrawAsked(const SymbolDrawInfo& info, const DrawnSymbol& drawn, int layer, const DisplayCell& cell) const {
         std::string room;
         DrawPlaced(*surface_, info, drawn, layer, common_.blocks->SpriteObj(cell.reel, cell.segment, room));
     }
 
-    // The display cell of the half's first segment, where PlaceOnDisplay puts it, and the reel clipped to the half as it
+    // Where the half's segments lie on the display, as PlaceOnDisplay puts them, and the reel clipped to the half as it
     // clips it: while the spinner keeps the pack's numbering, kept across updates once found.
-    DisplayCell PlaceFirst(Reel& reel, int independentReel) const {
+    HalfScene::Place Locate(Reel& reel, int independentReel) const {
+        if (!common_.downward) return Placed(PlaceOnDisplay(reel, independentReel, 1), PlaceOnDisplay(reel, independentReel, 2));
         const IndependentSpinner& spinner = *common_.spinner;
-        std::optional<DisplayCell>* const kept = common_.downward ? scene_.KeptFirst(spinner, independentReel) : nullptr;
-        if (!kept) return FindFirst(reel, independentReel);
-        if (!*kept) return kept->emplace(FindFirst(reel, independentReel));
-        // The settings as the clip asks them, afresh.
-        ClipToIndependentReel(*common_.earlier, ActiveSettings(reel.game), spinner, **kept);
-        return **kept;
+        std::optional<HalfScene::Place>* const kept = scene_.KeptPlace(spinner, independentReel);
+        if (kept && *kept) {
+            // The settings as the clip asks them, afresh.
+            ClipToIndependentReel(*common_.earlier, ActiveSettings(reel.game), spinner, (*kept)->first);
+            return **kept;
+        }
+        const DisplayCell first = FindFirst(reel, independentReel);
+        const HalfScene::Place place = Placed(first, {first.reel, first.segment + 1});
+        if (kept) kept->emplace(place);
+        return place;
     }
 
-    // The same, found in the update's numbering while the spinner keeps the pack's, else asked of the spinner.
+    static HalfScene::Place Placed(const DisplayCell& first, const DisplayCell& second) {
+        const bool whole = second.reel == first.reel && second.segment == first.segment + 1 && (first.segment == 1 || first.segment == 3);
+        const std::string_view key = CellFlatKey(first.reel, first.segment);
+        return {first, second, whole, {key, whole ? key : CellFlatKey(second.reel, second.segment)}};
+    }
+
+    // The display cell of the half's first segment, found in the update's numbering, else asked of the spinner.
     DisplayCell FindFirst(Reel& reel, int independentReel) const {
         const IndependentSpinner& spinner = *common_.spinner;
-        const DisplayCell* const first = common_.downward ? spinner.updateCells.Find(independentReel) : nullptr;
+        const DisplayCell* const first = spinner.updateCells.Find(independentReel);
         if (!first) return PlaceOnDisplay(reel, independentReel, 1);
         ClipToIndependentReel(reel, spinner, *first);
         return *first;
@@ -332,20 +380,17 @@ private:
     Surface* surface_ = nullptr;
 };
 
-void DrawHalf(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
+void DrawHalfOf(Reel& self, HalfScene& scene, SpinRecord& record, const Column& visible, const Column& above, const Column& below) {
     if (record.isDisabled) return;
     const int f = FirstRow(record), reel = record.reelIndex;
-    if (record.state == "Done") {
-        const HalfDraw draw(self, reel);
-        for (int k = 1; k <= 2; ++k) draw(visible[f + k - 1], k, 0, 0);
-        return;
-    }
+    if (record.state == "Done"sv) return HalfDraw(self, scene, reel).Rows(visible, f, nullptr, nullptr, 0);
     // The offset first: the reel's clip that it may ask is still the last half's.
     const double y = self.CalculateOffset(record);
-    const HalfDraw draw(self, reel);
-    for (int i = 1; i <= above.size(); ++i) draw(above[i], 1, y, -(above.size() - i + 1));
-    for (int k = 1; k <= 2; ++k) draw(visible[f + k - 1], k, y, 0);
-    for (int i = 1; i <= below.size(); ++i) draw(below[i], 2, y, i);
+    HalfDraw(self, scene, reel).Rows(visible, f, &above, &below, y);
+}
+
+void DrawHalf(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
+    DrawHalfOf(self, self.Ext<HalfScene>(), record, visible, above, below);
 }
 
 // A slam lets a reel run its last two advances, which fill both of its cells from the end of its strip.
@@ -353,10 +398,10 @@ void SlamHalf(ReelSlam& self, SpinRecord& record, Column&, Column& above, Column
     if (record.slammed) return;
     Game& game = self.game;
     record.splineTime = std::max(record.splineTime, 0.0);
-    if (record.state != "Done" &&
+    if (record.state != "Done"sv &&
         (record.advances < record.currentAdvanceCount - record.segCount || record.advances > record.currentAdvanceCount))
         record.advances = record.currentAdvanceCount - BlockGeometryOf(game).numOfSegmentsPerBlock;
-    if (record.direction == "Down") {
+    if (record.direction == "Down"sv) {
         if (!above.empty()) above.back() = game.Reel->PullNewSymbol(record);
     } else if (!below.empty()) {
         below.back() = game.Reel->PullNewSymbol(record);

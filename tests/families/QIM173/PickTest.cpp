@@ -45,6 +45,27 @@ TEST(QIM173Spin, TheActsStopsAreComparedWithItsGridInTheHostsNumbering) {
                 testing::ThrowsMessage<Error>(testing::HasSubstr("stops independent reel 9 at 5 but its independentStops put it at 4")));
 }
 
+// A landing half plays its block's stop at the centre, or panned by its column where the layout spreads the stops.
+TEST(QIM173Spin, ALandingHalfPansItsStopByItsColumnWhereTheLayoutSpreadsThem) {
+    Play play(PackConfig("family-QIM173"));
+    play.Start("no-win");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    std::vector<std::string> stops;
+    play.session.host.recorder.trace = [&](const std::string& line) {
+        if (const std::size_t at = line.find("ReelStop"); at != std::string::npos) std::erase(stops.emplace_back(line.substr(at)), '"');
+    };
+    for (const auto& [spread, expected] :
+         {std::pair(false, std::vector<std::string>{"ReelStop1 pan=0", "ReelStop2 pan=0", "ReelStop3 pan=0"}),
+          {true, {"ReelStop1 pan=-1", "ReelStop2 pan=-0.2", "ReelStop3 pan=0.6"}}}) {
+        game.LYT.Set("SOUND.PAN_REEL_STOP", Tree(spread));
+        stops.clear();
+        for (const int column : {1, 3, 5}) CellRecord(game, column, 1).OnSpinDone();
+        EXPECT_EQ(stops, expected) << spread;
+    }
+}
+
 // The halves draw their symbols in one go while the reel's drawers keep their bodies: what they draw, and the reel's clip
 // that they leave, must be what a layer around the reel's DrawSymbol sees drawn one symbol at a time.
 TEST(QIM173Spin, HalvesDrawAlikeWhetherOrNotALayerWrapsTheReelsDrawer) {

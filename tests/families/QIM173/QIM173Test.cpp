@@ -411,6 +411,29 @@ TEST_F(QIM173Test, AHalfIsDrawnWhereTheSpinnersNumberingPutsItFromUpdateToUpdate
     }
 }
 
+// The update draws a half straight to the host through a kept record of the sprite: a symbol crossing the half's window while
+// it spins is cut there, and drawn whole again at rest, always under its block's key.
+TEST_F(QIM173Test, AHalfsSymbolIsCutOnlyWhileItCrossesItsWindow) {
+    Show(Plain());
+    game.Reel->CalculateOffset.Wrap([](Previous<&Reel::CalculateOffset>, Reel&, SpinRecord&) { return 40.0; });
+    // The top half of column 3, M1 over XL: spinning 40 pixels down, XL crosses the window's bottom.
+    const Ref<SpinRecord> record = game.Make<SpinRecord>();
+    record->reelIndex = 3;
+    Column above{9}, below{9};
+    for (const auto& [state, cut] : {std::pair("Spinning", true), {"Done", false}, {"Spinning", true}}) {
+        record->state = state;
+        testHost.main.spriteDrawn.clear();
+        {
+            const UpdateShape shape(game);
+            HalfUpdate halves(game);
+            halves.Draw(*record, game.MainUtility->VisibleSymbols[3], above, below);
+        }
+        const host::SpriteDraw& drawn = testHost.main.spriteDrawn.at("XL");
+        EXPECT_EQ(drawn.source.has_value(), cut) << state;
+        EXPECT_EQ(drawn.renderKey, "TILEMAPPER2_1") << state;
+    }
+}
+
 TEST_F(QIM173TabletTest, OnlyTheBlocksNotShownAreDimmedWhateverLayerIsAsked) {
     testHost.main.sprites.insert({"Fade_2x2", "BezelDim"});
     tablet.LYT.Set("LAYERS.SymbolDim", Tree("30"));
