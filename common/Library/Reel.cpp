@@ -897,6 +897,18 @@ bool ColumnCells::PastBottom(int segment, double y, double symbolOffset) const {
     return ArtTop(settings, settings.Cell(reelNumber_, firstSegment_ + segment - 1), y, symbolOffset) >= bare_->window->bottom;
 }
 
+WindowReach::WindowReach(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(reelNumber) {
+    if (!IsStandardDrawer(reel.DrawSymbol) || !reel.GetYWindow.Is(GetYWindow) || reel.GetYWindow.probe) return;
+    settings_ = &ActiveSettings(reel.game);
+    window_ = WindowOf(*settings_, reelNumber, KeptAnswers(reel));
+}
+
+bool WindowReach::operator()(int symbol, int segment, double y, double symbolOffset) const {
+    if (!window_ || reel_.ModifySymbolInfo || reel_.OversizedCutAtLastCell) return true;
+    const double top = ArtTop(*settings_, settings_->Cell(reelNumber_, segment), y, symbolOffset);
+    return ShowsInWindow(top, DrawInfo(reel_, symbol).scaledheight, *window_);
+}
+
 bool IsStandardDrawer(const AnyHook& drawer) {
     return drawer.Is(DrawSymbolStandard) && !drawer.probe;
 }

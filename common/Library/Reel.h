@@ -370,6 +370,21 @@ private:
     std::optional<ColumnDraw> scope_;
 };
 
+// ColumnCells::Reaches of a reel's column without asking the column's other answers: for rows that nearly never reach the
+// window, so that the column is asked only once one does. Its window is asked when it is made, as a column's is.
+class WindowReach {
+public:
+    WindowReach(Reel& reel, int reelNumber);
+    bool operator()(int symbol, int segment, double y, double symbolOffset) const;
+
+private:
+    Reel& reel_;
+    int reelNumber_;
+    const Settings* settings_ = nullptr;
+    // Only under the bare standard drawer with its own window.
+    std::optional<YWindow> window_;
+};
+
 // Whether a body of DrawSymbol (the hook, or a layer's copy of an earlier one) is the bare standard drawer, unwatched.
 bool IsStandardDrawer(const AnyHook& drawer);
 // Whether Draw keeps the library's body, unwatched: a reel model may then draw a reel with DrawReel through cells of its own.

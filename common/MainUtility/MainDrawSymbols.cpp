@@ -75,16 +75,19 @@ void Draw(DrawSymbols& self, std::optional<double>) {
 void DrawOversizedSymbols(DrawSymbols& self, int reel) {
     Game& game = self.game;
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
-    // Each run of cells asks once what its cells share, unless super symbols cover it whole, and passes by those that cannot
-    // reach the window.
+    // The rows above pass by those that super symbols cover or that cannot reach the window, and ask what their cells share
+    // only once one does, as one seldom does.
     if (const List<int>* const above = visible.Above.Find(reel)) {
         const int count = above->size();
         if (const std::map<int, bool>* const covered = CoveredCells(game, reel); !RunCovered(covered, count)) {
-            ColumnCells cells(*game.Reel, reel);
+            const WindowReach reaches(*game.Reel, reel);
+            std::optional<ColumnCells> cells;
             for (int position = 1; position <= count; ++position)
                 if (const int symbol = (*above)[position], offset = -(count - position + 1);
-                    !Covered(covered, -position) && cells.Reaches(symbol, 1, 0, offset))
-                    cells.Draw(symbol, 1, 0, offset);
+                    !Covered(covered, -position) && reaches(symbol, 1, 0, offset)) {
+                    if (!cells) cells.emplace(*game.Reel, reel);
+                    cells->Draw(symbol, 1, 0, offset);
+                }
         }
     }
     if (!game.Reel->ShouldDrawOversizedBelow()) return;
