@@ -345,6 +345,10 @@ public:
     // Asks the column again, keeping its placing, where the layout has been written to or the stage changed since it was
     // asked, and whether the reel is anticipated: DrawReel does so before it draws a reel model's cells, after the hooks.
     void Refresh();
+    // The same column moved to another reel that the same record moves, drawn next: for a reel model that moves several
+    // reels as one. It asks again only the reel's window, record and anticipation, or all of it where the layout or stage
+    // has changed since it was asked. Only for a column that Place has not placed.
+    void MoveTo(int reelNumber);
     DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset);
     // A reel's rows at `y`, each drawn as Draw would, in the library's order: those above the window at the first of
     // `edgeSegments` and those below it at the second only with `edges`, the window's between them.
