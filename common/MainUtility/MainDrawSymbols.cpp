@@ -76,18 +76,22 @@ void DrawOversizedSymbols(DrawSymbols& self, int reel) {
     Game& game = self.game;
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
     // The rows above pass by those that super symbols cover or that cannot reach the window, and ask what their cells share
-    // only once one does, as one seldom does.
+    // only from the first that shows, as one seldom does.
     if (const List<int>* const above = visible.Above.Find(reel)) {
         const int count = above->size();
         if (const std::map<int, bool>* const covered = CoveredCells(game, reel); !RunCovered(covered, count)) {
             const WindowReach reaches(*game.Reel, reel);
-            std::optional<ColumnCells> cells;
-            for (int position = 1; position <= count; ++position)
-                if (const int symbol = (*above)[position], offset = -(count - position + 1);
-                    !Covered(covered, -position) && reaches(symbol, 1, 0, offset)) {
-                    if (!cells) cells.emplace(*game.Reel, reel);
-                    cells->Draw(symbol, 1, 0, offset);
-                }
+            const auto offset = [count](int position) { return -(count - position + 1); };
+            const auto shows = [&](int position) {
+                return !Covered(covered, -position) && reaches((*above)[position], 1, 0, offset(position));
+            };
+            int first = 1;
+            while (first <= count && !shows(first)) ++first;
+            if (first <= count) {
+                ColumnCells cells(*game.Reel, reel);
+                for (int position = first; position <= count; ++position)
+                    if (position == first || shows(position)) cells.Draw((*above)[position], 1, 0, offset(position));
+            }
         }
     }
     if (!game.Reel->ShouldDrawOversizedBelow()) return;
