@@ -851,6 +851,29 @@ void ColumnCells::Refresh() {
     }
 }
 
+void ColumnCells::MoveTo(int reelNumber) {
+    reelNumber_ = reelNumber;
+    // Under the hook, or where a layer has put another drawer in place meanwhile, the column is made anew.
+    if (!bare_ || !IsStandardDrawer(reel_.DrawSymbol)) {
+        bare_.reset(), scope_.reset();
+        if (IsStandardDrawer(reel_.DrawSymbol))
+            bare_ = AskColumn(reel_, reelNumber, true);
+        else
+            scope_.emplace(reel_);
+        return;
+    }
+    ColumnShared& column = *bare_;
+    if (column.generations != AnswersNow(reel_.game) || column.stage != reel_.game.Stage.get()) {
+        column = AskColumn(reel_, reelNumber, true);
+        return;
+    }
+    column.reel = reelNumber;
+    if (column.window) column.window = WindowOf(*column.settings, reelNumber, *column.kept);
+    if (!column.surface) return;
+    column.record = RecordOf(reel_, reelNumber);
+    column.zoomed = column.kept->zoom && reel_.IsAnticipated(reelNumber);
+}
+
 void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
     firstSegment_ = firstSegment;
     bare_->window = window;
@@ -895,6 +918,18 @@ bool ColumnCells::PastBottom(int segment, double y, double symbolOffset) const {
     if (!bare_ || !bare_->window || reel_.OversizedCutAtLastCell || reel_.ModifySymbolInfo) return false;
     const Settings& settings = *bare_->settings;
     return ArtTop(settings, settings.Cell(reelNumber_, firstSegment_ + segment - 1), y, symbolOffset) >= bare_->window->bottom;
+}
+
+WindowReach::WindowReach(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(reelNumber) {
+    if (!IsStandardDrawer(reel.DrawSymbol) || !reel.GetYWindow.Is(GetYWindow) || reel.GetYWindow.probe) return;
+    settings_ = &ActiveSettings(reel.game);
+    window_ = WindowOf(*settings_, reelNumber, KeptAnswers(reel));
+}
+
+bool WindowReach::operator()(int symbol, int segment, double y, double symbolOffset) const {
+    if (!window_ || reel_.ModifySymbolInfo || reel_.OversizedCutAtLastCell) return true;
+    const double top = ArtTop(*settings_, settings_->Cell(reelNumber_, segment), y, symbolOffset);
+    return ShowsInWindow(top, DrawInfo(reel_, symbol).scaledheight, *window_);
 }
 
 bool IsStandardDrawer(const AnyHook& drawer) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
@@ -503,6 +504,50 @@ TEST_F(SuperTest, AMovingBigReelDrawsTheRowsBelowUpToTheFirstPastTheWindow) {
     for (const DrawCall& draw : session.host.recorder.draws)
         if (draw.kind == DrawCall::Kind::Sprite && draw.place.x == below->place.x) column.push_back(draw.name);
     EXPECT_THAT(column, ElementsAre("F5", "F5", "F5", "F6"));
+}
+
+// The sub-reels of a big reel share one column of answers: each is still drawn as it would be alone, clipped to its own
+// cells' window, and under a layout written between two of them. Each case is added to the one before.
+TEST_F(SuperTest, ABigReelDrawsEachSubReelAsItWouldAlone) {
+    Spin("no-win");
+    rw::SpinRecord& record = *SuperSpinnerOf(game()).SuperState[2];
+    record.state = "Advance";
+    for (const int reel : {2, 3, 4}) grid().Above[reel] = {M1, Big, Filler};
+    static constexpr std::string_view CutoffTop = "SPINNER.CUTOFF_WINDOW_OFFSET.TOP";
+    const std::function<void()> cases[] = {
+        [&] {
+            for (CellPoint& cell : ActiveSettings(game()).reel[3]) cell.y += 40;
+        },
+        [&] {
+            game().Reel->GetTopAndBottomSegment.Wrap(
+                [](Previous<&Reel::GetTopAndBottomSegment> previous, Reel& self, const Column& visible) {
+                    self.game.LYT.Set(CutoffTop, self.game.LYT.Number(CutoffTop, 0) + 20);
+                    return previous(self, visible);
+                });
+        },
+    };
+    BigReels& library = game().Reel->Ext<BigReels>();
+    const double cutoff = game().LYT.Number(CutoffTop, 0);
+    const auto sprites = [&] {
+        std::vector<std::string> drawn;
+        for (const DrawCall& draw : std::exchange(session.host.recorder.draws, {}))
+            if (draw.kind == DrawCall::Kind::Sprite)
+                drawn.push_back(Cat(draw.name, " ", NumberText(draw.place.x), " ", NumberText(draw.place.y), " ",
+                                    draw.source ? NumberText(draw.source->top) + " " + NumberText(draw.source->bottom) : "whole"));
+        return drawn;
+    };
+    for (const std::function<void()>& arrange : cases) {
+        arrange();
+        session.host.recorder.draws.clear();
+        game().LYT.Set(CutoffTop, cutoff);
+        library.Draw(record);
+        const std::vector<std::string> together = sprites();
+        game().LYT.Set(CutoffTop, cutoff);
+        for (const int reel : record.Ext<BigReel>().reels)
+            library.DrawSubReel(record, reel, grid()[reel], grid().Above[reel], grid().Below[reel]);
+        EXPECT_EQ(together, sprites());
+        EXPECT_FALSE(together.empty());
+    }
 }
 
 }  // namespace
