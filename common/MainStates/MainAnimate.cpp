@@ -235,6 +235,16 @@ bool DrawSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string
     return game.Symbol->AnimateStatic(reel, segment, name, false, at.depth, at.scale.x, at.scale.y, at.offset.x, at.offset.y);
 }
 
+}  // namespace
+
+bool DrawFoundSymbolMovie(Animate& self, int reel, int segment, std::string_view movie) {
+    if (!self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) || self.DrawSymbolMovieAtPosition.probe)
+        return self.DrawSymbolMovieAtPosition(reel, segment, movie);
+    return DrawFoundMovie(self, reel, segment, movie, PlaceAnimation(self, reel, segment, movie, std::nullopt));
+}
+
+namespace {
+
 // One sweep of the sheen across the cell, clipped to it, during the ScaleDuration after the start.
 void DrawSheen(Animate& self, int reel, int segment, int layer, double scaleX, double scaleY, double offsetX, double offsetY) {
     Game& game = self.game;
