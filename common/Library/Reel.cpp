@@ -284,7 +284,7 @@ bool MovesArt(const Settings& settings) {
 // What the cells that show share beyond the settings and window.
 void AskShown(Reel& self, ColumnShared& column) {
     column.movesArt = MovesArt(*column.settings);
-    column.record = RecordOf(self, column.reel);
+    if (!column.recordGiven) column.record = RecordOf(self, column.reel);
     column.surface = &self.GetSymbolSurface();
     column.placement = self.FindExt<SymbolPlacementStep>();
     // Nearly always off.
@@ -835,8 +835,11 @@ namespace {
 // Apart from Refresh, so that its check at every cell stays a short call.
 [[gnu::noinline]] void AskColumnAgain(Reel& reel, int reelNumber, bool placed, ColumnShared& column) {
     const std::optional<YWindow> window = column.window;
+    const bool recordGiven = column.recordGiven;
+    const SpinRecord* const record = column.record;
     column = AskColumn(reel, reelNumber, true);
     if (placed) column.window = window;
+    if (recordGiven) column.record = record, column.recordGiven = true;
 }
 
 }  // namespace
@@ -878,6 +881,12 @@ void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
     firstSegment_ = firstSegment;
     bare_->window = window;
     placed_ = true;
+}
+
+void ColumnCells::Record(const SpinRecord* record) {
+    if (!bare_) return;
+    bare_->record = record;
+    bare_->recordGiven = true;
 }
 
 // In line in both of its callers, as every cell drawn straight comes here.
@@ -934,6 +943,10 @@ bool WindowReach::operator()(int symbol, int segment, double y, double symbolOff
 
 bool IsStandardDrawer(const AnyHook& drawer) {
     return drawer.Is(DrawSymbolStandard) && !drawer.probe;
+}
+
+bool GetsRecordsFromSpinnerState(const Reel& reel) {
+    return reel.GetReelRecord.Is(GetReelRecord) && !reel.GetReelRecord.probe;
 }
 
 bool DrawsStandardReels(const Reel& reel) {

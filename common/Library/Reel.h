@@ -151,6 +151,8 @@ struct ColumnShared {
     std::optional<int> staticLayer;
     bool movesArt = false;
     const SpinRecord* record = nullptr;
+    // The record was given by the reel model (ColumnCells::Record), not asked.
+    bool recordGiven = false;
     bool zoomed = false;
     Surface* surface = nullptr;
     SymbolPlacementStep* placement = nullptr;
@@ -342,6 +344,9 @@ public:
     // The cells that follow are a reel's that begins at the column's `firstSegment`, clipped to `window` (asked of the reel's
     // window getter at each cell when absent). Only for cells drawn straight.
     void Place(int firstSegment, std::optional<YWindow> window);
+    // The reel's record as GetReelRecord would give it, from a reel model that knows it (GetsRecordsFromSpinnerState, and
+    // GetSpinnerState its own): the column need not ask for it.
+    void Record(const SpinRecord* record);
     // Asks the column again, keeping its placing, where the layout has been written to or the stage changed since it was
     // asked, and whether the reel is anticipated: DrawReel does so before it draws a reel model's cells, after the hooks.
     void Refresh();
@@ -391,6 +396,8 @@ private:
 
 // Whether a body of DrawSymbol (the hook, or a layer's copy of an earlier one) is the bare standard drawer, unwatched.
 bool IsStandardDrawer(const AnyHook& drawer);
+// Whether GetReelRecord keeps the library's body, unwatched: a reel's record is then its entry of GetSpinnerState.
+bool GetsRecordsFromSpinnerState(const Reel& reel);
 // Whether Draw keeps the library's body, unwatched: a reel model may then draw a reel with DrawReel through cells of its own.
 bool DrawsStandardReels(const Reel& reel);
 // The library's Draw of a reel, its symbols drawn through `cells`, a reel model's own; null for a column of the reel's own.

@@ -80,4 +80,8 @@ struct Animate : Kind<Animate, State> {
 // The centre of the reel area: `centerPoint` of the main animate state, computed on first use.
 host::Point ReelAreaCentre(Game& game);
 
+// DrawSymbolMovieAtPosition of a movie that the symbol assets are known to have: while that member keeps the library's body,
+// unwatched, the movie is not looked for again.
+bool DrawFoundSymbolMovie(Animate& self, int reel, int segment, std::string_view movie);
+
 }  // namespace rw

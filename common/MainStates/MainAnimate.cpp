@@ -235,6 +235,16 @@ bool DrawSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string
     return game.Symbol->AnimateStatic(reel, segment, name, false, at.depth, at.scale.x, at.scale.y, at.offset.x, at.offset.y);
 }
 
+}  // namespace
+
+bool DrawFoundSymbolMovie(Animate& self, int reel, int segment, std::string_view movie) {
+    if (!self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) || self.DrawSymbolMovieAtPosition.probe)
+        return self.DrawSymbolMovieAtPosition(reel, segment, movie);
+    return DrawFoundMovie(self, reel, segment, movie, PlaceAnimation(self, reel, segment, movie, std::nullopt));
+}
+
+namespace {
+
 // One sweep of the sheen across the cell, clipped to it, during the ScaleDuration after the start.
 void DrawSheen(Animate& self, int reel, int segment, int layer, double scaleX, double scaleY, double offsetX, double offsetY) {
     Game& game = self.game;
@@ -337,8 +347,17 @@ void ProcessAnimations(Animate& self) {
     // The library's zoom test asks the layout's switch, which is the same for every cell of the pass.
     const bool ownZoom = self.WinShouldZoom.Is(&WinShouldZoom) && !self.WinShouldZoom.probe;
     const bool zoomOn = ownZoom && ZoomOn(self);
+    // Under the library's tests, a cell that is no animated win draws only where it zooms, or wins in the light build.
+    const bool onlyAnimatedDraw = ownTest && ownZoom && !zoomOn && !game.LITE;
+    // The library's test of an animated win is that of the cell at hand.
+    const bool ownTestUnwatched = ownTest && !self.IsAnimatedWin.probe;
+    const auto animatedWin = [&](int reel, int segment, const std::string* movie) {
+        if (ownTestUnwatched) return movie != nullptr;
+        return self.IsAnimatedWin(reel, segment, movie ? std::optional<std::string_view>(*movie) : std::nullopt);
+    };
     const AnimationPass pass(*game.Symbol);
     ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {
+        if (onlyAnimatedDraw && !cell.animatedWin) return;
         const bool mayAnimate = !ownTest || cell.animatedWin;
         std::optional<std::string> asked;
         const std::string* movie = nullptr;
@@ -346,7 +365,7 @@ void ProcessAnimations(Animate& self) {
             movie = KeptMovie(self, *kept, reel, segment, asked);
         else if (mayAnimate && (asked = self.GetMovieForPosition(reel, segment)))
             movie = &*asked;
-        if (mayAnimate && self.IsAnimatedWin(reel, segment, movie ? std::optional<std::string_view>(*movie) : std::nullopt)) {
+        if (mayAnimate && animatedWin(reel, segment, movie)) {
             if (main.IsStillAnimating(*movie)) {
                 self.Finished = false;
                 draw(reel, segment, *movie);

@@ -370,6 +370,10 @@ CellWinMovie::CellWinMovie(WinCycle& self, int reel, int segment) {
     }
 }
 
+bool GivesSymbolAssetMovies(const WinCycle& self) {
+    return Unwatched(self.GetMovieForPosition, &GetMovieForPosition);
+}
+
 void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
     if (self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
         !self.DrawSymbolMovieAtPosition.probe) {

@@ -36,6 +36,10 @@ private:
     const std::string* movie_ = nullptr;
 };
 
+// Whether GetMovieForPosition keeps the library's body, unwatched: the movies that it gives are then ones that the symbol
+// assets have.
+bool GivesSymbolAssetMovies(const WinCycle& self);
+
 // DrawSymbolMovieAtPosition of the movie that GetMovieForPosition gave: where both keep the library's bodies, the movie was
 // found among the symbol assets and need not be looked for again.
 void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer);

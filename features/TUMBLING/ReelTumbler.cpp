@@ -20,6 +20,8 @@
 namespace rw {
 namespace {
 
+using namespace std::literals;
+
 // What the host's reel picture answers for a cell it has no symbol for.
 constexpr int InvalidPicture = 65535;
 
@@ -403,12 +405,33 @@ double FallOffset(const TumbleReel& record, bool down, int segment) {
     return down ? -distance : distance;
 }
 
-void TumblerDraw(Reel& self, TumbleReel& record, int, const Column& visible) {
+List<Ref<SpinRecord>>& GetSpinnerState(Previous<&Reel::GetSpinnerState> previous, Reel& self);
+
+// Whether GetReelRecord gives the tumbler's own records: while it asks the tumbler's GetSpinnerState, unwatched, in a
+// tumbling stage. A column is then given its reel's record rather than ask the hooks for it.
+bool GivesOwnRecords(Reel& self, const StageUtility& utility) {
+    return utility.tumbling && GetsRecordsFromSpinnerState(self) && self.GetSpinnerState.Is(&GetSpinnerState) &&
+           !self.GetSpinnerState.probe;
+}
+
+// GetReelRecord's answer for the reel while GivesOwnRecords holds.
+const SpinRecord* OwnRecord(TumblerState& state, int reel) {
+    const Ref<SpinRecord>* const record = state.reels.Find(reel);
+    return record ? record->get() : nullptr;
+}
+
+// The reel's cells, each drawn as far as its fall has still to go; `known`, where given, is GetReelRecord's answer for it.
+void DrawCells(Reel& self, TumbleReel& record, const Column& visible, std::optional<const SpinRecord*> known) {
     const std::optional<int> hidden = SmartMovieHidesBonus(self, record) ? std::optional(self.game.Stage->GetBonusSymbol()) : std::nullopt;
-    const bool down = record.direction == "Down";
+    const bool down = record.direction == "Down"sv;
     ColumnCells cells(self, record.reelIndex);
+    if (known) cells.Record(*known);
     for (int segment = 1; segment <= visible.size(); ++segment)
         if (visible[segment] != hidden) cells.Draw(visible[segment], segment, FallOffset(record, down, segment), 0);
+}
+
+void TumblerDraw(Reel& self, TumbleReel& record, int, const Column& visible) {
+    DrawCells(self, record, visible, std::nullopt);
 }
 
 void TumblerSlam(Reel&, TumbleReel& record) {
@@ -444,7 +467,8 @@ bool Update(TumblerUpdate& self) {
         const Column* const column = utility.VisibleSymbols.Find(reel);
         // The library's drawing holds its own column around its cells; a layer's is given one.
         if (reels.TumblerDraw.Is(&TumblerDraw) && !reels.TumblerDraw.probe) {
-            TumblerDraw(*game.Reel, record, reel, column ? *column : none);
+            DrawCells(*game.Reel, record, column ? *column : none,
+                      GivesOwnRecords(*game.Reel, utility) ? std::optional(OwnRecord(state, record.reelIndex)) : std::nullopt);
         } else {
             const ColumnDraw cells(*game.Reel);
             reels.TumblerDraw(record, reel, column ? *column : none);
@@ -486,7 +510,7 @@ bool SmartMovieHidesBonus(Reel& reels, TumbleReel& record) {
 }
 
 void DrawFallingSymbol(Reel& reels, const TumbleReel& record, int segment, int symbol) {
-    reels.DrawSymbol(symbol, record.reelIndex, segment, 0, FallOffset(record, record.direction == "Down", segment), 0);
+    reels.DrawSymbol(symbol, record.reelIndex, segment, 0, FallOffset(record, record.direction == "Down"sv, segment), 0);
 }
 
 void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops) {
@@ -596,7 +620,7 @@ bool CanDraw(Previous<&SmartAnimation::CanDraw> previous, SmartAnimation& self, 
 double GetYOffset(Previous<&SmartAnimation::GetYOffset> previous, SmartAnimation& self, SpinRecord& record, int segment) {
     if (const TumbleReel* reel = record.TryAs<TumbleReel>())
         if (const FallingSymbol* symbol = reel->symbols.Find(segment))
-            return reel->direction == "Down" ? -symbol->howFarAwayItIsNow : symbol->howFarAwayItIsNow;
+            return reel->direction == "Down"sv ? -symbol->howFarAwayItIsNow : symbol->howFarAwayItIsNow;
     return previous(self, record, segment);
 }
 

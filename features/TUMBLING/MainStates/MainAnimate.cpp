@@ -2,6 +2,7 @@
 #include "common/Game.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainStates/WinCycleDrawing.h"
 #include "common/StageUtility.h"
 #include "features/TUMBLING/Tumbling.h"
 
@@ -16,8 +17,15 @@ void ShowWinCycleAnimOnLastFrame(Animate& self, int reel, int segment) {
     Game& game = self.game;
     const Ref<WinCycle> winCycle = game.StageState(&StageStates::winCycle);
     if (!winCycle) return;
-    const std::optional<std::string> movie = winCycle->GetMovieForPosition(reel, segment);
-    if (movie && self.DrawSymbolMovieAtPosition(reel, segment, *movie) && Tumbling(game)) self.Finished = false;
+    bool playing = false;
+    // The library's win movie is one of the symbol assets, and its known answer needs no copy.
+    if (GivesSymbolAssetMovies(*winCycle)) {
+        const CellWinMovie movie(*winCycle, reel, segment);
+        playing = movie.Get() && DrawFoundSymbolMovie(self, reel, segment, *movie.Get());
+    } else if (const std::optional<std::string> movie = winCycle->GetMovieForPosition(reel, segment)) {
+        playing = self.DrawSymbolMovieAtPosition(reel, segment, *movie);
+    }
+    if (playing && Tumbling(game)) self.Finished = false;
 }
 
 void Load(Game& game) {

@@ -19,6 +19,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 int Acts(Game& game) {
@@ -137,6 +138,32 @@ TEST(Tumbler, AFreshTumbleDropsEachReelBottomFirstAndARetumbleKeepsWhatDidNotPop
     game.Utility().timer = game.Now();
     EXPECT_TRUE(game.Reel->Ext<TumblingReel>().Tumble(state.Reel(2)));
     EXPECT_FALSE(game.Reel->Ext<TumblingReel>().Tumble(state.Reel(1)));
+}
+
+// Counts the calls of the hooks that it watches.
+struct CountingProbe final : Probe {
+    int calls = 0;
+    void Enter(const AnyHook&, std::source_location) override { ++calls; }
+    void Leave(const AnyHook&) noexcept override {}
+};
+
+// The tumbler hands a column the record that it holds only while the library's lookup would find that one: a watched
+// lookup is still asked for the cells that show, and the tumble draws alike either way.
+TEST(Tumbler, ItsColumnsAskAWatchedRecordLookupAndDrawAlikeEitherWay) {
+    const auto sprites = [](bool watched) {
+        Play play(PackConfig("tumbling"));
+        CountingProbe probe;
+        Reel& reel = *play.game().Reel;
+        if (watched) reel.GetReelRecord.probe = &probe;
+        play.Start("cascade");
+        EXPECT_TRUE(play.Until("Main:animate"));
+        reel.GetReelRecord.probe = nullptr;
+        EXPECT_EQ(probe.calls > 0, watched);
+        return play.Lines({"draw", ".sprite"});
+    };
+    const std::vector<std::string> given = sprites(false);
+    EXPECT_THAT(given, Not(IsEmpty()));
+    EXPECT_EQ(given, sprites(true));
 }
 
 // A symbol lands when it drops below its cell. On its rebound, a step that ends exactly at the cell leaves it in the air, and
