@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/Library/Generations.h"
@@ -70,6 +72,22 @@ struct RestingScene {
     bool ownAttr = false;
 };
 
+// A reel's cells as a pass of the library drew them by name, in an era whose looks outlast the pass: by segment, what each
+// was drawn from (the symbol shown, and its name where it shows) and its draw, at its point moved by its look.
+struct RestingColumn {
+    bool known = false;
+    std::uint64_t era = 0;
+    std::string_view renderKey;
+    struct Cell {
+        int shown = 0;
+        bool shows = false, drawn = false;
+        std::string name;
+        Point offset;
+        host::SpriteDraw record;
+    };
+    std::vector<Cell> cells;
+};
+
 // A pack's art over a resting cell; `shown` is the cell's value in the visible grid where a pass knows it, else null.
 using OverCell = void (*)(Symbol& symbol, int reel, int segment, const int* shown);
 
@@ -93,6 +111,8 @@ struct RestingLooks {
     // What DrawOverCells put around Draw, and what it draws over a cell.
     BodyOf<&Symbol::Draw> overDraw;
     OverCell over = nullptr;
+    // By reel.
+    std::vector<RestingColumn> columns;
 };
 
 // Wraps the symbol's Draw so that `over` draws after each cell, drawn or not: a pack's art above the cells. While that
@@ -136,10 +156,14 @@ public:
             if (pass_.over_) pass_.over_(pass_.symbol_, reel_, segment, shown);
         }
 
-        // The first `segments` cells of the reel that show, each by the name that it holds, as Draw draws them.
+        // The first `segments` cells of the reel that show, each by the name that it holds, as Draw draws them. Where the pass
+        // runs the library's Draw itself in an era that outlasts it, and its surface hands sprites straight to the screen, the
+        // cells are drawn as the last pass drew them up to the first that differs, and learnt again from there.
         void DrawNamed(const List<SymbolCell>& cells, int segments) const {
-            for (int segment = 1; segment <= segments; ++segment)
+            const int from = pass_.DrawKept(reel_, shown_, cells, segments);
+            for (int segment = from; segment <= segments; ++segment)
                 if (const SymbolCell* const cell = cells.Find(segment); cell && cell->show) Draw(segment, cell->name);
+            if (from <= segments) pass_.Learn(reel_, shown_, cells, segments);
         }
 
     private:
@@ -151,6 +175,16 @@ public:
 private:
     // The library's body of Draw, without the hook.
     void DrawDirectly(int reel, int segment, std::string_view sprite) const;
+
+    // The reel's kept cells, where they may be kept, else null.
+    RestingColumn* Keeping(int reel) const;
+    // Draws the reel's first `segments` cells as they were kept, up to the first that shows another symbol or name, or is
+    // hidden or shown where it was not, or whose surface no longer hands sprites straight to the screen: the first segment
+    // left to draw.
+    int DrawKept(int reel, const List<int>* shown, const List<SymbolCell>& cells, int segments) const;
+    // What the first `segments` cells were drawn from and how, now that they are drawn; a cell whose look the pass does not
+    // know leaves the reel unkept.
+    void Learn(int reel, const List<int>* shown, const List<SymbolCell>& cells, int segments) const;
 
     // The look of a shown symbol that the pass's own Draw learnt in the era for this art on the pass's surface, else null.
     const RestingLook* KnownLook(const int* symbol, std::string_view sprite) const {

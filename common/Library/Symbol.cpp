@@ -9,6 +9,7 @@
 #include "common/Library/HostAnswers.h"
 #include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -645,6 +646,76 @@ void DrawOverCells(Symbol& symbol, OverCell over) {
     // Only a wrapping of the library's own Draw may be run past the hook.
     looks.over = own ? over : nullptr;
     looks.overDraw = symbol.Draw.Get();
+}
+
+namespace {
+
+// Whether the surface hands its sprites to its screen through the host's own body, unwatched.
+bool DrawsStraight(const Surface& surface) {
+    return surface.screen && surface.DrawSprite.Is(HostDrawSprite) && !surface.DrawSprite.probe;
+}
+
+}  // namespace
+
+RestingColumn* RestingPass::Keeping(int reel) const {
+    // LastingPassEra's question, of the pass's own looks.
+    if (!direct_ || !PassScene(symbol_, looks_).ownLooks || !looks_.keeps || !DrawsStraight(*looks_.scene.surface)) return nullptr;
+    std::vector<RestingColumn>& columns = looks_.columns;
+    if (columns.size() < std::size_t(reel)) columns.resize(reel);
+    return &columns[reel - 1];
+}
+
+int RestingPass::DrawKept(int reel, const List<int>* shown, const List<SymbolCell>& cells, int segments) const {
+    RestingColumn* const kept = Keeping(reel);
+    if (!kept || !kept->known || kept->era != looks_.era || kept->renderKey != looks_.scene.renderKey ||
+        std::ssize(kept->cells) != segments || !shown || shown->size() < segments)
+        return 1;
+    const RestingScene& scene = looks_.scene;
+    const List<CellPoint>* const points = scene.settings->reel.Find(reel);
+    // Found afresh at each cell, as the pack's art over the cell before may have changed them.
+    for (int segment = 1; segment <= segments; ++segment) {
+        RestingColumn::Cell& cell = kept->cells[segment - 1];
+        const SymbolCell* const now = cells.Find(segment);
+        const int* const symbol = shown->Find(segment);
+        const bool shows = now && now->show;
+        if (shows != cell.shows || (shows && (!symbol || *symbol != cell.shown || now->name != cell.name))) return segment;
+        if (!shows) continue;
+        if (cell.drawn) {
+            // A pack's art drawn over the cell before may have changed how the surface draws.
+            const CellPoint* const point = points ? points->Find(segment) : nullptr;
+            if (!point || !DrawsStraight(*scene.surface)) return segment;
+            cell.record.x = point->x + cell.offset.x, cell.record.y = point->y + cell.offset.y;
+            cell.record.renderKey = kept->renderKey;
+            scene.surface->screen->DrawSprite(cell.name, cell.record);
+        }
+        if (over_) over_(symbol_, reel, segment, symbol);
+    }
+    return segments + 1;
+}
+
+void RestingPass::Learn(int reel, const List<int>* shown, const List<SymbolCell>& cells, int segments) const {
+    RestingColumn* const column = Keeping(reel);
+    if (!column) return;
+    RestingColumn& kept = *column;
+    kept.known = false;
+    if (!shown || shown->size() < segments) return;
+    kept.cells.resize(segments);
+    for (int segment = 1; segment <= segments; ++segment) {
+        const SymbolCell* const named = cells.Find(segment);
+        RestingColumn::Cell& cell = kept.cells[segment - 1];
+        cell.shows = named && named->show, cell.drawn = false;
+        if (!cell.shows) continue;
+        cell.shown = (*shown)[segment];
+        cell.name.assign(named->name);
+        const RestingLook* const look = KnownLook(&cell.shown, cell.name);
+        if (!look) return;
+        if (!look->spriteExists) continue;
+        cell.drawn = true;
+        cell.offset = {look->properties.x, look->properties.y};
+        cell.record = {{.layer = *look->restingLayer, .scaleX = look->properties.scaleX, .scaleY = look->properties.scaleY},
+                       Surface::GenerateColor(1, 1, 1, 1)};
+    }
+    kept.known = true, kept.era = looks_.era, kept.renderKey = looks_.scene.renderKey;
 }
 
 void RestingPass::DrawDirectly(int reel, int segment, std::string_view sprite) const {

@@ -170,8 +170,17 @@ BlockSymbol& BlockSymbolOf(Game& game);
 class RestingCells {
 public:
     explicit RestingCells(Game& game);
-    // The symbol's `Draw(reel, segment, sprite, std::nullopt, 1.0)`.
-    void Draw(int reel, int segment, std::string_view sprite);
+
+    // How Draw drew a cell, where that holds for the later passes of its lasting era while the layout stays: nothing, or its
+    // sprite at its cell's point moved by the look's offset, at the look's scales, on `layer`, through its block's `key`.
+    struct Placing {
+        bool drawn = false;
+        AssetProperties look;
+        int layer = 0;
+        std::string_view key;
+    };
+    // The symbol's `Draw(reel, segment, sprite, std::nullopt, 1.0)`; how it drew the cell where that holds, else none.
+    std::optional<Placing> Draw(int reel, int segment, std::string_view sprite);
 
     // The symbols' surface and window, the settings, the blocks and whether GetSpriteObj keeps the family's body. The static
     // layer is read at each cell, as a hook between cells may write the layout.
@@ -182,6 +191,10 @@ public:
         BlockSymbol* blocks = nullptr;
         bool keptKeys = false;
     };
+    // What the cells share while they are drawn straight, else null.
+    const Shared* Straight() const { return shared_ ? &*shared_ : nullptr; }
+    // The era of the pass's looks while the cells are drawn straight and it outlasts the pass, else 0.
+    std::uint64_t Era() const { return era_; }
 
 private:
     struct Known;

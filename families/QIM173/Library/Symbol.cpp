@@ -2,6 +2,7 @@
 #include "common/Library/Symbol.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,9 @@ struct RestingCells::Known {
     std::uint64_t cells = 0, era = 0;
     std::string sprite;
     RestingLook look;
+    // The layer of its cells, and the layout's count of writes that it was read under.
+    std::optional<int> layer;
+    std::uint64_t layerWrites = 0;
 };
 
 // `symbol.Ext<RestingCells::Kept>()`: by symbol, grown to the symbols shown and then kept, so that a pass allocates none.
@@ -114,33 +118,40 @@ RestingCells::RestingCells(Game& game) : symbol_(*game.Symbol) {
     era_ = LastingPassEra(symbol_);
 }
 
-void RestingCells::Draw(int reel, int segment, std::string_view sprite) {
+std::optional<RestingCells::Placing> RestingCells::Draw(int reel, int segment, std::string_view sprite) {
     if (!shared_) {
         symbol_.Draw(reel, segment, sprite, std::nullopt, 1.0);
-        return;
+        return std::nullopt;
     }
     const Color color = Surface::GenerateColor(1, 1, 1, 1);
     const int* const symbol = FindCell(*shared_->visible, reel, segment);
     if (!symbol || *symbol < 0) {
         DrawCell(symbol_, *shared_, reel, segment, sprite, std::nullopt, color);
-        return;
+        return std::nullopt;
     }
+    // What the era's looks and the layout decide holds for later passes of the era, where the key is one of the kept ones.
+    const std::string_view key = shared_->keptKeys ? CellFlatKey(reel, segment) : std::string_view();
+    const auto holding = [&](std::optional<Placing> placing) { return era_ && !key.empty() ? placing : std::nullopt; };
     if (std::size_t(*symbol) >= kept_->bySymbol.size()) kept_->bySymbol.resize(*symbol + 1);
     Known& known = kept_->bySymbol[*symbol];
     if ((known.cells != stamp_ && (!era_ || known.era != era_)) || known.sprite != sprite) {
-        if (!PassSpriteExists(symbol_, *symbol, *shared_->surface, sprite)) return;
+        if (!PassSpriteExists(symbol_, *symbol, *shared_->surface, sprite)) return holding(Placing{});
         const RestingLook* const look = PassLook(symbol_, *symbol);
         if (!look) {
             DrawShown(symbol_, *shared_, reel, segment, symbol, nullptr, sprite, std::nullopt, color);
-            return;
+            return std::nullopt;
         }
         known.cells = stamp_, known.era = era_;
         known.sprite.assign(sprite);
         known.look.properties = look->properties;
         known.look.oversized = look->oversized;
+        known.layer.reset();
     }
-    DrawThroughBlock(*shared_, reel, segment, sprite, known.look.properties, RestingLayer(symbol_.game, *shared_, known.look.oversized),
-                     color);
+    // Asked again once the layout has been written to, as a hook between cells may write it.
+    if (const std::uint64_t writes = Tree::Writes(); !known.layer || known.layerWrites != writes)
+        known.layer = RestingLayer(symbol_.game, *shared_, known.look.oversized), known.layerWrites = writes;
+    DrawThroughBlock(*shared_, reel, segment, sprite, known.look.properties, *known.layer, color);
+    return holding(Placing{.drawn = true, .look = known.look.properties, .layer = *known.layer, .key = key});
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "common/Library/RestingPass.h"
+#include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "tests/common/Library/ReelFixture.h"
@@ -177,6 +178,62 @@ TEST_F(SymbolTest, TheRestingSymbolsKeepTheirLooksOnlyWhileWhatTheyAreMadeOfStay
         testHost.printed.clear();
         draw();
         EXPECT_EQ(Printed(cases[at].line).size(), cases[at].count) << "change " << at;
+    }
+}
+
+// Where the library's pass draws the cells itself and the surface hands its sprites straight to the host, a resting frame
+// draws a reel's cells as the frame before drew them only while all that they were drawn from stays: whatever changes
+// between two frames shows in the next, as a frame drawn with nothing kept shows it.
+TEST_F(SymbolTest, TheRestingReelsFollowWhatTheyAreDrawnFromFromFrameToFrame) {
+    game.MainStage->DrawSprite = HostDrawSprite;
+    testHost.main.sprites = {"M1", "M2", "M3"};
+    DrawSymbols& draw = *game.MainUtility->DrawSymbols;
+    const auto frame = [&] {
+        testHost.log.clear();
+        draw();
+        return testHost.log.Starting("Main.DrawSprite ");
+    };
+    // A layer that only passes the names on keeps nothing from frame to frame.
+    const auto afresh = [&] {
+        const BodyOf<& DrawSymbols::GetSpriteForSegment> own = draw.GetSpriteForSegment;
+        draw.GetSpriteForSegment.Wrap([](Previous<&DrawSymbols::GetSpriteForSegment> previous, DrawSymbols& self, int reel, int segment) {
+            return previous(self, reel, segment);
+        });
+        const std::vector<std::string> drawn = frame();
+        draw.GetSpriteForSegment = own;
+        return drawn;
+    };
+    Grid<SymbolCell>& cells = *game.Utility().symbolAttr;
+    const struct {
+        std::string_view change;
+        std::function<void()> make;
+    } steps[] = {
+        {"nothing", [] {}},
+        {"a cell's name", [&] { cells[2][1].name = "M3"; }},
+        {"a cell hidden", [&] { cells[3][2].show = false; }},
+        {"a name's offset", [&] { game.LYT.Set("SPRITE_PROPERTIES.M1.All.xOffset", 7); }},
+        {"a symbol shown", [&] { game.Utility().VisibleSymbols[4][2] = 2; }},
+        // Art over each cell, on the layer of the symbol that the pass says the cell shows; the changes after it are drawn
+        // with it.
+        {"art over the cells",
+         [&] {
+             testHost.main.sprites.insert("Over");
+             DrawOverCells(symbol(), [](Symbol& self, int reel, int segment, const int* shown) {
+                 self.game.MainStage->DrawSprite("Over", reel, segment, shown ? *shown : -1, {}, nullptr, 1, 1);
+             });
+         }},
+        {"a cell's point", [&] { game.Settings2->reel[5][3].x += 5; }},
+        {"an oversized symbol", [&] { testHost.attributes[4] = "Oversized"; }},
+        {"the static layer", [&] { game.LYT.Set("LAYERS.SymbolStatic", 11); }},
+        {"a sprite gone", [&] { testHost.main.sprites.erase("M2"); }},
+    };
+    frame();
+    for (const auto& step : steps) {
+        step.make();
+        const std::vector<std::string> drawn = frame();
+        EXPECT_EQ(drawn, afresh()) << "after " << step.change;
+        // What was kept before the frame drawn afresh is learnt again.
+        EXPECT_EQ(frame(), drawn) << "again after " << step.change;
     }
 }
 

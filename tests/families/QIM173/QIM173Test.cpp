@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "common/Game.h"
@@ -375,6 +376,55 @@ TEST_F(QIM173Test, TheSymbolsDrawnFollowTheHostsAnswersFromFrameToFrame) {
     EXPECT_EQ(restingCellsOfM1(), 0);
     testHost.main.sprites.insert("M1");
     EXPECT_EQ(restingCellsOfM1(), 4) << "once the host has the sprite";
+}
+
+// A resting frame draws the reels as the one before drew them only while all that they were drawn from stays: whatever
+// changes between two frames shows in the next, as a frame drawn with nothing kept shows it.
+TEST_F(QIM173Test, TheRestingReelsFollowWhatTheyAreDrawnFromFromFrameToFrame) {
+    Show(Plain());
+    for (const std::string_view sprite : {"WW", "M1", "M2", "M3", "XL", "XR", "F9"}) testHost.main.sprites.emplace(sprite);
+    DrawSymbols& draw = *game.MainUtility->DrawSymbols;
+    const auto frame = [&] {
+        testHost.log.clear();
+        draw();
+        return testHost.log.Starting("Main.DrawSprite ");
+    };
+    // A layer that only passes the names on keeps nothing from frame to frame.
+    const auto afresh = [&] {
+        const BodyOf<& DrawSymbols::GetSpriteForSegment> own = draw.GetSpriteForSegment;
+        draw.GetSpriteForSegment.Wrap([](Previous<&DrawSymbols::GetSpriteForSegment> previous, DrawSymbols& self, int reel, int segment) {
+            return previous(self, reel, segment);
+        });
+        const std::vector<std::string> drawn = frame();
+        draw.GetSpriteForSegment = own;
+        return drawn;
+    };
+    Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+    VisibleSymbolGrid& visible = game.MainUtility->VisibleSymbols;
+    // Block 2 (columns 3 and 4, rows 1 and 2) shows M1, M2, XL and XR; it is named by its first cell that is no wild.
+    const struct {
+        std::string_view change;
+        std::function<void()> make;
+    } steps[] = {
+        {"nothing", [] {}},
+        {"a cell's name", [&] { cells[2][3].name = "M3"; }},
+        {"a cell hidden", [&] { cells[5][1].show = false; }},
+        {"the static layer", [&] { game.LYT.Set("LAYERS.SymbolStatic", Tree("33")); }},
+        {"a cell's point", [&] { ActiveSettings(game).reel[4][2].x += 7; }},
+        {"a block drawn big", [&] { blocks().BigSymbols[2] = true; }},
+        {"the block's symbols", [&] { visible[4][1] = 0; }},
+        {"the block's royal namer", [&] { visible[3][2] = 8; }},
+        {"the royal block lit", [&] { blocks().InactiveBlocks[2] = false; }},
+        {"a sprite gone", [&] { testHost.main.sprites.erase("M2"); }},
+    };
+    frame();
+    for (const auto& step : steps) {
+        step.make();
+        const std::vector<std::string> drawn = frame();
+        EXPECT_EQ(drawn, afresh()) << "after " << step.change;
+        // What was kept before the frame drawn afresh is learnt again.
+        EXPECT_EQ(frame(), drawn) << "again after " << step.change;
+    }
 }
 
 TEST_F(QIM173Test, AHalfIsDrawnWhereTheSpinnersNumberingPutsItFromUpdateToUpdate) {
