@@ -2,6 +2,7 @@
 #include "common/Legacy/Input.h"
 
 #include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
 #include "host/Host.h"
 
@@ -33,6 +34,12 @@ bool AnyBufferedKey(Game& game) {
     const auto& hook = game.Input->GetBufferedKey;
     if (!hook.Is(Forward<&host::Input::GetBufferedKey, int>) || hook.probe) return true;
     return Require(game.host.input, "the host's input").AnyBufferedKey();
+}
+
+bool MouseMayBeReleased(Game& game) {
+    const auto& hook = game.Input->GetMouseButtonReleased;
+    if (!hook.Is(Forward<&host::Input::GetMouseButtonReleased, int>) || hook.probe) return true;
+    return Require(game.host.input, "the host's input").GetMouseButtonReleased(MOUSE_LEFT);
 }
 
 }  // namespace rw
