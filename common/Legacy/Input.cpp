@@ -2,7 +2,6 @@
 #include "common/Legacy/Input.h"
 
 #include "common/Game.h"
-#include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
 #include "host/Host.h"
 
@@ -39,7 +38,7 @@ bool AnyBufferedKey(Game& game) {
 bool MouseMayBeReleased(Game& game) {
     const auto& hook = game.Input->GetMouseButtonReleased;
     if (!hook.Is(Forward<&host::Input::GetMouseButtonReleased, int>) || hook.probe) return true;
-    return Require(game.host.input, "the host's input").GetMouseButtonReleased(MOUSE_LEFT);
+    return Require(game.host.input, "the host's input").AnyMouseButtonReleased();
 }
 
 }  // namespace rw
