@@ -87,6 +87,12 @@ std::string_view Session::StageName() const {
     return game ? game->StageName() : "Main";
 }
 
+std::string_view Session::MainStateName() const {
+    if (!game || game->StageName() != "Main") return {};
+    const Ref<State>& current = game->CurrentMainState;
+    return current ? std::string_view(current->Name) : std::string_view();
+}
+
 const std::string& Session::StateName() const {
     // Asked several times a frame, and the name seldom changes: composed again only when it does.
     std::string_view stage, name;
