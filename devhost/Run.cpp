@@ -474,17 +474,19 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             fail(Cat("a draw call has a number that is not finite: ", *host.recorder.nonFinite));
             break;
         }
-        if (host.spins().size() > roundSpins) {
-            const std::pair<std::size_t, int> seen{host.spins().size(), host.spins().back().bonusSpins};
+        // The spins that the host has answered: no other is answered before the next frame.
+        const std::size_t answered = host.spins().size();
+        if (answered > roundSpins) {
+            const std::pair<std::size_t, int> seen{answered, host.spins().back().bonusSpins};
             if (seen != answers) roundStart = session.frame, answers = seen;
         }
         // The host closes the game once it has left the tournament, and the run ends after its last spin. No spin follows
         // then, so a round whose last spin won ends in the win cycle, where the game would wait for ever for a press.
-        const bool lastSpin = !replay && static_cast<int>(host.spins().size()) >= options.spins;
+        const bool lastSpin = !replay && static_cast<int>(answered) >= options.spins;
         const bool closed = (host.TournamentExited() && session.AtRestInWinCycle()) || (lastSpin && session.SettledInWinCycle());
         // What follows only reads the game, so whether it rests is asked once.
         atRest = session.AtRest();
-        if (host.spins().size() > roundSpins && (atRest || closed)) {
+        if (answered > roundSpins && (atRest || closed)) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             // A player who spins again before the game rests in idle plays several spins in one round: each counts.
             for (std::size_t played = roundSpins; played < host.spins().size(); ++played) {
@@ -522,11 +524,11 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             else if (main.winMeter != shownWin)
                 fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, shownWin));
             roundSpins = host.spins().size();
-        } else if (session.frame - roundStart > budget && host.spins().size() > roundSpins) {
+        } else if (session.frame - roundStart > budget && answered > roundSpins) {
             fail(fmt::format("the round has not come back to idle within {} frames of the host's last answer", budget));
-        } else if (!atRest && host.spins().size() == roundSpins && session.host.Time() - session.StateSince() > budget / session.fps) {
+        } else if (!atRest && answered == roundSpins && session.host.Time() - session.StateSince() > budget / session.fps) {
             fail(fmt::format("the game has stayed in one state for {} frames", budget));
-        } else if (!replay && atRest && static_cast<int>(host.spins().size()) < options.spins &&
+        } else if (!replay && atRest && static_cast<int>(answered) < options.spins &&
                    host.Time() - session.StateSince() > budget / session.fps) {
             fail("the game stays idle: the player's presses start no spin");
         }
