@@ -1,5 +1,7 @@
 #include "common/Library/Events.h"
 
+#include <bit>
+#include <cstring>
 #include <unordered_map>
 
 #include "common/Game.h"
@@ -7,13 +9,38 @@
 namespace rw {
 namespace {
 
+// Eight bytes of a name, read as one number.
+std::uint64_t Word(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// A word at a time: the library's hash of a string goes byte by byte, which costs more than the search it serves.
+struct NameHash {
+    std::size_t operator()(std::string_view name) const noexcept {
+        constexpr std::uint64_t Mix = 0x9E3779B97F4A7C15;
+        const std::size_t size = name.size();
+        std::uint64_t hash = size * Mix;
+        std::size_t at = 0;
+        const auto add = [&hash](std::uint64_t word) { hash = std::rotl((hash ^ word) * Mix, 29); };
+        for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) add(Word(name.data() + at));
+        // The rest: the last eight bytes, overlapping what came before, or byte by byte in a shorter name.
+        if (at < size && size >= sizeof(std::uint64_t))
+            add(Word(name.data() + size - sizeof(std::uint64_t)));
+        else
+            for (; at < size; ++at) add(static_cast<unsigned char>(name[at]));
+        return hash ^ hash >> 31;
+    }
+};
+
 // The bus's entries by a hash of their names: a trigger looks its name up among a few hundred, some names many times a frame.
 // The bus never erases an entry, so the index keeps their addresses, and their names for keys; a copy of the bus indexes
 // its own entries afresh.
 struct EventIndex : Extension<EventBus> {
     using Entry = std::pair<const std::string, List<Callback>>;
     const EventBus* bus = nullptr;
-    std::unordered_map<std::string_view, Entry*> entries;
+    std::unordered_map<std::string_view, Entry*, NameHash> entries;
 };
 
 template <class T, class Variant>
