@@ -42,7 +42,7 @@ public:
         // A press in the main win cycle ends the win and spins again: once its spins are played, the player lets the last
         // win run out, and only picks where the game offers places.
         if (!wantsSpin && session_.LastWinRunsOut()) {
-            if (Offered() && waited > 1 && Every(1)) Pick();
+            if (waited > 1 && Offered() && Every(1)) Pick();
             return;
         }
         // Touch and web builds ask before play goes on at low credits, and leave the pay table by its button: the player keeps
@@ -66,14 +66,14 @@ public:
             return;
         }
         // A game at rest that offers places to pick needs one before it plays on, as a bet panel with nothing staked.
-        if (idle && Offered() && waited > 0.5 && Every(1)) return Pick();
+        if (idle && waited > 0.5 && Offered() && Every(1)) return Pick();
         switch (kind_) {
             case PlayerKind::Patient:
                 // Spins from idle; when the game has waited long, it presses spin or picks a cell of the reels, in turn.
                 // Where the screen offers picks, it takes one after a look.
                 if (idle && wantsSpin && waited > 0.5)
                     Spin();
-                else if (!idle && Offered() && waited > 1 && Every(1))
+                else if (!idle && waited > 1 && Offered() && Every(1))
                     Pick();
                 else if (!idle && waited > 3 && Every(1))
                     (picked_ = !picked_) ? Pick() : Spin();
@@ -149,7 +149,7 @@ private:
         return host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO");
     }
 
-    // The places that the game offers to pick now.
+    // The places that the game offers to pick now: only hosts ask it, so the player asks only where it would act on the answer.
     std::vector<Area> Targets() {
         Game* const game = session_.game.get();
         return game && game->PickTargets ? game->PickTargets() : std::vector<Area>{};
