@@ -6,18 +6,12 @@ AnyBody::AnyBody(Code thunk, Code function, Link* link) noexcept : thunk(thunk),
     if (link) ++link->references;
 }
 
-AnyBody::AnyBody(const AnyBody& other) noexcept : AnyBody(other.thunk, other.function, other.link) {}
-
 AnyBody& AnyBody::operator=(const AnyBody& other) noexcept {
     AnyBody copy = other;
     thunk = copy.thunk;
     function = copy.function;
     std::swap(link, copy.link);
     return *this;
-}
-
-AnyBody::~AnyBody() {
-    if (link && --link->references == 0) delete link;
 }
 
 Link::Link(const AnyBody& previous) : previous(previous) {}

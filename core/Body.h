@@ -39,6 +39,15 @@ struct CapturingLink final : Link {
     Closure closure;
 };
 
+// Inline: every call of a wrapper copies the body that it wraps, nearly always a plain one with no link to count.
+inline AnyBody::AnyBody(const AnyBody& other) noexcept : thunk(other.thunk), function(other.function), link(other.link) {
+    if (link) ++link->references;
+}
+
+inline AnyBody::~AnyBody() {
+    if (link && --link->references == 0) delete link;
+}
+
 AnyBody Wrapping(AnyBody::Code thunk, AnyBody::Code function, const AnyBody& previous);
 
 template <class Function>

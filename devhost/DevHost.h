@@ -321,6 +321,7 @@ public:
     bool GetMouseButton(int button) override { return buttonsHeld_.contains(button); }
     bool GetBufferedMouseButton(int button) override { return buttonsPressed_.contains(button); }
     bool GetMouseButtonReleased(int button) override { return buttonsReleased_.contains(button); }
+    bool AnyMouseButtonReleased() override { return !buttonsReleased_.empty(); }
     host::Point GetMouseCoords() override { return mouse_; }
 
     // Control.

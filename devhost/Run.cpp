@@ -32,31 +32,32 @@ public:
     Player(PlayerKind kind, Session& session, std::uint64_t seed)
         : kind_(kind), session_(session), generator_(seed ^ 0x9e3779b97f4a7c15ull) {}
 
-    void Act(bool wantsSpin) {
+    // `idle`: whether the session is at rest, as the caller has just asked; letting go and the fortune player's keys change
+    // only the host's input.
+    void Act(bool wantsSpin, bool idle) {
         DevHost& host = session_.host;
         Rest();
         if (fortune_.Act(session_, wantsSpin, static_cast<int>(host.spins().size()), [this] { return uniform(); })) return;
-        const bool idle = session_.AtRest();
         const double waited = host.Time() - session_.StateSince();
         // A press in the main win cycle ends the win and spins again: once its spins are played, the player lets the last
         // win run out, and only picks where the game offers places.
         if (!wantsSpin && session_.LastWinRunsOut()) {
-            if (Offered() && waited > 1 && Every(1)) Pick();
+            if (waited > 1 && Offered() && Every(1)) Pick();
             return;
         }
         // Touch and web builds ask before play goes on at low credits, and leave the pay table by its button: the player keeps
         // playing, and goes back to the game. The host's pop-ups between rounds take their buttons too: the autoplay tutorial
         // its OK; the shares are shared by the patient player and skipped by the others.
-        const std::string& state = session_.StateName();
-        static constexpr std::string_view popups[] = {"Main:lowCredits", "Main:paytable", "Main:autoplayTutorial", "Main:share"};
+        const std::string_view state = session_.MainStateName();
+        static constexpr std::string_view popups[] = {"lowCredits", "paytable", "autoplayTutorial", "share"};
         if (std::find(std::begin(popups), std::end(popups), state) != std::end(popups) && waited > 1) {
             if (host.Time() - lastTap_ >= 1) {
                 lastTap_ = host.Time();
-                if (state == "Main:lowCredits")
+                if (state == "lowCredits")
                     PressTag("PLAY_BUTTON");
-                else if (state == "Main:autoplayTutorial")
+                else if (state == "autoplayTutorial")
                     PressTag("AUTOPLAY_OK_BUTTON");
-                else if (state == "Main:share")
+                else if (state == "share")
                     PressTag(kind_ == PlayerKind::Patient ? "SHARE_BUTTON" : "PAYTABLE_RETURN_BUTTON");
                 // The cabinet with a button deck names its return button by its own tag.
                 else if (!PressTag("RETURN_TO_GAME_BUTTON"))
@@ -65,14 +66,14 @@ public:
             return;
         }
         // A game at rest that offers places to pick needs one before it plays on, as a bet panel with nothing staked.
-        if (idle && Offered() && waited > 0.5 && Every(1)) return Pick();
+        if (idle && waited > 0.5 && Offered() && Every(1)) return Pick();
         switch (kind_) {
             case PlayerKind::Patient:
                 // Spins from idle; when the game has waited long, it presses spin or picks a cell of the reels, in turn.
                 // Where the screen offers picks, it takes one after a look.
                 if (idle && wantsSpin && waited > 0.5)
                     Spin();
-                else if (!idle && Offered() && waited > 1 && Every(1))
+                else if (!idle && waited > 1 && Offered() && Every(1))
                     Pick();
                 else if (!idle && waited > 3 && Every(1))
                     (picked_ = !picked_) ? Pick() : Spin();
@@ -148,7 +149,7 @@ private:
         return host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO");
     }
 
-    // The places that the game offers to pick now.
+    // The places that the game offers to pick now: only hosts ask it, so the player asks only where it would act on the answer.
     std::vector<Area> Targets() {
         Game* const game = session_.game.get();
         return game && game->PickTargets ? game->PickTargets() : std::vector<Area>{};
@@ -428,6 +429,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     auto lastProgress = wallStart;
     const bool terminal = options.progress && isatty(fileno(stderr));
 
+    // Asked again after each frame: between two frames the run only reads the game, and the player only gives the host input.
+    bool atRest = session.AtRest();
     while (outcome.exitCode == 0) {
         const std::size_t played = host.spins().size();
         const bool roundOpen = played > roundSpins;
@@ -436,19 +439,18 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         const bool shotPending = shotAt && !shot && session.StateName() == shotAt->state;
         if (!roundOpen && host.TournamentExited()) break;  // the host has left the game
         if (replay) {
-            if (!roundOpen && replay->next == replay->actions.size() && session.AtRest() && !shotPending) break;
+            if (!roundOpen && replay->next == replay->actions.size() && atRest && !shotPending) break;
             for (; replay->next < replay->actions.size() && replay->actions[replay->next].first <= session.frame + 1; ++replay->next)
                 if (!host.PerformInput(replay->actions[replay->next].second))
                     throw ConfigError(options.replay, replay->actions[replay->next].second, "is no input action");
         } else {
-            const bool atRest = session.AtRest();
-            const bool rests = atRest || session.SettledInWinCycle();
-            if (!roundOpen && static_cast<int>(played) >= options.spins && rests && !shotPending) break;
+            // Whether the game rests is asked only once its spins are played: the questions merely read the game.
+            if (!roundOpen && static_cast<int>(played) >= options.spins && (atRest || session.SettledInWinCycle()) && !shotPending) break;
             if (!roundOpen && atRest && host.GetCredits() < host.GetBet() && !shotPending) break;  // the wallet is spent
             if (shotPending)
                 player.Rest();
             else
-                player.Act(static_cast<int>(played) < options.spins);
+                player.Act(static_cast<int>(played) < options.spins, atRest);
         }
         try {
             session.Step();
@@ -472,17 +474,19 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             fail(Cat("a draw call has a number that is not finite: ", *host.recorder.nonFinite));
             break;
         }
-        if (host.spins().size() > roundSpins) {
-            const std::pair<std::size_t, int> seen{host.spins().size(), host.spins().back().bonusSpins};
+        // The spins that the host has answered: no other is answered before the next frame.
+        const std::size_t answered = host.spins().size();
+        if (answered > roundSpins) {
+            const std::pair<std::size_t, int> seen{answered, host.spins().back().bonusSpins};
             if (seen != answers) roundStart = session.frame, answers = seen;
         }
         // The host closes the game once it has left the tournament, and the run ends after its last spin. No spin follows
         // then, so a round whose last spin won ends in the win cycle, where the game would wait for ever for a press.
-        const bool lastSpin = !replay && static_cast<int>(host.spins().size()) >= options.spins;
+        const bool lastSpin = !replay && static_cast<int>(answered) >= options.spins;
         const bool closed = (host.TournamentExited() && session.AtRestInWinCycle()) || (lastSpin && session.SettledInWinCycle());
         // What follows only reads the game, so whether it rests is asked once.
-        const bool atRest = session.AtRest();
-        if (host.spins().size() > roundSpins && (atRest || closed)) {
+        atRest = session.AtRest();
+        if (answered > roundSpins && (atRest || closed)) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             // A player who spins again before the game rests in idle plays several spins in one round: each counts.
             for (std::size_t played = roundSpins; played < host.spins().size(); ++played) {
@@ -520,11 +524,11 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             else if (main.winMeter != shownWin)
                 fail(fmt::format("the win meter shows {} but the round paid {}", main.winMeter, shownWin));
             roundSpins = host.spins().size();
-        } else if (session.frame - roundStart > budget && host.spins().size() > roundSpins) {
+        } else if (session.frame - roundStart > budget && answered > roundSpins) {
             fail(fmt::format("the round has not come back to idle within {} frames of the host's last answer", budget));
-        } else if (!atRest && host.spins().size() == roundSpins && session.host.Time() - session.StateSince() > budget / session.fps) {
+        } else if (!atRest && answered == roundSpins && session.host.Time() - session.StateSince() > budget / session.fps) {
             fail(fmt::format("the game has stayed in one state for {} frames", budget));
-        } else if (!replay && atRest && static_cast<int>(host.spins().size()) < options.spins &&
+        } else if (!replay && atRest && static_cast<int>(answered) < options.spins &&
                    host.Time() - session.StateSince() > budget / session.fps) {
             fail("the game stays idle: the player's presses start no spin");
         }

@@ -12,11 +12,6 @@
 namespace rw::dev {
 namespace {
 
-// Every event of the game's bus goes into the trace.
-void TraceEvent(Game& game, const EventArgs& event) {
-    if (auto* const host = dynamic_cast<DevHost*>(game.host.console)) host->recorder.Line("event", event.name);
-}
-
 // Whether the main stage is in this state, as its name "Main:<state>" says, without composing that name: the session asks
 // several times a frame.
 bool InMainState(const Game* game, std::string_view state) {
@@ -41,7 +36,10 @@ void Session::Boot() {
                                       .bonusSettingsModule = config.bonusSettingsModule,
                                       .hasBonus = config.hasBonus});
     host.Attach(*game);
-    if (game->Event && !game->Event->observer) game->Event->observer = TraceEvent;
+    // Every event of the game's bus goes into the trace.
+    if (game->Event && !game->Event->observer)
+        game->Event->observer =
+            Callback::Capturing([&recorder = host.recorder](Game&, const EventArgs& event) { recorder.Line("event", event.name); });
     game->PLATFORM = host.platform;
     game->PUBLISHER = host.publisher;
     // Loading ran the modules of both stages, their platform and the first stage start; launching is the host's to say.
@@ -85,6 +83,12 @@ void Session::Step() {
 
 std::string_view Session::StageName() const {
     return game ? game->StageName() : "Main";
+}
+
+std::string_view Session::MainStateName() const {
+    if (!game || game->StageName() != "Main") return {};
+    const Ref<State>& current = game->CurrentMainState;
+    return current ? std::string_view(current->Name) : std::string_view();
 }
 
 const std::string& Session::StateName() const {

@@ -47,6 +47,8 @@ public:
     // "Main:idle"; the stage alone when it has no state. Lasts until the next call.
     const std::string& StateName() const;
     std::string_view StageName() const;
+    // The main stage's state while the main stage plays, as "idle" in "Main:idle"; empty otherwise.
+    std::string_view MainStateName() const;
     // Whether the current stage had a state before the last frame and none after it.
     bool LostState() const { return lostState_; }
     // Whether the game is at rest in the main stage with nothing outstanding.

@@ -18,6 +18,9 @@ public:
     virtual bool GetBufferedMouseButton(int button) = 0;
     // In the frame in which the button is let go.
     virtual bool GetMouseButtonReleased(int button) = 0;
+    // Whether GetMouseButtonReleased may be true for any button this frame, without taking a release: games that test many
+    // buttons ask this first. A host that cannot tell in one question says yes.
+    virtual bool AnyMouseButtonReleased() { return true; }
     // Design-screen pixels.
     virtual Point GetMouseCoords() = 0;
 

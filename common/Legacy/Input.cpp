@@ -35,4 +35,10 @@ bool AnyBufferedKey(Game& game) {
     return Require(game.host.input, "the host's input").AnyBufferedKey();
 }
 
+bool MouseMayBeReleased(Game& game) {
+    const auto& hook = game.Input->GetMouseButtonReleased;
+    if (!hook.Is(Forward<&host::Input::GetMouseButtonReleased, int>) || hook.probe) return true;
+    return Require(game.host.input, "the host's input").AnyMouseButtonReleased();
+}
+
 }  // namespace rw

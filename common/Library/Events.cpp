@@ -1,9 +1,47 @@
 #include "common/Library/Events.h"
 
+#include <bit>
+#include <cstring>
+#include <unordered_map>
+
 #include "common/Game.h"
 
 namespace rw {
 namespace {
+
+// Eight bytes of a name, read as one number.
+std::uint64_t Word(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// A word at a time: the library's hash of a string goes byte by byte, which costs more than the search it serves.
+struct NameHash {
+    std::size_t operator()(std::string_view name) const noexcept {
+        constexpr std::uint64_t Mix = 0x9E3779B97F4A7C15;
+        const std::size_t size = name.size();
+        std::uint64_t hash = size * Mix;
+        std::size_t at = 0;
+        const auto add = [&hash](std::uint64_t word) { hash = std::rotl((hash ^ word) * Mix, 29); };
+        for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) add(Word(name.data() + at));
+        // The rest: the last eight bytes, overlapping what came before, or byte by byte in a shorter name.
+        if (at < size && size >= sizeof(std::uint64_t))
+            add(Word(name.data() + size - sizeof(std::uint64_t)));
+        else
+            for (; at < size; ++at) add(static_cast<unsigned char>(name[at]));
+        return hash ^ hash >> 31;
+    }
+};
+
+// The bus's entries by a hash of their names: a trigger looks its name up among a few hundred, some names many times a frame.
+// The bus never erases an entry, so the index keeps their addresses, and their names for keys; a copy of the bus indexes
+// its own entries afresh.
+struct EventIndex : Extension<EventBus> {
+    using Entry = std::pair<const std::string, List<Callback>>;
+    const EventBus* bus = nullptr;
+    std::unordered_map<std::string_view, Entry*, NameHash> entries;
+};
 
 template <class T, class Variant>
 const T& Read(const Variant& value, std::string_view wanted) {
@@ -43,8 +81,10 @@ Object& EventValue::AsObject() const {
 }
 
 List<Callback>& EventBus::CallbacksOf(std::string_view name) {
-    const auto found = callbacks_.find(name);
-    return found != callbacks_.end() ? found->second : callbacks_[std::string(name)];
+    if (const auto found = callbacks_.find(name); found != callbacks_.end()) return found->second;
+    auto& entry = *callbacks_.emplace(std::string(name), List<Callback>()).first;
+    if (EventIndex* const index = FindExt<EventIndex>(); index && index->bus == this) index->entries.emplace(entry.first, &entry);
+    return entry.second;
 }
 
 void EventBus::New(std::string_view name) {
@@ -65,14 +105,21 @@ void EventBus::Unregister(std::string_view name, const Callback& callback) {
 }
 
 void EventBus::Trigger(std::string_view name, EventValue p1, EventValue p2, EventValue p3) {
-    const auto found = callbacks_.find(name);
-    const bool known = found != callbacks_.end();
-    if (!known && !observer) return;
+    // Made at the first trigger, from the entries made before it; CallbacksOf adds the later ones.
+    EventIndex& index = Ext<EventIndex>();
+    if (index.bus != this) {
+        index.entries.clear();
+        for (EventIndex::Entry& entry : callbacks_) index.entries.emplace(entry.first, &entry);
+        index.bus = this;
+    }
+    const auto hit = index.entries.find(name);
+    EventIndex::Entry* const found = hit != index.entries.end() ? hit->second : nullptr;
+    if (!found && !observer) return;
 
     // The bus's own copy of the name outlasts whatever the callbacks do to the caller's.
-    const EventArgs event{known ? std::string_view(found->first) : name, std::move(p1), std::move(p2), std::move(p3)};
+    const EventArgs event{found ? std::string_view(found->first) : name, std::move(p1), std::move(p2), std::move(p3)};
     observer(game, event);
-    if (!known) return;
+    if (!found) return;
     for (int position = 1; position <= found->second.size(); ++position) found->second[position](game, event);
 }
 

@@ -254,6 +254,11 @@ const std::string& MeterText::Of(Game& game, const Money& cents) {
     return text_;
 }
 
+const std::string& CountText::Of(int count) {
+    if (count_ != count) text_ = Cat(count), count_ = count;
+    return text_;
+}
+
 const std::string& ConciseText::Of(Game& game, const Amount& amount, int maxLength, bool addCommas, bool isMonetary,
                                    bool lengthIncludesSymbols) {
     const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };

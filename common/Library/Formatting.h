@@ -29,6 +29,16 @@ private:
     MoneyDisplay* display_ = nullptr;
 };
 
+// The text of a count shown every frame, as `Cat(count)` writes it, made again only when the count changes.
+class CountText {
+public:
+    const std::string& Of(int count);
+
+private:
+    std::optional<int> count_;
+    std::string text_;
+};
+
 // The text of `game.SOCIAL_CONCISE_FORMAT` for an amount shown every frame. While the library's own bodies make it, it depends
 // on the amount and the arguments alone, so it is made again only when they change; a layer's own body is asked every time.
 class ConciseText {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/Legacy/Input.h"
 #include "common/Library/Debug.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
@@ -106,6 +107,12 @@ void ClearCellMarks(const StageUtility& utility, Grid<bool>& marks) {
         if (const int rows = utility.VisibleSymbols[reel].size(); rows > 0) marks.Grow(reel).Grow(rows);
     for (List<bool>& reel : marks)
         for (bool& cell : reel) cell = false;
+}
+
+bool ButtonMayBePressed(Game& game) {
+    const auto& hook = game.ButtonPressed;
+    if (!hook.Is(ButtonPressed) || hook.probe || (game.Debug && game.Debug->Flags.DrawClickAreas)) return true;
+    return MouseMayBeReleased(game);
 }
 
 bool ButtonPressing(Game& game, const Area* button) {

@@ -68,7 +68,8 @@ Ref<State> Step(StateMachine& self, State& called, State& running) {
     Game& game = self.game;
     const Ref<State> keep = running;
     ScrapeFrame(game, called);
-    if (!IsNamed(self.lastState.get(), running.Name)) ChangeState(self, called, running);
+    // A change of state is a change of name; the state that ran last frame, as on most frames, keeps its own.
+    if (self.lastState.get() != &running && !IsNamed(self.lastState.get(), running.Name)) ChangeState(self, called, running);
 
     if (!called.exec) Fail("state \"{}\" has no body", called.Name);
     // Routines that the body itself attaches start on the next frame, and do not hold a state that the body leaves.

@@ -513,6 +513,7 @@ public:
     bool GetMouseButton(int button) override { return buttonsHeld.contains(button); }
     bool GetBufferedMouseButton(int button) override { return buttonsPressed.erase(button) > 0; }
     bool GetMouseButtonReleased(int button) override { return buttonsReleased.erase(button) > 0; }
+    bool AnyMouseButtonReleased() override { return !buttonsReleased.empty(); }
     host::Point GetMouseCoords() override { return mouse; }
 
     std::string GetRuntimePlatform() override { return platform; }

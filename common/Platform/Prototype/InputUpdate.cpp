@@ -74,11 +74,13 @@ bool Shift(Game& game) {
     return EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT);
 }
 
-// What can trigger a developer action this frame, asked once: most frames have neither a key press nor a menu row.
+// What can trigger a developer action this frame, asked once: most frames have neither a key press, nor a menu row, nor a
+// click.
 struct Keys {
     Game& game;
     bool pressed = AnyBufferedKey(game);
     bool rowChosen = MenuRowMayBeChosen(game);
+    bool clicked = ButtonMayBePressed(game);
 };
 
 // A press of the key this frame, or a choice of one of the menu rows.
@@ -94,8 +96,8 @@ bool Triggered(const Keys& keys, int key, std::initializer_list<std::string_view
 
 bool SpinPressed(PlatformInput& self) {
     Game& game = self.game;
-    const bool pressed =
-        game.Input->GetBufferedKey(KEY_SPACE) || game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().spinButton);
+    const bool pressed = (AnyBufferedKey(game) && game.Input->GetBufferedKey(KEY_SPACE)) ||
+                         (ButtonMayBePressed(game) && game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().spinButton));
     if (pressed) game.Ext<Prototype>().SpinActivityTimer = game.Now();
     return pressed;
 }
@@ -184,7 +186,7 @@ void DeveloperAction(const Keys& keys) {
     const bool main = !game.InBonus();
     // Without a key press or a chosen row, as on nearly every frame, only the credit button can act.
     if (!keys.pressed && !keys.rowChosen) {
-        if (main && CreditButtonPressed(game)) Coins(game);
+        if (main && keys.clicked && CreditButtonPressed(game)) Coins(game);
         return;
     }
     StageUtility& stage = game.Utility();
@@ -254,7 +256,8 @@ void Update(PlatformInput& self) {
     Game& game = self.game;
     StageUtility& main = *game.MainUtility;
     PrototypeInput& input = self.Ext<PrototypeInput>();
-    if (!main.flags.shortcuts && game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().shortcutButton))
+    if (!main.flags.shortcuts && ButtonMayBePressed(game) &&
+        game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().shortcutButton))
         main.flags.shortcuts = true;
     main.shortcutSelected = -1;
     game.Shortcut->Update();

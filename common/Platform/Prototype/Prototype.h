@@ -56,6 +56,8 @@ struct PrototypeUI : Extension<PlatformUI> {
     Money Credits, Win;
     // The panel's texts of the credits, the win and the bet.
     MeterText CreditsText, WinText, BetText;
+    // The free-games counter's texts.
+    CountText TotalSpinsText, SpinsPlayedText;
     // By stage name, the 0-based stop of each reel, for the stop overlay.
     std::map<std::string, List<int>, std::less<>> Stops;
     // The layout's answers that Update and Render read every frame.

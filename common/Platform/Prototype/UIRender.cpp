@@ -158,18 +158,18 @@ void DrawPrototypePanel(PlatformUI& self) {
     Surface& surface = PanelSurface(game, parts);
     const int layer = Layer(game, parts.meterLayer, "MeterPanel");
     host::Developer* const developer = game.host.developer;
+    StageUtility& stage = game.Utility();
     DrawRecords& records = parts.records;
     Tint color = Surface::GenerateColor(1, 1, 1, 1);
     if (developer && developer->HasReplayManager() && developer->IsReplayMode()) {
         color = Surface::GenerateColor(1, 1, 1, 0);
         records.Text(surface, "Message", "REPLAY", settings.screen.width / 2, 10, layer, Align::Center, color);
     }
-    records.Text(surface, "Message", game.Utility().messages.CurrentGaffe, settings.screen.width - 50, 25, layer, Align::Right);
+    records.Text(surface, "Message", stage.messages.CurrentGaffe, settings.screen.width - 50, 25, layer, Align::Right);
     DrawMeter(game, parts, surface, layer, "CreditMeter", settings.creditMeter, settings.creditDisplay, parts.Credits, parts.CreditsText,
               color);
     DrawMeter(game, parts, surface, layer, "WinMeter", settings.winMeter, settings.winDisplay, parts.Win, parts.WinText, {});
-    DrawMeter(game, parts, surface, layer, "BetMeter", settings.betMeter, settings.betDisplay, game.Utility().GetBet(), parts.BetText,
-              color);
+    DrawMeter(game, parts, surface, layer, "BetMeter", settings.betMeter, settings.betDisplay, stage.GetBet(), parts.BetText, color);
 }
 
 // The panel follows the host's preview, settled at the first frame.
@@ -214,9 +214,11 @@ void DrawFSCounter(PlatformUI& self) {
     records.Sprite(surface, "FreeGameLabel", label.x, label.y, layer);
     const Tint magenta = Surface::GenerateColor(1, 0, 1, 1);
     if (const Position& total = settings.totalSpins)
-        records.Text(surface, "Message", Cat(game.BonusUtility->totalFreeSpinsMeter), total->x, total->y, layer, Align::Center, magenta);
+        records.Text(surface, "Message", parts.TotalSpinsText.Of(game.BonusUtility->totalFreeSpinsMeter), total->x, total->y, layer,
+                     Align::Center, magenta);
     if (const Position& played = settings.spinsPlayed)
-        records.Text(surface, "Message", Cat(game.Stage->spinsPlayed()), played->x, played->y, layer, Align::Center, magenta);
+        records.Text(surface, "Message", parts.SpinsPlayedText.Of(game.Stage->spinsPlayed()), played->x, played->y, layer, Align::Center,
+                     magenta);
 }
 
 void DrawGlass(PlatformUI& self) {

@@ -25,6 +25,11 @@ void AddingC(Game& game) {
     game.Event->Register("Spin", C);
 }
 
+void RegistersLate(Game& game) {
+    Note(game, "registers Late");
+    game.Event->Register("Late", C);
+}
+
 void Parameters(Game& game, const EventArgs& event) {
     Note(game, Cat(event.name, " ", event.p1.Int(), " ", event.p2.Text(), event.p3.IsAbsent() ? " -" : " +"));
 }
@@ -63,6 +68,17 @@ TEST_F(EventsTest, CallbacksRunInOrderOncePerRegistration) {
     bus.Delete("Spin");
     bus.Trigger("Spin");
     EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(EventsTest, ANameMadeAfterTheFirstTriggerIsFound) {
+    bus.Register("Spin", RegistersLate);
+    bus.Trigger("Late");
+    bus.Trigger("Spin");
+    bus.Trigger("Late");
+    bus.New("Later");
+    bus.Register("Later", B);
+    bus.Trigger("Later");
+    EXPECT_THAT(Lines(), testing::ElementsAre("registers Late", "C", "B"));
 }
 
 TEST_F(EventsTest, ACallbackThatLeavesMidTriggerMakesTheNextWait) {

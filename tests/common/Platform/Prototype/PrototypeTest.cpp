@@ -358,6 +358,19 @@ TEST_F(PrototypeTest, TheButtonsTakeAClickWithNoKeyPressedAndShowTheirAreasWitho
     EXPECT_GT(game.MainUtility->credits, credits);
 }
 
+TEST_F(PrototypeTest, AButtonTakesAReleaseThatALayerAnswersThoughTheHostHasNone) {
+    PrototypeSettings& settings = game.Platform->Settings->Ext<PrototypeSettings>();
+    settings.spinButton = {.x = 0, .y = 0, .width = 40, .height = 40};
+    settings.creditButton = {.x = 100, .y = 0, .width = 40, .height = 40};
+    settings.shortcutButton = {.x = 200, .y = 0, .width = 40, .height = 40};
+    testHost.mouse = {220, 20};
+    Frame({});
+    EXPECT_FALSE(game.MainUtility->flags.shortcuts);
+    game.Input->GetMouseButtonReleased = [](InputObject&, int button) { return button == MOUSE_LEFT; };
+    Frame({});
+    EXPECT_TRUE(game.MainUtility->flags.shortcuts);
+}
+
 TEST_F(PrototypeTest, BetKeysSetLevelsAndMultipliersExceptLevelsInAWaysGame) {
     Bet& bet = *game.Bet;
     testHost.keysPressed = {KEY_3};
