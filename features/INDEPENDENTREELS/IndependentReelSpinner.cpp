@@ -10,6 +10,9 @@
 
 namespace rw {
 
+// A cell's state of every frame is compared as a view of a literal, whose length is known, so with no library call.
+using namespace std::literals;
+
 IndependentSpinner& IndependentSpinnerOf(Game& game) {
     return Require(game.IndependentSpinner.get(), "the independent spinner").As<IndependentSpinner>();
 }
@@ -466,7 +469,7 @@ bool Update(IndependentUpdate& self) {
                 SpinRecord& cell = CellRecord(game, reel, segment);
                 CellColumns cells(visibleColumn, aboveColumn, belowColumn, space, segment);
                 auto& [visible, above, below] = cells.columns;
-                if (cell.state != "Done") {
+                if (cell.state != "Done"sv) {
                     finished = false;
                     game.Reel->Spin(cell, visible, above, below, game.AnticipationHandler.get());
                     cells.Store();
