@@ -416,19 +416,16 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
 }
 
 // Each cell of a column in drawing order, with its segment and symbol offset: the rows above the window, the window's, the
-// rows below it, those beyond the window only with `edges`. Drawn at one place, so that a cell's drawing is in line.
+// rows below it, those beyond the window only with `edges`.
 template <class DrawCell>
-void ForEachCell(const Column& visible, const Column& above, const Column& below, std::pair<int, int> edgeSegments, bool edges,
-                 DrawCell draw) {
+[[gnu::always_inline]] inline void ForEachCell(const Column& visible, const Column& above, const Column& below,
+                                               std::pair<int, int> edgeSegments, bool edges, DrawCell draw) {
     const auto [top, bottom] = edgeSegments;
-    enum Rows { Above, Window, Below };
-    for (int rows = edges ? Above : Window; rows <= (edges ? Below : Window); ++rows) {
-        const Column& column = rows == Above ? above : rows == Window ? visible : below;
-        for (int i = 1; i <= column.size(); ++i) {
-            const int segment = rows == Above ? top : rows == Window ? i : bottom;
-            draw(column[i], segment, rows == Above ? -(above.size() - i + 1) : rows == Window ? 0 : i);
-        }
-    }
+    if (edges)
+        for (int i = 1; i <= above.size(); ++i) draw(above[i], top, -(above.size() - i + 1));
+    for (int i = 1; i <= visible.size(); ++i) draw(visible[i], i, 0);
+    if (edges)
+        for (int i = 1; i <= below.size(); ++i) draw(below[i], bottom, i);
 }
 
 // The reel's cells drawn through `given`, a reel model's own, else through a column asked now, after the reel's hooks, which
@@ -844,14 +841,21 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// The reel's kept answers may have been learnt again since the column was asked, by a hook.
+bool Stale(Game& game, const ColumnShared& column) {
+    return column.generations != AnswersNow(game) || column.stage != game.Stage.get();
+}
+
+}  // namespace
+
 void ColumnCells::Refresh() {
     if (!bare_) return;
-    // The reel's kept answers may have been learnt again since, by a hook.
-    if (bare_->generations != AnswersNow(reel_.game) || bare_->stage != reel_.game.Stage.get()) {
+    if (Stale(reel_.game, *bare_))
         AskColumnAgain(reel_, reelNumber_, placed_, *bare_);
-    } else if (bare_->surface && bare_->kept->zoom) {
+    else if (bare_->surface && bare_->kept->zoom)
         bare_->zoomed = reel_.IsAnticipated(reelNumber_);
-    }
 }
 
 void ColumnCells::MoveTo(int reelNumber) {
@@ -901,17 +905,51 @@ DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOf
     return DrawStraight(symbol, segment, y, symbolOffset);
 }
 
+[[gnu::always_inline]] inline void ColumnCells::Row(int symbol, int segment, double y, double symbolOffset) {
+    if (!bare_)
+        reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
+    else if (symbolOffset > 0 && PastBottom(segment, y, symbolOffset))
+        // A spinning reel's row below the window: the drawer would only learn the symbol's info and pass it by.
+        DrawInfo(reel_, symbol);
+    else
+        DrawStraight(symbol, segment, y, symbolOffset);
+}
+
+// In line in both of its callers, rows and all, so that a reel model's reel of a cell or two is drawn in one call.
+[[gnu::always_inline]] inline void ColumnCells::Rows(const Column& visible, const Column& above, const Column& below,
+                                                     std::pair<int, int> edgeSegments, bool edges, double y) {
+    ForEachCell(visible, above, below, edgeSegments, edges,
+                [&](int symbol, int segment, double symbolOffset) { Row(symbol, segment, y, symbolOffset); });
+}
+
 void ColumnCells::DrawRows(const Column& visible, const Column& above, const Column& below, std::pair<int, int> edgeSegments, bool edges,
                            double y) {
-    ForEachCell(visible, above, below, edgeSegments, edges, [&](int symbol, int segment, double symbolOffset) {
-        if (!bare_)
-            reel_.DrawSymbol(symbol, reelNumber_, segment, 0, y, symbolOffset);
-        else if (symbolOffset > 0 && PastBottom(segment, y, symbolOffset))
-            // A spinning reel's row below the window: the drawer would only learn the symbol's info and pass it by.
-            DrawInfo(reel_, symbol);
-        else
-            DrawStraight(symbol, segment, y, symbolOffset);
-    });
+    Rows(visible, above, below, edgeSegments, edges, y);
+}
+
+// DrawReel's steps, in its order, with the cells refreshed after the hooks. A moving reel's column is asked for the fade's
+// switch, and holds for its rows unless a hook runs after it.
+void ColumnCells::DrawReel(SpinRecord& record, const Column& visible, const Column& above, const Column& below) {
+    if (record.isDisabled) return;
+    Reel& self = reel_;
+    const bool done = record.state == "Done"sv;
+    const bool edges = !done || (!bottomSegment_ && self.ShouldDrawOversizedAboveBelow());
+    const double y = done ? 0 : self.CalculateOffset(record);
+    bool current = false;
+    if (!done) {
+        if (bare_ && Stale(self.game, *bare_)) AskColumnAgain(self, reelNumber_, placed_, *bare_);
+        current = bare_.has_value();
+        if (bare_ ? bare_->kept->fadeIn : KeptAnswers(self).fadeIn) {
+            current = false;
+            if (self.IsAnticipated(record.reelIndex)) self.DrawAnticipationFade(record.reelIndex);
+        }
+    }
+    const std::pair<int, int> edgeSegments = bottomSegment_ ? std::pair(1, *bottomSegment_) : self.GetTopAndBottomSegment(visible);
+    if (!current || !bottomSegment_)
+        Refresh();
+    else if (bare_->surface && bare_->kept->zoom)
+        bare_->zoomed = self.IsAnticipated(reelNumber_);
+    Rows(visible, above, below, edgeSegments, edges, y);
 }
 
 bool ColumnCells::Reaches(int symbol, int segment, double y, double symbolOffset) const {
@@ -954,6 +992,7 @@ bool DrawsStandardReels(const Reel& reel) {
 }
 
 void DrawReel(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells) {
+    if (cells) return cells->DrawReel(record, visible, above, below);
     if (record.isDisabled) return;
     if (record.state == "Done"sv)
         return DrawColumn(self, record.reelIndex, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow(), cells);

@@ -354,6 +354,11 @@ public:
     // reels as one. It asks again only the reel's window, record and anticipation, or all of it where the layout or stage
     // has changed since it was asked. Only for a column that Place has not placed.
     void MoveTo(int reelNumber);
+    // The library's Draw of the reel that `record` moves, drawn through these cells: DrawReel with them.
+    void DrawReel(SpinRecord& record, const Column& visible, const Column& above, const Column& below);
+    // Said by a reel model whose own GetTopAndBottomSegment answers 1 and `bottomSegment` as it stands when asked, and whose
+    // ShouldDrawOversizedAboveBelow answers false: DrawReel need not ask them.
+    void KnowEdges(const int& bottomSegment) { bottomSegment_ = &bottomSegment; }
     DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset);
     // A reel's rows at `y`, each drawn as Draw would, in the library's order: those above the window at the first of
     // `edgeSegments` and those below it at the second only with `edges`, the window's between them.
@@ -368,12 +373,15 @@ public:
 
 private:
     DrawnSymbol DrawStraight(int symbol, int segment, double y, double symbolOffset);
+    void Row(int symbol, int segment, double y, double symbolOffset);
+    void Rows(const Column& visible, const Column& above, const Column& below, std::pair<int, int> edgeSegments, bool edges, double y);
 
     Reel& reel_;
     int reelNumber_;
     // Where Place puts segment 1, and whether it gave the window.
     int firstSegment_ = 1;
     bool placed_ = false;
+    const int* bottomSegment_ = nullptr;
     // The column, while the bare standard drawer draws it; else the scope of the hook's calls.
     std::optional<ColumnShared> bare_;
     std::optional<ColumnDraw> scope_;

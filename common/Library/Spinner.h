@@ -23,12 +23,53 @@ struct SplineSegment {
 // The segments of each moving state: "BuckUp", "BuckDown", "Advance", "BounceDown", "BounceUp".
 using MotionTable = std::map<std::string, List<SplineSegment>, std::less<>>;
 
+// SpinnerConfig's table, read as a MotionTable. Every reel asks it for its state's segments twice a frame, so it keeps the
+// entry found last: only assigning the table or adding a state may move or remove entries, and both forget it.
+class MotionStates {
+public:
+    MotionStates() = default;
+    MotionStates(const MotionStates& other) : table_(other.table_) {}
+    MotionStates& operator=(const MotionStates& other) { return *this = other.table_; }
+    MotionStates& operator=(MotionTable table) {
+        table_ = std::move(table);
+        last_ = nullptr;
+        return *this;
+    }
+
+    operator const MotionTable&() const { return table_; }
+    // The state's entry, made empty where there is none.
+    List<SplineSegment>& operator[](std::string_view state) {
+        last_ = nullptr;
+        return table_.try_emplace(std::string(state)).first->second;
+    }
+    // Null where the table has no such state.
+    const List<SplineSegment>* Find(std::string_view state) const {
+        if (last_ && last_->first == state) return &last_->second;
+        // Of a handful of states: a walk that compares lengths first costs less than the tree's comparisons of whole texts.
+        for (const MotionTable::value_type& entry : table_)
+            if (entry.first.size() == state.size() && entry.first == state) {
+                last_ = &entry;
+                return &entry.second;
+            }
+        return nullptr;
+    }
+    // As the map's: std::out_of_range where the table has no such state.
+    const List<SplineSegment>& at(const std::string& state) const { return table_.at(state); }
+    List<SplineSegment>& at(const std::string& state) { return table_.at(state); }
+    MotionTable::const_iterator begin() const { return table_.begin(); }
+    MotionTable::const_iterator end() const { return table_.end(); }
+
+private:
+    MotionTable table_;
+    mutable const MotionTable::value_type* last_ = nullptr;
+};
+
 // `game.SpinnerConfig`: the motion every reel follows, and the arithmetic that turns seconds into advances.
 // Layers may replace `states` and the two calculations; the sums below follow whatever `states` holds.
 struct SpinnerConfig : Kind<SpinnerConfig> {
     using Kind::Kind;
 
-    MotionTable states;
+    MotionStates states;
 
     // Whole advances that a reel makes in `length` seconds after `delay` seconds, with its landing bounce (and, with
     // `bounce`, its start buck) at `speed`; never fewer than the tallest reel (at least 3) plus 1.

@@ -59,11 +59,7 @@ const Module module{"Library/SpinnerConfig", Load};
 }  // namespace
 
 const List<SplineSegment>& MotionSegments(Game& game, std::string_view state) {
-    const MotionTable& states = Require(game.SpinnerConfig.get(), "SpinnerConfig").states;
-    // Asked twice a frame for each spinning reel, of a handful of states: a walk that compares lengths first costs less than
-    // the tree's comparisons of whole texts.
-    for (const auto& [name, segments] : states)
-        if (name.size() == state.size() && name == state) return segments;
+    if (const List<SplineSegment>* const segments = Require(game.SpinnerConfig.get(), "SpinnerConfig").states.Find(state)) return *segments;
     Fail("the motion table has no segments for the state \"{}\"", state);
 }
 
@@ -76,8 +72,8 @@ void SpinRecord::StepCurve(double now) {
 
 double SpinnerConfig::StateTime(std::string_view state) const {
     double time = 0;
-    if (const auto found = states.find(state); found != states.end())
-        for (const SplineSegment& segment : found->second) time += segment.time;
+    if (const List<SplineSegment>* const segments = states.Find(state))
+        for (const SplineSegment& segment : *segments) time += segment.time;
     return time;
 }
 

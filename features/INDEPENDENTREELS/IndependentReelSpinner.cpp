@@ -1,6 +1,8 @@
 // The independent spinner: every cell of the window spins and lands as a reel of its own, on its own strip, with its own
 // start delay; cells that can still complete a bonus play a numbered smart sound as they land, in landing order.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -9,6 +11,9 @@
 #include "host/Host.h"
 
 namespace rw {
+
+// A cell's state of every frame is compared as a view of a literal, whose length is known, so with no library call.
+using namespace std::literals;
 
 IndependentSpinner& IndependentSpinnerOf(Game& game) {
     return Require(game.IndependentSpinner.get(), "the independent spinner").As<IndependentSpinner>();
@@ -466,7 +471,7 @@ bool Update(IndependentUpdate& self) {
                 SpinRecord& cell = CellRecord(game, reel, segment);
                 CellColumns cells(visibleColumn, aboveColumn, belowColumn, space, segment);
                 auto& [visible, above, below] = cells.columns;
-                if (cell.state != "Done") {
+                if (cell.state != "Done"sv) {
                     finished = false;
                     game.Reel->Spin(cell, visible, above, below, game.AnticipationHandler.get());
                     cells.Store();
@@ -496,6 +501,19 @@ void Slam(SpinnerStep& self) {
 
 // Landing.
 
+// The stop sounds' pan texts, each with the pan that it was made from: the cells land at the same few pans spin after spin.
+struct PanTexts {
+    std::vector<std::pair<double, std::string>> kept;
+};
+
+const std::string& PanText(Game& game, double pan) {
+    std::vector<std::pair<double, std::string>>& kept = game.Ext<PanTexts>().kept;
+    // Bit for bit, so that a negative zero keeps a text of its own.
+    for (const auto& [number, text] : kept)
+        if (std::bit_cast<std::uint64_t>(number) == std::bit_cast<std::uint64_t>(pan)) return text;
+    return kept.emplace_back(pan, Cat("pan=", NumberText(pan))).second;
+}
+
 void CellLanded(SpinRecord& self) {
     Game& game = self.game;
     IndependentSpinner& spinner = Spinner(game);
@@ -504,7 +522,7 @@ void CellLanded(SpinRecord& self) {
     const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (cell.reel - 1) / (reels - 1) : 0;
     // A cell without a stop sound lands silently.
     if (const std::string sound = spinner.GetReelStopSound(cell.reel, cell.segment); !sound.empty())
-        game.Stage->PlaySound(sound, Cat("pan=", NumberText(pan)));
+        game.Stage->PlaySound(sound, PanText(game, pan));
     if (!game.AnticipationHandler->smartSound.ValueOr(self.reelIndex)) return;
     ++spinner.runningBonusCount;
     game.Stage->PlaySound(spinner.GetSmartSound(cell.reel, cell.segment));

@@ -114,6 +114,10 @@ DisplayReelCells::DisplayReelCells(Reel& reel, int displayReel) : reel_(reel), e
         return;
     cells_.emplace(reel, displayReel, ColumnCells::Straight{});
     placedWindow_ = reel.GetYWindow.Is(&GetYWindow) && !reel.GetYWindow.probe;
+    // While updating, both answer without asking anything.
+    if (reel.GetTopAndBottomSegment.Is(&GetTopAndBottomSegment) && !reel.GetTopAndBottomSegment.probe &&
+        reel.ShouldDrawOversizedAboveBelow.Is(&ShouldDrawOversizedAboveBelow) && !reel.ShouldDrawOversizedAboveBelow.probe)
+        cells_->KnowEdges(earlier_.updating->NumSegmentsPerIndReel);
 }
 
 // DrawSymbol would place each symbol of the cell: its segments lie one under another from the first's display cell, which
@@ -126,6 +130,6 @@ void DisplayReelCells::Draw(SpinRecord& cell, Column& visible, Column& above, Co
     if (known) Clip(reel_, earlier_, spinner, first);
     if (first.reel != displayReel_) return reel_.Draw(cell, visible, above, below);
     cells_->Place(first.segment, placedWindow_ ? std::optional(earlier_.window) : std::nullopt);
-    DrawReel(reel_, cell, visible, above, below, &*cells_);
+    cells_->DrawReel(cell, visible, above, below);
 }
 }  // namespace rw

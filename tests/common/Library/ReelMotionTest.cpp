@@ -157,6 +157,19 @@ TEST_F(ReelMotionTest, TheOffsetRunsFromTheFirstControlValueToTheLast) {
     EXPECT_NEAR(game.Reel->CalculateOffset(record), -29.2455, 1e-9);
 }
 
+// A layer may replace the whole table between two frames: the next offset follows the new one, not the entry found before.
+TEST_F(ReelMotionTest, AReplacedMotionTableMovesTheNextOffset) {
+    SpinRecord& record = Record(30, "BuckDown");
+    record.splineTime = -1;
+    EXPECT_DOUBLE_EQ(game.Reel->CalculateOffset(record), -37.2);
+    MotionTable table = StandardMotion();
+    table["BuckDown"][1].p1 = -0.5;
+    game.SpinnerConfig->states = table;
+    EXPECT_DOUBLE_EQ(game.Reel->CalculateOffset(record), -50);
+    game.SpinnerConfig->states = StandardMotion();
+    EXPECT_DOUBLE_EQ(game.Reel->CalculateOffset(record), -37.2);
+}
+
 // The curve's weights are the reel's members: a layer's own weight moves the offset.
 TEST_F(ReelMotionTest, ALayersCurveWeightMovesTheOffset) {
     SpinRecord& record = Record(30, "BuckDown");

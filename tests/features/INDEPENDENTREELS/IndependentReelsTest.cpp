@@ -165,6 +165,19 @@ TEST(IndependentReelsTest, AnUpdateDrawsItsCellsStraightAsTheDrawerWould) {
         std::any_of(straight.begin(), straight.end(), [](const std::string& line) { return line.find(" -12 ") != std::string::npos; }));
 }
 
+// The pack's edges of a cell are known without asking, but a layer's own are asked by every cell that an update draws.
+TEST(IndependentReelsTest, ALayersEdgesOfACellAreAskedInAnUpdate) {
+    Independent play;
+    static int asked;
+    asked = 0;
+    play.game().Reel->GetTopAndBottomSegment.Wrap([](Previous<&Reel::GetTopAndBottomSegment> previous, Reel& self, const Column& visible) {
+        ++asked;
+        return previous(self, visible);
+    });
+    play.Land("smart");
+    EXPECT_GT(asked, 0);
+}
+
 // Each cell lands on its own stop, with its strip's neighbours beside it; a reel's stop delay adds advances, not stops.
 TEST(IndependentReelsTest, EveryCellLandsOnItsOwnStop) {
     Independent play;
