@@ -61,14 +61,16 @@ public:
     const T& back(std::source_location place = std::source_location::current()) const { return (*this)[{size(), place}]; }
 
     // For positions that may rightly be missing.
-    T* Find(int index) { return Has(index) ? &(*this)[index] : nullptr; }
-    const T* Find(int index) const { return Has(index) ? &(*this)[index] : nullptr; }
-    T ValueOr(int index, T fallback = T{}) const { return Has(index) ? (*this)[index] : fallback; }
+    T* Find(int index) { return Has(index) ? &Item(index) : nullptr; }
+    const T* Find(int index) const { return Has(index) ? &Item(index) : nullptr; }
+    T ValueOr(int index, T fallback = T{}) const { return Has(index) ? Item(index) : fallback; }
 
-    // The element at `index`, after lengthening the list to reach it.
+    // The element at `index`, after lengthening the list to reach it: only a position before the first is out of it then.
     T& Grow(Index index) {
         if (index.value > size()) resize(index.value);
-        return (*this)[index];
+        if (index.value < 1) [[unlikely]]
+            detail::FailIndex(index, size());
+        return Item(index.value);
     }
 
     // The position of the first equal element, or 0.
@@ -105,6 +107,10 @@ public:
     bool operator==(const List& other) const { return items_ == other.items_; }
 
 private:
+    // An element known to be in the list.
+    T& Item(int index) { return items_[index - 1]; }
+    const T& Item(int index) const { return items_[index - 1]; }
+
     int Offset(Index index) const {
         if (index.value < 1 || index.value > size()) [[unlikely]]
             detail::FailIndex(index, size());

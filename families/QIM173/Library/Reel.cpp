@@ -290,7 +290,13 @@ public:
             for (int i = 1; i <= above->size(); ++i) Row((*above)[i], cells_[0], y, -(above->size() - i + 1));
         for (int k = 1; k <= 2; ++k) Row(visible[first + k - 1], cells_[k - 1], y, 0);
         if (below)
-            for (int i = 1; i <= below->size(); ++i) Row((*below)[i], cells_[1], y, i);
+            for (int i = 1; i <= below->size(); ++i) {
+                // A row wholly below the window, whatever its art, would only learn its symbol's info and pass it by.
+                if (!reel_.ModifySymbolInfo && PastBottom(cells_[1], y, i))
+                    DrawInfo(reel_, (*below)[i]);
+                else
+                    Row((*below)[i], cells_[1], y, i);
+            }
     }
 
 private:
@@ -315,6 +321,11 @@ private:
     void Row(int symbol, const Cell& cell, double y, double symbolOffset) const {
         if (reel_.ModifySymbolInfo) return RowModified(symbol, cell, y, symbolOffset);
         Draw(DrawInfo(reel_, symbol), symbol, cell, y, symbolOffset);
+    }
+
+    // Whether the symbol's top, as PlaceInHalf places it, lies on or below the window's bottom.
+    bool PastBottom(const Cell& cell, double y, double symbolOffset) const {
+        return cell.point->y + y + symbolOffset * common_.settings->symbolHeight >= cell.window.bottom;
     }
 
     // A copy of the info is made only for a layer that modifies it.
