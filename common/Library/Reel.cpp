@@ -979,6 +979,64 @@ bool WindowReach::operator()(int symbol, int segment, double y, double symbolOff
     return ShowsInWindow(top, DrawInfo(reel_, symbol).scaledheight, *window_);
 }
 
+namespace {
+
+// What a reel's rows above were judged under, and the answer.
+struct JudgedRowsAbove {
+    std::uint64_t writes = 0;
+    const GameStage* stage = nullptr;
+    double firstY = 0, lastY = 0, cellHeight = 0;
+    std::vector<int> symbols;
+    std::vector<double> heights;
+    bool mayReach = true;
+};
+
+// The reel's `Ext<KeptRowsAbove>()`, by reel number.
+struct KeptRowsAbove {
+    std::vector<JudgedRowsAbove> reels;
+};
+
+bool StillJudged(Reel& reel, const JudgedRowsAbove& judged, const List<CellPoint>& cells, double cellHeight, const Column& above) {
+    if (judged.writes != Tree::Writes() || judged.stage != reel.game.Stage.get() || judged.firstY != cells.front().y ||
+        judged.lastY != cells.back().y || judged.cellHeight != cellHeight || std::size_t(above.size()) != judged.symbols.size())
+        return false;
+    for (int row = 1; row <= above.size(); ++row) {
+        const SymbolDrawInfo* const info = reel.drawInfo.Find(above[row]);
+        if (above[row] != judged.symbols[row - 1] || !info || info->scaledheight != judged.heights[row - 1]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RowsAboveMayReach(Reel& reel, int reelNumber, const Column& above) {
+    if (!IsStandardDrawer(reel.DrawSymbol) || !reel.GetYWindow.Is(GetYWindow) || reel.GetYWindow.probe || reel.ModifySymbolInfo ||
+        reel.OversizedCutAtLastCell)
+        return true;
+    const Settings& settings = ActiveSettings(reel.game);
+    const List<CellPoint>* const points = settings.reel.Find(reelNumber);
+    if (!points || points->empty()) return true;
+    const List<CellPoint>& cells = *points;
+    std::vector<JudgedRowsAbove>& kept = reel.Ext<KeptRowsAbove>().reels;
+    if (std::size_t(reelNumber) < kept.size() && StillJudged(reel, kept[reelNumber], cells, settings.symbolHeight, above))
+        return kept[reelNumber].mayReach;
+    for (const int symbol : above)
+        if (!reel.drawInfo.Find(symbol)) return true;
+    const WindowReach reaches(reel, reelNumber);
+    if (std::size_t(reelNumber) >= kept.size()) kept.resize(reelNumber + 1);
+    JudgedRowsAbove& judged = kept[reelNumber];
+    judged.mayReach = false;
+    judged.symbols.clear(), judged.heights.clear();
+    for (int row = 1; row <= above.size(); ++row) {
+        judged.mayReach = judged.mayReach || reaches(above[row], 1, 0, -(above.size() - row + 1));
+        judged.symbols.push_back(above[row]);
+        judged.heights.push_back(reel.drawInfo.Find(above[row])->scaledheight);
+    }
+    judged.writes = Tree::Writes(), judged.stage = reel.game.Stage.get();
+    judged.firstY = cells.front().y, judged.lastY = cells.back().y, judged.cellHeight = settings.symbolHeight;
+    return judged.mayReach;
+}
+
 bool IsStandardDrawer(const AnyHook& drawer) {
     return drawer.Is(DrawSymbolStandard) && !drawer.probe;
 }

@@ -402,6 +402,12 @@ private:
     std::optional<YWindow> window_;
 };
 
+// False only where WindowReach finds that none of a resting reel's rows above its window reaches it, drawn at segment 1 and
+// y 0 one row apart up to the window: the answer is kept across frames for each reel beside what decided it (the layout's
+// writes, the stage, the reel's first and last cell points, the cell height and the rows' symbols and art heights). It is
+// worked out only where every row's draw info is known, so that asking it learns none.
+bool RowsAboveMayReach(Reel& reel, int reelNumber, const Column& above);
+
 // Whether a body of DrawSymbol (the hook, or a layer's copy of an earlier one) is the bare standard drawer, unwatched.
 bool IsStandardDrawer(const AnyHook& drawer);
 // Whether GetReelRecord keeps the library's body, unwatched: a reel's record is then its entry of GetSpinnerState.

@@ -76,8 +76,9 @@ void DrawOversizedSymbols(DrawSymbols& self, int reel) {
     Game& game = self.game;
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
     // The rows above pass by those that super symbols cover or that cannot reach the window, and ask what their cells share
-    // only from the first that shows, as one seldom does.
-    if (const List<int>* const above = visible.Above.Find(reel)) {
+    // only from the first that shows, as one seldom does; a resting reel's rows that cannot reach it are known from earlier
+    // frames.
+    if (const List<int>* const above = visible.Above.Find(reel); above && RowsAboveMayReach(*game.Reel, reel, *above)) {
         const int count = above->size();
         if (const std::map<int, bool>* const covered = CoveredCells(game, reel); !RunCovered(covered, count)) {
             const WindowReach reaches(*game.Reel, reel);

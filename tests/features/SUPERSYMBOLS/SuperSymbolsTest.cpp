@@ -7,9 +7,11 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "devhost/Config.h"
 #include "devhost/DevHost.h"
@@ -547,6 +549,40 @@ TEST_F(SuperTest, ABigReelDrawsEachSubReelAsItWouldAlone) {
             library.DrawSubReel(record, reel, grid()[reel], grid().Above[reel], grid().Below[reel]);
         EXPECT_EQ(together, sprites());
         EXPECT_FALSE(together.empty());
+    }
+}
+
+// A resting reel's rows above that cannot reach the window are known from the frames before only until what decided it
+// changes: the layout's cut-off, the settings' cell height, or a symbol above.
+TEST_F(SuperTest, TheRestingRowsAboveReachTheWindowOnceWhatDecidedItChanges) {
+    ASSERT_TRUE(IsStandardDrawer(game().Reel->DrawSymbol));
+    static constexpr std::string_view CutoffTop = "SPINNER.CUTOFF_WINDOW_OFFSET.TOP";
+    game().LYT.Set("PRESENTATION.DRAW_OVERSIZED_BELOW", false);
+    Settings& settings = ActiveSettings(game());
+    const double cutoff = game().LYT.Number(CutoffTop, 0), height = settings.symbolHeight;
+    const std::function<void()> changes[] = {
+        [&] { game().LYT.Set(CutoffTop, cutoff - 10); },
+        [&] { settings.symbolHeight = height - 10; },
+        [&] {
+            grid().Above[1] = {M1, M1, Big};
+        },
+    };
+    DrawSymbols& standing = *main().DrawSymbols;
+    const auto drawsAbove = [&] {
+        session.host.recorder.draws.clear();
+        standing.DrawOversizedSymbols(1);
+        return std::ranges::count_if(session.host.recorder.draws, [](const DrawCall& draw) { return draw.kind == DrawCall::Kind::Sprite; });
+    };
+    for (const std::function<void()>& change : changes) {
+        game().LYT.Set(CutoffTop, cutoff);
+        settings.symbolHeight = height;
+        grid().Above[1] = {M1, M1, M1};
+        game().HiddenSSTable.erase(1);
+        // The first frame learns the rows' art, the next keeps the answer.
+        EXPECT_EQ(drawsAbove(), 0);
+        EXPECT_EQ(drawsAbove(), 0);
+        change();
+        EXPECT_GT(drawsAbove(), 0);
     }
 }
 
