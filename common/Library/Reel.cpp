@@ -415,19 +415,6 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     return DrawInColumn(self, single, symbol, segment, x, y, symbolOffset, noClip);
 }
 
-// Each cell of a column in drawing order, with its segment and symbol offset: the rows above the window, the window's, the
-// rows below it, those beyond the window only with `edges`.
-template <class DrawCell>
-[[gnu::always_inline]] inline void ForEachCell(const Column& visible, const Column& above, const Column& below,
-                                               std::pair<int, int> edgeSegments, bool edges, DrawCell draw) {
-    const auto [top, bottom] = edgeSegments;
-    if (edges)
-        for (int i = 1; i <= above.size(); ++i) draw(above[i], top, -(above.size() - i + 1));
-    for (int i = 1; i <= visible.size(); ++i) draw(visible[i], i, 0);
-    if (edges)
-        for (int i = 1; i <= below.size(); ++i) draw(below[i], bottom, i);
-}
-
 // The reel's cells drawn through `given`, a reel model's own, else through a column asked now, after the reel's hooks, which
 // may have written the layout or armed an anticipation.
 void DrawColumn(Reel& self, int reel, const Column& visible, const Column& above, const Column& below, double y, bool edges,
@@ -915,11 +902,17 @@ DrawnSymbol ColumnCells::Draw(int symbol, int segment, double y, double symbolOf
         DrawStraight(symbol, segment, y, symbolOffset);
 }
 
-// In line in both of its callers, rows and all, so that a reel model's reel of a cell or two is drawn in one call.
+// Each cell in drawing order, with its segment and symbol offset: the rows above the window, the window's, the rows below it,
+// those beyond the window only with `edges`. In line in both of its callers, rows and all, so that a reel model's reel of a
+// cell or two is drawn in one call.
 [[gnu::always_inline]] inline void ColumnCells::Rows(const Column& visible, const Column& above, const Column& below,
                                                      std::pair<int, int> edgeSegments, bool edges, double y) {
-    ForEachCell(visible, above, below, edgeSegments, edges,
-                [&](int symbol, int segment, double symbolOffset) { Row(symbol, segment, y, symbolOffset); });
+    const auto [top, bottom] = edgeSegments;
+    if (edges)
+        for (int i = 1; i <= above.size(); ++i) Row(above[i], top, y, -(above.size() - i + 1));
+    for (int i = 1; i <= visible.size(); ++i) Row(visible[i], i, y, 0);
+    if (edges)
+        for (int i = 1; i <= below.size(); ++i) Row(below[i], bottom, y, i);
 }
 
 void ColumnCells::DrawRows(const Column& visible, const Column& above, const Column& below, std::pair<int, int> edgeSegments, bool edges,

@@ -44,14 +44,7 @@ public:
     }
     // Null where the table has no such state.
     const List<SplineSegment>* Find(std::string_view state) const {
-        if (last_ && last_->first == state) return &last_->second;
-        // Of a handful of states: a walk that compares lengths first costs less than the tree's comparisons of whole texts.
-        for (const MotionTable::value_type& entry : table_)
-            if (entry.first.size() == state.size() && entry.first == state) {
-                last_ = &entry;
-                return &entry.second;
-            }
-        return nullptr;
+        return last_ && last_->first == state ? &last_->second : FindAnew(state);
     }
     // As the map's: std::out_of_range where the table has no such state.
     const List<SplineSegment>& at(const std::string& state) const { return table_.at(state); }
@@ -60,6 +53,8 @@ public:
     MotionTable::const_iterator end() const { return table_.end(); }
 
 private:
+    const List<SplineSegment>* FindAnew(std::string_view state) const;
+
     MotionTable table_;
     mutable const MotionTable::value_type* last_ = nullptr;
 };
@@ -84,8 +79,15 @@ struct SpinnerConfig : Kind<SpinnerConfig> {
     double GetBounceUpDownTime() const { return StateTime("BounceDown") + StateTime("BounceUp"); }
 };
 
-// The segments of a state in the game's motion table, which must have some.
-const List<SplineSegment>& MotionSegments(Game& game, std::string_view state);
+// MotionSegments' error: the game has no SpinnerConfig, or its table has no such state.
+[[noreturn]] const List<SplineSegment>& MissingSegments(Game& game, std::string_view state);
+
+// The segments of a state in the game's motion table, which must have some. In line, as every moving reel asks twice a frame.
+inline const List<SplineSegment>& MotionSegments(Game& game, std::string_view state) {
+    const SpinnerConfig* const config = game.SpinnerConfig.get();
+    const List<SplineSegment>* const segments = config ? config->states.Find(state) : nullptr;
+    return segments ? *segments : MissingSegments(game, state);
+}
 
 // The motion that SpinnerConfig starts with: buck, advance and bounce curves of the standard reel.
 MotionTable StandardMotion();

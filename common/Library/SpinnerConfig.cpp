@@ -58,8 +58,18 @@ const Module module{"Library/SpinnerConfig", Load};
 
 }  // namespace
 
-const List<SplineSegment>& MotionSegments(Game& game, std::string_view state) {
-    if (const List<SplineSegment>* const segments = Require(game.SpinnerConfig.get(), "SpinnerConfig").states.Find(state)) return *segments;
+const List<SplineSegment>* MotionStates::FindAnew(std::string_view state) const {
+    // Of a handful of states: a walk that compares lengths first costs less than the tree's comparisons of whole texts.
+    for (const MotionTable::value_type& entry : table_)
+        if (entry.first.size() == state.size() && entry.first == state) {
+            last_ = &entry;
+            return &entry.second;
+        }
+    return nullptr;
+}
+
+const List<SplineSegment>& MissingSegments(Game& game, std::string_view state) {
+    Require(game.SpinnerConfig.get(), "SpinnerConfig");
     Fail("the motion table has no segments for the state \"{}\"", state);
 }
 
