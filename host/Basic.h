@@ -195,7 +195,6 @@ public:
     bool GetMouseButton(int) override { return false; }
     bool GetBufferedMouseButton(int button) override { return GetMouseButton(button); }
     bool GetMouseButtonReleased(int) override { return false; }
-    bool AnyMouseButtonReleased() override { return false; }
     Point GetMouseCoords() override { return {}; }
 };
 

@@ -93,18 +93,22 @@ MoneyDisplay* LibraryDisplay(Game& game) {
     return LibraryBodies(game) ? &game.Ext<MoneyDisplay>() : nullptr;
 }
 
+// MonetaryCents through the library's own bodies; beyond the widest meter, and for fractions of a cent, they are asked.
+std::string LibraryMonetaryCents(Game& game, const Money& cents) {
+    constexpr std::int64_t Widest = 1'000'000'000'000'000;
+    if (cents < -Widest || cents > Widest) return MonetaryCents(game, cents);
+    const std::int64_t whole = cents.ToInteger();
+    return Money(whole) == cents ? WholeMonetaryCents(whole) : MonetaryCents(game, cents);
+}
+
 const std::string& KeptMonetaryCents(Game& game, MoneyDisplay& display, const Money& cents) {
     for (std::size_t tried = 0, at = display.next; tried < display.used; ++tried, at = (at + 1) % display.used)
         if (display.kept[at].cents == cents) {
             display.next = (at + 1) % display.used;
             return display.kept[at].text;
         }
-    // Beyond the widest meter the library's own bodies take over.
-    constexpr std::int64_t Widest = 1'000'000'000'000'000;
-    const bool whole = cents >= -Widest && cents <= Widest && cents.Floor() == cents;
-    std::string text = whole ? WholeMonetaryCents(cents.ToInteger()) : MonetaryCents(game, cents);
     MoneyDisplay::Kept& slot = display.kept[display.used < display.kept.size() ? display.used++ : display.next];
-    slot.text = std::move(text);
+    slot.text = LibraryMonetaryCents(game, cents);
     slot.cents = cents;
     display.next = (&slot - display.kept.data() + 1) % display.used;
     return slot.text;
@@ -247,8 +251,9 @@ const std::string& MeterText::Of(Game& game, const Money& cents) {
         cents_.reset();
         return text_ = game.MONETARY_FORMAT(cents, true);
     }
+    // A meter keeps its own text, so a rolling amount is made straight rather than searched for among the shared ones.
     if (cents_ != cents) {
-        text_ = KeptMonetaryCents(game, *display, cents);
+        text_ = LibraryMonetaryCents(game, cents);
         cents_ = cents;
     }
     return text_;

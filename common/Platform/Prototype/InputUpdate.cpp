@@ -96,7 +96,7 @@ bool Triggered(const Keys& keys, int key, std::initializer_list<std::string_view
 
 bool SpinPressed(PlatformInput& self) {
     Game& game = self.game;
-    const bool pressed = (AnyBufferedKey(game) && game.Input->GetBufferedKey(KEY_SPACE)) ||
+    const bool pressed = game.Input->GetBufferedKey(KEY_SPACE) ||
                          (ButtonMayBePressed(game) && game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().spinButton));
     if (pressed) game.Ext<Prototype>().SpinActivityTimer = game.Now();
     return pressed;
