@@ -267,8 +267,10 @@ public:
         if (!common_.direct) return;
         const Settings& settings = *common_.settings;
         const HalfScene::Place place = Locate(reel, independentReel);
-        const CellPoint& top = settings.Cell(place.first.reel, place.first.segment);
-        const CellPoint& bottom = settings.Cell(place.second.reel, place.second.segment);
+        const List<CellPoint>& column = settings.reel[place.first.reel];
+        const CellPoint& top = column[place.first.segment];
+        const CellPoint& bottom =
+            place.second.reel == place.first.reel ? column[place.second.segment] : settings.Cell(place.second.reel, place.second.segment);
         // Cells that fill the top or bottom half of a column share its window, which their points give, and lie in one block.
         const YWindow window = place.whole ? WindowOfCells(settings, common_.shared, top, bottom)
                                            : HalfWindow(settings, common_.shared, place.first.reel, place.first.segment);
