@@ -281,14 +281,18 @@ bool MovesArt(const Settings& settings) {
     });
 }
 
-// What the cells that show share beyond the settings and window.
+// What the cells that show share beyond the settings and window: for every reel, unless the column of another reel knew it,
+// and for the column's own.
 void AskShown(Reel& self, ColumnShared& column) {
-    column.movesArt = MovesArt(*column.settings);
+    if (!column.surface) {
+        column.movesArt = MovesArt(*column.settings);
+        column.surface = &self.GetSymbolSurface();
+        column.placement = self.FindExt<SymbolPlacementStep>();
+    }
     if (!column.recordGiven) column.record = RecordOf(self, column.reel);
-    column.surface = &self.GetSymbolSurface();
-    column.placement = self.FindExt<SymbolPlacementStep>();
     // Nearly always off.
     column.zoomed = column.kept->zoom && self.IsAnticipated(column.reel);
+    column.shown = true;
 }
 
 // What a single cell shares with its column before it is known to show.
@@ -361,7 +365,7 @@ bool ShowsInWindow(double top, double height, const YWindow& window) {
     if (cutAtLastCell) window.bottom -= KeptAnswers(self).cutoffBottom;
     if (!noClip && !ShowsInWindow(y, info.scaledheight, window)) return {x, y, {}, false};
     const bool oversized = self.OversizedCutAtLastCell ? cutAtLastCell : Oversized(game, *column.kept, column.keptAttrs, symbol);
-    if (!column.surface) AskShown(self, column);
+    if (!column.shown) AskShown(self, column);
     bool cut = !noClip && (y < window.top || y + info.scaledheight > window.bottom);
 
     int layer = column.staticLayer ? *column.staticLayer : StaticLayerOf(self, symbol);
@@ -849,7 +853,7 @@ void ColumnCells::Refresh() {
     // The reel's kept answers may have been learnt again since, by a hook.
     if (bare_->generations != AnswersNow(reel_.game) || bare_->stage != reel_.game.Stage.get()) {
         AskColumnAgain(reel_, reelNumber_, placed_, *bare_);
-    } else if (bare_->surface && bare_->kept->zoom) {
+    } else if (bare_->shown && bare_->kept->zoom) {
         bare_->zoomed = reel_.IsAnticipated(reelNumber_);
     }
 }
@@ -858,6 +862,20 @@ void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
     firstSegment_ = firstSegment;
     bare_->window = window;
     placed_ = true;
+}
+
+bool ColumnCells::Next(int reelNumber) {
+    if (!bare_ || placed_ || !IsStandardDrawer(reel_.DrawSymbol)) return false;
+    ColumnShared& column = *bare_;
+    Game& game = reel_.game;
+    if (column.settings != &ActiveSettings(game) || column.generations != AnswersNow(game) || column.stage != game.Stage.get())
+        return false;
+    reelNumber_ = reelNumber;
+    column.reel = reelNumber;
+    // The window, from the library's getter where the column had it, the record and the zoom are the reel's own.
+    if (column.window) column.window = WindowOf(*column.settings, reelNumber, *column.kept);
+    column.record = nullptr, column.recordGiven = false, column.zoomed = false, column.shown = false;
+    return true;
 }
 
 void ColumnCells::Record(const SpinRecord* record) {

@@ -141,7 +141,8 @@ struct KeptDrawAnswers {
 // static layer (only under the bare standard drawer and StaticSymbolLayer, since a layer's may follow the symbol and a
 // wrapper may raise it around a call), whether the settings move any symbol's art off its cell (layers write the settings
 // between frames), its record, whether its anticipation zoom is on, its surface and its placement step. A column asks the
-// last five only once one of its cells is known to show, and its surface is null until then. Reel 0 holds nothing yet.
+// last five only once one of its cells is known to show (`shown`), and its surface is null until then unless the column of
+// another reel before it knew it. Reel 0 holds nothing yet.
 struct ColumnShared {
     int reel = 0;
     const Settings* settings = nullptr;
@@ -156,6 +157,8 @@ struct ColumnShared {
     bool zoomed = false;
     Surface* surface = nullptr;
     SymbolPlacementStep* placement = nullptr;
+    // Whether the record and the zoom of the column's reel are asked.
+    bool shown = false;
     // What the kept answers were learnt under when the column was asked: its copies of them are stale once these move.
     Generations generations;
     const GameStage* stage = nullptr;
@@ -347,6 +350,13 @@ public:
     // The reel's record as GetReelRecord would give it, from a reel model that knows it (GetsRecordsFromSpinnerState, and
     // GetSpinnerState its own): the column need not ask for it.
     void Record(const SpinRecord* record);
+    // Moves the column on to the next reel that a reel model draws, with nothing between that could change the hooks,
+    // settings, layers or surface that columns share: only what depends on the reel is asked again. False, the column
+    // unchanged, where its cells are not drawn straight or were placed, or the settings, the layout or the stage changed:
+    // the model then asks the reel's column afresh.
+    bool Next(int reelNumber);
+    // Its cells are drawn straight, and it holds no scope of the hook's calls: a model may keep it past its cells.
+    bool DrawsStraight() const { return bare_.has_value(); }
     // Asks the column again, keeping its placing, where the layout has been written to or the stage changed since it was
     // asked, and whether the reel is anticipated: DrawReel does so before it draws a reel model's cells, after the hooks.
     void Refresh();
