@@ -858,6 +858,29 @@ void ColumnCells::Refresh() {
     }
 }
 
+void ColumnCells::MoveTo(int reelNumber) {
+    reelNumber_ = reelNumber;
+    // Under the hook, or where a layer has put another drawer in place meanwhile, the column is made anew.
+    if (!bare_ || !IsStandardDrawer(reel_.DrawSymbol)) {
+        bare_.reset(), scope_.reset();
+        if (IsStandardDrawer(reel_.DrawSymbol))
+            bare_ = AskColumn(reel_, reelNumber, true);
+        else
+            scope_.emplace(reel_);
+        return;
+    }
+    ColumnShared& column = *bare_;
+    if (column.generations != AnswersNow(reel_.game) || column.stage != reel_.game.Stage.get()) {
+        column = AskColumn(reel_, reelNumber, true);
+        return;
+    }
+    column.reel = reelNumber;
+    if (column.window) column.window = WindowOf(*column.settings, reelNumber, *column.kept);
+    if (!column.surface) return;
+    column.record = RecordOf(reel_, reelNumber);
+    column.zoomed = column.kept->zoom && reel_.IsAnticipated(reelNumber);
+}
+
 void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
     firstSegment_ = firstSegment;
     bare_->window = window;
@@ -922,6 +945,76 @@ bool ColumnCells::PastBottom(int segment, double y, double symbolOffset) const {
     if (!bare_ || !bare_->window || reel_.OversizedCutAtLastCell || reel_.ModifySymbolInfo) return false;
     const Settings& settings = *bare_->settings;
     return ArtTop(settings, settings.Cell(reelNumber_, firstSegment_ + segment - 1), y, symbolOffset) >= bare_->window->bottom;
+}
+
+WindowReach::WindowReach(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(reelNumber) {
+    if (!IsStandardDrawer(reel.DrawSymbol) || !reel.GetYWindow.Is(GetYWindow) || reel.GetYWindow.probe) return;
+    settings_ = &ActiveSettings(reel.game);
+    window_ = WindowOf(*settings_, reelNumber, KeptAnswers(reel));
+}
+
+bool WindowReach::operator()(int symbol, int segment, double y, double symbolOffset) const {
+    if (!window_ || reel_.ModifySymbolInfo || reel_.OversizedCutAtLastCell) return true;
+    const double top = ArtTop(*settings_, settings_->Cell(reelNumber_, segment), y, symbolOffset);
+    return ShowsInWindow(top, DrawInfo(reel_, symbol).scaledheight, *window_);
+}
+
+namespace {
+
+// What a reel's rows above were judged under, and the answer.
+struct JudgedRowsAbove {
+    std::uint64_t writes = 0;
+    const GameStage* stage = nullptr;
+    double firstY = 0, lastY = 0, cellHeight = 0;
+    std::vector<int> symbols;
+    std::vector<double> heights;
+    bool mayReach = true;
+};
+
+// The reel's `Ext<KeptRowsAbove>()`, by reel number.
+struct KeptRowsAbove {
+    std::vector<JudgedRowsAbove> reels;
+};
+
+bool StillJudged(Reel& reel, const JudgedRowsAbove& judged, const List<CellPoint>& cells, double cellHeight, const Column& above) {
+    if (judged.writes != Tree::Writes() || judged.stage != reel.game.Stage.get() || judged.firstY != cells.front().y ||
+        judged.lastY != cells.back().y || judged.cellHeight != cellHeight || std::size_t(above.size()) != judged.symbols.size())
+        return false;
+    for (int row = 1; row <= above.size(); ++row) {
+        const SymbolDrawInfo* const info = reel.drawInfo.Find(above[row]);
+        if (above[row] != judged.symbols[row - 1] || !info || info->scaledheight != judged.heights[row - 1]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RowsAboveMayReach(Reel& reel, int reelNumber, const Column& above) {
+    if (!IsStandardDrawer(reel.DrawSymbol) || !reel.GetYWindow.Is(GetYWindow) || reel.GetYWindow.probe || reel.ModifySymbolInfo ||
+        reel.OversizedCutAtLastCell)
+        return true;
+    const Settings& settings = ActiveSettings(reel.game);
+    const List<CellPoint>* const points = settings.reel.Find(reelNumber);
+    if (!points || points->empty()) return true;
+    const List<CellPoint>& cells = *points;
+    std::vector<JudgedRowsAbove>& kept = reel.Ext<KeptRowsAbove>().reels;
+    if (std::size_t(reelNumber) < kept.size() && StillJudged(reel, kept[reelNumber], cells, settings.symbolHeight, above))
+        return kept[reelNumber].mayReach;
+    for (const int symbol : above)
+        if (!reel.drawInfo.Find(symbol)) return true;
+    const WindowReach reaches(reel, reelNumber);
+    if (std::size_t(reelNumber) >= kept.size()) kept.resize(reelNumber + 1);
+    JudgedRowsAbove& judged = kept[reelNumber];
+    judged.mayReach = false;
+    judged.symbols.clear(), judged.heights.clear();
+    for (int row = 1; row <= above.size(); ++row) {
+        judged.mayReach = judged.mayReach || reaches(above[row], 1, 0, -(above.size() - row + 1));
+        judged.symbols.push_back(above[row]);
+        judged.heights.push_back(reel.drawInfo.Find(above[row])->scaledheight);
+    }
+    judged.writes = Tree::Writes(), judged.stage = reel.game.Stage.get();
+    judged.firstY = cells.front().y, judged.lastY = cells.back().y, judged.cellHeight = settings.symbolHeight;
+    return judged.mayReach;
 }
 
 bool IsStandardDrawer(const AnyHook& drawer) {

@@ -360,6 +360,10 @@ public:
     // Asks the column again, keeping its placing, where the layout has been written to or the stage changed since it was
     // asked, and whether the reel is anticipated: DrawReel does so before it draws a reel model's cells, after the hooks.
     void Refresh();
+    // The same column moved to another reel that the same record moves, drawn next: for a reel model that moves several
+    // reels as one. It asks again only the reel's window, record and anticipation, or all of it where the layout or stage
+    // has changed since it was asked. Only for a column that Place has not placed.
+    void MoveTo(int reelNumber);
     DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset);
     // A reel's rows at `y`, each drawn as Draw would, in the library's order: those above the window at the first of
     // `edgeSegments` and those below it at the second only with `edges`, the window's between them.
@@ -384,6 +388,27 @@ private:
     std::optional<ColumnShared> bare_;
     std::optional<ColumnDraw> scope_;
 };
+
+// ColumnCells::Reaches of a reel's column without asking the column's other answers: for rows that nearly never reach the
+// window, so that the column is asked only once one does. Its window is asked when it is made, as a column's is.
+class WindowReach {
+public:
+    WindowReach(Reel& reel, int reelNumber);
+    bool operator()(int symbol, int segment, double y, double symbolOffset) const;
+
+private:
+    Reel& reel_;
+    int reelNumber_;
+    const Settings* settings_ = nullptr;
+    // Only under the bare standard drawer with its own window.
+    std::optional<YWindow> window_;
+};
+
+// False only where WindowReach finds that none of a resting reel's rows above its window reaches it, drawn at segment 1 and
+// y 0 one row apart up to the window: the answer is kept across frames for each reel beside what decided it (the layout's
+// writes, the stage, the reel's first and last cell points, the cell height and the rows' symbols and art heights). It is
+// worked out only where every row's draw info is known, so that asking it learns none.
+bool RowsAboveMayReach(Reel& reel, int reelNumber, const Column& above);
 
 // Whether a body of DrawSymbol (the hook, or a layer's copy of an earlier one) is the bare standard drawer, unwatched.
 bool IsStandardDrawer(const AnyHook& drawer);

@@ -75,16 +75,24 @@ void Draw(DrawSymbols& self, std::optional<double>) {
 void DrawOversizedSymbols(DrawSymbols& self, int reel) {
     Game& game = self.game;
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
-    // Each run of cells asks once what its cells share, unless super symbols cover it whole, and passes by those that cannot
-    // reach the window.
-    if (const List<int>* const above = visible.Above.Find(reel)) {
+    // The rows above pass by those that super symbols cover or that cannot reach the window, and ask what their cells share
+    // only from the first that shows, as one seldom does; a resting reel's rows that cannot reach it are known from earlier
+    // frames.
+    if (const List<int>* const above = visible.Above.Find(reel); above && RowsAboveMayReach(*game.Reel, reel, *above)) {
         const int count = above->size();
         if (const std::map<int, bool>* const covered = CoveredCells(game, reel); !RunCovered(covered, count)) {
-            ColumnCells cells(*game.Reel, reel);
-            for (int position = 1; position <= count; ++position)
-                if (const int symbol = (*above)[position], offset = -(count - position + 1);
-                    !Covered(covered, -position) && cells.Reaches(symbol, 1, 0, offset))
-                    cells.Draw(symbol, 1, 0, offset);
+            const WindowReach reaches(*game.Reel, reel);
+            const auto offset = [count](int position) { return -(count - position + 1); };
+            const auto shows = [&](int position) {
+                return !Covered(covered, -position) && reaches((*above)[position], 1, 0, offset(position));
+            };
+            int first = 1;
+            while (first <= count && !shows(first)) ++first;
+            if (first <= count) {
+                ColumnCells cells(*game.Reel, reel);
+                for (int position = first; position <= count; ++position)
+                    if (position == first || shows(position)) cells.Draw((*above)[position], 1, 0, offset(position));
+            }
         }
     }
     if (!game.Reel->ShouldDrawOversizedBelow()) return;

@@ -271,13 +271,19 @@ Motion MotionOf(const SpinRecord& record) {
     return {moving, moving && record.state != "BounceUp"};
 }
 
-// A sub-reel's cells at the big reel's offset, after its anticipation's fade. Where the bare standard drawer draws them, the
-// rows beyond the window that cannot reach it are passed by, and the rows below end at the first that lies past it.
-void DrawCells(Reel& self, int reel, Column& visible, Column& above, Column& below, double y, bool fade, Motion motion) {
+// A sub-reel's cells at the big reel's offset, after its anticipation's fade, through `column`: the big reel's column, moved
+// to the sub-reel, or made for it where there is none yet. Where the bare standard drawer draws them, the rows beyond the
+// window that cannot reach it are passed by, and the rows below end at the first that lies past it.
+void DrawCells(Reel& self, int reel, Column& visible, Column& above, Column& below, double y, bool fade, Motion motion,
+               std::optional<ColumnCells>& column) {
     const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
     if (fade && self.IsAnticipated(reel)) self.DrawAnticipationFade(reel);
     const bool edges = motion.moving || self.ShouldDrawOversizedAboveBelow();
-    ColumnCells cells(self, reel);
+    if (column)
+        column->MoveTo(reel);
+    else
+        column.emplace(self, reel);
+    ColumnCells& cells = *column;
     const auto draw = [&](int symbol, int segment, double symbolOffset) {
         if (cells.Reaches(symbol, segment, y, symbolOffset)) cells.Draw(symbol, segment, y, symbolOffset);
     };
@@ -293,8 +299,8 @@ bool FadesIn(Reel& self) {
     return self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE");
 }
 
-// While DrawSubReel keeps the library's body, unwatched, the big reel's state, offset and fade switch are asked once for all
-// its sub-reels.
+// While DrawSubReel keeps the library's body, unwatched, the big reel's state, offset and fade switch, and what its columns'
+// cells share, are asked once for all its sub-reels.
 void Draw(Reel& self, SpinRecord& record) {
     BigReels& library = self.Ext<BigReels>();
     const bool own = library.DrawSubReel.Is(&DrawSubReel) && !library.DrawSubReel.probe;
@@ -302,11 +308,14 @@ void Draw(Reel& self, SpinRecord& record) {
     const Motion motion = own ? MotionOf(record) : Motion{};
     const double y = motion.moving ? self.CalculateOffset(record) : 0;
     const bool fade = motion.moving && FadesIn(self);
+    std::optional<ColumnCells> column;
     for (const int reel : Big(record).reels) {
         const Columns columns = ColumnsOf(self.game, reel);
-        if (own)
-            DrawCells(self, reel, columns.visible, columns.above, columns.below, y, fade, motion);
-        else
+        if (own) {
+            DrawCells(self, reel, columns.visible, columns.above, columns.below, y, fade, motion, column);
+            // Under a layer's drawer, each sub-reel's cells are drawn in a scope of their own.
+            if (!IsStandardDrawer(self.DrawSymbol)) column.reset();
+        } else
             library.DrawSubReel(record, reel, columns.visible, columns.above, columns.below);
     }
 }
@@ -315,7 +324,8 @@ void DrawSubReel(Reel& self, SpinRecord& record, int reel, Column& visible, Colu
     if (record.isDisabled) return;
     const Motion motion = MotionOf(record);
     const double y = motion.moving ? self.CalculateOffset(record) : 0;
-    DrawCells(self, reel, visible, above, below, y, motion.moving && FadesIn(self), motion);
+    std::optional<ColumnCells> column;
+    DrawCells(self, reel, visible, above, below, y, motion.moving && FadesIn(self), motion, column);
 }
 
 // A super bonus symbol plays its base symbol's smart movie at its indicator; the last bonus cell decides the answer.

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "devhost/Config.h"
 #include "devhost/DevHost.h"
@@ -503,6 +506,84 @@ TEST_F(SuperTest, AMovingBigReelDrawsTheRowsBelowUpToTheFirstPastTheWindow) {
     for (const DrawCall& draw : session.host.recorder.draws)
         if (draw.kind == DrawCall::Kind::Sprite && draw.place.x == below->place.x) column.push_back(draw.name);
     EXPECT_THAT(column, ElementsAre("F5", "F5", "F5", "F6"));
+}
+
+// The sub-reels of a big reel share one column of answers: each is still drawn as it would be alone, clipped to its own
+// cells' window, and under a layout written between two of them. Each case is added to the one before.
+TEST_F(SuperTest, ABigReelDrawsEachSubReelAsItWouldAlone) {
+    Spin("no-win");
+    rw::SpinRecord& record = *SuperSpinnerOf(game()).SuperState[2];
+    record.state = "Advance";
+    for (const int reel : {2, 3, 4}) grid().Above[reel] = {M1, Big, Filler};
+    static constexpr std::string_view CutoffTop = "SPINNER.CUTOFF_WINDOW_OFFSET.TOP";
+    const std::function<void()> cases[] = {
+        [&] {
+            for (CellPoint& cell : ActiveSettings(game()).reel[3]) cell.y += 40;
+        },
+        [&] {
+            game().Reel->GetTopAndBottomSegment.Wrap(
+                [](Previous<&Reel::GetTopAndBottomSegment> previous, Reel& self, const Column& visible) {
+                    self.game.LYT.Set(CutoffTop, self.game.LYT.Number(CutoffTop, 0) + 20);
+                    return previous(self, visible);
+                });
+        },
+    };
+    BigReels& library = game().Reel->Ext<BigReels>();
+    const double cutoff = game().LYT.Number(CutoffTop, 0);
+    const auto sprites = [&] {
+        std::vector<std::string> drawn;
+        for (const DrawCall& draw : std::exchange(session.host.recorder.draws, {}))
+            if (draw.kind == DrawCall::Kind::Sprite)
+                drawn.push_back(Cat(draw.name, " ", NumberText(draw.place.x), " ", NumberText(draw.place.y), " ",
+                                    draw.source ? NumberText(draw.source->top) + " " + NumberText(draw.source->bottom) : "whole"));
+        return drawn;
+    };
+    for (const std::function<void()>& arrange : cases) {
+        arrange();
+        session.host.recorder.draws.clear();
+        game().LYT.Set(CutoffTop, cutoff);
+        library.Draw(record);
+        const std::vector<std::string> together = sprites();
+        game().LYT.Set(CutoffTop, cutoff);
+        for (const int reel : record.Ext<BigReel>().reels)
+            library.DrawSubReel(record, reel, grid()[reel], grid().Above[reel], grid().Below[reel]);
+        EXPECT_EQ(together, sprites());
+        EXPECT_FALSE(together.empty());
+    }
+}
+
+// A resting reel's rows above that cannot reach the window are known from the frames before only until what decided it
+// changes: the layout's cut-off, the settings' cell height, or a symbol above.
+TEST_F(SuperTest, TheRestingRowsAboveReachTheWindowOnceWhatDecidedItChanges) {
+    ASSERT_TRUE(IsStandardDrawer(game().Reel->DrawSymbol));
+    static constexpr std::string_view CutoffTop = "SPINNER.CUTOFF_WINDOW_OFFSET.TOP";
+    game().LYT.Set("PRESENTATION.DRAW_OVERSIZED_BELOW", false);
+    Settings& settings = ActiveSettings(game());
+    const double cutoff = game().LYT.Number(CutoffTop, 0), height = settings.symbolHeight;
+    const std::function<void()> changes[] = {
+        [&] { game().LYT.Set(CutoffTop, cutoff - 10); },
+        [&] { settings.symbolHeight = height - 10; },
+        [&] {
+            grid().Above[1] = {M1, M1, Big};
+        },
+    };
+    DrawSymbols& standing = *main().DrawSymbols;
+    const auto drawsAbove = [&] {
+        session.host.recorder.draws.clear();
+        standing.DrawOversizedSymbols(1);
+        return std::ranges::count_if(session.host.recorder.draws, [](const DrawCall& draw) { return draw.kind == DrawCall::Kind::Sprite; });
+    };
+    for (const std::function<void()>& change : changes) {
+        game().LYT.Set(CutoffTop, cutoff);
+        settings.symbolHeight = height;
+        grid().Above[1] = {M1, M1, M1};
+        game().HiddenSSTable.erase(1);
+        // The first frame learns the rows' art, the next keeps the answer.
+        EXPECT_EQ(drawsAbove(), 0);
+        EXPECT_EQ(drawsAbove(), 0);
+        change();
+        EXPECT_GT(drawsAbove(), 0);
+    }
 }
 
 }  // namespace
