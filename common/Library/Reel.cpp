@@ -858,36 +858,13 @@ void ColumnCells::Refresh() {
     }
 }
 
-void ColumnCells::MoveTo(int reelNumber) {
-    reelNumber_ = reelNumber;
-    // Under the hook, or where a layer has put another drawer in place meanwhile, the column is made anew.
-    if (!bare_ || !IsStandardDrawer(reel_.DrawSymbol)) {
-        bare_.reset(), scope_.reset();
-        if (IsStandardDrawer(reel_.DrawSymbol))
-            bare_ = AskColumn(reel_, reelNumber, true);
-        else
-            scope_.emplace(reel_);
-        return;
-    }
-    ColumnShared& column = *bare_;
-    if (column.generations != AnswersNow(reel_.game) || column.stage != reel_.game.Stage.get()) {
-        column = AskColumn(reel_, reelNumber, true);
-        return;
-    }
-    column.reel = reelNumber;
-    if (column.window) column.window = WindowOf(*column.settings, reelNumber, *column.kept);
-    if (!column.surface) return;
-    column.record = RecordOf(reel_, reelNumber);
-    column.zoomed = column.kept->zoom && reel_.IsAnticipated(reelNumber);
-}
-
 void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
     firstSegment_ = firstSegment;
     bare_->window = window;
     placed_ = true;
 }
 
-bool ColumnCells::Next(int reelNumber) {
+bool ColumnCells::MoveTo(int reelNumber) {
     if (!bare_ || placed_ || !IsStandardDrawer(reel_.DrawSymbol)) return false;
     ColumnShared& column = *bare_;
     Game& game = reel_.game;

@@ -350,20 +350,17 @@ public:
     // The reel's record as GetReelRecord would give it, from a reel model that knows it (GetsRecordsFromSpinnerState, and
     // GetSpinnerState its own): the column need not ask for it.
     void Record(const SpinRecord* record);
-    // Moves the column on to the next reel that a reel model draws, with nothing between that could change the hooks,
-    // settings, layers or surface that columns share: only what depends on the reel is asked again. False, the column
-    // unchanged, where its cells are not drawn straight or were placed, or the settings, the layout or the stage changed:
-    // the model then asks the reel's column afresh.
-    bool Next(int reelNumber);
+    // Moves the column on to the next reel that a reel model draws, with nothing between that could change the hooks, the
+    // settings' fields, the layers or the surface that columns share: only what depends on the reel is asked again, its
+    // window now, its record (unless given again) and anticipation at its first cell that shows. False, the column
+    // unchanged, where its cells are not drawn straight or were placed, or the drawer, the settings, the layout or the
+    // stage changed: the model then asks the reel's column afresh.
+    bool MoveTo(int reelNumber);
     // Its cells are drawn straight, and it holds no scope of the hook's calls: a model may keep it past its cells.
     bool DrawsStraight() const { return bare_.has_value(); }
     // Asks the column again, keeping its placing, where the layout has been written to or the stage changed since it was
     // asked, and whether the reel is anticipated: DrawReel does so before it draws a reel model's cells, after the hooks.
     void Refresh();
-    // The same column moved to another reel that the same record moves, drawn next: for a reel model that moves several
-    // reels as one. It asks again only the reel's window, record and anticipation, or all of it where the layout or stage
-    // has changed since it was asked. Only for a column that Place has not placed.
-    void MoveTo(int reelNumber);
     DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset);
     // A reel's rows at `y`, each drawn as Draw would, in the library's order: those above the window at the first of
     // `edgeSegments` and those below it at the second only with `edges`, the window's between them.

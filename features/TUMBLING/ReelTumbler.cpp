@@ -476,7 +476,7 @@ bool Update(TumblerUpdate& self) {
         // The library's drawing draws through the column; a layer's is given the scope of one.
         if (reels.TumblerDraw.Is(&TumblerDraw) && !reels.TumblerDraw.probe) {
             Reel& drawer = *game.Reel;
-            if (!cells || !cells->Next(record.reelIndex)) cells.emplace(drawer, record.reelIndex);
+            if (!cells || !cells->MoveTo(record.reelIndex)) cells.emplace(drawer, record.reelIndex);
             if (GivesOwnRecords(drawer, utility)) cells->Record(OwnRecord(state, record.reelIndex));
             DrawCells(drawer, record, column ? *column : none, *cells);
             if (!cells->DrawsStraight()) cells.reset();
