@@ -509,7 +509,7 @@ TEST_F(SuperTest, AMovingBigReelDrawsTheRowsBelowUpToTheFirstPastTheWindow) {
 }
 
 // The sub-reels of a big reel share one column of answers: each is still drawn as it would be alone, clipped to its own
-// cells' window, under a layout written between two of them, and under other settings put in place for one of them.
+// cells' window, under other settings put in place for one of them, and under a layout written between two of them.
 // Each case is added to the one before.
 TEST_F(SuperTest, ABigReelDrawsEachSubReelAsItWouldAlone) {
     Spin("no-win");
@@ -525,13 +525,6 @@ TEST_F(SuperTest, ABigReelDrawsEachSubReelAsItWouldAlone) {
             for (CellPoint& cell : ActiveSettings(game()).reel[3]) cell.y += 40;
         },
         [&] {
-            game().Reel->GetTopAndBottomSegment.Wrap(
-                [](Previous<&Reel::GetTopAndBottomSegment> previous, Reel& self, const Column& visible) {
-                    self.game.LYT.Set(CutoffTop, self.game.LYT.Number(CutoffTop, 0) + 20);
-                    return previous(self, visible);
-                });
-        },
-        [&] {
             // The second sub-reel of each drawing is drawn under a copy of the settings whose cells of it are lower.
             lower = Ref<Settings>(settings.any().Copy());
             for (CellPoint& cell : lower->reel[3]) cell.y += 25;
@@ -539,6 +532,13 @@ TEST_F(SuperTest, ABigReelDrawsEachSubReelAsItWouldAlone) {
             reel.GetTopAndBottomSegment = reel.GetTopAndBottomSegment.Get().WrappedCapturing(
                 [&](Previous<&Reel::GetTopAndBottomSegment> previous, Reel& self, const Column& visible) {
                     self.game.Settings2 = subReels++ % 3 == 1 ? lower : settings;
+                    return previous(self, visible);
+                });
+        },
+        [&] {
+            game().Reel->GetTopAndBottomSegment.Wrap(
+                [](Previous<&Reel::GetTopAndBottomSegment> previous, Reel& self, const Column& visible) {
+                    self.game.LYT.Set(CutoffTop, self.game.LYT.Number(CutoffTop, 0) + 20);
                     return previous(self, visible);
                 });
         },
