@@ -281,14 +281,18 @@ bool MovesArt(const Settings& settings) {
     });
 }
 
-// What the cells that show share beyond the settings and window.
+// What the cells that show share beyond the settings and window: for every reel, unless the column of another reel knew it,
+// and for the column's own.
 void AskShown(Reel& self, ColumnShared& column) {
-    column.movesArt = MovesArt(*column.settings);
+    if (!column.surface) {
+        column.movesArt = MovesArt(*column.settings);
+        column.surface = &self.GetSymbolSurface();
+        column.placement = self.FindExt<SymbolPlacementStep>();
+    }
     if (!column.recordGiven) column.record = RecordOf(self, column.reel);
-    column.surface = &self.GetSymbolSurface();
-    column.placement = self.FindExt<SymbolPlacementStep>();
     // Nearly always off.
     column.zoomed = column.kept->zoom && self.IsAnticipated(column.reel);
+    column.shown = true;
 }
 
 // What a single cell shares with its column before it is known to show.
@@ -361,7 +365,7 @@ bool ShowsInWindow(double top, double height, const YWindow& window) {
     if (cutAtLastCell) window.bottom -= KeptAnswers(self).cutoffBottom;
     if (!noClip && !ShowsInWindow(y, info.scaledheight, window)) return {x, y, {}, false};
     const bool oversized = self.OversizedCutAtLastCell ? cutAtLastCell : Oversized(game, *column.kept, column.keptAttrs, symbol);
-    if (!column.surface) AskShown(self, column);
+    if (!column.shown) AskShown(self, column);
     bool cut = !noClip && (y < window.top || y + info.scaledheight > window.bottom);
 
     int layer = column.staticLayer ? *column.staticLayer : StaticLayerOf(self, symbol);
@@ -841,37 +845,29 @@ void ColumnCells::Refresh() {
     if (!bare_) return;
     if (Stale(reel_.game, *bare_))
         AskColumnAgain(reel_, reelNumber_, placed_, *bare_);
-    else if (bare_->surface && bare_->kept->zoom)
+    else if (bare_->shown && bare_->kept->zoom)
         bare_->zoomed = reel_.IsAnticipated(reelNumber_);
-}
-
-void ColumnCells::MoveTo(int reelNumber) {
-    reelNumber_ = reelNumber;
-    // Under the hook, or where a layer has put another drawer in place meanwhile, the column is made anew.
-    if (!bare_ || !IsStandardDrawer(reel_.DrawSymbol)) {
-        bare_.reset(), scope_.reset();
-        if (IsStandardDrawer(reel_.DrawSymbol))
-            bare_ = AskColumn(reel_, reelNumber, true);
-        else
-            scope_.emplace(reel_);
-        return;
-    }
-    ColumnShared& column = *bare_;
-    if (column.generations != AnswersNow(reel_.game) || column.stage != reel_.game.Stage.get()) {
-        column = AskColumn(reel_, reelNumber, true);
-        return;
-    }
-    column.reel = reelNumber;
-    if (column.window) column.window = WindowOf(*column.settings, reelNumber, *column.kept);
-    if (!column.surface) return;
-    column.record = RecordOf(reel_, reelNumber);
-    column.zoomed = column.kept->zoom && reel_.IsAnticipated(reelNumber);
 }
 
 void ColumnCells::Place(int firstSegment, std::optional<YWindow> window) {
     firstSegment_ = firstSegment;
     bare_->window = window;
     placed_ = true;
+}
+
+bool ColumnCells::MoveTo(int reelNumber) {
+    if (!bare_ || placed_ || !IsStandardDrawer(reel_.DrawSymbol)) return false;
+    ColumnShared& column = *bare_;
+    Game& game = reel_.game;
+    if (column.settings != &ActiveSettings(game) || Stale(game, column)) return false;
+    reelNumber_ = reelNumber;
+    column.reel = reelNumber;
+    // A layer's surface may follow the reel: the new reel's first shown cell asks it again.
+    if (!reel_.GetSymbolSurface.Is(GetSymbolSurface) || reel_.GetSymbolSurface.probe) column.surface = nullptr;
+    // The window, from the library's getter where the column had it, the record and the zoom are the reel's own.
+    if (column.window) column.window = WindowOf(*column.settings, reelNumber, *column.kept);
+    column.record = nullptr, column.recordGiven = false, column.zoomed = false, column.shown = false;
+    return true;
 }
 
 void ColumnCells::Record(const SpinRecord* record) {
@@ -940,7 +936,7 @@ void ColumnCells::DrawReel(SpinRecord& record, const Column& visible, const Colu
     const std::pair<int, int> edgeSegments = bottomSegment_ ? std::pair(1, *bottomSegment_) : self.GetTopAndBottomSegment(visible);
     if (!current || !bottomSegment_)
         Refresh();
-    else if (bare_->surface && bare_->kept->zoom)
+    else if (bare_->shown && bare_->kept->zoom)
         bare_->zoomed = self.IsAnticipated(reelNumber_);
     Rows(visible, above, below, edgeSegments, edges, y);
 }

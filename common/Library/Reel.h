@@ -141,7 +141,8 @@ struct KeptDrawAnswers {
 // static layer (only under the bare standard drawer and StaticSymbolLayer, since a layer's may follow the symbol and a
 // wrapper may raise it around a call), whether the settings move any symbol's art off its cell (layers write the settings
 // between frames), its record, whether its anticipation zoom is on, its surface and its placement step. A column asks the
-// last five only once one of its cells is known to show, and its surface is null until then. Reel 0 holds nothing yet.
+// last five only once one of its cells is known to show (`shown`), and its surface is null until then unless the column of
+// another reel before it knew it. Reel 0 holds nothing yet.
 struct ColumnShared {
     int reel = 0;
     const Settings* settings = nullptr;
@@ -156,6 +157,8 @@ struct ColumnShared {
     bool zoomed = false;
     Surface* surface = nullptr;
     SymbolPlacementStep* placement = nullptr;
+    // Whether the record and the zoom of the column's reel are asked.
+    bool shown = false;
     // What the kept answers were learnt under when the column was asked: its copies of them are stale once these move.
     Generations generations;
     const GameStage* stage = nullptr;
@@ -347,13 +350,17 @@ public:
     // The reel's record as GetReelRecord would give it, from a reel model that knows it (GetsRecordsFromSpinnerState, and
     // GetSpinnerState its own): the column need not ask for it.
     void Record(const SpinRecord* record);
+    // Moves the column on to the next reel that a reel model draws, with nothing between that could change the hooks, the
+    // settings' fields, the layers or the surface that columns share: only what depends on the reel is asked again, its
+    // window now, its record (unless given again) and anticipation at its first cell that shows. False, the column
+    // unchanged, where its cells are not drawn straight or were placed, or the drawer, the settings, the layout or the
+    // stage changed: the model then asks the reel's column afresh.
+    bool MoveTo(int reelNumber);
+    // Its cells are drawn straight, and it holds no scope of the hook's calls: a model may keep it past its cells.
+    bool DrawsStraight() const { return bare_.has_value(); }
     // Asks the column again, keeping its placing, where the layout has been written to or the stage changed since it was
     // asked, and whether the reel is anticipated: DrawReel does so before it draws a reel model's cells, after the hooks.
     void Refresh();
-    // The same column moved to another reel that the same record moves, drawn next: for a reel model that moves several
-    // reels as one. It asks again only the reel's window, record and anticipation, or all of it where the layout or stage
-    // has changed since it was asked. Only for a column that Place has not placed.
-    void MoveTo(int reelNumber);
     // The library's Draw of the reel that `record` moves, drawn through these cells: DrawReel with them.
     void DrawReel(SpinRecord& record, const Column& visible, const Column& above, const Column& below);
     // Said by a reel model whose own GetTopAndBottomSegment answers 1 and `bottomSegment` as it stands when asked, and whose

@@ -338,6 +338,7 @@ bool Tumble(Reel& self, TumbleReel& record) {
     const double now = game.Utility().timer;
     const double dt = now - record.lastUpdateTime.value_or(now);
     record.lastUpdateTime = now;
+    record.calledOut = false;
     // The smart-sound records matter only to bonus symbols, which few cells show: they are looked up for those alone.
     const auto reelSmart = [&game, reel] { return Smart(game).smartSound.ValueOr(reel, false); };
     bool finished = true;
@@ -363,10 +364,12 @@ bool Tumble(Reel& self, TumbleReel& record) {
             finished = false;
             symbol.bounced = true;
             symbol.fallSpeed = -symbol.fallSpeed * record.bounceFactor;
+            record.calledOut = true;
             record.onTumbleDone(segment);
         } else {
             if (symbol.specialSmartDetected) {
                 if (reelSmart()) {
+                    record.calledOut = true;
                     symbol.specialSmartDetected = !TumblerOf(game).HandleSmartSoundsForReel(reel, segment);
                     symbol.waitForPrevReel = symbol.specialSmartDetected;
                 } else {
@@ -383,6 +386,7 @@ bool Tumble(Reel& self, TumbleReel& record) {
                 TumblerState& state = StateOf(game);
                 const bool previousReady = reel == 1 || BonusesLanded(game, reel - 1) || smart.smartSoundFinished.ValueOr(reel - 1, false);
                 if (previousReady && now > state.SmartTimer) {
+                    record.calledOut = true;
                     TumblerOf(game).HandleSmartSoundsForReel(reel, segment);
                     game.Print("Play Smart Sound for Reel: {}", reel);
                     state.SmartTimer = now + SmartSoundDelay(game);
@@ -420,18 +424,17 @@ const SpinRecord* OwnRecord(TumblerState& state, int reel) {
     return record ? record->get() : nullptr;
 }
 
-// The reel's cells, each drawn as far as its fall has still to go; `known`, where given, is GetReelRecord's answer for it.
-void DrawCells(Reel& self, TumbleReel& record, const Column& visible, std::optional<const SpinRecord*> known) {
+// The reel's cells through its column, each drawn as far as its fall has still to go.
+void DrawCells(Reel& self, TumbleReel& record, const Column& visible, ColumnCells& cells) {
     const std::optional<int> hidden = SmartMovieHidesBonus(self, record) ? std::optional(self.game.Stage->GetBonusSymbol()) : std::nullopt;
     const bool down = record.direction == "Down"sv;
-    ColumnCells cells(self, record.reelIndex);
-    if (known) cells.Record(*known);
     for (int segment = 1; segment <= visible.size(); ++segment)
         if (visible[segment] != hidden) cells.Draw(visible[segment], segment, FallOffset(record, down, segment), 0);
 }
 
 void TumblerDraw(Reel& self, TumbleReel& record, int, const Column& visible) {
-    DrawCells(self, record, visible, std::nullopt);
+    ColumnCells cells(self, record.reelIndex);
+    DrawCells(self, record, visible, cells);
 }
 
 void TumblerSlam(Reel&, TumbleReel& record) {
@@ -460,20 +463,32 @@ bool Update(TumblerUpdate& self) {
     bool allDone = true;
     state.ReelFinished.resize(state.reels.size());
     const Column none;
+    // The column of the reel drawn last, moved on to the next reel: while the library's step of a reel calls nothing out of
+    // the tumbler and no smart animation plays, nothing between can have changed what the columns share.
+    std::optional<ColumnCells> cells;
     for (int reel = 1; reel <= state.reels.size(); ++reel) {
         TumbleReel& record = state.Reel(reel);
+        const bool ownTumble = reels.Tumble.Is(&Tumble) && !reels.Tumble.probe;
         state.ReelFinished[reel] = reels.Tumble(record);
+        if (!ownTumble || record.calledOut) cells.reset();
         allDone = allDone && state.ReelFinished[reel];
         const Column* const column = utility.VisibleSymbols.Find(reel);
-        // The library's drawing holds its own column around its cells; a layer's is given one.
+        // The library's drawing draws through the column; a layer's is given the scope of one.
         if (reels.TumblerDraw.Is(&TumblerDraw) && !reels.TumblerDraw.probe) {
-            DrawCells(*game.Reel, record, column ? *column : none,
-                      GivesOwnRecords(*game.Reel, utility) ? std::optional(OwnRecord(state, record.reelIndex)) : std::nullopt);
+            Reel& drawer = *game.Reel;
+            if (!cells || !cells->MoveTo(record.reelIndex)) cells.emplace(drawer, record.reelIndex);
+            if (GivesOwnRecords(drawer, utility)) cells->Record(OwnRecord(state, record.reelIndex));
+            DrawCells(drawer, record, column ? *column : none, *cells);
+            if (!cells->DrawsStraight()) cells.reset();
         } else {
-            const ColumnDraw cells(*game.Reel);
+            cells.reset();
+            const ColumnDraw scope(*game.Reel);
             reels.TumblerDraw(record, reel, column ? *column : none);
         }
-        if (record.smartReel && self.DrawSmartAnimation(reel, reel == 1 || state.ReelFinished[reel - 1])) allDone = false;
+        if (record.smartReel) {
+            cells.reset();
+            if (self.DrawSmartAnimation(reel, reel == 1 || state.ReelFinished[reel - 1])) allDone = false;
+        }
     }
     if (utility.UnderscoreVoice) {
         const bool ducked = !allDone && TumblerOf(game).SmartSoundPlaying(state.reels.size());

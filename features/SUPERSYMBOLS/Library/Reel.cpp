@@ -272,17 +272,14 @@ Motion MotionOf(const SpinRecord& record) {
 }
 
 // A sub-reel's cells at the big reel's offset, after its anticipation's fade, through `column`: the big reel's column, moved
-// to the sub-reel, or made for it where there is none yet. Where the bare standard drawer draws them, the rows beyond the
-// window that cannot reach it are passed by, and the rows below end at the first that lies past it.
+// to the sub-reel, or made for it where there is none yet or it cannot move. Where the bare standard drawer draws them, the
+// rows beyond the window that cannot reach it are passed by, and the rows below end at the first that lies past it.
 void DrawCells(Reel& self, int reel, Column& visible, Column& above, Column& below, double y, bool fade, Motion motion,
                std::optional<ColumnCells>& column) {
     const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
     if (fade && self.IsAnticipated(reel)) self.DrawAnticipationFade(reel);
     const bool edges = motion.moving || self.ShouldDrawOversizedAboveBelow();
-    if (column)
-        column->MoveTo(reel);
-    else
-        column.emplace(self, reel);
+    if (!column || !column->MoveTo(reel)) column.emplace(self, reel);
     ColumnCells& cells = *column;
     const auto draw = [&](int symbol, int segment, double symbolOffset) {
         if (cells.Reaches(symbol, segment, y, symbolOffset)) cells.Draw(symbol, segment, y, symbolOffset);

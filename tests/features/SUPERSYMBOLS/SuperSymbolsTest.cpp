@@ -509,16 +509,31 @@ TEST_F(SuperTest, AMovingBigReelDrawsTheRowsBelowUpToTheFirstPastTheWindow) {
 }
 
 // The sub-reels of a big reel share one column of answers: each is still drawn as it would be alone, clipped to its own
-// cells' window, and under a layout written between two of them. Each case is added to the one before.
+// cells' window, under other settings put in place for one of them, and under a layout written between two of them.
+// Each case is added to the one before.
 TEST_F(SuperTest, ABigReelDrawsEachSubReelAsItWouldAlone) {
     Spin("no-win");
     rw::SpinRecord& record = *SuperSpinnerOf(game()).SuperState[2];
     record.state = "Advance";
     for (const int reel : {2, 3, 4}) grid().Above[reel] = {M1, Big, Filler};
     static constexpr std::string_view CutoffTop = "SPINNER.CUTOFF_WINDOW_OFFSET.TOP";
+    const Ref<Settings> settings = game().Settings2;
+    Ref<Settings> lower;
+    int subReels = 0;
     const std::function<void()> cases[] = {
         [&] {
             for (CellPoint& cell : ActiveSettings(game()).reel[3]) cell.y += 40;
+        },
+        [&] {
+            // The second sub-reel of each drawing is drawn under a copy of the settings whose cells of it are lower.
+            lower = Ref<Settings>(settings.any().Copy());
+            for (CellPoint& cell : lower->reel[3]) cell.y += 25;
+            Reel& reel = *game().Reel;
+            reel.GetTopAndBottomSegment = reel.GetTopAndBottomSegment.Get().WrappedCapturing(
+                [&](Previous<&Reel::GetTopAndBottomSegment> previous, Reel& self, const Column& visible) {
+                    self.game.Settings2 = subReels++ % 3 == 1 ? lower : settings;
+                    return previous(self, visible);
+                });
         },
         [&] {
             game().Reel->GetTopAndBottomSegment.Wrap(

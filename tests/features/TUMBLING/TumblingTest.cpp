@@ -166,6 +166,32 @@ TEST(Tumbler, ItsColumnsAskAWatchedRecordLookupAndDrawAlikeEitherWay) {
     EXPECT_EQ(given, sprites(true));
 }
 
+// A reel's column moves on to the next reel only while nothing between can change what they share: where a landing on
+// reel 3 moves the art of the symbols shown, reel 3's cells of the same frame are cut as where every reel's column is asked
+// afresh (under a watched step).
+TEST(Tumbler, AColumnMovesOnToTheNextReelOnlyWhileNothingBetweenChangesWhatTheyShare) {
+    const auto sprites = [](bool watched) {
+        Play play(PackConfig("tumbling"));
+        Game& game = play.game();
+        CountingProbe probe;
+        TumblingReel& reels = game.Reel->Ext<TumblingReel>();
+        if (watched) reels.Tumble.probe = &probe;
+        game.Event->Register("TumbleDone", Callback::Capturing([](Game& game, const EventArgs& event) {
+                                 if (event.p1.Number() != 3) return;
+                                 for (const List<int>& column : game.Utility().VisibleSymbols)
+                                     for (const int symbol : column)
+                                         game.Settings2->symbolOffsets[game.Stage->GetSymbolName(symbol)].offset = Point{0, 9};
+                             }));
+        play.Start("cascade");
+        EXPECT_TRUE(play.Until("Main:animate"));
+        reels.Tumble.probe = nullptr;
+        return play.Lines({"draw", ".sprite"});
+    };
+    const std::vector<std::string> movedOn = sprites(false);
+    EXPECT_THAT(movedOn, Not(IsEmpty()));
+    EXPECT_EQ(movedOn, sprites(true));
+}
+
 // A symbol lands when it drops below its cell. On its rebound, a step that ends exactly at the cell leaves it in the air, and
 // the next step lands it; at rest it lands in every step, one of no time too.
 TEST(Tumbler, ASymbolExactlyAtItsCellOnItsReboundIsStillInTheAir) {
