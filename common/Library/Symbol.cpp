@@ -666,6 +666,11 @@ RestingColumn* RestingPass::Keeping(int reel) const {
 }
 
 int RestingPass::DrawKept(int reel, const List<int>* shown, const List<SymbolCell>& cells, int segments) const {
+    // A column that shows no cell draws nothing, and leaves the pass's scene to be learnt at the first cell that shows.
+    bool shows = false;
+    for (int segment = 1; segment <= segments && !shows; ++segment)
+        if (const SymbolCell* const cell = cells.Find(segment)) shows = cell->show;
+    if (!shows) return segments + 1;
     RestingColumn* const kept = Keeping(reel);
     if (!kept || !kept->known || kept->era != looks_.era || kept->renderKey != looks_.scene.renderKey ||
         std::ssize(kept->cells) != segments || !shown || shown->size() < segments)
@@ -683,7 +688,7 @@ int RestingPass::DrawKept(int reel, const List<int>* shown, const List<SymbolCel
         if (cell.drawn) {
             // A pack's art drawn over the cell before may have changed how the surface draws.
             const CellPoint* const point = points ? points->Find(segment) : nullptr;
-            if (!point || !DrawsStraight(*scene.surface)) return segment;
+            if (!point || (over_ && !DrawsStraight(*scene.surface))) return segment;
             cell.record.x = point->x + cell.offset.x, cell.record.y = point->y + cell.offset.y;
             cell.record.renderKey = kept->renderKey;
             scene.surface->screen->DrawSprite(cell.name, cell.record);

@@ -99,7 +99,8 @@ struct KeptColumn {
     std::vector<std::pair<bool, std::string>> cells;
 
     bool Holds(const List<int>& nowShown, const List<SymbolCell>& now) const {
-        return std::ranges::equal(shown, nowShown) && std::ranges::equal(cells, now, [](const auto& kept, const SymbolCell& cell) {
+        return std::equal(shown.begin(), shown.end(), nowShown.begin(), nowShown.end()) &&
+               std::ranges::equal(cells, now, [](const auto& kept, const SymbolCell& cell) {
                    return kept.first == cell.show && kept.second == cell.name;
                });
     }
@@ -269,9 +270,10 @@ void Draw(DrawSymbols& self, std::optional<double>) {
         RestingCells cells(game);
         // Whether the cells' drawing lasts beyond this pass.
         const RestingCells::Shared* const lasting = cells.Era() ? cells.Straight() : nullptr;
+        KeptReels* const reels = lasting ? &self.Ext<KeptReels>() : nullptr;
         for (int reel = 1; reel <= window.visible.size(); ++reel) {
             // What the reel is drawn from is compared at each reel, as the hooks after a reel may change any of it.
-            KeptReel* const kept = lasting ? &self.Ext<KeptReels>().At(reel) : nullptr;
+            KeptReel* const kept = reels ? &reels->At(reel) : nullptr;
             if (kept && window.Holds(*kept, cells, reel) && DrawsKept(self, *kept, *lasting))
                 DrawKept(game, *kept, *lasting, reel);
             else
