@@ -823,10 +823,6 @@ namespace {
     if (placed) column.window = window;
 }
 
-}  // namespace
-
-namespace {
-
 // The reel's kept answers may have been learnt again since the column was asked, by a hook.
 bool Stale(Game& game, const ColumnShared& column) {
     return column.generations != AnswersNow(game) || column.stage != game.Stage.get();
