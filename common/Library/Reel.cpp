@@ -830,10 +830,6 @@ namespace {
     if (recordGiven) column.record = record, column.recordGiven = true;
 }
 
-}  // namespace
-
-namespace {
-
 // The reel's kept answers may have been learnt again since the column was asked, by a hook.
 bool Stale(Game& game, const ColumnShared& column) {
     return column.generations != AnswersNow(game) || column.stage != game.Stage.get();
