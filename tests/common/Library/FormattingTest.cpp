@@ -81,6 +81,16 @@ TEST_F(FormattingTest, AMeterTextFollowsItsAmountAndTheFormat) {
     EXPECT_EQ(meter.Of(game, 100000), "1,000");
 }
 
+// A meter makes its text itself while the library's bodies would: it must read as the format does for whole amounts,
+// fractions of a cent, signs and amounts beyond the widest meter.
+TEST_F(FormattingTest, AMeterTextReadsAsTheFormat) {
+    MeterText meter;
+    for (const Money& amount : {Money(0), Money(5), Money(-250), Money(99999), Money(100000), Money(-150000), Money::Parse("12.5"),
+                                Money::Parse("-12.5"), Money::Parse("100000.5"), Money(1'000'000'000'000'000), Money(1'000'000'000'000'001),
+                                Money(-1'000'000'000'000'001), Money::Parse("12345678901234567890123456789")})
+        EXPECT_EQ(meter.Of(game, amount), game.MONETARY_FORMAT(amount, true)) << "of " << amount;
+}
+
 // A kept concise text is made again when its amount or its arguments change, and follows a layer's bodies of the format and
 // of the commas as they come and go.
 TEST_F(FormattingTest, AConciseTextFollowsItsAmountItsArgumentsAndTheFormat) {
