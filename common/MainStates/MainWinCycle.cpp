@@ -296,11 +296,12 @@ void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view n
                        const Surface& owner);
 
 // Where DrawWinMovie last placed a movie at a cell on a depth, in the symbol drawer's era and from the settings' point of
-// the cell that it had then.
+// the cell and animation offset that it had then: layers write both in place, even between two cells of an award.
 struct PlacedMovie {
     int reel = 0, segment = 0, depth = 0;
     std::uint64_t era = 0;
     double cellX = 0, cellY = 0;
+    Point offset;
     std::string movie;
     host::Placement at;
 };
@@ -320,18 +321,20 @@ host::Placement PlaceWinMovie(WinCycle& self, int reel, int segment, const std::
     const std::uint64_t era = LastingAnimationEra(symbol);
     if (!era) return RestingAnimationPlacement(symbol, reel, segment, movie, depth);
     const CellPoint& cell = CellOf(self.game, reel, segment);
+    const Point offset = ActiveSettings(self.game).symbolAnimationOffset;
     std::vector<PlacedMovie>& placed = self.Ext<PlacedMovies>().cells;
     const auto found = std::ranges::find_if(
         placed, [&](const PlacedMovie& known) { return known.reel == reel && known.segment == segment && known.depth == depth; });
     PlacedMovie* kept = found == placed.end() ? nullptr : &*found;
-    if (kept && kept->era == era && kept->cellX == cell.x && kept->cellY == cell.y && kept->movie == movie) return kept->at;
+    if (kept && kept->era == era && kept->cellX == cell.x && kept->cellY == cell.y && kept->offset == offset && kept->movie == movie)
+        return kept->at;
     const host::Placement at = RestingAnimationPlacement(symbol, reel, segment, movie, depth);
     if (!kept && placed.size() < KnownPlacements) {
         placed.reserve(KnownPlacements);
         kept = &placed.emplace_back(PlacedMovie{.reel = reel, .segment = segment, .depth = depth});
     }
     if (kept) {
-        kept->era = era, kept->cellX = cell.x, kept->cellY = cell.y, kept->at = at;
+        kept->era = era, kept->cellX = cell.x, kept->cellY = cell.y, kept->offset = offset, kept->at = at;
         kept->movie.assign(movie);
     }
     return at;

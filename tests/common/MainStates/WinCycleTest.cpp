@@ -303,10 +303,23 @@ TEST_F(WinCycleTest, AnswersKeptAcrossFramesGiveWayToTheNextChangeOfAssetsSymbol
 // A cell's movie is placed once and drawn there on the award's next frames: a change between two frames must show in the
 // second, the settings' in place as well as the layout's.
 TEST_F(WinCycleTest, AWinMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFrame) {
-    Window({{0, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
-    TheAct().awards = {Line(30, {1}, {{1, 0}})};
+    Window({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
     testHost.main.movies = {"M1WinCycle"};
     Settings& settings = *game.Settings2;
+    // While asked to, a layer's Hide moves the animation offset between the award's two cells, and back after the second.
+    static bool moving;
+    moving = false;
+    winCycle.HideStatics = true;
+    game.VisibleSymbolAttr->Hide.Wrap([](Previous<&VisibleSymbolAttr::Hide> previous, VisibleSymbolAttr& self, int reel, int segment) {
+        previous(self, reel, segment);
+        if (!moving) return;
+        Point& offset = self.game.Settings2->symbolAnimationOffset;
+        if (reel == 1)
+            offset.x += 2;
+        else
+            offset.x -= 2, moving = false;
+    });
     Enter(game.MainStates.winCycle, 0.5);
     const auto drawn = [&] {
         const host::MovieDraw& movie = testHost.main.movieDrawn.at("M1WinCycle");
@@ -325,6 +338,7 @@ TEST_F(WinCycleTest, AWinMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFr
              settings.symbolAnimationOffset = {1, 2};
          },
          {cell.x + 6, cell.y + 2, 1}},
+        {"the animation offset between two cells of one award", [&] { moving = true; }, {cell.x + 8, cell.y + 2, 1}},
         {"a shifted symbol",
          [&] {
              settings.symbolOffsets["M1"].animationOffset = Point{10, 20};
