@@ -612,6 +612,15 @@ struct WinBoxPlace {
     int layer = 0;
 };
 WinBoxPlace PlaceWinBox(WinCycle& self, int reel, int segment);
+// What a place shared by an award's boxes was worked out from besides the layout's values: the layout's count of writes,
+// and the fields that layers and the game write in place, compared at each box.
+struct WinBoxSource {
+    std::uint64_t writes = 0;
+    double symbolWidth = 0, symbolHeight = 0, boxWidth = 0, boxHeight = 0, bridge = 1;
+    bool transition = false;
+    bool operator==(const WinBoxSource&) const = default;
+};
+WinBoxSource WinBoxSourceOf(WinCycle& self);
 // The boxes of every cell have the same place: the drawing is not zoomed and the library adjusts them.
 bool SharesWinBoxPlace(WinCycle& self);
 void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers,
@@ -689,16 +698,16 @@ void DrawAward(WinCycle& self, const Award& award) {
         std::ranges::sort(drawn, {}, &DrawnCell::cell);
         // DrawWinBox's body would find the same answers in the open pass, whoever drew the cells.
         const bool boxes = Unwatched(self.DrawWinIndicator, &DrawWinBox);
-        // Placed once for all the cells, and again after a write to the layout that it comes from.
+        // Placed once for all the cells, and again once what it comes from has changed.
         std::optional<WinBoxPlace> shared;
-        std::uint64_t placedUnder = 0;
+        WinBoxSource placedFrom;
         for (const auto& [cell, symbol, answers] : drawn) {
             SymbolAnswers* const known = boxes && !answers ? KeptAnswers(game, scope.Pass(), symbol) : answers;
             if (boxes && known) {
-                if (const std::uint64_t writes = Tree::Writes(); !shared || placedUnder != writes) {
+                if (const WinBoxSource source = WinBoxSourceOf(self); !shared || !(source == placedFrom)) {
                     shared.reset();
                     if (SharesWinBoxPlace(self)) shared = PlaceWinBox(self, cell.first, cell.second);
-                    placedUnder = writes;
+                    placedFrom = source;
                 }
                 DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *known, &scope.Pass(),
                                shared ? &*shared : nullptr);
@@ -958,6 +967,18 @@ WinBoxPlace PlaceWinBox(WinCycle& self, int reel, int segment) {
     return {.scale = {scale.x * bridge, scale.y * bridge}, .offset = offset, .layer = layout.winBoxLayer.Of([&] {
                 return game.Layer("WinBox");
             })};
+}
+
+WinBoxSource WinBoxSourceOf(WinCycle& self) {
+    Game& game = self.game;
+    const Settings& definition = *game.Settings_Definition;
+    return {.writes = Tree::Writes(),
+            .symbolWidth = definition.symbolWidth,
+            .symbolHeight = definition.symbolHeight,
+            .boxWidth = self.WinBoxSize.Width,
+            .boxHeight = self.WinBoxSize.Height,
+            .bridge = XBridgeScale(game),
+            .transition = game.TransitionPlaying};
 }
 
 bool SharesWinBoxPlace(WinCycle& self) {

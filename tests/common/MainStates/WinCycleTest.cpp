@@ -359,6 +359,26 @@ TEST_F(WinCycleTest, AWinMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFr
     }
 }
 
+// A layer's draw that writes the box's size in place between two boxes of an award: the next box follows it.
+TEST_F(WinCycleTest, AWinBoxFollowsTheBoxSizeWrittenBeforeIt) {
+    Window({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
+    game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+    static std::vector<double> scales;
+    scales.clear();
+    game.Slot->DrawSprite.Wrap([](Previous<&Surface::DrawSprite> previous, Surface& self, std::string_view name, double x, double y,
+                                  int layer, const Tint& color, const Rect* source, double scaleX, double scaleY,
+                                  const SpriteOptions& options) {
+        previous(self, name, x, y, layer, color, source, scaleX, scaleY, options);
+        if (name != "WinBox") return;
+        scales.push_back(scaleX);
+        self.game.MainStates.winCycle->WinBoxSize.Width /= 2;
+    });
+    Enter(game.MainStates.winCycle, 0.5);
+    const double width = game.Settings_Definition->symbolWidth;
+    EXPECT_THAT(scales, ElementsAre(width / 100, width / 50));
+}
+
 // The cells of an award share what they read of the layout until a layer writes it, between two cells or while a cell's
 // movie is chosen: the write shows from the cell after it, or from that cell.
 struct MidAwardWrite {
