@@ -600,8 +600,6 @@ struct CellScene {
     DrawingSwitches switches;
     // The layout has a glow for the zoomed cells.
     bool glow = false;
-    // Read at the first movie: a layout need not have the layer.
-    std::optional<int> layer;
 };
 
 void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& scene);
@@ -738,16 +736,28 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
     if (Switches(self).zoomShadow) self.DrawShadow(reel, segment);
 }
 
+// DrawTexture's drawing of a cell that shows its movie; `scene`, where given, is what the award's cells read of the layout,
+// unwritten since.
+void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene) {
+    // DoContinuousAnimation draws the cell.
+    if (Unwatched(self.ShouldDoContinuousAnimation, &ShouldDoContinuousAnimation) ? self.ContinuousAnimation
+                                                                                  : self.ShouldDoContinuousAnimation())
+        return;
+    Game& game = self.game;
+    DrawWinMovie(self, reel, segment, movie, std::nullopt);
+    if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
+    // Where the scene says that neither a glow nor a shadow can draw, nothing decorates the cell.
+    const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
+    if (!scene || Tree::Writes() != scene->writes || (drawing.award && self.PaylineGlowColor && scene->glow) || scene->switches.zoomShadow)
+        DecorateZoomed(self, reel, segment, drawing.award);
+}
+
 // The rest of DrawTexture's body once the cell's movie is known; `zoom` as the switches were before it was asked for.
 void DrawCellArt(WinCycle& self, int reel, int segment, const std::string* movie, bool zoom) {
     Game& game = self.game;
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
     if (movie && !Switches(self).drawStaticOverride) {
-        // DoContinuousAnimation draws the cell.
-        if (self.ShouldDoContinuousAnimation()) return;
-        DrawWinMovie(self, reel, segment, *movie, std::nullopt);
-        if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
-        DecorateZoomed(self, reel, segment, drawing.award);
+        DrawCellMovie(self, reel, segment, *movie, zoom, nullptr);
     } else if (zoom) {
         game.VisibleSymbolAttr->Hide(reel, segment);
         self.DrawSymbolMovieAtPosition(reel, segment, self.GetSpriteForPosition(reel, segment, drawing.award));
@@ -781,31 +791,15 @@ const CellScene& SceneOf(WinCycle& self, std::optional<CellScene>& scene) {
     return *scene;
 }
 
-// DrawCellTexture's body for a cell whose symbol's answers the drawing holds, with what the award's cells share: a cell
-// whose movie the library plays at rest size goes straight to it.
+// DrawCellTexture's body for a cell whose symbol's answers the drawing holds, with what the award's cells share.
 void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& shared) {
     if (!Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) return DrawCellTexture(self, reel, segment, &answers);
     const CellScene& scene = SceneOf(self, shared);
     const std::string* const movie = WinMovie(self, answers, scene.switches);
     // A layer's UseLoopMovie or plain-art rule may have written the layout.
-    if (!movie || Tree::Writes() != scene.writes || scene.switches.drawStaticOverride ||
-        !Unwatched(self.ShouldDoContinuousAnimation, &ShouldDoContinuousAnimation))
+    if (!movie || Tree::Writes() != scene.writes || scene.switches.drawStaticOverride)
         return DrawCellArt(self, reel, segment, movie, scene.switches.zoom);
-    // DoContinuousAnimation draws the cell.
-    if (self.ContinuousAnimation) return;
-    Game& game = self.game;
-    if (self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) && !self.DrawSymbolMovieAtPosition.probe &&
-        !(scene.switches.zoom && !game.TransitionPlaying) && AnimatesPlainly(*game.Symbol)) {
-        if (!shared->layer) shared->layer = AnimationLayer(self);
-        PlayWinMovie(self, reel, segment, *movie, *shared->layer);
-    } else {
-        DrawWinMovie(self, reel, segment, *movie, std::nullopt);
-    }
-    if (MainWinCycle(game).HideStatics || scene.switches.zoom) game.VisibleSymbolAttr->Hide(reel, segment);
-    // Only a glow or a shadow decorates a cell.
-    const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
-    if (Tree::Writes() != scene.writes || (drawing.award && self.PaylineGlowColor && scene.glow) || scene.switches.zoomShadow)
-        DecorateZoomed(self, reel, segment, drawing.award);
+    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene);
 }
 
 void DrawTexture(WinCycle& self, int reel, int segment) {
