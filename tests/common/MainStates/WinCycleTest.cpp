@@ -308,6 +308,7 @@ TEST_F(WinCycleTest, AWinMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFr
     testHost.main.movies = {"M1WinCycle"};
     Settings& settings = *game.Settings2;
     // While asked to, a layer's Hide moves the animation offset between the award's two cells, and back after the second.
+    // Static, since a wrapper captures nothing.
     static bool moving;
     moving = false;
     winCycle.HideStatics = true;
@@ -364,6 +365,7 @@ TEST_F(WinCycleTest, AWinBoxFollowsTheBoxSizeWrittenBeforeIt) {
     Window({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
     TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
     game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+    // The boxes' horizontal scales; static, since a wrapper captures nothing.
     static std::vector<double> scales;
     scales.clear();
     game.Slot->DrawSprite.Wrap([](Previous<&Surface::DrawSprite> previous, Surface& self, std::string_view name, double x, double y,
