@@ -145,13 +145,12 @@ AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
 }
 
 // What GetAnimationProperties works a movie's properties out from besides its name and the layout: the active settings'
-// animation scales, the stage's name and scale, and the scaled build's factor; and the settings' animation offset, which
-// GetAnimationPlacement adds to them.
+// animation scales, the stage's name and scale, and the scaled build's factor.
 struct PropertiesSource {
     const Settings* settings = nullptr;
     bool shouldScale = false, layoutScales = false;
     double horizontal = 1, vertical = 1, bridge = 1;
-    Point symbolScale, stageScale, animationOffset;
+    Point symbolScale, stageScale;
     bool operator==(const PropertiesSource&) const = default;
 };
 
@@ -164,8 +163,7 @@ PropertiesSource SourceOf(Game& game, std::string_view stage) {
             .vertical = settings.verticalAnimationScale,
             .bridge = XBridgeScale(game),
             .symbolScale = settings.symbolAnimationScale,
-            .stageScale = settings.scale ? settings.scale->For(stage) : Point{1, 1},
-            .animationOffset = settings.symbolAnimationOffset};
+            .stageScale = settings.scale ? settings.scale->For(stage) : Point{1, 1}};
 }
 
 // `Ext<AnimationLooks>()` of the symbol drawer: the animation properties of the movies played during the open passes.

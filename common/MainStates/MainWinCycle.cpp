@@ -296,11 +296,12 @@ void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view n
                        const Surface& owner);
 
 // Where DrawWinMovie last placed a movie at a cell on a depth, in the symbol drawer's era and from the settings' point of
-// the cell that it had then.
+// the cell and animation offset that it had then: layers write both in place, even between two cells of an award.
 struct PlacedMovie {
     int reel = 0, segment = 0, depth = 0;
     std::uint64_t era = 0;
     double cellX = 0, cellY = 0;
+    Point offset;
     std::string movie;
     host::Placement at;
 };
@@ -320,18 +321,20 @@ host::Placement PlaceWinMovie(WinCycle& self, int reel, int segment, const std::
     const std::uint64_t era = LastingAnimationEra(symbol);
     if (!era) return RestingAnimationPlacement(symbol, reel, segment, movie, depth);
     const CellPoint& cell = CellOf(self.game, reel, segment);
+    const Point offset = ActiveSettings(self.game).symbolAnimationOffset;
     std::vector<PlacedMovie>& placed = self.Ext<PlacedMovies>().cells;
     const auto found = std::ranges::find_if(
         placed, [&](const PlacedMovie& known) { return known.reel == reel && known.segment == segment && known.depth == depth; });
     PlacedMovie* kept = found == placed.end() ? nullptr : &*found;
-    if (kept && kept->era == era && kept->cellX == cell.x && kept->cellY == cell.y && kept->movie == movie) return kept->at;
+    if (kept && kept->era == era && kept->cellX == cell.x && kept->cellY == cell.y && kept->offset == offset && kept->movie == movie)
+        return kept->at;
     const host::Placement at = RestingAnimationPlacement(symbol, reel, segment, movie, depth);
     if (!kept && placed.size() < KnownPlacements) {
         placed.reserve(KnownPlacements);
         kept = &placed.emplace_back(PlacedMovie{.reel = reel, .segment = segment, .depth = depth});
     }
     if (kept) {
-        kept->era = era, kept->cellX = cell.x, kept->cellY = cell.y, kept->at = at;
+        kept->era = era, kept->cellX = cell.x, kept->cellY = cell.y, kept->offset = offset, kept->at = at;
         kept->movie.assign(movie);
     }
     return at;
@@ -601,8 +604,6 @@ struct CellScene {
     DrawingSwitches switches;
     // The layout has a glow for the zoomed cells.
     bool glow = false;
-    // Read at the first movie: a layout need not have the layer.
-    std::optional<int> layer;
 };
 
 void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& scene);
@@ -613,6 +614,15 @@ struct WinBoxPlace {
     int layer = 0;
 };
 WinBoxPlace PlaceWinBox(WinCycle& self, int reel, int segment);
+// What a place shared by an award's boxes was worked out from besides the layout's values: the layout's count of writes,
+// and the fields that layers and the game write in place, compared at each box.
+struct WinBoxSource {
+    std::uint64_t writes = 0;
+    double symbolWidth = 0, symbolHeight = 0, boxWidth = 0, boxHeight = 0, bridge = 1;
+    bool transition = false;
+    bool operator==(const WinBoxSource&) const = default;
+};
+WinBoxSource WinBoxSourceOf(WinCycle& self);
 // The boxes of every cell have the same place: the drawing is not zoomed and the library adjusts them.
 bool SharesWinBoxPlace(WinCycle& self);
 void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& color, bool split, bool triple, SymbolAnswers& answers,
@@ -690,16 +700,16 @@ void DrawAward(WinCycle& self, const Award& award) {
         std::ranges::sort(drawn, {}, &DrawnCell::cell);
         // DrawWinBox's body would find the same answers in the open pass, whoever drew the cells.
         const bool boxes = Unwatched(self.DrawWinIndicator, &DrawWinBox);
-        // Placed once for all the cells, and again after a write to the layout that it comes from.
+        // Placed once for all the cells, and again once what it comes from has changed.
         std::optional<WinBoxPlace> shared;
-        std::uint64_t placedUnder = 0;
+        WinBoxSource placedFrom;
         for (const auto& [cell, symbol, answers] : drawn) {
             SymbolAnswers* const known = boxes && !answers ? KeptAnswers(game, scope.Pass(), symbol) : answers;
             if (boxes && known) {
-                if (const std::uint64_t writes = Tree::Writes(); !shared || placedUnder != writes) {
+                if (const WinBoxSource source = WinBoxSourceOf(self); !shared || !(source == placedFrom)) {
                     shared.reset();
                     if (SharesWinBoxPlace(self)) shared = PlaceWinBox(self, cell.first, cell.second);
-                    placedUnder = writes;
+                    placedFrom = source;
                 }
                 DrawCellWinBox(self, cell.first, cell.second, color, wilds.split, wilds.triple, *known, &scope.Pass(),
                                shared ? &*shared : nullptr);
@@ -730,16 +740,28 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
     if (Switches(self).zoomShadow) self.DrawShadow(reel, segment);
 }
 
+// DrawTexture's drawing of a cell that shows its movie; `scene`, where given, is what the award's cells read of the layout,
+// unwritten since.
+void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene) {
+    // DoContinuousAnimation draws the cell.
+    if (Unwatched(self.ShouldDoContinuousAnimation, &ShouldDoContinuousAnimation) ? self.ContinuousAnimation
+                                                                                  : self.ShouldDoContinuousAnimation())
+        return;
+    Game& game = self.game;
+    DrawWinMovie(self, reel, segment, movie, std::nullopt);
+    if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
+    // Where the scene says that neither a glow nor a shadow can draw, nothing decorates the cell.
+    const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
+    if (!scene || Tree::Writes() != scene->writes || (drawing.award && self.PaylineGlowColor && scene->glow) || scene->switches.zoomShadow)
+        DecorateZoomed(self, reel, segment, drawing.award);
+}
+
 // The rest of DrawTexture's body once the cell's movie is known; `zoom` as the switches were before it was asked for.
 void DrawCellArt(WinCycle& self, int reel, int segment, const std::string* movie, bool zoom) {
     Game& game = self.game;
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
     if (movie && !Switches(self).drawStaticOverride) {
-        // DoContinuousAnimation draws the cell.
-        if (self.ShouldDoContinuousAnimation()) return;
-        DrawWinMovie(self, reel, segment, *movie, std::nullopt);
-        if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
-        DecorateZoomed(self, reel, segment, drawing.award);
+        DrawCellMovie(self, reel, segment, *movie, zoom, nullptr);
     } else if (zoom) {
         game.VisibleSymbolAttr->Hide(reel, segment);
         self.DrawSymbolMovieAtPosition(reel, segment, self.GetSpriteForPosition(reel, segment, drawing.award));
@@ -773,31 +795,15 @@ const CellScene& SceneOf(WinCycle& self, std::optional<CellScene>& scene) {
     return *scene;
 }
 
-// DrawCellTexture's body for a cell whose symbol's answers the drawing holds, with what the award's cells share: a cell
-// whose movie the library plays at rest size goes straight to it.
+// DrawCellTexture's body for a cell whose symbol's answers the drawing holds, with what the award's cells share.
 void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& shared) {
     if (!Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) return DrawCellTexture(self, reel, segment, &answers);
     const CellScene& scene = SceneOf(self, shared);
     const std::string* const movie = WinMovie(self, answers, scene.switches);
     // A layer's UseLoopMovie or plain-art rule may have written the layout.
-    if (!movie || Tree::Writes() != scene.writes || scene.switches.drawStaticOverride ||
-        !Unwatched(self.ShouldDoContinuousAnimation, &ShouldDoContinuousAnimation))
+    if (!movie || Tree::Writes() != scene.writes || scene.switches.drawStaticOverride)
         return DrawCellArt(self, reel, segment, movie, scene.switches.zoom);
-    // DoContinuousAnimation draws the cell.
-    if (self.ContinuousAnimation) return;
-    Game& game = self.game;
-    if (self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) && !self.DrawSymbolMovieAtPosition.probe &&
-        !(scene.switches.zoom && !game.TransitionPlaying) && AnimatesPlainly(*game.Symbol)) {
-        if (!shared->layer) shared->layer = AnimationLayer(self);
-        PlayWinMovie(self, reel, segment, *movie, *shared->layer);
-    } else {
-        DrawWinMovie(self, reel, segment, *movie, std::nullopt);
-    }
-    if (MainWinCycle(game).HideStatics || scene.switches.zoom) game.VisibleSymbolAttr->Hide(reel, segment);
-    // Only a glow or a shadow decorates a cell.
-    const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
-    if (Tree::Writes() != scene.writes || (drawing.award && self.PaylineGlowColor && scene.glow) || scene.switches.zoomShadow)
-        DecorateZoomed(self, reel, segment, drawing.award);
+    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene);
 }
 
 void DrawTexture(WinCycle& self, int reel, int segment) {
@@ -959,6 +965,18 @@ WinBoxPlace PlaceWinBox(WinCycle& self, int reel, int segment) {
     return {.scale = {scale.x * bridge, scale.y * bridge}, .offset = offset, .layer = layout.winBoxLayer.Of([&] {
                 return game.Layer("WinBox");
             })};
+}
+
+WinBoxSource WinBoxSourceOf(WinCycle& self) {
+    Game& game = self.game;
+    const Settings& definition = *game.Settings_Definition;
+    return {.writes = Tree::Writes(),
+            .symbolWidth = definition.symbolWidth,
+            .symbolHeight = definition.symbolHeight,
+            .boxWidth = self.WinBoxSize.Width,
+            .boxHeight = self.WinBoxSize.Height,
+            .bridge = XBridgeScale(game),
+            .transition = game.TransitionPlaying};
 }
 
 bool SharesWinBoxPlace(WinCycle& self) {

@@ -303,10 +303,24 @@ TEST_F(WinCycleTest, AnswersKeptAcrossFramesGiveWayToTheNextChangeOfAssetsSymbol
 // A cell's movie is placed once and drawn there on the award's next frames: a change between two frames must show in the
 // second, the settings' in place as well as the layout's.
 TEST_F(WinCycleTest, AWinMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFrame) {
-    Window({{0, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
-    TheAct().awards = {Line(30, {1}, {{1, 0}})};
+    Window({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
     testHost.main.movies = {"M1WinCycle"};
     Settings& settings = *game.Settings2;
+    // While asked to, a layer's Hide moves the animation offset between the award's two cells, and back after the second.
+    // Static, since a wrapper captures nothing.
+    static bool moving;
+    moving = false;
+    winCycle.HideStatics = true;
+    game.VisibleSymbolAttr->Hide.Wrap([](Previous<&VisibleSymbolAttr::Hide> previous, VisibleSymbolAttr& self, int reel, int segment) {
+        previous(self, reel, segment);
+        if (!moving) return;
+        Point& offset = self.game.Settings2->symbolAnimationOffset;
+        if (reel == 1)
+            offset.x += 2;
+        else
+            offset.x -= 2, moving = false;
+    });
     Enter(game.MainStates.winCycle, 0.5);
     const auto drawn = [&] {
         const host::MovieDraw& movie = testHost.main.movieDrawn.at("M1WinCycle");
@@ -325,6 +339,7 @@ TEST_F(WinCycleTest, AWinMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFr
              settings.symbolAnimationOffset = {1, 2};
          },
          {cell.x + 6, cell.y + 2, 1}},
+        {"the animation offset between two cells of one award", [&] { moving = true; }, {cell.x + 8, cell.y + 2, 1}},
         {"a shifted symbol",
          [&] {
              settings.symbolOffsets["M1"].animationOffset = Point{10, 20};
@@ -343,6 +358,27 @@ TEST_F(WinCycleTest, AWinMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFr
         Frame(now += 0.1);
         EXPECT_EQ(drawn(), expected) << name;
     }
+}
+
+// A layer's draw that writes the box's size in place between two boxes of an award: the next box follows it.
+TEST_F(WinCycleTest, AWinBoxFollowsTheBoxSizeWrittenBeforeIt) {
+    Window({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
+    game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+    // The boxes' horizontal scales; static, since a wrapper captures nothing.
+    static std::vector<double> scales;
+    scales.clear();
+    game.Slot->DrawSprite.Wrap([](Previous<&Surface::DrawSprite> previous, Surface& self, std::string_view name, double x, double y,
+                                  int layer, const Tint& color, const Rect* source, double scaleX, double scaleY,
+                                  const SpriteOptions& options) {
+        previous(self, name, x, y, layer, color, source, scaleX, scaleY, options);
+        if (name != "WinBox") return;
+        scales.push_back(scaleX);
+        self.game.MainStates.winCycle->WinBoxSize.Width /= 2;
+    });
+    Enter(game.MainStates.winCycle, 0.5);
+    const double width = game.Settings_Definition->symbolWidth;
+    EXPECT_THAT(scales, ElementsAre(width / 100, width / 50));
 }
 
 // The cells of an award share what they read of the layout until a layer writes it, between two cells or while a cell's
