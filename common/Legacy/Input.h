@@ -12,8 +12,4 @@ bool AnyBufferedKey(Game& game);
 // Yes whenever a layer answers it itself, or watches its calls.
 bool MouseMayBeReleased(Game& game);
 
-// Whether `game.ButtonPressed` may be true for some button this frame. The library's own test, unwatched, is false for every
-// button without a release of the mouse, and draws nothing then while the click areas are hidden.
-bool ButtonMayBePressed(Game& game);
-
 }  // namespace rw

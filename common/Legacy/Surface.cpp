@@ -202,9 +202,7 @@ bool HostMovieIsDone(Surface& self, std::string_view name) {
 
 void DrawRecords::Sprite(Surface& surface, std::string_view name, double x, double y, int layer, const Tint& color, double scaleX,
                          double scaleY) {
-    if (!surface.DrawSprite.Is(HostDrawSprite) || surface.DrawSprite.probe)
-        return surface.DrawSprite(name, x, y, layer, color, nullptr, scaleX, scaleY);
-    if (!surface.screen) return;
+    if (!DrawsStraight(surface)) return surface.DrawSprite(name, x, y, layer, color, nullptr, scaleX, scaleY);
     sprite_.x = x, sprite_.y = y, sprite_.layer = layer, sprite_.scaleX = scaleX, sprite_.scaleY = scaleY;
     sprite_.color = color;
     surface.screen->DrawSprite(name, sprite_);
@@ -212,9 +210,8 @@ void DrawRecords::Sprite(Surface& surface, std::string_view name, double x, doub
 
 void DrawRecords::KeyedSprite(Surface& surface, std::string_view name, double x, double y, int layer, const Rect* source, double scaleX,
                               double scaleY, std::string_view renderKey) {
-    if (!surface.DrawSprite.Is(HostDrawSprite) || surface.DrawSprite.probe)
+    if (!DrawsStraight(surface))
         return surface.DrawSprite(name, x, y, layer, std::nullopt, source, scaleX, scaleY, {.renderKey = renderKey});
-    if (!surface.screen) return;
     keyed_.x = x, keyed_.y = y, keyed_.layer = layer, keyed_.scaleX = scaleX, keyed_.scaleY = scaleY;
     keyed_.source = source ? std::optional(*source) : std::nullopt;
     keyed_.renderKey = renderKey;

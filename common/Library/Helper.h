@@ -79,6 +79,9 @@ struct Circle {
     double x = 0, y = 0, r = 0;
 };
 
+// Whether `game.ButtonPressed` may be true for some button this frame. The library's own test, unwatched, is false for every
+// button without a release of the mouse, and draws nothing then while the click areas are hidden.
+bool ButtonMayBePressed(Game& game);
 // Whether the left button is held with the mouse strictly inside the rectangle; false without one.
 bool ButtonPressing(Game& game, const Area* button);
 // Whether the left button was let go in this frame inside the circle, edge included; false without one.

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "common/Library/Stage.h"
+
 namespace rw {
 
 struct GameStage;
-struct Surface;
 struct Symbol;
 
 // Whether members still have the bodies that pass the host's answers on, with nothing watching them: what they answer then
@@ -20,6 +21,10 @@ bool AsksEvaluatorForNames(const GameStage& stage);
 bool AsksScreenForSprites(const Surface& surface);
 // The surface finds its sprites and its movies on its host screen.
 bool AsksScreenForAssets(const Surface& surface);
+// The surface has a screen and hands its sprites to it through the host's own body.
+inline bool DrawsStraight(const Surface& surface) {
+    return surface.screen && surface.DrawSprite.Is(HostDrawSprite) && !surface.DrawSprite.probe;
+}
 
 // The symbol drawer's Attr asks the stage.
 bool AttrAsksStage(const Symbol& symbol);

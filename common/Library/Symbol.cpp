@@ -646,15 +646,6 @@ void DrawOverCells(Symbol& symbol, OverCell over) {
     looks.overDraw = symbol.Draw.Get();
 }
 
-namespace {
-
-// Whether the surface hands its sprites to its screen through the host's own body, unwatched.
-bool DrawsStraight(const Surface& surface) {
-    return surface.screen && surface.DrawSprite.Is(HostDrawSprite) && !surface.DrawSprite.probe;
-}
-
-}  // namespace
-
 RestingColumn* RestingPass::Keeping(int reel) const {
     // LastingPassEra's question, of the pass's own looks.
     if (!direct_ || !PassScene(symbol_, looks_).ownLooks || !looks_.keeps || !DrawsStraight(*looks_.scene.surface)) return nullptr;

@@ -1,7 +1,6 @@
 // The independent spinner on half columns: each of the twelve reels is the top or bottom half of a display column, with
 // a window of two cells. A block sounds once, as its left reel lands, and a block of four bonus symbols plays its
 // symbol's smart sound as its right reel lands.
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -116,22 +115,12 @@ bool Update(IndependentUpdate& self) {
     return finished;
 }
 
-// The option of a stop sound: its pan, which spreads the columns from left to right or keeps them all at the centre. Each
-// text is made once.
-std::string_view PanOption(int column, bool spread) {
-    static const std::array<std::string, Columns + 1> options = [] {
-        std::array<std::string, Columns + 1> made{Cat("pan=", NumberText(0))};
-        for (int each = 1; each <= Columns; ++each) made[each] = Cat("pan=", NumberText(-1 + 2.0 * (each - 1) / (Columns - 1)));
-        return made;
-    }();
-    return options[spread ? column : 0];
-}
-
 void HalfLanded(SpinRecord& self) {
     Game& game = self.game;
     const int column = (self.reelIndex - 1) % Columns + 1, half = self.reelIndex > Columns ? 2 : 1;
-    game.Stage->PlaySound(IndependentSpinnerOf(game).GetReelStopSound(column, half),
-                          PanOption(column, game.LYT.IsSet("SOUND.PAN_REEL_STOP")));
+    // The columns spread from left to right, or all at the centre.
+    const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") ? -1 + 2.0 * (column - 1) / (Columns - 1) : 0;
+    game.Stage->PlaySound(IndependentSpinnerOf(game).GetReelStopSound(column, half), PanText(game, pan));
     if (column % 2 != 0) return;
     const auto [full, name] = BlocksOf(game).CheckForBonusSymbol(column, half);
     if (full) game.Stage->PlaySound(Cat(name, "SmartSound"));

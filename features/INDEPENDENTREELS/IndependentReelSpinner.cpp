@@ -501,19 +501,6 @@ void Slam(SpinnerStep& self) {
 
 // Landing.
 
-// The stop sounds' pan texts, each with the pan that it was made from: the cells land at the same few pans spin after spin.
-struct PanTexts {
-    std::vector<std::pair<double, std::string>> kept;
-};
-
-const std::string& PanText(Game& game, double pan) {
-    std::vector<std::pair<double, std::string>>& kept = game.Ext<PanTexts>().kept;
-    // Bit for bit, so that a negative zero keeps a text of its own.
-    for (const auto& [number, text] : kept)
-        if (std::bit_cast<std::uint64_t>(number) == std::bit_cast<std::uint64_t>(pan)) return text;
-    return kept.emplace_back(pan, Cat("pan=", NumberText(pan))).second;
-}
-
 void CellLanded(SpinRecord& self) {
     Game& game = self.game;
     IndependentSpinner& spinner = Spinner(game);
@@ -585,7 +572,20 @@ void Load(Game& game) {
 
 const Module module{"IndependentReelSpinner", Load};
 
+// The stop sounds' pan texts, each with the pan that it was made from: the cells land at the same few pans spin after spin.
+struct PanTexts {
+    std::vector<std::pair<double, std::string>> kept;
+};
+
 }  // namespace
+
+const std::string& PanText(Game& game, double pan) {
+    std::vector<std::pair<double, std::string>>& kept = game.Ext<PanTexts>().kept;
+    // Bit for bit, so that a negative zero keeps a text of its own.
+    for (const auto& [number, text] : kept)
+        if (std::bit_cast<std::uint64_t>(number) == std::bit_cast<std::uint64_t>(pan)) return text;
+    return kept.emplace_back(pan, Cat("pan=", NumberText(pan))).second;
+}
 
 bool NumbersDownEachReel(const IndependentSpinner& spinner) {
     return spinner.GetDispReelAndSegment.Is(&GetDispReelAndSegment) && !spinner.GetDispReelAndSegment.probe;

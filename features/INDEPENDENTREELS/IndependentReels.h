@@ -131,6 +131,9 @@ bool HasCellRecords(Game& game);
 // The act's independentStops; an Error naming the field when the act lacks it.
 const Grid<int>& IndependentStopsOf(Game& game, const Act& act);
 
+// The option of a stop sound at this pan, from -1 (left) to 1 (right): each text is made once a game.
+const std::string& PanText(Game& game, double pan);
+
 // `IntelliSymbols` members that the pack adds.
 struct IndependentIntelliSymbols : Extension<IntelliSymbols> {
     // Chooses the cells that play a smart sound when they land.

@@ -356,7 +356,11 @@ private:
     // Where the half's segments lie on the display, as PlaceOnDisplay puts them, and the reel clipped to the half as it
     // clips it: while the spinner keeps the pack's numbering, kept across updates once found.
     HalfScene::Place Locate(Reel& reel, int independentReel) const {
-        if (!common_.downward) return Placed(PlaceOnDisplay(reel, independentReel, 1), PlaceOnDisplay(reel, independentReel, 2));
+        if (!common_.downward) {
+            // Segment 1 first, so that the clip left on the reel is segment 2's.
+            const DisplayCell first = PlaceOnDisplay(reel, independentReel, 1);
+            return Placed(first, PlaceOnDisplay(reel, independentReel, 2));
+        }
         const IndependentSpinner& spinner = *common_.spinner;
         std::optional<HalfScene::Place>* const kept = scene_.KeptPlace(spinner, independentReel);
         if (kept && *kept) {

@@ -154,15 +154,10 @@ struct KeptReels {
     }
 };
 
-// Whether a surface hands its sprites to its screen through the host's own body, unwatched.
-bool DrawsStraight(const Surface& surface) {
-    return surface.screen && surface.DrawSprite.Is(HostDrawSprite) && !surface.DrawSprite.probe;
-}
-
-// Whether a kept reel may be drawn again as it was: its cells are named by their symbols and drawn straight to the screen,
-// and so are its blocks' pictures, from the family's bodies.
+// Whether a kept reel may be drawn again as it was: its cells are named by their symbols, keyed by the family's GetSpriteObj
+// and drawn straight to the screen, and so are its blocks' pictures, from the family's bodies.
 bool DrawsKept(DrawSymbols& self, const KeptReel& kept, const RestingCells::Shared& shared) {
-    return NamesCellsBySymbol(self) && DrawsStraight(*shared.surface) &&
+    return shared.keptKeys && NamesCellsBySymbol(self) && DrawsStraight(*shared.surface) &&
            (kept.columnsRead < 2 || (KeepsBigSymbols(self) && DrawsStraight(*self.game.Stage)));
 }
 

@@ -384,10 +384,15 @@ TEST_F(QIM173Test, TheRestingReelsFollowWhatTheyAreDrawnFromFromFrameToFrame) {
     Show(Plain());
     for (const std::string_view sprite : {"WW", "M1", "M2", "M3", "XL", "XR", "F9"}) testHost.main.sprites.emplace(sprite);
     DrawSymbols& draw = *game.MainUtility->DrawSymbols;
+    // The sprites drawn, then how many keys a layer was asked.
+    static int keysAsked;
     const auto frame = [&] {
         testHost.log.clear();
+        keysAsked = 0;
         draw();
-        return testHost.log.Starting("Main.DrawSprite ");
+        std::vector<std::string> drawn = testHost.log.Starting("Main.DrawSprite ");
+        drawn.push_back(Cat(keysAsked, " keys asked"));
+        return drawn;
     };
     // A layer that only passes the names on keeps nothing from frame to frame.
     const auto afresh = [&] {
@@ -416,6 +421,13 @@ TEST_F(QIM173Test, TheRestingReelsFollowWhatTheyAreDrawnFromFromFrameToFrame) {
         {"the block's royal namer", [&] { visible[3][2] = 8; }},
         {"the royal block lit", [&] { blocks().InactiveBlocks[2] = false; }},
         {"a sprite gone", [&] { testHost.main.sprites.erase("M2"); }},
+        {"a layer's sprite keys",
+         [&] {
+             BlockSymbolOf(game).GetSpriteObj.Wrap([](Previous<&BlockSymbol::GetSpriteObj> previous, Symbol& self, int reel, int segment) {
+                 ++keysAsked;
+                 return previous(self, reel, segment);
+             });
+         }},
     };
     frame();
     for (const auto& step : steps) {
