@@ -4,6 +4,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainUtility/MainDrawSymbols.h"
+#include "tests/common/KeptFrames.h"
 #include "tests/common/Library/ReelFixture.h"
 
 namespace rw::test {
@@ -193,21 +194,8 @@ TEST_F(SymbolTest, TheRestingReelsFollowWhatTheyAreDrawnFromFromFrameToFrame) {
         draw();
         return testHost.log.Starting("Main.DrawSprite ");
     };
-    // A layer that only passes the names on keeps nothing from frame to frame.
-    const auto afresh = [&] {
-        const BodyOf<& DrawSymbols::GetSpriteForSegment> own = draw.GetSpriteForSegment;
-        draw.GetSpriteForSegment.Wrap([](Previous<&DrawSymbols::GetSpriteForSegment> previous, DrawSymbols& self, int reel, int segment) {
-            return previous(self, reel, segment);
-        });
-        const std::vector<std::string> drawn = frame();
-        draw.GetSpriteForSegment = own;
-        return drawn;
-    };
     Grid<SymbolCell>& cells = *game.Utility().symbolAttr;
-    const struct {
-        std::string_view change;
-        std::function<void()> make;
-    } steps[] = {
+    const FrameChange steps[] = {
         {"nothing", [] {}},
         {"a cell's name", [&] { cells[2][1].name = "M3"; }},
         {"a cell hidden", [&] { cells[3][2].show = false; }},
@@ -227,14 +215,7 @@ TEST_F(SymbolTest, TheRestingReelsFollowWhatTheyAreDrawnFromFromFrameToFrame) {
         {"the static layer", [&] { game.LYT.Set("LAYERS.SymbolStatic", 11); }},
         {"a sprite gone", [&] { testHost.main.sprites.erase("M2"); }},
     };
-    frame();
-    for (const auto& step : steps) {
-        step.make();
-        const std::vector<std::string> drawn = frame();
-        EXPECT_EQ(drawn, afresh()) << "after " << step.change;
-        // What was kept before the frame drawn afresh is learnt again.
-        EXPECT_EQ(frame(), drawn) << "again after " << step.change;
-    }
+    ExpectKeptFramesFollow(draw, frame, steps);
 }
 
 TEST_F(SymbolTest, MoviePatternsPreferTheShortestAndThenThePrefix) {

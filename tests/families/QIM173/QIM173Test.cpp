@@ -17,6 +17,7 @@
 #include "common/SystemText.h"
 #include "families/QIM173/QIM173.h"
 #include "features/INDEPENDENTREELS/IndependentReels.h"
+#include "tests/common/KeptFrames.h"
 #include "tests/common/LayerTest.h"
 
 namespace rw::test {
@@ -394,23 +395,10 @@ TEST_F(QIM173Test, TheRestingReelsFollowWhatTheyAreDrawnFromFromFrameToFrame) {
         drawn.push_back(Cat(keysAsked, " keys asked"));
         return drawn;
     };
-    // A layer that only passes the names on keeps nothing from frame to frame.
-    const auto afresh = [&] {
-        const BodyOf<& DrawSymbols::GetSpriteForSegment> own = draw.GetSpriteForSegment;
-        draw.GetSpriteForSegment.Wrap([](Previous<&DrawSymbols::GetSpriteForSegment> previous, DrawSymbols& self, int reel, int segment) {
-            return previous(self, reel, segment);
-        });
-        const std::vector<std::string> drawn = frame();
-        draw.GetSpriteForSegment = own;
-        return drawn;
-    };
     Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
     VisibleSymbolGrid& visible = game.MainUtility->VisibleSymbols;
     // Block 2 (columns 3 and 4, rows 1 and 2) shows M1, M2, XL and XR; it is named by its first cell that is no wild.
-    const struct {
-        std::string_view change;
-        std::function<void()> make;
-    } steps[] = {
+    const FrameChange steps[] = {
         {"nothing", [] {}},
         {"a cell's name", [&] { cells[2][3].name = "M3"; }},
         {"a cell hidden", [&] { cells[5][1].show = false; }},
@@ -429,14 +417,7 @@ TEST_F(QIM173Test, TheRestingReelsFollowWhatTheyAreDrawnFromFromFrameToFrame) {
              });
          }},
     };
-    frame();
-    for (const auto& step : steps) {
-        step.make();
-        const std::vector<std::string> drawn = frame();
-        EXPECT_EQ(drawn, afresh()) << "after " << step.change;
-        // What was kept before the frame drawn afresh is learnt again.
-        EXPECT_EQ(frame(), drawn) << "again after " << step.change;
-    }
+    ExpectKeptFramesFollow(draw, frame, steps);
 }
 
 TEST_F(QIM173Test, AHalfIsDrawnWhereTheSpinnersNumberingPutsItFromUpdateToUpdate) {
