@@ -284,8 +284,9 @@ bool MovesArt(const Settings& settings) {
 // What the cells that show share beyond the settings and window: for every reel, unless the column of another reel knew it,
 // and for the column's own.
 void AskShown(Reel& self, ColumnShared& column) {
+    // Asked for each reel: a hook between two reels' cells may write the offsets in place.
+    column.movesArt = MovesArt(*column.settings);
     if (!column.surface) {
-        column.movesArt = MovesArt(*column.settings);
         column.surface = &self.GetSymbolSurface();
         column.placement = self.FindExt<SymbolPlacementStep>();
     }
@@ -419,15 +420,10 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     return DrawInColumn(self, single, symbol, segment, x, y, symbolOffset, noClip);
 }
 
-// The reel's cells drawn through `given`, a reel model's own, else through a column asked now, after the reel's hooks, which
-// may have written the layout or armed an anticipation.
-void DrawColumn(Reel& self, int reel, const Column& visible, const Column& above, const Column& below, double y, bool edges,
-                ColumnCells* given) {
+// The reel's cells drawn through a column asked now, after the reel's hooks, which may have written the layout or armed an
+// anticipation.
+void DrawColumn(Reel& self, int reel, const Column& visible, const Column& above, const Column& below, double y, bool edges) {
     const std::pair<int, int> edgeSegments = self.GetTopAndBottomSegment(visible);
-    if (given) {
-        given->Refresh();
-        return given->DrawRows(visible, above, below, edgeSegments, edges, y);
-    }
     ColumnCells(self, reel).DrawRows(visible, above, below, edgeSegments, edges, y);
 }
 
@@ -937,11 +933,21 @@ void ColumnCells::DrawReel(SpinRecord& record, const Column& visible, const Colu
     Rows(visible, above, below, edgeSegments, edges, y);
 }
 
+namespace {
+
+// Whether the bare standard drawer, with the library's window `window`, would draw any of the cell at the reel's `segment`.
+bool ReachesWindow(Reel& reel, const Settings& settings, const YWindow& window, int reelNumber, int segment, int symbol, double y,
+                   double symbolOffset) {
+    if (reel.ModifySymbolInfo || reel.OversizedCutAtLastCell) return true;
+    const double top = ArtTop(settings, settings.Cell(reelNumber, segment), y, symbolOffset);
+    return ShowsInWindow(top, DrawInfo(reel, symbol).scaledheight, window);
+}
+
+}  // namespace
+
 bool ColumnCells::Reaches(int symbol, int segment, double y, double symbolOffset) const {
-    if (!bare_ || !bare_->window || reel_.ModifySymbolInfo || reel_.OversizedCutAtLastCell) return true;
-    const Settings& settings = *bare_->settings;
-    const double top = ArtTop(settings, settings.Cell(reelNumber_, firstSegment_ + segment - 1), y, symbolOffset);
-    return ShowsInWindow(top, DrawInfo(reel_, symbol).scaledheight, *bare_->window);
+    return !bare_ || !bare_->window ||
+           ReachesWindow(reel_, *bare_->settings, *bare_->window, reelNumber_, firstSegment_ + segment - 1, symbol, y, symbolOffset);
 }
 
 bool ColumnCells::PastBottom(int segment, double y, double symbolOffset) const {
@@ -959,9 +965,7 @@ WindowReach::WindowReach(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(
 }
 
 bool WindowReach::operator()(int symbol, int segment, double y, double symbolOffset) const {
-    if (!window_ || reel_.ModifySymbolInfo || reel_.OversizedCutAtLastCell) return true;
-    const double top = ArtTop(*settings_, settings_->Cell(reelNumber_, segment), y, symbolOffset);
-    return ShowsInWindow(top, DrawInfo(reel_, symbol).scaledheight, *window_);
+    return !window_ || ReachesWindow(reel_, *settings_, *window_, reelNumber_, segment, symbol, y, symbolOffset);
 }
 
 namespace {
@@ -1037,11 +1041,10 @@ bool DrawsStandardReels(const Reel& reel) {
 void DrawReel(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells) {
     if (cells) return cells->DrawReel(record, visible, above, below);
     if (record.isDisabled) return;
-    if (record.state == "Done"sv)
-        return DrawColumn(self, record.reelIndex, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow(), cells);
+    if (record.state == "Done"sv) return DrawColumn(self, record.reelIndex, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow());
     const double y = self.CalculateOffset(record);
     if (KeptAnswers(self).fadeIn && self.IsAnticipated(record.reelIndex)) self.DrawAnticipationFade(record.reelIndex);
-    DrawColumn(self, record.reelIndex, visible, above, below, y, true, cells);
+    DrawColumn(self, record.reelIndex, visible, above, below, y, true);
 }
 
 CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_view movie, double x, double y) {

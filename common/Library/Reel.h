@@ -365,7 +365,9 @@ public:
     void DrawReel(SpinRecord& record, const Column& visible, const Column& above, const Column& below);
     // Said by a reel model whose own GetTopAndBottomSegment answers 1 and `bottomSegment` as it stands when asked, and whose
     // ShouldDrawOversizedAboveBelow answers false: DrawReel need not ask them.
+    // The int is kept, so it must outlive the cells.
     void KnowEdges(const int& bottomSegment) { bottomSegment_ = &bottomSegment; }
+    void KnowEdges(const int&&) = delete;
     DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset);
     // A reel's rows at `y`, each drawn as Draw would, in the library's order: those above the window at the first of
     // `edgeSegments` and those below it at the second only with `edges`, the window's between them.
@@ -421,7 +423,8 @@ bool IsStandardDrawer(const AnyHook& drawer);
 bool GetsRecordsFromSpinnerState(const Reel& reel);
 // Whether Draw keeps the library's body, unwatched: a reel model may then draw a reel with DrawReel through cells of its own.
 bool DrawsStandardReels(const Reel& reel);
-// The library's Draw of a reel, its symbols drawn through `cells`, a reel model's own; null for a column of the reel's own.
+// The library's Draw of a reel, its symbols drawn through `cells`, a reel model's own (`cells->DrawReel(...)`, where the
+// steps' order for given cells lives); null for a column of the reel's own.
 void DrawReel(Reel& reel, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells);
 
 // Where a movie goes in a reel cell, from the cell's corner: the movie's layout offset and the settings' symbol-animation
