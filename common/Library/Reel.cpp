@@ -284,8 +284,6 @@ bool MovesArt(const Settings& settings) {
 // What the cells that show share beyond the settings and window: for every reel, unless the column of another reel knew it,
 // and for the column's own.
 void AskShown(Reel& self, ColumnShared& column) {
-    // Asked for each reel: a hook between two reels' cells may write the offsets in place.
-    column.movesArt = MovesArt(*column.settings);
     if (!column.surface) {
         column.surface = &self.GetSymbolSurface();
         column.placement = self.FindExt<SymbolPlacementStep>();
@@ -308,13 +306,20 @@ ColumnShared CellShared(Reel& self, int reel) {
             .stage = kept.stage};
 }
 
+// Whether the reel's window and static layer come from the library's getters, unwatched: a column may then keep them.
+bool KeepsWindow(const Reel& self) {
+    return self.GetYWindow.Is(GetYWindow) && !self.GetYWindow.probe;
+}
+bool KeepsStaticLayer(const Reel& self) {
+    return self.StaticSymbolLayer.Is(StaticSymbolLayer) && !self.StaticSymbolLayer.probe;
+}
+
 // A kept column, asked at once but for what only its cells that show need, which its first such cell asks; `straight`
 // while the bare standard drawer draws it.
 ColumnShared AskColumn(Reel& self, int reel, bool straight) {
     ColumnShared column = CellShared(self, reel);
-    if (self.GetYWindow.Is(GetYWindow) && !self.GetYWindow.probe) column.window = WindowOf(*column.settings, reel, *column.kept);
-    if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && !self.StaticSymbolLayer.probe && straight)
-        column.staticLayer = KeptStaticLayer(self.game, *column.kept);
+    if (KeepsWindow(self)) column.window = WindowOf(*column.settings, reel, *column.kept);
+    if (KeepsStaticLayer(self) && straight) column.staticLayer = KeptStaticLayer(self.game, *column.kept);
     return column;
 }
 
@@ -335,9 +340,11 @@ Point SourceOffset(const Settings& settings, const SymbolDrawInfo& info) {
 
 // The same, looked up only where the column's settings move some art: a zero offset stays zero but at a scale of zero or
 // no number.
-inline Point SourceOffset(const ColumnShared& column, const SymbolDrawInfo& info) {
+inline Point SourceOffset(ColumnShared& column, const SymbolDrawInfo& info) {
     const auto plain = [](double scale) { return scale != 0 && !std::isnan(scale); };
-    return column.movesArt || !plain(info.scalex) || !plain(info.scaley) ? SourceOffset(*column.settings, info) : Point{};
+    if (!plain(info.scalex) || !plain(info.scaley)) return SourceOffset(*column.settings, info);
+    if (!column.movesArt) column.movesArt = MovesArt(*column.settings);
+    return *column.movesArt ? SourceOffset(*column.settings, info) : Point{};
 }
 
 // Where the standard drawer puts the top of a cell's art, and whether art of a height from there shows in the window: the
@@ -397,7 +404,7 @@ bool ShowsInWindow(double top, double height, const YWindow& window) {
         layer = (self.ZoomAboveChosenLayer ? layer : game.Layer("SymbolStatic")) + 1;
         scaleX *= zoom, scaleY *= zoom;
     }
-    column.surface->DrawSprite(info.name, x, drawY, layer, {}, source ? &*source : nullptr, scaleX, scaleY);
+    self.cellDraws.KeyedSprite(*column.surface, info.name, x, drawY, layer, source ? &*source : nullptr, scaleX, scaleY, {});
     return {x, drawY, source, true};
 }
 
@@ -852,13 +859,19 @@ bool ColumnCells::MoveTo(int reelNumber) {
     ColumnShared& column = *bare_;
     Game& game = reel_.game;
     if (column.settings != &ActiveSettings(game) || Stale(game, column)) return false;
+    // The hooks of the reel before may have replaced a body that the column relied on.
+    if (column.window.has_value() != KeepsWindow(reel_) || column.staticLayer.has_value() != KeepsStaticLayer(reel_) ||
+        column.keptAttrs != KeepsAttrs(game))
+        return false;
     reelNumber_ = reelNumber;
     column.reel = reelNumber;
     // A layer's surface may follow the reel: the new reel's first shown cell asks it again.
     if (!reel_.GetSymbolSurface.Is(GetSymbolSurface) || reel_.GetSymbolSurface.probe) column.surface = nullptr;
-    // The window, from the library's getter where the column had it, the record and the zoom are the reel's own.
+    // The window and the record and zoom are the reel's own; the hooks of the reel before may have written the offsets in
+    // place.
     if (column.window) column.window = WindowOf(*column.settings, reelNumber, *column.kept);
     column.record = nullptr, column.recordGiven = false, column.zoomed = false, column.shown = false;
+    column.movesArt.reset();
     return true;
 }
 
@@ -959,7 +972,7 @@ bool ColumnCells::PastBottom(int segment, double y, double symbolOffset) const {
 }
 
 WindowReach::WindowReach(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(reelNumber) {
-    if (!IsStandardDrawer(reel.DrawSymbol) || !reel.GetYWindow.Is(GetYWindow) || reel.GetYWindow.probe) return;
+    if (!IsStandardDrawer(reel.DrawSymbol) || !KeepsWindow(reel)) return;
     settings_ = &ActiveSettings(reel.game);
     window_ = WindowOf(*settings_, reelNumber, KeptAnswers(reel));
 }
@@ -999,9 +1012,7 @@ bool StillJudged(Reel& reel, const JudgedRowsAbove& judged, const List<CellPoint
 }  // namespace
 
 bool RowsAboveMayReach(Reel& reel, int reelNumber, const Column& above) {
-    if (!IsStandardDrawer(reel.DrawSymbol) || !reel.GetYWindow.Is(GetYWindow) || reel.GetYWindow.probe || reel.ModifySymbolInfo ||
-        reel.OversizedCutAtLastCell)
-        return true;
+    if (!IsStandardDrawer(reel.DrawSymbol) || !KeepsWindow(reel) || reel.ModifySymbolInfo || reel.OversizedCutAtLastCell) return true;
     const Settings& settings = ActiveSettings(reel.game);
     const List<CellPoint>* const points = settings.reel.Find(reelNumber);
     if (!points || points->empty()) return true;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Library/DrawRecords.h"
 #include "common/Library/Generations.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -139,10 +140,11 @@ struct KeptDrawAnswers {
 // attributes stand for the symbols' (while Attr and the stage's CheckSymbolAttr keep the library's bodies, unwatched), its
 // window (from the library's own getter only; a layer's may follow the cell, so the drawer asks that one at each cell), its
 // static layer (only under the bare standard drawer and StaticSymbolLayer, since a layer's may follow the symbol and a
-// wrapper may raise it around a call), whether the settings move any symbol's art off its cell (layers write the settings
-// between frames), its record, whether its anticipation zoom is on, its surface and its placement step. A column asks the
-// last five only once one of its cells is known to show (`shown`), and its surface is null until then unless the column of
-// another reel before it knew it. Reel 0 holds nothing yet.
+// wrapper may raise it around a call), its record, whether its anticipation zoom is on, its surface and its placement step,
+// and whether the settings move any symbol's art off its cell (layers write the settings between frames). A column asks the
+// record, the zoom, the surface and the placement step only once one of its cells is known to show (`shown`), and its
+// surface is null until then unless the column of another reel before it knew it; it asks whether art moves only at its
+// first cut cell, as most columns cut none. Reel 0 holds nothing yet.
 struct ColumnShared {
     int reel = 0;
     const Settings* settings = nullptr;
@@ -150,7 +152,7 @@ struct ColumnShared {
     bool keptAttrs = false;
     std::optional<YWindow> window;
     std::optional<int> staticLayer;
-    bool movesArt = false;
+    std::optional<bool> movesArt;
     const SpinRecord* record = nullptr;
     // The record was given by the reel model (ColumnCells::Record), not asked.
     bool recordGiven = false;
@@ -313,6 +315,8 @@ struct Reel : Kind<Reel> {
     std::map<int, double> AnimateStartTimer;
 
     SymbolDrawInfos drawInfo;
+    // The host's record of the standard drawer's sprites.
+    DrawRecords cellDraws;
     KeptDrawAnswers keptAnswers;
     // While a ColumnDraw lives: what the standard drawer asked of the reel that it drew last, for that reel's next cells.
     std::optional<ColumnShared> drawingColumn;
@@ -350,11 +354,12 @@ public:
     // The reel's record as GetReelRecord would give it, from a reel model that knows it (GetsRecordsFromSpinnerState, and
     // GetSpinnerState its own): the column need not ask for it.
     void Record(const SpinRecord* record);
-    // Moves the column on to the next reel that a reel model draws, with nothing between that could change the hooks, the
-    // settings' fields, the layers or the surface that columns share: only what depends on the reel is asked again, its
-    // window now, its record (unless given again) and anticipation at its first cell that shows. False, the column
-    // unchanged, where its cells are not drawn straight or were placed, or the drawer, the settings, the layout or the
-    // stage changed: the model then asks the reel's column afresh.
+    // Moves the column on to the next reel that a reel model draws, keeping its surface and placement step: what depends on
+    // the reel is asked again, its window now, whether art moves at its first cut cell (the hooks of the reel before may
+    // write the settings' offsets in place), its record (unless given again) and anticipation at its first cell that shows.
+    // False, the column unchanged, where its cells are not drawn straight or were placed, or the drawer, the window's, static
+    // layer's or attributes' bodies, the settings, the layout or the stage changed: the model then asks the reel's column
+    // afresh.
     bool MoveTo(int reelNumber);
     // Its cells are drawn straight, and it holds no scope of the hook's calls: a model may keep it past its cells.
     bool DrawsStraight() const { return bare_.has_value(); }

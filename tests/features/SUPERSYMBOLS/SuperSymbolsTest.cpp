@@ -519,8 +519,44 @@ TEST_F(SuperTest, ABigReelDrawsEachSubReelAsItWouldAlone) {
     static constexpr std::string_view CutoffTop = "SPINNER.CUTOFF_WINDOW_OFFSET.TOP";
     const Ref<Settings> settings = game().Settings2;
     Ref<Settings> lower;
-    int subReels = 0;
+    int subReels = 0, offsetReels = 0, windowReels = 0;
+    std::vector<std::string> names;
+    for (const int reel : {2, 3, 4})
+        for (const Column* rows : {&grid()[reel], &grid().Above[reel], &grid().Below[reel]})
+            for (const int symbol : *rows) names.push_back(game().Reel->GetSymbolName(symbol));
+    const BodyOf<& Reel::GetYWindow> libraryWindow = game().Reel->GetYWindow.Get();
     const std::function<void()> cases[] = {
+        [&] {
+            // The second sub-reel of each drawing moves every symbol's art, written in place between sub-reels.
+            Reel& reel = *game().Reel;
+            reel.GetTopAndBottomSegment = reel.GetTopAndBottomSegment.Get().WrappedCapturing(
+                [&](Previous<&Reel::GetTopAndBottomSegment> previous, Reel& self, const Column& visible) {
+                    Settings& active = ActiveSettings(self.game);
+                    for (const std::string& name : names)
+                        if (offsetReels % 3 == 1)
+                            active.symbolOffsets[name].offset = Point{0, 6};
+                        else
+                            active.symbolOffsets.erase(name);
+                    ++offsetReels;
+                    return previous(self, visible);
+                });
+        },
+        [&] {
+            // The second sub-reel of each drawing has a layer's window, 30 px lower at the top.
+            Reel& reel = *game().Reel;
+            reel.GetTopAndBottomSegment = reel.GetTopAndBottomSegment.Get().WrappedCapturing(
+                [&](Previous<&Reel::GetTopAndBottomSegment> previous, Reel& self, const Column& visible) {
+                    if (windowReels++ % 3 == 1)
+                        self.GetYWindow = [](Reel& reel, int number) {
+                            const Settings& active = ActiveSettings(reel.game);
+                            const List<CellPoint>& cells = active.reel[number];
+                            return YWindow{cells.front().y + 30, cells.back().y + active.symbolHeight};
+                        };
+                    else
+                        self.GetYWindow = libraryWindow;
+                    return previous(self, visible);
+                });
+        },
         [&] {
             for (CellPoint& cell : ActiveSettings(game()).reel[3]) cell.y += 40;
         },
