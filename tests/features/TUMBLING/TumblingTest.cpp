@@ -2,6 +2,7 @@
 
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
@@ -272,6 +273,35 @@ TEST(SmartSounds, ABonusSymbolLandingWhileABonusIsPossiblePlaysItsReelsBonusStop
     EXPECT_LT(play.FrameOf("BonusStop1"), play.FrameOf("BonusStop2"));
     EXPECT_LT(play.FrameOf("BonusStop2"), play.FrameOf("BonusStop3"));
     EXPECT_TRUE(play.game().Ext<TumblerState>().SmartSoundPlayed);
+}
+
+// The tumbler passes the library's smart animation by only while it would find no movie: a scatter's loop that the screen
+// gains in the middle of the cascade plays from the next frame, as where the library's animation runs at every frame.
+TEST(SmartSounds, ASmartLoopThatTheScreenGainsMidCascadePlaysAsUnderTheLibrarysAnimation) {
+    const auto loops = [](bool watched) {
+        Play play(PackConfig("tumbling", "[assets.pick.movies]\nB1Anticipation = [256, 256, 1]\n"));
+        Game& game = play.game();
+        CountingProbe probe;
+        SmartAnimation& smart = *game.Reel->DrawSmartAnimation;
+        if (watched) smart.exec.probe = &probe;
+        play.Start("bonus");
+        TumblerState& state = game.Ext<TumblerState>();
+        const auto smartReel = [&state] {
+            return std::ranges::any_of(state.reels, [](const Ref<SpinRecord>& record) { return record->smartReel; });
+        };
+        for (int frame = 0; frame < 2000 && !smartReel(); ++frame) play.session.Step();
+        EXPECT_TRUE(smartReel());
+        // A few frames of a smart reel without the movie, then the screen has it.
+        for (int frame = 0; frame < 3; ++frame) play.session.Step();
+        SymbolSurface(game).screen->LoadPickAssets();
+        EXPECT_TRUE(play.Until("Main:bell"));
+        smart.exec.probe = nullptr;
+        EXPECT_EQ(probe.calls > 0, watched);
+        return play.Lines({"B1Anticipation"});
+    };
+    const std::vector<std::string> kept = loops(false);
+    EXPECT_THAT(kept, Not(IsEmpty()));
+    EXPECT_EQ(kept, loops(true));
 }
 
 TEST(Spin, ATumbleSlamsOnlyWithTheLayoutsLeaveAndAPressJustAfterASlamIsRefused) {
