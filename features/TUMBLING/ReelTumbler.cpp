@@ -454,6 +454,7 @@ bool CanDraw(Previous<&SmartAnimation::CanDraw> previous, SmartAnimation& self, 
 double GetYOffset(Previous<&SmartAnimation::GetYOffset> previous, SmartAnimation& self, SpinRecord& record, int segment);
 bool Draw(Previous<&SmartAnimation::Draw> previous, SmartAnimation& self, std::string_view intro, std::string_view loop, int reel,
           int segment, double x, double y);
+void HandleNoSmartAnimation(Previous<&SmartAnimation::HandleNoSmartAnimation> previous, SmartAnimation& self, SpinRecord& record);
 
 // By reel, whether each symbol is a bonus symbol with a smart intro or loop on the symbol surface, as the library's smart
 // animation finds them: `update.Ext<KeptSmartMovies>()`.
@@ -500,9 +501,12 @@ bool DrawSmartAnimation(TumblerUpdate& self, int reel, bool previousReelDone) {
     TumbleReel& record = StateOf(game).Reel(reel);
     SmartAnimation& smart = *game.Reel->DrawSmartAnimation;
     if (FindsNoSmartMovie(self, smart, record, column ? *column : none)) {
+        // The pack's own handler only marks the reel.
+        if (!smart.HandleNoSmartAnimation.Is(&HandleNoSmartAnimation) || smart.HandleNoSmartAnimation.probe) record.calledOut = true;
         smart.HandleNoSmartAnimation(record);
         return false;
     }
+    record.calledOut = true;
     return smart(record, column ? *column : none, previousReelDone);
 }
 
@@ -515,13 +519,13 @@ bool Update(TumblerUpdate& self) {
     bool allDone = true;
     state.ReelFinished.resize(state.reels.size());
     const Column none;
-    // The column of the reel drawn last, moved on to the next reel: while the library's step of a reel calls nothing out of
-    // the tumbler and no smart animation plays, nothing between can have changed what the columns share.
+    // The column of the reel drawn last, moved on to the next reel: while the library's step and smart animation of a reel
+    // call nothing out of the tumbler, nothing between can have changed what the columns share.
     std::optional<ColumnCells> cells;
     for (int reel = 1; reel <= state.reels.size(); ++reel) {
         TumbleReel& record = state.Reel(reel);
         const bool ownTumble = reels.Tumble.Is(&Tumble) && !reels.Tumble.probe;
-        state.ReelFinished[reel] = reels.Tumble(record);
+        state.ReelFinished[reel] = ownTumble ? Tumble(*game.Reel, record) : reels.Tumble(record);
         if (!ownTumble || record.calledOut) cells.reset();
         allDone = allDone && state.ReelFinished[reel];
         const Column* const column = utility.VisibleSymbols.Find(reel);
@@ -538,8 +542,9 @@ bool Update(TumblerUpdate& self) {
             reels.TumblerDraw(record, reel, column ? *column : none);
         }
         if (record.smartReel) {
-            cells.reset();
+            const bool ownSmart = self.DrawSmartAnimation.Is(&DrawSmartAnimation) && !self.DrawSmartAnimation.probe;
             if (self.DrawSmartAnimation(reel, reel == 1 || state.ReelFinished[reel - 1])) allDone = false;
+            if (!ownSmart || record.calledOut) cells.reset();
         }
     }
     if (utility.UnderscoreVoice) {

@@ -3,6 +3,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
+#include "common/Library/SymbolPlacement.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
@@ -185,6 +186,34 @@ TEST(Tumbler, AColumnMovesOnToTheNextReelOnlyWhileNothingBetweenChangesWhatTheyS
                              }));
         play.Start("cascade");
         EXPECT_TRUE(play.Until("Main:animate"));
+        reels.Tumble.probe = nullptr;
+        return play.Lines({"draw", ".sprite"});
+    };
+    const std::vector<std::string> movedOn = sprites(false);
+    EXPECT_THAT(movedOn, Not(IsEmpty()));
+    EXPECT_EQ(movedOn, sprites(true));
+}
+
+// The same after a smart reel without a smart movie, whose handler a layer wraps to give the reels a placement step that
+// raises each cell (reel 1's, once reel 2 is smart too, in a frame without a landing on reel 1): the later reels' cells of
+// the same frame are placed as where every reel's column is asked afresh.
+TEST(Tumbler, AColumnMovesOnPastASmartReelOnlyWhileItsHandlerIsThePacksOwn) {
+    const auto sprites = [](bool watched) {
+        Play play(PackConfig("tumbling"));
+        Game& game = play.game();
+        CountingProbe probe;
+        TumblingReel& reels = game.Reel->Ext<TumblingReel>();
+        if (watched) reels.Tumble.probe = &probe;
+        game.Reel->DrawSmartAnimation->HandleNoSmartAnimation.Wrap(
+            [](Previous<&SmartAnimation::HandleNoSmartAnimation> previous, SmartAnimation& self, SpinRecord& record) {
+                Game& game = self.game;
+                if (record.reelIndex == 1 && game.Ext<TumblerState>().Reel(2).smartReel)
+                    game.Reel->Ext<SymbolPlacementStep>().AdjustSymbolPlacement = [](Reel&, int, int, int, double, double,
+                                                                                     OversizedPlacement& placement) { ++placement.layer; };
+                previous(self, record);
+            });
+        play.Start("bonus");
+        EXPECT_TRUE(play.Until("Main:bell"));
         reels.Tumble.probe = nullptr;
         return play.Lines({"draw", ".sprite"});
     };
