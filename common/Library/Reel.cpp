@@ -1041,6 +1041,12 @@ bool IsStandardDrawer(const AnyHook& drawer) {
     return drawer.Is(DrawSymbolStandard) && !drawer.probe;
 }
 
+bool NamesSmartMoviesAsLibrary(const SmartAnimation& smart) {
+    const auto own = [](const AnyHook& hook, auto* body) { return hook.Is(body) && !hook.probe; };
+    return !smart.OnFirstCall && own(smart.exec, DrawSmartAnimation) && own(smart.CustomCheck, CustomCheck) &&
+           own(smart.GetSmartIntroMovie, GetSmartIntroMovie) && own(smart.GetSmartLoopMovie, GetSmartLoopMovie);
+}
+
 bool GetsRecordsFromSpinnerState(const Reel& reel) {
     return reel.GetReelRecord.Is(GetReelRecord) && !reel.GetReelRecord.probe;
 }
