@@ -507,8 +507,7 @@ bool DrawAnimation(Symbol& self, Surface& surface, int reel, int segment, std::s
     const host::Placement at = self.GetAnimationPlacement.Is(&GetAnimationPlacement) && !self.GetAnimationPlacement.probe
                                    ? GetAnimationPlacement(self, reel, segment, movie, oversize, depth, scaleX, scaleY, x, y)
                                    : self.GetAnimationPlacement(reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
-    surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
-    return !surface.MovieIsDone(movie);
+    return DrawMoviePlaying(surface, movie, at);
 }
 
 bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
@@ -742,6 +741,14 @@ bool AnimatesPlainly(const Symbol& symbol) {
 
 host::Placement RestingAnimationPlacement(Symbol& symbol, int reel, int segment, std::string_view movie, int depth) {
     return GetAnimationPlacement(symbol, reel, segment, movie, false, depth, 1.0, 1.0, 0.0, 0.0);
+}
+
+bool DrawMoviePlaying(Surface& surface, std::string_view movie, const host::Placement& at) {
+    // The host's drawing answers whether the movie plays on, as its MovieIsDone would after it.
+    const bool straight = surface.screen && surface.DrawMovie.Is(HostDrawMovie) && !surface.DrawMovie.probe &&
+                          surface.MovieIsDone.Is(HostMovieIsDone) && !surface.MovieIsDone.probe;
+    const bool playing = surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
+    return straight ? playing : !surface.MovieIsDone(movie);
 }
 
 bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, std::optional<int> depth,

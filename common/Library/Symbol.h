@@ -60,6 +60,9 @@ struct Symbol : Kind<Symbol> {
 bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, std::optional<int> depth,
                   double scaleX, double scaleY, double x, double y);
 
+// The library's Animate's drawing of a placed movie: DrawMovie, then whether the movie still plays, as MovieIsDone says.
+bool DrawMoviePlaying(Surface& surface, std::string_view movie, const host::Placement& at);
+
 // Whether Animate, GetAnimationSurface and GetAnimationPlacement keep the library's bodies, unwatched: a movie found on the
 // symbol surface is then played there, where RestingAnimationPlacement puts it at rest size.
 bool AnimatesPlainly(const Symbol& symbol);

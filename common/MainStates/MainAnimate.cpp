@@ -15,6 +15,7 @@
 #include "common/MainStates/AnimateZoom.h"
 #include "common/MainStates/CellSymbolMovie.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainStates/WinCycleDrawing.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
@@ -202,10 +203,11 @@ std::optional<std::string> GetMovieForPosition(Animate& self, int reel, int segm
     return CellSymbolMovie(self.game, SymbolSurface(self.game), reel, segment);
 }
 
-// Where DrawSymbolMovieAtPosition puts a cell's movie or sprite.
+// Where DrawSymbolMovieAtPosition puts a cell's movie or sprite: at rest size unless zoomed.
 struct AnimatePlacement {
     host::Point scale{1, 1}, offset;
     int depth = 0;
+    bool atRest = true;
 };
 
 AnimatePlacement PlaceAnimation(Animate& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
@@ -213,6 +215,7 @@ AnimatePlacement PlaceAnimation(Animate& self, int reel, int segment, std::strin
     AnimatePlacement at{.depth = layer.value_or(AnimationLayer(self))};
     // Unlike the win cycle's, this zoom goes on under a transition.
     if (ZoomOn(self)) {
+        at.atRest = false;
         at.scale = self.GetScale(name);
         at.depth = std::max(AnimationLayer(self), game.Layer("Bezel")) + game.LYT.Int("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET", 0);
         at.offset = self.GetOffset(reel, segment, at.scale.x, at.scale.y);
@@ -220,11 +223,14 @@ AnimatePlacement PlaceAnimation(Animate& self, int reel, int segment, std::strin
     return at;
 }
 
-// A movie that the symbol assets have: the library's Animate need not look for it again.
+// A movie that the symbol assets have: the library's Animate need not look for it again. True while it plays.
 bool DrawFoundMovie(Animate& self, int reel, int segment, std::string_view movie, const AnimatePlacement& at) {
     Game& game = self.game;
-    return AnimateFound(*game.Symbol, SymbolSurface(game), reel, segment, movie, at.depth, at.scale.x, at.scale.y, at.offset.x,
-                        at.offset.y);
+    Surface& surface = SymbolSurface(game);
+    if (!at.atRest || !AnimatesPlainly(*game.Symbol))
+        return AnimateFound(*game.Symbol, surface, reel, segment, movie, at.depth, at.scale.x, at.scale.y, at.offset.x, at.offset.y);
+    // The library's Animate at rest size, at the place kept for the cell.
+    return DrawMoviePlaying(surface, movie, KeptRestingPlacement(self, reel, segment, movie, at.depth));
 }
 
 bool DrawSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string_view name, std::optional<int> layer) {

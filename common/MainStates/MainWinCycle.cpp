@@ -295,7 +295,7 @@ int GetSymbol(WinCycle& self, int reel, int segment);
 void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view name, const CellMovie& place, const WinSymbolMovie& rule,
                        const Surface& owner);
 
-// Where DrawWinMovie last placed a movie at a cell on a depth, in the symbol drawer's era and from the settings' point of
+// Where a state last placed a movie at a cell on a depth, in the symbol drawer's era and from the settings' point of
 // the cell and animation offset that it had then: layers write both in place, even between two cells of an award.
 struct PlacedMovie {
     int reel = 0, segment = 0, depth = 0;
@@ -315,14 +315,16 @@ struct PlacedMovies {
 // Room for a grid's cells on two depths; past it, movies are placed afresh.
 constexpr std::size_t KnownPlacements = 64;
 
-// The library's placement of the movie at rest size, kept across frames where the symbol drawer says that it may be.
-host::Placement PlaceWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth) {
-    Symbol& symbol = *self.game.Symbol;
+}  // namespace
+
+host::Placement KeptRestingPlacement(State& owner, int reel, int segment, std::string_view movie, int depth) {
+    Game& game = owner.game;
+    Symbol& symbol = *game.Symbol;
     const std::uint64_t era = LastingAnimationEra(symbol);
     if (!era) return RestingAnimationPlacement(symbol, reel, segment, movie, depth);
-    const CellPoint& cell = CellOf(self.game, reel, segment);
-    const Point offset = ActiveSettings(self.game).symbolAnimationOffset;
-    std::vector<PlacedMovie>& placed = self.Ext<PlacedMovies>().cells;
+    const CellPoint& cell = CellOf(game, reel, segment);
+    const Point offset = ActiveSettings(game).symbolAnimationOffset;
+    std::vector<PlacedMovie>& placed = owner.Ext<PlacedMovies>().cells;
     const auto found = std::ranges::find_if(
         placed, [&](const PlacedMovie& known) { return known.reel == reel && known.segment == segment && known.depth == depth; });
     PlacedMovie* kept = found == placed.end() ? nullptr : &*found;
@@ -340,12 +342,12 @@ host::Placement PlaceWinMovie(WinCycle& self, int reel, int segment, const std::
     return at;
 }
 
+namespace {
+
 // AnimateFoundMovie's path at rest size, where the library's Animate plays the movie on the surface that it was found on.
 void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth) {
     Surface& surface = SymbolSurface(self.game);
-    const host::Placement at = PlaceWinMovie(self, reel, segment, movie, depth);
-    surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
-    if (surface.MovieIsDone(movie)) self.MoviesToRewind.insert(movie);
+    if (!DrawMoviePlaying(surface, movie, KeptRestingPlacement(self, reel, segment, movie, depth))) self.MoviesToRewind.insert(movie);
 }
 
 // The movie from the pass's answers; from fresh ones, copied into `copy`, once the pass has no room left.

@@ -40,6 +40,10 @@ private:
 // assets have.
 bool GivesSymbolAssetMovies(const WinCycle& self);
 
+// RestingAnimationPlacement of the movie, kept by the drawing state `owner` from frame to frame while the symbol drawer's
+// era lasts (LastingAnimationEra) and the cell's point and the settings' animation offset stay as they were.
+host::Placement KeptRestingPlacement(State& owner, int reel, int segment, std::string_view movie, int depth);
+
 // DrawSymbolMovieAtPosition of the movie that GetMovieForPosition gave: where both keep the library's bodies, the movie was
 // found among the symbol assets and need not be looked for again.
 void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer);

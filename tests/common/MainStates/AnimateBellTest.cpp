@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include "common/Library/ShadowState.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
@@ -146,6 +149,80 @@ TEST_F(AnimateTest, ALayoutWriteBetweenFramesShowsInTheNext) {
     game.LYT.Set("LAYERS.Bezel", before + 20);
     Frame(10.3);
     EXPECT_EQ(layer(), before + 20) << "the zoom draws above the bezel";
+}
+
+// A cell's movie is placed once and drawn there on the next frames: a change between two frames must show in the second,
+// the settings' in place as well as the layout's, and one that a layer makes between two cells at the cells after it.
+TEST_F(AnimateTest, AMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFrame) {
+    Animated({1, 2});
+    testHost.main.movieFrames = testHost.slot.movieFrames = 20;
+    Settings& settings = *game.Settings2;
+    // While asked to, a layer's overlay moves the animation offset after reel 1's movie, and back after reel 2's. Static,
+    // since a hook's body captures nothing.
+    static bool moving;
+    moving = false;
+    animate.DrawSymbolMovieOverlay = [](Animate& self, int reel, int, std::string_view, const std::map<int, bool>*) {
+        if (!moving) return;
+        Point& offset = self.game.Settings2->symbolAnimationOffset;
+        if (reel == 1)
+            offset.x += 2;
+        else
+            offset.x -= 2, moving = false;
+    };
+    // Reel 2's, the last drawn of the two.
+    const auto drawn = [&] {
+        const auto& movies = testHost.main.movieDrawn.contains("M1") ? testHost.main.movieDrawn : testHost.slot.movieDrawn;
+        const host::MovieDraw& movie = movies.at("M1");
+        return std::tuple{movie.x, movie.y, movie.scaleX};
+    };
+    Enter(game.MainStates.animate, 10);
+    const CellPoint cell = settings.Cell(2, 1);
+    EXPECT_EQ(drawn(), std::tuple(cell.x, cell.y, 1.0));
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::tuple<double, double, double> drawn;
+    } cases[] = {
+        {"the cell moved in place", [&] { settings.reel[2][1].x += 5; }, {cell.x + 5, cell.y, 1}},
+        {"the animation offset",
+         [&] {
+             settings.symbolAnimationOffset = {1, 2};
+         },
+         {cell.x + 6, cell.y + 2, 1}},
+        {"the animation offset between two cells", [&] { moving = true; }, {cell.x + 8, cell.y + 2, 1}},
+        {"a shifted symbol",
+         [&] {
+             settings.symbolOffsets["M1"].animationOffset = Point{10, 20};
+         },
+         {cell.x + 16, cell.y + 22, 1}},
+        {"the animation scale",
+         [&] { settings.animationsShouldScale = true, settings.horizontalAnimationScale = 2; },
+         {cell.x + 16, cell.y + 22, 2}},
+        {"a layout write",
+         [&] { game.LYT.Set("MOVIE_PROPERTIES.M1.All.width", 3), game.LYT.Set("MOVIE_PROPERTIES.M1.All.height", 3); },
+         {cell.x + 16, cell.y + 22, 3}},
+    };
+    double now = 10;
+    for (const auto& [name, change, expected] : cases) {
+        change();
+        Frame(now += 0.1);
+        EXPECT_EQ(drawn(), expected) << name;
+    }
+}
+
+// Whether a movie plays on after its drawing is the host's answer to the drawing, but a layer's MovieIsDone is asked as before.
+TEST_F(AnimateTest, ALayersMovieIsDoneIsAskedAfterEachDrawing) {
+    Animated({1});
+    testHost.main.movieFrames = testHost.slot.movieFrames = 10;
+    SymbolSurface(game).MovieIsDone.Wrap([](Previous<&Surface::MovieIsDone> previous, Surface& self, std::string_view name) {
+        self.game.Print("Done {}", name);
+        return previous(self, name);
+    });
+    Enter(game.MainStates.animate, 10);
+    testHost.printed.clear();
+    Frame(10.1);
+    // Before the drawing, whether it still plays; after it, as the library's Animate asks.
+    EXPECT_THAT(Printed("Done"), ElementsAre("Done M1", "Done M1"));
 }
 
 TEST_F(AnimateTest, ASlamMovesOnWhileMoviesStillPlay) {
