@@ -36,6 +36,16 @@ private:
     const std::string* movie_ = nullptr;
 };
 
+// `winCycle.Ext<KnownCellDrawing>()`, for a layer whose DrawTexture reads the zoom switch, asks for the cell's win movie
+// (CellWinMovie) and draws the rest from them: `drawing` is that rest, given the movie (null for none), the zoom switch as
+// it stood before the movie was asked for and the switches as they stand after. While DrawTexture keeps the body `texture`,
+// unwatched, the library's DrawAward gives the cells whose symbols' answers it holds to `drawing`, with the movie from those
+// answers, as it draws its own.
+struct KnownCellDrawing {
+    void (*texture)(WinCycle& self, int reel, int segment) = nullptr;
+    void (*drawing)(WinCycle& self, int reel, int segment, const std::string* movie, bool zoom, const DrawingSwitches& switches) = nullptr;
+};
+
 // Whether GetMovieForPosition keeps the library's body, unwatched: the movies that it gives are then ones that the symbol
 // assets have.
 bool GivesSymbolAssetMovies(const WinCycle& self);

@@ -25,15 +25,13 @@ void Decorate(WinCycle& self, int reel, int row) {
     if (WinCycleSwitches(self).zoomShadow) self.DrawShadow(reel, row);
 }
 
-// The library's drawing of a cell, through its parts, with the pack's own steps: a super symbol's cell without a win movie
-// is left to the super symbol's movie, a movie cell is decorated only where it hides its static, and the lite drawing
-// draws no static unzoomed.
-void DrawTexture(WinCycle& self, int reel, int row) {
+// The rest of DrawTexture once the cell's movie is known: `zoom` as the switches stood before it was asked for, `switches`
+// as they stand after.
+void DrawCell(WinCycle& self, int reel, int row, const std::string* movie, bool zoom, const DrawingSwitches& switches) {
     Game& game = self.game;
-    const bool zoom = WinCycleSwitches(self).zoom;
-    if (const CellWinMovie found(self, reel, row); found.Get() && !WinCycleSwitches(self).drawStaticOverride) {
+    if (movie && !switches.drawStaticOverride) {
         if (self.ShouldDoContinuousAnimation()) return;
-        DrawWinMovie(self, reel, row, *found.Get(), std::nullopt);
+        DrawWinMovie(self, reel, row, *movie, std::nullopt);
         if (self.HideStatics || zoom) {
             game.VisibleSymbolAttr->Hide(reel, row);
             Decorate(self, reel, row);
@@ -55,6 +53,15 @@ void DrawTexture(WinCycle& self, int reel, int row) {
             self.DrawSymbolSpriteAtPosition(reel, row, sprite);
         }
     }
+}
+
+// The library's drawing of a cell, through its parts, with the pack's own steps: a super symbol's cell without a win movie
+// is left to the super symbol's movie, a movie cell is decorated only where it hides its static, and the lite drawing
+// draws no static unzoomed.
+void DrawTexture(WinCycle& self, int reel, int row) {
+    const bool zoom = WinCycleSwitches(self).zoom;
+    const CellWinMovie found(self, reel, row);
+    DrawCell(self, reel, row, found.Get(), zoom, WinCycleSwitches(self));
 }
 
 // The registry is filled by the earlier member's cells and emptied again in the same frame, keeping its entries' room.
@@ -110,6 +117,8 @@ void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.DrawAward.Wrap(DrawAward);
     winCycle.DrawTexture = DrawTexture;
+    // The library's drawing of an award gives DrawCell the movies that it knows, while DrawTexture is this one.
+    winCycle.Ext<KnownCellDrawing>() = {.texture = DrawTexture, .drawing = DrawCell};
     winCycle.OnStateEnd.Wrap(OnStateEnd);
     winCycle.Ext<SuperWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
     if (!winCycle.CycleAward) return;
