@@ -748,14 +748,16 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
 }
 
 // DrawTexture's drawing of a cell that shows its movie; `scene`, where given, is what the award's cells read of the layout,
-// unwritten since.
-void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene) {
+// unwritten since; `layer`, where given, the layer's drawing whose own steps follow the movie.
+void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene,
+                   const KnownCellDrawing* layer = nullptr) {
     // DoContinuousAnimation draws the cell.
     if (Unwatched(self.ShouldDoContinuousAnimation, &ShouldDoContinuousAnimation) ? self.ContinuousAnimation
                                                                                   : self.ShouldDoContinuousAnimation())
         return;
     Game& game = self.game;
     DrawWinMovie(self, reel, segment, movie, std::nullopt);
+    if (layer) return layer->afterMovie(self, reel, segment, zoom);
     if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
     // Where the scene says that neither a glow nor a shadow can draw, nothing decorates the cell.
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
@@ -812,9 +814,11 @@ void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers
     const std::string* const movie = WinMovie(self, answers, scene.switches);
     // A layer's UseLoopMovie or plain-art rule may have written the layout.
     const bool written = Tree::Writes() != scene.writes;
-    if (layer) return layer->drawing(self, reel, segment, movie, scene.switches.zoom, written ? Switches(self) : scene.switches);
-    if (!movie || written || scene.switches.drawStaticOverride) return DrawCellArt(self, reel, segment, movie, scene.switches.zoom);
-    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene);
+    if (!movie || written || scene.switches.drawStaticOverride) {
+        if (layer) return layer->drawing(self, reel, segment, movie, scene.switches.zoom, written ? Switches(self) : scene.switches);
+        return DrawCellArt(self, reel, segment, movie, scene.switches.zoom);
+    }
+    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene, layer);
 }
 
 void DrawTexture(WinCycle& self, int reel, int segment) {

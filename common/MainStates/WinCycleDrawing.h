@@ -37,13 +37,16 @@ private:
 };
 
 // `winCycle.Ext<KnownCellDrawing>()`, for a layer whose DrawTexture reads the zoom switch, asks for the cell's win movie
-// (CellWinMovie) and draws the rest from them: `drawing` is that rest, given the movie (null for none), the zoom switch as
-// it stood before the movie was asked for and the switches as they stand after. While DrawTexture keeps the body `texture`,
-// unwatched, the library's DrawAward gives the cells whose symbols' answers it holds to `drawing`, with the movie from those
-// answers, as it draws its own.
+// (CellWinMovie) and draws the rest from them, a movie cell as the library does up to its movie (DrawWinMovie, unless every
+// winner animates at once). While DrawTexture keeps the body `texture`, unwatched, the library's DrawAward draws the cells
+// whose symbols' answers it holds with the movie from those answers: a movie cell as its own, with `afterMovie` in place of
+// the hiding and decorating that follow its movie, and any other cell (or any, once the layout was written meanwhile) by
+// `drawing`, given the movie (null for none), the zoom switch as it stood before the movie was asked for and the switches
+// as they stand after.
 struct KnownCellDrawing {
     void (*texture)(WinCycle& self, int reel, int segment) = nullptr;
     void (*drawing)(WinCycle& self, int reel, int segment, const std::string* movie, bool zoom, const DrawingSwitches& switches) = nullptr;
+    void (*afterMovie)(WinCycle& self, int reel, int segment, bool zoom) = nullptr;
 };
 
 // Whether GetMovieForPosition keeps the library's body, unwatched: the movies that it gives are then ones that the symbol

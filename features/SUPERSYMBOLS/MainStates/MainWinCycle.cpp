@@ -25,6 +25,13 @@ void Decorate(WinCycle& self, int reel, int row) {
     if (WinCycleSwitches(self).zoomShadow) self.DrawShadow(reel, row);
 }
 
+// What follows a movie cell's movie: the cell is hidden and decorated only where it hides its static, or zooms.
+void AfterMovie(WinCycle& self, int reel, int row, bool zoom) {
+    if (!self.HideStatics && !zoom) return;
+    self.game.VisibleSymbolAttr->Hide(reel, row);
+    Decorate(self, reel, row);
+}
+
 // The rest of DrawTexture once the cell's movie is known: `zoom` as the switches stood before it was asked for, `switches`
 // as they stand after.
 void DrawCell(WinCycle& self, int reel, int row, const std::string* movie, bool zoom, const DrawingSwitches& switches) {
@@ -32,10 +39,7 @@ void DrawCell(WinCycle& self, int reel, int row, const std::string* movie, bool 
     if (movie && !switches.drawStaticOverride) {
         if (self.ShouldDoContinuousAnimation()) return;
         DrawWinMovie(self, reel, row, *movie, std::nullopt);
-        if (self.HideStatics || zoom) {
-            game.VisibleSymbolAttr->Hide(reel, row);
-            Decorate(self, reel, row);
-        }
+        AfterMovie(self, reel, row, zoom);
         return;
     }
     if (SuperMovies(game).GetSuperSymbolMovie(reel, row)) return;
@@ -117,8 +121,8 @@ void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.DrawAward.Wrap(DrawAward);
     winCycle.DrawTexture = DrawTexture;
-    // The library's drawing of an award gives DrawCell the movies that it knows, while DrawTexture is this one.
-    winCycle.Ext<KnownCellDrawing>() = {.texture = DrawTexture, .drawing = DrawCell};
+    // The library's drawing of an award draws the cells from the movies that it knows, while DrawTexture is this one.
+    winCycle.Ext<KnownCellDrawing>() = {.texture = DrawTexture, .drawing = DrawCell, .afterMovie = AfterMovie};
     winCycle.OnStateEnd.Wrap(OnStateEnd);
     winCycle.Ext<SuperWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
     if (!winCycle.CycleAward) return;
