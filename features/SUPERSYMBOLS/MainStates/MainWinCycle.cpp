@@ -1,6 +1,7 @@
 // The win cycle plays a winning super symbol's win-cycle movie once over its visible part, however many of its cells the
 // award involves; cells of no super symbol are drawn as the common win cycle draws them.
 
+#include "common/Library/Generations.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
@@ -12,11 +13,16 @@ namespace {
 
 constexpr std::string_view Id = "MainStates.winCycle.SuperSymbols";
 
+// The state's `Ext<ZoomGlow>()`: whether the layout has a glow for the zoomed cells, read again after a write.
+struct ZoomGlow {
+    KeptLayout<bool> has;
+};
+
 void Decorate(WinCycle& self, int reel, int row) {
     Game& game = self.game;
     const List<Award>& awards = game.CurrentAct().awards;
     const Award* award = awards.Find(game.Utility().CurrentAward);
-    if (award && game.LYT.Has("WINCYCLE.ZOOM.GLOW") && self.PaylineGlowColor)
+    if (award && self.PaylineGlowColor && self.Ext<ZoomGlow>().has.Of([&] { return game.LYT.Has("WINCYCLE.ZOOM.GLOW"); }))
         if (host::Screen* const screen = SymbolSurface(game).screen)
             if (host::Material* const glow = screen->RenderAttrs("GLOW", "GLOWSHADER")) {
                 const host::Color color = self.GetAwardColor(*award).value_or(host::Color());
