@@ -611,7 +611,7 @@ void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers
 // The layer's drawing of a cell from its movie, while DrawTexture keeps the layer's body, unwatched; else null.
 const KnownCellDrawing* LayersKnownDrawing(WinCycle& self) {
     const KnownCellDrawing* const known = self.FindExt<KnownCellDrawing>();
-    return known && known->drawing && Unwatched(self.DrawTexture, known->texture) ? known : nullptr;
+    return known && known->drawing && known->afterMovie && Unwatched(self.DrawTexture, known->texture) ? known : nullptr;
 }
 void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple);
 // Where a cell's win box goes besides the cell's point: its scale, its shift and its layer.

@@ -37,12 +37,11 @@ private:
 };
 
 // `winCycle.Ext<KnownCellDrawing>()`, for a layer whose DrawTexture reads the zoom switch, asks for the cell's win movie
-// (CellWinMovie) and draws the rest from them, a movie cell as the library does up to its movie (DrawWinMovie, unless every
-// winner animates at once). While DrawTexture keeps the body `texture`, unwatched, the library's DrawAward draws the cells
-// whose symbols' answers it holds with the movie from those answers: a movie cell as its own, with `afterMovie` in place of
-// the hiding and decorating that follow its movie, and any other cell (or any, once the layout was written meanwhile) by
-// `drawing`, given the movie (null for none), the zoom switch as it stood before the movie was asked for and the switches
-// as they stand after.
+// (CellWinMovie) and draws from them, a movie cell as the library does but for what follows the movie. While DrawTexture
+// keeps the body `texture`, unwatched, the library's DrawAward takes the movie from the answers that it holds and draws a
+// movie cell itself, with `afterMovie` in place of its hiding and decorating; any other cell, or any once the layout was
+// written meanwhile, goes to `drawing` with the movie (null for none), the zoom switch as it stood before the movie was
+// asked for and the switches as they stand after.
 struct KnownCellDrawing {
     void (*texture)(WinCycle& self, int reel, int segment) = nullptr;
     void (*drawing)(WinCycle& self, int reel, int segment, const std::string* movie, bool zoom, const DrawingSwitches& switches) = nullptr;
