@@ -756,6 +756,11 @@ TEST_F(SuperTest, TheWinCyclesCellHidesAndDecoratesAsThePackDrawsIt) {
         EXPECT_THAT(coloured, testing::Each(&awards[1]));
         EXPECT_EQ(std::ssize(coloured), c.shadows);
     }
+    // Whether the layout has a glow is read again after a write.
+    game().LYT.Erase("WINCYCLE.ZOOM.GLOW");
+    draw(true, false, false);
+    EXPECT_EQ(count(DrawCall::Kind::Sprite, "PaylineGlow"), 1);
+    EXPECT_TRUE(coloured.empty());
 }
 
 // The library's drawing of an award gives the pack's cells the movies that it knows: they draw as the pack's DrawTexture
