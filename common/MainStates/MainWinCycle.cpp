@@ -607,7 +607,7 @@ struct CellScene {
 };
 
 void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& scene,
-                   const KnownCellDrawing* layer);
+                   const KnownCellDrawing* layersDrawing);
 // The layer's drawing of a cell from its movie, while DrawTexture keeps the layer's body, unwatched; else null.
 const KnownCellDrawing* LayersKnownDrawing(WinCycle& self) {
     const KnownCellDrawing* const known = self.FindExt<KnownCellDrawing>();
@@ -673,10 +673,10 @@ void DrawAward(WinCycle& self, const Award& award) {
     // layer's from the movie) takes the symbol's answers from here rather than asking for the symbol again.
     // The library's GetSymbol gives the cell that the grid's search found.
     const bool ownSymbol = Unwatched(self.GetSymbol, &GetSymbol);
-    const KnownCellDrawing* const layer = Unwatched(self.DrawTexture, &DrawTexture) ? nullptr : LayersKnownDrawing(self);
+    const KnownCellDrawing* const layersDrawing = Unwatched(self.DrawTexture, &DrawTexture) ? nullptr : LayersKnownDrawing(self);
     const bool handsOn = ownSymbol && Unwatched(self.ShouldDrawAward, &ShouldDrawAward) &&
                          (!paylines || Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay)) &&
-                         (Unwatched(self.DrawTexture, &DrawTexture) || layer);
+                         (Unwatched(self.DrawTexture, &DrawTexture) || layersDrawing);
     std::optional<CellScene> scene;
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
@@ -689,7 +689,7 @@ void DrawAward(WinCycle& self, const Award& award) {
         SymbolAnswers* const answers = handsOn ? KeptAnswers(game, scope.Pass(), symbol) : nullptr;
         drawn.push_back({{reel, segment}, symbol, answers});
         if (answers)
-            DrawKnownCell(self, reel, segment, *answers, scene, layer);
+            DrawKnownCell(self, reel, segment, *answers, scene, layersDrawing);
         else
             self.DrawTexture(reel, segment);
     }
@@ -748,16 +748,16 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
 }
 
 // DrawTexture's drawing of a cell that shows its movie; `scene`, where given, is what the award's cells read of the layout,
-// unwritten since; `layer`, where given, the layer's drawing whose own steps follow the movie.
+// unwritten since; `layersDrawing`, where given, the layer's drawing whose own steps follow the movie.
 void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene,
-                   const KnownCellDrawing* layer = nullptr) {
+                   const KnownCellDrawing* layersDrawing = nullptr) {
     // DoContinuousAnimation draws the cell.
     if (Unwatched(self.ShouldDoContinuousAnimation, &ShouldDoContinuousAnimation) ? self.ContinuousAnimation
                                                                                   : self.ShouldDoContinuousAnimation())
         return;
     Game& game = self.game;
     DrawWinMovie(self, reel, segment, movie, std::nullopt);
-    if (layer) return layer->afterMovie(self, reel, segment, zoom);
+    if (layersDrawing) return layersDrawing->afterMovie(self, reel, segment, zoom);
     if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
     // Where the scene says that neither a glow nor a shadow can draw, nothing decorates the cell.
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
@@ -807,18 +807,19 @@ const CellScene& SceneOf(WinCycle& self, std::optional<CellScene>& scene) {
 // DrawCellTexture's body, or the layer's drawing from the movie, for a cell whose symbol's answers the drawing holds, with
 // what the award's cells share.
 void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& shared,
-                   const KnownCellDrawing* layer) {
+                   const KnownCellDrawing* layersDrawing) {
     if (!Unwatched(self.GetMovieForPosition, &GetMovieForPosition))
-        return layer ? self.DrawTexture(reel, segment) : DrawCellTexture(self, reel, segment, &answers);
+        return layersDrawing ? self.DrawTexture(reel, segment) : DrawCellTexture(self, reel, segment, &answers);
     const CellScene& scene = SceneOf(self, shared);
     const std::string* const movie = WinMovie(self, answers, scene.switches);
     // A layer's UseLoopMovie or plain-art rule may have written the layout.
     const bool written = Tree::Writes() != scene.writes;
     if (!movie || written || scene.switches.drawStaticOverride) {
-        if (layer) return layer->drawing(self, reel, segment, movie, scene.switches.zoom, written ? Switches(self) : scene.switches);
+        if (layersDrawing)
+            return layersDrawing->drawing(self, reel, segment, movie, scene.switches.zoom, written ? Switches(self) : scene.switches);
         return DrawCellArt(self, reel, segment, movie, scene.switches.zoom);
     }
-    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene, layer);
+    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene, layersDrawing);
 }
 
 void DrawTexture(WinCycle& self, int reel, int segment) {
