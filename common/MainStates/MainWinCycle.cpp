@@ -608,7 +608,13 @@ struct CellScene {
     bool glow = false;
 };
 
-void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& scene);
+void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& scene,
+                   const KnownCellDrawing* layersDrawing);
+// The layer's drawing of a cell from its movie, while DrawTexture keeps the layer's body, unwatched; else null.
+const KnownCellDrawing* LayersKnownDrawing(WinCycle& self) {
+    const KnownCellDrawing* const known = self.FindExt<KnownCellDrawing>();
+    return known && known->drawing && known->afterMovie && Unwatched(self.DrawTexture, known->texture) ? known : nullptr;
+}
 void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple);
 // Where a cell's win box goes besides the cell's point: its scale, its shift and its layer.
 struct WinBoxPlace {
@@ -665,13 +671,14 @@ void DrawAward(WinCycle& self, const Award& award) {
     std::vector<DrawnCell>& drawn = scope.Outermost() ? scope.Pass().drawn : nested;
     drawn.clear();
     drawn.reserve(award.involved.size());
-    // While the library gives the symbol and nothing else runs before the cell's drawing, the drawing takes the symbol's
-    // answers from here rather than asking for the symbol again.
+    // While the library gives the symbol and nothing else runs before the cell's drawing, the drawing (the library's, or a
+    // layer's from the movie) takes the symbol's answers from here rather than asking for the symbol again.
     // The library's GetSymbol gives the cell that the grid's search found.
     const bool ownSymbol = Unwatched(self.GetSymbol, &GetSymbol);
+    const KnownCellDrawing* const layersDrawing = Unwatched(self.DrawTexture, &DrawTexture) ? nullptr : LayersKnownDrawing(self);
     const bool handsOn = ownSymbol && Unwatched(self.ShouldDrawAward, &ShouldDrawAward) &&
                          (!paylines || Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay)) &&
-                         Unwatched(self.DrawTexture, &DrawTexture);
+                         (Unwatched(self.DrawTexture, &DrawTexture) || layersDrawing);
     std::optional<CellScene> scene;
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
@@ -684,7 +691,7 @@ void DrawAward(WinCycle& self, const Award& award) {
         SymbolAnswers* const answers = handsOn ? KeptAnswers(game, scope.Pass(), symbol) : nullptr;
         drawn.push_back({{reel, segment}, symbol, answers});
         if (answers)
-            DrawKnownCell(self, reel, segment, *answers, scene);
+            DrawKnownCell(self, reel, segment, *answers, scene, layersDrawing);
         else
             self.DrawTexture(reel, segment);
     }
@@ -743,14 +750,16 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
 }
 
 // DrawTexture's drawing of a cell that shows its movie; `scene`, where given, is what the award's cells read of the layout,
-// unwritten since.
-void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene) {
+// unwritten since; `layersDrawing`, where given, the layer's drawing whose own steps follow the movie.
+void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene,
+                   const KnownCellDrawing* layersDrawing = nullptr) {
     // DoContinuousAnimation draws the cell.
     if (Unwatched(self.ShouldDoContinuousAnimation, &ShouldDoContinuousAnimation) ? self.ContinuousAnimation
                                                                                   : self.ShouldDoContinuousAnimation())
         return;
     Game& game = self.game;
     DrawWinMovie(self, reel, segment, movie, std::nullopt);
+    if (layersDrawing) return layersDrawing->afterMovie(self, reel, segment, zoom);
     if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
     // Where the scene says that neither a glow nor a shadow can draw, nothing decorates the cell.
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
@@ -797,15 +806,22 @@ const CellScene& SceneOf(WinCycle& self, std::optional<CellScene>& scene) {
     return *scene;
 }
 
-// DrawCellTexture's body for a cell whose symbol's answers the drawing holds, with what the award's cells share.
-void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& shared) {
-    if (!Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) return DrawCellTexture(self, reel, segment, &answers);
+// DrawCellTexture's body, or the layer's drawing from the movie, for a cell whose symbol's answers the drawing holds, with
+// what the award's cells share.
+void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& shared,
+                   const KnownCellDrawing* layersDrawing) {
+    if (!Unwatched(self.GetMovieForPosition, &GetMovieForPosition))
+        return layersDrawing ? self.DrawTexture(reel, segment) : DrawCellTexture(self, reel, segment, &answers);
     const CellScene& scene = SceneOf(self, shared);
     const std::string* const movie = WinMovie(self, answers, scene.switches);
     // A layer's UseLoopMovie or plain-art rule may have written the layout.
-    if (!movie || Tree::Writes() != scene.writes || scene.switches.drawStaticOverride)
+    const bool written = Tree::Writes() != scene.writes;
+    if (!movie || written || scene.switches.drawStaticOverride) {
+        if (layersDrawing)
+            return layersDrawing->drawing(self, reel, segment, movie, scene.switches.zoom, written ? Switches(self) : scene.switches);
         return DrawCellArt(self, reel, segment, movie, scene.switches.zoom);
-    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene);
+    }
+    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene, layersDrawing);
 }
 
 void DrawTexture(WinCycle& self, int reel, int segment) {

@@ -792,6 +792,61 @@ TEST_F(SuperTest, TheWinCyclesCellHidesAndDecoratesAsThePackDrawsIt) {
         EXPECT_THAT(coloured, testing::Each(&awards[1]));
         EXPECT_EQ(std::ssize(coloured), c.shadows);
     }
+    // Whether the layout has a glow is read again after a write.
+    game().LYT.Erase("WINCYCLE.ZOOM.GLOW");
+    draw(true, false, false);
+    EXPECT_EQ(count(DrawCall::Kind::Sprite, "PaylineGlow"), 1);
+    EXPECT_TRUE(coloured.empty());
+}
+
+// The library's drawing of an award gives the pack's cells the movies that it knows: they draw as the pack's DrawTexture
+// draws them asking for their movies, in every case of the pack's own steps, and a layer's DrawTexture over the pack's is
+// called for every cell as before.
+TEST_F(SuperTest, AnAwardsCellsDrawAsThePacksDrawTextureDrawsThem) {
+    Spin("super-win");
+    StepUntil("Main:winCycle");
+    WinCycle& cycle = *game().MainStates.winCycle;
+    cycle.ContinuousAnimation = false;
+    cycle.PaylineGlowColor = true;
+    game().LYT.Set("WINCYCLE.ZOOM.SHADOW.SHADOW", true);
+    game().LYT.Set("WINCYCLE.ZOOM.GLOW.COLOR", true);
+    ASSERT_FALSE(game().CurrentAct().awards.empty());
+    const Award& award = game().CurrentAct().awards[1];
+    struct Case {
+        bool hideStatics, staticOverride, lite, zoom;
+    };
+    // Each case's draws and the cells that still show after them.
+    const auto play = [&] {
+        std::vector<std::string> seen;
+        for (const Case& c : {Case{false, false, false, false}, Case{true, false, false, false}, Case{false, true, false, false},
+                              Case{false, true, true, false}, Case{false, false, false, true}}) {
+            cycle.HideStatics = c.hideStatics;
+            game().LYT.Set("WINCYCLE.DRAW_STATIC_OVERRIDE", c.staticOverride);
+            game().LYT.Set("WINCYCLE.ZOOM.ZOOM", c.zoom);
+            game().LITE = c.lite;
+            game().VisibleSymbolAttr->ShowAll();
+            session.host.recorder.draws.clear();
+            cycle.DrawAward(award);
+            game().LITE = false;
+            seen.push_back(Cat("case ", int(c.hideStatics), int(c.staticOverride), int(c.lite), int(c.zoom)));
+            for (const DrawCall& call : session.host.recorder.draws)
+                seen.push_back(Cat(int(call.kind), " ", call.name, " ", NumberText(call.place.x), " ", NumberText(call.place.y), " ",
+                                   call.place.layer, " ", NumberText(call.place.scaleX), " ", NumberText(call.place.scaleY)));
+            for (const host::Cell& cell : award.involved)
+                if (const SymbolCell* attributes = FindCell(main().SymbolAttr(), cell.reel + 1, cell.segment + 1))
+                    seen.push_back(Cat("shows ", cell.reel, " ", cell.segment, " ", int(attributes->show)));
+        }
+        return seen;
+    };
+    const std::vector<std::string> known = play();
+    int cells = 0;
+    cycle.DrawTexture =
+        cycle.DrawTexture.Get().WrappedCapturing([&](Previous<&WinCycle::DrawTexture> previous, WinCycle& self, int reel, int row) {
+            ++cells;
+            previous(self, reel, row);
+        });
+    EXPECT_EQ(play(), known);
+    EXPECT_EQ(cells, 5 * std::ssize(award.involved));
 }
 
 }  // namespace
