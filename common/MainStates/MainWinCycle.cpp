@@ -214,6 +214,15 @@ struct DrawnCell {
     SymbolAnswers* answers = nullptr;
 };
 
+// AreWildsPresent's answer about an award, with what it was worked out from besides the kept answers: the award's type and
+// the symbols in its cells, in order (none for a cell outside the grid).
+struct KeptWilds {
+    std::uint64_t learnt = 0;
+    std::optional<int> type;
+    std::vector<std::optional<int>> symbols;
+    WildsPresent wilds;
+};
+
 // The state's `Ext<AwardPass>()`: while the library's DrawAward draws an award, the host's answers about its symbols and
 // assets, asked once for all its cells, since none of them changes meanwhile (a wrapper of a surface's existence
 // questions is asked once a symbol, not once a cell). While the members that give them keep the host's bodies, they are
@@ -223,6 +232,9 @@ struct AwardPass {
     int depth = 0;
     std::optional<AnswerKey> kept;
     std::vector<SymbolAnswers> symbols;
+    // Counts the times that the answers were asked afresh.
+    std::uint64_t learnt = 0;
+    KeptWilds wilds;
     // The stage has the "WinBox" sprite.
     std::optional<bool> stageWinBox;
     // The cells that the outermost drawing drew, kept for their room.
@@ -243,6 +255,7 @@ public:
         if (!key || key != pass_.kept || pass_.symbols.size() == KnownSymbols) {
             pass_.symbols.clear();
             pass_.symbols.reserve(KnownSymbols);
+            ++pass_.learnt;
             pass_.stageWinBox.reset();
         }
         pass_.kept = key;
@@ -315,10 +328,9 @@ struct PlacedMovies {
 // Room for a grid's cells on two depths; past it, movies are placed afresh.
 constexpr std::size_t KnownPlacements = 64;
 
-// The library's placement of the movie at rest size, kept across frames where the symbol drawer says that it may be.
-host::Placement PlaceWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth) {
+// The library's placement of the movie at rest size, kept across frames in the symbol drawer's lasting era (none for 0).
+host::Placement PlaceWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth, std::uint64_t era) {
     Symbol& symbol = *self.game.Symbol;
-    const std::uint64_t era = LastingAnimationEra(symbol);
     if (!era) return RestingAnimationPlacement(symbol, reel, segment, movie, depth);
     const CellPoint& cell = CellOf(self.game, reel, segment);
     const Point offset = ActiveSettings(self.game).symbolAnimationOffset;
@@ -341,11 +353,56 @@ host::Placement PlaceWinMovie(WinCycle& self, int reel, int segment, const std::
 }
 
 // AnimateFoundMovie's path at rest size, where the library's Animate plays the movie on the surface that it was found on.
-void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth) {
+void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth, std::uint64_t era) {
     Surface& surface = SymbolSurface(self.game);
-    const host::Placement at = PlaceWinMovie(self, reel, segment, movie, depth);
+    const host::Placement at = PlaceWinMovie(self, reel, segment, movie, depth, era);
     surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
     if (surface.MovieIsDone(movie)) self.MoviesToRewind.insert(movie);
+}
+
+// DrawWinMovie for the cells of one drawing. Whether the library plays the movies straight at rest size, and the symbol
+// drawer's era that their kept placements hold in, are worked out at the first cell and again once the layout, the active
+// settings or the transition in play has changed: within a pass nothing else changes them.
+class WinMovies {
+public:
+    explicit WinMovies(WinCycle& self) : self_(self) {}
+    void Draw(int reel, int segment, const std::string& movie, std::optional<int> layer);
+
+private:
+    WinCycle& self_;
+    bool known_ = false, transition_ = false, straight_ = false;
+    std::uint64_t writes_ = 0, era_ = 0;
+    const Settings* settings_ = nullptr;
+    // Read at the first movie without a layer of its own: a layout need not have the layer.
+    std::optional<int> animationLayer_;
+};
+
+// The library's bodies draw the movies that it gives.
+bool DrawsOwnMovies(const WinCycle& self) {
+    return self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
+           !self.DrawSymbolMovieAtPosition.probe;
+}
+
+void WinMovies::Draw(int reel, int segment, const std::string& movie, std::optional<int> layer) {
+    WinCycle& self = self_;
+    Game& game = self.game;
+    const std::uint64_t writes = Tree::Writes();
+    const Settings* const settings = game.Settings2.get();
+    if (!known_ || writes != writes_ || game.TransitionPlaying != transition_ || settings != settings_) {
+        known_ = true, writes_ = writes, transition_ = game.TransitionPlaying, settings_ = settings;
+        animationLayer_.reset();
+        straight_ = DrawsOwnMovies(self) && !Zooming(self) && AnimatesPlainly(*game.Symbol);
+        if (straight_) era_ = LastingAnimationEra(*game.Symbol);
+    }
+    if (straight_) {
+        if (!layer && !animationLayer_) animationLayer_ = AnimationLayer(self);
+        PlayWinMovie(self, reel, segment, movie, layer ? *layer : *animationLayer_, era_);
+    } else if (DrawsOwnMovies(self)) {
+        AnimateFoundMovie(self, reel, segment, movie, PlaceCellMovie(self, reel, segment, movie, layer), {}, SymbolSurface(game));
+    } else {
+        // A copy: the kept answers that `movie` lies in are learnt again if the layer's drawer draws an award.
+        self.DrawSymbolMovieAtPosition(reel, segment, std::string(movie), layer);
+    }
 }
 
 // The movie from the pass's answers; from fresh ones, copied into `copy`, once the pass has no room left.
@@ -378,18 +435,7 @@ bool GivesSymbolAssetMovies(const WinCycle& self) {
 }
 
 void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
-    if (self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
-        !self.DrawSymbolMovieAtPosition.probe) {
-        Game& game = self.game;
-        if (!Zooming(self) && AnimatesPlainly(*game.Symbol)) {
-            PlayWinMovie(self, reel, segment, movie, layer ? *layer : AnimationLayer(self));
-            return;
-        }
-        AnimateFoundMovie(self, reel, segment, movie, PlaceCellMovie(self, reel, segment, movie, layer), {}, SymbolSurface(game));
-    } else {
-        // A copy: the kept answers that `movie` lies in are learnt again if the layer's drawer draws an award.
-        self.DrawSymbolMovieAtPosition(reel, segment, std::string(movie), layer);
-    }
+    WinMovies(self).Draw(reel, segment, movie, layer);
 }
 
 namespace {
@@ -606,7 +652,7 @@ struct CellScene {
     bool glow = false;
 };
 
-void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& scene);
+void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& scene, WinMovies& movies);
 void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple);
 // Where a cell's win box goes besides the cell's point: its scale, its shift and its layer.
 struct WinBoxPlace {
@@ -671,6 +717,7 @@ void DrawAward(WinCycle& self, const Award& award) {
                          (!paylines || Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay)) &&
                          Unwatched(self.DrawTexture, &DrawTexture);
     std::optional<CellScene> scene;
+    WinMovies movies(self);
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
         const int* const visible = FindCell(game.Utility().VisibleSymbols, reel, segment);
@@ -682,7 +729,7 @@ void DrawAward(WinCycle& self, const Award& award) {
         SymbolAnswers* const answers = handsOn ? KeptAnswers(game, scope.Pass(), symbol) : nullptr;
         drawn.push_back({{reel, segment}, symbol, answers});
         if (answers)
-            DrawKnownCell(self, reel, segment, *answers, scene);
+            DrawKnownCell(self, reel, segment, *answers, scene, movies);
         else
             self.DrawTexture(reel, segment);
     }
@@ -742,13 +789,13 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
 
 // DrawTexture's drawing of a cell that shows its movie; `scene`, where given, is what the award's cells read of the layout,
 // unwritten since.
-void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene) {
+void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene, WinMovies& movies) {
     // DoContinuousAnimation draws the cell.
     if (Unwatched(self.ShouldDoContinuousAnimation, &ShouldDoContinuousAnimation) ? self.ContinuousAnimation
                                                                                   : self.ShouldDoContinuousAnimation())
         return;
     Game& game = self.game;
-    DrawWinMovie(self, reel, segment, movie, std::nullopt);
+    movies.Draw(reel, segment, movie, std::nullopt);
     if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
     // Where the scene says that neither a glow nor a shadow can draw, nothing decorates the cell.
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
@@ -761,7 +808,8 @@ void DrawCellArt(WinCycle& self, int reel, int segment, const std::string* movie
     Game& game = self.game;
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
     if (movie && !Switches(self).drawStaticOverride) {
-        DrawCellMovie(self, reel, segment, *movie, zoom, nullptr);
+        WinMovies movies(self);
+        DrawCellMovie(self, reel, segment, *movie, zoom, nullptr, movies);
     } else if (zoom) {
         game.VisibleSymbolAttr->Hide(reel, segment);
         self.DrawSymbolMovieAtPosition(reel, segment, self.GetSpriteForPosition(reel, segment, drawing.award));
@@ -796,14 +844,14 @@ const CellScene& SceneOf(WinCycle& self, std::optional<CellScene>& scene) {
 }
 
 // DrawCellTexture's body for a cell whose symbol's answers the drawing holds, with what the award's cells share.
-void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& shared) {
+void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& shared, WinMovies& movies) {
     if (!Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) return DrawCellTexture(self, reel, segment, &answers);
     const CellScene& scene = SceneOf(self, shared);
     const std::string* const movie = WinMovie(self, answers, scene.switches);
     // A layer's UseLoopMovie or plain-art rule may have written the layout.
     if (!movie || Tree::Writes() != scene.writes || scene.switches.drawStaticOverride)
         return DrawCellArt(self, reel, segment, movie, scene.switches.zoom);
-    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene);
+    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene, movies);
 }
 
 void DrawTexture(WinCycle& self, int reel, int segment) {
@@ -848,15 +896,33 @@ host::Tint GetAwardColor(WinCycle& self, const Award& award) {
     return Surface::GenerateColor(1, 1, 1, 1);
 }
 
+// The kept answer holds while the award's type and its cells' symbols are those that it was worked out from, under the same
+// kept answers.
+bool WildsHold(const KeptWilds& kept, const VisibleSymbolGrid& grid, const Award& award, std::uint64_t learnt) {
+    if (kept.learnt != learnt || kept.type != award.type || kept.symbols.size() != std::size_t(award.involved.size())) return false;
+    auto symbol = kept.symbols.begin();
+    for (const host::Cell& cell : award.involved) {
+        const int* const visible = FindCell(grid, cell.reel + 1, cell.segment + 1);
+        if (visible ? *symbol != *visible : symbol->has_value()) return false;
+        ++symbol;
+    }
+    return true;
+}
+
 WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
     Game& game = self.game;
     AwardPass* const pass = KnownAnswers(self);
     // The library's GetSymbol gives the cell that InGrid finds; a layer's is asked, and the grid found again after it.
     const bool ownSymbol = Unwatched(self.GetSymbol, &GetSymbol);
+    // Kept across frames where the symbols are the grid's and the answers are kept under the host's generations.
+    KeptWilds* const kept = ownSymbol && pass && pass->kept ? &pass->wilds : nullptr;
+    if (kept && WildsHold(*kept, game.Utility().VisibleSymbols, award, pass->learnt)) return kept->wilds;
+    if (kept) kept->learnt = pass->learnt, kept->type = award.type, kept->symbols.clear();
     WildsPresent wilds;
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
         const int* const visible = FindCell(game.Utility().VisibleSymbols, reel, segment);
+        if (kept) kept->symbols.push_back(visible ? std::optional(*visible) : std::nullopt);
         if (!visible) continue;
         if (!Answer(game, pass, ownSymbol ? *visible : self.GetSymbol(reel, segment),
                     [](SymbolAnswers& answers) { return answers.Has(Trait::Wild); }))
@@ -867,6 +933,7 @@ WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
         if (multiple > 1) wilds.split = true;
         if (multiple == 3) wilds.triple = true;
     }
+    if (kept) kept->wilds = wilds;
     return wilds;
 }
 
@@ -882,6 +949,7 @@ void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reduc
     const int animationLayer = AnimationLayer(self);
     const int staticLayer = DrawingLayer(self, &DrawingLayout::staticLayer, "SymbolStatic");
     Grid<SymbolCell>& cells = utility.SymbolAttr();
+    WinMovies movies(self);
     for (int reel = 1; reel <= cells.size(); ++reel)
         for (int segment = 1; segment <= cells[reel].size(); ++segment) {
             SymbolCell& cell = cells[reel][segment];
@@ -892,7 +960,7 @@ void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reduc
             if (animates) {
                 const CellWinMovie found(self, reel, segment);
                 if (const std::string* const movie = found.Get()) {
-                    DrawWinMovie(self, reel, segment, *movie, onTop(game, cell) ? animationLayer : staticLayer);
+                    movies.Draw(reel, segment, *movie, onTop(game, cell) ? animationLayer : staticLayer);
                     if (MainWinCycle(game).HideStatics) game.VisibleSymbolAttr->Hide(reel, segment);
                 }
             } else if (reducedWins && game.LITE && cell.win) {

@@ -198,6 +198,33 @@ TEST_F(WinCycleTest, AWildOnADoublingAwardGetsTheDoubleBoxAndTheOthersPlainOnes)
     EXPECT_THAT(testHost.log.Starting("Slot.DrawMovie"), ElementsAre("Slot.DrawMovie DoubleWinBox", "Slot.DrawMovie WinBox"));
 }
 
+// An award's wilds are kept from frame to frame: a wild come into one of its cells, or a change of its type, shows in the
+// next frame's boxes.
+TEST_F(WinCycleTest, AnAwardsWildBoxesFollowItsCellsAndItsTypeFromFrameToFrame) {
+    Window({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
+    testHost.wildQuantities[2] = 2;
+    game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+    Enter(game.MainStates.winCycle, 0.5);
+    // A double box is a whole box and its half.
+    EXPECT_EQ(testHost.log.Starting("Slot.DrawSprite WinBox").size(), 2u);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::size_t boxes;
+    } cases[] = {
+        {"a wild in the first cell", [&] { utility.VisibleSymbols[1][1] = 0; }, 3},
+        {"a type that doubles nothing", [&] { TheAct().awards[1].type = 3; }, 2},
+    };
+    double now = 0.5;
+    for (const auto& [name, change, boxes] : cases) {
+        change();
+        testHost.log.clear();
+        Frame(now += 0.1);
+        EXPECT_EQ(testHost.log.Starting("Slot.DrawSprite WinBox").size(), boxes) << name;
+    }
+}
+
 // A layer's drawing of the cells, or its answer for their symbol, leaves the boxes and movies to what the symbols are.
 struct CellLayer {
     const char* name;
