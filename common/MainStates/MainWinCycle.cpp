@@ -223,6 +223,23 @@ struct KeptWilds {
     WildsPresent wilds;
 };
 
+// How DrawWinMovie plays the movies of one drawing. Whether the library plays them straight at rest size, and the symbol
+// drawer's era that their kept placements hold in, are worked out at the first movie and again once the layout, the
+// active settings or the transition in play has changed: within a pass nothing else changes them.
+class WinMovies {
+public:
+    void Draw(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer);
+    // For the next pass: worked out afresh at its first movie.
+    void Forget() { known_ = false; }
+
+private:
+    bool known_ = false, transition_ = false, straight_ = false;
+    std::uint64_t writes_ = 0, era_ = 0;
+    const Settings* settings_ = nullptr;
+    // Read at the first movie without a layer of its own: a layout need not have the layer.
+    std::optional<int> animationLayer_;
+};
+
 // The state's `Ext<AwardPass>()`: while the library's DrawAward draws an award, the host's answers about its symbols and
 // assets, asked once for all its cells, since none of them changes meanwhile (a wrapper of a surface's existence
 // questions is asked once a symbol, not once a cell). While the members that give them keep the host's bodies, they are
@@ -239,6 +256,8 @@ struct AwardPass {
     std::optional<bool> stageWinBox;
     // The cells that the outermost drawing drew, kept for their room.
     std::vector<DrawnCell> drawn;
+    // Shared by every movie that the library draws during the pass, whoever draws the cells.
+    WinMovies movies;
 };
 
 // Room for the symbols of the awards of a game, kept from award to award; past it, answers are asked afresh, so that the
@@ -259,6 +278,7 @@ public:
             pass_.stageWinBox.reset();
         }
         pass_.kept = key;
+        pass_.movies.Forget();
     }
     AwardPass& Pass() const { return pass_; }
     bool Outermost() const { return pass_.depth == 1; }
@@ -360,31 +380,13 @@ void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movi
     if (surface.MovieIsDone(movie)) self.MoviesToRewind.insert(movie);
 }
 
-// DrawWinMovie for the cells of one drawing. Whether the library plays the movies straight at rest size, and the symbol
-// drawer's era that their kept placements hold in, are worked out at the first cell and again once the layout, the active
-// settings or the transition in play has changed: within a pass nothing else changes them.
-class WinMovies {
-public:
-    explicit WinMovies(WinCycle& self) : self_(self) {}
-    void Draw(int reel, int segment, const std::string& movie, std::optional<int> layer);
-
-private:
-    WinCycle& self_;
-    bool known_ = false, transition_ = false, straight_ = false;
-    std::uint64_t writes_ = 0, era_ = 0;
-    const Settings* settings_ = nullptr;
-    // Read at the first movie without a layer of its own: a layout need not have the layer.
-    std::optional<int> animationLayer_;
-};
-
 // The library's bodies draw the movies that it gives.
 bool DrawsOwnMovies(const WinCycle& self) {
     return self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
            !self.DrawSymbolMovieAtPosition.probe;
 }
 
-void WinMovies::Draw(int reel, int segment, const std::string& movie, std::optional<int> layer) {
-    WinCycle& self = self_;
+void WinMovies::Draw(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
     Game& game = self.game;
     const std::uint64_t writes = Tree::Writes();
     const Settings* const settings = game.Settings2.get();
@@ -435,7 +437,10 @@ bool GivesSymbolAssetMovies(const WinCycle& self) {
 }
 
 void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
-    WinMovies(self).Draw(reel, segment, movie, layer);
+    if (AwardPass* const pass = self.FindExt<AwardPass>(); pass && pass->depth > 0)
+        pass->movies.Draw(self, reel, segment, movie, layer);
+    else
+        WinMovies().Draw(self, reel, segment, movie, layer);
 }
 
 namespace {
@@ -652,7 +657,7 @@ struct CellScene {
     bool glow = false;
 };
 
-void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& scene, WinMovies& movies);
+void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& scene);
 void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple);
 // Where a cell's win box goes besides the cell's point: its scale, its shift and its layer.
 struct WinBoxPlace {
@@ -717,7 +722,6 @@ void DrawAward(WinCycle& self, const Award& award) {
                          (!paylines || Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay)) &&
                          Unwatched(self.DrawTexture, &DrawTexture);
     std::optional<CellScene> scene;
-    WinMovies movies(self);
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
         const int* const visible = FindCell(game.Utility().VisibleSymbols, reel, segment);
@@ -729,7 +733,7 @@ void DrawAward(WinCycle& self, const Award& award) {
         SymbolAnswers* const answers = handsOn ? KeptAnswers(game, scope.Pass(), symbol) : nullptr;
         drawn.push_back({{reel, segment}, symbol, answers});
         if (answers)
-            DrawKnownCell(self, reel, segment, *answers, scene, movies);
+            DrawKnownCell(self, reel, segment, *answers, scene);
         else
             self.DrawTexture(reel, segment);
     }
@@ -789,13 +793,13 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
 
 // DrawTexture's drawing of a cell that shows its movie; `scene`, where given, is what the award's cells read of the layout,
 // unwritten since.
-void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene, WinMovies& movies) {
+void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene) {
     // DoContinuousAnimation draws the cell.
     if (Unwatched(self.ShouldDoContinuousAnimation, &ShouldDoContinuousAnimation) ? self.ContinuousAnimation
                                                                                   : self.ShouldDoContinuousAnimation())
         return;
     Game& game = self.game;
-    movies.Draw(reel, segment, movie, std::nullopt);
+    DrawWinMovie(self, reel, segment, movie, std::nullopt);
     if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
     // Where the scene says that neither a glow nor a shadow can draw, nothing decorates the cell.
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
@@ -808,8 +812,7 @@ void DrawCellArt(WinCycle& self, int reel, int segment, const std::string* movie
     Game& game = self.game;
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
     if (movie && !Switches(self).drawStaticOverride) {
-        WinMovies movies(self);
-        DrawCellMovie(self, reel, segment, *movie, zoom, nullptr, movies);
+        DrawCellMovie(self, reel, segment, *movie, zoom, nullptr);
     } else if (zoom) {
         game.VisibleSymbolAttr->Hide(reel, segment);
         self.DrawSymbolMovieAtPosition(reel, segment, self.GetSpriteForPosition(reel, segment, drawing.award));
@@ -844,14 +847,14 @@ const CellScene& SceneOf(WinCycle& self, std::optional<CellScene>& scene) {
 }
 
 // DrawCellTexture's body for a cell whose symbol's answers the drawing holds, with what the award's cells share.
-void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& shared, WinMovies& movies) {
+void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& shared) {
     if (!Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) return DrawCellTexture(self, reel, segment, &answers);
     const CellScene& scene = SceneOf(self, shared);
     const std::string* const movie = WinMovie(self, answers, scene.switches);
     // A layer's UseLoopMovie or plain-art rule may have written the layout.
     if (!movie || Tree::Writes() != scene.writes || scene.switches.drawStaticOverride)
         return DrawCellArt(self, reel, segment, movie, scene.switches.zoom);
-    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene, movies);
+    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene);
 }
 
 void DrawTexture(WinCycle& self, int reel, int segment) {
@@ -949,7 +952,6 @@ void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reduc
     const int animationLayer = AnimationLayer(self);
     const int staticLayer = DrawingLayer(self, &DrawingLayout::staticLayer, "SymbolStatic");
     Grid<SymbolCell>& cells = utility.SymbolAttr();
-    WinMovies movies(self);
     for (int reel = 1; reel <= cells.size(); ++reel)
         for (int segment = 1; segment <= cells[reel].size(); ++segment) {
             SymbolCell& cell = cells[reel][segment];
@@ -960,7 +962,7 @@ void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reduc
             if (animates) {
                 const CellWinMovie found(self, reel, segment);
                 if (const std::string* const movie = found.Get()) {
-                    movies.Draw(reel, segment, *movie, onTop(game, cell) ? animationLayer : staticLayer);
+                    DrawWinMovie(self, reel, segment, *movie, onTop(game, cell) ? animationLayer : staticLayer);
                     if (MainWinCycle(game).HideStatics) game.VisibleSymbolAttr->Hide(reel, segment);
                 }
             } else if (reducedWins && game.LITE && cell.win) {
