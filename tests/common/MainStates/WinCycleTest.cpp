@@ -387,6 +387,27 @@ TEST_F(WinCycleTest, AWinMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFr
     }
 }
 
+// The movies of an award's pass share how they play until what decides it changes between two cells: a transition that
+// ends at the first cell's hiding zooms the second.
+TEST_F(WinCycleTest, ATransitionEndingBetweenTwoCellsZoomsTheSecondCellsMovie) {
+    Window({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
+    testHost.main.movies = {"M1WinCycle"};
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", true);
+    game.LYT.Set("WINCYCLE.ZOOM.EASING_FUNCTION", "linear");
+    game.LYT.Set("WINCYCLE.ZOOM.SCALE_UP_TIMER", 0.25);
+    game.LYT.Set("WINCYCLE.ZOOM.SCALE_DOWN_TIMER", 0.25);
+    winCycle.ScalePercent = 0.5;
+    Enter(game.MainStates.winCycle, 0.5);
+    game.VisibleSymbolAttr->Hide.Wrap([](Previous<&VisibleSymbolAttr::Hide> previous, VisibleSymbolAttr& self, int reel, int segment) {
+        previous(self, reel, segment);
+        self.game.TransitionPlaying = false;
+    });
+    game.TransitionPlaying = true;
+    Frame(0.75);
+    EXPECT_GT(testHost.main.movieDrawn.at("M1WinCycle").scaleX, 1);
+}
+
 // A layer's draw that writes the box's size in place between two boxes of an award: the next box follows it.
 TEST_F(WinCycleTest, AWinBoxFollowsTheBoxSizeWrittenBeforeIt) {
     Window({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
