@@ -10,6 +10,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Debug.h"
+#include "common/Library/DrawRecords.h"
 #include "common/Library/Easing.h"
 #include "common/Library/Generations.h"
 #include "common/Library/HostAnswers.h"
@@ -238,6 +239,7 @@ private:
     const Settings* settings_ = nullptr;
     // Read at the first movie without a layer of its own: a layout need not have the layer.
     std::optional<int> animationLayer_;
+    DrawRecords records_;
 };
 
 // The state's `Ext<AwardPass>()`: while the library's DrawAward draws an award, the host's answers about its symbols and
@@ -258,6 +260,7 @@ struct AwardPass {
     std::vector<DrawnCell> drawn;
     // Shared by every movie that the library draws during the pass, whoever draws the cells.
     WinMovies movies;
+    DrawRecords boxes;
 };
 
 // Room for the symbols of the awards of a game, kept from award to award; past it, answers are asked afresh, so that the
@@ -373,10 +376,10 @@ host::Placement PlaceWinMovie(WinCycle& self, int reel, int segment, const std::
 }
 
 // AnimateFoundMovie's path at rest size, where the library's Animate plays the movie on the surface that it was found on.
-void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth, std::uint64_t era) {
+void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth, std::uint64_t era, DrawRecords& records) {
     Surface& surface = SymbolSurface(self.game);
     const host::Placement at = PlaceWinMovie(self, reel, segment, movie, depth, era);
-    surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
+    records.Movie(surface, movie, at.x, at.y, at.layer, at.scaleX, at.scaleY);
     if (surface.MovieIsDone(movie)) self.MoviesToRewind.insert(movie);
 }
 
@@ -398,7 +401,7 @@ void WinMovies::Draw(WinCycle& self, int reel, int segment, const std::string& m
     }
     if (straight_) {
         if (!layer && !animationLayer_) animationLayer_ = AnimationLayer(self);
-        PlayWinMovie(self, reel, segment, movie, layer ? *layer : *animationLayer_, era_);
+        PlayWinMovie(self, reel, segment, movie, layer ? *layer : *animationLayer_, era_, records_);
     } else if (DrawsOwnMovies(self)) {
         AnimateFoundMovie(self, reel, segment, movie, PlaceCellMovie(self, reel, segment, movie, layer), {}, SymbolSurface(game));
     } else {
@@ -1088,14 +1091,17 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
         }
     } else {
         Surface& owner = WinBoxOwner(self, pass, Box::Single);
+        // The pass's records of the boxes; outside a pass, this box's own.
+        std::optional<DrawRecords> own;
+        DrawRecords& draws = pass ? pass->boxes : own.emplace();
         // The narrower boxes share the cell's left edge, so their right edges divide it into thirds or halves.
         if (box == Box::Triple) {
-            owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x / 3, scale.y, {});
-            owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x * 2 / 3, scale.y, {});
+            draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x / 3, scale.y);
+            draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x * 2 / 3, scale.y);
         } else if (box == Box::Double) {
-            owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x / 2, scale.y, {});
+            draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x / 2, scale.y);
         }
-        owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x, scale.y, {});
+        draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x, scale.y);
     }
 }
 
