@@ -237,8 +237,6 @@ private:
     bool known_ = false, transition_ = false, straight_ = false;
     std::uint64_t writes_ = 0, era_ = 0;
     const Settings* settings_ = nullptr;
-    // Read at the first movie without a layer of its own: a layout need not have the layer.
-    std::optional<int> animationLayer_;
     DrawRecords records_;
 };
 
@@ -395,13 +393,11 @@ void WinMovies::Draw(WinCycle& self, int reel, int segment, const std::string& m
     const Settings* const settings = game.Settings2.get();
     if (!known_ || writes != writes_ || game.TransitionPlaying != transition_ || settings != settings_) {
         known_ = true, writes_ = writes, transition_ = game.TransitionPlaying, settings_ = settings;
-        animationLayer_.reset();
         straight_ = DrawsOwnMovies(self) && !Zooming(self) && AnimatesPlainly(*game.Symbol);
         if (straight_) era_ = LastingAnimationEra(*game.Symbol);
     }
     if (straight_) {
-        if (!layer && !animationLayer_) animationLayer_ = AnimationLayer(self);
-        PlayWinMovie(self, reel, segment, movie, layer ? *layer : *animationLayer_, era_, records_);
+        PlayWinMovie(self, reel, segment, movie, layer ? *layer : AnimationLayer(self), era_, records_);
     } else if (DrawsOwnMovies(self)) {
         AnimateFoundMovie(self, reel, segment, movie, PlaceCellMovie(self, reel, segment, movie, layer), {}, SymbolSurface(game));
     } else {
