@@ -695,6 +695,11 @@ host::Point ShiftWinBox(Game& game, DrawingLayout& layout, double x, double y) {
     return {x + shift.x, y + shift.y};
 }
 
+// The library's DrawBackgroundOverlay draws nothing without the tile overlay or an overlay asset.
+bool OverlaysNothing(const WinCycle& self) {
+    return Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay) && !self.UseBGImage && self.BackgroundOverlayAsset.empty();
+}
+
 void DrawAward(WinCycle& self, const Award& award) {
     Game& game = self.game;
     const AwardScope scope(self);
@@ -727,8 +732,9 @@ void DrawAward(WinCycle& self, const Award& award) {
         if (!visible) continue;
         if (std::ranges::any_of(drawn, [&](const DrawnCell& done) { return done.cell == std::pair{reel, segment}; })) break;
         const int symbol = ownSymbol ? *visible : self.GetSymbol(reel, segment);
-        if (!self.ShouldDrawAward(symbol)) continue;
-        if (paylines) self.DrawBackgroundOverlay(reel, segment);
+        // The library's ShouldDrawAward draws every symbol.
+        if (!Unwatched(self.ShouldDrawAward, &ShouldDrawAward) && !self.ShouldDrawAward(symbol)) continue;
+        if (paylines && !OverlaysNothing(self)) self.DrawBackgroundOverlay(reel, segment);
         SymbolAnswers* const answers = handsOn ? KeptAnswers(game, scope.Pass(), symbol) : nullptr;
         drawn.push_back({{reel, segment}, symbol, answers});
         if (answers)

@@ -225,6 +225,45 @@ TEST_F(WinCycleTest, AnAwardsWildBoxesFollowItsCellsAndItsTypeFromFrameToFrame) 
     }
 }
 
+// With the paylines shown, each cell that ShouldDrawAward lets through has the overlay drawn behind it: the library's where
+// the win cycle names one, or a layer's.
+struct Overlays {
+    const char* name;
+    void (*layer)(WinCycle&);
+    std::size_t tiles, calls;
+};
+
+struct OverlayCells : WinCycleTest, testing::WithParamInterface<Overlays> {
+    static inline std::size_t calls = 0;
+};
+
+TEST_P(OverlayCells, AreThoseThatAreDrawn) {
+    Window({{2, 3, 4}, {3, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}, {2, 0}})};
+    game.LYT.Set("WINCYCLE.SHOW_PAYLINES", true);
+    testHost.main.sprites = {"Tile"};
+    winCycle.BackgroundOverlayAsset = "Tile";
+    calls = 0;
+    GetParam().layer(winCycle);
+    Enter(game.MainStates.winCycle, 0.5);
+    EXPECT_EQ(testHost.log.Starting("Main.DrawSprite Tile").size(), GetParam().tiles);
+    EXPECT_EQ(calls, GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WinCycleTest, OverlayCells,
+    testing::Values(Overlays{"Library", [](WinCycle&) {}, 3, 0},
+                    Overlays{"NoAsset", [](WinCycle& state) { state.BackgroundOverlayAsset.clear(); }, 0, 0},
+                    Overlays{"ShouldDrawAward",
+                             [](WinCycle& state) { state.ShouldDrawAward = [](WinCycle&, int symbol) { return symbol != 3; }; }, 2, 0},
+                    Overlays{"LayersOverlay",
+                             [](WinCycle& state) {
+                                 state.BackgroundOverlayAsset.clear();
+                                 state.DrawBackgroundOverlay = [](WinCycle&, int, int) { ++OverlayCells::calls; };
+                             },
+                             0, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A layer's drawing of the cells, or its answer for their symbol, leaves the boxes and movies to what the symbols are.
 struct CellLayer {
     const char* name;
