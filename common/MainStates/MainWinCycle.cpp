@@ -10,6 +10,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Debug.h"
+#include "common/Library/DrawRecords.h"
 #include "common/Library/Easing.h"
 #include "common/Library/Generations.h"
 #include "common/Library/HostAnswers.h"
@@ -214,6 +215,31 @@ struct DrawnCell {
     SymbolAnswers* answers = nullptr;
 };
 
+// AreWildsPresent's answer about an award, with what it was worked out from besides the kept answers: the award's type and
+// the symbols in its cells, in order (none for a cell outside the grid).
+struct KeptWilds {
+    std::uint64_t learnt = 0;
+    std::optional<int> type;
+    std::vector<std::optional<int>> symbols;
+    WildsPresent wilds;
+};
+
+// How DrawWinMovie plays the movies of one drawing. Whether the library plays them straight at rest size, and the symbol
+// drawer's era that their kept placements hold in, are worked out at the first movie and again once the layout, the
+// active settings or the transition in play has changed: within a pass nothing else changes them.
+class WinMovies {
+public:
+    void Draw(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer);
+    // For the next pass: worked out afresh at its first movie.
+    void Forget() { known_ = false; }
+
+private:
+    bool known_ = false, transition_ = false, straight_ = false;
+    std::uint64_t writes_ = 0, era_ = 0;
+    const Settings* settings_ = nullptr;
+    DrawRecords records_;
+};
+
 // The state's `Ext<AwardPass>()`: while the library's DrawAward draws an award, the host's answers about its symbols and
 // assets, asked once for all its cells, since none of them changes meanwhile (a wrapper of a surface's existence
 // questions is asked once a symbol, not once a cell). While the members that give them keep the host's bodies, they are
@@ -223,10 +249,16 @@ struct AwardPass {
     int depth = 0;
     std::optional<AnswerKey> kept;
     std::vector<SymbolAnswers> symbols;
+    // Counts the times that the answers were asked afresh.
+    std::uint64_t learnt = 0;
+    KeptWilds wilds;
     // The stage has the "WinBox" sprite.
     std::optional<bool> stageWinBox;
     // The cells that the outermost drawing drew, kept for their room.
     std::vector<DrawnCell> drawn;
+    // Shared by every movie that the library draws during the pass, whoever draws the cells.
+    WinMovies movies;
+    DrawRecords boxes;
 };
 
 // Room for the symbols of the awards of a game, kept from award to award; past it, answers are asked afresh, so that the
@@ -243,9 +275,11 @@ public:
         if (!key || key != pass_.kept || pass_.symbols.size() == KnownSymbols) {
             pass_.symbols.clear();
             pass_.symbols.reserve(KnownSymbols);
+            ++pass_.learnt;
             pass_.stageWinBox.reset();
         }
         pass_.kept = key;
+        pass_.movies.Forget();
     }
     AwardPass& Pass() const { return pass_; }
     bool Outermost() const { return pass_.depth == 1; }
@@ -317,10 +351,9 @@ constexpr std::size_t KnownPlacements = 64;
 
 }  // namespace
 
-host::Placement KeptRestingPlacement(State& owner, int reel, int segment, std::string_view movie, int depth) {
+host::Placement KeptRestingPlacement(State& owner, int reel, int segment, std::string_view movie, int depth, std::uint64_t era) {
     Game& game = owner.game;
     Symbol& symbol = *game.Symbol;
-    const std::uint64_t era = LastingAnimationEra(symbol);
     if (!era) return RestingAnimationPlacement(symbol, reel, segment, movie, depth);
     const CellPoint& cell = CellOf(game, reel, segment);
     const Point offset = ActiveSettings(game).symbolAnimationOffset;
@@ -345,9 +378,36 @@ host::Placement KeptRestingPlacement(State& owner, int reel, int segment, std::s
 namespace {
 
 // AnimateFoundMovie's path at rest size, where the library's Animate plays the movie on the surface that it was found on.
-void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth) {
+void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth, std::uint64_t era, DrawRecords& records) {
     Surface& surface = SymbolSurface(self.game);
-    if (!DrawMoviePlaying(surface, movie, KeptRestingPlacement(self, reel, segment, movie, depth))) self.MoviesToRewind.insert(movie);
+    const host::Placement at = KeptRestingPlacement(self, reel, segment, movie, depth, era);
+    records.Movie(surface, movie, at.x, at.y, at.layer, at.scaleX, at.scaleY);
+    if (surface.MovieIsDone(movie)) self.MoviesToRewind.insert(movie);
+}
+
+// The library's bodies draw the movies that it gives.
+bool DrawsOwnMovies(const WinCycle& self) {
+    return self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
+           !self.DrawSymbolMovieAtPosition.probe;
+}
+
+void WinMovies::Draw(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
+    Game& game = self.game;
+    const std::uint64_t writes = Tree::Writes();
+    const Settings* const settings = game.Settings2.get();
+    if (!known_ || writes != writes_ || game.TransitionPlaying != transition_ || settings != settings_) {
+        known_ = true, writes_ = writes, transition_ = game.TransitionPlaying, settings_ = settings;
+        straight_ = DrawsOwnMovies(self) && !Zooming(self) && AnimatesPlainly(*game.Symbol);
+        if (straight_) era_ = LastingAnimationEra(*game.Symbol);
+    }
+    if (straight_) {
+        PlayWinMovie(self, reel, segment, movie, layer ? *layer : AnimationLayer(self), era_, records_);
+    } else if (DrawsOwnMovies(self)) {
+        AnimateFoundMovie(self, reel, segment, movie, PlaceCellMovie(self, reel, segment, movie, layer), {}, SymbolSurface(game));
+    } else {
+        // A copy: the kept answers that `movie` lies in are learnt again if the layer's drawer draws an award.
+        self.DrawSymbolMovieAtPosition(reel, segment, std::string(movie), layer);
+    }
 }
 
 // The movie from the pass's answers; from fresh ones, copied into `copy`, once the pass has no room left.
@@ -380,18 +440,10 @@ bool GivesSymbolAssetMovies(const WinCycle& self) {
 }
 
 void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
-    if (self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
-        !self.DrawSymbolMovieAtPosition.probe) {
-        Game& game = self.game;
-        if (!Zooming(self) && AnimatesPlainly(*game.Symbol)) {
-            PlayWinMovie(self, reel, segment, movie, layer ? *layer : AnimationLayer(self));
-            return;
-        }
-        AnimateFoundMovie(self, reel, segment, movie, PlaceCellMovie(self, reel, segment, movie, layer), {}, SymbolSurface(game));
-    } else {
-        // A copy: the kept answers that `movie` lies in are learnt again if the layer's drawer draws an award.
-        self.DrawSymbolMovieAtPosition(reel, segment, std::string(movie), layer);
-    }
+    if (AwardPass* const pass = self.FindExt<AwardPass>(); pass && pass->depth > 0)
+        pass->movies.Draw(self, reel, segment, movie, layer);
+    else
+        WinMovies().Draw(self, reel, segment, movie, layer);
 }
 
 namespace {
@@ -653,6 +705,11 @@ host::Point ShiftWinBox(Game& game, DrawingLayout& layout, double x, double y) {
     return {x + shift.x, y + shift.y};
 }
 
+// The library's DrawBackgroundOverlay draws nothing without the tile overlay or an overlay asset.
+bool OverlaysNothing(const WinCycle& self) {
+    return Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay) && !self.UseBGImage && self.BackgroundOverlayAsset.empty();
+}
+
 void DrawAward(WinCycle& self, const Award& award) {
     Game& game = self.game;
     const AwardScope scope(self);
@@ -686,8 +743,9 @@ void DrawAward(WinCycle& self, const Award& award) {
         if (!visible) continue;
         if (std::ranges::any_of(drawn, [&](const DrawnCell& done) { return done.cell == std::pair{reel, segment}; })) break;
         const int symbol = ownSymbol ? *visible : self.GetSymbol(reel, segment);
-        if (!self.ShouldDrawAward(symbol)) continue;
-        if (paylines) self.DrawBackgroundOverlay(reel, segment);
+        // The library's ShouldDrawAward draws every symbol.
+        if (!Unwatched(self.ShouldDrawAward, &ShouldDrawAward) && !self.ShouldDrawAward(symbol)) continue;
+        if (paylines && !OverlaysNothing(self)) self.DrawBackgroundOverlay(reel, segment);
         SymbolAnswers* const answers = handsOn ? KeptAnswers(game, scope.Pass(), symbol) : nullptr;
         drawn.push_back({{reel, segment}, symbol, answers});
         if (answers)
@@ -866,15 +924,33 @@ host::Tint GetAwardColor(WinCycle& self, const Award& award) {
     return Surface::GenerateColor(1, 1, 1, 1);
 }
 
+// The kept answer holds while the award's type and its cells' symbols are those that it was worked out from, under the same
+// kept answers.
+bool WildsHold(const KeptWilds& kept, const VisibleSymbolGrid& grid, const Award& award, std::uint64_t learnt) {
+    if (kept.learnt != learnt || kept.type != award.type || kept.symbols.size() != std::size_t(award.involved.size())) return false;
+    auto symbol = kept.symbols.begin();
+    for (const host::Cell& cell : award.involved) {
+        const int* const visible = FindCell(grid, cell.reel + 1, cell.segment + 1);
+        if (visible ? *symbol != *visible : symbol->has_value()) return false;
+        ++symbol;
+    }
+    return true;
+}
+
 WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
     Game& game = self.game;
     AwardPass* const pass = KnownAnswers(self);
     // The library's GetSymbol gives the cell that InGrid finds; a layer's is asked, and the grid found again after it.
     const bool ownSymbol = Unwatched(self.GetSymbol, &GetSymbol);
+    // Kept across frames where the symbols are the grid's and the answers are kept under the host's generations.
+    KeptWilds* const kept = ownSymbol && pass && pass->kept ? &pass->wilds : nullptr;
+    if (kept && WildsHold(*kept, game.Utility().VisibleSymbols, award, pass->learnt)) return kept->wilds;
+    if (kept) kept->learnt = pass->learnt, kept->type = award.type, kept->symbols.clear();
     WildsPresent wilds;
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
         const int* const visible = FindCell(game.Utility().VisibleSymbols, reel, segment);
+        if (kept) kept->symbols.push_back(visible ? std::optional(*visible) : std::nullopt);
         if (!visible) continue;
         if (!Answer(game, pass, ownSymbol ? *visible : self.GetSymbol(reel, segment),
                     [](SymbolAnswers& answers) { return answers.Has(Trait::Wild); }))
@@ -885,6 +961,7 @@ WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
         if (multiple > 1) wilds.split = true;
         if (multiple == 3) wilds.triple = true;
     }
+    if (kept) kept->wilds = wilds;
     return wilds;
 }
 
@@ -1036,14 +1113,17 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
         }
     } else {
         Surface& owner = WinBoxOwner(self, pass, Box::Single);
+        // The pass's records of the boxes; outside a pass, this box's own.
+        std::optional<DrawRecords> own;
+        DrawRecords& draws = pass ? pass->boxes : own.emplace();
         // The narrower boxes share the cell's left edge, so their right edges divide it into thirds or halves.
         if (box == Box::Triple) {
-            owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x / 3, scale.y, {});
-            owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x * 2 / 3, scale.y, {});
+            draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x / 3, scale.y);
+            draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x * 2 / 3, scale.y);
         } else if (box == Box::Double) {
-            owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x / 2, scale.y, {});
+            draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x / 2, scale.y);
         }
-        owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x, scale.y, {});
+        draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x, scale.y);
     }
 }
 

@@ -53,8 +53,9 @@ struct KnownCellDrawing {
 bool GivesSymbolAssetMovies(const WinCycle& self);
 
 // RestingAnimationPlacement of the movie, kept by the drawing state `owner` from frame to frame while the symbol drawer's
-// era lasts (LastingAnimationEra) and the cell's point and the settings' animation offset stay as they were.
-host::Placement KeptRestingPlacement(State& owner, int reel, int segment, std::string_view movie, int depth);
+// era lasts and the cell's point and the settings' animation offset stay as they were. `era` is LastingAnimationEra of the
+// symbol drawer, which a caller may ask once for many cells.
+host::Placement KeptRestingPlacement(State& owner, int reel, int segment, std::string_view movie, int depth, std::uint64_t era);
 
 // DrawSymbolMovieAtPosition of the movie that GetMovieForPosition gave: where both keep the library's bodies, the movie was
 // found among the symbol assets and need not be looked for again.
