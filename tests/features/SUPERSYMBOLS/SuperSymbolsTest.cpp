@@ -567,6 +567,32 @@ TEST_F(SuperTest, ABigReelDrawsEachSubReelAsItWouldAlone) {
     }
 }
 
+// A big reel that shares a sub-reel with one before it in the state has that sub-reel's oversized symbols placed by the
+// earlier record, which GetReelRecord gives for it; its own sub-reels by its own.
+TEST_F(SuperTest, ASubReelSharedWithAnEarlierBigReelIsPlacedByThatOnesRecord) {
+    Spin("no-win");
+    constexpr int F5 = 6;
+    game().MainStage->CheckSymbolAttr.Wrap(
+        [](Previous<&GameStage::CheckSymbolAttr> previous, GameStage& self, int symbol, std::string_view attribute) {
+            return (attribute == "Oversized" && symbol == F5) || previous(self, symbol, attribute);
+        });
+    List<Ref<rw::SpinRecord>>& records = SuperSpinnerOf(game()).SuperState;
+    records[3]->Ext<BigReel>().reels = {4, 5};
+    records[2]->state = "Done";
+    records[3]->state = "Advance";
+    for (const int reel : {4, 5}) grid()[reel] = {F5, F5, F5};
+    Reel& reel = *game().Reel;
+    ASSERT_TRUE(reel.OversizedApart);
+    std::vector<std::string> placed;
+    reel.PlaceOversized = reel.PlaceOversized.Get().WrappedCapturing(
+        [&](Previous<&Reel::PlaceOversized> previous, Reel& self, const rw::SpinRecord& record, int at, int segment, double offset) {
+            placed.push_back(Cat("reel ", at, " by ", record.reelIndex));
+            return previous(self, record, at, segment, offset);
+        });
+    reel.Ext<BigReels>().Draw(*records[3]);
+    EXPECT_THAT(placed, ElementsAre("reel 4 by 2", "reel 4 by 2", "reel 4 by 2", "reel 5 by 3", "reel 5 by 3", "reel 5 by 3"));
+}
+
 // A resting reel's rows above that cannot reach the window are known from the frames before only until what decided it
 // changes: the layout's cut-off, the settings' cell height, or a symbol above.
 TEST_F(SuperTest, TheRestingRowsAboveReachTheWindowOnceWhatDecidedItChanges) {
