@@ -964,8 +964,6 @@ bool WindowReach::operator()(int symbol, int segment, double y, double symbolOff
     return ShowsInWindow(top, DrawInfo(reel_, symbol).scaledheight, *window_);
 }
 
-namespace {
-
 // What a reel's rows above were judged under, and the answer.
 struct JudgedRowsAbove {
     std::uint64_t writes = 0;
@@ -981,6 +979,8 @@ struct KeptRowsAbove {
     std::vector<JudgedRowsAbove> reels;
 };
 
+namespace {
+
 bool StillJudged(Reel& reel, const JudgedRowsAbove& judged, const List<CellPoint>& cells, double cellHeight, const Column& above) {
     if (judged.writes != Tree::Writes() || judged.stage != reel.game.Stage.get() || judged.firstY != cells.front().y ||
         judged.lastY != cells.back().y || judged.cellHeight != cellHeight || std::size_t(above.size()) != judged.symbols.size())
@@ -994,15 +994,22 @@ bool StillJudged(Reel& reel, const JudgedRowsAbove& judged, const List<CellPoint
 
 }  // namespace
 
-bool RowsAboveMayReach(Reel& reel, int reelNumber, const Column& above) {
+RowsAboveReach::RowsAboveReach(Reel& reel) : reel_(reel) {
     if (!IsStandardDrawer(reel.DrawSymbol) || !reel.GetYWindow.Is(GetYWindow) || reel.GetYWindow.probe || reel.ModifySymbolInfo ||
         reel.OversizedCutAtLastCell)
-        return true;
-    const Settings& settings = ActiveSettings(reel.game);
+        return;
+    settings_ = &ActiveSettings(reel.game);
+    kept_ = &reel.Ext<KeptRowsAbove>();
+}
+
+bool RowsAboveReach::MayReach(int reelNumber, const Column& above) const {
+    if (!settings_) return true;
+    Reel& reel = reel_;
+    const Settings& settings = *settings_;
     const List<CellPoint>* const points = settings.reel.Find(reelNumber);
     if (!points || points->empty()) return true;
     const List<CellPoint>& cells = *points;
-    std::vector<JudgedRowsAbove>& kept = reel.Ext<KeptRowsAbove>().reels;
+    std::vector<JudgedRowsAbove>& kept = kept_->reels;
     if (std::size_t(reelNumber) < kept.size() && StillJudged(reel, kept[reelNumber], cells, settings.symbolHeight, above))
         return kept[reelNumber].mayReach;
     for (const int symbol : above)
@@ -1032,6 +1039,10 @@ bool GetsRecordsFromSpinnerState(const Reel& reel) {
 
 bool DrawsStandardReels(const Reel& reel) {
     return reel.Draw.Is(Draw) && !reel.Draw.probe;
+}
+
+bool AsksLayoutForOversizedBelow(const Reel& reel) {
+    return reel.ShouldDrawOversizedBelow.Is(ShouldDrawOversizedBelow) && !reel.ShouldDrawOversizedBelow.probe;
 }
 
 void DrawReel(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells) {

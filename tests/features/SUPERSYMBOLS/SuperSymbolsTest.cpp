@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDrawSymbols.h"
@@ -591,6 +593,37 @@ TEST_F(SuperTest, ASubReelSharedWithAnEarlierBigReelIsPlacedByThatOnesRecord) {
         });
     reel.Ext<BigReels>().Draw(*records[3]);
     EXPECT_THAT(placed, ElementsAre("reel 4 by 2", "reel 4 by 2", "reel 4 by 2", "reel 5 by 3", "reel 5 by 3", "reel 5 by 3"));
+}
+
+// The reels of one standing pass share the switch of the rows below the window, read again after a write to the layout: a
+// resting drawer that turns it on while it draws reel 3 brings the rows below in from reel 3 on.
+TEST_F(SuperTest, TheRowsBelowFollowALayoutWriteWithinTheStandingPass) {
+    static constexpr std::string_view Below = "PRESENTATION.DRAW_OVERSIZED_BELOW";
+    game().LYT.Set("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 224);
+    game().LYT.Set(Below, false);
+    const auto spritesByReel = [&] {
+        session.host.recorder.draws.clear();
+        (*main().DrawSymbols)();
+        std::map<double, int> sprites;
+        for (const DrawCall& draw : session.host.recorder.draws)
+            if (draw.kind == DrawCall::Kind::Sprite) ++sprites[draw.place.x];
+        return sprites;
+    };
+    const std::map<double, int> closed = spritesByReel();
+    Symbol& symbol = *game().Symbol;
+    symbol.Draw = symbol.Draw.Get().WrappedCapturing([&](Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment,
+                                                         std::string_view sprite, std::optional<int> depth, std::optional<double> alpha,
+                                                         std::optional<double> scaleX, std::optional<double> scaleY,
+                                                         std::optional<double> x, std::optional<double> y) {
+        if (reel == 3) game().LYT.Set(Below, true);
+        return previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
+    });
+    const std::map<double, int> opened = spritesByReel();
+    ASSERT_EQ(opened.size(), 5u);
+    ASSERT_EQ(closed.size(), 5u);
+    int reel = 0;
+    for (auto now = opened.begin(), before = closed.begin(); now != opened.end(); ++now, ++before)
+        EXPECT_EQ(now->second > before->second, ++reel >= 3) << "reel " << reel;
 }
 
 // A resting reel's rows above that cannot reach the window are known from the frames before only until what decided it
