@@ -626,6 +626,23 @@ TEST_F(SuperTest, TheRowsBelowFollowALayoutWriteWithinTheStandingPass) {
         EXPECT_EQ(now->second > before->second, ++reel >= 3) << "reel " << reel;
 }
 
+// The art over the standing cells asks a layer's super-symbol test at every cell that shows; the pack's own test is read
+// from the cells' values, and passes by all but the indicators.
+TEST_F(SuperTest, ALayersSuperSymbolTestIsAskedAtEveryStandingCell) {
+    int asked = 0;
+    supers().IsSuperSymbol =
+        supers().IsSuperSymbol.Get().WrappedCapturing([&](Previous<&SuperSymbols::IsSuperSymbol> previous, Game& game, int reel, int row) {
+            ++asked;
+            return previous(game, reel, row);
+        });
+    (*main().DrawSymbols)();
+    int shows = 0;
+    for (const List<SymbolCell>& column : main().SymbolAttr())
+        for (const SymbolCell& cell : column) shows += cell.show;
+    ASSERT_GT(shows, 0);
+    EXPECT_GE(asked, shows);
+}
+
 // A resting reel's rows above that cannot reach the window are known from the frames before only until what decided it
 // changes: the layout's cut-off, the settings' cell height, or a symbol above.
 TEST_F(SuperTest, TheRestingRowsAboveReachTheWindowOnceWhatDecidedItChanges) {
