@@ -981,8 +981,6 @@ bool WindowReach::operator()(int symbol, int segment, double y, double symbolOff
     return !window_ || ReachesWindow(reel_, *settings_, *window_, reelNumber_, segment, symbol, y, symbolOffset);
 }
 
-namespace {
-
 // What a reel's rows above were judged under, and the answer.
 struct JudgedRowsAbove {
     std::uint64_t writes = 0;
@@ -998,6 +996,8 @@ struct KeptRowsAbove {
     std::vector<JudgedRowsAbove> reels;
 };
 
+namespace {
+
 bool StillJudged(Reel& reel, const JudgedRowsAbove& judged, const List<CellPoint>& cells, double cellHeight, const Column& above) {
     if (judged.writes != Tree::Writes() || judged.stage != reel.game.Stage.get() || judged.firstY != cells.front().y ||
         judged.lastY != cells.back().y || judged.cellHeight != cellHeight || std::size_t(above.size()) != judged.symbols.size())
@@ -1011,13 +1011,20 @@ bool StillJudged(Reel& reel, const JudgedRowsAbove& judged, const List<CellPoint
 
 }  // namespace
 
-bool RowsAboveMayReach(Reel& reel, int reelNumber, const Column& above) {
-    if (!IsStandardDrawer(reel.DrawSymbol) || !KeepsWindow(reel) || reel.ModifySymbolInfo || reel.OversizedCutAtLastCell) return true;
-    const Settings& settings = ActiveSettings(reel.game);
+RowsAboveReach::RowsAboveReach(Reel& reel) : reel_(reel) {
+    if (!IsStandardDrawer(reel.DrawSymbol) || !KeepsWindow(reel) || reel.ModifySymbolInfo || reel.OversizedCutAtLastCell) return;
+    settings_ = &ActiveSettings(reel.game);
+    kept_ = &reel.Ext<KeptRowsAbove>();
+}
+
+bool RowsAboveReach::MayReach(int reelNumber, const Column& above) const {
+    if (!settings_) return true;
+    Reel& reel = reel_;
+    const Settings& settings = *settings_;
     const List<CellPoint>* const points = settings.reel.Find(reelNumber);
     if (!points || points->empty()) return true;
     const List<CellPoint>& cells = *points;
-    std::vector<JudgedRowsAbove>& kept = reel.Ext<KeptRowsAbove>().reels;
+    std::vector<JudgedRowsAbove>& kept = kept_->reels;
     if (std::size_t(reelNumber) < kept.size() && StillJudged(reel, kept[reelNumber], cells, settings.symbolHeight, above))
         return kept[reelNumber].mayReach;
     for (const int symbol : above)
@@ -1053,6 +1060,10 @@ bool GetsRecordsFromSpinnerState(const Reel& reel) {
 
 bool DrawsStandardReels(const Reel& reel) {
     return reel.Draw.Is(Draw) && !reel.Draw.probe;
+}
+
+bool AsksLayoutForOversizedBelow(const Reel& reel) {
+    return reel.ShouldDrawOversizedBelow.Is(ShouldDrawOversizedBelow) && !reel.ShouldDrawOversizedBelow.probe;
 }
 
 void DrawReel(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells) {

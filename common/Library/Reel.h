@@ -416,11 +416,25 @@ private:
     std::optional<YWindow> window_;
 };
 
-// False only where WindowReach finds that none of a resting reel's rows above its window reaches it, drawn at segment 1 and
-// y 0 one row apart up to the window: the answer is kept across frames for each reel beside what decided it (the layout's
-// writes, the stage, the reel's first and last cell points, the cell height and the rows' symbols and art heights). It is
-// worked out only where every row's draw info is known, so that asking it learns none.
-bool RowsAboveMayReach(Reel& reel, int reelNumber, const Column& above);
+struct KeptRowsAbove;
+
+// Whether the rows above a resting reel's window may reach it, asked of the reels of one standing pass, in which the drawer,
+// the window getter, ModifySymbolInfo, OversizedCutAtLastCell and the settings stay as they are: what those decide is asked
+// once. False only where WindowReach finds that none of the rows reaches the window, drawn at segment 1 and y 0 one row
+// apart up to it: the answer is kept across frames for each reel beside what decided it (the layout's writes, the stage,
+// the reel's first and last cell points, the cell height and the rows' symbols and art heights). It is worked out only
+// where every row's draw info is known, so that asking it learns none.
+class RowsAboveReach {
+public:
+    explicit RowsAboveReach(Reel& reel);
+    bool MayReach(int reelNumber, const Column& above) const;
+
+private:
+    Reel& reel_;
+    // Only under the bare standard drawer with its own window, no ModifySymbolInfo and no OversizedCutAtLastCell.
+    const Settings* settings_ = nullptr;
+    KeptRowsAbove* kept_ = nullptr;
+};
 
 // Whether a body of DrawSymbol (the hook, or a layer's copy of an earlier one) is the bare standard drawer, unwatched.
 bool IsStandardDrawer(const AnyHook& drawer);
@@ -428,6 +442,8 @@ bool IsStandardDrawer(const AnyHook& drawer);
 bool GetsRecordsFromSpinnerState(const Reel& reel);
 // Whether Draw keeps the library's body, unwatched: a reel model may then draw a reel with DrawReel through cells of its own.
 bool DrawsStandardReels(const Reel& reel);
+// Whether ShouldDrawOversizedBelow keeps the library's body, unwatched: its answer is then the layout's alone.
+bool AsksLayoutForOversizedBelow(const Reel& reel);
 // The library's Draw of a reel, its symbols drawn through `cells`, a reel model's own (`cells->DrawReel(...)`, where the
 // steps' order for given cells lives); null for a column of the reel's own.
 void DrawReel(Reel& reel, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells);

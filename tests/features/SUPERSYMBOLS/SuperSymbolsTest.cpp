@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDrawSymbols.h"
@@ -601,6 +603,80 @@ TEST_F(SuperTest, ABigReelDrawsEachSubReelAsItWouldAlone) {
         EXPECT_EQ(together, sprites());
         EXPECT_FALSE(together.empty());
     }
+}
+
+// A big reel that shares a sub-reel with one before it in the state has that sub-reel's oversized symbols placed by the
+// earlier record, which GetReelRecord gives for it; its own sub-reels by its own.
+TEST_F(SuperTest, ASubReelSharedWithAnEarlierBigReelIsPlacedByThatOnesRecord) {
+    Spin("no-win");
+    constexpr int F5 = 6;
+    game().MainStage->CheckSymbolAttr.Wrap(
+        [](Previous<&GameStage::CheckSymbolAttr> previous, GameStage& self, int symbol, std::string_view attribute) {
+            return (attribute == "Oversized" && symbol == F5) || previous(self, symbol, attribute);
+        });
+    List<Ref<rw::SpinRecord>>& records = SuperSpinnerOf(game()).SuperState;
+    records[3]->Ext<BigReel>().reels = {4, 5};
+    records[2]->state = "Done";
+    records[3]->state = "Advance";
+    for (const int reel : {4, 5}) grid()[reel] = {F5, F5, F5};
+    Reel& reel = *game().Reel;
+    ASSERT_TRUE(reel.OversizedApart);
+    std::vector<std::string> placed;
+    reel.PlaceOversized = reel.PlaceOversized.Get().WrappedCapturing(
+        [&](Previous<&Reel::PlaceOversized> previous, Reel& self, const rw::SpinRecord& record, int at, int segment, double offset) {
+            placed.push_back(Cat("reel ", at, " by ", record.reelIndex));
+            return previous(self, record, at, segment, offset);
+        });
+    reel.Ext<BigReels>().Draw(*records[3]);
+    EXPECT_THAT(placed, ElementsAre("reel 4 by 2", "reel 4 by 2", "reel 4 by 2", "reel 5 by 3", "reel 5 by 3", "reel 5 by 3"));
+}
+
+// The reels of one standing pass share the switch of the rows below the window, read again after a write to the layout: a
+// resting drawer that turns it on while it draws reel 3 brings the rows below in from reel 3 on.
+TEST_F(SuperTest, TheRowsBelowFollowALayoutWriteWithinTheStandingPass) {
+    static constexpr std::string_view Below = "PRESENTATION.DRAW_OVERSIZED_BELOW";
+    game().LYT.Set("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 224);
+    game().LYT.Set(Below, false);
+    const auto spritesByReel = [&] {
+        session.host.recorder.draws.clear();
+        (*main().DrawSymbols)();
+        std::map<double, int> sprites;
+        for (const DrawCall& draw : session.host.recorder.draws)
+            if (draw.kind == DrawCall::Kind::Sprite) ++sprites[draw.place.x];
+        return sprites;
+    };
+    const std::map<double, int> closed = spritesByReel();
+    Symbol& symbol = *game().Symbol;
+    symbol.Draw = symbol.Draw.Get().WrappedCapturing([&](Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment,
+                                                         std::string_view sprite, std::optional<int> depth, std::optional<double> alpha,
+                                                         std::optional<double> scaleX, std::optional<double> scaleY,
+                                                         std::optional<double> x, std::optional<double> y) {
+        if (reel == 3) game().LYT.Set(Below, true);
+        return previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
+    });
+    const std::map<double, int> opened = spritesByReel();
+    ASSERT_EQ(opened.size(), 5u);
+    ASSERT_EQ(closed.size(), 5u);
+    int reel = 0;
+    for (auto now = opened.begin(), before = closed.begin(); now != opened.end(); ++now, ++before)
+        EXPECT_EQ(now->second > before->second, ++reel >= 3) << "reel " << reel;
+}
+
+// The art over the standing cells asks a layer's super-symbol test at every cell that shows; the pack's own test is read
+// from the cells' values, and passes by all but the indicators.
+TEST_F(SuperTest, ALayersSuperSymbolTestIsAskedAtEveryStandingCell) {
+    int asked = 0;
+    supers().IsSuperSymbol =
+        supers().IsSuperSymbol.Get().WrappedCapturing([&](Previous<&SuperSymbols::IsSuperSymbol> previous, Game& game, int reel, int row) {
+            ++asked;
+            return previous(game, reel, row);
+        });
+    (*main().DrawSymbols)();
+    int shows = 0;
+    for (const List<SymbolCell>& column : main().SymbolAttr())
+        for (const SymbolCell& cell : column) shows += cell.show;
+    ASSERT_GT(shows, 0);
+    EXPECT_GE(asked, shows);
 }
 
 // A resting reel's rows above that cannot reach the window are known from the frames before only until what decided it
