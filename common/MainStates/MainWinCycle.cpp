@@ -258,6 +258,7 @@ struct AwardPass {
     std::vector<DrawnCell> drawn;
     // Shared by every movie that the library draws during the pass, whoever draws the cells.
     WinMovies movies;
+    // The records of the win boxes that the library hands to the screen.
     DrawRecords boxes;
 };
 
@@ -1113,17 +1114,21 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
         }
     } else {
         Surface& owner = WinBoxOwner(self, pass, Box::Single);
-        // The pass's records of the boxes; outside a pass, this box's own.
-        std::optional<DrawRecords> own;
-        DrawRecords& draws = pass ? pass->boxes : own.emplace();
+        // Through the pass's records of the boxes; outside a pass, through the owner's member.
+        const auto draw = [&](double scaleX) {
+            if (pass)
+                pass->boxes.Sprite(owner, "WinBox", x, y, layer, color, scaleX, scale.y);
+            else
+                owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scaleX, scale.y, {});
+        };
         // The narrower boxes share the cell's left edge, so their right edges divide it into thirds or halves.
         if (box == Box::Triple) {
-            draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x / 3, scale.y);
-            draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x * 2 / 3, scale.y);
+            draw(scale.x / 3);
+            draw(scale.x * 2 / 3);
         } else if (box == Box::Double) {
-            draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x / 2, scale.y);
+            draw(scale.x / 2);
         }
-        draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x, scale.y);
+        draw(scale.x);
     }
 }
 

@@ -254,6 +254,13 @@ INSTANTIATE_TEST_SUITE_P(
     WinCycleTest, OverlayCells,
     testing::Values(Overlays{"Library", [](WinCycle&) {}, 3, 0},
                     Overlays{"NoAsset", [](WinCycle& state) { state.BackgroundOverlayAsset.clear(); }, 0, 0},
+                    Overlays{"TileOverlay",
+                             [](WinCycle& state) {
+                                 state.BackgroundOverlayAsset.clear();
+                                 state.UseBGImage = true;
+                                 state.TileOverlayAsset = "Tile";
+                             },
+                             3, 0},
                     Overlays{"ShouldDrawAward",
                              [](WinCycle& state) { state.ShouldDrawAward = [](WinCycle&, int symbol) { return symbol != 3; }; }, 2, 0},
                     Overlays{"LayersOverlay",
