@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
@@ -466,7 +467,8 @@ std::string_view DevHost::ReelColours::Colour(int reel) const {
 }
 
 const StageMaths& DevHost::Reels(std::string_view stage) const {
-    const bool bonus = stage == "Bonus" && config.hasBonus;
+    // Asked for every reel of every frame drawn: the five letters are compared in place rather than through a call.
+    const bool bonus = stage.size() == 5 && std::memcmp(stage.data(), "Bonus", 5) == 0 && config.hasBonus;
     if (const StageMaths* known = bonus ? bonusReels_ : mainReels_) return *known;
     return config.maths.Stage(bonus ? "Bonus" : "Main");
 }

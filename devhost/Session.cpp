@@ -20,6 +20,28 @@ bool InMainState(const Game* game, std::string_view state) {
     return current && current->Name == state;
 }
 
+// The stage in play and the name of its state, which make the session's name of the state.
+struct StatePieces {
+    std::string_view stage, state;
+    bool inState = false;
+
+    // Whether the text is "stage:state", or the stage alone when it has no state.
+    bool Name(const std::string& text) const {
+        return text.size() == stage.size() + (inState ? state.size() + 1 : 0) && text.starts_with(stage) && text.ends_with(state) &&
+               (!inState || text[stage.size()] == ':');
+    }
+    std::string Composed() const { return inState ? Cat(stage, ":", state) : std::string(stage); }
+};
+
+StatePieces PiecesOf(const Game* game) {
+    StatePieces pieces;
+    if (!game) return pieces;
+    pieces.stage = game->StageName();
+    const Ref<State>& state = pieces.stage == "Bonus" ? game->CurrentBonusState : game->CurrentMainState;
+    if (state) pieces.inState = true, pieces.state = state->Name;
+    return pieces;
+}
+
 }  // namespace
 
 Session::Session(const Config& config, std::string_view platform, std::uint64_t seed, double fps) : host(config, platform, seed), fps(fps) {
@@ -93,16 +115,8 @@ std::string_view Session::MainStateName() const {
 
 const std::string& Session::StateName() const {
     // Asked several times a frame, and the name seldom changes: composed again only when it does.
-    std::string_view stage, name;
-    bool inState = false;
-    if (game) {
-        stage = game->StageName();
-        const Ref<State>& state = stage == "Bonus" ? game->CurrentBonusState : game->CurrentMainState;
-        if (state) inState = true, name = state->Name;
-    }
-    const bool same = stateName_.size() == stage.size() + (inState ? name.size() + 1 : 0) && stateName_.starts_with(stage) &&
-                      stateName_.ends_with(name) && (!inState || stateName_[stage.size()] == ':');
-    if (!same) stateName_ = inState ? Cat(stage, ":", name) : std::string(stage);
+    const StatePieces pieces = PiecesOf(game.get());
+    if (!pieces.Name(stateName_)) stateName_ = pieces.Composed();
     return stateName_;
 }
 
@@ -133,12 +147,13 @@ bool Session::LastWinRunsOut() {
 }
 
 void Session::Observe() {
-    const std::string& name = StateName();
-    if (name == lastState_) return;
-    lastState_ = name;
+    // Against the last state's own name, which is composed only when the state changes.
+    const StatePieces pieces = PiecesOf(game.get());
+    if (pieces.Name(lastState_)) return;
+    lastState_ = pieces.Composed();
     stateSince_ = host.Time();
-    ++states[name];
-    host.recorder.Line("state", name);
+    ++states[lastState_];
+    host.recorder.Line("state", lastState_);
 }
 
 }  // namespace rw::dev
