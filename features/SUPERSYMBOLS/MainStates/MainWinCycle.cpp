@@ -74,11 +74,13 @@ void DrawTexture(WinCycle& self, int reel, int row) {
     DrawCell(self, reel, row, found.Get(), zoom, WinCycleSwitches(self));
 }
 
-// The registry is filled by the earlier member's cells and emptied again in the same frame, keeping its entries' room.
+// The registry is filled by the earlier member's cells and emptied again in the same frame, keeping its entries' room (an
+// award without super symbols leaves it empty, and the spares as they are).
 void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Award& award) {
     previous(self, award);
     Game& game = self.game;
     SuperAnimate& registry = SuperMovies(game);
+    if (registry.SuperSymbolMovies.empty()) return;
     SuperWinCycle& supers = self.Ext<SuperWinCycle>();
     SuperAnimate::Movies entries = std::exchange(registry.SuperSymbolMovies, {});
     for (const auto& [movie, places] : entries)
