@@ -20,8 +20,7 @@ struct ZoomGlow {
 
 void Decorate(WinCycle& self, int reel, int row) {
     Game& game = self.game;
-    const List<Award>& awards = game.CurrentAct().awards;
-    const Award* award = awards.Find(game.Utility().CurrentAward);
+    const Award* const award = game.CurrentAward();
     if (award && self.PaylineGlowColor && self.Ext<ZoomGlow>().has.Of([&] { return game.LYT.Has("WINCYCLE.ZOOM.GLOW"); }))
         if (host::Screen* const screen = SymbolSurface(game).screen)
             if (host::Material* const glow = screen->RenderAttrs("GLOW", "GLOWSHADER")) {
