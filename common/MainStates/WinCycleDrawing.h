@@ -37,14 +37,15 @@ private:
 };
 
 // `winCycle.Ext<KnownCellDrawing>()`, for a layer whose DrawTexture reads the zoom switch, asks for the cell's win movie
-// (CellWinMovie) and draws from them, a movie cell as the library does but for what follows the movie. While DrawTexture
-// keeps the body `texture`, unwatched, the library's DrawAward takes the movie from the answers that it holds and draws a
-// movie cell itself, with `afterMovie` in place of its hiding and decorating; any other cell, or any once the layout was
-// written meanwhile, goes to `drawing` with the movie (null for none), the zoom switch as it stood before the movie was
-// asked for and the switches as they stand after.
+// (CellWinMovie) and draws from them. While DrawTexture keeps the body `texture`, unwatched, the library's DrawAward takes
+// the movie of each cell whose symbol's answers it holds from those answers, and draws the cell through the other two.
 struct KnownCellDrawing {
+    // The layer's DrawTexture.
     void (*texture)(WinCycle& self, int reel, int segment) = nullptr;
+    // The rest of it, for a cell without a movie, a static drawn over the movie, or a layout written meanwhile: given the
+    // movie (null for none), the zoom switch as it stood before the movie was asked for and the switches as they stand after.
     void (*drawing)(WinCycle& self, int reel, int segment, const std::string* movie, bool zoom, const DrawingSwitches& switches) = nullptr;
+    // What follows the movie of a movie cell, which the library draws as its own, in place of its hiding and decorating.
     void (*afterMovie)(WinCycle& self, int reel, int segment, bool zoom) = nullptr;
 };
 

@@ -20,8 +20,7 @@ struct ZoomGlow {
 
 void Decorate(WinCycle& self, int reel, int row) {
     Game& game = self.game;
-    const List<Award>& awards = game.CurrentAct().awards;
-    const Award* award = awards.Find(game.Utility().CurrentAward);
+    const Award* const award = game.CurrentAward();
     if (award && self.PaylineGlowColor && self.Ext<ZoomGlow>().has.Of([&] { return game.LYT.Has("WINCYCLE.ZOOM.GLOW"); }))
         if (host::Screen* const screen = SymbolSurface(game).screen)
             if (host::Material* const glow = screen->RenderAttrs("GLOW", "GLOWSHADER")) {
@@ -74,11 +73,13 @@ void DrawTexture(WinCycle& self, int reel, int row) {
     DrawCell(self, reel, row, found.Get(), zoom, WinCycleSwitches(self));
 }
 
-// The registry is filled by the earlier member's cells and emptied again in the same frame, keeping its entries' room.
+// The registry is filled by the earlier member's cells and emptied again in the same frame, keeping its entries' room (an
+// award without super symbols leaves it empty, and the spares as they are).
 void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Award& award) {
     previous(self, award);
     Game& game = self.game;
     SuperAnimate& registry = SuperMovies(game);
+    if (registry.SuperSymbolMovies.empty()) return;
     SuperWinCycle& supers = self.Ext<SuperWinCycle>();
     SuperAnimate::Movies entries = std::exchange(registry.SuperSymbolMovies, {});
     for (const auto& [movie, places] : entries)
