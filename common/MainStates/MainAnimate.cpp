@@ -230,7 +230,7 @@ bool DrawFoundMovie(Animate& self, int reel, int segment, std::string_view movie
     if (!at.atRest || !AnimatesPlainly(*game.Symbol))
         return AnimateFound(*game.Symbol, surface, reel, segment, movie, at.depth, at.scale.x, at.scale.y, at.offset.x, at.offset.y);
     // The library's Animate at rest size, at the place kept for the cell.
-    return DrawMoviePlaying(surface, movie, KeptRestingPlacement(self, reel, segment, movie, at.depth));
+    return DrawMoviePlaying(surface, movie, KeptRestingPlacement(self, reel, segment, movie, at.depth, LastingAnimationEra(*game.Symbol)));
 }
 
 bool DrawSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string_view name, std::optional<int> layer) {

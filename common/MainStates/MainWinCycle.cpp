@@ -317,10 +317,9 @@ constexpr std::size_t KnownPlacements = 64;
 
 }  // namespace
 
-host::Placement KeptRestingPlacement(State& owner, int reel, int segment, std::string_view movie, int depth) {
+host::Placement KeptRestingPlacement(State& owner, int reel, int segment, std::string_view movie, int depth, std::uint64_t era) {
     Game& game = owner.game;
     Symbol& symbol = *game.Symbol;
-    const std::uint64_t era = LastingAnimationEra(symbol);
     if (!era) return RestingAnimationPlacement(symbol, reel, segment, movie, depth);
     const CellPoint& cell = CellOf(game, reel, segment);
     const Point offset = ActiveSettings(game).symbolAnimationOffset;
@@ -347,7 +346,8 @@ namespace {
 // AnimateFoundMovie's path at rest size, where the library's Animate plays the movie on the surface that it was found on.
 void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth) {
     Surface& surface = SymbolSurface(self.game);
-    if (!DrawMoviePlaying(surface, movie, KeptRestingPlacement(self, reel, segment, movie, depth))) self.MoviesToRewind.insert(movie);
+    const host::Placement at = KeptRestingPlacement(self, reel, segment, movie, depth, LastingAnimationEra(*self.game.Symbol));
+    if (!DrawMoviePlaying(surface, movie, at)) self.MoviesToRewind.insert(movie);
 }
 
 // The movie from the pass's answers; from fresh ones, copied into `copy`, once the pass has no room left.

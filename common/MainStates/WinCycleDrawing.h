@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -41,8 +42,8 @@ private:
 bool GivesSymbolAssetMovies(const WinCycle& self);
 
 // RestingAnimationPlacement of the movie, kept by the drawing state `owner` from frame to frame while the symbol drawer's
-// era lasts (LastingAnimationEra) and the cell's point and the settings' animation offset stay as they were.
-host::Placement KeptRestingPlacement(State& owner, int reel, int segment, std::string_view movie, int depth);
+// lasting era (LastingAnimationEra; none for 0) is `era` and the cell's point and the settings' animation offset stay.
+host::Placement KeptRestingPlacement(State& owner, int reel, int segment, std::string_view movie, int depth, std::uint64_t era);
 
 // DrawSymbolMovieAtPosition of the movie that GetMovieForPosition gave: where both keep the library's bodies, the movie was
 // found among the symbol assets and need not be looked for again.
