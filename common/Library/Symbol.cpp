@@ -751,13 +751,14 @@ bool DrawMoviePlaying(Surface& surface, std::string_view movie, const host::Plac
     return straight ? playing : !surface.MovieIsDone(movie);
 }
 
-bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, std::optional<int> depth,
-                  double scaleX, double scaleY, double x, double y) {
+bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, bool oversize,
+                  std::optional<int> depth, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
+                  std::optional<double> y) {
     if (!symbol.Animate.Is(LibraryAnimate) || symbol.Animate.probe)
-        return symbol.Animate(reel, segment, movie, false, depth, scaleX, scaleY, x, y);
+        return symbol.Animate(reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
     Surface& surface = symbol.GetAnimationSurface();
     if (&surface != &searched && !surface.MovieExists(movie)) return false;
-    return DrawAnimation(symbol, surface, reel, segment, movie, false, depth, scaleX, scaleY, x, y);
+    return DrawAnimation(symbol, surface, reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
 }
 
 }  // namespace rw

@@ -1343,7 +1343,7 @@ void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view n
                        const Surface& owner) {
     Game& game = self.game;
     const auto [scale, offset, depth] = place;
-    if (AnimateFound(*game.Symbol, owner, reel, segment, name, depth, scale.x, scale.y, offset.x, offset.y)) return;
+    if (AnimateFound(*game.Symbol, owner, reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y)) return;
     // The bonus symbol's plain movie holds its last frame where the rule says so.
     if (rule.holdBonusMovie && name == game.Stage->GetSymbolName(game.Stage->GetBonusSymbol())) return;
     self.MoviesToRewind.insert(std::string(name));
