@@ -54,7 +54,8 @@ host::Act* Game::FindCurrentAct(std::string_view stage) {
 }
 
 host::Award* Game::CurrentAward() {
-    return CurrentAct().awards.Find(Utility().CurrentAward);
+    StageUtility& utility = Utility();
+    return utility.GetCurrentAct().awards.Find(utility.CurrentAward);
 }
 
 host::StageResult& Game::CurrentResult() {

@@ -202,9 +202,8 @@ DevScreen::Answer& DevScreen::Learn(AssetDecl::Kind kind, std::string_view name)
     return found_[static_cast<int>(kind)].Remember(name, declared);
 }
 
-DevScreen::Movie& DevScreen::Clock(Answer& movie, std::string_view name) {
-    if (!movie.clock) movie.clock = &movies_[std::string(name)];
-    return *movie.clock;
+DevScreen::Movie& DevScreen::MakeClock(Answer& movie, std::string_view name) {
+    return *(movie.clock = &movies_[std::string(name)]);
 }
 
 namespace {
@@ -429,7 +428,11 @@ double DevScreen::GetSpriteHeight(std::string_view name) {
 }
 
 void DevScreen::DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) {
-    if (!recorder_.recording) return;
+    // Apart, so that a frame that records nothing does not pay for the record's making.
+    if (recorder_.recording) RecordString(font, text, draw);
+}
+
+void DevScreen::RecordString(std::string_view font, std::string_view text, const host::StringDraw& draw) {
     const AssetDecl* declared = Find(AssetDecl::Kind::Font, font);
     if (!declared) return;
     // A text that names a variable shows the variable's text; a key of the text tables its sentence.
@@ -552,10 +555,14 @@ bool DevScreen::Advance(std::string_view name, const host::MovieDraw& draw, std:
         if (movie.lastFrame >= 0 && !movie.paused) movie.time = std::min(declared->duration, movie.time + recorder_.delta);
         movie.lastFrame = recorder_.frame;
     }
-    const bool playing = movie.time < declared->duration;
-    if (!recorder_.recording) return playing;
+    if (recorder_.recording) RecordMovie(name, draw, what, *declared, movie);
+    return movie.time < declared->duration;
+}
+
+void DevScreen::RecordMovie(std::string_view name, const host::MovieDraw& draw, std::string_view what, const AssetDecl& declared,
+                            const Movie& movie) {
     host::Placement place = draw;
-    FitToTag(draw.widgetTag, *declared, place);
+    FitToTag(draw.widgetTag, declared, place);
     recorder_.Draw({.kind = DrawCall::Kind::Movie,
                     .screen = name_,
                     .name = std::string(name),
@@ -563,12 +570,11 @@ bool DevScreen::Advance(std::string_view name, const host::MovieDraw& draw, std:
                     .place = place,
                     .color = draw.color,
                     .source = draw.source,
-                    .width = declared->width,
-                    .height = declared->height,
-                    .progress = Progress(movie.time, declared->duration),
+                    .width = declared.width,
+                    .height = declared.height,
+                    .progress = Progress(movie.time, declared.duration),
                     .movieTime = movie.time,
                     .rotation = draw.rotation});
-    return playing;
 }
 
 bool DevScreen::DrawMovie(std::string_view name, const host::MovieDraw& draw) {

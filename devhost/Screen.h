@@ -177,8 +177,12 @@ private:
     Answer& Ask(AssetDecl::Kind kind, std::string_view name) const;
     Answer& Learn(AssetDecl::Kind kind, std::string_view name) const;
     // The declared movie's clock, made the first time that it is asked for: a movie that has none plays as one not yet drawn.
-    Movie& Clock(Answer& movie, std::string_view name);
+    Movie& Clock(Answer& movie, std::string_view name) { return movie.clock ? *movie.clock : MakeClock(movie, name); }
+    Movie& MakeClock(Answer& movie, std::string_view name);
     bool Advance(std::string_view name, const host::MovieDraw& draw, std::string_view what);
+    void RecordMovie(std::string_view name, const host::MovieDraw& draw, std::string_view what, const AssetDecl& declared,
+                     const Movie& movie);
+    void RecordString(std::string_view font, std::string_view text, const host::StringDraw& draw);
     bool Playing(const Voice& voice) const;
     double Position(const Voice& voice) const;
     // The voice of that number, on whichever screen plays it; null once it has ended or been stopped.

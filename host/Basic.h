@@ -186,12 +186,12 @@ public:
     void ExitTournament() override {}
 };
 
-// Nothing is pressed, and the mouse rests at the origin.
+// Nothing is pressed, and the mouse rests at the origin. A host that answers GetKey has its presses seen through
+// GetBufferedKey, so whether any key is pressed stays the default "may be".
 class BasicInput : public Input {
 public:
     bool GetKey(int) override { return false; }
     bool GetBufferedKey(int key) override { return GetKey(key); }
-    bool AnyBufferedKey() override { return false; }
     bool GetMouseButton(int) override { return false; }
     bool GetBufferedMouseButton(int button) override { return GetMouseButton(button); }
     bool GetMouseButtonReleased(int) override { return false; }

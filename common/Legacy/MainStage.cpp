@@ -213,6 +213,11 @@ bool AsksEvaluatorForNames(const GameStage& stage) {
     return stage.GetSymbolName.Is(&GetSymbolName) && !stage.GetSymbolName.probe;
 }
 
+bool AsksEvaluatorForSymbolTypes(const GameStage& stage) {
+    const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };
+    return own(stage.GetBasicSymbolType, &GetBasicSymbolType) && own(stage.GetBonusSymbol, &GetBonusSymbol);
+}
+
 void InstallStageQueries(GameStage& stage) {
     stage.GetBetMultiplier = GetBetMultiplier;
     stage.SetBetMultiplier = SetBetMultiplier;

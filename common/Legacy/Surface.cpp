@@ -200,9 +200,33 @@ bool HostMovieIsDone(Surface& self, std::string_view name) {
     return OnScreen<bool>(self, [&](Screen& screen) { return screen.MovieIsDone(name); });
 }
 
+namespace {
+
+// The draws of the records through the surface's members. Apart, so that a straight draw does not make ready their arguments.
+[[gnu::noinline]] void MemberSprite(Surface& surface, std::string_view name, double x, double y, int layer, const Tint& color,
+                                    double scaleX, double scaleY) {
+    surface.DrawSprite(name, x, y, layer, color, nullptr, scaleX, scaleY);
+}
+
+[[gnu::noinline]] void MemberKeyedSprite(Surface& surface, std::string_view name, double x, double y, int layer, const Rect* source,
+                                         double scaleX, double scaleY, std::string_view renderKey) {
+    surface.DrawSprite(name, x, y, layer, std::nullopt, source, scaleX, scaleY, {.renderKey = renderKey});
+}
+
+[[gnu::noinline]] void MemberText(Surface& surface, std::string_view font, std::string_view text, double x, double y, int layer,
+                                  Align alignment, const Tint& color) {
+    surface.DrawString(font, text, x, y, layer, alignment, color, 1, 1);
+}
+
+[[gnu::noinline]] bool MemberMovie(Surface& surface, std::string_view name, double x, double y, int layer, double scaleX, double scaleY) {
+    return surface.DrawMovie(name, x, y, layer, scaleX, scaleY, {}, nullptr);
+}
+
+}  // namespace
+
 void DrawRecords::Sprite(Surface& surface, std::string_view name, double x, double y, int layer, const Tint& color, double scaleX,
                          double scaleY) {
-    if (!DrawsStraight(surface)) return surface.DrawSprite(name, x, y, layer, color, nullptr, scaleX, scaleY);
+    if (!DrawsStraight(surface)) return MemberSprite(surface, name, x, y, layer, color, scaleX, scaleY);
     sprite_.x = x, sprite_.y = y, sprite_.layer = layer, sprite_.scaleX = scaleX, sprite_.scaleY = scaleY;
     sprite_.color = color;
     surface.screen->DrawSprite(name, sprite_);
@@ -210,8 +234,7 @@ void DrawRecords::Sprite(Surface& surface, std::string_view name, double x, doub
 
 void DrawRecords::KeyedSprite(Surface& surface, std::string_view name, double x, double y, int layer, const Rect* source, double scaleX,
                               double scaleY, std::string_view renderKey) {
-    if (!DrawsStraight(surface))
-        return surface.DrawSprite(name, x, y, layer, std::nullopt, source, scaleX, scaleY, {.renderKey = renderKey});
+    if (!DrawsStraight(surface)) return MemberKeyedSprite(surface, name, x, y, layer, source, scaleX, scaleY, renderKey);
     keyed_.x = x, keyed_.y = y, keyed_.layer = layer, keyed_.scaleX = scaleX, keyed_.scaleY = scaleY;
     keyed_.source = source ? std::optional(*source) : std::nullopt;
     keyed_.renderKey = renderKey;
@@ -221,7 +244,7 @@ void DrawRecords::KeyedSprite(Surface& surface, std::string_view name, double x,
 void DrawRecords::Text(Surface& surface, std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
                        const Tint& color) {
     if (!surface.DrawString.Is(HostDrawString) || surface.DrawString.probe)
-        return surface.DrawString(font, text, x, y, layer, alignment, color, 1, 1);
+        return MemberText(surface, font, text, x, y, layer, alignment, color);
     if (!surface.screen) return;
     string_.x = x, string_.y = y, string_.layer = layer;
     string_.alignment = alignment;
@@ -230,8 +253,7 @@ void DrawRecords::Text(Surface& surface, std::string_view font, std::string_view
 }
 
 bool DrawRecords::Movie(Surface& surface, std::string_view name, double x, double y, int layer, double scaleX, double scaleY) {
-    if (!surface.DrawMovie.Is(HostDrawMovie) || surface.DrawMovie.probe)
-        return surface.DrawMovie(name, x, y, layer, scaleX, scaleY, {}, nullptr);
+    if (!surface.DrawMovie.Is(HostDrawMovie) || surface.DrawMovie.probe) return MemberMovie(surface, name, x, y, layer, scaleX, scaleY);
     if (!surface.screen) return false;
     movie_.x = x, movie_.y = y, movie_.layer = layer, movie_.scaleX = scaleX, movie_.scaleY = scaleY;
     return surface.screen->DrawMovie(name, movie_);

@@ -5,6 +5,7 @@
 namespace rw {
 
 struct GameStage;
+struct SmartAnimation;
 struct Symbol;
 
 // Whether members still have the bodies that pass the host's answers on, with nothing watching them: what they answer then
@@ -16,6 +17,8 @@ bool AsksEvaluatorForSymbols(const GameStage& stage);
 bool AsksEvaluatorForAttributes(const GameStage& stage);
 // The stage names its symbols from the evaluator.
 bool AsksEvaluatorForNames(const GameStage& stage);
+// The stage answers its symbols' basic types and its bonus symbol from the evaluator.
+bool AsksEvaluatorForSymbolTypes(const GameStage& stage);
 
 // The surface finds its sprites on its host screen.
 bool AsksScreenForSprites(const Surface& surface);
@@ -28,5 +31,9 @@ inline bool DrawsStraight(const Surface& surface) {
 
 // The symbol drawer's Attr asks the stage.
 bool AttrAsksStage(const Symbol& symbol);
+
+// The reels' smart animation keeps the library's body, with no first call, and its CustomCheck and movie names: a cell
+// then plays a smart movie only where its symbol is a bonus symbol whose intro or loop is on the symbol surface.
+bool NamesSmartMoviesAsLibrary(const SmartAnimation& smart);
 
 }  // namespace rw

@@ -285,7 +285,6 @@ bool MovesArt(const Settings& settings) {
 // and for the column's own.
 void AskShown(Reel& self, ColumnShared& column) {
     if (!column.surface) {
-        column.movesArt = MovesArt(*column.settings);
         column.surface = &self.GetSymbolSurface();
         column.placement = self.FindExt<SymbolPlacementStep>();
     }
@@ -307,13 +306,20 @@ ColumnShared CellShared(Reel& self, int reel) {
             .stage = kept.stage};
 }
 
+// Whether the reel's window and static layer come from the library's getters, unwatched: a column may then keep them.
+bool KeepsWindow(const Reel& self) {
+    return self.GetYWindow.Is(GetYWindow) && !self.GetYWindow.probe;
+}
+bool KeepsStaticLayer(const Reel& self) {
+    return self.StaticSymbolLayer.Is(StaticSymbolLayer) && !self.StaticSymbolLayer.probe;
+}
+
 // A kept column, asked at once but for what only its cells that show need, which its first such cell asks; `straight`
 // while the bare standard drawer draws it.
 ColumnShared AskColumn(Reel& self, int reel, bool straight) {
     ColumnShared column = CellShared(self, reel);
-    if (self.GetYWindow.Is(GetYWindow) && !self.GetYWindow.probe) column.window = WindowOf(*column.settings, reel, *column.kept);
-    if (self.StaticSymbolLayer.Is(StaticSymbolLayer) && !self.StaticSymbolLayer.probe && straight)
-        column.staticLayer = KeptStaticLayer(self.game, *column.kept);
+    if (KeepsWindow(self)) column.window = WindowOf(*column.settings, reel, *column.kept);
+    if (KeepsStaticLayer(self) && straight) column.staticLayer = KeptStaticLayer(self.game, *column.kept);
     return column;
 }
 
@@ -334,9 +340,11 @@ Point SourceOffset(const Settings& settings, const SymbolDrawInfo& info) {
 
 // The same, looked up only where the column's settings move some art: a zero offset stays zero but at a scale of zero or
 // no number.
-inline Point SourceOffset(const ColumnShared& column, const SymbolDrawInfo& info) {
+inline Point SourceOffset(ColumnShared& column, const SymbolDrawInfo& info) {
     const auto plain = [](double scale) { return scale != 0 && !std::isnan(scale); };
-    return column.movesArt || !plain(info.scalex) || !plain(info.scaley) ? SourceOffset(*column.settings, info) : Point{};
+    if (!plain(info.scalex) || !plain(info.scaley)) return SourceOffset(*column.settings, info);
+    if (!column.movesArt) column.movesArt = MovesArt(*column.settings);
+    return *column.movesArt ? SourceOffset(*column.settings, info) : Point{};
 }
 
 // Where the standard drawer puts the top of a cell's art, and whether art of a height from there shows in the window: the
@@ -396,7 +404,7 @@ bool ShowsInWindow(double top, double height, const YWindow& window) {
         layer = (self.ZoomAboveChosenLayer ? layer : game.Layer("SymbolStatic")) + 1;
         scaleX *= zoom, scaleY *= zoom;
     }
-    column.surface->DrawSprite(info.name, x, drawY, layer, {}, source ? &*source : nullptr, scaleX, scaleY);
+    self.cellDraws.KeyedSprite(*column.surface, info.name, x, drawY, layer, source ? &*source : nullptr, scaleX, scaleY, {});
     return {x, drawY, source, true};
 }
 
@@ -419,15 +427,10 @@ DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, do
     return DrawInColumn(self, single, symbol, segment, x, y, symbolOffset, noClip);
 }
 
-// The reel's cells drawn through `given`, a reel model's own, else through a column asked now, after the reel's hooks, which
-// may have written the layout or armed an anticipation.
-void DrawColumn(Reel& self, int reel, const Column& visible, const Column& above, const Column& below, double y, bool edges,
-                ColumnCells* given) {
+// The reel's cells drawn through a column asked now, after the reel's hooks, which may have written the layout or armed an
+// anticipation.
+void DrawColumn(Reel& self, int reel, const Column& visible, const Column& above, const Column& below, double y, bool edges) {
     const std::pair<int, int> edgeSegments = self.GetTopAndBottomSegment(visible);
-    if (given) {
-        given->Refresh();
-        return given->DrawRows(visible, above, below, edgeSegments, edges, y);
-    }
     ColumnCells(self, reel).DrawRows(visible, above, below, edgeSegments, edges, y);
 }
 
@@ -856,13 +859,19 @@ bool ColumnCells::MoveTo(int reelNumber) {
     ColumnShared& column = *bare_;
     Game& game = reel_.game;
     if (column.settings != &ActiveSettings(game) || Stale(game, column)) return false;
+    // The hooks of the reel before may have replaced a body that the column relied on.
+    if (column.window.has_value() != KeepsWindow(reel_) || column.staticLayer.has_value() != KeepsStaticLayer(reel_) ||
+        column.keptAttrs != KeepsAttrs(game))
+        return false;
     reelNumber_ = reelNumber;
     column.reel = reelNumber;
     // A layer's surface may follow the reel: the new reel's first shown cell asks it again.
     if (!reel_.GetSymbolSurface.Is(GetSymbolSurface) || reel_.GetSymbolSurface.probe) column.surface = nullptr;
-    // The window, from the library's getter where the column had it, the record and the zoom are the reel's own.
+    // The window and the record and zoom are the reel's own; the hooks of the reel before may have written the offsets in
+    // place.
     if (column.window) column.window = WindowOf(*column.settings, reelNumber, *column.kept);
     column.record = nullptr, column.recordGiven = false, column.zoomed = false, column.shown = false;
+    column.movesArt.reset();
     return true;
 }
 
@@ -937,11 +946,21 @@ void ColumnCells::DrawReel(SpinRecord& record, const Column& visible, const Colu
     Rows(visible, above, below, edgeSegments, edges, y);
 }
 
+namespace {
+
+// Whether the bare standard drawer, with the library's window `window`, would draw any of the cell at the reel's `segment`.
+bool ReachesWindow(Reel& reel, const Settings& settings, const YWindow& window, int reelNumber, int segment, int symbol, double y,
+                   double symbolOffset) {
+    if (reel.ModifySymbolInfo || reel.OversizedCutAtLastCell) return true;
+    const double top = ArtTop(settings, settings.Cell(reelNumber, segment), y, symbolOffset);
+    return ShowsInWindow(top, DrawInfo(reel, symbol).scaledheight, window);
+}
+
+}  // namespace
+
 bool ColumnCells::Reaches(int symbol, int segment, double y, double symbolOffset) const {
-    if (!bare_ || !bare_->window || reel_.ModifySymbolInfo || reel_.OversizedCutAtLastCell) return true;
-    const Settings& settings = *bare_->settings;
-    const double top = ArtTop(settings, settings.Cell(reelNumber_, firstSegment_ + segment - 1), y, symbolOffset);
-    return ShowsInWindow(top, DrawInfo(reel_, symbol).scaledheight, *bare_->window);
+    return !bare_ || !bare_->window ||
+           ReachesWindow(reel_, *bare_->settings, *bare_->window, reelNumber_, firstSegment_ + segment - 1, symbol, y, symbolOffset);
 }
 
 bool ColumnCells::PastBottom(int segment, double y, double symbolOffset) const {
@@ -953,18 +972,14 @@ bool ColumnCells::PastBottom(int segment, double y, double symbolOffset) const {
 }
 
 WindowReach::WindowReach(Reel& reel, int reelNumber) : reel_(reel), reelNumber_(reelNumber) {
-    if (!IsStandardDrawer(reel.DrawSymbol) || !reel.GetYWindow.Is(GetYWindow) || reel.GetYWindow.probe) return;
+    if (!IsStandardDrawer(reel.DrawSymbol) || !KeepsWindow(reel)) return;
     settings_ = &ActiveSettings(reel.game);
     window_ = WindowOf(*settings_, reelNumber, KeptAnswers(reel));
 }
 
 bool WindowReach::operator()(int symbol, int segment, double y, double symbolOffset) const {
-    if (!window_ || reel_.ModifySymbolInfo || reel_.OversizedCutAtLastCell) return true;
-    const double top = ArtTop(*settings_, settings_->Cell(reelNumber_, segment), y, symbolOffset);
-    return ShowsInWindow(top, DrawInfo(reel_, symbol).scaledheight, *window_);
+    return !window_ || ReachesWindow(reel_, *settings_, *window_, reelNumber_, segment, symbol, y, symbolOffset);
 }
-
-namespace {
 
 // What a reel's rows above were judged under, and the answer.
 struct JudgedRowsAbove {
@@ -981,6 +996,8 @@ struct KeptRowsAbove {
     std::vector<JudgedRowsAbove> reels;
 };
 
+namespace {
+
 bool StillJudged(Reel& reel, const JudgedRowsAbove& judged, const List<CellPoint>& cells, double cellHeight, const Column& above) {
     if (judged.writes != Tree::Writes() || judged.stage != reel.game.Stage.get() || judged.firstY != cells.front().y ||
         judged.lastY != cells.back().y || judged.cellHeight != cellHeight || std::size_t(above.size()) != judged.symbols.size())
@@ -994,15 +1011,20 @@ bool StillJudged(Reel& reel, const JudgedRowsAbove& judged, const List<CellPoint
 
 }  // namespace
 
-bool RowsAboveMayReach(Reel& reel, int reelNumber, const Column& above) {
-    if (!IsStandardDrawer(reel.DrawSymbol) || !reel.GetYWindow.Is(GetYWindow) || reel.GetYWindow.probe || reel.ModifySymbolInfo ||
-        reel.OversizedCutAtLastCell)
-        return true;
-    const Settings& settings = ActiveSettings(reel.game);
+RowsAboveReach::RowsAboveReach(Reel& reel) : reel_(reel) {
+    if (!IsStandardDrawer(reel.DrawSymbol) || !KeepsWindow(reel) || reel.ModifySymbolInfo || reel.OversizedCutAtLastCell) return;
+    settings_ = &ActiveSettings(reel.game);
+    kept_ = &reel.Ext<KeptRowsAbove>();
+}
+
+bool RowsAboveReach::MayReach(int reelNumber, const Column& above) const {
+    if (!settings_) return true;
+    Reel& reel = reel_;
+    const Settings& settings = *settings_;
     const List<CellPoint>* const points = settings.reel.Find(reelNumber);
     if (!points || points->empty()) return true;
     const List<CellPoint>& cells = *points;
-    std::vector<JudgedRowsAbove>& kept = reel.Ext<KeptRowsAbove>().reels;
+    std::vector<JudgedRowsAbove>& kept = kept_->reels;
     if (std::size_t(reelNumber) < kept.size() && StillJudged(reel, kept[reelNumber], cells, settings.symbolHeight, above))
         return kept[reelNumber].mayReach;
     for (const int symbol : above)
@@ -1026,6 +1048,12 @@ bool IsStandardDrawer(const AnyHook& drawer) {
     return drawer.Is(DrawSymbolStandard) && !drawer.probe;
 }
 
+bool NamesSmartMoviesAsLibrary(const SmartAnimation& smart) {
+    const auto own = [](const AnyHook& hook, auto* body) { return hook.Is(body) && !hook.probe; };
+    return !smart.OnFirstCall && own(smart.exec, DrawSmartAnimation) && own(smart.CustomCheck, CustomCheck) &&
+           own(smart.GetSmartIntroMovie, GetSmartIntroMovie) && own(smart.GetSmartLoopMovie, GetSmartLoopMovie);
+}
+
 bool GetsRecordsFromSpinnerState(const Reel& reel) {
     return reel.GetReelRecord.Is(GetReelRecord) && !reel.GetReelRecord.probe;
 }
@@ -1034,14 +1062,17 @@ bool DrawsStandardReels(const Reel& reel) {
     return reel.Draw.Is(Draw) && !reel.Draw.probe;
 }
 
+bool AsksLayoutForOversizedBelow(const Reel& reel) {
+    return reel.ShouldDrawOversizedBelow.Is(ShouldDrawOversizedBelow) && !reel.ShouldDrawOversizedBelow.probe;
+}
+
 void DrawReel(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells) {
     if (cells) return cells->DrawReel(record, visible, above, below);
     if (record.isDisabled) return;
-    if (record.state == "Done"sv)
-        return DrawColumn(self, record.reelIndex, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow(), cells);
+    if (record.state == "Done"sv) return DrawColumn(self, record.reelIndex, visible, above, below, 0, self.ShouldDrawOversizedAboveBelow());
     const double y = self.CalculateOffset(record);
     if (KeptAnswers(self).fadeIn && self.IsAnticipated(record.reelIndex)) self.DrawAnticipationFade(record.reelIndex);
-    DrawColumn(self, record.reelIndex, visible, above, below, y, true, cells);
+    DrawColumn(self, record.reelIndex, visible, above, below, y, true);
 }
 
 CellMovieDraw PlaceCellMovie(Reel& reel, const WindowCell& place, std::string_view movie, double x, double y) {

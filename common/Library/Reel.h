@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Library/DrawRecords.h"
 #include "common/Library/Generations.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -139,10 +140,11 @@ struct KeptDrawAnswers {
 // attributes stand for the symbols' (while Attr and the stage's CheckSymbolAttr keep the library's bodies, unwatched), its
 // window (from the library's own getter only; a layer's may follow the cell, so the drawer asks that one at each cell), its
 // static layer (only under the bare standard drawer and StaticSymbolLayer, since a layer's may follow the symbol and a
-// wrapper may raise it around a call), whether the settings move any symbol's art off its cell (layers write the settings
-// between frames), its record, whether its anticipation zoom is on, its surface and its placement step. A column asks the
-// last five only once one of its cells is known to show (`shown`), and its surface is null until then unless the column of
-// another reel before it knew it. Reel 0 holds nothing yet.
+// wrapper may raise it around a call), its record, whether its anticipation zoom is on, its surface and its placement step,
+// and whether the settings move any symbol's art off its cell (layers write the settings between frames). A column asks the
+// record, the zoom, the surface and the placement step only once one of its cells is known to show (`shown`), and its
+// surface is null until then unless the column of another reel before it knew it; it asks whether art moves only at its
+// first cut cell, as most columns cut none. Reel 0 holds nothing yet.
 struct ColumnShared {
     int reel = 0;
     const Settings* settings = nullptr;
@@ -150,7 +152,7 @@ struct ColumnShared {
     bool keptAttrs = false;
     std::optional<YWindow> window;
     std::optional<int> staticLayer;
-    bool movesArt = false;
+    std::optional<bool> movesArt;
     const SpinRecord* record = nullptr;
     // The record was given by the reel model (ColumnCells::Record), not asked.
     bool recordGiven = false;
@@ -313,6 +315,8 @@ struct Reel : Kind<Reel> {
     std::map<int, double> AnimateStartTimer;
 
     SymbolDrawInfos drawInfo;
+    // The host's record of the standard drawer's sprites.
+    DrawRecords cellDraws;
     KeptDrawAnswers keptAnswers;
     // While a ColumnDraw lives: what the standard drawer asked of the reel that it drew last, for that reel's next cells.
     std::optional<ColumnShared> drawingColumn;
@@ -350,11 +354,12 @@ public:
     // The reel's record as GetReelRecord would give it, from a reel model that knows it (GetsRecordsFromSpinnerState, and
     // GetSpinnerState its own): the column need not ask for it.
     void Record(const SpinRecord* record);
-    // Moves the column on to the next reel that a reel model draws, with nothing between that could change the hooks, the
-    // settings' fields, the layers or the surface that columns share: only what depends on the reel is asked again, its
-    // window now, its record (unless given again) and anticipation at its first cell that shows. False, the column
-    // unchanged, where its cells are not drawn straight or were placed, or the drawer, the settings, the layout or the
-    // stage changed: the model then asks the reel's column afresh.
+    // Moves the column on to the next reel that a reel model draws, keeping its surface and placement step: what depends on
+    // the reel is asked again, its window now, whether art moves at its first cut cell (the hooks of the reel before may
+    // write the settings' offsets in place), its record (unless given again) and anticipation at its first cell that shows.
+    // False, the column unchanged, where its cells are not drawn straight or were placed, or the drawer, the window's, static
+    // layer's or attributes' bodies, the settings, the layout or the stage changed: the model then asks the reel's column
+    // afresh.
     bool MoveTo(int reelNumber);
     // Its cells are drawn straight, and it holds no scope of the hook's calls: a model may keep it past its cells.
     bool DrawsStraight() const { return bare_.has_value(); }
@@ -365,7 +370,9 @@ public:
     void DrawReel(SpinRecord& record, const Column& visible, const Column& above, const Column& below);
     // Said by a reel model whose own GetTopAndBottomSegment answers 1 and `bottomSegment` as it stands when asked, and whose
     // ShouldDrawOversizedAboveBelow answers false: DrawReel need not ask them.
+    // The int is kept, so it must outlive the cells.
     void KnowEdges(const int& bottomSegment) { bottomSegment_ = &bottomSegment; }
+    void KnowEdges(const int&&) = delete;
     DrawnSymbol Draw(int symbol, int segment, double y, double symbolOffset);
     // A reel's rows at `y`, each drawn as Draw would, in the library's order: those above the window at the first of
     // `edgeSegments` and those below it at the second only with `edges`, the window's between them.
@@ -409,11 +416,25 @@ private:
     std::optional<YWindow> window_;
 };
 
-// False only where WindowReach finds that none of a resting reel's rows above its window reaches it, drawn at segment 1 and
-// y 0 one row apart up to the window: the answer is kept across frames for each reel beside what decided it (the layout's
-// writes, the stage, the reel's first and last cell points, the cell height and the rows' symbols and art heights). It is
-// worked out only where every row's draw info is known, so that asking it learns none.
-bool RowsAboveMayReach(Reel& reel, int reelNumber, const Column& above);
+struct KeptRowsAbove;
+
+// Whether the rows above a resting reel's window may reach it, asked of the reels of one standing pass, in which the drawer,
+// the window getter, ModifySymbolInfo, OversizedCutAtLastCell and the settings stay as they are: what those decide is asked
+// once. False only where WindowReach finds that none of the rows reaches the window, drawn at segment 1 and y 0 one row
+// apart up to it: the answer is kept across frames for each reel beside what decided it (the layout's writes, the stage,
+// the reel's first and last cell points, the cell height and the rows' symbols and art heights). It is worked out only
+// where every row's draw info is known, so that asking it learns none.
+class RowsAboveReach {
+public:
+    explicit RowsAboveReach(Reel& reel);
+    bool MayReach(int reelNumber, const Column& above) const;
+
+private:
+    Reel& reel_;
+    // Only under the bare standard drawer with its own window, no ModifySymbolInfo and no OversizedCutAtLastCell.
+    const Settings* settings_ = nullptr;
+    KeptRowsAbove* kept_ = nullptr;
+};
 
 // Whether a body of DrawSymbol (the hook, or a layer's copy of an earlier one) is the bare standard drawer, unwatched.
 bool IsStandardDrawer(const AnyHook& drawer);
@@ -421,7 +442,10 @@ bool IsStandardDrawer(const AnyHook& drawer);
 bool GetsRecordsFromSpinnerState(const Reel& reel);
 // Whether Draw keeps the library's body, unwatched: a reel model may then draw a reel with DrawReel through cells of its own.
 bool DrawsStandardReels(const Reel& reel);
-// The library's Draw of a reel, its symbols drawn through `cells`, a reel model's own; null for a column of the reel's own.
+// Whether ShouldDrawOversizedBelow keeps the library's body, unwatched: its answer is then the layout's alone.
+bool AsksLayoutForOversizedBelow(const Reel& reel);
+// The library's Draw of a reel, its symbols drawn through `cells`, a reel model's own (`cells->DrawReel(...)`, where the
+// steps' order for given cells lives); null for a column of the reel's own.
 void DrawReel(Reel& reel, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells);
 
 // Where a movie goes in a reel cell, from the cell's corner: the movie's layout offset and the settings' symbol-animation

@@ -90,6 +90,8 @@ struct RestingColumn {
 
 // A pack's art over a resting cell; `shown` is the cell's value in the visible grid where a pass knows it, else null.
 using OverCell = void (*)(Symbol& symbol, int reel, int segment, const int* shown);
+// The least value shown in a cell that a pack's art may go over, asked once a pass: none where it may go over any cell.
+using OverFrom = std::optional<int> (*)(Symbol& symbol);
 
 // `game.Symbol->Ext<RestingLooks>()`. While a RestingPass lasts, the library's Draw learns a symbol's look once for all the
 // cells that show it, as long as GetName and GetStaticProperties keep its own bodies; where the library and the host's
@@ -108,16 +110,18 @@ struct RestingLooks {
     RestingScene scene;
     // By symbol; grown to the symbols that the stage shows and then kept, so that later passes reuse their texts.
     std::vector<RestingLook> looks;
-    // What DrawOverCells put around Draw, and what it draws over a cell.
+    // What DrawOverCells put around Draw, what it draws over a cell, and over which cells.
     BodyOf<&Symbol::Draw> overDraw;
     OverCell over = nullptr;
+    OverFrom overFrom = nullptr;
     // By reel.
     std::vector<RestingColumn> columns;
 };
 
 // Wraps the symbol's Draw so that `over` draws after each cell, drawn or not: a pack's art above the cells. While that
-// wrapping stands alone around the library's Draw, a RestingPass still runs that Draw itself, then `over`.
-void DrawOverCells(Symbol& symbol, OverCell over);
+// wrapping stands alone around the library's Draw, a RestingPass still runs that Draw itself, then `over`, and passes by
+// the cells whose shown value lies below what `from` answers for the pass.
+void DrawOverCells(Symbol& symbol, OverCell over, OverFrom from = nullptr);
 
 // One pass of the library's drawer over the resting symbols, in which nothing that a symbol's look depends on changes.
 class RestingPass {
@@ -134,7 +138,7 @@ public:
             return;
         }
         DrawDirectly(reel, segment, sprite);
-        if (over_) over_(symbol_, reel, segment, FindCell(*visible_, reel, segment));
+        if (over_) DrawOver(reel, segment, FindCell(*visible_, reel, segment));
     }
 
     // The pass's cells of one reel, whose shown symbols are found once. A cell whose symbol the pass has drawn in the era,
@@ -153,7 +157,7 @@ public:
                 return;
             }
             if (look->spriteExists) pass_.DrawKnown(*look, reel_, segment, sprite);
-            if (pass_.over_) pass_.over_(pass_.symbol_, reel_, segment, shown);
+            if (pass_.over_) pass_.DrawOver(reel_, segment, shown);
         }
 
         // The first `segments` cells of the reel that show, each by the name that it holds, as Draw draws them. Where the pass
@@ -194,6 +198,11 @@ private:
         return look.era == known.era && look.restingLayer && look.surface == known.scene.surface && look.sprite == sprite ? &look : nullptr;
     }
 
+    // The pack's art over a cell, unless the cell's shown value lies below all that it goes over in the pass.
+    void DrawOver(int reel, int segment, const int* shown) const {
+        if (!shown || !overFrom_ || *shown >= *overFrom_) over_(symbol_, reel, segment, shown);
+    }
+
     // What DrawDirectly draws for a known look whose art exists.
     void DrawKnown(const RestingLook& look, int reel, int segment, std::string_view sprite) const {
         const RestingScene& scene = looks_.scene;
@@ -209,6 +218,7 @@ private:
     // Draw keeps the library's body, which the pass runs without the hook, or that body with DrawOverCells' `over` after it.
     bool direct_;
     OverCell over_ = nullptr;
+    std::optional<int> overFrom_;
     // The symbols shown, where the pass runs the library's Draw itself.
     const VisibleSymbolGrid* visible_ = nullptr;
 };

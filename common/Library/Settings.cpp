@@ -14,8 +14,10 @@
 namespace rw {
 
 Point StageScale::For(std::string_view stage) const {
-    const auto found = stages.find(stage);
-    if (found != stages.end()) return found->second;
+    // A game has a handful of stages, most told apart by the lengths of their names: a walk compares fewer texts than the
+    // tree's search.
+    for (const auto& [name, scale] : stages)
+        if (name == stage) return scale;
     return pair.value_or(Point{1, 1});
 }
 

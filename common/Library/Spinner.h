@@ -24,7 +24,9 @@ struct SplineSegment {
 using MotionTable = std::map<std::string, List<SplineSegment>, std::less<>>;
 
 // SpinnerConfig's table, read as a MotionTable. Every reel asks it for its state's segments twice a frame, so it keeps the
-// entry found last: only assigning the table or adding a state may move or remove entries, and both forget it.
+// entry found last: only assigning the table or adding a state may move or remove entries, and both forget it. Of the map's
+// members it offers `=`, `[]`, `at` and iteration; Find stands for `find` and `contains`, and the rest are reached through
+// the table that it converts to (read only).
 class MotionStates {
 public:
     MotionStates() = default;

@@ -625,11 +625,12 @@ const Module module{"Library/Symbol", Load};
 RestingPass::RestingPass(Symbol& symbol)
     : symbol_(symbol), looks_(symbol.Ext<RestingLooks>()), outer_(looks_.pass), direct_(symbol.Draw.Is(&rw::Draw) && !symbol.Draw.probe) {
     if (!direct_ && looks_.over && symbol.Draw.Get() == looks_.overDraw && !symbol.Draw.probe) direct_ = true, over_ = looks_.over;
+    if (over_ && looks_.overFrom) overFrom_ = looks_.overFrom(symbol);
     if (direct_) visible_ = &symbol.game.Utility().VisibleSymbols;
     looks_.pass = ++looks_.passes;
 }
 
-void DrawOverCells(Symbol& symbol, OverCell over) {
+void DrawOverCells(Symbol& symbol, OverCell over, OverFrom from) {
     RestingLooks& looks = symbol.Ext<RestingLooks>();
     const bool own = symbol.Draw.Is(&rw::Draw);
     symbol.Draw = symbol.Draw.Get().WrappedCapturing([over](Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment,
@@ -642,6 +643,7 @@ void DrawOverCells(Symbol& symbol, OverCell over) {
     });
     // Only a wrapping of the library's own Draw may be run past the hook.
     looks.over = own ? over : nullptr;
+    looks.overFrom = from;
     looks.overDraw = symbol.Draw.Get();
 }
 
@@ -681,7 +683,7 @@ int RestingPass::DrawKept(int reel, const List<int>* shown, const List<SymbolCel
             cell.record.renderKey = kept->renderKey;
             scene.surface->screen->DrawSprite(cell.name, cell.record);
         }
-        if (over_) over_(symbol_, reel, segment, symbol);
+        if (over_) DrawOver(reel, segment, symbol);
     }
     return segments + 1;
 }

@@ -10,6 +10,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Debug.h"
+#include "common/Library/DrawRecords.h"
 #include "common/Library/Easing.h"
 #include "common/Library/Generations.h"
 #include "common/Library/HostAnswers.h"
@@ -214,6 +215,31 @@ struct DrawnCell {
     SymbolAnswers* answers = nullptr;
 };
 
+// AreWildsPresent's answer about an award, with what it was worked out from besides the kept answers: the award's type and
+// the symbols in its cells, in order (none for a cell outside the grid).
+struct KeptWilds {
+    std::uint64_t learnt = 0;
+    std::optional<int> type;
+    std::vector<std::optional<int>> symbols;
+    WildsPresent wilds;
+};
+
+// How DrawWinMovie plays the movies of one drawing. Whether the library plays them straight at rest size, and the symbol
+// drawer's era that their kept placements hold in, are worked out at the first movie and again once the layout, the
+// active settings or the transition in play has changed: within a pass nothing else changes them.
+class WinMovies {
+public:
+    void Draw(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer);
+    // For the next pass: worked out afresh at its first movie.
+    void Forget() { known_ = false; }
+
+private:
+    bool known_ = false, transition_ = false, straight_ = false;
+    std::uint64_t writes_ = 0, era_ = 0;
+    const Settings* settings_ = nullptr;
+    DrawRecords records_;
+};
+
 // The state's `Ext<AwardPass>()`: while the library's DrawAward draws an award, the host's answers about its symbols and
 // assets, asked once for all its cells, since none of them changes meanwhile (a wrapper of a surface's existence
 // questions is asked once a symbol, not once a cell). While the members that give them keep the host's bodies, they are
@@ -223,10 +249,16 @@ struct AwardPass {
     int depth = 0;
     std::optional<AnswerKey> kept;
     std::vector<SymbolAnswers> symbols;
+    // Counts the times that the answers were asked afresh.
+    std::uint64_t learnt = 0;
+    KeptWilds wilds;
     // The stage has the "WinBox" sprite.
     std::optional<bool> stageWinBox;
     // The cells that the outermost drawing drew, kept for their room.
     std::vector<DrawnCell> drawn;
+    // Shared by every movie that the library draws during the pass, whoever draws the cells.
+    WinMovies movies;
+    DrawRecords boxes;
 };
 
 // Room for the symbols of the awards of a game, kept from award to award; past it, answers are asked afresh, so that the
@@ -243,9 +275,11 @@ public:
         if (!key || key != pass_.kept || pass_.symbols.size() == KnownSymbols) {
             pass_.symbols.clear();
             pass_.symbols.reserve(KnownSymbols);
+            ++pass_.learnt;
             pass_.stageWinBox.reset();
         }
         pass_.kept = key;
+        pass_.movies.Forget();
     }
     AwardPass& Pass() const { return pass_; }
     bool Outermost() const { return pass_.depth == 1; }
@@ -344,10 +378,36 @@ host::Placement KeptRestingPlacement(State& owner, int reel, int segment, std::s
 namespace {
 
 // AnimateFoundMovie's path at rest size, where the library's Animate plays the movie on the surface that it was found on.
-void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth) {
+void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth, std::uint64_t era, DrawRecords& records) {
     Surface& surface = SymbolSurface(self.game);
-    const host::Placement at = KeptRestingPlacement(self, reel, segment, movie, depth, LastingAnimationEra(*self.game.Symbol));
-    if (!DrawMoviePlaying(surface, movie, at)) self.MoviesToRewind.insert(movie);
+    const host::Placement at = KeptRestingPlacement(self, reel, segment, movie, depth, era);
+    records.Movie(surface, movie, at.x, at.y, at.layer, at.scaleX, at.scaleY);
+    if (surface.MovieIsDone(movie)) self.MoviesToRewind.insert(movie);
+}
+
+// The library's bodies draw the movies that it gives.
+bool DrawsOwnMovies(const WinCycle& self) {
+    return self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
+           !self.DrawSymbolMovieAtPosition.probe;
+}
+
+void WinMovies::Draw(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
+    Game& game = self.game;
+    const std::uint64_t writes = Tree::Writes();
+    const Settings* const settings = game.Settings2.get();
+    if (!known_ || writes != writes_ || game.TransitionPlaying != transition_ || settings != settings_) {
+        known_ = true, writes_ = writes, transition_ = game.TransitionPlaying, settings_ = settings;
+        straight_ = DrawsOwnMovies(self) && !Zooming(self) && AnimatesPlainly(*game.Symbol);
+        if (straight_) era_ = LastingAnimationEra(*game.Symbol);
+    }
+    if (straight_) {
+        PlayWinMovie(self, reel, segment, movie, layer ? *layer : AnimationLayer(self), era_, records_);
+    } else if (DrawsOwnMovies(self)) {
+        AnimateFoundMovie(self, reel, segment, movie, PlaceCellMovie(self, reel, segment, movie, layer), {}, SymbolSurface(game));
+    } else {
+        // A copy: the kept answers that `movie` lies in are learnt again if the layer's drawer draws an award.
+        self.DrawSymbolMovieAtPosition(reel, segment, std::string(movie), layer);
+    }
 }
 
 // The movie from the pass's answers; from fresh ones, copied into `copy`, once the pass has no room left.
@@ -380,18 +440,10 @@ bool GivesSymbolAssetMovies(const WinCycle& self) {
 }
 
 void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
-    if (self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
-        !self.DrawSymbolMovieAtPosition.probe) {
-        Game& game = self.game;
-        if (!Zooming(self) && AnimatesPlainly(*game.Symbol)) {
-            PlayWinMovie(self, reel, segment, movie, layer ? *layer : AnimationLayer(self));
-            return;
-        }
-        AnimateFoundMovie(self, reel, segment, movie, PlaceCellMovie(self, reel, segment, movie, layer), {}, SymbolSurface(game));
-    } else {
-        // A copy: the kept answers that `movie` lies in are learnt again if the layer's drawer draws an award.
-        self.DrawSymbolMovieAtPosition(reel, segment, std::string(movie), layer);
-    }
+    if (AwardPass* const pass = self.FindExt<AwardPass>(); pass && pass->depth > 0)
+        pass->movies.Draw(self, reel, segment, movie, layer);
+    else
+        WinMovies().Draw(self, reel, segment, movie, layer);
 }
 
 namespace {
@@ -608,7 +660,13 @@ struct CellScene {
     bool glow = false;
 };
 
-void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& scene);
+void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& scene,
+                   const KnownCellDrawing* layersDrawing);
+// The layer's drawing of a cell from its movie, while DrawTexture keeps the layer's body, unwatched; else null.
+const KnownCellDrawing* LayersKnownDrawing(WinCycle& self) {
+    const KnownCellDrawing* const known = self.FindExt<KnownCellDrawing>();
+    return known && known->drawing && known->afterMovie && Unwatched(self.DrawTexture, known->texture) ? known : nullptr;
+}
 void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple);
 // Where a cell's win box goes besides the cell's point: its scale, its shift and its layer.
 struct WinBoxPlace {
@@ -647,6 +705,11 @@ host::Point ShiftWinBox(Game& game, DrawingLayout& layout, double x, double y) {
     return {x + shift.x, y + shift.y};
 }
 
+// The library's DrawBackgroundOverlay draws nothing without the tile overlay or an overlay asset.
+bool OverlaysNothing(const WinCycle& self) {
+    return Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay) && !self.UseBGImage && self.BackgroundOverlayAsset.empty();
+}
+
 void DrawAward(WinCycle& self, const Award& award) {
     Game& game = self.game;
     const AwardScope scope(self);
@@ -665,13 +728,14 @@ void DrawAward(WinCycle& self, const Award& award) {
     std::vector<DrawnCell>& drawn = scope.Outermost() ? scope.Pass().drawn : nested;
     drawn.clear();
     drawn.reserve(award.involved.size());
-    // While the library gives the symbol and nothing else runs before the cell's drawing, the drawing takes the symbol's
-    // answers from here rather than asking for the symbol again.
+    // While the library gives the symbol and nothing else runs before the cell's drawing, the drawing (the library's, or a
+    // layer's from the movie) takes the symbol's answers from here rather than asking for the symbol again.
     // The library's GetSymbol gives the cell that the grid's search found.
     const bool ownSymbol = Unwatched(self.GetSymbol, &GetSymbol);
+    const KnownCellDrawing* const layersDrawing = Unwatched(self.DrawTexture, &DrawTexture) ? nullptr : LayersKnownDrawing(self);
     const bool handsOn = ownSymbol && Unwatched(self.ShouldDrawAward, &ShouldDrawAward) &&
                          (!paylines || Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay)) &&
-                         Unwatched(self.DrawTexture, &DrawTexture);
+                         (Unwatched(self.DrawTexture, &DrawTexture) || layersDrawing);
     std::optional<CellScene> scene;
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
@@ -679,12 +743,13 @@ void DrawAward(WinCycle& self, const Award& award) {
         if (!visible) continue;
         if (std::ranges::any_of(drawn, [&](const DrawnCell& done) { return done.cell == std::pair{reel, segment}; })) break;
         const int symbol = ownSymbol ? *visible : self.GetSymbol(reel, segment);
-        if (!self.ShouldDrawAward(symbol)) continue;
-        if (paylines) self.DrawBackgroundOverlay(reel, segment);
+        // The library's ShouldDrawAward draws every symbol.
+        if (!Unwatched(self.ShouldDrawAward, &ShouldDrawAward) && !self.ShouldDrawAward(symbol)) continue;
+        if (paylines && !OverlaysNothing(self)) self.DrawBackgroundOverlay(reel, segment);
         SymbolAnswers* const answers = handsOn ? KeptAnswers(game, scope.Pass(), symbol) : nullptr;
         drawn.push_back({{reel, segment}, symbol, answers});
         if (answers)
-            DrawKnownCell(self, reel, segment, *answers, scene);
+            DrawKnownCell(self, reel, segment, *answers, scene, layersDrawing);
         else
             self.DrawTexture(reel, segment);
     }
@@ -743,14 +808,16 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
 }
 
 // DrawTexture's drawing of a cell that shows its movie; `scene`, where given, is what the award's cells read of the layout,
-// unwritten since.
-void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene) {
+// unwritten since; `layersDrawing`, where given, the layer's drawing whose own steps follow the movie.
+void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene,
+                   const KnownCellDrawing* layersDrawing = nullptr) {
     // DoContinuousAnimation draws the cell.
     if (Unwatched(self.ShouldDoContinuousAnimation, &ShouldDoContinuousAnimation) ? self.ContinuousAnimation
                                                                                   : self.ShouldDoContinuousAnimation())
         return;
     Game& game = self.game;
     DrawWinMovie(self, reel, segment, movie, std::nullopt);
+    if (layersDrawing) return layersDrawing->afterMovie(self, reel, segment, zoom);
     if (MainWinCycle(game).HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
     // Where the scene says that neither a glow nor a shadow can draw, nothing decorates the cell.
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
@@ -797,15 +864,22 @@ const CellScene& SceneOf(WinCycle& self, std::optional<CellScene>& scene) {
     return *scene;
 }
 
-// DrawCellTexture's body for a cell whose symbol's answers the drawing holds, with what the award's cells share.
-void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& shared) {
-    if (!Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) return DrawCellTexture(self, reel, segment, &answers);
+// DrawCellTexture's body, or the layer's drawing from the movie, for a cell whose symbol's answers the drawing holds, with
+// what the award's cells share.
+void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& shared,
+                   const KnownCellDrawing* layersDrawing) {
+    if (!Unwatched(self.GetMovieForPosition, &GetMovieForPosition))
+        return layersDrawing ? self.DrawTexture(reel, segment) : DrawCellTexture(self, reel, segment, &answers);
     const CellScene& scene = SceneOf(self, shared);
     const std::string* const movie = WinMovie(self, answers, scene.switches);
     // A layer's UseLoopMovie or plain-art rule may have written the layout.
-    if (!movie || Tree::Writes() != scene.writes || scene.switches.drawStaticOverride)
+    const bool written = Tree::Writes() != scene.writes;
+    if (!movie || written || scene.switches.drawStaticOverride) {
+        if (layersDrawing)
+            return layersDrawing->drawing(self, reel, segment, movie, scene.switches.zoom, written ? Switches(self) : scene.switches);
         return DrawCellArt(self, reel, segment, movie, scene.switches.zoom);
-    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene);
+    }
+    DrawCellMovie(self, reel, segment, *movie, scene.switches.zoom, &scene, layersDrawing);
 }
 
 void DrawTexture(WinCycle& self, int reel, int segment) {
@@ -850,15 +924,33 @@ host::Tint GetAwardColor(WinCycle& self, const Award& award) {
     return Surface::GenerateColor(1, 1, 1, 1);
 }
 
+// The kept answer holds while the award's type and its cells' symbols are those that it was worked out from, under the same
+// kept answers.
+bool WildsHold(const KeptWilds& kept, const VisibleSymbolGrid& grid, const Award& award, std::uint64_t learnt) {
+    if (kept.learnt != learnt || kept.type != award.type || kept.symbols.size() != std::size_t(award.involved.size())) return false;
+    auto symbol = kept.symbols.begin();
+    for (const host::Cell& cell : award.involved) {
+        const int* const visible = FindCell(grid, cell.reel + 1, cell.segment + 1);
+        if (visible ? *symbol != *visible : symbol->has_value()) return false;
+        ++symbol;
+    }
+    return true;
+}
+
 WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
     Game& game = self.game;
     AwardPass* const pass = KnownAnswers(self);
     // The library's GetSymbol gives the cell that InGrid finds; a layer's is asked, and the grid found again after it.
     const bool ownSymbol = Unwatched(self.GetSymbol, &GetSymbol);
+    // Kept across frames where the symbols are the grid's and the answers are kept under the host's generations.
+    KeptWilds* const kept = ownSymbol && pass && pass->kept ? &pass->wilds : nullptr;
+    if (kept && WildsHold(*kept, game.Utility().VisibleSymbols, award, pass->learnt)) return kept->wilds;
+    if (kept) kept->learnt = pass->learnt, kept->type = award.type, kept->symbols.clear();
     WildsPresent wilds;
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
         const int* const visible = FindCell(game.Utility().VisibleSymbols, reel, segment);
+        if (kept) kept->symbols.push_back(visible ? std::optional(*visible) : std::nullopt);
         if (!visible) continue;
         if (!Answer(game, pass, ownSymbol ? *visible : self.GetSymbol(reel, segment),
                     [](SymbolAnswers& answers) { return answers.Has(Trait::Wild); }))
@@ -869,6 +961,7 @@ WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
         if (multiple > 1) wilds.split = true;
         if (multiple == 3) wilds.triple = true;
     }
+    if (kept) kept->wilds = wilds;
     return wilds;
 }
 
@@ -1020,14 +1113,17 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
         }
     } else {
         Surface& owner = WinBoxOwner(self, pass, Box::Single);
+        // The pass's records of the boxes; outside a pass, this box's own.
+        std::optional<DrawRecords> own;
+        DrawRecords& draws = pass ? pass->boxes : own.emplace();
         // The narrower boxes share the cell's left edge, so their right edges divide it into thirds or halves.
         if (box == Box::Triple) {
-            owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x / 3, scale.y, {});
-            owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x * 2 / 3, scale.y, {});
+            draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x / 3, scale.y);
+            draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x * 2 / 3, scale.y);
         } else if (box == Box::Double) {
-            owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x / 2, scale.y, {});
+            draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x / 2, scale.y);
         }
-        owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scale.x, scale.y, {});
+        draws.Sprite(owner, "WinBox", x, y, layer, color, scale.x, scale.y);
     }
 }
 

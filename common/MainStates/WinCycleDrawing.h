@@ -37,12 +37,25 @@ private:
     const std::string* movie_ = nullptr;
 };
 
+// `winCycle.Ext<KnownCellDrawing>()`, for a layer whose DrawTexture reads the zoom switch, asks for the cell's win movie
+// (CellWinMovie) and draws from them, a movie cell as the library does but for what follows the movie. While DrawTexture
+// keeps the body `texture`, unwatched, the library's DrawAward takes the movie from the answers that it holds and draws a
+// movie cell itself, with `afterMovie` in place of its hiding and decorating; any other cell, or any once the layout was
+// written meanwhile, goes to `drawing` with the movie (null for none), the zoom switch as it stood before the movie was
+// asked for and the switches as they stand after.
+struct KnownCellDrawing {
+    void (*texture)(WinCycle& self, int reel, int segment) = nullptr;
+    void (*drawing)(WinCycle& self, int reel, int segment, const std::string* movie, bool zoom, const DrawingSwitches& switches) = nullptr;
+    void (*afterMovie)(WinCycle& self, int reel, int segment, bool zoom) = nullptr;
+};
+
 // Whether GetMovieForPosition keeps the library's body, unwatched: the movies that it gives are then ones that the symbol
 // assets have.
 bool GivesSymbolAssetMovies(const WinCycle& self);
 
 // RestingAnimationPlacement of the movie, kept by the drawing state `owner` from frame to frame while the symbol drawer's
-// lasting era (LastingAnimationEra; none for 0) is `era` and the cell's point and the settings' animation offset stay.
+// era lasts and the cell's point and the settings' animation offset stay as they were. `era` is LastingAnimationEra of the
+// symbol drawer, which a caller may ask once for many cells.
 host::Placement KeptRestingPlacement(State& owner, int reel, int segment, std::string_view movie, int depth, std::uint64_t era);
 
 // DrawSymbolMovieAtPosition of the movie that GetMovieForPosition gave: where both keep the library's bodies, the movie was

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/Game.h"
+#include "common/Library/Generations.h"
 #include "common/Library/Reel.h"
 #include "common/Library/RestingPass.h"
 #include "common/Library/Stage.h"
@@ -41,6 +42,67 @@ bool HiddenBySuperSymbol(Game& game, int reel, int segment) {
 
 namespace {
 
+// What DrawOversizedSymbols' library body asks that is the same for every reel of one standing pass: the symbols shown,
+// whether each reel's rows above may reach the window, and the switch of the rows below. While ShouldDrawOversizedBelow
+// keeps the library's body, unwatched, the switch is the layout's, asked again only after a write to it.
+class OversizedPass {
+public:
+    explicit OversizedPass(Game& game)
+        : game_(game),
+          reel_(*game.Reel),
+          visible_(game.Utility().VisibleSymbols),
+          rowsAbove_(reel_),
+          belowByLayout_(AsksLayoutForOversizedBelow(reel_)) {}
+
+    // The parts of the reel's tall symbols that reach out of the window: the last symbol above sits just over the top row.
+    void Draw(int reel);
+
+private:
+    bool DrawsBelow() {
+        if (!belowByLayout_) return reel_.ShouldDrawOversizedBelow();
+        return below_.Of([this] { return reel_.ShouldDrawOversizedBelow(); });
+    }
+
+    Game& game_;
+    Reel& reel_;
+    const VisibleSymbolGrid& visible_;
+    const RowsAboveReach rowsAbove_;
+    const bool belowByLayout_;
+    KeptLayout<bool> below_;
+};
+
+void OversizedPass::Draw(int reel) {
+    // The rows above pass by those that super symbols cover or that cannot reach the window, and ask what their cells share
+    // only from the first that shows, as one seldom does; a resting reel's rows that cannot reach it are known from earlier
+    // frames.
+    if (const List<int>* const above = visible_.Above.Find(reel); above && rowsAbove_.MayReach(reel, *above)) {
+        const int count = above->size();
+        if (const std::map<int, bool>* const covered = CoveredCells(game_, reel); !RunCovered(covered, count)) {
+            const WindowReach reaches(reel_, reel);
+            const auto offset = [count](int position) { return -(count - position + 1); };
+            const auto shows = [&](int position) {
+                return !Covered(covered, -position) && reaches((*above)[position], 1, 0, offset(position));
+            };
+            int first = 1;
+            while (first <= count && !shows(first)) ++first;
+            if (first <= count) {
+                ColumnCells cells(reel_, reel);
+                for (int position = first; position <= count; ++position)
+                    if (position == first || shows(position)) cells.Draw((*above)[position], 1, 0, offset(position));
+            }
+        }
+    }
+    if (!DrawsBelow()) return;
+    if (const List<int>* const below = visible_.Below.Find(reel)) {
+        const int last = game_.Stage->GetSegmentCount(reel);
+        ColumnCells cells(reel_, reel);
+        for (int position = 1; position <= below->size(); ++position)
+            if (cells.Reaches((*below)[position], last, 0, position)) cells.Draw((*below)[position], last, 0, position);
+    }
+}
+
+void DrawOversizedSymbols(DrawSymbols& self, int reel);
+
 void Draw(DrawSymbols& self, std::optional<double>) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
@@ -52,6 +114,9 @@ void Draw(DrawSymbols& self, std::optional<double>) {
     // Counted once a reel: the host answers each count through the stage's maths.
     const int reels = stage.GetReelCount();
     const bool edges = game.Reel->ShouldDrawOversizedAboveBelow();
+    // While DrawOversizedSymbols keeps the library's body, unwatched, its reels share one pass of it, from its first reel.
+    const bool ownOversized = self.DrawOversizedSymbols.Is(&DrawOversizedSymbols) && !self.DrawOversizedSymbols.probe;
+    std::optional<OversizedPass> oversized;
     {
         // The overlay that follows may change what the symbols look like.
         const RestingPass pass(*game.Symbol);
@@ -65,43 +130,18 @@ void Draw(DrawSymbols& self, std::optional<double>) {
                 for (int segment = 1; segment <= segments; ++segment)
                     if (const SymbolCell* const cell = column->Find(segment); cell && cell->show)
                         cells.Draw(segment, self.GetSpriteForSegment(reel, segment));
-            if (edges) self.DrawOversizedSymbols(reel);
+            if (edges && ownOversized) {
+                if (!oversized) oversized.emplace(game);
+                oversized->Draw(reel);
+            } else if (edges)
+                self.DrawOversizedSymbols(reel);
         }
     }
     if (utility.DrawSymbolOverLay) utility.DrawSymbolOverLay();
 }
 
-// The parts of tall symbols that reach out of the window: the last symbol above sits just over the top row.
 void DrawOversizedSymbols(DrawSymbols& self, int reel) {
-    Game& game = self.game;
-    const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
-    // The rows above pass by those that super symbols cover or that cannot reach the window, and ask what their cells share
-    // only from the first that shows, as one seldom does; a resting reel's rows that cannot reach it are known from earlier
-    // frames.
-    if (const List<int>* const above = visible.Above.Find(reel); above && RowsAboveMayReach(*game.Reel, reel, *above)) {
-        const int count = above->size();
-        if (const std::map<int, bool>* const covered = CoveredCells(game, reel); !RunCovered(covered, count)) {
-            const WindowReach reaches(*game.Reel, reel);
-            const auto offset = [count](int position) { return -(count - position + 1); };
-            const auto shows = [&](int position) {
-                return !Covered(covered, -position) && reaches((*above)[position], 1, 0, offset(position));
-            };
-            int first = 1;
-            while (first <= count && !shows(first)) ++first;
-            if (first <= count) {
-                ColumnCells cells(*game.Reel, reel);
-                for (int position = first; position <= count; ++position)
-                    if (position == first || shows(position)) cells.Draw((*above)[position], 1, 0, offset(position));
-            }
-        }
-    }
-    if (!game.Reel->ShouldDrawOversizedBelow()) return;
-    if (const List<int>* const below = visible.Below.Find(reel)) {
-        const int last = game.Stage->GetSegmentCount(reel);
-        ColumnCells cells(*game.Reel, reel);
-        for (int position = 1; position <= below->size(); ++position)
-            if (cells.Reaches((*below)[position], last, 0, position)) cells.Draw((*below)[position], last, 0, position);
-    }
+    OversizedPass(self.game).Draw(reel);
 }
 
 std::string GetSpriteForSegment(DrawSymbols& self, int reel, int segment) {

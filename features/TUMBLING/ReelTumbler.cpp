@@ -2,14 +2,17 @@
 // spin drops in whole; each later one keeps the symbols that did not pop, lets them fall into the gaps, and drops new ones
 // in above them. Bonus symbols that land while a bonus is still possible play their reel's bonus-stop sound.
 #include <cstdint>
+#include <vector>
 
 #include "common/Game.h"
 #include "common/Library/Debug.h"
+#include "common/Library/HostAnswers.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
+#include "common/MainStates/CellSymbolMovie.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "features/TUMBLING/ReelStops.h"
@@ -447,11 +450,64 @@ void TumblerSlam(Reel&, TumbleReel& record) {
     }
 }
 
+bool CanDraw(Previous<&SmartAnimation::CanDraw> previous, SmartAnimation& self, SpinRecord& record, int segment, bool previousReelDone);
+double GetYOffset(Previous<&SmartAnimation::GetYOffset> previous, SmartAnimation& self, SpinRecord& record, int segment);
+bool Draw(Previous<&SmartAnimation::Draw> previous, SmartAnimation& self, std::string_view intro, std::string_view loop, int reel,
+          int segment, double x, double y);
+void HandleNoSmartAnimation(Previous<&SmartAnimation::HandleNoSmartAnimation> previous, SmartAnimation& self, SpinRecord& record);
+
+// By reel, whether each symbol is a bonus symbol with a smart intro or loop on the symbol surface, as the library's smart
+// animation finds them: `update.Ext<KeptSmartMovies>()`.
+struct KeptSmartMovies {
+    std::vector<KeptSymbolMovies> reels;
+};
+
+// Whether the library's smart animation of the reel would find no movie, and so only hand the reel to
+// HandleNoSmartAnimation: with no progressive symbol landed, under the library's members and the pack's wrappers, unwatched,
+// in a tumbling stage, while no symbol that the reel shows is a bonus symbol with an intro or loop. The wrappers then
+// neither draw nor call out.
+bool FindsNoSmartMovie(TumblerUpdate& self, SmartAnimation& smart, TumbleReel& record, const Column& visible) {
+    Game& game = self.game;
+    const auto own = [](const AnyHook& hook, auto* body) { return hook.Is(body) && !hook.probe; };
+    GameStage& stage = *game.Stage;
+    if (!game.ProgressiveReplacedSymbols.empty() || !NamesSmartMoviesAsLibrary(smart) || !own(smart.CanDraw, &CanDraw) ||
+        !own(smart.GetYOffset, &GetYOffset) || !own(smart.Draw, &Draw) || !AsksEvaluatorForSymbolTypes(stage) || !Tumbling(game) ||
+        visible.size() > record.symbols.size() || record.reelIndex < 0)
+        return false;
+    std::vector<KeptSymbolMovies>& reels = self.Ext<KeptSmartMovies>().reels;
+    if (std::size_t(record.reelIndex) >= reels.size()) reels.resize(record.reelIndex + 1);
+    KeptSymbolMovies& kept = reels[record.reelIndex];
+    if (!kept.Hold(game)) return false;
+    Surface& surface = SymbolSurface(game);
+    for (const int symbol : visible) {
+        if (symbol < 0) return false;
+        const std::string* const movie = kept.Of(symbol, [&]() -> std::optional<std::string> {
+            if (stage.GetBasicSymbolType(symbol) != stage.GetBonusSymbol()) return std::nullopt;
+            std::string intro = smart.GetSmartIntroMovie(symbol, record);
+            if (surface.MovieExists(intro)) return intro;
+            std::string loop = smart.GetSmartLoopMovie(symbol, record);
+            if (surface.MovieExists(loop)) return loop;
+            return std::nullopt;
+        });
+        if (movie) return false;
+    }
+    return true;
+}
+
 bool DrawSmartAnimation(TumblerUpdate& self, int reel, bool previousReelDone) {
     Game& game = self.game;
     const Column none;
     const Column* const column = game.Utility().VisibleSymbols.Find(reel);
-    return (*game.Reel->DrawSmartAnimation)(StateOf(game).Reel(reel), column ? *column : none, previousReelDone);
+    TumbleReel& record = StateOf(game).Reel(reel);
+    SmartAnimation& smart = *game.Reel->DrawSmartAnimation;
+    if (FindsNoSmartMovie(self, smart, record, column ? *column : none)) {
+        // The pack's own handler only marks the reel.
+        if (!smart.HandleNoSmartAnimation.Is(&HandleNoSmartAnimation) || smart.HandleNoSmartAnimation.probe) record.calledOut = true;
+        smart.HandleNoSmartAnimation(record);
+        return false;
+    }
+    record.calledOut = true;
+    return smart(record, column ? *column : none, previousReelDone);
 }
 
 bool Update(TumblerUpdate& self) {
@@ -463,13 +519,13 @@ bool Update(TumblerUpdate& self) {
     bool allDone = true;
     state.ReelFinished.resize(state.reels.size());
     const Column none;
-    // The column of the reel drawn last, moved on to the next reel: while the library's step of a reel calls nothing out of
-    // the tumbler and no smart animation plays, nothing between can have changed what the columns share.
+    // The column of the reel drawn last, moved on to the next reel: while the library's step and smart animation of a reel
+    // call nothing out of the tumbler, nothing between can have changed what the columns share.
     std::optional<ColumnCells> cells;
     for (int reel = 1; reel <= state.reels.size(); ++reel) {
         TumbleReel& record = state.Reel(reel);
         const bool ownTumble = reels.Tumble.Is(&Tumble) && !reels.Tumble.probe;
-        state.ReelFinished[reel] = reels.Tumble(record);
+        state.ReelFinished[reel] = ownTumble ? Tumble(*game.Reel, record) : reels.Tumble(record);
         if (!ownTumble || record.calledOut) cells.reset();
         allDone = allDone && state.ReelFinished[reel];
         const Column* const column = utility.VisibleSymbols.Find(reel);
@@ -486,8 +542,9 @@ bool Update(TumblerUpdate& self) {
             reels.TumblerDraw(record, reel, column ? *column : none);
         }
         if (record.smartReel) {
-            cells.reset();
+            const bool ownSmart = self.DrawSmartAnimation.Is(&DrawSmartAnimation) && !self.DrawSmartAnimation.probe;
             if (self.DrawSmartAnimation(reel, reel == 1 || state.ReelFinished[reel - 1])) allDone = false;
+            if (!ownSmart || record.calledOut) cells.reset();
         }
     }
     if (utility.UnderscoreVoice) {

@@ -17,6 +17,10 @@
 namespace rw {
 
 bool Tumbling(Game& game) {
+    // A game tumbles in both stages or in neither as a rule: the stage in play is then not looked up.
+    const StageUtility* const main = game.MainUtility.get();
+    const StageUtility* const bonus = game.BonusUtility.get();
+    if (main && bonus && main->tumbling == bonus->tumbling) return main->tumbling;
     return game.Utility().tumbling;
 }
 

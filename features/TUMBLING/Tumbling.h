@@ -47,7 +47,8 @@ struct TumbleReel : Kind<TumbleReel, SpinRecord> {
     double gravity = 0, bounceFactor = 0;
     double tumbleStartTime = 0;
     bool finished = false;
-    // Whether the reel's last step called out of the tumbler: a landing, or the smart sounds' handler.
+    // Whether the reel's last step called out of the tumbler: a landing, the smart sounds' handler, or a smart animation
+    // other than the pack's own marking of a reel that has none.
     bool calledOut = false;
     // The landing of a symbol in a segment: its sound and the "TumbleDone" event.
     HOOK(onTumbleDone, void(int segment));

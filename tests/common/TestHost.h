@@ -353,6 +353,8 @@ public:
     std::map<int, std::string> attributes;
     // A variant's basic symbol, where it is not the symbol itself.
     std::map<int, int> basicTypes;
+    // A symbol's wild multiple, where it is not 1.
+    std::map<int, int> wildQuantities;
     // The host's subfolder of the platform, where it is not the platform's name.
     std::string subDirectory;
     // Without evaluation of its own, the host evaluates elsewhere.
@@ -402,6 +404,7 @@ public:
         for (const std::string& name : symbolNames) digest = Digest(digest, name);
         for (const auto& [symbol, attribute] : attributes) digest = Digest(Digest(digest, symbol), attribute);
         for (const auto& [symbol, basic] : basicTypes) digest = Digest(Digest(digest, symbol), basic);
+        for (const auto& [symbol, multiple] : wildQuantities) digest = Digest(Digest(digest, symbol), multiple);
         return digest;
     }
     int GetSymbolCount(std::string_view) override { return symbolCount; }
@@ -413,7 +416,10 @@ public:
         return found == basicTypes.end() ? symbol : found->second;
     }
     int GetSymbolQuantity(int) override { return 1; }
-    int GetSymbolWildQuantity(int) override { return 1; }
+    int GetSymbolWildQuantity(int symbol) override {
+        const auto found = wildQuantities.find(symbol);
+        return found == wildQuantities.end() ? 1 : found->second;
+    }
     bool CheckSymbolAttr(std::string_view, int symbol, std::string_view attribute) override {
         if (const auto found = attributes.find(symbol); found != attributes.end()) return found->second == attribute;
         return (attribute == "Wild" && symbol == 0) || (attribute == "Bonus" && symbol == 1);

@@ -47,9 +47,12 @@ public:
         }
         host::Frame(*game);
         spacePressed = false;
+        keyHeld = 0;
         now += 1.0 / 60;
     }
     bool spacePressed = false;
+    // Another key, held for the next frame as the space bar is.
+    int keyHeld = 0;
 
     // Before the first spin the reels rest at stop 0; from then on the game's spinner moves them.
     void Started(Game& loaded) {
@@ -103,7 +106,7 @@ public:
     std::string GetPlayerID() override { return "player"; }
 
     // Input: the space bar spins.
-    bool GetKey(int key) override { return key == KEY_SPACE && spacePressed; }
+    bool GetKey(int key) override { return (key == KEY_SPACE && spacePressed) || (keyHeld != 0 && key == keyHeld); }
 
     // Control: the development platform of the standard publisher, in a window that never changes.
     std::string GetRuntimePlatform() override { return "PROTOTYPE"; }

@@ -44,6 +44,18 @@ TEST(MinimalHost, PlaysTheStandardGameFromIdleThroughAWinBackToIdle) {
     EXPECT_THAT(minimal.printed, Not(Contains(HasSubstr("nil state"))));
 }
 
+// A host that answers its keys through GetKey alone has its developer keys seen as it has its space bar.
+TEST(MinimalHost, ADeveloperKeyThatTheHostHoldsReachesThePlatform) {
+    MinimalHost minimal;
+    const std::unique_ptr<Game> game = host::LoadGame(minimal.host, {.layers = {{"common"}}});
+    minimal.Started(*game);
+    Play(minimal, *game, 2);
+    ASSERT_FALSE(game->MainUtility->flags.pays);
+    minimal.keyHeld = KEY_P;
+    Play(minimal, *game, 1);
+    EXPECT_TRUE(game->MainUtility->flags.pays);
+}
+
 // What goes wrong reaches the host as rw::Error, naming the value: while loading, and inside a frame.
 TEST(MinimalHost, AMissingLayoutValueReachesTheHostAsAnErrorThatNamesIt) {
     for (const std::string_view missing : {"SPINNER.SPEED", "WINCYCLE.ZOOM.EASING_FUNCTION"}) {

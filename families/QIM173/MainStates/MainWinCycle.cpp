@@ -1,10 +1,15 @@
 // The win cycle shows an award as its blocks' 2x2 pictures, dims the other blocks, and shows a banner chosen by the block
 // count with the award's amount on it.
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "common/Game.h"
 #include "common/Library/HostAnswers.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "families/QIM173/QIM173.h"
+#include "host/Host.h"
 
 namespace rw {
 
@@ -52,6 +57,34 @@ std::string BlockMovie(Game& game, int symbol) {
     return Cat(game.Stage->GetSymbolName(symbol), "_2x2");
 }
 
+using BlockShown = std::array<std::optional<int>, 4>;
+
+// The symbols shown in a block, from the cell that draws it.
+BlockShown ShownInBlock(const VisibleSymbolGrid& visible, int reel, int segment) {
+    const auto at = [&](int atReel, int atSegment) {
+        const int* const symbol = FindCell(visible, atReel, atSegment);
+        return symbol ? std::optional(*symbol) : std::nullopt;
+    };
+    return {at(reel, segment), at(reel + 1, segment), at(reel, segment + 1), at(reel + 1, segment + 1)};
+}
+
+// A block's movie, and whether its symbol is a royal, as the family's bodies named them, with what they were worked out
+// from: the cell that draws the block, the symbols shown in it, the stage and the generation of the host's symbol answers.
+struct KeptBlockMovie {
+    bool known = false;
+    int reel = 0, segment = 0;
+    BlockShown shown;
+    const GameStage* stage = nullptr;
+    std::uint64_t symbols = 0;
+    bool royal = false;
+    std::string movie;
+};
+
+// The win cycle's `Ext<KeptBlockMovies>()`, by block from 0.
+struct KeptBlockMovies {
+    std::array<KeptBlockMovie, BlockCount> blocks;
+};
+
 void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const host::Award& award) {
     Game& game = self.game;
     const BlockGeometry& settings = BlockGeometryOf(game);
@@ -61,14 +94,37 @@ void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const ho
     const bool ownMovies = self.GetMovieForPosition.Is(&GetMovieName) && !self.GetMovieForPosition.probe &&
                            self.GetSymbol.Is(&GetSymbolType) && !self.GetSymbol.probe && KeepsCheckForWild(BlocksOf(game)) &&
                            AttrAsksStage(*game.Symbol) && AsksEvaluatorForAttributes(*game.Stage);
+    // Where the names come from the host as well, what a block shows is kept from frame to frame.
+    KeptBlockMovies* const kept =
+        ownMovies && AsksEvaluatorForNames(*game.Stage) && game.host.evaluator ? &self.Ext<KeptBlockMovies>() : nullptr;
+    const std::uint64_t generation = kept ? game.host.evaluator->SymbolGeneration() : 0;
     for (const int block : BlocksOf(award)) {
         const BlockDefinition& definition = settings.BlockDefinitions[block + 1];
-        const int symbol = self.GetSymbol(definition.DrawReel, definition.DrawSegment);
-        const std::string movie =
-            ownMovies ? BlockMovie(game, symbol) : self.GetMovieForPosition(definition.DrawReel, definition.DrawSegment).value_or("");
-        if (game.Symbol->Attr(symbol, "Royal") && Blinking(game, self, award)) continue;
-        if (symbols.DrawBigSymbol(definition.DrawReel, definition.DrawSegment, movie, definition.TileMapperReel,
-                                  definition.TileMapperSegment, block + 1, true))
+        const int reel = definition.DrawReel, segment = definition.DrawSegment;
+        KeptBlockMovie* const known = kept && block < BlockCount ? &kept->blocks[block] : nullptr;
+        const BlockShown shown = known ? ShownInBlock(game.Utility().VisibleSymbols, reel, segment) : BlockShown{};
+        std::string fresh;
+        bool royal = false;
+        if (known && known->known && known->reel == reel && known->segment == segment && known->shown == shown &&
+            known->stage == game.Stage.get() && known->symbols == generation) {
+            royal = known->royal;
+        } else {
+            const int symbol = self.GetSymbol(reel, segment);
+            fresh = ownMovies ? BlockMovie(game, symbol) : self.GetMovieForPosition(reel, segment).value_or("");
+            royal = game.Symbol->Attr(symbol, "Royal");
+            if (known)
+                *known = {.known = true,
+                          .reel = reel,
+                          .segment = segment,
+                          .shown = shown,
+                          .stage = game.Stage.get(),
+                          .symbols = generation,
+                          .royal = royal,
+                          .movie = std::move(fresh)};
+        }
+        const std::string& movie = known ? known->movie : fresh;
+        if (royal && Blinking(game, self, award)) continue;
+        if (symbols.DrawBigSymbol(reel, segment, movie, definition.TileMapperReel, definition.TileMapperSegment, block + 1, true))
             self.MoviesToRewind.insert(movie);
     }
     if (!IsTrigger(game, award)) {

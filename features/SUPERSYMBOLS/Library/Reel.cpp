@@ -273,13 +273,15 @@ Motion MotionOf(const SpinRecord& record) {
 
 // A sub-reel's cells at the big reel's offset, after its anticipation's fade, through `column`: the big reel's column, moved
 // to the sub-reel, or made for it where there is none yet or it cannot move. Where the bare standard drawer draws them, the
-// rows beyond the window that cannot reach it are passed by, and the rows below end at the first that lies past it.
+// rows beyond the window that cannot reach it are passed by, and the rows below end at the first that lies past it. A
+// `record` given is the sub-reel's as GetReelRecord would give it, so that the column need not ask.
 void DrawCells(Reel& self, int reel, Column& visible, Column& above, Column& below, double y, bool fade, Motion motion,
-               std::optional<ColumnCells>& column) {
+               std::optional<ColumnCells>& column, const SpinRecord* record = nullptr) {
     const auto [top, bottom] = self.GetTopAndBottomSegment(visible);
     if (fade && self.IsAnticipated(reel)) self.DrawAnticipationFade(reel);
     const bool edges = motion.moving || self.ShouldDrawOversizedAboveBelow();
     if (!column || !column->MoveTo(reel)) column.emplace(self, reel);
+    if (record) column->Record(record);
     ColumnCells& cells = *column;
     const auto draw = [&](int symbol, int segment, double symbolOffset) {
         if (cells.Reaches(symbol, segment, y, symbolOffset)) cells.Draw(symbol, segment, y, symbolOffset);
@@ -296,8 +298,24 @@ bool FadesIn(Reel& self) {
     return self.game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE");
 }
 
-// While DrawSubReel keeps the library's body, unwatched, the big reel's state, offset and fade switch, and what its columns'
-// cells share, are asked once for all its sub-reels.
+// Whether GetReelRecord, the library's body over its own GetSpinnerState, both unwatched, gives `record` for each of its
+// sub-reels: no record before it in the state shares one of them. One walk of the state for the big reel, where the column
+// of each sub-reel would walk it again; out of line, so that it does not weigh on Draw's loop over the sub-reels.
+[[gnu::noinline]] bool RecordOfItsReels(Reel& self, const SpinRecord& record, const List<int>& reels) {
+    if (!self.GetReelRecord.Is(&GetReelRecord) || self.GetReelRecord.probe || !self.GetSpinnerState.Is(&GetSpinnerState) ||
+        self.GetSpinnerState.probe)
+        return false;
+    for (const Ref<SpinRecord>& earlier : SuperSpinnerOf(self.game).SuperState) {
+        if (earlier.get() == &record) return true;
+        const List<int>& theirs = Big(*earlier).reels;
+        for (const int reel : reels)
+            if (theirs.Contains(reel)) return false;
+    }
+    return false;
+}
+
+// While DrawSubReel keeps the library's body, unwatched, the big reel's state, offset and fade switch, its record, and what
+// its columns' cells share, are asked once for all its sub-reels.
 void Draw(Reel& self, SpinRecord& record) {
     BigReels& library = self.Ext<BigReels>();
     const bool own = library.DrawSubReel.Is(&DrawSubReel) && !library.DrawSubReel.probe;
@@ -305,11 +323,13 @@ void Draw(Reel& self, SpinRecord& record) {
     const Motion motion = own ? MotionOf(record) : Motion{};
     const double y = motion.moving ? self.CalculateOffset(record) : 0;
     const bool fade = motion.moving && FadesIn(self);
+    const List<int>& reels = Big(record).reels;
+    const SpinRecord* const known = own && RecordOfItsReels(self, record, reels) ? &record : nullptr;
     std::optional<ColumnCells> column;
-    for (const int reel : Big(record).reels) {
+    for (const int reel : reels) {
         const Columns columns = ColumnsOf(self.game, reel);
         if (own) {
-            DrawCells(self, reel, columns.visible, columns.above, columns.below, y, fade, motion, column);
+            DrawCells(self, reel, columns.visible, columns.above, columns.below, y, fade, motion, column, known);
             // Under a layer's drawer, each sub-reel's cells are drawn in a scope of their own.
             if (!IsStandardDrawer(self.DrawSymbol)) column.reset();
         } else

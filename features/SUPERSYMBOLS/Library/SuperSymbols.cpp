@@ -3,6 +3,8 @@
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "common/Library/HostAnswers.h"
 #include "common/Library/RestingPass.h"
@@ -476,6 +478,15 @@ void DrawSuperSymbolOver(Symbol& self, int reel, int row, const int* shown) {
     }
 }
 
+// The cells that DrawSuperSymbolOver may draw over in a pass: while the test is the library's own, only the indicators, and
+// none while the game has no super symbols.
+std::optional<int> SuperSymbolsFrom(Symbol& self) {
+    SuperSymbols& supers = Supers(self.game);
+    if (!supers.On()) return std::numeric_limits<int>::max();
+    if (!supers.IsSuperSymbol.Is(&IsSuperSymbol) || supers.IsSuperSymbol.probe) return std::nullopt;
+    return supers.SuperSymbolIndex;
+}
+
 void ReadSettings(SuperSymbols& supers, host::Scenes& scenes) {
     supers.SuperSymbolIndex = scenes.GetSceneInt("SUPERSYMBOLS", "INDICATOR_INDEX");
     if (supers.SuperSymbolIndex == 0) supers.SuperSymbolIndex = 10000;
@@ -520,7 +531,7 @@ void Load(Game& game) {
     SuperDraw& super = symbol.Ext<SuperDraw>();
     super.Draw = DrawSuper;
     super.Animate = AnimateSuper;
-    DrawOverCells(symbol, DrawSuperSymbolOver);
+    DrawOverCells(symbol, DrawSuperSymbolOver, SuperSymbolsFrom);
 }
 
 const Module module{"Library/SuperSymbols", Load};

@@ -198,6 +198,72 @@ TEST_F(WinCycleTest, AWildOnADoublingAwardGetsTheDoubleBoxAndTheOthersPlainOnes)
     EXPECT_THAT(testHost.log.Starting("Slot.DrawMovie"), ElementsAre("Slot.DrawMovie DoubleWinBox", "Slot.DrawMovie WinBox"));
 }
 
+// An award's wilds are kept from frame to frame: a wild come into one of its cells, or a change of its type, shows in the
+// next frame's boxes.
+TEST_F(WinCycleTest, AnAwardsWildBoxesFollowItsCellsAndItsTypeFromFrameToFrame) {
+    Window({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
+    testHost.wildQuantities[2] = 2;
+    game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+    Enter(game.MainStates.winCycle, 0.5);
+    // A double box is a whole box and its half.
+    EXPECT_EQ(testHost.log.Starting("Slot.DrawSprite WinBox").size(), 2u);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::size_t boxes;
+    } cases[] = {
+        {"a wild in the first cell", [&] { utility.VisibleSymbols[1][1] = 0; }, 3},
+        {"a type that doubles nothing", [&] { TheAct().awards[1].type = 3; }, 2},
+    };
+    double now = 0.5;
+    for (const auto& [name, change, boxes] : cases) {
+        change();
+        testHost.log.clear();
+        Frame(now += 0.1);
+        EXPECT_EQ(testHost.log.Starting("Slot.DrawSprite WinBox").size(), boxes) << name;
+    }
+}
+
+// With the paylines shown, each cell that ShouldDrawAward lets through has the overlay drawn behind it: the library's where
+// the win cycle names one, or a layer's.
+struct Overlays {
+    const char* name;
+    void (*layer)(WinCycle&);
+    std::size_t tiles, calls;
+};
+
+struct OverlayCells : WinCycleTest, testing::WithParamInterface<Overlays> {
+    static inline std::size_t calls = 0;
+};
+
+TEST_P(OverlayCells, AreThoseThatAreDrawn) {
+    Window({{2, 3, 4}, {3, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}, {2, 0}})};
+    game.LYT.Set("WINCYCLE.SHOW_PAYLINES", true);
+    testHost.main.sprites = {"Tile"};
+    winCycle.BackgroundOverlayAsset = "Tile";
+    calls = 0;
+    GetParam().layer(winCycle);
+    Enter(game.MainStates.winCycle, 0.5);
+    EXPECT_EQ(testHost.log.Starting("Main.DrawSprite Tile").size(), GetParam().tiles);
+    EXPECT_EQ(calls, GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WinCycleTest, OverlayCells,
+    testing::Values(Overlays{"Library", [](WinCycle&) {}, 3, 0},
+                    Overlays{"NoAsset", [](WinCycle& state) { state.BackgroundOverlayAsset.clear(); }, 0, 0},
+                    Overlays{"ShouldDrawAward",
+                             [](WinCycle& state) { state.ShouldDrawAward = [](WinCycle&, int symbol) { return symbol != 3; }; }, 2, 0},
+                    Overlays{"LayersOverlay",
+                             [](WinCycle& state) {
+                                 state.BackgroundOverlayAsset.clear();
+                                 state.DrawBackgroundOverlay = [](WinCycle&, int, int) { ++OverlayCells::calls; };
+                             },
+                             0, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A layer's drawing of the cells, or its answer for their symbol, leaves the boxes and movies to what the symbols are.
 struct CellLayer {
     const char* name;
@@ -358,6 +424,27 @@ TEST_F(WinCycleTest, AWinMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFr
         Frame(now += 0.1);
         EXPECT_EQ(drawn(), expected) << name;
     }
+}
+
+// The movies of an award's pass share how they play until what decides it changes between two cells: a transition that
+// ends at the first cell's hiding zooms the second.
+TEST_F(WinCycleTest, ATransitionEndingBetweenTwoCellsZoomsTheSecondCellsMovie) {
+    Window({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
+    testHost.main.movies = {"M1WinCycle"};
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", true);
+    game.LYT.Set("WINCYCLE.ZOOM.EASING_FUNCTION", "linear");
+    game.LYT.Set("WINCYCLE.ZOOM.SCALE_UP_TIMER", 0.25);
+    game.LYT.Set("WINCYCLE.ZOOM.SCALE_DOWN_TIMER", 0.25);
+    winCycle.ScalePercent = 0.5;
+    Enter(game.MainStates.winCycle, 0.5);
+    game.VisibleSymbolAttr->Hide.Wrap([](Previous<&VisibleSymbolAttr::Hide> previous, VisibleSymbolAttr& self, int reel, int segment) {
+        previous(self, reel, segment);
+        self.game.TransitionPlaying = false;
+    });
+    game.TransitionPlaying = true;
+    Frame(0.75);
+    EXPECT_GT(testHost.main.movieDrawn.at("M1WinCycle").scaleX, 1);
 }
 
 // A layer's draw that writes the box's size in place between two boxes of an award: the next box follows it.

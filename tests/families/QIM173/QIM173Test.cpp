@@ -342,6 +342,26 @@ TEST_F(QIM173Test, AnAwardChangeLightsItsBlocksAndPlaysTheirMoviesOnlyForTwoOrMo
     }
 }
 
+// A block's picture in the win cycle is kept from frame to frame: a wild come into the cell that names the block, or a
+// name that the host gives anew, shows at the next drawing.
+TEST_F(QIM173Test, AnAwardsBlockFollowsItsSymbolsAndTheirNamesFromFrameToFrame) {
+    Show(Plain());
+    game.LYT.Set("LAYERS.SymbolDim", 10);
+    const host::Award award = BlockAward(3, {0});
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    const auto drawn = [&](std::string_view picture) {
+        testHost.log.clear();
+        winCycle.DrawAward(award);
+        return testHost.log.Starting(Cat("Main.DrawSprite ", picture, " ")).size();
+    };
+    // The block's first cell that is no wild, to the right of its top-left one, names it.
+    EXPECT_EQ(drawn("M3_2x2"), 1u);
+    game.MainUtility->VisibleSymbols[2][1] = 0;
+    EXPECT_EQ(drawn("XL_2x2"), 1u) << "a wild in the naming cell";
+    testHost.symbolNames[6] = "XN";
+    EXPECT_EQ(drawn("XN_2x2"), 1u) << "a name given anew";
+}
+
 // What the symbols drawn by the spinner and at rest learn is kept from frame to frame: what the host declares between two
 // frames must show at the next.
 TEST_F(QIM173Test, TheSymbolsDrawnFollowTheHostsAnswersFromFrameToFrame) {

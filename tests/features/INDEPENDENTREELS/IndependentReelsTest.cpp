@@ -170,8 +170,9 @@ TEST(IndependentReelsTest, ALayersEdgesOfACellAreAskedInAnUpdate) {
     Independent play;
     static int asked;
     asked = 0;
+    // Only the update's calls: other callers of the member must not stand in for the update's own.
     play.game().Reel->GetTopAndBottomSegment.Wrap([](Previous<&Reel::GetTopAndBottomSegment> previous, Reel& self, const Column& visible) {
-        ++asked;
+        if (self.Ext<IndependentReel>().updating) ++asked;
         return previous(self, visible);
     });
     play.Land("smart");

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDrawSymbols.h"
@@ -519,8 +521,44 @@ TEST_F(SuperTest, ABigReelDrawsEachSubReelAsItWouldAlone) {
     static constexpr std::string_view CutoffTop = "SPINNER.CUTOFF_WINDOW_OFFSET.TOP";
     const Ref<Settings> settings = game().Settings2;
     Ref<Settings> lower;
-    int subReels = 0;
+    int subReels = 0, offsetReels = 0, windowReels = 0;
+    std::vector<std::string> names;
+    for (const int reel : {2, 3, 4})
+        for (const Column* rows : {&grid()[reel], &grid().Above[reel], &grid().Below[reel]})
+            for (const int symbol : *rows) names.push_back(game().Reel->GetSymbolName(symbol));
+    const BodyOf<& Reel::GetYWindow> libraryWindow = game().Reel->GetYWindow.Get();
     const std::function<void()> cases[] = {
+        [&] {
+            // The second sub-reel of each drawing moves every symbol's art, written in place between sub-reels.
+            Reel& reel = *game().Reel;
+            reel.GetTopAndBottomSegment = reel.GetTopAndBottomSegment.Get().WrappedCapturing(
+                [&](Previous<&Reel::GetTopAndBottomSegment> previous, Reel& self, const Column& visible) {
+                    Settings& active = ActiveSettings(self.game);
+                    for (const std::string& name : names)
+                        if (offsetReels % 3 == 1)
+                            active.symbolOffsets[name].offset = Point{0, 6};
+                        else
+                            active.symbolOffsets.erase(name);
+                    ++offsetReels;
+                    return previous(self, visible);
+                });
+        },
+        [&] {
+            // The second sub-reel of each drawing has a layer's window, 30 px lower at the top.
+            Reel& reel = *game().Reel;
+            reel.GetTopAndBottomSegment = reel.GetTopAndBottomSegment.Get().WrappedCapturing(
+                [&](Previous<&Reel::GetTopAndBottomSegment> previous, Reel& self, const Column& visible) {
+                    if (windowReels++ % 3 == 1)
+                        self.GetYWindow = [](Reel& reel, int number) {
+                            const Settings& active = ActiveSettings(reel.game);
+                            const List<CellPoint>& cells = active.reel[number];
+                            return YWindow{cells.front().y + 30, cells.back().y + active.symbolHeight};
+                        };
+                    else
+                        self.GetYWindow = libraryWindow;
+                    return previous(self, visible);
+                });
+        },
         [&] {
             for (CellPoint& cell : ActiveSettings(game()).reel[3]) cell.y += 40;
         },
@@ -565,6 +603,80 @@ TEST_F(SuperTest, ABigReelDrawsEachSubReelAsItWouldAlone) {
         EXPECT_EQ(together, sprites());
         EXPECT_FALSE(together.empty());
     }
+}
+
+// A big reel that shares a sub-reel with one before it in the state has that sub-reel's oversized symbols placed by the
+// earlier record, which GetReelRecord gives for it; its own sub-reels by its own.
+TEST_F(SuperTest, ASubReelSharedWithAnEarlierBigReelIsPlacedByThatOnesRecord) {
+    Spin("no-win");
+    constexpr int F5 = 6;
+    game().MainStage->CheckSymbolAttr.Wrap(
+        [](Previous<&GameStage::CheckSymbolAttr> previous, GameStage& self, int symbol, std::string_view attribute) {
+            return (attribute == "Oversized" && symbol == F5) || previous(self, symbol, attribute);
+        });
+    List<Ref<rw::SpinRecord>>& records = SuperSpinnerOf(game()).SuperState;
+    records[3]->Ext<BigReel>().reels = {4, 5};
+    records[2]->state = "Done";
+    records[3]->state = "Advance";
+    for (const int reel : {4, 5}) grid()[reel] = {F5, F5, F5};
+    Reel& reel = *game().Reel;
+    ASSERT_TRUE(reel.OversizedApart);
+    std::vector<std::string> placed;
+    reel.PlaceOversized = reel.PlaceOversized.Get().WrappedCapturing(
+        [&](Previous<&Reel::PlaceOversized> previous, Reel& self, const rw::SpinRecord& record, int at, int segment, double offset) {
+            placed.push_back(Cat("reel ", at, " by ", record.reelIndex));
+            return previous(self, record, at, segment, offset);
+        });
+    reel.Ext<BigReels>().Draw(*records[3]);
+    EXPECT_THAT(placed, ElementsAre("reel 4 by 2", "reel 4 by 2", "reel 4 by 2", "reel 5 by 3", "reel 5 by 3", "reel 5 by 3"));
+}
+
+// The reels of one standing pass share the switch of the rows below the window, read again after a write to the layout: a
+// resting drawer that turns it on while it draws reel 3 brings the rows below in from reel 3 on.
+TEST_F(SuperTest, TheRowsBelowFollowALayoutWriteWithinTheStandingPass) {
+    static constexpr std::string_view Below = "PRESENTATION.DRAW_OVERSIZED_BELOW";
+    game().LYT.Set("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 224);
+    game().LYT.Set(Below, false);
+    const auto spritesByReel = [&] {
+        session.host.recorder.draws.clear();
+        (*main().DrawSymbols)();
+        std::map<double, int> sprites;
+        for (const DrawCall& draw : session.host.recorder.draws)
+            if (draw.kind == DrawCall::Kind::Sprite) ++sprites[draw.place.x];
+        return sprites;
+    };
+    const std::map<double, int> closed = spritesByReel();
+    Symbol& symbol = *game().Symbol;
+    symbol.Draw = symbol.Draw.Get().WrappedCapturing([&](Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment,
+                                                         std::string_view sprite, std::optional<int> depth, std::optional<double> alpha,
+                                                         std::optional<double> scaleX, std::optional<double> scaleY,
+                                                         std::optional<double> x, std::optional<double> y) {
+        if (reel == 3) game().LYT.Set(Below, true);
+        return previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
+    });
+    const std::map<double, int> opened = spritesByReel();
+    ASSERT_EQ(opened.size(), 5u);
+    ASSERT_EQ(closed.size(), 5u);
+    int reel = 0;
+    for (auto now = opened.begin(), before = closed.begin(); now != opened.end(); ++now, ++before)
+        EXPECT_EQ(now->second > before->second, ++reel >= 3) << "reel " << reel;
+}
+
+// The art over the standing cells asks a layer's super-symbol test at every cell that shows; the pack's own test is read
+// from the cells' values, and passes by all but the indicators.
+TEST_F(SuperTest, ALayersSuperSymbolTestIsAskedAtEveryStandingCell) {
+    int asked = 0;
+    supers().IsSuperSymbol =
+        supers().IsSuperSymbol.Get().WrappedCapturing([&](Previous<&SuperSymbols::IsSuperSymbol> previous, Game& game, int reel, int row) {
+            ++asked;
+            return previous(game, reel, row);
+        });
+    (*main().DrawSymbols)();
+    int shows = 0;
+    for (const List<SymbolCell>& column : main().SymbolAttr())
+        for (const SymbolCell& cell : column) shows += cell.show;
+    ASSERT_GT(shows, 0);
+    EXPECT_GE(asked, shows);
 }
 
 // A resting reel's rows above that cannot reach the window are known from the frames before only until what decided it
@@ -756,6 +868,61 @@ TEST_F(SuperTest, TheWinCyclesCellHidesAndDecoratesAsThePackDrawsIt) {
         EXPECT_THAT(coloured, testing::Each(&awards[1]));
         EXPECT_EQ(std::ssize(coloured), c.shadows);
     }
+    // Whether the layout has a glow is read again after a write.
+    game().LYT.Erase("WINCYCLE.ZOOM.GLOW");
+    draw(true, false, false);
+    EXPECT_EQ(count(DrawCall::Kind::Sprite, "PaylineGlow"), 1);
+    EXPECT_TRUE(coloured.empty());
+}
+
+// The library's drawing of an award gives the pack's cells the movies that it knows: they draw as the pack's DrawTexture
+// draws them asking for their movies, in every case of the pack's own steps, and a layer's DrawTexture over the pack's is
+// called for every cell as before.
+TEST_F(SuperTest, AnAwardsCellsDrawAsThePacksDrawTextureDrawsThem) {
+    Spin("super-win");
+    StepUntil("Main:winCycle");
+    WinCycle& cycle = *game().MainStates.winCycle;
+    cycle.ContinuousAnimation = false;
+    cycle.PaylineGlowColor = true;
+    game().LYT.Set("WINCYCLE.ZOOM.SHADOW.SHADOW", true);
+    game().LYT.Set("WINCYCLE.ZOOM.GLOW.COLOR", true);
+    ASSERT_FALSE(game().CurrentAct().awards.empty());
+    const Award& award = game().CurrentAct().awards[1];
+    struct Case {
+        bool hideStatics, staticOverride, lite, zoom;
+    };
+    // Each case's draws and the cells that still show after them.
+    const auto play = [&] {
+        std::vector<std::string> seen;
+        for (const Case& c : {Case{false, false, false, false}, Case{true, false, false, false}, Case{false, true, false, false},
+                              Case{false, true, true, false}, Case{false, false, false, true}}) {
+            cycle.HideStatics = c.hideStatics;
+            game().LYT.Set("WINCYCLE.DRAW_STATIC_OVERRIDE", c.staticOverride);
+            game().LYT.Set("WINCYCLE.ZOOM.ZOOM", c.zoom);
+            game().LITE = c.lite;
+            game().VisibleSymbolAttr->ShowAll();
+            session.host.recorder.draws.clear();
+            cycle.DrawAward(award);
+            game().LITE = false;
+            seen.push_back(Cat("case ", int(c.hideStatics), int(c.staticOverride), int(c.lite), int(c.zoom)));
+            for (const DrawCall& call : session.host.recorder.draws)
+                seen.push_back(Cat(int(call.kind), " ", call.name, " ", NumberText(call.place.x), " ", NumberText(call.place.y), " ",
+                                   call.place.layer, " ", NumberText(call.place.scaleX), " ", NumberText(call.place.scaleY)));
+            for (const host::Cell& cell : award.involved)
+                if (const SymbolCell* attributes = FindCell(main().SymbolAttr(), cell.reel + 1, cell.segment + 1))
+                    seen.push_back(Cat("shows ", cell.reel, " ", cell.segment, " ", int(attributes->show)));
+        }
+        return seen;
+    };
+    const std::vector<std::string> known = play();
+    int cells = 0;
+    cycle.DrawTexture =
+        cycle.DrawTexture.Get().WrappedCapturing([&](Previous<&WinCycle::DrawTexture> previous, WinCycle& self, int reel, int row) {
+            ++cells;
+            previous(self, reel, row);
+        });
+    EXPECT_EQ(play(), known);
+    EXPECT_EQ(cells, 5 * std::ssize(award.involved));
 }
 
 }  // namespace

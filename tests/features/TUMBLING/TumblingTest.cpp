@@ -2,6 +2,8 @@
 
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
+#include "common/Library/SymbolPlacement.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
@@ -192,6 +194,34 @@ TEST(Tumbler, AColumnMovesOnToTheNextReelOnlyWhileNothingBetweenChangesWhatTheyS
     EXPECT_EQ(movedOn, sprites(true));
 }
 
+// The same after a smart reel without a smart movie, whose handler a layer wraps to give the reels a placement step that
+// raises each cell (reel 1's, once reel 2 is smart too, in a frame without a landing on reel 1): the later reels' cells of
+// the same frame are placed as where every reel's column is asked afresh.
+TEST(Tumbler, AColumnMovesOnPastASmartReelOnlyWhileItsHandlerIsThePacksOwn) {
+    const auto sprites = [](bool watched) {
+        Play play(PackConfig("tumbling"));
+        Game& game = play.game();
+        CountingProbe probe;
+        TumblingReel& reels = game.Reel->Ext<TumblingReel>();
+        if (watched) reels.Tumble.probe = &probe;
+        game.Reel->DrawSmartAnimation->HandleNoSmartAnimation.Wrap(
+            [](Previous<&SmartAnimation::HandleNoSmartAnimation> previous, SmartAnimation& self, SpinRecord& record) {
+                Game& game = self.game;
+                if (record.reelIndex == 1 && game.Ext<TumblerState>().Reel(2).smartReel)
+                    game.Reel->Ext<SymbolPlacementStep>().AdjustSymbolPlacement = [](Reel&, int, int, int, double, double,
+                                                                                     OversizedPlacement& placement) { ++placement.layer; };
+                previous(self, record);
+            });
+        play.Start("bonus");
+        EXPECT_TRUE(play.Until("Main:bell"));
+        reels.Tumble.probe = nullptr;
+        return play.Lines({"draw", ".sprite"});
+    };
+    const std::vector<std::string> movedOn = sprites(false);
+    EXPECT_THAT(movedOn, Not(IsEmpty()));
+    EXPECT_EQ(movedOn, sprites(true));
+}
+
 // A symbol lands when it drops below its cell. On its rebound, a step that ends exactly at the cell leaves it in the air, and
 // the next step lands it; at rest it lands in every step, one of no time too.
 TEST(Tumbler, ASymbolExactlyAtItsCellOnItsReboundIsStillInTheAir) {
@@ -272,6 +302,35 @@ TEST(SmartSounds, ABonusSymbolLandingWhileABonusIsPossiblePlaysItsReelsBonusStop
     EXPECT_LT(play.FrameOf("BonusStop1"), play.FrameOf("BonusStop2"));
     EXPECT_LT(play.FrameOf("BonusStop2"), play.FrameOf("BonusStop3"));
     EXPECT_TRUE(play.game().Ext<TumblerState>().SmartSoundPlayed);
+}
+
+// The tumbler passes the library's smart animation by only while it would find no movie: a scatter's loop that the screen
+// gains in the middle of the cascade plays from the next frame, as where the library's animation runs at every frame.
+TEST(SmartSounds, ASmartLoopThatTheScreenGainsMidCascadePlaysAsUnderTheLibrarysAnimation) {
+    const auto loops = [](bool watched) {
+        Play play(PackConfig("tumbling", "[assets.pick.movies]\nB1Anticipation = [256, 256, 1]\n"));
+        Game& game = play.game();
+        CountingProbe probe;
+        SmartAnimation& smart = *game.Reel->DrawSmartAnimation;
+        if (watched) smart.exec.probe = &probe;
+        play.Start("bonus");
+        TumblerState& state = game.Ext<TumblerState>();
+        const auto smartReel = [&state] {
+            return std::ranges::any_of(state.reels, [](const Ref<SpinRecord>& record) { return record->smartReel; });
+        };
+        for (int frame = 0; frame < 2000 && !smartReel(); ++frame) play.session.Step();
+        EXPECT_TRUE(smartReel());
+        // A few frames of a smart reel without the movie, then the screen has it.
+        for (int frame = 0; frame < 3; ++frame) play.session.Step();
+        SymbolSurface(game).screen->LoadPickAssets();
+        EXPECT_TRUE(play.Until("Main:bell"));
+        smart.exec.probe = nullptr;
+        EXPECT_EQ(probe.calls > 0, watched);
+        return play.Lines({"B1Anticipation"});
+    };
+    const std::vector<std::string> kept = loops(false);
+    EXPECT_THAT(kept, Not(IsEmpty()));
+    EXPECT_EQ(kept, loops(true));
 }
 
 TEST(Spin, ATumbleSlamsOnlyWithTheLayoutsLeaveAndAPressJustAfterASlamIsRefused) {
