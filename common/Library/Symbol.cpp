@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Library/DrawRecords.h"
 #include "common/Library/Events.h"
 #include "common/Library/HostAnswers.h"
 #include "common/Library/RestingPass.h"
@@ -745,11 +746,12 @@ host::Placement RestingAnimationPlacement(Symbol& symbol, int reel, int segment,
     return GetAnimationPlacement(symbol, reel, segment, movie, false, depth, 1.0, 1.0, 0.0, 0.0);
 }
 
-bool DrawMoviePlaying(Surface& surface, std::string_view movie, const host::Placement& at) {
+bool DrawMoviePlaying(Surface& surface, std::string_view movie, const host::Placement& at, DrawRecords* records) {
     // The host's drawing answers whether the movie plays on, as its MovieIsDone would after it.
     const bool straight = surface.screen && surface.DrawMovie.Is(HostDrawMovie) && !surface.DrawMovie.probe &&
                           surface.MovieIsDone.Is(HostMovieIsDone) && !surface.MovieIsDone.probe;
-    const bool playing = surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
+    const bool playing = records ? records->Movie(surface, movie, at.x, at.y, at.layer, at.scaleX, at.scaleY)
+                                 : surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
     return straight ? playing : !surface.MovieIsDone(movie);
 }
 

@@ -381,8 +381,7 @@ namespace {
 void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth, std::uint64_t era, DrawRecords& records) {
     Surface& surface = SymbolSurface(self.game);
     const host::Placement at = KeptRestingPlacement(self, reel, segment, movie, depth, era);
-    records.Movie(surface, movie, at.x, at.y, at.layer, at.scaleX, at.scaleY);
-    if (surface.MovieIsDone(movie)) self.MoviesToRewind.insert(movie);
+    if (!DrawMoviePlaying(surface, movie, at, &records)) self.MoviesToRewind.insert(movie);
 }
 
 // The library's bodies draw the movies that it gives.
