@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Library/DrawRecords.h"
 #include "common/Library/Events.h"
 #include "common/Library/HostAnswers.h"
 #include "common/Library/RestingPass.h"
@@ -745,21 +746,23 @@ host::Placement RestingAnimationPlacement(Symbol& symbol, int reel, int segment,
     return GetAnimationPlacement(symbol, reel, segment, movie, false, depth, 1.0, 1.0, 0.0, 0.0);
 }
 
-bool DrawMoviePlaying(Surface& surface, std::string_view movie, const host::Placement& at) {
+bool DrawMoviePlaying(Surface& surface, std::string_view movie, const host::Placement& at, DrawRecords* records) {
     // The host's drawing answers whether the movie plays on, as its MovieIsDone would after it.
     const bool straight = surface.screen && surface.DrawMovie.Is(HostDrawMovie) && !surface.DrawMovie.probe &&
                           surface.MovieIsDone.Is(HostMovieIsDone) && !surface.MovieIsDone.probe;
-    const bool playing = surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
+    const bool playing = records ? records->Movie(surface, movie, at.x, at.y, at.layer, at.scaleX, at.scaleY)
+                                 : surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
     return straight ? playing : !surface.MovieIsDone(movie);
 }
 
-bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, std::optional<int> depth,
-                  double scaleX, double scaleY, double x, double y) {
+bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, bool oversize,
+                  std::optional<int> depth, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
+                  std::optional<double> y) {
     if (!symbol.Animate.Is(LibraryAnimate) || symbol.Animate.probe)
-        return symbol.Animate(reel, segment, movie, false, depth, scaleX, scaleY, x, y);
+        return symbol.Animate(reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
     Surface& surface = symbol.GetAnimationSurface();
     if (&surface != &searched && !surface.MovieExists(movie)) return false;
-    return DrawAnimation(symbol, surface, reel, segment, movie, false, depth, scaleX, scaleY, x, y);
+    return DrawAnimation(symbol, surface, reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
 }
 
 }  // namespace rw

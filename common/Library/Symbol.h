@@ -55,13 +55,17 @@ struct Symbol : Kind<Symbol> {
     bool DrawWincycleMonochrome = false;
 };
 
-// `symbol.Animate` of a movie, not oversized, that the caller found on `searched`: the library's Animate looks for it again
-// only where its animation surface is another.
-bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, std::optional<int> depth,
-                  double scaleX, double scaleY, double x, double y);
+// `symbol.Animate` of a movie that the caller found on `searched`: the library's Animate looks for it again only where its
+// animation surface is another.
+bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, bool oversize,
+                  std::optional<int> depth = {}, std::optional<double> scaleX = {}, std::optional<double> scaleY = {},
+                  std::optional<double> x = {}, std::optional<double> y = {});
 
-// The library's Animate's drawing of a placed movie: DrawMovie, then whether the movie still plays, as MovieIsDone says.
-bool DrawMoviePlaying(Surface& surface, std::string_view movie, const host::Placement& at);
+class DrawRecords;
+
+// The library's Animate's drawing of a placed movie: DrawMovie, then whether the movie still plays, as MovieIsDone says. A
+// caller that draws many movies may hand them to the screen through its records.
+bool DrawMoviePlaying(Surface& surface, std::string_view movie, const host::Placement& at, DrawRecords* records = nullptr);
 
 // Whether Animate, GetAnimationSurface and GetAnimationPlacement keep the library's bodies, unwatched: a movie found on the
 // symbol surface is then played there, where RestingAnimationPlacement puts it at rest size.

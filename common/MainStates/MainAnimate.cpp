@@ -228,7 +228,7 @@ bool DrawFoundMovie(Animate& self, int reel, int segment, std::string_view movie
     Game& game = self.game;
     Surface& surface = SymbolSurface(game);
     if (!at.atRest || !AnimatesPlainly(*game.Symbol))
-        return AnimateFound(*game.Symbol, surface, reel, segment, movie, at.depth, at.scale.x, at.scale.y, at.offset.x, at.offset.y);
+        return AnimateFound(*game.Symbol, surface, reel, segment, movie, false, at.depth, at.scale.x, at.scale.y, at.offset.x, at.offset.y);
     // The library's Animate at rest size, at the place kept for the cell.
     return DrawMoviePlaying(surface, movie, KeptRestingPlacement(self, reel, segment, movie, at.depth, LastingAnimationEra(*game.Symbol)));
 }

@@ -382,8 +382,7 @@ namespace {
 void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth, std::uint64_t era, DrawRecords& records) {
     Surface& surface = SymbolSurface(self.game);
     const host::Placement at = KeptRestingPlacement(self, reel, segment, movie, depth, era);
-    records.Movie(surface, movie, at.x, at.y, at.layer, at.scaleX, at.scaleY);
-    if (surface.MovieIsDone(movie)) self.MoviesToRewind.insert(movie);
+    if (!DrawMoviePlaying(surface, movie, at, &records)) self.MoviesToRewind.insert(movie);
 }
 
 // The library's bodies draw the movies that it gives.
@@ -1444,7 +1443,7 @@ void AnimateFoundMovie(WinCycle& self, int reel, int segment, std::string_view n
                        const Surface& owner) {
     Game& game = self.game;
     const auto [scale, offset, depth] = place;
-    if (AnimateFound(*game.Symbol, owner, reel, segment, name, depth, scale.x, scale.y, offset.x, offset.y)) return;
+    if (AnimateFound(*game.Symbol, owner, reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y)) return;
     // The bonus symbol's plain movie holds its last frame where the rule says so.
     if (rule.holdBonusMovie && name == game.Stage->GetSymbolName(game.Stage->GetBonusSymbol())) return;
     self.MoviesToRewind.insert(std::string(name));

@@ -109,6 +109,8 @@ Ref<State> ExplodeFrame(Explode& self) {
     Grid<SymbolCell>& cells = utility.SymbolAttr();
     bool allDone = true;
     KeptSymbolMovies* const kept = KeptMovies(self);
+    // A kept movie is one that the symbol surface has: the library's drawer need not look for it again.
+    const bool drawFound = kept && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) && !self.DrawSymbolMovieAtPosition.probe;
     // Counted once a reel: the host answers each count through the stage's maths.
     const int reels = stage.GetReelCount();
     {
@@ -123,7 +125,10 @@ Ref<State> ExplodeFrame(Explode& self) {
                     if (!movie) continue;
                     self.HideExplodingStatic(reel, segment);
                     if (!symbols.MovieIsDone(*movie)) {
-                        self.DrawSymbolMovieAtPosition(reel, segment, *movie, oversize);
+                        if (drawFound)
+                            AnimateFound(*game.Symbol, symbols, reel, segment, *movie, oversize);
+                        else
+                            self.DrawSymbolMovieAtPosition(reel, segment, *movie, oversize);
                         allDone = false;
                     }
                     // One movie over every cell: its end ends the state.

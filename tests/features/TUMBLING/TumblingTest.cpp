@@ -571,6 +571,20 @@ TEST(Explode, OnSharedSymbolAssetsTheExplosionsEndTheState) {
     }
 }
 
+// The explosions of the kept movies go straight to the symbol drawer while the state keeps its own drawer; a layer's drawer
+// is asked for them as before.
+TEST(Explode, ALayersDrawerIsAskedForTheExplosions) {
+    Play play(PackConfig("tumbling"));
+    StageExplode(play.game())
+        ->DrawSymbolMovieAtPosition.Wrap([](Previous<&Explode::DrawSymbolMovieAtPosition> previous, Explode& self, int reel, int segment,
+                                            std::string_view movie, bool oversize) {
+            self.game.Print("Explodes {}", movie);
+            return previous(self, reel, segment, movie, oversize);
+        });
+    play.Round("cascade");
+    EXPECT_THAT(play.Lines({"console Explodes"}), Not(IsEmpty()));
+}
+
 // A transition of the host's own holds the act, so its win cycle goes back through the explosion and the reveal: the values
 // show again, and are paid once.
 TEST(Reveal, AnActThatATransitionOfTheHostsSendsBackThroughTheRevealPaysItsValuesOnce) {
