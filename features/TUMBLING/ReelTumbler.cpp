@@ -456,29 +456,45 @@ bool Draw(Previous<&SmartAnimation::Draw> previous, SmartAnimation& self, std::s
           int segment, double x, double y);
 void HandleNoSmartAnimation(Previous<&SmartAnimation::HandleNoSmartAnimation> previous, SmartAnimation& self, SpinRecord& record);
 
-// By reel, whether each symbol is a bonus symbol with a smart intro or loop on the symbol surface, as the library's smart
-// animation finds them: `update.Ext<KeptSmartMovies>()`.
+// Whether the layout has SPINNER.ANTICIPATION.SMART_MOVIE, and its INTRO text, without which naming a movie fails.
+struct SmartMovieLayout {
+    bool movies = false, intro = false;
+};
+
+// That layout, and by reel whether each symbol is a bonus symbol with a smart intro or loop on the symbol surface, as the
+// library's smart animation finds them: `update.Ext<KeptSmartMovies>()`.
 struct KeptSmartMovies {
+    KeptLayout<SmartMovieLayout> layout;
     std::vector<KeptSymbolMovies> reels;
 };
 
 // Whether the library's smart animation of the reel would find no movie, and so only hand the reel to
 // HandleNoSmartAnimation: with no progressive symbol landed, under the library's members and the pack's wrappers, unwatched,
-// in a tumbling stage, while no symbol that the reel shows is a bonus symbol with an intro or loop. The wrappers then
-// neither draw nor call out.
+// in a tumbling stage whose symbols are the stage's own, while the layout has no smart movies or no symbol that the reel
+// shows is a bonus symbol with an intro or loop. The wrappers then neither draw nor call out.
 bool FindsNoSmartMovie(TumblerUpdate& self, SmartAnimation& smart, TumbleReel& record, const Column& visible) {
     Game& game = self.game;
     const auto own = [](const AnyHook& hook, auto* body) { return hook.Is(body) && !hook.probe; };
     GameStage& stage = *game.Stage;
+    // The pack's Draw looks for the movies on the stage, the library on the symbol surface: they must be one.
+    Surface& surface = SymbolSurface(game);
     if (!game.ProgressiveReplacedSymbols.empty() || !NamesSmartMoviesAsLibrary(smart) || !own(smart.CanDraw, &CanDraw) ||
         !own(smart.GetYOffset, &GetYOffset) || !own(smart.Draw, &Draw) || !AsksEvaluatorForSymbolTypes(stage) || !Tumbling(game) ||
-        visible.size() > record.symbols.size() || record.reelIndex < 0)
+        &surface != &stage || visible.size() > record.symbols.size() || record.reelIndex < 0)
         return false;
-    std::vector<KeptSymbolMovies>& reels = self.Ext<KeptSmartMovies>().reels;
+    KeptSmartMovies& known = self.Ext<KeptSmartMovies>();
+    const SmartMovieLayout& layout = known.layout.Of([&game] {
+        const Tree& lyt = game.LYT;
+        return SmartMovieLayout{.movies = lyt.Has("SPINNER.ANTICIPATION.SMART_MOVIE"),
+                                .intro = lyt.FindText("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO").has_value()};
+    });
+    // Without smart movies the library only hands the reel on; without an intro its naming fails, at a cell it lets through.
+    if (!layout.movies) return true;
+    if (!layout.intro) return false;
+    std::vector<KeptSymbolMovies>& reels = known.reels;
     if (std::size_t(record.reelIndex) >= reels.size()) reels.resize(record.reelIndex + 1);
     KeptSymbolMovies& kept = reels[record.reelIndex];
     if (!kept.Hold(game)) return false;
-    Surface& surface = SymbolSurface(game);
     for (const int symbol : visible) {
         if (symbol < 0) return false;
         const std::string* const movie = kept.Of(symbol, [&]() -> std::optional<std::string> {
