@@ -538,6 +538,8 @@ bool Update(TumblerUpdate& self) {
     // The column of the reel drawn last, moved on to the next reel: while the library's step and smart animation of a reel
     // call nothing out of the tumbler, nothing between can have changed what the columns share.
     std::optional<ColumnCells> cells;
+    // Whether the tumbler gives the columns their records, asked with each fresh column: a moved one keeps the hooks' answer.
+    bool ownRecords = false;
     for (int reel = 1; reel <= state.reels.size(); ++reel) {
         TumbleReel& record = state.Reel(reel);
         const bool ownTumble = reels.Tumble.Is(&Tumble) && !reels.Tumble.probe;
@@ -548,8 +550,11 @@ bool Update(TumblerUpdate& self) {
         // The library's drawing draws through the column; a layer's is given the scope of one.
         if (reels.TumblerDraw.Is(&TumblerDraw) && !reels.TumblerDraw.probe) {
             Reel& drawer = *game.Reel;
-            if (!cells || !cells->MoveTo(record.reelIndex)) cells.emplace(drawer, record.reelIndex);
-            if (GivesOwnRecords(drawer, utility)) cells->Record(OwnRecord(state, record.reelIndex));
+            if (!cells || !cells->MoveTo(record.reelIndex)) {
+                cells.emplace(drawer, record.reelIndex);
+                ownRecords = GivesOwnRecords(drawer, utility);
+            }
+            if (ownRecords) cells->Record(OwnRecord(state, record.reelIndex));
             DrawCells(drawer, record, column ? *column : none, *cells);
             if (!cells->DrawsStraight()) cells.reset();
         } else {
