@@ -335,10 +335,10 @@ void Refresh(Game& game, const EventArgs&) {
 
 // --- Motion --------------------------------------------------------------------------------------------------------------
 
-bool Tumble(Reel& self, TumbleReel& record) {
+// The library's step of a reel at `now`, the timer of the stage in play.
+bool Step(Reel& self, TumbleReel& record, double now) {
     Game& game = self.game;
     const int reel = record.reelIndex;
-    const double now = game.Utility().timer;
     const double dt = now - record.lastUpdateTime.value_or(now);
     record.lastUpdateTime = now;
     record.calledOut = false;
@@ -402,6 +402,10 @@ bool Tumble(Reel& self, TumbleReel& record) {
     }
     record.finished = finished;
     return finished;
+}
+
+bool Tumble(Reel& self, TumbleReel& record) {
+    return Step(self, record, self.game.Utility().timer);
 }
 
 // Where a segment's symbol is drawn from its cell: as far as its fall has still to go, against the reel's direction (`down`,
@@ -543,7 +547,7 @@ bool Update(TumblerUpdate& self) {
     for (int reel = 1; reel <= state.reels.size(); ++reel) {
         TumbleReel& record = state.Reel(reel);
         const bool ownTumble = reels.Tumble.Is(&Tumble) && !reels.Tumble.probe;
-        state.ReelFinished[reel] = ownTumble ? Tumble(*game.Reel, record) : reels.Tumble(record);
+        state.ReelFinished[reel] = ownTumble ? Step(*game.Reel, record, utility.timer) : reels.Tumble(record);
         if (!ownTumble || record.calledOut) cells.reset();
         allDone = allDone && state.ReelFinished[reel];
         const Column* const column = utility.VisibleSymbols.Find(reel);
