@@ -5,7 +5,6 @@
 namespace rw {
 
 struct GameStage;
-struct SmartAnimation;
 struct Symbol;
 
 // Whether members still have the bodies that pass the host's answers on, with nothing watching them: what they answer then
@@ -31,9 +30,5 @@ inline bool DrawsStraight(const Surface& surface) {
 
 // The symbol drawer's Attr asks the stage.
 bool AttrAsksStage(const Symbol& symbol);
-
-// The reels' smart animation keeps the library's body, with no first call, and its CustomCheck and movie names: a cell
-// then plays a smart movie only where its symbol is a bonus symbol whose intro or loop is on the symbol surface.
-bool NamesSmartMoviesAsLibrary(const SmartAnimation& smart);
 
 }  // namespace rw

@@ -438,6 +438,9 @@ private:
 
 // Whether a body of DrawSymbol (the hook, or a layer's copy of an earlier one) is the bare standard drawer, unwatched.
 bool IsStandardDrawer(const AnyHook& drawer);
+// Whether the smart animation keeps the library's body, with no first call, and the library's CustomCheck and names of its
+// movies, unwatched.
+bool NamesSmartMoviesAsLibrary(const SmartAnimation& smart);
 // Whether GetReelRecord keeps the library's body, unwatched: a reel's record is then its entry of GetSpinnerState.
 bool GetsRecordsFromSpinnerState(const Reel& reel);
 // Whether Draw keeps the library's body, unwatched: a reel model may then draw a reel with DrawReel through cells of its own.

@@ -335,10 +335,10 @@ void Refresh(Game& game, const EventArgs&) {
 
 // --- Motion --------------------------------------------------------------------------------------------------------------
 
-bool Tumble(Reel& self, TumbleReel& record) {
+// The library's step of a reel at `now`, the timer of the stage in play.
+bool Step(Reel& self, TumbleReel& record, double now) {
     Game& game = self.game;
     const int reel = record.reelIndex;
-    const double now = game.Utility().timer;
     const double dt = now - record.lastUpdateTime.value_or(now);
     record.lastUpdateTime = now;
     record.calledOut = false;
@@ -404,6 +404,10 @@ bool Tumble(Reel& self, TumbleReel& record) {
     return finished;
 }
 
+bool Tumble(Reel& self, TumbleReel& record) {
+    return Step(self, record, self.game.Utility().timer);
+}
+
 // Where a segment's symbol is drawn from its cell: as far as its fall has still to go, against the reel's direction (`down`,
 // asked once for the reel's cells).
 double FallOffset(const TumbleReel& record, bool down, int segment) {
@@ -456,29 +460,45 @@ bool Draw(Previous<&SmartAnimation::Draw> previous, SmartAnimation& self, std::s
           int segment, double x, double y);
 void HandleNoSmartAnimation(Previous<&SmartAnimation::HandleNoSmartAnimation> previous, SmartAnimation& self, SpinRecord& record);
 
-// By reel, whether each symbol is a bonus symbol with a smart intro or loop on the symbol surface, as the library's smart
-// animation finds them: `update.Ext<KeptSmartMovies>()`.
+// Whether the layout has SPINNER.ANTICIPATION.SMART_MOVIE, and its INTRO text, without which naming a movie fails.
+struct SmartMovieLayout {
+    bool movies = false, intro = false;
+};
+
+// That layout, and by reel whether each symbol is a bonus symbol with a smart intro or loop on the symbol surface, as the
+// library's smart animation finds them: `update.Ext<KeptSmartMovies>()`.
 struct KeptSmartMovies {
+    KeptLayout<SmartMovieLayout> layout;
     std::vector<KeptSymbolMovies> reels;
 };
 
 // Whether the library's smart animation of the reel would find no movie, and so only hand the reel to
 // HandleNoSmartAnimation: with no progressive symbol landed, under the library's members and the pack's wrappers, unwatched,
-// in a tumbling stage, while no symbol that the reel shows is a bonus symbol with an intro or loop. The wrappers then
-// neither draw nor call out.
+// in a tumbling stage whose symbols are the stage's own, while the layout has no smart movies or no symbol that the reel
+// shows is a bonus symbol with an intro or loop. The wrappers then neither draw nor call out.
 bool FindsNoSmartMovie(TumblerUpdate& self, SmartAnimation& smart, TumbleReel& record, const Column& visible) {
     Game& game = self.game;
     const auto own = [](const AnyHook& hook, auto* body) { return hook.Is(body) && !hook.probe; };
     GameStage& stage = *game.Stage;
+    // The pack's Draw looks for the movies on the stage, the library on the symbol surface: they must be one.
+    Surface& surface = SymbolSurface(game);
     if (!game.ProgressiveReplacedSymbols.empty() || !NamesSmartMoviesAsLibrary(smart) || !own(smart.CanDraw, &CanDraw) ||
         !own(smart.GetYOffset, &GetYOffset) || !own(smart.Draw, &Draw) || !AsksEvaluatorForSymbolTypes(stage) || !Tumbling(game) ||
-        visible.size() > record.symbols.size() || record.reelIndex < 0)
+        &surface != &stage || visible.size() > record.symbols.size() || record.reelIndex < 0)
         return false;
-    std::vector<KeptSymbolMovies>& reels = self.Ext<KeptSmartMovies>().reels;
+    KeptSmartMovies& known = self.Ext<KeptSmartMovies>();
+    const SmartMovieLayout& layout = known.layout.Of([&game] {
+        const Tree& lyt = game.LYT;
+        return SmartMovieLayout{.movies = lyt.Has("SPINNER.ANTICIPATION.SMART_MOVIE"),
+                                .intro = lyt.FindText("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO").has_value()};
+    });
+    // Without smart movies the library only hands the reel on; without an intro its naming fails, at a cell it lets through.
+    if (!layout.movies) return true;
+    if (!layout.intro) return false;
+    std::vector<KeptSymbolMovies>& reels = known.reels;
     if (std::size_t(record.reelIndex) >= reels.size()) reels.resize(record.reelIndex + 1);
     KeptSymbolMovies& kept = reels[record.reelIndex];
     if (!kept.Hold(game)) return false;
-    Surface& surface = SymbolSurface(game);
     for (const int symbol : visible) {
         if (symbol < 0) return false;
         const std::string* const movie = kept.Of(symbol, [&]() -> std::optional<std::string> {
@@ -522,18 +542,23 @@ bool Update(TumblerUpdate& self) {
     // The column of the reel drawn last, moved on to the next reel: while the library's step and smart animation of a reel
     // call nothing out of the tumbler, nothing between can have changed what the columns share.
     std::optional<ColumnCells> cells;
+    // Whether the tumbler gives the columns their records, asked with each fresh column: a moved one keeps the hooks' answer.
+    bool ownRecords = false;
     for (int reel = 1; reel <= state.reels.size(); ++reel) {
         TumbleReel& record = state.Reel(reel);
         const bool ownTumble = reels.Tumble.Is(&Tumble) && !reels.Tumble.probe;
-        state.ReelFinished[reel] = ownTumble ? Tumble(*game.Reel, record) : reels.Tumble(record);
+        state.ReelFinished[reel] = ownTumble ? Step(*game.Reel, record, utility.timer) : reels.Tumble(record);
         if (!ownTumble || record.calledOut) cells.reset();
         allDone = allDone && state.ReelFinished[reel];
         const Column* const column = utility.VisibleSymbols.Find(reel);
         // The library's drawing draws through the column; a layer's is given the scope of one.
         if (reels.TumblerDraw.Is(&TumblerDraw) && !reels.TumblerDraw.probe) {
             Reel& drawer = *game.Reel;
-            if (!cells || !cells->MoveTo(record.reelIndex)) cells.emplace(drawer, record.reelIndex);
-            if (GivesOwnRecords(drawer, utility)) cells->Record(OwnRecord(state, record.reelIndex));
+            if (!cells || !cells->MoveTo(record.reelIndex)) {
+                cells.emplace(drawer, record.reelIndex);
+                ownRecords = GivesOwnRecords(drawer, utility);
+            }
+            if (ownRecords) cells->Record(OwnRecord(state, record.reelIndex));
             DrawCells(drawer, record, column ? *column : none, *cells);
             if (!cells->DrawsStraight()) cells.reset();
         } else {

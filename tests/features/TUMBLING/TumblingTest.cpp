@@ -305,32 +305,42 @@ TEST(SmartSounds, ABonusSymbolLandingWhileABonusIsPossiblePlaysItsReelsBonusStop
 }
 
 // The tumbler passes the library's smart animation by only while it would find no movie: a scatter's loop that the screen
-// gains in the middle of the cascade plays from the next frame, as where the library's animation runs at every frame.
-TEST(SmartSounds, ASmartLoopThatTheScreenGainsMidCascadePlaysAsUnderTheLibrarysAnimation) {
-    const auto loops = [](bool watched) {
-        Play play(PackConfig("tumbling", "[assets.pick.movies]\nB1Anticipation = [256, 256, 1]\n"));
-        Game& game = play.game();
-        CountingProbe probe;
-        SmartAnimation& smart = *game.Reel->DrawSmartAnimation;
-        if (watched) smart.exec.probe = &probe;
-        play.Start("bonus");
-        TumblerState& state = game.Ext<TumblerState>();
-        const auto smartReel = [&state] {
-            return std::ranges::any_of(state.reels, [](const Ref<SpinRecord>& record) { return record->smartReel; });
-        };
-        for (int frame = 0; frame < 2000 && !smartReel(); ++frame) play.session.Step();
-        EXPECT_TRUE(smartReel());
-        // A few frames of a smart reel without the movie, then the screen has it.
-        for (int frame = 0; frame < 3; ++frame) play.session.Step();
-        SymbolSurface(game).screen->LoadPickAssets();
-        EXPECT_TRUE(play.Until("Main:bell"));
-        smart.exec.probe = nullptr;
-        EXPECT_EQ(probe.calls > 0, watched);
-        return play.Lines({"B1Anticipation"});
+// gains in the middle of the cascade plays from the next frame, and a layout without smart movies draws none, as where the
+// library's animation runs at every frame.
+TEST(SmartSounds, ASmartReelPlaysItsLoopAsUnderTheLibrarysAnimation) {
+    struct Case {
+        std::string_view erased;
+        bool plays;
     };
-    const std::vector<std::string> kept = loops(false);
-    EXPECT_THAT(kept, Not(IsEmpty()));
-    EXPECT_EQ(kept, loops(true));
+    for (const Case& c : {Case{"", true}, Case{"SPINNER.ANTICIPATION.SMART_MOVIE", false}}) {
+        SCOPED_TRACE(c.erased);
+        const auto trace = [&c](bool watched) {
+            Play play(PackConfig("tumbling", "[assets.pick.movies]\nB1Anticipation = [256, 256, 1]\n"));
+            Game& game = play.game();
+            if (!c.erased.empty()) game.LYT.Erase(c.erased);
+            CountingProbe probe;
+            SmartAnimation& smart = *game.Reel->DrawSmartAnimation;
+            if (watched) smart.exec.probe = &probe;
+            play.Start("bonus");
+            TumblerState& state = game.Ext<TumblerState>();
+            const auto smartReel = [&state] {
+                return std::ranges::any_of(state.reels, [](const Ref<SpinRecord>& record) { return record->smartReel; });
+            };
+            for (int frame = 0; frame < 2000 && !smartReel(); ++frame) play.session.Step();
+            EXPECT_TRUE(smartReel());
+            // A few frames of a smart reel without the movie, then the screen has it.
+            for (int frame = 0; frame < 3; ++frame) play.session.Step();
+            SymbolSurface(game).screen->LoadPickAssets();
+            EXPECT_TRUE(play.Until("Main:bell"));
+            smart.exec.probe = nullptr;
+            EXPECT_EQ(probe.calls > 0, watched);
+            return play.trace;
+        };
+        const std::vector<std::string> kept = trace(false);
+        EXPECT_EQ(std::ranges::any_of(kept, [](const std::string& line) { return line.find("\"B1Anticipation\"") != std::string::npos; }),
+                  c.plays);
+        EXPECT_EQ(kept, trace(true));
+    }
 }
 
 TEST(Spin, ATumbleSlamsOnlyWithTheLayoutsLeaveAndAPressJustAfterASlamIsRefused) {
