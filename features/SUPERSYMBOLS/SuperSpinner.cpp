@@ -359,7 +359,7 @@ bool Update(SpinnerUpdate& self) {
     Reel& reel = *game.Reel;
     BigReels& library = reel.Ext<BigReels>();
     bool finished = true;
-    for (const Ref<SpinRecord>& record : State(game)) {
+    for (const Ref<SpinRecord>& record : spinner.SuperState) {
         if (record->state != "Done") {
             finished = false;
             library.Spin(*record);
@@ -370,7 +370,7 @@ bool Update(SpinnerUpdate& self) {
     if (game.Utility().UnderscoreVoice) {
         if (game.Stage->IsSoundPlaying("Anticipation") && !finished)
             game.UnderscoreMusic->SetUnderscoreVolume(game.LYT.Number("SOUND.UNDERSCORE_DUCKING_ANTICIPATION"));
-        else if (!finished && spinner.SmartSoundPlaying(State(game).size()))
+        else if (!finished && spinner.SmartSoundPlaying(spinner.SuperState.size()))
             game.UnderscoreMusic->SetUnderscoreVolume(game.LYT.Number("SOUND.UNDERSCORE_DUCKING_SMART"));
     }
     if (finished && std::exchange(spinner.RefreshLayout, false)) Initialise(game);
