@@ -1011,20 +1011,16 @@ bool StillJudged(Reel& reel, const JudgedRowsAbove& judged, const List<CellPoint
 
 }  // namespace
 
-RowsAboveReach::RowsAboveReach(Reel& reel) : reel_(reel) {
-    if (!IsStandardDrawer(reel.DrawSymbol) || !KeepsWindow(reel) || reel.ModifySymbolInfo || reel.OversizedCutAtLastCell) return;
-    settings_ = &ActiveSettings(reel.game);
-    kept_ = &reel.Ext<KeptRowsAbove>();
-}
+RowsAboveReach::RowsAboveReach(Reel& reel) : reel_(reel), kept_(reel.Ext<KeptRowsAbove>()) {}
 
 bool RowsAboveReach::MayReach(int reelNumber, const Column& above) const {
-    if (!settings_) return true;
     Reel& reel = reel_;
-    const Settings& settings = *settings_;
+    if (!IsStandardDrawer(reel.DrawSymbol) || !KeepsWindow(reel) || reel.ModifySymbolInfo || reel.OversizedCutAtLastCell) return true;
+    const Settings& settings = ActiveSettings(reel.game);
     const List<CellPoint>* const points = settings.reel.Find(reelNumber);
     if (!points || points->empty()) return true;
     const List<CellPoint>& cells = *points;
-    std::vector<JudgedRowsAbove>& kept = kept_->reels;
+    std::vector<JudgedRowsAbove>& kept = kept_.reels;
     if (std::size_t(reelNumber) < kept.size() && StillJudged(reel, kept[reelNumber], cells, settings.symbolHeight, above))
         return kept[reelNumber].mayReach;
     for (const int symbol : above)

@@ -418,12 +418,12 @@ private:
 
 struct KeptRowsAbove;
 
-// Whether the rows above a resting reel's window may reach it, asked of the reels of one standing pass, in which the drawer,
-// the window getter, ModifySymbolInfo, OversizedCutAtLastCell and the settings stay as they are: what those decide is asked
-// once. False only where WindowReach finds that none of the rows reaches the window, drawn at segment 1 and y 0 one row
-// apart up to it: the answer is kept across frames for each reel beside what decided it (the layout's writes, the stage,
-// the reel's first and last cell points, the cell height and the rows' symbols and art heights). It is worked out only
-// where every row's draw info is known, so that asking it learns none.
+// Whether the rows above a resting reel's window may reach it, asked of the reels of one standing pass, which find the
+// reel's kept answers once. False only where WindowReach finds that none of the rows reaches the window, drawn at segment
+// 1 and y 0 one row apart up to it: the answer is kept across frames for each reel beside what decided it (the layout's
+// writes, the stage, the reel's first and last cell points, the cell height and the rows' symbols and art heights). It is
+// worked out only where every row's draw info is known, so that asking it learns none. The drawer and the settings are
+// asked at each reel, as a layer's hook between two reels may change them.
 class RowsAboveReach {
 public:
     explicit RowsAboveReach(Reel& reel);
@@ -431,9 +431,7 @@ public:
 
 private:
     Reel& reel_;
-    // Only under the bare standard drawer with its own window, no ModifySymbolInfo and no OversizedCutAtLastCell.
-    const Settings* settings_ = nullptr;
-    KeptRowsAbove* kept_ = nullptr;
+    KeptRowsAbove& kept_;
 };
 
 // Whether a body of DrawSymbol (the hook, or a layer's copy of an earlier one) is the bare standard drawer, unwatched.

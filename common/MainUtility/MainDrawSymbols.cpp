@@ -43,23 +43,18 @@ bool HiddenBySuperSymbol(Game& game, int reel, int segment) {
 namespace {
 
 // What DrawOversizedSymbols' library body asks that is the same for every reel of one standing pass: the symbols shown,
-// whether each reel's rows above may reach the window, and the switch of the rows below. While ShouldDrawOversizedBelow
-// keeps the library's body, unwatched, the switch is the layout's, asked again only after a write to it.
+// the kept answers of the rows above, and the switch of the rows below, which, while ShouldDrawOversizedBelow keeps the
+// library's body, unwatched, is the layout's, asked again only after a write to it.
 class OversizedPass {
 public:
-    explicit OversizedPass(Game& game)
-        : game_(game),
-          reel_(*game.Reel),
-          visible_(game.Utility().VisibleSymbols),
-          rowsAbove_(reel_),
-          belowByLayout_(AsksLayoutForOversizedBelow(reel_)) {}
+    explicit OversizedPass(Game& game) : game_(game), reel_(*game.Reel), visible_(game.Utility().VisibleSymbols), rowsAbove_(reel_) {}
 
     // The parts of the reel's tall symbols that reach out of the window: the last symbol above sits just over the top row.
     void Draw(int reel);
 
 private:
     bool DrawsBelow() {
-        if (!belowByLayout_) return reel_.ShouldDrawOversizedBelow();
+        if (!AsksLayoutForOversizedBelow(reel_)) return reel_.ShouldDrawOversizedBelow();
         return below_.Of([this] { return reel_.ShouldDrawOversizedBelow(); });
     }
 
@@ -67,7 +62,6 @@ private:
     Reel& reel_;
     const VisibleSymbolGrid& visible_;
     const RowsAboveReach rowsAbove_;
-    const bool belowByLayout_;
     KeptLayout<bool> below_;
 };
 

@@ -46,13 +46,30 @@ void GrowEdges(Game& game) {
     }
 }
 
-// The value at a strip position in this act: the act's super symbol there, else the strip's.
+// A reel's strip as this act shows it, its act's super symbols found once for all its positions.
+class ShownStrip {
+public:
+    ShownStrip(Game& game, const std::map<int, std::map<int, int>>* replacements, int reel) : start_(StartOf(game)), reel_(reel) {
+        if (!replacements) return;
+        if (const auto column = replacements->find(reel); column != replacements->end()) replaced_ = &column->second;
+    }
+
+    // The value at a strip position: the act's super symbol there, else the strip's.
+    int At(int position) const {
+        const int value = start_.GetSymbolFromReel(reel_, position);
+        if (replaced_)
+            if (const auto shown = replaced_->find(position); shown != replaced_->end()) return shown->second;
+        return value;
+    }
+
+private:
+    SuperStart& start_;
+    int reel_;
+    const std::map<int, int>* replaced_ = nullptr;
+};
+
 int ShownAt(Game& game, const std::map<int, std::map<int, int>>* replacements, int reel, int position) {
-    const int value = StartOf(game).GetSymbolFromReel(reel, position);
-    if (replacements)
-        if (const auto column = replacements->find(reel); column != replacements->end())
-            if (const auto shown = column->second.find(position); shown != column->second.end()) return shown->second;
-    return value;
+    return ShownStrip(game, replacements, reel).At(position);
 }
 
 const std::map<int, std::map<int, int>>* Replacements(Game& game) {
@@ -256,10 +273,11 @@ void SpinnerStart(SuperStart& self) {
         big.advanceReelStrip.clear();
         for (const int reel : big.reels) {
             List<int>& strip = big.advanceReelStrip.push_back({});
+            const ShownStrip shown(game, replacements, reel);
             for (int s = 1; s <= big.totalStops; ++s) {
                 const int offset =
                     s <= pre[i] ? *big.lastTargetStop - aboveRows - s : record.targetStop + advances - (s - pre[i] - post[i]) - 1;
-                strip.push_back(ShownAt(game, replacements, reel, Modulo(offset, count) + 1));
+                strip.push_back(shown.At(Modulo(offset, count) + 1));
             }
         }
         record.state = "BuckUp";
@@ -302,16 +320,17 @@ void AnticipationHandlerStart(SuperStart& self) {
         for (const int reel : Big(*big).reels) {
             List<int>& column = picture.push_back({});
             const int rows = RowsOf(game, reel);
+            const ShownStrip shown(game, replacements, reel);
             for (int s = 1; s <= rows; ++s) {
                 int value = stage.GetReelPicture(act, reel, s);
                 const int position = Modulo(stop + s - 1, count) + 1;
-                if (value > Supers(game).SuperSymbolFillerIndex) value = ShownAt(game, replacements, reel, position);
+                if (value > Supers(game).SuperSymbolFillerIndex) value = shown.At(position);
                 column.push_back(value);
                 if (value >= 0 && value < Supers(game).SuperSymbolFillerIndex && stage.GetBasicSymbolType(value) == bonus)
                     RewindSmart(game, stage.GetSymbolName(value), i);
             }
             List<int>& rowsAbove = above.push_back({});
-            for (int s = 1; s <= rows; ++s) rowsAbove.push_back(ShownAt(game, replacements, reel, Modulo(stop + s - rows - 1, count) + 1));
+            for (int s = 1; s <= rows; ++s) rowsAbove.push_back(shown.At(Modulo(stop + s - rows - 1, count) + 1));
         }
     }
     if (game.LYT.Has("SPINNER.ANTICIPATION.SMART_MOVIE"))
@@ -359,7 +378,7 @@ bool Update(SpinnerUpdate& self) {
     Reel& reel = *game.Reel;
     BigReels& library = reel.Ext<BigReels>();
     bool finished = true;
-    for (const Ref<SpinRecord>& record : State(game)) {
+    for (const Ref<SpinRecord>& record : spinner.SuperState) {
         if (record->state != "Done") {
             finished = false;
             library.Spin(*record);
@@ -370,7 +389,7 @@ bool Update(SpinnerUpdate& self) {
     if (game.Utility().UnderscoreVoice) {
         if (game.Stage->IsSoundPlaying("Anticipation") && !finished)
             game.UnderscoreMusic->SetUnderscoreVolume(game.LYT.Number("SOUND.UNDERSCORE_DUCKING_ANTICIPATION"));
-        else if (!finished && spinner.SmartSoundPlaying(State(game).size()))
+        else if (!finished && spinner.SmartSoundPlaying(spinner.SuperState.size()))
             game.UnderscoreMusic->SetUnderscoreVolume(game.LYT.Number("SOUND.UNDERSCORE_DUCKING_SMART"));
     }
     if (finished && std::exchange(spinner.RefreshLayout, false)) Initialise(game);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Library/Generations.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/MainStates/Animate.h"
@@ -208,6 +209,8 @@ struct BigReels : Extension<Reel> {
     HOOK(DrawSmartAnimation, bool(SpinRecord& record, bool previousReelDone));
     // The standard library that this one took the place of, for games that spin single reels under it.
     Ref<Reel> standard;
+    // The anticipation fade's switch, which every moving big reel asks at each frame.
+    KeptLayout<bool> fadesIn;
 };
 
 // The getters of a super-symbol game's drawing: an indicator's sizes, source sizes, scale and art are those of its whole

@@ -315,14 +315,15 @@ bool FadesIn(Reel& self) {
 }
 
 // While DrawSubReel keeps the library's body, unwatched, the big reel's state, offset and fade switch, its record, and what
-// its columns' cells share, are asked once for all its sub-reels.
+// its columns' cells share, are asked once for all its sub-reels; the fade switch is asked again only after a write to the
+// layout.
 void Draw(Reel& self, SpinRecord& record) {
     BigReels& library = self.Ext<BigReels>();
     const bool own = library.DrawSubReel.Is(&DrawSubReel) && !library.DrawSubReel.probe;
     if (own && record.isDisabled) return;
     const Motion motion = own ? MotionOf(record) : Motion{};
     const double y = motion.moving ? self.CalculateOffset(record) : 0;
-    const bool fade = motion.moving && FadesIn(self);
+    const bool fade = motion.moving && library.fadesIn.Of([&self] { return FadesIn(self); });
     const List<int>& reels = Big(record).reels;
     const SpinRecord* const known = own && RecordOfItsReels(self, record, reels) ? &record : nullptr;
     std::optional<ColumnCells> column;

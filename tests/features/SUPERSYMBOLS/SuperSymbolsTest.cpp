@@ -631,12 +631,22 @@ TEST_F(SuperTest, ASubReelSharedWithAnEarlierBigReelIsPlacedByThatOnesRecord) {
     EXPECT_THAT(placed, ElementsAre("reel 4 by 2", "reel 4 by 2", "reel 4 by 2", "reel 5 by 3", "reel 5 by 3", "reel 5 by 3"));
 }
 
-// The reels of one standing pass share the switch of the rows below the window, read again after a write to the layout: a
-// resting drawer that turns it on while it draws reel 3 brings the rows below in from reel 3 on.
-TEST_F(SuperTest, TheRowsBelowFollowALayoutWriteWithinTheStandingPass) {
+// A standing pass asks again at each reel what a layer's hook may change between two reels: a resting drawer that, while it
+// draws reel 3, writes the switch of the rows below or gives the reels a window of its own that the rows above reach,
+// brings those rows in from reel 3 on.
+TEST_F(SuperTest, AStandingPassFollowsAChangeBetweenTwoReels) {
     static constexpr std::string_view Below = "PRESENTATION.DRAW_OVERSIZED_BELOW";
     game().LYT.Set("SPINNER.CUTOFF_WINDOW_OFFSET.BOTTOM", 224);
-    game().LYT.Set(Below, false);
+    Reel& reels = *game().Reel;
+    Symbol& symbol = *game().Symbol;
+    const BodyOf<& Reel::GetYWindow> window = reels.GetYWindow.Get();
+    const BodyOf<& Symbol::Draw> draw = symbol.Draw.Get();
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"the layout's switch of the rows below", [&] { game().LYT.Set(Below, true); }},
+        {"a layer's window", [&] { reels.GetYWindow = [](Reel&, int) {
+                                       return YWindow{-1000, 2000};
+                                   }; }},
+    };
     const auto spritesByReel = [&] {
         session.host.recorder.draws.clear();
         (*main().DrawSymbols)();
@@ -645,21 +655,26 @@ TEST_F(SuperTest, TheRowsBelowFollowALayoutWriteWithinTheStandingPass) {
             if (draw.kind == DrawCall::Kind::Sprite) ++sprites[draw.place.x];
         return sprites;
     };
-    const std::map<double, int> closed = spritesByReel();
-    Symbol& symbol = *game().Symbol;
-    symbol.Draw = symbol.Draw.Get().WrappedCapturing([&](Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment,
-                                                         std::string_view sprite, std::optional<int> depth, std::optional<double> alpha,
-                                                         std::optional<double> scaleX, std::optional<double> scaleY,
-                                                         std::optional<double> x, std::optional<double> y) {
-        if (reel == 3) game().LYT.Set(Below, true);
-        return previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
-    });
-    const std::map<double, int> opened = spritesByReel();
-    ASSERT_EQ(opened.size(), 5u);
-    ASSERT_EQ(closed.size(), 5u);
-    int reel = 0;
-    for (auto now = opened.begin(), before = closed.begin(); now != opened.end(); ++now, ++before)
-        EXPECT_EQ(now->second > before->second, ++reel >= 3) << "reel " << reel;
+    for (const auto& [name, change] : changes) {
+        game().LYT.Set(Below, false);
+        reels.GetYWindow = window;
+        symbol.Draw = draw;
+        // The first pass learns the rows above, which cannot reach the window.
+        const std::map<double, int> before = spritesByReel();
+        symbol.Draw =
+            draw.WrappedCapturing([&](Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
+                                      std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
+                                      std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
+                if (reel == 3) change();
+                return previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
+            });
+        const std::map<double, int> after = spritesByReel();
+        ASSERT_EQ(before.size(), 5u) << name;
+        ASSERT_EQ(after.size(), 5u) << name;
+        int reel = 0;
+        for (auto now = after.begin(), then = before.begin(); now != after.end(); ++now, ++then)
+            EXPECT_EQ(now->second > then->second, ++reel >= 3) << name << ", reel " << reel;
+    }
 }
 
 // The art over the standing cells asks a layer's super-symbol test at every cell that shows; the pack's own test is read
