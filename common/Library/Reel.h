@@ -141,10 +141,10 @@ struct KeptDrawAnswers {
 // window (from the library's own getter only; a layer's may follow the cell, so the drawer asks that one at each cell), its
 // static layer (only under the bare standard drawer and StaticSymbolLayer, since a layer's may follow the symbol and a
 // wrapper may raise it around a call), its record, whether its anticipation zoom is on, its surface and its placement step,
-// and whether the settings move any symbol's art off its cell (layers write the settings between frames). A column asks the
-// record, the zoom, the surface and the placement step only once one of its cells is known to show (`shown`), and its
-// surface is null until then unless the column of another reel before it knew it; it asks whether art moves only at its
-// first cut cell, as most columns cut none. Reel 0 holds nothing yet.
+// and whether the settings move any symbol's art off its cell (hooks may write the offsets between two reels' cells). A
+// column asks the record, the zoom, the surface and the placement step only once one of its cells is known to show
+// (`shown`), and its surface is null until then unless the column of another reel before it knew it; it asks whether art
+// moves only at its first cut cell, as most columns cut none. Reel 0 holds nothing yet.
 struct ColumnShared {
     int reel = 0;
     const Settings* settings = nullptr;
