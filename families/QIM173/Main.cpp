@@ -72,6 +72,14 @@ void SendTileMappers(Game& game, int tileReel, int tileSegment) {
         }
 }
 
+BlockShown ShownInBlock(const VisibleSymbolGrid& visible, int reel, int segment) {
+    const auto at = [&](int atReel, int atSegment) {
+        const int* const symbol = FindCell(visible, atReel, atSegment);
+        return symbol ? std::optional(*symbol) : std::nullopt;
+    };
+    return {at(reel, segment), at(reel + 1, segment), at(reel, segment + 1), at(reel + 1, segment + 1)};
+}
+
 void ResetBlocks(BlockUtility& blocks) {
     blocks.InactiveBlocks = BlockFlags::All(true);
     blocks.BigSymbols = blocks.AnimateSymbols = BlockFlags::All(false);

@@ -132,6 +132,10 @@ void ResetBlocks(BlockUtility& blocks);
 // Every block dimmed but those of the award.
 void LightAward(BlockUtility& blocks, const host::Award& award);
 
+// The symbols shown in a block, from the display cell at its top left: that cell, the one right of it and the two below.
+using BlockShown = std::array<std::optional<int>, 4>;
+BlockShown ShownInBlock(const VisibleSymbolGrid& visible, int reel, int segment);
+
 // The rotation that every movie drawn through a mapper takes.
 inline constexpr Rotation ZeroRot{};
 

@@ -57,17 +57,6 @@ std::string BlockMovie(Game& game, int symbol) {
     return Cat(game.Stage->GetSymbolName(symbol), "_2x2");
 }
 
-using BlockShown = std::array<std::optional<int>, 4>;
-
-// The symbols shown in a block, from the cell that draws it.
-BlockShown ShownInBlock(const VisibleSymbolGrid& visible, int reel, int segment) {
-    const auto at = [&](int atReel, int atSegment) {
-        const int* const symbol = FindCell(visible, atReel, atSegment);
-        return symbol ? std::optional(*symbol) : std::nullopt;
-    };
-    return {at(reel, segment), at(reel + 1, segment), at(reel, segment + 1), at(reel + 1, segment + 1)};
-}
-
 // A block's movie, and whether its symbol is a royal, as the family's bodies named them, with what they were worked out
 // from: the cell that draws the block, the symbols shown in it, the stage and the generation of the host's symbol answers.
 struct KeptBlockMovie {

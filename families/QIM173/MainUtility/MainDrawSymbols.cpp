@@ -42,17 +42,6 @@ bool KeepsBigSymbols(DrawSymbols& self) {
            game.host.evaluator;
 }
 
-using BlockShown = std::array<std::optional<int>, 4>;
-
-// The symbols shown in a block, from its top-left cell.
-BlockShown ShownInBlock(const VisibleSymbolGrid& visible, int reel, int segment) {
-    const auto at = [&](int atReel, int atSegment) {
-        const int* const symbol = FindCell(visible, atReel, atSegment);
-        return symbol ? std::optional(*symbol) : std::nullopt;
-    };
-    return {at(reel, segment), at(reel + 1, segment), at(reel, segment + 1), at(reel + 1, segment + 1)};
-}
-
 // A block's picture and what it was worked out from: `self.Ext<KeptBigSymbols>()`, by block.
 struct KeptBigSymbol {
     bool known = false;
