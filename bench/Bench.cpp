@@ -216,8 +216,9 @@ int LongSession(const std::string& id, int spins) {
     const double settledInUse = Megabytes(times.leastInUse[settled]), lastInUse = Megabytes(times.leastInUse.back());
     // The data can grow while the heap in use does not: the allocator then puts blocks, for the first time, on pages of a heap
     // that it took earlier, or takes more for a round that holds more than any before, which the most held shows. Growth of
-    // the heap in use is more than a hundredth.
-    const bool held = last.total <= 20 && lastInUse <= settledInUse * 1.01;
+    // the heap in use is more than a hundredth. The limit is on the data: the rest of the resident memory is the program's
+    // code paged in, which grows with the layers linked into it, not with the session.
+    const bool held = last.data <= 5 && lastInUse <= settledInUse * 1.01;
     std::printf(
         "%-20s resident memory %.2f MB at spin 1,000 and %.2f MB at spin %d; its data %.2f and %.2f MB; the heap taken %.2f "
         "and %.2f MB; in use at spin %zu and at the last %.3f and %.3f MB; most held %.3f and %.3f MB%s\n",
