@@ -156,7 +156,6 @@ TEST_F(AnimateTest, ALayoutWriteBetweenFramesShowsInTheNext) {
 TEST_F(AnimateTest, AMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFrame) {
     Animated({1, 2});
     testHost.main.movieFrames = testHost.slot.movieFrames = 20;
-    Settings& settings = *game.Settings2;
     // While asked to, a layer's overlay moves the animation offset after reel 1's movie, and back after reel 2's. Static,
     // since a hook's body captures nothing.
     static bool moving;
@@ -176,38 +175,9 @@ TEST_F(AnimateTest, AMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFrame)
         return std::tuple{movie.x, movie.y, movie.scaleX};
     };
     Enter(game.MainStates.animate, 10);
-    const CellPoint cell = settings.Cell(2, 1);
-    EXPECT_EQ(drawn(), std::tuple(cell.x, cell.y, 1.0));
-    const struct {
-        const char* name;
-        std::function<void()> change;
-        std::tuple<double, double, double> drawn;
-    } cases[] = {
-        {"the cell moved in place", [&] { settings.reel[2][1].x += 5; }, {cell.x + 5, cell.y, 1}},
-        {"the animation offset",
-         [&] {
-             settings.symbolAnimationOffset = {1, 2};
-         },
-         {cell.x + 6, cell.y + 2, 1}},
-        {"the animation offset between two cells", [&] { moving = true; }, {cell.x + 8, cell.y + 2, 1}},
-        {"a shifted symbol",
-         [&] {
-             settings.symbolOffsets["M1"].animationOffset = Point{10, 20};
-         },
-         {cell.x + 16, cell.y + 22, 1}},
-        {"the animation scale",
-         [&] { settings.animationsShouldScale = true, settings.horizontalAnimationScale = 2; },
-         {cell.x + 16, cell.y + 22, 2}},
-        {"a layout write",
-         [&] { game.LYT.Set("MOVIE_PROPERTIES.M1.All.width", 3), game.LYT.Set("MOVIE_PROPERTIES.M1.All.height", 3); },
-         {cell.x + 16, cell.y + 22, 3}},
-    };
     double now = 10;
-    for (const auto& [name, change, expected] : cases) {
-        change();
-        Frame(now += 0.1);
-        EXPECT_EQ(drawn(), expected) << name;
-    }
+    ExpectKeptMovieFollowsItsCell(
+        game, "M1", moving, [&] { Frame(now += 0.1); }, drawn);
 }
 
 // Whether a movie plays on after its drawing is the host's answer to the drawing, but a layer's MovieIsDone is asked as before.

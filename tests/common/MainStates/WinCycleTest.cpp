@@ -379,7 +379,6 @@ TEST_F(WinCycleTest, AWinMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFr
     Window({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
     TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
     testHost.main.movies = {"M1WinCycle"};
-    Settings& settings = *game.Settings2;
     // While asked to, a layer's Hide moves the animation offset between the award's two cells, and back after the second.
     // Static, since a wrapper captures nothing.
     static bool moving;
@@ -399,38 +398,9 @@ TEST_F(WinCycleTest, AWinMovieFollowsItsCellTheSettingsAndTheLayoutFromFrameToFr
         const host::MovieDraw& movie = testHost.main.movieDrawn.at("M1WinCycle");
         return std::tuple{movie.x, movie.y, movie.scaleX};
     };
-    const CellPoint cell = settings.Cell(2, 1);
-    EXPECT_EQ(drawn(), std::tuple(cell.x, cell.y, 1.0));
-    const struct {
-        const char* name;
-        std::function<void()> change;
-        std::tuple<double, double, double> drawn;
-    } cases[] = {
-        {"the cell moved in place", [&] { settings.reel[2][1].x += 5; }, {cell.x + 5, cell.y, 1}},
-        {"the animation offset",
-         [&] {
-             settings.symbolAnimationOffset = {1, 2};
-         },
-         {cell.x + 6, cell.y + 2, 1}},
-        {"the animation offset between two cells of one award", [&] { moving = true; }, {cell.x + 8, cell.y + 2, 1}},
-        {"a shifted symbol",
-         [&] {
-             settings.symbolOffsets["M1"].animationOffset = Point{10, 20};
-         },
-         {cell.x + 16, cell.y + 22, 1}},
-        {"the animation scale",
-         [&] { settings.animationsShouldScale = true, settings.horizontalAnimationScale = 2; },
-         {cell.x + 16, cell.y + 22, 2}},
-        {"a layout write",
-         [&] { game.LYT.Set("MOVIE_PROPERTIES.M1WinCycle.All.width", 3), game.LYT.Set("MOVIE_PROPERTIES.M1WinCycle.All.height", 3); },
-         {cell.x + 16, cell.y + 22, 3}},
-    };
     double now = 0.5;
-    for (const auto& [name, change, expected] : cases) {
-        change();
-        Frame(now += 0.1);
-        EXPECT_EQ(drawn(), expected) << name;
-    }
+    ExpectKeptMovieFollowsItsCell(
+        game, "M1WinCycle", moving, [&] { Frame(now += 0.1); }, drawn);
 }
 
 // The movies of an award's pass share how they play until what decides it changes between two cells: a transition that

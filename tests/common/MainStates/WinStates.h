@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
 #include "common/Library/Settings.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -133,5 +138,46 @@ struct WinStatesTest : PresentationTest {
     std::string Current() { return game.CurrentMainState->Name; }
     SymbolCell& Cell(int reel, int segment) { return game.MainUtility->SymbolAttr()[reel][segment]; }
 };
+
+// A movie drawn at rest size at reel 2, row 1, where its place is kept, follows each change from the frame after it, the
+// settings' written in place as well as the layout's: the cell moved, the animation offset, the offset moved by a layer
+// between two cells (`moving` asks the test's layer for that), a shifted symbol "M1", the animation scale and the movie's
+// size in the layout. `frame` draws the next frame; `drawn` gives where the movie went, and its horizontal scale.
+inline void ExpectKeptMovieFollowsItsCell(Game& game, std::string_view movie, bool& moving, const std::function<void()>& frame,
+                                          const std::function<std::tuple<double, double, double>()>& drawn) {
+    Settings& settings = *game.Settings2;
+    const CellPoint cell = settings.Cell(2, 1);
+    EXPECT_EQ(drawn(), std::tuple(cell.x, cell.y, 1.0));
+    const std::string properties = Cat("MOVIE_PROPERTIES.", movie, ".All.");
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::tuple<double, double, double> drawn;
+    } cases[] = {
+        {"the cell moved in place", [&] { settings.reel[2][1].x += 5; }, {cell.x + 5, cell.y, 1}},
+        {"the animation offset",
+         [&] {
+             settings.symbolAnimationOffset = {1, 2};
+         },
+         {cell.x + 6, cell.y + 2, 1}},
+        {"the animation offset between two cells", [&] { moving = true; }, {cell.x + 8, cell.y + 2, 1}},
+        {"a shifted symbol",
+         [&] {
+             settings.symbolOffsets["M1"].animationOffset = Point{10, 20};
+         },
+         {cell.x + 16, cell.y + 22, 1}},
+        {"the animation scale",
+         [&] { settings.animationsShouldScale = true, settings.horizontalAnimationScale = 2; },
+         {cell.x + 16, cell.y + 22, 2}},
+        {"a layout write",
+         [&] { game.LYT.Set(Cat(properties, "width"), 3), game.LYT.Set(Cat(properties, "height"), 3); },
+         {cell.x + 16, cell.y + 22, 3}},
+    };
+    for (const auto& [name, change, expected] : cases) {
+        change();
+        frame();
+        EXPECT_EQ(drawn(), expected) << name;
+    }
+}
 
 }  // namespace rw::test
