@@ -1,10 +1,11 @@
-# make test: installs what is missing, builds, and runs every test. make play: the same, and opens a game in a window.
+# make test: installs what is missing, builds, and runs every test. make play: builds the program alone and opens a game in a window.
 # make build: an optimised build/reelwright. make sanitize: the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # make runs: every configuration played headless on each of its platforms by each player, and each of its gaffes, with the
 # checks of every round, on all cores; SPINS=200 plays longer, PLATFORMS='TABLET/*' fewer, RUNS_BUILD=release the optimised build.
 # make prototype-runs: the same on the development platforms alone, by the patient player: a quick look.
 # make soak: a million spins, checked, with a slice under the sanitizers. make bench: the optimised build's figures.
-# make install-check: the optimised build installed into a fresh prefix, and examples/host built against it and played.
+# make install-check: the optimised build installed into a fresh prefix, and the hosts of examples/host built against it
+# with CMake and with pkg-config, and played.
 # make bad-input: 10,000 spoilt layouts and results of the minimal host's game, and 10,000 over every configuration, each of
 # which plays or ends in an error; the tests play 300 of the first kind.
 
@@ -61,7 +62,10 @@ bad-input: dev
 	REELWRIGHT_BAD_INPUT_CASES=10000 build/dev/tests/embedding_tests --gtest_filter='BadInput.*'
 	REELWRIGHT_BAD_INPUT_CASES=10000 build/dev/tests/devhost_tests --gtest_filter='BadInput.*'
 
-play: dev
+# The window needs the program and its layers, not the tests.
+play: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS) --target reelwright
 	build/dev/reelwright play $(GAME)
 
 SPINS ?= 20

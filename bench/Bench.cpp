@@ -307,6 +307,14 @@ bool CountInstructions(const std::string& self, const std::vector<std::string>& 
     return met;
 }
 
+constexpr const char* Usage =
+    R"(What the framework costs a host, in the optimised build: frame times, allocations, load time, instructions a frame
+(under valgrind, where it is installed) and the memory of a long session, each against its limit.
+  reelwright-bench [--spins N] [--long-spins N] [CONFIG...]   the figures of these configurations, or of the five usual ones
+  reelwright-bench --long-session CONFIG [--long-spins N]     the long session alone, as the bench runs it for each CONFIG
+  reelwright-bench --frames CONFIG [--spins N]                a play alone, which prints its frames, as callgrind runs it
+)";
+
 int Main(int argc, char** argv) {
     int spins = 1000, longSpins = 100000;
     std::vector<std::string> ids;
@@ -319,6 +327,10 @@ int Main(int argc, char** argv) {
             longSession = argv[++i];
         else if (argument == "--frames" && i + 1 < argc)
             counted = argv[++i];
+        else if (argument == "--help" || argument == "-h")
+            return std::printf("%s", Usage), 0;
+        else if (argument.starts_with("-"))
+            return std::fprintf(stderr, "reelwright-bench: %s is no option, or lacks its value\n%s", argument.c_str(), Usage), 2;
         else
             ids.push_back(argument);
     }

@@ -26,25 +26,32 @@ include(GNUInstallDirs)
 option(REELWRIGHT_INSTALL "Install the framework and its layers with cmake --install" ${PROJECT_IS_TOP_LEVEL})
 
 # Writes the pkg-config file of an installed library: `name` is the file's, `library` the target's. Its prefix is found from
-# where the file lies, so an installed tree can move.
+# where the file lies, so an installed tree can move. A LAYER registers its modules as it loads, so it is linked whole though
+# nothing names its symbols; its flags are one word, since pkg-config merges repeated words (a second
+# "-Wl,--whole-archive" of several files), which would leave all layers but the first outside them. VARIABLES are lines of
+# further variables ("configsdir=${prefix}/...").
 function(reelwright_pkg_config name description library requires)
+    cmake_parse_arguments(PARSE_ARGV 4 arg LAYER "" VARIABLES)
     if(NOT REELWRIGHT_INSTALL)
         return()
     endif()
-    if(library STREQUAL reelwright_core)
-        set(libs "-lreelwright_core")
+    if(NOT arg_LAYER)
+        set(libs "-l${library}")
     elseif(REELWRIGHT_SHARED)
-        # A layer registers its modules when it loads, so it stays linked though nothing names its symbols.
-        set(libs "-Wl,--no-as-needed -l${library} -Wl,--as-needed")
+        set(libs "-Wl,--push-state,--no-as-needed,-l${library},--pop-state")
     else()
-        set(libs "-Wl,--whole-archive -l${library} -Wl,--no-whole-archive")
+        set(libs "-Wl,--whole-archive,-l${library},--no-whole-archive")
     endif()
     string(REPLACE ";" " " requires "${requires}")
+    string(REPLACE ";" "\n" variables "${arg_VARIABLES}")
+    if(variables)
+        string(APPEND variables "\n")
+    endif()
     file(RELATIVE_PATH up /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
     file(WRITE ${PROJECT_BINARY_DIR}/pkgconfig/${name}.pc "prefix=\${pcfiledir}/${up}
 libdir=\${prefix}/${CMAKE_INSTALL_LIBDIR}
 includedir=\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}
-
+${variables}
 Name: ${name}
 Description: ${description}
 Version: ${PROJECT_VERSION}
@@ -146,7 +153,7 @@ function(reelwright_add_layer folder)
     endif()
     list(APPEND requires reelwright)
     if(installed)
-        reelwright_pkg_config(reelwright-${target} "The ${folder} layer of Reelwright" reelwright_${target} "${requires}")
+        reelwright_pkg_config(reelwright-${target} "The ${folder} layer of Reelwright" reelwright_${target} "${requires}" LAYER)
     endif()
 endfunction()
 

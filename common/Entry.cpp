@@ -1,5 +1,8 @@
 #include "host/Entry.h"
 
+#include <algorithm>
+#include <set>
+
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
@@ -9,9 +12,53 @@
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "core/Nearest.h"
+#include "core/Text.h"
 #include "host/Host.h"
 
 namespace rw::host {
+namespace {
+
+// A module runs only when its path is loaded, so one under a misspelt path would build and do nothing, unseen. Once the
+// game has loaded, a module of a layer above the base that has not run and whose path no earlier layer has is refused, with
+// the nearest path that ran. The base layer's paths are the framework's, which a game loads as it needs them, and a module of
+// another platform's or publisher's path is left alone: it runs there.
+void RefuseModulesThatNothingLoads(Game& game, const std::vector<Layer>& layers) {
+    const Platform& platform = Require(game.Platform.get(), "the platform");
+    const std::string here = ToLower(Cat("Platform/", platform.folder, "/"));
+    const std::string publisher = ToLower(Cat(here, "Publisher/", platform.PublisherFolder(), "/"));
+    const auto elsewhere = [&](std::string_view path) {
+        return (path.starts_with("platform/") && !path.starts_with(here)) ||
+               (path.starts_with(Cat(here, "publisher/")) && !path.starts_with(publisher));
+    };
+    std::vector<std::string> ran;
+    std::set<std::string, std::less<>> earlier;
+    std::vector<std::pair<const Layer*, std::string_view>> idle;
+    for (const Layer& layer : layers) {
+        const std::vector<const Module*>* modules = Module::OfLayer(layer.name);
+        if (!modules) continue;
+        const auto taken = [&](std::string_view path) {
+            return layer.only.empty() ||
+                   std::ranges::any_of(layer.only, [&](const std::string& only) { return EqualIgnoringCase(only, path); });
+        };
+        for (const Module* module : *modules) {
+            if (!module->load || !taken(module->path)) continue;
+            const std::string path = ToLower(module->path);
+            if (game.WasLoaded(module->path))
+                ran.emplace_back(module->path);
+            else if (&layer != &layers.front() && !earlier.contains(path) && !elsewhere(path))
+                idle.emplace_back(&layer, module->path);
+        }
+        for (const Module* module : *modules) earlier.insert(ToLower(module->path));
+    }
+    if (idle.empty()) return;
+    const auto [layer, path] = idle.front();
+    const std::vector<std::string> nearest = Nearest(path, ran, 1);
+    Fail("{} has a module \"{}\" that nothing loads, so it would never run: {}", layer->name, path,
+         nearest.empty() ? std::string("no path that the game loads is near it") : Cat("did you mean \"", nearest.front(), "\"?"));
+}
+
+}  // namespace
 
 std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch) {
     auto game = std::make_unique<Game>(host, launch.layers);
@@ -42,6 +89,7 @@ std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch) {
     }
     OnStageStart(*game);
     if (!game->CurrentMainState) game->CurrentMainState = game->MainStates.Find("idle");
+    RefuseModulesThatNothingLoads(*game, launch.layers);
     return game;
 }
 
@@ -147,7 +195,14 @@ void EbrinWantsToGoToPaytableState(Game& game) {
 
 void Frame(Game& game) {
     Ref<State>& current = game.CurrentState();
-    if (current) current = (*current)();
+    if (!current) return;
+    try {
+        current = (*current)();
+    } catch (const LayoutError& error) {
+        // The value is the layout's to give, and the state that read it tells the host which part of the game wants it.
+        const std::string_view stage = &current == &game.CurrentBonusState ? "bonus" : "main";
+        throw LayoutError(error.path, Cat(error.what(), " (read in the state \"", current->Name, "\" of the ", stage, " stage)"));
+    }
 }
 
 void ON_CREDITS_SYNC(Game& game, const Money& credits) {

@@ -1,6 +1,11 @@
 // The platform loader: which platform and publisher the game runs for, the `Platform` table, and its per-stage overrides.
 #include "common/Platform.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <array>
+
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Helper.h"
@@ -8,6 +13,7 @@
 #include "common/Library/Stage.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "core/Text.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -87,8 +93,11 @@ void DrawBackgroundDim(Game& game, int layer, std::string_view widgetTag) {
     }
 }
 
+// Phones and tablets keep these publishers' modules in the social publisher's folder.
+constexpr std::array<std::string_view, 3> SharingVRX{"QEP", "DURNA", "NWQ"};
+
 std::string Platform::PublisherFolder() const {
-    if (folder == "MOBILE" && (game.PUBLISHER == "QEP" || game.PUBLISHER == "DURNA" || game.PUBLISHER == "NWQ")) return "VRX";
+    if (folder == "MOBILE" && std::ranges::find(SharingVRX, game.PUBLISHER) != SharingVRX.end()) return "VRX";
     return game.PUBLISHER;
 }
 
@@ -177,6 +186,38 @@ void MakeModules(Game& game, GameStage& stage) {
     stage.SetBetLevel(1);
 }
 
+// A platform folder is one whose root module exists, "Platform/<folder>/Platform_<folder>", and a publisher of it one whose
+// root exists below it; a host that names another is refused with those there are, where it would fail on a path or play
+// without its publisher's changes. A platform without publishers takes any.
+void CheckPlatform(Game& game, const Platform& platform) {
+    std::vector<std::string> folders, publishers;
+    for (const Module* module : *Module::OfLayer("common")) {
+        std::vector<std::string_view> parts;
+        for (std::string_view rest = module->path;;) {
+            const std::size_t slash = rest.find('/');
+            parts.push_back(rest.substr(0, slash));
+            if (slash == rest.npos) break;
+            rest.remove_prefix(slash + 1);
+        }
+        if (parts.size() == 3 && parts[0] == "Platform" && parts[2] == Cat("Platform_", parts[1])) folders.emplace_back(parts[1]);
+        if (parts.size() == 5 && parts[0] == "Platform" && EqualIgnoringCase(parts[1], platform.folder) && parts[2] == "Publisher" &&
+            parts[4] == Cat("PUBLISHER_", parts[3]))
+            publishers.emplace_back(parts[3]);
+    }
+    std::ranges::sort(folders);
+    const std::string root = Cat("Platform/", platform.folder, "/Platform_", platform.folder);
+    if (!game.HasModule(root))
+        Fail("the host's platform \"{}\" (GetRuntimePlatform \"{}\", GetSubDirectory \"{}\") is none of this program's: {}",
+             platform.folder, game.PLATFORM, game.host.control->GetSubDirectory(), fmt::join(folders, ", "));
+    if (publishers.empty()) return;
+    const std::string folder = platform.PublisherFolder();
+    if (game.HasModule(Cat("Platform/", platform.folder, "/Publisher/", folder, "/PUBLISHER_", folder))) return;
+    if (EqualIgnoringCase(platform.folder, "MOBILE")) publishers.insert(publishers.end(), SharingVRX.begin(), SharingVRX.end());
+    std::ranges::sort(publishers);
+    Fail("the host's publisher \"{}\" (GetGamePublisher) is none of the {} platform's: {}", game.PUBLISHER, platform.folder,
+         fmt::join(publishers, ", "));
+}
+
 void Load(Game& game) {
     game.MakeModules = MakeModules;
     host::Control& control = Require(game.host.control, "the host's control");
@@ -190,6 +231,7 @@ void Load(Game& game) {
     platform.Input = game.Make<PlatformInput>();
     platform.Settings = game.Make<PlatformSettings>();
 
+    CheckPlatform(game, platform);
     game.Load(Cat("Platform/", platform.folder, "/Platform_", platform.folder));
     platform.Init = Init;
 }

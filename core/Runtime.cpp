@@ -1,6 +1,7 @@
 #include "core/Runtime.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 
 #include "core/Text.h"
@@ -9,9 +10,20 @@ namespace rw {
 namespace {
 
 struct Path {
-    std::vector<Module::Function> modules;
+    struct Loaded {
+        Module::Function load;
+        std::string_view path;
+        std::string layer;
+    };
+    std::vector<Loaded> modules;
     const Layer* lastLayer = nullptr;
     bool loaded = false;
+};
+
+// A layout value that a module read and did not find, named with the module: the innermost one, where loads nest.
+class ReadByModule : public LayoutError {
+public:
+    using LayoutError::LayoutError;
 };
 
 bool Takes(const Layer& layer, std::string_view path) {
@@ -30,7 +42,7 @@ Runtime::Runtime(Game& game, const std::vector<Layer>& layers) : Object(game, *t
             if (!Takes(layer, module->path)) continue;
             Path& path = (*paths_)[ToLower(module->path)];
             if (std::exchange(path.lastLayer, &layer) == &layer) Fail("layer \"{}\" has two modules \"{}\"", layer.name, module->path);
-            if (module->load) path.modules.push_back(module->load);
+            if (module->load) path.modules.push_back({module->load, module->path, layer.name});
         }
         for (const std::string& only : layer.only)
             if ((*paths_)[ToLower(only)].lastLayer != &layer) Fail("layer \"{}\" has no module \"{}\"", layer.name, only);
@@ -52,7 +64,13 @@ void Runtime::Load(std::string_view path) {
     const auto found = paths_->find(ToLower(path));
     if (found == paths_->end()) Fail("no layer has a module \"{}\"", path);
     if (std::exchange(found->second.loaded, true)) return;
-    for (const Module::Function load : found->second.modules) load(game);
+    for (const Path::Loaded& module : found->second.modules) try {
+            module.load(game);
+        } catch (const ReadByModule&) {
+            throw;
+        } catch (const LayoutError& error) {
+            throw ReadByModule(error.path, Cat(error.what(), " (read by the module \"", module.path, "\" of ", module.layer, ")"));
+        }
 }
 
 void Runtime::Load(std::initializer_list<std::string_view> paths) {

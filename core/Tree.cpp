@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "core/Text.h"
+#include "core/TreeReads.h"
 
 namespace rw {
 namespace {
@@ -93,6 +95,8 @@ std::size_t SlotIndex(const void* table, std::string_view path) {
 std::string Join(std::string_view parent, std::string_view path) {
     return Cat(parent, parent.empty() || path.empty() ? "" : ".", path);
 }
+
+thread_local TreeReads* recording = nullptr;
 
 std::string_view SkipBlanks(std::string_view text) {
     return text.substr(std::min(text.find_first_not_of(Blanks), text.size()));
@@ -219,6 +223,17 @@ const Tree& Tree::Find(Path path) const {
             const std::string_view text = path;
             if (text.empty()) return table;
             if (!table.node_) return Absent;
+            if (TreeReads* const reads = recording) [[unlikely]] {
+                // Named from the deepest table on the way, so that a section's read names the tag it came from.
+                const Tree* last = &table;
+                std::string_view rest = text;
+                for (std::size_t dot; (dot = rest.find('.')) != rest.npos; rest.remove_prefix(dot + 1)) {
+                    const Tree& next = last->At(rest.substr(0, dot));
+                    if (!next.IsTable()) break;
+                    last = &next;
+                }
+                reads->Add(last->node_->name, rest);
+            }
             const void* const node = table.node_.get();
             const std::uint64_t now = shapes.load(std::memory_order_relaxed);
             if (path.IsLiteral())
@@ -232,6 +247,9 @@ const Tree& Tree::Find(Path path) const {
 
 const Tree& Tree::At(std::string_view key) const {
     const Entry* entry = node_ ? node_->Find(key) : nullptr;
+    // A table on the way is not a value read; its keys are, when they are.
+    if (TreeReads* const reads = recording; reads && node_ && !(entry && entry->value.IsTable())) [[unlikely]]
+        reads->Add(node_->name, key);
     return entry ? entry->value : Absent;
 }
 
@@ -502,6 +520,17 @@ Tree ConvertTableTypes(Tree table) {
     Reshaped();
     writes.fetch_add(1, std::memory_order_relaxed);
     return table;
+}
+
+TreeReads::TreeReads() : previous_(std::exchange(recording, this)) {}
+
+TreeReads::~TreeReads() {
+    recording = previous_;
+}
+
+void TreeReads::Add(std::string_view table, std::string_view key) {
+    const std::string path = Join(table, key);
+    if (!paths_.contains(path)) paths_.insert(path);
 }
 
 ScopedValue::ScopedValue(const Tree& table, std::string_view path, Tree value) {

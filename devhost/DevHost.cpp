@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/Platform.h"
@@ -24,6 +25,7 @@
 #include "devhost/Fortune.h"
 #include "devhost/Pack.h"
 #include "host/Entry.h"
+#include "host/Keys.h"
 
 namespace rw::dev {
 namespace {
@@ -80,6 +82,7 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
         }
     }
 
+    if (const std::optional<double> banners = config.layout.FindNumber("LAYERS.Banners")) recorder.bannerLayer = static_cast<int>(*banners);
     for (const auto& [name, assets] : config.assets)
         screens_[name] = std::make_unique<DevScreen>(name, assets, config.maths.symbols, recorder);
     static const std::vector<AssetDecl> none;
@@ -193,6 +196,14 @@ host::StageEvaluator* DevHost::GetEvaluator(std::string_view stage) {
     return &stageModules_[std::string(stage)];
 }
 
+std::string MoneyText(const Money& cents) {
+    const std::string digits = cents.Round().Abs().ToText();
+    const std::string whole = digits.size() > 2 ? digits.substr(0, digits.size() - 2) : "0";
+    std::string text;
+    for (std::size_t i = 0; i < whole.size(); ++i) text += Cat(i > 0 && (whole.size() - i) % 3 == 0 ? "," : "", whole.substr(i, 1));
+    return Cat(cents < 0 ? "-" : "", text, ".", digits.size() >= 2 ? digits.substr(digits.size() - 2) : Cat("0", digits));
+}
+
 void DevHost::PrintGaffe(std::string_view note) {
     const host::StageResult* result = Result(game_ ? game_->StageName() : "Main");
     if (!result || result->acts.empty()) return Print(Cat("gaffe: no spin yet. ", note));
@@ -255,14 +266,29 @@ void DevHost::EndFrame() {
     }
 }
 
+// Escape closes the host's open menus, as users expect, by the game's own keys that toggle them: F1 the shortcuts, Ctrl-G
+// the gaffes (which also closes the replays), Q the replays. With no menu open, the game has the key.
 void DevHost::PressKey(int key) {
     if (recordInput) recordInput(fmt::format("{} key+ {}", frame_ + 1, key));
+    if (key == KEY_ESCAPE && game_ && escapeKeys_.empty()) {
+        const DeveloperFlags& open = game_->Utility().flags;
+        if (open.shortcuts) escapeKeys_.push_back(KEY_F1);
+        if (open.gaffes)
+            escapeKeys_.insert(escapeKeys_.end(), {KEY_LCONTROL, KEY_G});
+        else if (open.replays)
+            escapeKeys_.push_back(KEY_Q);
+        for (const int toggle : escapeKeys_)
+            if (keysHeld_.insert(toggle).second) keysPressed_.insert(toggle);
+        if (!escapeKeys_.empty()) return;
+    }
     if (keysHeld_.insert(key).second) keysPressed_.insert(key);
 }
 
 void DevHost::ReleaseKey(int key) {
     if (recordInput && keysHeld_.contains(key)) recordInput(fmt::format("{} key- {}", frame_ + 1, key));
     keysHeld_.erase(key);
+    if (key == KEY_ESCAPE)
+        for (const int toggle : std::exchange(escapeKeys_, {})) keysHeld_.erase(toggle);
 }
 
 void DevHost::MoveMouse(host::Point point) {
@@ -1448,8 +1474,11 @@ void DevHost::Print(std::string_view line) {
 // Developer menus: a panel at the left, drawn by the host itself, over the game; a click on a row chooses it.
 
 double DevHost::MenuRowHeight(int rows) const {
-    // The title and the keys take a row of the full height each, and a margin stays free at the foot.
-    const double room = config.height - MenuY - 2 * MenuRow - 16;
+    // The title and the keys take a row of the full height each, and a margin stays free at the foot, above the meters.
+    double bottom = config.height - 16;
+    if (game_ && game_->Settings2)
+        if (const std::optional<PanelPoint>& credits = game_->Settings2->creditMeter) bottom = std::min(bottom, credits->y - 16);
+    const double room = bottom - MenuY - 2 * MenuRow;
     return rows > 0 ? std::min(MenuRow, room / rows) : MenuRow;
 }
 
@@ -1523,7 +1552,8 @@ void DevHost::UpdateReplays(bool) {
     std::vector<MenuRowText> list;
     for (int row = 1; row <= rows; ++row) {
         const SpinRecord& spin = spins_[spins_.size() - row];
-        list.push_back({fmt::format("spin {}: bet {} won {}", spins_.size() - row + 1, spin.bet, spin.main.win), ""});
+        list.push_back(
+            {fmt::format("spin {}: bet {}, won {}", spins_.size() - row + 1, MoneyText(spin.bet), MoneyText(spin.main.win)), ""});
     }
     DrawMenu("Replays: the last spins, latest first", list, "click: play it again as the next spin    Q: close");
     if (buttonsReleased_.contains(0))
@@ -1533,12 +1563,14 @@ void DevHost::UpdateReplays(bool) {
         }
 }
 
-// The rows are the platform's own list, blank separators included.
+// The rows are the platform's own list, blank separators included. The development platform's key 0 skips the free spins
+// in the bonus and sets the largest bet multiplier elsewhere: each of its rows says when.
 void DevHost::UpdateShortcuts(bool) {
     if (!game_) return;
     std::vector<MenuRowText> list;
     if (game_->IsPrototype())
-        for (const Prototype::Shortcut& row : game_->Ext<Prototype>().ShortcutList) list.push_back({row.label, row.key});
+        for (const Prototype::Shortcut& row : game_->Ext<Prototype>().ShortcutList)
+            list.push_back({row.label, row.key == "0(zero)" ? "0, in the free spins" : row.key == "0" ? "0, in the main game" : row.key});
     else if (game_->Platform && game_->Platform->Input)
         for (const MobileInput::Shortcut& row : game_->Platform->Input->Ext<MobileInput>().ShortcutList)
             list.push_back({row.label, row.key});

@@ -36,6 +36,9 @@ inline double Uniform(std::mt19937_64& generator) {
     return static_cast<double>(generator() >> 11) * 0x1p-53;
 }
 
+// An amount of cents as the host's own lines show it, in money: 1,000,025.00.
+std::string MoneyText(const Money& cents);
+
 // How the host answers requests: on the next frame, after about a second, or late, wrong and sometimes not at all.
 enum class Network { Instant, Slow, Flaky };
 
@@ -424,7 +427,8 @@ public:
 
     // The host's menus: a row height and where they stand, in design pixels: a title, the rows, and a line of keys.
     static constexpr double MenuX = 20, MenuY = 120, MenuRow = 36, MenuWidth = 360;
-    // The height of each row of a menu of so many rows: low enough that the title, every row and the keys fit the screen.
+    // The height of each row of a menu of so many rows: low enough that the title, every row and the keys fit above the
+    // meter panel, whose credits stay in sight.
     double MenuRowHeight(int rows) const;
     // The middle of a menu's row, from 1, where a click chooses it.
     host::Point MenuRowCentre(int row, int rows) const;
@@ -541,6 +545,8 @@ private:
     Tree layout_;
 
     std::set<int> keysHeld_, keysPressed_, buttonsHeld_, buttonsPressed_, buttonsReleased_;
+    // The game's own keys that Escape pressed to close the open menus, let go with it.
+    std::vector<int> escapeKeys_;
     host::Point mouse_;
     std::optional<double> heldSince_;
 

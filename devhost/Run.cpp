@@ -199,14 +199,13 @@ private:
     FortunePlayer fortune_;
 };
 
-std::string Json(const Session& session, int spins, const Money& wagered, const Money& won, std::string_view shown) {
+std::string Json(const Session& session, std::uint64_t seed, int spins, const Money& wagered, const Money& won, std::string_view shown) {
     std::string states;
     for (const auto& [name, times] : session.states) states += fmt::format("{}\"{}\": {}", states.empty() ? "" : ", ", name, times);
     return fmt::format(
-        "{{\"config\": \"{}\", \"platform\": \"{}\", \"spins\": {}, \"frames\": {}, \"seconds\": {:.3f}, \"states\": {{{}}}, \"wagered\": "
-        "\"{}\", "
-        "\"won\": \"{}\", \"host_credits\": \"{}\", \"shown_credits\": \"{}\", \"digest\": \"{:016x}\"}}",
-        session.host.config.id, session.host.platform + (session.host.publisher.empty() ? "" : "/" + session.host.publisher), spins,
+        "{{\"config\": \"{}\", \"platform\": \"{}\", \"seed\": {}, \"spins\": {}, \"frames\": {}, \"seconds\": {:.3f}, \"states\": "
+        "{{{}}}, \"wagered\": \"{}\", \"won\": \"{}\", \"host_credits\": \"{}\", \"shown_credits\": \"{}\", \"digest\": \"{:016x}\"}}",
+        session.host.config.id, session.host.platform + (session.host.publisher.empty() ? "" : "/" + session.host.publisher), seed, spins,
         session.frame, session.host.Time() - DevHost::StartTime, states, wagered, won, const_cast<Session&>(session).host.GetCredits(),
         shown, session.host.recorder.Digest());
 }
@@ -555,8 +554,13 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
                              : fmt::format("the run never reached {} for the screenshot; its states were {}", shotAt->state, seen));
     }
     if (!options.screenshot.empty() && !shotAt) Screenshot(session, options.screenshot);
-    outcome.summary =
-        Json(session, static_cast<int>(host.spins().size()), wagered, won, session.game ? session.game->MainUtility->credits.ToText() : "");
+    for (const std::string& banner : host.recorder.undeclaredBanners)
+        outcome.notes.push_back(
+            fmt::format("{}: nothing is drawn of \"{}\" on the Banners layer, which no asset of the configuration "
+                        "declares: declare it under [assets.sprites], or [assets.movies] where it moves",
+                        config.file, banner));
+    outcome.summary = Json(session, seed, static_cast<int>(host.spins().size()), wagered, won,
+                           session.game ? session.game->MainUtility->credits.ToText() : "");
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "devhost/Config.h"
 #include "devhost/DevHost.h"
@@ -50,6 +51,8 @@ struct RunOutcome {
     std::string failure;
     // The summary: one JSON object.
     std::string summary;
+    // What a developer should hear of, once each, though every check held: a banner drawn that no asset declares.
+    std::vector<std::string> notes;
 };
 
 // Plays spins headless, as fast as it can, and checks each round. Bad input is a ConfigError.

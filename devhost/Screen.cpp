@@ -63,6 +63,11 @@ void Recorder::Hash(double number) {
     Hash(std::string_view(reinterpret_cast<const char*>(&number), sizeof number));
 }
 
+void Recorder::Undeclared(std::string_view name, int layer) {
+    if (layer != bannerLayer || std::ranges::find(undeclaredBanners, name) != undeclaredBanners.end()) return;
+    undeclaredBanners.emplace_back(name);
+}
+
 void Recorder::Line(std::string_view kind, std::string_view text) {
     if (trace) trace(fmt::format("{} {:.4f} {} {}", frame, now, kind, text));
 }
@@ -392,7 +397,7 @@ void DevScreen::FitToTag(std::string_view widgetTag, const AssetDecl& asset, hos
 void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {
     if (!recorder_.recording) return;
     const AssetDecl* sprite = Find(AssetDecl::Kind::Sprite, name);
-    if (!sprite) return;
+    if (!sprite) return recorder_.Undeclared(name, draw.layer);
     host::Placement place = draw;
     Place(name, place);
     if (!wheelKey_.empty() && draw.renderKey == wheelKey_) {
@@ -547,7 +552,10 @@ void DevScreen::DrawPaylineWithProps(int payline, std::string_view renderKey) {
 bool DevScreen::Advance(std::string_view name, const host::MovieDraw& draw, std::string_view what) {
     Answer& known = Ask(AssetDecl::Kind::Movie, name);
     const AssetDecl* declared = known.asset;
-    if (!declared) return false;
+    if (!declared) {
+        if (recorder_.recording) recorder_.Undeclared(name, draw.layer);
+        return false;
+    }
     Movie& movie = Clock(known, name);
     movie.started = true;
     // Once a frame, however often it is drawn; a movie that was not drawn last frame does not catch up.

@@ -15,6 +15,8 @@
 #include <iostream>
 #include <map>
 #include <numbers>
+#include <tuple>
+#include <vector>
 
 #include "common/Game.h"
 #include "common/StageUtility.h"
@@ -159,7 +161,16 @@ private:
             if (shown(draw.screen)) ordered.push_back(&draw);
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const DrawCall* a, const DrawCall* b) { return a->place.layer < b->place.layer; });
-        for (const DrawCall* draw : ordered) switch (draw->kind) {
+        // Where each draw covers what was painted before it, for the names that must stay in sight.
+        covers_.clear();
+        for (const DrawCall* draw : ordered)
+            covers_.push_back((draw->kind == DrawCall::Kind::Sprite || draw->kind == DrawCall::Kind::Movie) && !draw->rotation &&
+                                      !Backdrop(*draw) && !Frame(draw->name)
+                                  ? Placed(*draw)
+                                  : host::Rect{});
+        for (painting_ = 0; painting_ < ordered.size();) {
+            const DrawCall* draw = ordered[painting_++];
+            switch (draw->kind) {
                 case DrawCall::Kind::Sprite:
                     Sprite(*draw);
                     break;
@@ -177,6 +188,7 @@ private:
                          Tinted({255, 255, 255, 255}, draw->color));
                     break;
             }
+        }
     }
 
     double X(double design) const { return offsetX_ + (view_.x + design * view_.scale) * scale_; }
@@ -414,8 +426,34 @@ private:
         Outline(rect, Tinted({255, 255, 255, 255}, draw.color, backdrop ? 0.3 : 0.6));
         if (backdrop) return;
         if (symbol) return SymbolName(draw.name, rect, Tinted({20, 20, 20, 255}, draw.color));
-        Text(draw.name, rect.left + 4, rect.top + 2, std::clamp(rect.Height() * 0.3, 10.0, 20.0), Tinted({235, 235, 235, 255}, draw.color),
-             host::Align::Left, rect);
+        const double size = std::clamp(rect.Height() * 0.3, 10.0, 20.0);
+        const auto [x, y, alignment] = NameCorner(draw.name, rect, size);
+        Text(draw.name, x, y, size, Tinted({235, 235, 235, 255}, draw.color), alignment, rect);
+    }
+
+    // A name goes in the top left corner of its asset, or in the first other corner that nothing painted later covers: a
+    // label drawn over a banner leaves the banner's name in sight.
+    std::tuple<double, double, host::Align> NameCorner(std::string_view name, const host::Rect& rect, double size) const {
+        const double width = static_cast<double>(name.size()) * size * 0.6 + 8, height = size + 4;
+        const auto covered = [&](const host::Rect& label) {
+            for (std::size_t later = painting_; later < covers_.size(); ++later) {
+                const host::Rect& cover = covers_[later];
+                if (cover.left < label.right && label.left < cover.right && cover.top < label.bottom && label.top < cover.bottom)
+                    return true;
+            }
+            return false;
+        };
+        const std::tuple<host::Rect, double, double, host::Align> corners[] = {
+            {{rect.left, rect.top, rect.left + width, rect.top + height}, rect.left + 4, rect.top + 2, host::Align::Left},
+            {{rect.right - width, rect.top, rect.right, rect.top + height}, rect.right - 4, rect.top + 2, host::Align::Right},
+            {{rect.left, rect.bottom - height, rect.left + width, rect.bottom}, rect.left + 4, rect.bottom - height, host::Align::Left},
+            {{rect.right - width, rect.bottom - height, rect.right, rect.bottom},
+             rect.right - 4,
+             rect.bottom - height,
+             host::Align::Right}};
+        for (const auto& [label, x, y, alignment] : corners)
+            if (!covered(label)) return {x, y, alignment};
+        return {rect.left + 4, rect.top + 2, host::Align::Left};
     }
 
     // A movie shows its progress: a bar along its foot and its frame at 30 frames a second. A symbol's movie is its win:
@@ -447,10 +485,14 @@ private:
         }
         const double bar = std::max(4.0, art.Height() * 0.05);
         Fill({art.left, art.bottom - bar, art.left + art.Width() * draw.progress, art.bottom}, Tinted(gold, draw.color));
-        const double size = std::clamp(art.Height() * 0.12, 10.0, 28.0);
+        const double size = std::clamp(art.Height() * 0.1, 10.0, 24.0);
         const SDL_Color ink = symbolIndex >= 0 ? SDL_Color{40, 30, 0, 255} : SDL_Color{255, 240, 200, 255};
-        Text(fmt::format("{} #{} {:.2f}s", symbolIndex >= 0 ? "" : draw.name, static_cast<int>(draw.movieTime * 30), draw.movieTime),
-             art.left + 6, art.top + 4, size, Tinted(ink, draw.color), host::Align::Left, art);
+        // The name tells the movies of one symbol apart (its win, its landing, its explosion), and the frame under it how far
+        // it has played.
+        const double inside = symbolIndex >= 0 ? std::max(3.0, art.Height() * 0.04) + 4 : 6;
+        Text(draw.name, art.left + inside, art.top + inside - 2, size, Tinted(ink, draw.color), host::Align::Left, art);
+        Text(fmt::format("#{} {:.2f}s", static_cast<int>(draw.movieTime * 30), draw.movieTime), art.left + inside,
+             art.top + inside + size * 1.2, size, Tinted(ink, draw.color), host::Align::Left, art);
     }
 
     // A shaded payline: a faint halo and a bright core, each a band of triangles whose opacity follows the shade at every corner.
@@ -570,19 +612,25 @@ private:
     // The layout's cell, to which a symbol's art is made.
     const host::Point cell_;
     double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+    // Of the screen being painted, in painting order: where each sprite and movie lies (nothing for the rest), and how many
+    // have been painted.
+    std::vector<host::Rect> covers_;
+    std::size_t painting_ = 0;
     Placement view_;
     const SDL_Rect* clip_ = nullptr;
 };
 
+// The host's credits and bet in money, and the bankroll that the game reports to a lobby, on the platforms that have one.
 std::string Status(Session& session) {
-    const Game* game = session.game.get();
+    DevHost& host = session.host;
+    const std::optional<Money> reported = Money::TryParse(host.ShownBankroll());
     return fmt::format(
-               "{}  {}  credits {} (shown {})  bet {}  gaffe {}  [space] spin  [F1] menu  [ctrl+1..9] gaffe  [F11] screenshot  "
-               "[ctrl+q] quit",
-               session.host.config.id, session.StateName(), session.host.GetCredits(),
-               session.host.ShownBankroll().empty() ? "-" : session.host.ShownBankroll(), session.host.GetBet(),
-               session.host.CurrentGaffe().empty() ? "-" : session.host.CurrentGaffe()) +
-           (game ? "" : "  (not loaded)");
+               "{}  {}  credits {}{}  bet {}  gaffe {}  [space] spin  [F1] menu  [esc] close it  [ctrl+1..9] gaffe  "
+               "[F11] screenshot  [ctrl+q] quit",
+               host.config.id, session.StateName(), MoneyText(host.GetCredits()),
+               reported ? Cat(" (the game reports ", MoneyText(*reported), ")") : "", MoneyText(host.GetBet()),
+               host.CurrentGaffe().empty() ? "-" : host.CurrentGaffe()) +
+           (session.game ? "" : "  (not loaded)");
 }
 
 int Headless(const Config& config, const PlayOptions& options) {

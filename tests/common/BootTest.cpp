@@ -1,8 +1,54 @@
 #include "common/Library/Stage.h"
+#include "common/Library/State.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
 namespace {
+
+using testing::HasSubstr;
+
+// A layer whose module's path is misspelt, and one whose module reads a layout value that the layout does not give.
+void Nothing(Game&) {}
+const Module misspelt{"tests/misspelt", "Baners", Nothing};
+const Module spelt{"tests/misspelt", "Main", Nothing};
+
+void ReadAnAbsentValue(Game& game) {
+    game.LYT.Number("WINCYCLE.NO_SUCH_VALUE");
+}
+const Module readsAbsent{"tests/absent", "Main", ReadAnAbsentValue};
+
+std::string BootError(const std::vector<Layer>& layers) {
+    TestHost testHost;
+    try {
+        host::LoadGame(testHost.host, {.layers = layers});
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "booted";
+}
+
+TEST(Boot, AModuleThatNothingLoadsIsRefusedWithTheLayerAndTheNearestPathThatLoads) {
+    EXPECT_EQ(BootError({{"common"}, {"tests/misspelt"}}),
+              "tests/misspelt has a module \"Baners\" that nothing loads, so it would never run: did you mean \"Banners\"?");
+    // Borrowing the layer's other module alone leaves it out.
+    EXPECT_EQ(BootError({{"common"}, {"tests/misspelt", {"Main"}}}), "booted");
+}
+
+TEST_F(GameTest, AnAbsentLayoutValueNamesTheModuleOrTheStateThatReadIt) {
+    EXPECT_THAT(BootError({{"common"}, {"tests/absent"}}),
+                HasSubstr("layout value WINCYCLE.NO_SUCH_VALUE is absent (read by the module \"Main\" of tests/absent)"));
+    game.CurrentMainState->exec = [](State& self) -> Ref<State> {
+        self.game.LYT.Int("SPINNER.NO_SUCH_VALUE");
+        return {};
+    };
+    try {
+        host::Frame(game);
+        ADD_FAILURE() << "no error";
+    } catch (const LayoutError& error) {
+        EXPECT_EQ(error.path, "SPINNER.NO_SUCH_VALUE");
+        EXPECT_THAT(error.what(), HasSubstr("layout value SPINNER.NO_SUCH_VALUE is absent (read in the state \"idle\" of the main stage)"));
+    }
+}
 
 TEST_F(GameTest, TheStagesDrawThroughTheHost) {
     game.MainStage->DrawSprite("Bezel", 10, 20, 3, {}, nullptr, 1, 1);

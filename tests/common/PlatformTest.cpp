@@ -100,10 +100,35 @@ TEST_F(PlatformTest, AnotherFolderKeepsThePublishersOwnAndAMissingOverrideIsAnEr
     EXPECT_THROW(game->Platform->Init("Main"), Error);
 }
 
-TEST_F(PlatformTest, APlatformWithoutARootModuleCannotLoad) {
-    testHost.platform = "TABLET";
-    testHost.subDirectory = "WATCH";
-    EXPECT_THROW(host::LoadGame(testHost.host, {.layers = {{"common"}}}), Error);
+TEST_F(PlatformTest, AnUnknownPlatformOrPublisherIsRefusedWithTheKnownOnes) {
+    const struct {
+        const char *platform, *subDirectory, *publisher, *message;
+    } cases[] = {
+        {"TABLET", "WATCH", "VRX",
+         "the host's platform \"WATCH\" (GetRuntimePlatform \"TABLET\", GetSubDirectory \"WATCH\") is none of this program's: "
+         "Canvas, Mobile, Prototype"},
+        {"PROTOTYP", "PROTOTYP", "VRX", "the host's platform \"PROTOTYP\""},
+        {"PROTOTYPE", "", "VRZ",
+         "the host's publisher \"VRZ\" (GetGamePublisher) is none of the PROTOTYPE platform's: DURNA, FERNWICK, K82, VRX, ZOL"},
+        {"SMARTPHONE", "MOBILE", "VRZ",
+         "the host's publisher \"VRZ\" (GetGamePublisher) is none of the MOBILE platform's: DURNA, NWQ, OMRA_EMSCRIPTEN, QEP, RAZ, "
+         "TALVO, VRX"},
+    };
+    for (const auto& c : cases) {
+        testHost.platform = c.platform;
+        testHost.subDirectory = c.subDirectory;
+        testHost.publisher = c.publisher;
+        try {
+            host::LoadGame(testHost.host, {.layers = {{"common"}}});
+            ADD_FAILURE() << c.platform << " " << c.publisher << " loaded";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.message));
+        }
+    }
+    // A platform without publishers takes any.
+    testHost.platform = testHost.subDirectory = "CANVAS";
+    testHost.publisher = "ANYONE";
+    EXPECT_NO_THROW(host::LoadGame(testHost.host, {.layers = {{"common"}}}));
 }
 
 void Opened(Dialog& self) {

@@ -9,9 +9,33 @@
 
 #include "core/Text.h"
 #include "core/Tree.h"
+#include "core/TreeReads.h"
 
 namespace rw {
 namespace {
+
+// What lists a game's layout keys: each read named from the deepest table that it reached, so that a section's read names
+// the tag it came from, and a read of what is absent names all of its path.
+TEST(TreeReads, EachReadIsNamedFromItsTableAbsentOnesIncluded) {
+    Tree layout = Tree::Table("layout");
+    layout.Set("WINCYCLE.ZOOM.SCALE", 2);
+    const TreeReads reads;
+    const Tree section = layout.Section("WINCYCLE");
+    EXPECT_EQ(section.Number("ZOOM.SCALE"), 2);
+    EXPECT_EQ(section.Text("ZOOM.EASING", "linear"), "linear");
+    EXPECT_EQ(layout.Number("SPINNER.DURATION.REEL1", 1), 1);
+    layout.At("LAYERS");
+    EXPECT_THAT(reads.Paths(), testing::IsSupersetOf({"layout.WINCYCLE.ZOOM.SCALE", "layout.WINCYCLE.ZOOM.EASING",
+                                                      "layout.SPINNER.DURATION.REEL1", "layout.LAYERS"}));
+    {
+        const TreeReads inner;
+        layout.Int("ROLLUP.TYPE", 0);
+        EXPECT_THAT(inner.Paths(), testing::Contains("layout.ROLLUP.TYPE"));
+    }
+    EXPECT_FALSE(reads.Paths().contains("layout.ROLLUP.TYPE")) << "an inner recorder has the reads while it lives";
+    layout.Int("ROLLUP.STEPS", 0);
+    EXPECT_TRUE(reads.Paths().contains("layout.ROLLUP.STEPS")) << "and the outer one again after it";
+}
 
 TEST(Tree, ALookUpMadeBeforeAWriteSeesTheWrite) {
     Tree layout = Tree::Table("LYT");

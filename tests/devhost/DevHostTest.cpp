@@ -206,6 +206,13 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
              Case{"extends = \"standard\"\nbonus = false\n", "the game has no bonus"},
              Case{"extends = \"standard\"\n[wallet]\nopening_bet = 700\n", "wallet.opening_bet: is one of bet_levels"},
              Case{"extends = \"standard\"\n[wallet.elsewhere]\nxp = 5\n", "wallet.elsewhere.every: is required"},
+             // A key that no table of a configuration has is caught in the table that holds it, with what it most likely meant.
+             Case{"extends = \"standard\"\n[wallet]\ncredit = 5\n", "wallet.credit: is not a key of [wallet]: did you mean \"credits\"?"},
+             Case{"extends = \"standard\"\n[maths.Bonus]\nspin_caps = 3\n",
+                  "maths.Bonus.spin_caps: is not a key of [maths.Bonus]: did you mean \"spin_cap\"?"},
+             Case{"extends = \"standard\"\n[gaffes.lie.result]\nwin = 0\n[[gaffes.lie.result.acts]]\nwin = 0\nstops = [0, 0, 0, 0, 0]\n"
+                  "nextStage = \"Bonus\"\n",
+                  "gaffes.lie.result.acts[0].nextStage: is not a key of [gaffes.lie.result.acts[0]]: did you mean \"nextStageKey\"?"},
          }) {
         SCOPED_TRACE(c.text);
         configs.Write("bad", c.text);
@@ -233,9 +240,8 @@ TEST(Configs, AnUnknownNameListsTheKnownOnes) {
         }
         return std::string("no error");
     };
-    EXPECT_THAT(message([&] { configs.Load("standrad"); }),
-                testing::AllOf(HasSubstr("there is no configuration \"standrad\"; the configurations are "), HasSubstr("standard, "),
-                               HasSubstr("fortune")));
+    EXPECT_THAT(message([&] { configs.Load("standrad"); }), HasSubstr("there is no configuration \"standrad\" among the "));
+    EXPECT_THAT(message([&] { configs.Load("standrad"); }), HasSubstr(": did you mean \"standard\"?"));
     EXPECT_THAT(message([&] { Session(standard, "PROTOTYPE/NOBODY", 1); }),
                 HasSubstr("does not run on \"PROTOTYPE/NOBODY\"; it runs on PROTOTYPE/VRX, PROTOTYPE/DURNA"));
     EXPECT_THAT(message([&] { Session(standard, "PROTOTYPE/VRX", 1).host.ArmGaffe("big-wni"); }),
@@ -944,8 +950,9 @@ TEST(Menus, TheDevelopmentKeysReachTheHostsMenusConsoleAndReload) {
     EXPECT_EQ(session.StateName(), "Main:idle");
 }
 
-// Each menu stands on a panel of its own, with a title and its keys, and all of it fits the screen, the last row too.
-TEST(Menus, EachMenuHasAPanelATitleAndItsKeysWithinTheScreen) {
+// Each menu stands on a panel of its own, with a title and its keys, and all of it ends above the meters, whose credits stay
+// in sight; Escape closes it.
+TEST(Menus, EachMenuHasAPanelATitleAndItsKeysAboveTheMetersAndEscapeClosesIt) {
     const Configs configs;
     const Config config = configs.Load("standard");
     Session session(config, "PROTOTYPE/VRX", 1);
@@ -980,9 +987,22 @@ TEST(Menus, EachMenuHasAPanelATitleAndItsKeysWithinTheScreen) {
             EXPECT_LE(draw->place.y + draw->height, panel.place.y + panel.height) << draw->text;
             EXPECT_GE(draw->place.y, panel.place.y) << draw->text;
         }
-        EXPECT_LE(panel.place.y + panel.height, config.height) << "the last rows are on the screen";
-        toggle();
+        EXPECT_LE(panel.place.y + panel.height, session.game->Settings2->creditMeter->y) << "the last rows are above the meters";
+        // The key 0 acts in the free spins and in the main game alike: each row says where.
+        if (c.title == "Shortcuts") EXPECT_EQ(texts("0, in the free spins") + texts("0, in the main game"), 2);
+        Press(session, KeyEscape);
+        session.Step();
+        EXPECT_FALSE(std::ranges::any_of(host.recorder.draws, [](const DrawCall& draw) { return draw.name == "menu"; }));
     }
+    // Two menus at once close together; with none open, the game has the key.
+    Press(session, 112);
+    Press(session, 'Q');
+    session.Step();
+    EXPECT_TRUE(session.game->MainUtility->flags.shortcuts && session.game->MainUtility->flags.replays);
+    Press(session, KeyEscape);
+    EXPECT_FALSE(session.game->MainUtility->flags.shortcuts || session.game->MainUtility->flags.replays);
+    host.PressKey(KeyEscape);
+    EXPECT_TRUE(host.GetBufferedKey(KeyEscape));
 }
 
 TEST(Menus, ASpinChosenOnTheReplayMenuPlaysAgainOutsideTheWallet) {
@@ -1004,6 +1024,13 @@ TEST(Menus, ASpinChosenOnTheReplayMenuPlaysAgainOutsideTheWallet) {
     ASSERT_EQ(host.spins().size(), 1u);
     const Money credits = host.GetCredits();
     Press(session, 'Q');
+    session.Step();
+    // The host's own lines give money, not raw cents.
+    EXPECT_TRUE(std::ranges::any_of(host.recorder.draws, [&](const DrawCall& draw) {
+        return draw.text == fmt::format("spin 1: bet {}, won {}", MoneyText(host.spins()[0].bet), MoneyText(host.spins()[0].main.win));
+    }));
+    EXPECT_EQ(MoneyText(100'000'050), "1,000,000.50");
+    EXPECT_EQ(MoneyText(-5), "-0.05");
     Click(session, host.MenuRowCentre(1, 1));
     Press(session, KeySpace);
     playToRest();
@@ -1493,6 +1520,20 @@ Money Field(const std::string& summary, std::string_view key) {
 
 RunOptions Options(int spins, PlayerKind player = PlayerKind::Patient, std::string gaffe = {}) {
     return {.spins = spins, .gaffe = std::move(gaffe), .player = player, .frameBudget = 60 * 120, .command = "reelwright run devtest"};
+}
+
+// A banner that no asset declares shows nothing, which a layer's author would not see: the run says so once, naming the file
+// and the banner.
+TEST(Runs, ABannerDrawnWithoutADeclaredAssetIsToldOnce) {
+    const Configs configs;
+    configs.Write("bare", "extends = \"standard\"\n[assets.sprites]\n\"*Banner\" = false\n");
+    const RunOutcome bare = dev::Run(configs.Load("bare"), Options(2));
+    ASSERT_EQ(bare.exitCode, 0) << bare.failure;
+    EXPECT_EQ(std::ranges::count_if(bare.notes, [](const std::string& note) { return Contains(note, "\"LogoBanner\""); }), 1);
+    EXPECT_THAT(bare.notes, testing::Contains(testing::AllOf(HasSubstr("bare.toml: nothing is drawn of \"LogoBanner\" on the Banners "
+                                                                       "layer"),
+                                                             HasSubstr("[assets.sprites]"))));
+    EXPECT_THAT(dev::Run(configs.Load("standard"), Options(2)).notes, testing::IsEmpty());
 }
 
 TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {

@@ -37,11 +37,8 @@ void Load(Game& game) {
     game.bignum->plainNumbers = true;
     game.ON_CREDITS_SYNC = OnCreditsSync;
 
-    const std::string publisher = Cat("Platform/Prototype/Publisher/", game.PUBLISHER, "/PUBLISHER_", game.PUBLISHER);
-    if (game.HasModule(publisher))
-        game.Load(publisher);
-    else
-        game.Print("No prototype publisher \"{}\": playing with the plain prototype interface.", game.PUBLISHER);
+    // The platform loader has refused a publisher that has no root here.
+    game.Load(Cat("Platform/Prototype/Publisher/", game.PUBLISHER, "/PUBLISHER_", game.PUBLISHER));
 }
 
 const Module module{"Platform/Prototype/Platform_Prototype", Load};

@@ -234,13 +234,6 @@ TEST_F(PrototypeTest, ATransitionIsAcknowledgedByAClickAnywhereOrASpinPress) {
     EXPECT_TRUE(acknowledge.Evaluate(nullptr, std::nullopt));
 }
 
-TEST(PrototypePublishers, AnUnknownPublisherPlaysWithThePlainInterface) {
-    TestHost testHost;
-    testHost.publisher = "NOBODY";
-    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}}});
-    EXPECT_THAT(testHost.printed, Contains("No prototype publisher \"NOBODY\": playing with the plain prototype interface."));
-}
-
 TEST_F(PrototypeTest, OneDeveloperKeyActsAFrameWhileTheMenuAndMoneyKeysAlwaysAct) {
     StageUtility& main = *game.MainUtility;
     const bool monetary = game.IS_MONETARY();
