@@ -20,10 +20,12 @@ namespace rw::host {
 namespace {
 
 // A module runs only when its path is loaded, so one under a misspelt path would build and do nothing, unseen. Once the
-// game has loaded, a module of a layer above the base that has not run and whose path no earlier layer has is refused, with
-// the nearest path that ran. The base layer's paths are the framework's, which a game loads as it needs them, and a module of
-// another platform's or publisher's path is left alone: it runs there.
-void RefuseModulesThatNothingLoads(Game& game, const std::vector<Layer>& layers) {
+// game has loaded, a module of a layer above the base that has not run, and whose path is a letter or two from one that an
+// earlier layer has, is taken for a misspelling of that path and refused. A path of a layer's own that only some of its games
+// load is no misspelling, nor is a path of another platform or publisher, which runs there; the tests of the development
+// host find the modules that no configuration loads.
+void RefuseMisspeltModules(Game& game, const std::vector<Layer>& layers) {
+    constexpr std::size_t Letters = 2;
     const Platform& platform = Require(game.Platform.get(), "the platform");
     const std::string here = ToLower(Cat("Platform/", platform.folder, "/"));
     const std::string publisher = ToLower(Cat(here, "Publisher/", platform.PublisherFolder(), "/"));
@@ -31,31 +33,26 @@ void RefuseModulesThatNothingLoads(Game& game, const std::vector<Layer>& layers)
         return (path.starts_with("platform/") && !path.starts_with(here)) ||
                (path.starts_with(Cat(here, "publisher/")) && !path.starts_with(publisher));
     };
-    std::vector<std::string> ran;
-    std::set<std::string, std::less<>> earlier;
-    std::vector<std::pair<const Layer*, std::string_view>> idle;
+    std::vector<std::string> earlier;
+    std::set<std::string, std::less<>> known;
     for (const Layer& layer : layers) {
         const std::vector<const Module*>* modules = Module::OfLayer(layer.name);
         if (!modules) continue;
         const auto taken = [&](std::string_view path) {
-            return layer.only.empty() ||
-                   std::ranges::any_of(layer.only, [&](const std::string& only) { return EqualIgnoringCase(only, path); });
+            return layer.only.empty() || std::ranges::any_of(layer.only, [&](const std::string& only) { return EqualIgnoringCase(only, path); });
         };
         for (const Module* module : *modules) {
-            if (!module->load || !taken(module->path)) continue;
             const std::string path = ToLower(module->path);
-            if (game.WasLoaded(module->path))
-                ran.emplace_back(module->path);
-            else if (&layer != &layers.front() && !earlier.contains(path) && !elsewhere(path))
-                idle.emplace_back(&layer, module->path);
+            if (&layer == &layers.front() || !module->load || !taken(module->path) || game.WasLoaded(module->path) ||
+                known.contains(path) || elsewhere(path))
+                continue;
+            if (const std::vector<std::string> meant = Nearest(module->path, earlier, 1, Letters); !meant.empty())
+                Fail("{} has a module \"{}\" that nothing loads, so it would never run: did you mean \"{}\"?", layer.name, module->path,
+                     meant.front());
         }
-        for (const Module* module : *modules) earlier.insert(ToLower(module->path));
+        for (const Module* module : *modules)
+            if (known.insert(ToLower(module->path)).second) earlier.emplace_back(module->path);
     }
-    if (idle.empty()) return;
-    const auto [layer, path] = idle.front();
-    const std::vector<std::string> nearest = Nearest(path, ran, 1);
-    Fail("{} has a module \"{}\" that nothing loads, so it would never run: {}", layer->name, path,
-         nearest.empty() ? std::string("no path that the game loads is near it") : Cat("did you mean \"", nearest.front(), "\"?"));
 }
 
 }  // namespace
@@ -89,7 +86,7 @@ std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch) {
     }
     OnStageStart(*game);
     if (!game->CurrentMainState) game->CurrentMainState = game->MainStates.Find("idle");
-    RefuseModulesThatNothingLoads(*game, launch.layers);
+    RefuseMisspeltModules(*game, launch.layers);
     return game;
 }
 

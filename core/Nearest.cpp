@@ -23,18 +23,18 @@ std::size_t Edits(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& names, std::size_t most) {
+std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& names, std::size_t most, std::size_t edits) {
     const std::string wanted = ToLower(name);
-    const std::size_t within = std::max<std::size_t>(1, wanted.size() / 3);
+    const std::size_t within = edits > 0 ? edits : std::max<std::size_t>(1, wanted.size() / 3);
     std::vector<std::pair<std::size_t, const std::string*>> near;
     for (const std::string& candidate : names) {
         const std::string lower = ToLower(candidate);
         if (lower == wanted) continue;
-        const std::size_t edits = Edits(wanted, lower);
+        const std::size_t apart = Edits(wanted, lower);
         // A name that holds the misspelt one whole, as "QIM052" holds "052", comes after every near spelling.
-        if (edits <= within)
-            near.emplace_back(edits, &candidate);
-        else if (!wanted.empty() && Contains(lower, wanted))
+        if (apart <= within)
+            near.emplace_back(apart, &candidate);
+        else if (edits == 0 && !wanted.empty() && Contains(lower, wanted))
             near.emplace_back(within + 1 + lower.size() - wanted.size(), &candidate);
     }
     std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

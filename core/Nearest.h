@@ -7,7 +7,9 @@
 namespace rw {
 
 // The names that a misspelt one most likely meant, nearest first, ignoring case: those within a few edits of it (a letter
-// added, dropped, changed or two swapped; a third of its length at most), or that hold it whole. At most `most` of them.
-std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& names, std::size_t most = 3);
+// added, dropped, changed or two swapped; a third of its length at most, or `within` where it is given), or, without
+// `within`, that hold it whole. At most `most` of them.
+std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& names, std::size_t most = 3,
+                                 std::size_t within = 0);
 
 }  // namespace rw

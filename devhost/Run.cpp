@@ -554,11 +554,14 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
                              : fmt::format("the run never reached {} for the screenshot; its states were {}", shotAt->state, seen));
     }
     if (!options.screenshot.empty() && !shotAt) Screenshot(session, options.screenshot);
-    for (const std::string& banner : host.recorder.undeclaredBanners)
+    // The stages and the shared screen take the assets of [assets]; a cabinet's extra screens those of their own tables.
+    for (const auto& [screen, banner] : host.recorder.undeclaredBanners) {
+        const std::string table = screen == "Main" || screen == "Bonus" || screen == "Slot" ? "assets" : Cat("assets.", screen);
         outcome.notes.push_back(
-            fmt::format("{}: nothing is drawn of \"{}\" on the Banners layer, which no asset of the configuration "
-                        "declares: declare it under [assets.sprites], or [assets.movies] where it moves",
-                        config.file, banner));
+            fmt::format("{}: nothing is drawn of \"{}\" on the Banners layer of the {} screen, which declares no "
+                        "such asset: declare it under [{}.sprites], or [{}.movies] where it moves",
+                        config.file, banner, screen, table, table));
+    }
     outcome.summary = Json(session, seed, static_cast<int>(host.spins().size()), wagered, won,
                            session.game ? session.game->MainUtility->credits.ToText() : "");
     return outcome;

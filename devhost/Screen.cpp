@@ -63,9 +63,11 @@ void Recorder::Hash(double number) {
     Hash(std::string_view(reinterpret_cast<const char*>(&number), sizeof number));
 }
 
-void Recorder::Undeclared(std::string_view name, int layer) {
-    if (layer != bannerLayer || std::ranges::find(undeclaredBanners, name) != undeclaredBanners.end()) return;
-    undeclaredBanners.emplace_back(name);
+void Recorder::Undeclared(std::string_view screen, std::string_view name, int layer) {
+    if (layer != bannerLayer) return;
+    if (std::ranges::find_if(undeclaredBanners, [&](const auto& seen) { return seen.first == screen && seen.second == name; }) ==
+        undeclaredBanners.end())
+        undeclaredBanners.emplace_back(screen, name);
 }
 
 void Recorder::Line(std::string_view kind, std::string_view text) {
@@ -397,7 +399,7 @@ void DevScreen::FitToTag(std::string_view widgetTag, const AssetDecl& asset, hos
 void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {
     if (!recorder_.recording) return;
     const AssetDecl* sprite = Find(AssetDecl::Kind::Sprite, name);
-    if (!sprite) return recorder_.Undeclared(name, draw.layer);
+    if (!sprite) return recorder_.Undeclared(name_, name, draw.layer);
     host::Placement place = draw;
     Place(name, place);
     if (!wheelKey_.empty() && draw.renderKey == wheelKey_) {
@@ -553,7 +555,7 @@ bool DevScreen::Advance(std::string_view name, const host::MovieDraw& draw, std:
     Answer& known = Ask(AssetDecl::Kind::Movie, name);
     const AssetDecl* declared = known.asset;
     if (!declared) {
-        if (recorder_.recording) recorder_.Undeclared(name, draw.layer);
+        if (recorder_.recording) recorder_.Undeclared(name_, name, draw.layer);
         return false;
     }
     Movie& movie = Clock(known, name);

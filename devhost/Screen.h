@@ -54,11 +54,11 @@ public:
     std::optional<std::string> nonFinite;
     // For bad-input tests: the number that spoils every answer of the named host call, or none for the host's own answer.
     std::function<std::optional<double>(std::string_view call)> spoil;
-    // The layout's depth of the banners, and what the game drew there that no asset declares, each once: a banner missing
-    // from the configuration, which the window would show as nothing.
+    // The layout's depth of the banners, and what the game drew there that the screen declares no asset for, each once, as
+    // screen and name: a banner missing from the configuration, which the window would show as nothing.
     std::optional<int> bannerLayer;
-    std::vector<std::string> undeclaredBanners;
-    void Undeclared(std::string_view name, int layer);
+    std::vector<std::pair<std::string, std::string>> undeclaredBanners;
+    void Undeclared(std::string_view screen, std::string_view name, int layer);
 
     void Draw(DrawCall call);
     void Sound(std::string_view screen, std::string_view line);

@@ -41,19 +41,19 @@ protected:
     ~StageEvaluator() = default;
 };
 
-// The host's evaluator, keyed by stage name ("Main" or "Bonus"). Symbols and stops count from 0; reels, rows and strip positions from 1.
+// The host's evaluator, keyed by stage name ("Main" or "Bonus"). Symbols and stops count from 0; reels, rows, positions from 1.
 // It writes its answers into the Exchange: a spin's result, and the flags of requests in flight.
 class Evaluator {
 public:
     virtual int GetReelCount(std::string_view stage) = 0;
-    // Visible rows of a reel.
+    // Visible rows of a reel; reel 1 is the leftmost.
     virtual int GetSegmentCount(std::string_view stage, int reel) = 0;
-    // Length of a reel's strip.
+    // Length of a reel's strip. Its positions run from 1 to that length: an act's stop s puts position s + 1 on the top row.
     virtual int GetStopCount(std::string_view stage, int reel) = 0;
     virtual int GetSymbolFromReel(std::string_view stage, int reel, int position) = 0;
     virtual int GetAuxStopCount(int strip, int reel) = 0;
     virtual int GetSymbolFromAuxReel(int strip, int reel, int position) = 0;
-    // The symbol that an act of a spin shows at a cell once stopped; nothing when the evaluator cannot say.
+    // The symbol that an act (from 1) shows at a cell (reel and segment from 1) once stopped; nothing when it cannot say.
     virtual std::optional<int> GetReelPicture(std::string_view stage, int spin, int act, int reel, int segment) = 0;
 
     // Counts the changes to what the evaluator answers about a stage's symbols: their count, names, types, attributes,
@@ -77,7 +77,7 @@ public:
     virtual StageEvaluator* GetEvaluator(std::string_view) { return nullptr; }
     // Pays for one line; without a payline, the pay of the paytable.
     virtual Money GetPay(std::string_view stage, int symbol, int count, std::optional<int> payline = {}) = 0;
-    // Per payline, its row on each reel.
+    // Per payline, its row on each reel, from 1 at the top.
     virtual List<List<int>> GetPaylines(std::string_view stage) = 0;
 
     // Starts a spin of the stage. In the bonus, false when no free spin remains.

@@ -11,7 +11,7 @@
 
 namespace rw::host {
 
-// A cell of the reel window, both counted from 0 as the evaluator counts them.
+// A cell of the reel window, both from 0: reel 0 is the leftmost, segment 0 the top row. The evaluator's queries count from 1.
 struct Cell {
     int reel = 0;
     int segment = 0;
@@ -37,7 +37,7 @@ struct Award : Extensible {
 // Fields that only a feature reads live in `act.Ext<T>()`; absent differs from empty, hence the optionals.
 struct Act : Extensible {
     Money win;
-    // Per reel, the strip stop at the top visible row, from 0.
+    // Per reel (from 1, as lists count), the strip stop of the top visible row, from 0: GetSymbolFromReel's position stop + 1.
     List<int> stops;
     List<Award> awards;
     // "Bonus" into the bonus, "Main" back out of it; absent when the act stays.

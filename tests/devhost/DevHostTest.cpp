@@ -11,6 +11,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -989,7 +990,9 @@ TEST(Menus, EachMenuHasAPanelATitleAndItsKeysAboveTheMetersAndEscapeClosesIt) {
         }
         EXPECT_LE(panel.place.y + panel.height, session.game->Settings2->creditMeter->y) << "the last rows are above the meters";
         // The key 0 acts in the free spins and in the main game alike: each row says where.
-        if (c.title == "Shortcuts") EXPECT_EQ(texts("0, in the free spins") + texts("0, in the main game"), 2);
+        if (c.title == "Shortcuts") {
+            EXPECT_EQ(texts("0, in the free spins") + texts("0, in the main game"), 2);
+        }
         Press(session, KeyEscape);
         session.Step();
         EXPECT_FALSE(std::ranges::any_of(host.recorder.draws, [](const DrawCall& draw) { return draw.name == "menu"; }));
@@ -1530,9 +1533,9 @@ TEST(Runs, ABannerDrawnWithoutADeclaredAssetIsToldOnce) {
     const RunOutcome bare = dev::Run(configs.Load("bare"), Options(2));
     ASSERT_EQ(bare.exitCode, 0) << bare.failure;
     EXPECT_EQ(std::ranges::count_if(bare.notes, [](const std::string& note) { return Contains(note, "\"LogoBanner\""); }), 1);
-    EXPECT_THAT(bare.notes, testing::Contains(testing::AllOf(HasSubstr("bare.toml: nothing is drawn of \"LogoBanner\" on the Banners "
-                                                                       "layer"),
-                                                             HasSubstr("[assets.sprites]"))));
+    EXPECT_THAT(bare.notes, testing::Contains(testing::AllOf(
+                                HasSubstr("bare.toml: nothing is drawn of \"LogoBanner\" on the Banners layer of the Main screen"),
+                                HasSubstr("[assets.sprites]"))));
     EXPECT_THAT(dev::Run(configs.Load("standard"), Options(2)).notes, testing::IsEmpty());
 }
 
