@@ -104,6 +104,8 @@ function(reelwright_add_layer folder)
     if(REELWRIGHT_SHARED)
         set(library reelwright_${target})
         add_library(${library} SHARED ${sources})
+        # A program that links the layer keeps it, installed too, though the program names none of its symbols.
+        target_link_options(${library} INTERFACE LINKER:--no-as-needed)
         if(installed)
             set_property(GLOBAL APPEND PROPERTY reelwright_installed ${library})
         endif()

@@ -22,6 +22,15 @@ class GameHost final : public host::BasicHost {
 public:
     explicit GameHost(const rw::config::Config& config) : config(config), maths(config.maths), reels(maths.Stage("Main")) {
         layout = config.layout;
+        // The configuration's art has a win movie for each symbol, and this host no art at all: without a movie the animate
+        // state zooms a winning symbol, and without a click a roll-up's pop-up holds and fades, by keys that the
+        // configuration leaves out. The game's error names each one that a road reads and the layout lacks.
+        for (const auto& [key, value] : {std::pair{"ANIMATE.ZOOM.EASING_FUNCTION", "outQuad"},
+                                         {"ANIMATE.ZOOM.SCALE_UP_TIMER", "0.25"},
+                                         {"ANIMATE.ZOOM.SCALE_DOWN_TIMER", "0.25"},
+                                         {"ROLLUP_POPUP_HOLD_TIME", "1"},
+                                         {"ROLLUP_POPUP_FADE_TIME", "0.5"}})
+            layout.Set(rw::Cat("PRESENTATION.", key), rw::Tree(value));
         credits = config.wallet.credits;
         bet = config.wallet.betLevels[config.wallet.betLevel - 1];
     }
