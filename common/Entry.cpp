@@ -39,7 +39,8 @@ void RefuseMisspeltModules(Game& game, const std::vector<Layer>& layers) {
         const std::vector<const Module*>* modules = Module::OfLayer(layer.name);
         if (!modules) continue;
         const auto taken = [&](std::string_view path) {
-            return layer.only.empty() || std::ranges::any_of(layer.only, [&](const std::string& only) { return EqualIgnoringCase(only, path); });
+            return layer.only.empty() ||
+                   std::ranges::any_of(layer.only, [&](const std::string& only) { return EqualIgnoringCase(only, path); });
         };
         for (const Module* module : *modules) {
             const std::string path = ToLower(module->path);
