@@ -2,26 +2,10 @@
 
 namespace rw {
 
-// One run of a shadow event.
-struct ShadowRun : Kind<ShadowRun, SpecialFunction> {
-    using Kind::Kind;
-
-    Ref<ShadowEvent> parent;
-    ShadowEvent::Condition exitCondition;
-    ShadowEvent::Condition updateCondition;
-};
-
 namespace {
 
 void Hold(ShadowEvent& event, bool held) {
     for (const Ref<State>& state : event.StatesToHold) state->WaitForShadowState = held;
-}
-
-void EndRun(const Ref<ShadowRun> run) {
-    run->parent->OnStateEnd();
-    Hold(*run->parent, false);
-    run->called = false;
-    run->game.specialFunction->RemoveSpecialFunction(run);
 }
 
 bool RunMayStep(ShadowRun& run) {
@@ -35,25 +19,9 @@ void FirstStep(ShadowRun& run) {
 
 void Step(ShadowRun& run) {
     if (run.exitCondition(*run.parent))
-        EndRun(run);
+        run.End();
     else
         run.parent->OnStateUpdate();
-}
-
-void StartRun(ShadowEvent& event) {
-    Game& game = event.game;
-    if (event.specialFunc && event.specialFunc->called) EndRun(event.specialFunc);
-    // A run that has not had its first step yet would otherwise stay in the list, where nothing could end it.
-    if (event.specialFunc) game.specialFunction->RemoveSpecialFunction(event.specialFunc);
-
-    const Ref<ShadowRun> run = game.Make<ShadowRun>();
-    run->parent = event;
-    run->condition = RunMayStep;
-    run->onfirstfunccall = FirstStep;
-    run->func = Step;
-    event.specialFunc = run;
-    event.key = game.specialFunction->AddSpecialFunction(run);
-    Hold(event, true);
 }
 
 bool HasRun(const ShadowEvent& event, std::string_view complaint) {
@@ -120,6 +88,31 @@ const Module module{"Library/ShadowState", Load};
 
 }  // namespace
 
+Ref<ShadowRun> StartShadowRun(ShadowEvent& event) {
+    Game& game = event.game;
+    if (event.specialFunc && event.specialFunc->called) event.specialFunc->End();
+    // A run that has not had its first step yet would otherwise stay in the list, where nothing could end it.
+    if (event.specialFunc) game.specialFunction->RemoveSpecialFunction(event.specialFunc);
+
+    const Ref<ShadowRun> run = game.Make<ShadowRun>();
+    run->parent = event;
+    run->condition = RunMayStep;
+    run->onfirstfunccall = FirstStep;
+    run->func = Step;
+    event.specialFunc = run;
+    event.key = game.specialFunction->AddSpecialFunction(run);
+    Hold(event, true);
+    return run;
+}
+
+void ShadowRun::End() {
+    const Ref<ShadowRun> run = *this;
+    parent->OnStateEnd();
+    Hold(*parent, false);
+    called = false;
+    game.specialFunction->RemoveSpecialFunction(run);
+}
+
 void ShadowEvent::SetExitCondition(bool exit) {
     SetExitCondition(exit ? Condition([](ShadowEvent&) { return true; }) : Condition());
 }
@@ -142,9 +135,9 @@ Ref<SpecialFunction> ShadowEvent::GetSpecialFunction() const {
 void ShadowStateLibrary::CreateEvent(const Ref<ShadowEvent>& event) {
     Events.push_back(event);
     event->index = Events.size();
-    event->startCallback = Callback::Capturing([event](Game&, const EventArgs&) { StartRun(*event); });
+    event->startCallback = Callback::Capturing([event](Game&, const EventArgs&) { StartShadowRun(*event); });
     event->endCallback = Callback::Capturing([event](Game&, const EventArgs&) {
-        if (event->specialFunc) EndRun(event->specialFunc);
+        if (event->specialFunc) event->specialFunc->End();
     });
 }
 

@@ -34,12 +34,25 @@ struct InsertedState : Kind<InsertedState, State> {
     bool rollsUpForWinCycle = false;
 };
 
-struct ShadowRun;
+struct ShadowEvent;
+
+// One run of a shadow event, as an entry of the special functions.
+struct ShadowRun : Kind<ShadowRun, SpecialFunction> {
+    using Kind::Kind;
+    using Condition = Body<ShadowEvent, bool()>;
+
+    // The end: the event's OnStateEnd, its held states let go, and the entry out of the list.
+    void End();
+
+    Ref<ShadowEvent> parent;
+    Condition exitCondition;
+    Condition updateCondition;
+};
 
 // Runs beside the current state, once a frame, from one event until another or until its exit condition holds.
 struct ShadowEvent : Kind<ShadowEvent> {
     using Kind::Kind;
-    using Condition = Body<ShadowEvent, bool()>;
+    using Condition = ShadowRun::Condition;
 
     HOOK(OnStateStart, void());
     HOOK(OnStateUpdate, void());
@@ -64,6 +77,9 @@ struct ShadowEvent : Kind<ShadowEvent> {
     int index = 0;
     int key = 0;
 };
+
+// A new run of the event, its states held: a run that has started ends first, and one that has not leaves the list.
+Ref<ShadowRun> StartShadowRun(ShadowEvent& event);
 
 // `game.ShadowState`. T is the layer's own kind of ShadowEvent or InsertedState, where it has data to keep.
 class ShadowStateLibrary : public Kind<ShadowStateLibrary> {
