@@ -89,11 +89,16 @@ const Module module{"Library/ShadowState", Load};
 }  // namespace
 
 Ref<ShadowRun> StartShadowRun(ShadowEvent& event) {
-    Game& game = event.game;
     if (event.specialFunc && event.specialFunc->called) event.specialFunc->End();
     // A run that has not had its first step yet would otherwise stay in the list, where nothing could end it.
-    if (event.specialFunc) game.specialFunction->RemoveSpecialFunction(event.specialFunc);
+    if (event.specialFunc) event.game.specialFunction->RemoveSpecialFunction(event.specialFunc);
+    const Ref<ShadowRun> run = MakeShadowRun(event);
+    Hold(event, true);
+    return run;
+}
 
+Ref<ShadowRun> MakeShadowRun(ShadowEvent& event) {
+    Game& game = event.game;
     const Ref<ShadowRun> run = game.Make<ShadowRun>();
     run->parent = event;
     run->condition = RunMayStep;
@@ -101,7 +106,6 @@ Ref<ShadowRun> StartShadowRun(ShadowEvent& event) {
     run->func = Step;
     event.specialFunc = run;
     event.key = game.specialFunction->AddSpecialFunction(run);
-    Hold(event, true);
     return run;
 }
 

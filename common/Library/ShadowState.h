@@ -80,6 +80,8 @@ struct ShadowEvent : Kind<ShadowEvent> {
 
 // A new run of the event, its states held: a run that has started ends first, and one that has not leaves the list.
 Ref<ShadowRun> StartShadowRun(ShadowEvent& event);
+// A new run of the event in the special functions, which becomes its present run; nothing else changes.
+Ref<ShadowRun> MakeShadowRun(ShadowEvent& event);
 
 // `game.ShadowState`. T is the layer's own kind of ShadowEvent or InsertedState, where it has data to keep.
 class ShadowStateLibrary : public Kind<ShadowStateLibrary> {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/archive/ArchiveGame.h"
+#include "tests/common/Library/States.h"
+
+namespace rw::test {
+
+// A game of the older base whose states, made by the test, note their frames and hooks; the host calls the current state.
+struct OlderStatesTest : testing::Test, ArchiveGame {
+    explicit OlderStatesTest(std::vector<Layer> layers = {}) : game(Boot(std::move(layers))) {}
+    Game& game;
+
+    template <class T = State>
+    T& AddState(std::string_view name, StageStates& states) {
+        const Ref<T> state = game.Make<T>(name);
+        state->exec = AskForPlan;
+        state->OnStateStart = NoteStart;
+        state->OnStateEnd = NoteEnd;
+        states.Add(state);
+        return *state;
+    }
+    State& AddState(std::string_view name) { return AddState(name, game.MainStates); }
+
+    void Ask(State& state, std::string_view next) { state.Ext<Plan>().next = next; }
+    void Start(State& state) { game.CurrentState() = state; }
+    // A frame; gives the name of the state that the host calls next. The clock moves on a tenth of a second.
+    std::string Frame() {
+        host::Frame(game);
+        testHost.now += 0.1;
+        return game.CurrentState() ? game.CurrentState()->Name : "";
+    }
+    std::vector<std::string>& Lines() { return game.Ext<Trail>().lines; }
+    void Listen(std::string_view event) { game.Event->Register(event, NoteEvent); }
+};
+
+}  // namespace rw::test
