@@ -1,6 +1,7 @@
 // The older generation's debug switches, skip, button and backup of the state tables.
 #include "archive/Library/UIButton.h"
 #include "common/Library/Debug.h"
+#include "common/Library/Gaffe.h"
 #include "common/Platform.h"
 #include "host/Entry.h"
 #include "tests/archive/Library/OlderStates.h"
