@@ -9,8 +9,11 @@ namespace rw::test {
 
 // A game of the older base whose states, made by the test, note their frames and hooks; the host calls the current state.
 struct OlderStatesTest : testing::Test, ArchiveGame {
-    explicit OlderStatesTest(std::vector<Layer> layers = {}) : game(Boot(std::move(layers))) {}
+    explicit OlderStatesTest(std::vector<Layer> layers = {}) : game(Boot(std::move(layers))) {
+        bootPrinted = std::exchange(testHost.printed, {});
+    }
     Game& game;
+    std::vector<std::string> bootPrinted;
 
     template <class T = State>
     T& AddState(std::string_view name, StageStates& states) {

@@ -172,15 +172,14 @@ struct OlderInsertTest : OlderStatesTest {
 
 TEST_F(OlderInsertTest, TheBootInstallsOneShadowStateAfterAStateAndSaysWhatItLeavesOut) {
     EXPECT_THAT(Main("spin").ShadowStates, ElementsAre("second"));
-    EXPECT_THAT(testHost.printed, Contains("\t<!> ShadowState > second follows spin in place of first, which is never entered"));
-    EXPECT_THAT(testHost.printed,
+    EXPECT_THAT(bootPrinted, Contains("\t<!> ShadowState > second follows spin in place of first, which is never entered"));
+    EXPECT_THAT(bootPrinted,
                 Contains("\tERROR: ShadowState > Attempting to create a shadow state with the same name as a slotState: bell"));
     EXPECT_TRUE(Main("show").ShadowStates.empty());
     EXPECT_TRUE(Main("bell").ShadowStates.empty());
     EXPECT_FALSE(game.BonusStates.Find("chime")) << "the bonus stage has no bell to follow";
     EXPECT_EQ(game.MainStates.Find("flourish"), game.BonusStates.Find("flourish")) << "one object in both stages";
 
-    testHost.printed.clear();
     game.Ext<OlderGeneration>().ShadowState->Insert("show", MainOnly, "late", Flourish);
     EXPECT_THAT(testHost.printed,
                 ElementsAre("\t<!> ShadowState > late comes after the shadow states were installed, and is never entered"));
