@@ -69,19 +69,10 @@ int OlderShadowStateLibrary::CreateEvent(const Ref<ShadowEvent>& event) {
     return event->index;
 }
 
-void OlderShadowStateLibrary::Listen(ShadowEvent& event, std::string_view startEvent, std::string_view endEvent) {
-    game.Event->Register(startEvent, event.startCallback);
-    if (!endEvent.empty()) game.Event->Register(endEvent, event.endCallback);
-}
-
 bool OlderShadowStateLibrary::FollowState(const Ref<ShadowEvent>& event, std::string_view stateName, Stages stages) {
-    if (!stages.main && !stages.bonus) {
-        game.Print("\tERROR: ShadowState > Check your State Event parameters.");
-        return false;
-    }
+    if (!NamesAStage(game, stages)) return false;
     CreateEvent(event);
-    if (stages.main) Listen(*event, Cat("Main", stateName, ":Start"), Cat("Main", stateName, ":End"));
-    if (stages.bonus) Listen(*event, Cat("Bonus", stateName, ":Start"), Cat("Bonus", stateName, ":End"));
+    ListenToState(*event, stateName, stages);
     return true;
 }
 

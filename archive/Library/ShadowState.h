@@ -31,7 +31,7 @@ public:
     Ref<T> CustomEvent(std::string_view startEvent, std::string_view endEvent) {
         const Ref<T> event = game.Make<T>();
         CreateEvent(event);
-        Listen(*event, startEvent, endEvent);
+        ListenBetween(*event, startEvent, endEvent);
         return event;
     }
     // A shadow state entered when the state named `after` asks for another, as the game boots up ("JustBootedUp"). Its body
@@ -52,7 +52,6 @@ public:
     List<Ref<ShadowEvent>> Events;
 
 private:
-    void Listen(ShadowEvent& event, std::string_view startEvent, std::string_view endEvent);
     bool FollowState(const Ref<ShadowEvent>& event, std::string_view stateName, Stages stages);
     bool HoldState(const Ref<ShadowEvent>& event, std::string_view stateName, Stages stages);
     void Queue(std::string_view after, Stages stages, const Ref<InsertedState>& state, const Body& body);

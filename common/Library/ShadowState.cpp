@@ -88,6 +88,22 @@ const Module module{"Library/ShadowState", Load};
 
 }  // namespace
 
+bool NamesAStage(Game& game, Stages stages) {
+    if (stages.main || stages.bonus) return true;
+    game.Print("\tERROR: ShadowState > Check your State Event parameters.");
+    return false;
+}
+
+void ListenToState(ShadowEvent& event, std::string_view stateName, Stages stages) {
+    if (stages.main) ListenBetween(event, Cat("Main", stateName, ":Start"), Cat("Main", stateName, ":End"));
+    if (stages.bonus) ListenBetween(event, Cat("Bonus", stateName, ":Start"), Cat("Bonus", stateName, ":End"));
+}
+
+void ListenBetween(ShadowEvent& event, std::string_view startEvent, std::string_view endEvent) {
+    event.game.Event->Register(startEvent, event.startCallback);
+    if (!endEvent.empty()) event.game.Event->Register(endEvent, event.endCallback);
+}
+
 Ref<ShadowRun> StartShadowRun(ShadowEvent& event) {
     if (event.specialFunc && event.specialFunc->called) event.specialFunc->End();
     // A run that has not had its first step yet would otherwise stay in the list, where nothing could end it.
@@ -145,19 +161,10 @@ void ShadowStateLibrary::CreateEvent(const Ref<ShadowEvent>& event) {
     });
 }
 
-void ShadowStateLibrary::Listen(ShadowEvent& event, std::string_view startEvent, std::string_view endEvent) {
-    game.Event->Register(startEvent, event.startCallback);
-    if (!endEvent.empty()) game.Event->Register(endEvent, event.endCallback);
-}
-
 bool ShadowStateLibrary::FollowState(const Ref<ShadowEvent>& event, std::string_view stateName, Stages stages) {
-    if (!stages.main && !stages.bonus) {
-        game.Print("\tERROR: ShadowState > Check your State Event parameters.");
-        return false;
-    }
+    if (!NamesAStage(game, stages)) return false;
     CreateEvent(event);
-    if (stages.main) Listen(*event, Cat("Main", stateName, ":Start"), Cat("Main", stateName, ":End"));
-    if (stages.bonus) Listen(*event, Cat("Bonus", stateName, ":Start"), Cat("Bonus", stateName, ":End"));
+    ListenToState(*event, stateName, stages);
     return true;
 }
 

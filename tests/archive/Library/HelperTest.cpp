@@ -19,6 +19,26 @@ TEST_F(OlderStatesTest, TheDebugSwitchesStartOff) {
     EXPECT_TRUE(game.Gaffe && game.Gaffe->Update && game.Shortcut->Update) << "the gaffe and shortcut menus are the current ones";
 }
 
+// Counts the writes that it is told of.
+struct CountingObserver final : Tree::Observer {
+    int writes = 0;
+    void Writing(std::string_view, const Tree&, const Tree&, std::source_location) override { ++writes; }
+};
+
+TEST_F(OlderStatesTest, AWatchLeavesTheTablesReadsWritesAndOtherObserverAsTheyWere) {
+    Tree table = Tree::Table();
+    table.Set("spins", 1);
+    const auto counting = std::make_shared<CountingObserver>();
+    table.Observe(counting);
+    game.Debug->Watch(table, "spins");
+    table.Set("spins", 2);
+    table.Set("level", 3);
+    EXPECT_EQ(table.Int("spins"), 2);
+    EXPECT_EQ(table.Int("level"), 3);
+    EXPECT_EQ(counting->writes, 2);
+    EXPECT_THAT(testHost.printed, testing::Contains("Watched variable \"spins\" assigned value: \"2\" (previously \"1\")"));
+}
+
 std::string NewBetToIdle(NewBet&) {
     return "idle";
 }

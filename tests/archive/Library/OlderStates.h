@@ -17,12 +17,7 @@ struct OlderStatesTest : testing::Test, ArchiveGame {
 
     template <class T = State>
     T& AddState(std::string_view name, StageStates& states) {
-        const Ref<T> state = game.Make<T>(name);
-        state->exec = AskForPlan;
-        state->OnStateStart = NoteStart;
-        state->OnStateEnd = NoteEnd;
-        states.Add(state);
-        return *state;
+        return AddNotingState<T>(game, name, states);
     }
     State& AddState(std::string_view name) { return AddState(name, game.MainStates); }
 
