@@ -72,6 +72,40 @@ TEST(QIM247Strips, EachStageReadsItsOwnLists) {
     EXPECT_EQ(MultiplierValueToIndex(game, 5), Wild);
 }
 
+// A layout's values are numbers, halves among them: a value matches the one that it equals, whole or not.
+TEST(QIM247Strips, AValueWithAFractionFindsItsOwnMultiplierWild) {
+    Play play(PackConfig("family-QIM247-halves"));
+    Frames(play, 5);
+    Game& game = play.game();
+    constexpr int W1H = 11, W2 = 12, W2H = 13;
+    EXPECT_EQ(MultiplierValueToIndex(game, 1.5), W1H);
+    EXPECT_EQ(MultiplierValueToIndex(game, 2), W2);
+    EXPECT_EQ(MultiplierValueToIndex(game, 2.5), W2H);
+    EXPECT_EQ(MultiplierValueToIndex(game, 2.25), Wild);
+    play.Start("halves");
+    Frames(play, 2);
+    EXPECT_TRUE(Holds(game.SpinnerState[2]->advanceReelStrip, W1H));
+    EXPECT_TRUE(Holds(game.SpinnerState[3]->advanceReelStrip, W2H));
+    const auto rests = [&] { return play.session.AtRest() || play.session.AtRestInWinCycle(); };
+    for (int frame = 0; frame < 20000 && !rests(); ++frame) play.session.Step();
+    ASSERT_TRUE(rests());
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[3][2], W2H);
+}
+
+// Without the wild-multiplier pack or another family's layer, the family's own transitions lead through the choice of three.
+TEST(QIM247Choice, TheFamilyAloneLeadsThroughTheChoiceOfThree) {
+    Play play(PackConfig("family-QIM247-halves"));
+    Frames(play, 5);
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("bonus", "Main:PickLoop"));
+    const List<Area>& areas = game.Settings2->Ext<PickButtonSettings>().PickButtons;
+    ASSERT_EQ(areas.size(), Choices);
+    play.Tap({areas[3].x + 10, areas[3].y + 10});
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    EXPECT_EQ(game.MainUtility->pickChoice, 3);
+    EXPECT_THAT(play.Lines({"draw", "PickOutro3"}), Not(IsEmpty()));
+}
+
 // The development platform's rule that a click anywhere or a spin press goes on does not reach the choice: only a release
 // inside an area chooses, one request is sent for it, and the results that the host rewrote while answering are put back.
 TEST(QIM247Choice, OnlyAReleaseInsideAnAreaEndsTheLoopAndTheMainResultsComeBack) {
