@@ -28,6 +28,18 @@ bool Holds(const List<int>& strip, int symbol) {
     return std::ranges::find(strip, symbol) != strip.end();
 }
 
+// The bonus trigger, a release inside the option's area, and the free games with its reveal.
+void ChooseIntoTheFreeGames(Play& play, int option) {
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("bonus", "Main:PickLoop"));
+    const List<Area>& areas = game.Settings2->Ext<PickButtonSettings>().PickButtons;
+    ASSERT_EQ(areas.size(), Choices);
+    play.Tap({areas[option].x + 10, areas[option].y + 10});
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    EXPECT_EQ(game.MainUtility->pickChoice, option);
+    EXPECT_THAT(play.Lines({"draw", Cat("PickOutro", option)}), Not(IsEmpty()));
+}
+
 // The reels with a value land on its multiplier wild: every wild and multiplier wild of their strips takes it. A value
 // that no multiplier wild shows makes the reel's wilds plain, and says so; a reel without a value keeps what it had.
 TEST(QIM247Strips, EachReelWithAValueShowsItsMultiplierWildOnly) {
@@ -61,13 +73,7 @@ TEST(QIM247Strips, EachStageReadsItsOwnLists) {
     EXPECT_EQ(MultiplierValueToIndex(game, 5), W5);
     EXPECT_EQ(MultiplierValueToIndex(game, 4), Wild);
     EXPECT_EQ(MultiplierValueToIndex(game, 2.5), Wild);
-    ASSERT_TRUE(play.Enter("bonus", "Main:PickLoop"));
-    const List<Area>& areas = game.Settings2->Ext<PickButtonSettings>().PickButtons;
-    ASSERT_EQ(areas.size(), Choices);
-    play.Tap({areas[2].x + 10, areas[2].y + 10});
-    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
-    EXPECT_EQ(game.MainUtility->pickChoice, 2);
-    EXPECT_THAT(play.Lines({"draw", "PickOutro2"}), Not(IsEmpty()));
+    ASSERT_NO_FATAL_FAILURE(ChooseIntoTheFreeGames(play, 2));
     EXPECT_EQ(MultiplierValueToIndex(game, 4), W2);
     EXPECT_EQ(MultiplierValueToIndex(game, 5), Wild);
 }
@@ -96,14 +102,7 @@ TEST(QIM247Strips, AValueWithAFractionFindsItsOwnMultiplierWild) {
 TEST(QIM247Choice, TheFamilyAloneLeadsThroughTheChoiceOfThree) {
     Play play(PackConfig("family-QIM247-halves"));
     Frames(play, 5);
-    Game& game = play.game();
-    ASSERT_TRUE(play.Enter("bonus", "Main:PickLoop"));
-    const List<Area>& areas = game.Settings2->Ext<PickButtonSettings>().PickButtons;
-    ASSERT_EQ(areas.size(), Choices);
-    play.Tap({areas[3].x + 10, areas[3].y + 10});
-    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
-    EXPECT_EQ(game.MainUtility->pickChoice, 3);
-    EXPECT_THAT(play.Lines({"draw", "PickOutro3"}), Not(IsEmpty()));
+    ChooseIntoTheFreeGames(play, 3);
 }
 
 // The development platform's rule that a click anywhere or a spin press goes on does not reach the choice: only a release
