@@ -253,9 +253,9 @@ TEST_F(SuperTest, ASlamDuringAnAnticipationLandsTheSlowedReelOnTheActsPicture) {
 // one let go with fewer advances to come than its window and the rows above it still lands on the act's picture.
 TEST_F(SuperTest, AReelLetGoByACancelledAnticipationLandsOnTheActsPicture) {
     Spin("anticipation");
-    for (int frame = 0; frame < 6; ++frame) session.Step();
     List<Ref<rw::SpinRecord>>& records = SuperSpinnerOf(game()).SuperState;
     rw::SpinRecord &middle = *records[2], &last = *records[3];
+    for (int frame = 0; frame < 600 && last.state != "Advance"; ++frame) session.Step();
     ASSERT_EQ(last.state, "Advance");
     AnticipationHandler& anticipation = *game().AnticipationHandler;
     anticipation.antiTrigger = {false, false, false};
@@ -263,6 +263,8 @@ TEST_F(SuperTest, AReelLetGoByACancelledAnticipationLandsOnTheActsPicture) {
     middle.anticipating = true;
     middle.speed = anticipation.speed;
     last.dontStop = true;
+    // Started together with the reel before it, the held one is let go with fewer advances to come than its rows.
+    game().LYT.Set("SPINNER.START_DELAY.REEL3", game().LYT.Number("SPINNER.START_DELAY.REEL2"));
     middle.OnSpinDone();
     EXPECT_FALSE(last.dontStop);
     const int landing = last.Ext<BigReel>().advanceReelStrip[1].size();
