@@ -1,7 +1,7 @@
 // The five-by-three template read from the layout's tags, with looping win movies and grouped paylines, the areas of the two
-// offers and of the reward board's eight positions, and the super stacks' placement; the pick screens' fixed places travel
-// in the record's own keys, unread by the family. The animation scales are the layout's
-// own: the calculation leaves them.
+// offers and of the reward board's eight positions, and the super stacks' placement. The animation scales are the layout's
+// own: the calculation leaves them. The pick screens' fixed places travel in the record's own keys, which the family does
+// not read.
 #include "common/Game.h"
 #include "families/QIM191/QIM191.h"
 
