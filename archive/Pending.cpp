@@ -5,23 +5,17 @@ namespace rw {
 namespace {
 
 const Module pending[] = {
-    Module{"Library/Debug"},
-    Module{"Library/State"},
     Module{"TransitionState"},
-    Module{"Library/Helper"},
     Module{"SystemText"},
     Module{"Library/Layout"},
     Module{"Library/Bet"},
     Module{"Library/Formatting"},
-    Module{"Library/Gaffe"},
     Module{"Library/IntelliSymbols"},
     Module{"Library/SuperSymbols"},
     Module{"Library/Reel"},
     Module{"Library/Rollup"},
     Module{"Library/SpinnerConfig"},
     Module{"Library/Symbol"},
-    Module{"Library/UIButton"},
-    Module{"Library/ShadowState"},
     Module{"Platform/PROTOTYPE/Platform_PROTOTYPE"},
     Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},

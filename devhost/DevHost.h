@@ -358,6 +358,9 @@ public:
         ShowPopup(Cat(bigWin ? "big-win" : "bonus-win", " pop-up ", win, fromBonus ? " after the bonus" : ""));
     }
     void HidePopup(std::string_view popup) override { Note(Cat("hide ", popup)); }
+    // The store builds' post of the bet played, and their rating prompt.
+    void ImplicitShare(const Money& bet, std::string_view stage) override { Note(Cat("shares the bet of ", bet.ToText(), " on ", stage)); }
+    void RateMyApp() override { Note("asks for a rating"); }
     void DrawDim(bool dim) override { Note(dim ? "dim" : "no dim"); }
     std::string MoneyFormat(std::string_view cents, std::string_view currency) override;
     bool IsMaxBetPopupEnabled() override { return !registry_.contains("MaxBetPopupDisabled"); }
