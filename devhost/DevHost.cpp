@@ -207,6 +207,23 @@ void DevHost::PrintGaffe(std::string_view note) {
     Print(Cat("gaffe: stops ", fmt::format("{}", fmt::join(stops, " ")), ". ", note));
 }
 
+void DevHost::DumpTagLog() {
+    Print(Cat("tag log: ", static_cast<int>(spins_.size()), " spins played"));
+    for (const std::string& key : layoutKeysRead_) Print(Cat("layout key read: ", key));
+}
+
+bool DevHost::IsDebugBuild() const {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+void DevHost::FlagGameSceneTagAsUsed(std::string_view tag, std::string_view key) {
+    layoutKeysRead_.insert(tag.empty() ? std::string(key) : Cat(tag, ".", key));
+}
+
 void DevHost::StartDataScrape(std::string_view state) {
     recorder.Line("scrape", state);
     if (game_) game_->FrameScraped = true;

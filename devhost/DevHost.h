@@ -396,7 +396,10 @@ public:
     // The gaffe menu is the configuration's: there is nothing to read again, only to show again.
     void ReloadGaffesMenu() override { Note("gaffe menu reloaded"); }
     void UpdateGaffeMenuPresentation() override { Note("gaffe menu shown again"); }
-    void DumpTagLog() override { Print(Cat("tag log: ", static_cast<int>(spins_.size()), " spins played")); }
+    // The spins played, and in a debug build the layout keys that a game of the older generation has read, by tag.
+    void DumpTagLog() override;
+    bool IsDebugBuild() const override;
+    void FlagGameSceneTagAsUsed(std::string_view tag, std::string_view key) override;
     bool HasReplays() const override { return true; }
     // The replay manager: a spin chosen on the replay menu plays again as the next spin, outside the wallet.
     bool HasReplayManager() const override { return true; }
@@ -578,6 +581,7 @@ private:
     std::map<std::string, std::map<int, std::optional<DevScreen::PaylinePath>>, std::less<>> paylines_;
     std::optional<int> paylineReels_;
     SpinLog spins_;
+    std::set<std::string, std::less<>> layoutKeysRead_;
     bool requestLost_ = false;
     // A failed request's balance reached a game that was waiting and may have taken none: it goes again until the meter agrees.
     bool resyncCredits_ = false;
