@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "common/Game.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/StageUtility.h"
 #include "families/QIM183/QIM183.h"
 #include "features/MYSTERYSTACKS/MysteryStacks.h"
@@ -21,6 +23,12 @@ List<int> GetShuffle(Game& game, int numelems) {
     for (int i = 1; i <= numelems; ++i) shuffled.push_back(i);
     for (int i = 1; i <= numelems; ++i) std::swap(shuffled[i], shuffled[game.Random(i, numelems)]);
     return shuffled;
+}
+
+void DrawBaseGame(Game& game) {
+    StageUtility& utility = game.Utility();
+    utility.DrawSymbols();
+    utility.CommonRender();
 }
 
 }  // namespace QIM183

@@ -96,13 +96,14 @@ bool ShouldGoToBell(ParseAwards& self, Awards&) {
     Game& game = self.game;
     Act& act = game.CurrentAct();
     bool& added = act.Ext<SyntheticCells>().added;
+    PickAwards& picks = self.Ext<PickAwards>();
     if (act.nextStageKey == "Bonus") {
-        if (!added) AddPickFGAward(self);
+        if (!added) picks.AddPickFGAward();
         added = true;
         return true;
     }
     if (!act.pickedList.empty()) {
-        if (!added) AddPickBonusAward(self);
+        if (!added) picks.AddPickBonusAward();
         added = true;
         return true;
     }
@@ -133,7 +134,8 @@ void HandleBell(ParseAwards& self, Awards& awards) {
     utility.highestWin = game.Stage->GetBonusSymbol();
 }
 
-Money ComputeNonPickWin(Game& game) {
+Money ComputeNonPickWin(ParseAwards& self) {
+    Game& game = self.game;
     Money win;
     for (const Award& award : game.CurrentAct().awards)
         if (!HasAttr(game, award.type, "PickBonus") && award.outcomeType != "PickBonus") win += award.win;
@@ -143,7 +145,7 @@ Money ComputeNonPickWin(Game& game) {
 Money ComputeWin(ParseAwards& self) {
     Game& game = self.game;
     if (MysteryOf(game).returnFromPick) return PickBonusOf(game).totalAward;
-    if (!game.CurrentAct().pickedList.empty()) return ComputeNonPickWin(game);
+    if (!game.CurrentAct().pickedList.empty()) return self.Ext<PickAwards>().ComputeNonPickWin();
     return game.CurrentAct().win;
 }
 
@@ -170,6 +172,10 @@ void Load(Game& game) {
     parse.ShouldGoToBell = ShouldGoToBell;
     parse.HandleBell = HandleBell;
     parse.ComputeWin = ComputeWin;
+    PickAwards& picks = parse.Ext<PickAwards>();
+    picks.AddPickFGAward = AddPickFGAward;
+    picks.AddPickBonusAward = AddPickBonusAward;
+    picks.ComputeNonPickWin = ComputeNonPickWin;
     parse.GetWinSoundForSymbolType.Wrap(StackWinSound);
     parse.Handle["progressiveIntro"] = HandleProgressiveIntro;
 }
