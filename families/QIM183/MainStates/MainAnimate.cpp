@@ -28,9 +28,9 @@ struct KeptLayer {
     std::optional<Tree> symbolAnimation;
 };
 
+// The stacks pack's members of the state, where it has given them.
 const SuperStackAnimate* StackPack(Animate& self) {
-    const SuperStackAnimate* const pack = self.FindExt<SuperStackAnimate>();
-    return pack && pack->GetSuperStackMovie && pack->GetSuperStackSound ? pack : nullptr;
+    return self.FindExt<SuperStackAnimate>();
 }
 
 const List<SuperStack>* Stacks(Game& game) {
@@ -74,7 +74,7 @@ std::string FinishState(Animate& self, std::string_view next) {
         if (utility.highestWin) game.Stage->StopSound(utility.parseAwards->GetWinSoundForSymbolType(*utility.highestWin));
         ResetUnderscore(game);
         if (const List<SuperStack>* const stacks = Stacks(game))
-            if (const SuperStackAnimate* const pack = StackPack(self))
+            if (const SuperStackAnimate* const pack = StackPack(self); pack && pack->GetSuperStackSound)
                 for (const SuperStack& stack : *stacks) game.Stage->StopSound(pack->GetSuperStackSound(stack));
     }
     game.SlotState->DropRoutines(self);
@@ -100,7 +100,7 @@ void End(Animate& self, State*) {
 // A super stack's movie, where the stacks pack has drawn one; else the longest of the cells' movies.
 std::string GetLongestMovie(Previous<&Animate::GetLongestMovie> previous, Animate& self, const host::Award* award) {
     if (const List<SuperStack>* const stacks = Stacks(self.game))
-        if (const SuperStackAnimate* const pack = StackPack(self))
+        if (const SuperStackAnimate* const pack = StackPack(self); pack && pack->GetSuperStackMovie)
             if (std::string movie = pack->GetSuperStackMovie(stacks->front()).name; SymbolSurface(self.game).MovieExists(movie))
                 return movie;
     return previous(self, award);

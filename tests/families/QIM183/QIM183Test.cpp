@@ -18,6 +18,7 @@
 #include "features/MYSTERYSTACKS/MysteryStacks.h"
 #include "features/STACKS/Stacks.h"
 #include "tests/common/LayerTest.h"
+#include "tests/common/Presentation.h"
 
 namespace rw::test {
 namespace {
@@ -285,6 +286,8 @@ TEST_F(QIM183Test, TheAnimateStateRollsUpAsItFinishes) {
     act.win = 500;
     act.awards.push_back({.win = 500, .type = 2, .paylines = {1}});
     game.GameResults["Main"].acts.push_back(act);
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({3, 3, 3});
+    GiveRollupTiers(game);
     Animate& animate = *game.MainStates.animate;
     animate.OnStateStart(nullptr);
     EXPECT_FALSE(animate.Finished) << "no cell animates, and the state still plays";
