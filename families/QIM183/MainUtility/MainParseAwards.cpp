@@ -11,6 +11,7 @@
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "families/QIM183/QIM183.h"
+#include "features/MYSTERYSTACKS/MysteryStacks.h"
 #include "features/STACKS/Stacks.h"
 
 namespace rw::QIM183 {
@@ -66,12 +67,16 @@ void AddPickFGAward(ParseAwards& self) {
                 award.involved.push_back({reel - 1, segment - 1});
     }
     if (game.InBonus()) return;
+    // The reels have just stopped, before the mysterious reels' reveal: their mystery cells are kept as the symbol that the
+    // reveal makes of them, which the act pays and the player sees again after the free games.
     Grid<int>& saved = MysteryOf(game).savedVisibleSymbols;
     saved.clear();
     Grid<SymbolCell>& cells = utility.SymbolAttr();
+    const std::optional<int> hidden = game.Ext<MysteryStacksHelper>().hiddenSymbol;
     for (int reel = 1; reel <= cells.size(); ++reel) {
         List<int>& column = saved.push_back({});
-        for (const SymbolCell& cell : cells[reel]) column.push_back(cell.index);
+        for (const SymbolCell& cell : cells[reel])
+            column.push_back(hidden && HasAttr(game, cell.index, "Replacement") ? *hidden : cell.index);
     }
     const int bonus = game.Stage->GetBonusSymbol();
     for (int reel = 2; reel < reels; ++reel)

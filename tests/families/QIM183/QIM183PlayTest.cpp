@@ -216,6 +216,30 @@ TEST(QIM183FreeGamesPick, PicksTheSpinsAndRestoresTheReels) {
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:pickBonusIntro"), 0);
 }
 
+// A trigger that pays only once its mystery symbols are revealed: the host's evaluation after the pick pays what the reels
+// show, and after the free games the mysterious reels come back as revealed, on every platform's round checks.
+TEST(QIM183FreeGamesPick, AMysteryTriggerPaysAndComesBackRevealed) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    Game& game = play.game();
+    const Round round = PlayRound(play, "free-games-mystery");
+    EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+    EXPECT_GT(round.paid, Money());
+    const int hidden = 2;
+    for (int reel = 1; reel <= 2; ++reel)
+        for (int segment = 1; segment <= 3; ++segment)
+            EXPECT_EQ(game.MainUtility->VisibleSymbols[reel][segment], hidden) << reel << " " << segment;
+    const dev::Config config = PackConfig("family-QIM183");
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX", "SMARTPHONE/TALVO"}) {
+        dev::RunOptions options;
+        options.platform = platform;
+        options.spins = 2;
+        options.gaffe = "free-games-mystery";
+        options.player = dev::PlayerKind::Monkey;
+        const dev::RunOutcome outcome = dev::Run(config, options);
+        EXPECT_EQ(outcome.exitCode, 0) << platform << ": " << outcome.failure;
+    }
+}
+
 // A next stage that the transition lookup names no way to leaves the outro for the win cycle, which pays the act once, rather
 // than waiting for a host transition that never starts.
 TEST(QIM183FreeGamesPick, AnActWithNoTransitionOutShowsItsWinOnce) {
