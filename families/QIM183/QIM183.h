@@ -128,8 +128,8 @@ struct PickBonusIntro : Kind<PickBonusIntro, State> {
     HOOK(AnimatePickSymbols, void());
 };
 
-// The climb pick's screens stand at the settings' background point.
-host::Point PickBackgroundPoint(Game& game);
+// The settings' background point, where the family's screens and pop-ups stand.
+host::Point BackgroundPoint(Game& game);
 // White at this opacity.
 host::Color Faded(double alpha);
 

@@ -35,15 +35,6 @@ Money ClimbPay(Game& game) {
     return pick.leftAward[pick.currentLeftLevel].award + pick.rightAward[pick.currentRightLevel].award;
 }
 
-Point PickBackgroundPoint(Game& game) {
-    const std::optional<PanelPoint>& at = ActiveSettings(game).background;
-    return at ? Point{at->x, at->y} : Point{};
-}
-
-host::Color Faded(double alpha) {
-    return {.alpha = alpha, .red = 1, .green = 1, .blue = 1};
-}
-
 namespace {
 
 // The pick art is drawn from images of this size.
@@ -143,7 +134,7 @@ double BetMultiplier(Game& game) {
 
 void BackgroundMedia(PickBonusLoop& self) {
     Game& game = self.game;
-    const Point at = PickBackgroundPoint(game);
+    const Point at = BackgroundPoint(game);
     const int layer = BackgroundLayer(game);
     game.Stage->DrawMovie("PBBackground", at.x, at.y, layer, 1, 1, {}, nullptr, {});
     if (game.DigitalGlass) game.DigitalGlass->DrawMovie("PBBackgroundTop", at.x, at.y, game.Layer("Background"), 1, 1, {}, nullptr, {});

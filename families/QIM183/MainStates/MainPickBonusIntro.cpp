@@ -49,7 +49,7 @@ void Start(PickBonusIntro& self, State*) {
 Ref<State> Frame(PickBonusIntro& self) {
     Game& game = self.game;
     game.Platform->UI->Update();
-    const Point at = PickBackgroundPoint(game);
+    const Point at = BackgroundPoint(game);
     const int layer = game.Layer("TransitionIntoBonus");
     game.TransitionPlaying = game.Slot->DrawMovie("PBTransitionIntro", at.x, at.y, layer, 1, 1, {}, nullptr, {});
     if (game.DigitalGlass) game.DigitalGlass->DrawMovie("PBTransitionIntroTop", at.x, at.y, layer, 1, 1, {}, nullptr, {});

@@ -57,7 +57,7 @@ Ref<State> Frame(State& self) {
     Game& game = self.game;
     PickBonus& pick = PickBonusOf(game);
     pick.totalAward = ClimbPay(game);
-    const Point at = PickBackgroundPoint(game);
+    const Point at = BackgroundPoint(game);
     const int layer = game.Layer("TransitionIntoBonus");
     game.TransitionPlaying = game.Slot->DrawMovie("BonusToMathscreen", at.x, at.y, layer, 1, 1, {}, nullptr, {});
     if (game.DigitalGlass) game.DigitalGlass->DrawMovie("BonusToMathscreenTop", at.x, at.y, layer, 1, 1, {}, nullptr, {});

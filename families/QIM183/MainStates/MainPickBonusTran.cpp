@@ -41,7 +41,7 @@ Ref<State> Frame(State& self) {
     screen.BackgroundMedia();
     screen.DisplayPicks();
     screen.DisplayRewards();
-    const Point at = PickBackgroundPoint(game);
+    const Point at = BackgroundPoint(game);
     game.Stage->DrawMovie("PBReset", at.x, at.y, game.Layer("TransitionIntoBonus"), 1, 1, {}, nullptr, {});
     if (!game.Stage->IsSoundPlaying("PBReset")) game.Stage->PlaySound("PBReset", {});
     if (!pick.swap && game.Now() - pick.tranStart > DealDelay) DealTier(game);

@@ -78,8 +78,8 @@ void DrawTease(State& self) {
         tease.underscoreDucked = true;
     }
     if (game.Stage->MovieIsDone("PreCog")) return;
-    const std::optional<PanelPoint>& at = ActiveSettings(game).background;
-    game.Stage->DrawMovie("PreCog", at ? at->x : 0, at ? at->y : 0, game.Layer("Celebration"), 1, 1, {}, nullptr, {});
+    const host::Point at = BackgroundPoint(game);
+    game.Stage->DrawMovie("PreCog", at.x, at.y, game.Layer("Celebration"), 1, 1, {}, nullptr, {});
 }
 
 Ref<State> Frame(State& self) {

@@ -212,6 +212,8 @@ TEST(QIM183FreeGamesPick, PicksTheSpinsAndRestoresTheReels) {
     EXPECT_THAT(road,
                 testing::ElementsAre("Main:animate", "Main:pickFGBonusLoop", "Main:pickFGBonusOutro", "Main:returnFromBonusWinCycle"));
     EXPECT_EQ(game.MainUtility->VisibleSymbols[3][2], saved[3][2]);
+    EXPECT_EQ(game.TransitionStates.Find("TransitionIntro")->Ext<QIM183::FreeGamesIntro>().totalFG, 3 + 6 + 5)
+        << "the transition into the free games shows the games won";
     const std::vector<std::string> states = play.States();
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:pickBonusIntro"), 0);
 }
