@@ -30,6 +30,13 @@ inline Ref<State> CopyMainState(Game& game, std::string_view name) {
     return copy;
 }
 
+// The bonus record as the bonus root leaves it: empty meters and messages, the first act, award and line, no free spins
+// counted and no music yet.
+void SetBonusUtilityDefaults(StageUtility& bonus);
+// The members that answer for the stage in play, so that both records hold the same functions: taken as the bonus root
+// loads, so a later replacement of the main member does not reach the bonus.
+void ShareMainMembers(StageUtility& bonus, const StageUtility& main);
+
 // Starts the bonus stage's underscore (or the music of that name) looped, with the layout's loop points (SOUND BONUS_UNDERSCORE_LOOP_START
 // and _END, when both are there and the start is above 0), unless one is playing already or the stage has none.
 void StartBonusUnderscore(Game& game, std::string_view name = "Underscore");

@@ -119,7 +119,8 @@ public:
     HOOK(winAnimationExists, bool());
     HOOK(checkQualityLevel, void());
     // Switches on the reduced presentation (LITE): the short win cycle and its layout, which checkQualityLevel chooses.
-    void UseReducedPresentation();
+    // The older generation leaves a zoom or a dim whose record the layout lacks unset.
+    void UseReducedPresentation(bool intoMissingRecords = true);
     HOOK(overrideMobileOpTags, void());
     // Chooses the stage's evaluation modules and reel spinner by its math flags.
     HOOK(MakeModules, void(GameStage& stage));

@@ -1368,8 +1368,28 @@ void DevHost::SwapStages() {
     Swap();
 }
 
+void DevHost::ProcessTransitionTriggers() {
+    triggered_ = ApplyTriggers();
+}
+
 bool DevHost::Swap() {
     if (!game_) return false;
+    Game& game = *game_;
+    const std::string previous(game.StageName());
+    // Triggers that the game had applied before its swap are not applied again.
+    const std::optional<std::string> next = triggered_ ? std::exchange(triggered_, std::nullopt) : ApplyTriggers();
+    if (!next) return false;
+    recorder.Line("swap", Cat(previous, " ", *next));
+    game.Stage = *next == "Bonus" ? game.BonusStage : game.MainStage;
+    if (game.STAGE_INIT_FLAGS) game.STAGE_INIT_FLAGS = GetMathFlags(*next);
+    host::PrepStage(game, previous);
+    return true;
+}
+
+// What the act that leads to another stage triggers, and that stage's name; none, said on the console, where no act leads
+// anywhere.
+std::optional<std::string> DevHost::ApplyTriggers() {
+    if (!game_) return std::nullopt;
     Game& game = *game_;
     const std::string previous(game.StageName());
     const host::StageResult* result = Result(previous);
@@ -1378,13 +1398,13 @@ bool DevHost::Swap() {
     const bool bonusSpent = previous == "Bonus" && bonusPlayed_ >= bonusTotal_;
     if (!leading && !bonusSpent) {
         Print(Cat("SwapStages: no act of the ", previous, " stage leads to another stage"));
-        return false;
+        return std::nullopt;
     }
-    const std::string next = leading ? *leading->nextStageKey : std::string("Main");
+    std::string next = leading ? *leading->nextStageKey : std::string("Main");
     if (next == "Bonus") {
         if (!game.BonusStage) {
             Print("SwapStages: the game has no bonus stage");
-            return false;
+            return std::nullopt;
         }
         // Entering starts a count of free spins, which the game sets back to 0 itself; a retrigger raises it.
         // The stored results are the bonus's own: stored at its trigger, or, for a bonus that the host did not trigger,
@@ -1400,10 +1420,7 @@ bool DevHost::Swap() {
             bonusTotal_ += SpinsAdded(*leading);
         }
     }
-    recorder.Line("swap", Cat(previous, " ", next));
-    game.Stage = next == "Bonus" ? game.BonusStage : game.MainStage;
-    host::PrepStage(game, previous);
-    return true;
+    return next;
 }
 
 void DevHost::SwitchAssets(std::string_view assets) {

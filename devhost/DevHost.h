@@ -331,6 +331,7 @@ public:
     std::string GetSubDirectory() override;
     void StartTransition(std::string_view name) override;
     void SwapStages() override;
+    void ProcessTransitionTriggers() override;
     void ForceTransition(std::string_view name) override;
     void SwitchAssets(std::string_view assets) override;
     void SwitchLanguage(std::string_view language) override;
@@ -582,6 +583,8 @@ private:
     // The free spins of the bonus that the round's pick chose, where a pack's pick decides them.
     std::optional<int> pickedSpins_;
     int bonusPlayed_ = 0, bonusTotal_ = 0;
+    // The stage that triggers applied ahead of their swap lead to.
+    std::optional<std::string> triggered_;
     // The main stage has no free spins of its own, unless a layer sets some.
     int mainTotal_ = 0;
     // The free spins answered in this bonus: touch builds count theirs when they ask, before the answer comes.
@@ -611,6 +614,7 @@ private:
     void EndOwnTransition();
     // Swaps to the stage that the act leads to; false, with a line on the console, when none does.
     bool Swap();
+    std::optional<std::string> ApplyTriggers();
     bool reload_ = false;
     bool quit_ = false;
     int shortcut_ = 0;

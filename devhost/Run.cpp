@@ -412,6 +412,11 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     } catch (const Error& error) {
         throw ConfigError(config.file, "", Cat("the game does not boot: ", error.what()));
     }
+    if (!config.plays) {
+        // A base whose states are still to come boots and stops there.
+        outcome.summary = Json(session, 0, wagered, won, session.game->MainUtility->credits.ToText());
+        return outcome;
+    }
     if (!session.game->CurrentMainState) fail("the game has no main state after it booted");
 
     const int budget = options.frameBudget > 0 ? options.frameBudget : static_cast<int>(session.fps * 600);

@@ -1224,9 +1224,13 @@ win = "0"
     session.Step();
     host::Act& trigger = session.game->GameResults["Main"].acts[1];
     ASSERT_EQ(trigger.nextStageKey, "Bonus");
+    // A game that has the triggers applied ahead of its swap gets them once.
+    host.ProcessTransitionTriggers();
+    EXPECT_EQ(host.TotalSpins("Bonus"), 10);
     host.SwapStages();
     EXPECT_TRUE(session.game->InBonus());
     EXPECT_EQ(host.TotalSpins("Bonus"), 10);
+    EXPECT_THAT(*session.game->STAGE_INIT_FLAGS, testing::Eq(host.GetMathFlags("Bonus"))) << "the stage start publishes its flags";
     ASSERT_TRUE(host.DoGame("Bonus"));
     session.Step();
     EXPECT_EQ(host.SpinsPlayed("Bonus"), 1);
