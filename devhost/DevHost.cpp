@@ -1104,6 +1104,18 @@ void DevHost::RedoChoiceEvaluation(std::string_view stage, int act) {
     host::Act& played = result->acts[act];
     const std::vector<int> stops(played.stops.begin(), played.stops.end());
     host::Act again = Evaluate(stage, stops);
+    // The act pays what its cells show at rest, as the packs shaped it, where that is not what its stops land on: the
+    // mystery symbols revealed, the random wilds.
+    const std::string_view key = stage == "Bonus" && config.hasBonus ? "Bonus" : "Main";
+    const Picture landed = PictureOf(Reels(key), stops);
+    Picture shown = landed;
+    for (int reel = 0; reel < static_cast<int>(shown.size()); ++reel)
+        for (int row = 0; row < static_cast<int>(shown[reel].size()); ++row)
+            if (const std::optional<int> symbol = ShownAtRest(stage, act, reel + 1, row + 1)) shown[reel][row] = *symbol;
+    if (shown != landed) {
+        again = EvaluatePicture(config.maths, key, shown, roundBet_, GetActivePaylines());
+        if (feature_ && Reels(key).featureWays) AddFeatureWays(config.maths, key, again, roundBet_);
+    }
     played.awards = std::move(again.awards);
     played.win = again.win;
 }

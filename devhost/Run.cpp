@@ -510,8 +510,11 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
                 session.game->BonusUtility ? session.game->BonusUtility->FindExt<CarriedWinMeter>() : nullptr;
             if (spin.bonusSpins > 0 && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE") && !(carried && carried->carried))
                 shownWin = paid - spin.main.win;
-            for (const PackMaker* pack : PackMakersOf(config))
+            for (const PackMaker* pack : PackMakersOf(config)) {
                 if (pack->winMeterShowsBonusJackpots) shownWin += spin.bonusJackpots;
+                if (const std::optional<Money> shows = pack->winMeterShows ? pack->winMeterShows(host, spin) : std::nullopt)
+                    shownWin = *shows;
+            }
             // A later request that came to nothing has cleared the win meter for a spin that never was.
             if (host.RequestLost()) shownWin = 0;
             const StageUtility& main = *session.game->MainUtility;
