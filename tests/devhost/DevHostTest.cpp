@@ -2082,9 +2082,10 @@ TEST(Runs, EachCheckCanFail) {
     struct Case {
         std::string broken, message;
     };
-    for (const Case& c : {Case{"picture", "the reels do not show the act's picture"}, Case{"credits", "the credit meter shows"},
-                          Case{"win", "the win meter shows"}, Case{"stick", "has not come back to idle"},
-                          Case{"empty", "returned an empty state"}, Case{"nan", "not finite"}}) {
+    for (const Case& c :
+         {Case{"picture", "the reels do not show the act's picture"}, Case{"credits", "the credit meter shows"},
+          Case{"win", "the win meter shows"}, Case{"stick", "has not come back to idle"}, Case{"empty", "returned an empty state"},
+          Case{"nan", "not finite"}, Case{"idle", "the reels do not show the act's picture"}}) {
         SCOPED_TRACE(c.broken);
         const Config config = configs.Game(fmt::format("[layout.DEVTEST]\nBREAK = \"{}\"\n", c.broken));
         const RunOutcome outcome = dev::Run(config, Options(3, PlayerKind::Patient, "small-win"));
@@ -2110,6 +2111,17 @@ TEST(Runs, EachCheckCanFail) {
     // And the standard game itself passes them.
     const RunOutcome standard = dev::Run(configs.Load("standard"), Options(1));
     EXPECT_EQ(standard.exitCode, 0) << standard.failure;
+}
+
+// A round that ends on a screen of its own, without the reels, shows them again from idle's first frame, where they are checked;
+// the run plays on to that frame, its last.
+TEST(Runs, ARoundThatEndsOnAScreenOfItsOwnShowsThePictureInIdle) {
+    const Configs configs;
+    for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient, PlayerKind::Monkey}) {
+        const RunOutcome outcome = dev::Run(configs.Game("[layout.DEVTEST]\nBREAK = \"scene\"\n"), Options(3, player, "small-win"));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+        EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 3"));
+    }
 }
 
 // A bonus that stops in its second free spin: the host, asked nothing more, answers no more.
