@@ -506,11 +506,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         if (answered > roundSpins && (atRest || closed)) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             // A player who spins again before the game rests in idle plays several spins in one round: each counts.
-            for (std::size_t played = roundSpins; played < host.spins().size(); ++played) {
-                const RoundTotal total = Totals(host.spins()[played]);
-                wagered += host.spins()[played].bet;
-                won += total.paid + total.jackpots;
-            }
+            wagered = host.spins().Wagered();
+            won = host.spins().Won();
             const SpinRecord& spin = host.spins().back();
             const auto [paid, jackpots] = Totals(spin);
             // Credits take the bet, every win and every jackpot; the win meter shows the wins.

@@ -1527,6 +1527,23 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
 }
 
+// A player who spins again from the win cycle of spins that all win plays them as one round, here of more spins than the host
+// keeps for its replays: each counts, also those that the host no longer keeps.
+TEST(Runs, ARoundOfMoreSpinsThanTheHostKeepsCountsEachOfThem) {
+    const Configs configs;
+    std::string strip = "\"M4\"", strips = "[";
+    for (int stop = 2; stop <= 40; ++stop) strip += ", \"M4\"";
+    for (int reel = 1; reel <= 5; ++reel) strips += Cat(reel > 1 ? ", [" : "[", strip, "]");
+    configs.Write("every-spin-wins", Cat("extends = \"standard\"\n[maths.Main]\nstrips = ", strips, "]\n"));
+    const Config config = configs.Load("every-spin-wins");
+    const int spins = SpinLog::Kept + 5;
+    const RunOutcome outcome = dev::Run(config, Options(spins, PlayerKind::Impatient));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+    EXPECT_THAT(outcome.summary, HasSubstr("\"Main:idle\": 1,")) << "one round";
+    EXPECT_EQ(Field(outcome.summary, "host_credits"),
+              config.wallet.credits - Field(outcome.summary, "wagered") + Field(outcome.summary, "won"));
+}
+
 // Hiding a smart reel's bonus symbol leaves no hole: where no smart movie stands in for it, on plain or tumbling reels, its
 // picture stays; where one does, the movie shows in its cell.
 TEST(Runs, AHiddenStaticLeavesNoHoleWhereNoSmartMovieStandsIn) {
