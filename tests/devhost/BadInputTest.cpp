@@ -214,6 +214,9 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"family-QIM107", 5038, "a bezel of no height makes the win cycle's background piece not finite"},
         {"family-QIM069", 5551, "a bezel whose width is a table makes the win cycle's background piece not finite"},
         {"family-QIM124", 9711, "an award of the pick symbol in an act without a pick leaves the act, and its credits are never paid"},
+        {"family-QIM245", 6064, "an award without a type goes into a pick that the act gives nothing to reveal, and holds the board"},
+        {"family-QIM245", 7174, "the same on the tablet, with a transition of the host's"},
+        {"family-QIM245", 9764, "the same with a respin mark"},
     };
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     for (const Case& c : cases) {
