@@ -217,6 +217,7 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"family-QIM245", 6064, "an award without a type goes into a pick that the act gives nothing to reveal, and holds the board"},
         {"family-QIM245", 7174, "the same on the tablet, with a transition of the host's"},
         {"family-QIM245", 9764, "the same with a respin mark"},
+        {"game-QIM071", 9441, "collection symbols that loop beside another win hold the bonus animation for ever"},
     };
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     for (const Case& c : cases) {
