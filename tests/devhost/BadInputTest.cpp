@@ -179,6 +179,8 @@ TEST(BadInput, SpoiltLayoutValuesPlayOrEndInAnError) {
         {"family-QIM159", "PROTOTYPE/VRX", "retrigger", "PRESENTATION.PRE_ROLL_UP", Tree(-1), 6956, PlayerKind::Monkey, true},
         // Super symbols whose switch reads as one art per symbol where the stage has only art per size: no hole in the reels.
         {"supersymbols-singles", "TABLET/VRX", "", "SUPERSYMBOLS.USE_MULTIPLE_MOVIES", Tree("abc"), 9977, PlayerKind::Monkey, true},
+        // Reels grouped other than the strips lay out their super symbols: sizes without art show their own symbol.
+        {"supersymbols-singles", "TABLET/VRX", "", "SUPERSYMBOLS.SUPERSYMBOLREEL", Tree("abc"), 9977, PlayerKind::Monkey, true},
         // A bounce that keeps more than the fall's speed.
         {"family-QIM049-preroll", "TABLET/VRX", "", "TUMBLER.BOUNCE_FACTOR", Tree(1e308), 4442, PlayerKind::Patient, false}};
     for (const Case& c : cases) {
