@@ -1124,7 +1124,16 @@ void SpinLog::AddBonus(const host::StageResult& result) {
     SpinRecord& latest = kept_.back();
     ++latest.bonusSpins;
     latest.bonusPaid += result.win;
-    for (const host::Act& act : result.acts) latest.bonusJackpots += act.JackpotCreditsValue.value_or(0);
+    won_ += result.win;
+    for (const host::Act& act : result.acts) {
+        latest.bonusJackpots += act.JackpotCreditsValue.value_or(0);
+        won_ += act.JackpotCreditsValue.value_or(0);
+    }
+}
+
+void SpinLog::PayBeside(const Money& amount) {
+    kept_.back().besideActs += amount;
+    won_ += amount;
 }
 
 const SpinRecord& SpinLog::operator[](std::size_t spin) const {
@@ -1133,6 +1142,9 @@ const SpinRecord& SpinLog::operator[](std::size_t spin) const {
 }
 
 void SpinLog::push_back(SpinRecord spin) {
+    wagered_ += spin.bet;
+    won_ += spin.main.win;
+    for (const host::Act& act : spin.main.acts) won_ += act.JackpotCreditsValue.value_or(0);
     kept_.push_back(std::move(spin));
     if (kept_.size() > Kept) kept_.pop_front(), ++dropped_;
 }
@@ -1180,7 +1192,7 @@ void DevHost::AddCredits(const Money& amount) {
 void DevHost::PayBesideActs(const Money& amount) {
     if (spins_.empty()) Fail("the host pays {} beside the acts with no spin in play", amount.ToText());
     credits_ += amount;
-    spins_.back().besideActs += amount;
+    spins_.PayBeside(amount);
 }
 
 void DevHost::SyncCredits() {

@@ -60,14 +60,20 @@ public:
     bool empty() const { return kept_.empty(); }
     const SpinRecord& operator[](std::size_t spin) const;
     const SpinRecord& back() const { return kept_.back(); }
-    SpinRecord& back() { return kept_.back(); }
     void push_back(SpinRecord spin);
     // A free spin of the latest spin.
     void AddBonus(const host::StageResult& result);
+    // A payment beside the acts of the latest spin.
+    void PayBeside(const Money& amount);
+    // What every spin played staked, and what it paid with its free spins, jackpots and payments beside the acts: those that
+    // are no longer kept too, since a round of spins that follow each other from the win cycle may outlast the log.
+    const Money& Wagered() const { return wagered_; }
+    const Money& Won() const { return won_; }
 
 private:
     std::deque<SpinRecord> kept_;
     std::size_t dropped_ = 0;
+    Money wagered_, won_;
 };
 
 // The development host: every interface of host/Host.h over one configuration, a virtual clock and one seeded generator.

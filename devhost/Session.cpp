@@ -127,6 +127,12 @@ bool Session::AtRest() const {
     return InMainState(game.get(), "idle") && !host.RequestPending() && host.Transition().empty();
 }
 
+bool Session::IdleDrew() const {
+    if (!game || game->StageName() != "Main") return false;
+    const Ref<State>& ran = game->SlotState->lastState;
+    return ran && ran->Name == "idle";
+}
+
 bool Session::AtRestInWinCycle() const {
     // A state entered on this frame starts on the next, so until then the meters and flags are the last round's. An act that
     // follows (a respin's) is still to be shown.

@@ -339,6 +339,11 @@ inline SuperSymbols& Supers(Game& game) {
 
 SuperSpinner& SuperSpinnerOf(Game& game);
 
+// A super symbol at rest, from its indicator's cell: its art, or, where the stage has no art of its size (as when the layout
+// groups the reels other than the strips lay out their super symbols), its own symbol in each cell of the window that it
+// covers, as a broken-up one shows, rather than a hole in the reels.
+void DrawRestingSuperSymbol(Game& game, int reel, int row, const SuperSymbolInfo& info);
+
 // A spin's start: the saved symbols of earlier break-ups must not come back at a later revert, and their marks must not hide
 // the super symbols that land now. The broken-up cells themselves are not reverted.
 void ForgetBreakUps(Game& game);

@@ -21,6 +21,7 @@
 #include "devhost/Screen.h"
 #include "devhost/Session.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::dev {
 namespace {
@@ -359,6 +360,26 @@ TEST_F(SuperTest, EnteringTheBonusDropsTheNewestSavedSymbolsAndARetriggerKeepsTh
     EXPECT_EQ(count(CellFieldOf<&SymbolCell::index>()), 0);
     EXPECT_EQ(count(CellFieldOf<&SymbolCell::name>()), 1);
     EXPECT_EQ(&*bonus.ReelSpinner, &SuperSpinnerOf(game()));
+}
+
+// A layout that groups the reels other than the strips lay out their super symbols, here each reel on its own, makes sizes
+// that the stage has no art for: such a super symbol shows its own symbol in the cells of the window that it covers, hanging
+// from above the window or standing in it, and a filler that no super symbol covers shows its blank art.
+TEST(SuperGroups, ASuperSymbolOfASizeWithoutArtShowsItsOwnSymbol) {
+    const Config config = test::PackConfig("supersymbols-singles", R"(
+[layout.SUPERSYMBOLS]
+SUPERSYMBOLREEL = "abc"
+[gaffes.hanging]
+stops = [9, 26, 30, 14, 14]
+[gaffes.standing]
+stops = [9, 20, 30, 14, 14]
+[gaffes.uncovered]
+stops = [27, 21, 21, 21, 27]
+)");
+    for (const std::string gaffe : {"hanging", "standing", "uncovered"}) {
+        const RunOutcome outcome = dev::Run(config, {.platform = "TABLET/VRX", .spins = 1, .gaffe = gaffe});
+        EXPECT_EQ(outcome.exitCode, 0) << gaffe << ": " << outcome.failure;
+    }
 }
 
 TEST_F(SuperTest, EveryGaffePlays) {
