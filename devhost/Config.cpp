@@ -556,30 +556,6 @@ void ReadAssets(const Reader& reader, const toml::table& table, std::vector<Asse
     }
 }
 
-const std::set<std::string, std::less<>>& KnownPlatforms() {
-    static const std::set<std::string, std::less<>> known = {"CANVAS",
-                                                             "PROTOTYPE/VRX",
-                                                             "PROTOTYPE/DURNA",
-                                                             "PROTOTYPE/FERNWICK",
-                                                             "PROTOTYPE/ZOL",
-                                                             "PROTOTYPE/K82",
-                                                             "SMARTPHONE/VRX",
-                                                             "SMARTPHONE/QEP",
-                                                             "SMARTPHONE/DURNA",
-                                                             "SMARTPHONE/NWQ",
-                                                             "SMARTPHONE/RAZ",
-                                                             "SMARTPHONE/TALVO",
-                                                             "SMARTPHONE/OMRA_EMSCRIPTEN",
-                                                             "TABLET/VRX",
-                                                             "TABLET/QEP",
-                                                             "TABLET/DURNA",
-                                                             "TABLET/NWQ",
-                                                             "TABLET/RAZ",
-                                                             "TABLET/TALVO",
-                                                             "TABLET/OMRA_EMSCRIPTEN"};
-    return known;
-}
-
 Config Interpret(const toml::table& table, const std::string& id, const std::string& file) {
     const Reader reader(file);
     Config config;
@@ -739,6 +715,30 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
 }
 
 }  // namespace
+
+const std::set<std::string, std::less<>>& KnownPlatforms() {
+    static const std::set<std::string, std::less<>> known = {"CANVAS",
+                                                             "PROTOTYPE/VRX",
+                                                             "PROTOTYPE/DURNA",
+                                                             "PROTOTYPE/FERNWICK",
+                                                             "PROTOTYPE/ZOL",
+                                                             "PROTOTYPE/K82",
+                                                             "SMARTPHONE/VRX",
+                                                             "SMARTPHONE/QEP",
+                                                             "SMARTPHONE/DURNA",
+                                                             "SMARTPHONE/NWQ",
+                                                             "SMARTPHONE/RAZ",
+                                                             "SMARTPHONE/TALVO",
+                                                             "SMARTPHONE/OMRA_EMSCRIPTEN",
+                                                             "TABLET/VRX",
+                                                             "TABLET/QEP",
+                                                             "TABLET/DURNA",
+                                                             "TABLET/NWQ",
+                                                             "TABLET/RAZ",
+                                                             "TABLET/TALVO",
+                                                             "TABLET/OMRA_EMSCRIPTEN"};
+    return known;
+}
 
 ConfigError::ConfigError(const std::string& file, const std::string& key, const std::string& problem)
     : std::runtime_error(key.empty() ? Cat(file, ": ", problem) : Cat(file, ": ", key, ": ", problem)) {}

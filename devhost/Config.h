@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -194,6 +195,9 @@ Config LoadConfig(std::string_view idOrPath, const std::filesystem::path& folder
 std::vector<std::string> ConfigIds(const std::filesystem::path& folder);
 // The folder that holds the configurations: $REELWRIGHT_CONFIGS, else the source tree's.
 std::filesystem::path DefaultConfigFolder();
+
+// Every "PLATFORM/PUBLISHER" (and CANVAS) that a configuration may list.
+const std::set<std::string, std::less<>>& KnownPlatforms();
 
 // Whether a name matches a pattern of '*' and '?'.
 bool MatchesPattern(std::string_view pattern, std::string_view name);

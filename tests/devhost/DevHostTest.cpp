@@ -262,6 +262,15 @@ TEST(Configs, TheFirstCommentDescribesTheConfiguration) {
         EXPECT_FALSE(LoadConfig(id, DefaultConfigFolder()).description.empty()) << id << " says nothing of what it plays";
 }
 
+// Every platform and publisher that the host offers is played by some configuration, so that the runs reach its code.
+TEST(Configs, EveryPlatformIsListedBySomeConfiguration) {
+    std::set<std::string, std::less<>> listed;
+    for (const std::string& id : ConfigIds(DefaultConfigFolder()))
+        for (const std::string& platform : LoadConfig(id, DefaultConfigFolder()).platforms) listed.insert(platform);
+    for (const std::string& platform : KnownPlatforms())
+        EXPECT_TRUE(listed.contains(platform)) << platform << " is listed by no configuration";
+}
+
 // The developer overlays (stop numbers, evaluated symbols, the cross over a differing cell) draw on the fixed depth 6; a
 // layout whose reels or symbols, or what lies just above them, reach it hides the overlays.
 TEST(Configs, EveryLayoutKeepsItsReelsBeneathTheDeveloperOverlays) {
@@ -1525,6 +1534,20 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
     flaky.network = Network::Flaky;
     const RunOutcome outcome = dev::Run(config, flaky);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+}
+
+// A run plays the spins asked for and no more, also where the last spin's round ends after a bonus, in the win cycle of the
+// return, which waits for a press as the main win cycle does: every player lets it run out, as the round's first spin
+// shows, or its last of two.
+TEST(Runs, ARunWhoseLastSpinEndsAfterABonusPlaysNoFurtherSpin) {
+    for (const std::string id : {"standard", "tumbleblast", "game-QIM001"})
+        for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient, PlayerKind::Monkey})
+            for (const int spins : {1, 2}) {
+                const RunOutcome outcome =
+                    dev::Run(LoadConfig(id, DefaultConfigFolder()), {.spins = spins, .seed = 1, .gaffe = "bonus", .player = player});
+                EXPECT_EQ(outcome.exitCode, 0) << id << ": " << outcome.failure;
+                EXPECT_THAT(outcome.summary, HasSubstr(fmt::format("\"spins\": {},", spins))) << id << " " << static_cast<int>(player);
+            }
 }
 
 // Hiding a smart reel's bonus symbol leaves no hole: where no smart movie stands in for it, on plain or tumbling reels, its
