@@ -42,6 +42,9 @@ public:
         // A press in the main win cycle ends the win and spins again: once its spins are played, the player lets the last
         // win run out, and only picks where the game offers places.
         if (!wantsSpin && session_.LastWinRunsOut()) {
+            // A roll-up of the bonus's total that outlasts the player's patience is slammed, as a player would; what has
+            // settled is left.
+            if (waited > 3 && session_.ReturnRollsUp() && Every(1)) return Spin();
             if (waited > 1 && Offered() && Every(1)) Pick();
             return;
         }

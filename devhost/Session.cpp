@@ -136,12 +136,18 @@ bool Session::AtRestInWinCycle() const {
     if (!InMainWinCycle(game.get())) return false;
     const auto results = game->GameResults.find("Main");
     if (results != game->GameResults.end() && game->MainUtility->CurrentAct < results->second.acts.size()) return false;
-    return game->SlotState->lastState.get() == game->CurrentMainState.get() && game->MainUtility->allAwardsShown &&
-           !game->TransitionPlaying && !game->RollupPlayer->IsRollingUp() && !host.RequestPending() && host.Transition().empty();
+    // The return's win cycle may go on cycling the bonus's awards: once its roll-up is over, it waits for the press all the same.
+    const bool shown = game->MainUtility->allAwardsShown || InMainState(game.get(), "returnFromBonusWinCycle");
+    return game->SlotState->lastState.get() == game->CurrentMainState.get() && shown && !game->TransitionPlaying &&
+           !game->RollupPlayer->IsRollingUp() && !host.RequestPending() && host.Transition().empty();
 }
 
 bool Session::SettledInWinCycle() {
     return AtRestInWinCycle() && game->MainUtility->credits == host.GetCredits();
+}
+
+bool Session::ReturnRollsUp() const {
+    return InMainState(game.get(), "returnFromBonusWinCycle") && game->RollupPlayer->IsRollingUp();
 }
 
 bool Session::LastWinRunsOut() {

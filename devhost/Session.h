@@ -61,6 +61,8 @@ public:
     // In the main win cycle of the round's last act, rolling up or settled, or in the return from a bonus that leads into
     // one: a player who is done lets it run out.
     bool LastWinRunsOut();
+    // In the win cycle of the return from a bonus while its roll-up runs.
+    bool ReturnRollsUp() const;
     double StateSince() const { return stateSince_; }
 
 private:

@@ -2020,7 +2020,7 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
         const RunOutcome outcome = dev::Run(config, options);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
         std::vector<std::string> calls = Traced(options.trace, "bridge");
-        // The run ends in the next spin; the bonus ends with its total.
+        // The run ends in the return's win cycle; the bonus ends with its total.
         const auto total = std::find_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("OnBigBonus"); });
         if (total != calls.end()) calls.erase(total + 1, calls.end());
         if (spinMomentsOnly)
@@ -2046,13 +2046,12 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
     EXPECT_EQ(bridgeCalls("SMARTPHONE/OMRA_EMSCRIPTEN"), web);
     std::vector<std::string> raz;
     for (int played = 0; played < 11; ++played) raz.insert(raz.end(), spin.begin(), spin.end());
-    raz.push_back("OnSpinStart");
-    EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ"), raz) << "the trigger, ten free spins and the start of the next spin";
+    EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ"), raz) << "the trigger and ten free spins";
     // The bonus begins once the transition into it has ended, and ends before the transition out of it does.
     std::vector<std::string> whole(raz.begin(), raz.begin() + 2);
     for (const char* call : {"OnTransitionStart false", "OnTransitionEnd", "OnBonusStart"}) whole.push_back(call);
-    whole.insert(whole.end(), raz.begin() + 2, raz.end() - 1);
-    for (const char* call : {"OnTransitionStart false", "OnBonusEnd", "OnTransitionEnd", "OnSpinStart"}) whole.push_back(call);
+    whole.insert(whole.end(), raz.begin() + 2, raz.end());
+    for (const char* call : {"OnTransitionStart false", "OnBonusEnd", "OnTransitionEnd"}) whole.push_back(call);
     EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ", false), whole);
 }
 
