@@ -473,8 +473,12 @@ private:
     void SpinBonus();
     // The act of a result that leads to another stage: the last with a stage key.
     static const host::Act* LeadingAct(const host::StageResult& result);
-    // One free spin as the host evaluates it, shaped by the packs: the gaffe's next stops or random ones.
+    // One free spin as the host evaluates it, shaped by the packs: the gaffe's next stops or random ones; or the gaffe's next
+    // whole result.
     host::StageResult EvaluateBonusSpin(int spin);
+    host::StageResult LiteralBonusSpin(host::StageResult result, int spin);
+    // Holds a free spin's retrigger to the cap, and leads the last free spin back.
+    void LeadOn(host::Act& act, int spin);
     int SpinsUnderCap(int awarded) const;
     int SpinsAdded(const host::Act& retrigger) const;
     // Stores the whole bonus that a main result triggers into the game's StoredBonusSpins.
