@@ -45,6 +45,7 @@ inline std::vector<WildCell> ChooseWildCells(PackSpin& spin, const Picture& pict
 inline bool IsWildCarrier(const host::Award& award) {
     return award.outcomeType == "ScatterTallex" && award.win == 0;
 }
+
 // Whether the carrier names the cells of the bonus symbols that keep their place: the random-wilds feature keeps them itself
 // and flies a wild onto them all the same, where a game that turns every cell of the carrier wild must not hear of them.
 enum class KeptBonusCells { Named, Left };
