@@ -6,6 +6,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/MainUtility/MainPrepStage.h"
@@ -24,8 +25,12 @@ namespace {
 // earlier layer has, is taken for a misspelling of that path and refused. A path of a layer's own that only some of its games
 // load is no misspelling, nor is a path of another platform or publisher, which runs there; the tests of the development
 // host find the modules that no configuration loads.
-void RefuseMisspeltModules(Game& game, const std::vector<Layer>& layers) {
+void RefuseMisspeltModules(Game& game, const std::vector<Layer>& launched) {
     constexpr std::size_t Letters = 2;
+    if (launched.empty()) return;
+    // The base, and what it borrows, come first.
+    const std::vector<Layer> layers = WithBorrowedModules(launched);
+    const Layer* const base = &*std::ranges::find_if(layers, [&](const Layer& layer) { return layer.name == launched.front().name; });
     const Platform& platform = Require(game.Platform.get(), "the platform");
     const std::string here = ToLower(Cat("Platform/", platform.folder, "/"));
     const std::string publisher = ToLower(Cat(here, "Publisher/", platform.PublisherFolder(), "/"));
@@ -44,8 +49,8 @@ void RefuseMisspeltModules(Game& game, const std::vector<Layer>& layers) {
         };
         for (const Module* module : *modules) {
             const std::string path = ToLower(module->path);
-            if (&layer == &layers.front() || !module->load || !taken(module->path) || game.WasLoaded(module->path) ||
-                known.contains(path) || elsewhere(path))
+            if (&layer <= base || !module->load || !taken(module->path) || game.WasLoaded(module->path) || known.contains(path) ||
+                elsewhere(path))
                 continue;
             if (const std::vector<std::string> meant = Nearest(module->path, earlier, 1, Letters); !meant.empty())
                 Fail("{} has a module \"{}\" that nothing loads, so it would never run: did you mean \"{}\"?", layer.name, module->path,
@@ -145,10 +150,16 @@ void OnStageStart(Game& game) {
     game.Utility().OnStageStart();
 }
 
+void SetReelSpinner(Game& game, std::string_view type, std::string_view stage) {
+    StageNamed(game, stage);
+    game.Utility(stage).ReelSpinner = type == "ReelTumbler" ? game.ReelTumbler : Ref<Spinner>(game.StandardSpinner);
+}
+
 // The bonus stage's launch hook follows the main one's, as the development platform's first stage start runs them.
 void OnGameLaunch(Game& game) {
     game.MainUtility->OnGameLaunch();
-    if (game.BonusStage) game.BonusUtility->OnGameLaunch();
+    // The older generation's bonus has no launch of its own.
+    if (game.BonusStage && game.BonusUtility->OnGameLaunch) game.BonusUtility->OnGameLaunch();
 }
 
 // The host has made the new stage current; its record names the state to run there.

@@ -13,6 +13,7 @@ using config::ConfigError;
 using config::ConfigIds;
 using config::FortuneMaths;
 using config::Gaffe;
+using config::KnownPlatforms;
 using config::LoadConfig;
 using config::MatchesPattern;
 using config::Maths;
