@@ -416,7 +416,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     }
     if (!config.plays) {
         // A base whose states are still to come boots and stops there.
-        outcome.summary = Json(session, 0, wagered, won, session.game->MainUtility->credits.ToText());
+        outcome.summary = Json(session, seed, 0, wagered, won, session.game->MainUtility->credits.ToText());
         return outcome;
     }
     if (!session.game->CurrentMainState) fail("the game has no main state after it booted");
