@@ -188,10 +188,12 @@ void MakeModules(Game& game, GameStage& stage) {
 
 // A platform folder is one whose root module exists, "Platform/<folder>/Platform_<folder>", and a publisher of it one whose
 // root exists below it; a host that names another is refused with those there are, where it would fail on a path or play
-// without its publisher's changes. A platform without publishers takes any.
+// without its publisher's changes. A platform without publishers in the game takes any: a base that borrows common's
+// platform has only what it borrows.
 void CheckPlatform(Game& game, const Platform& platform) {
     std::vector<std::string> folders, publishers;
     for (const Module* module : *Module::OfLayer("common")) {
+        if (!game.HasModule(module->path)) continue;
         std::vector<std::string_view> parts;
         for (std::string_view rest = module->path;;) {
             const std::size_t slash = rest.find('/');

@@ -660,9 +660,9 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     const bool rowMajor = EqualIgnoringCase(config.layout.Text("SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR", ""), "TRUE");
     for (auto& [name, stage] : config.maths.stages) stage.rowMajor = stage.independent && rowMajor;
     if (const auto* wallet = table["wallet"].as_table()) {
-        reader.Keys(
-            *wallet, "wallet",
-            {"credits", "bet_levels", "bet_level", "bet_options", "real_money", "xp_per_level", "opening_bet", "elsewhere", "tournament"});
+        reader.Keys(*wallet, "wallet",
+                    {"credits", "bet_levels", "bet_level", "bet_options", "real_money", "xp_per_level", "free_games_xp", "opening_bet",
+                     "elsewhere", "tournament"});
         Wallet& w = config.wallet;
         if (const auto* credits = (*wallet)["credits"].node()) w.credits = reader.Amount(credits, "wallet.credits");
         if (const auto* levels = (*wallet)["bet_levels"].node()) {
