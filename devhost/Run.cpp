@@ -42,6 +42,9 @@ public:
         // A press in the main win cycle ends the win and spins again: once its spins are played, the player lets the last
         // win run out, and only picks where the game offers places.
         if (!wantsSpin && session_.LastWinRunsOut()) {
+            // A roll-up of the bonus's total that outlasts the player's patience is slammed, as a player would; what has
+            // settled is left.
+            if (waited > 3 && session_.ReturnRollsUp() && Every(1)) return Spin();
             if (waited > 1 && Offered() && Every(1)) Pick();
             return;
         }
@@ -412,6 +415,11 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
     } catch (const Error& error) {
         throw ConfigError(config.file, "", Cat("the game does not boot: ", error.what()));
     }
+    if (!config.plays) {
+        // A base whose states are still to come boots and stops there.
+        outcome.summary = Json(session, 0, wagered, won, session.game->MainUtility->credits.ToText());
+        return outcome;
+    }
     if (!session.game->CurrentMainState) fail("the game has no main state after it booted");
 
     const int budget = options.frameBudget > 0 ? options.frameBudget : static_cast<int>(session.fps * 600);
@@ -514,14 +522,23 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             // Credits take the bet, every win and every jackpot; the win meter shows the wins.
             const Money expected = host.Replaying() ? spin.startCredits - spin.bet + paid + jackpots : host.GetCredits();
             // A game that rolls the trigger's win up before the bonus shows only the free spins' wins afterwards, unless its
-            // free games carried the main win meter in all the same.
+            // free games carried the main win meter in all the same; and only the win of a pack's own stage (a pick) that
+            // the spin entered after its win cycle.
             Money shownWin = paid;
             const CarriedWinMeter* const carried =
                 session.game->BonusUtility ? session.game->BonusUtility->FindExt<CarriedWinMeter>() : nullptr;
-            if (spin.bonusSpins > 0 && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE") && !(carried && carried->carried))
-                shownWin = paid - spin.main.win;
-            for (const PackMaker* pack : PackMakersOf(config))
+            if (config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) {
+                if (spin.bonusSpins > 0 && !(carried && carried->carried)) shownWin = paid - spin.main.win;
+                if (spin.bonusSpins == 0)
+                    for (const PackMaker* pack : PackMakersOf(config))
+                        if (const std::optional<Money> alone = pack->stageWin ? pack->stageWin(host, spin.main) : std::nullopt)
+                            shownWin = *alone;
+            }
+            for (const PackMaker* pack : PackMakersOf(config)) {
                 if (pack->winMeterShowsBonusJackpots) shownWin += spin.bonusJackpots;
+                if (const std::optional<Money> shows = pack->winMeterShows ? pack->winMeterShows(host, spin) : std::nullopt)
+                    shownWin = *shows;
+            }
             // A later request that came to nothing has cleared the win meter for a spin that never was.
             if (host.RequestLost()) shownWin = 0;
             const StageUtility& main = *session.game->MainUtility;

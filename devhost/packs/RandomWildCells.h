@@ -41,6 +41,11 @@ inline std::vector<WildCell> ChooseWildCells(PackSpin& spin, const Picture& pict
     return cells;
 }
 
+// The zero-win award that reports the act's wild cells: a maker that pays the act's picture again keeps it.
+inline bool IsWildCarrier(const host::Award& award) {
+    return award.outcomeType == "ScatterTallex" && award.win == 0;
+}
+
 // Whether the carrier names the cells of the bonus symbols that keep their place: the random-wilds feature keeps them itself
 // and flies a wild onto them all the same, where a game that turns every cell of the carrier wild must not hear of them.
 enum class KeptBonusCells { Named, Left };
@@ -66,6 +71,33 @@ inline bool AddRandomWilds(PackSpin& spin, host::Act& act, KeptBonusCells kept =
     Repaint(spin, act, picture);
     if (!carrier.involved.empty()) act.awards.push_back(std::move(carrier));
     return true;
+}
+
+// The game keeps a pick symbol under a random wild when the act has a list of picks, which a later maker may deal: that
+// maker calls this once it has, and the act pays its picture with those symbols back. The act's lead stays as it is.
+inline void KeepPickSymbols(PackSpin& spin, host::Act& act) {
+    ConvertedPicture* const converted = act.FindExt<ConvertedPicture>();
+    if (!converted || act.pickedList.empty()) return;
+    DevHost& host = spin.host;
+    const Picture landed = LandedPicture(host, spin.stage, act);
+    bool kept = false;
+    for (const host::Award& award : act.awards) {
+        if (!IsWildCarrier(award)) continue;
+        for (const host::Cell& cell : award.involved) {
+            const int symbol = landed.at(cell.reel).at(cell.segment);
+            int& shown = converted->picture.at(cell.reel).at(cell.segment);
+            if (shown == symbol || !host.CheckSymbolAttr(spin.stage, symbol, "PickBonus")) continue;
+            shown = symbol;
+            kept = true;
+        }
+    }
+    if (!kept) return;
+    const host::Act again = EvaluatePicture(host.config.maths, spin.stage, converted->picture, host.RoundBet(), host.GetActivePaylines());
+    List<host::Award> awards = again.awards;
+    for (const host::Award& award : act.awards)
+        if (IsWildCarrier(award)) awards.push_back(award);
+    act.awards = std::move(awards);
+    act.win = again.win;
 }
 
 }  // namespace rw::dev

@@ -217,6 +217,11 @@ struct BigReels : Extension<Reel> {
 // block. The library's Configure installs them, then a symbol's own source sizes where `CustomImageSizes` lets it.
 void InstallSuperSymbolGetters(Reel& reel);
 
+// Lets a held big reel go on to land, with `advances` for its count so far, as a held standard reel is let go: one that would
+// then have fewer advances to come than the rows that it lands with, those above and below the window included, takes the
+// count that leaves it all of them still to come. A reel that has landed keeps its count.
+void ReleaseBigReel(Game& game, SpinRecord& record, int advances);
+
 // `Start` of `SuperSpinner`.
 struct SuperStart : Kind<SuperStart, SpinnerStartStep> {
     using Kind::Kind;

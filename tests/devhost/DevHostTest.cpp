@@ -262,6 +262,15 @@ TEST(Configs, TheFirstCommentDescribesTheConfiguration) {
         EXPECT_FALSE(LoadConfig(id, DefaultConfigFolder()).description.empty()) << id << " says nothing of what it plays";
 }
 
+// Every platform and publisher that the host offers is played by some configuration, so that the runs reach its code.
+TEST(Configs, EveryPlatformIsListedBySomeConfiguration) {
+    std::set<std::string, std::less<>> listed;
+    for (const std::string& id : ConfigIds(DefaultConfigFolder()))
+        for (const std::string& platform : LoadConfig(id, DefaultConfigFolder()).platforms) listed.insert(platform);
+    for (const std::string& platform : KnownPlatforms())
+        EXPECT_TRUE(listed.contains(platform)) << platform << " is listed by no configuration";
+}
+
 // The developer overlays (stop numbers, evaluated symbols, the cross over a differing cell) draw on the fixed depth 6; a
 // layout whose reels or symbols, or what lies just above them, reach it hides the overlays.
 TEST(Configs, EveryLayoutKeepsItsReelsBeneathTheDeveloperOverlays) {
@@ -1224,9 +1233,13 @@ win = "0"
     session.Step();
     host::Act& trigger = session.game->GameResults["Main"].acts[1];
     ASSERT_EQ(trigger.nextStageKey, "Bonus");
+    // A game that has the triggers applied ahead of its swap gets them once.
+    host.ProcessTransitionTriggers();
+    EXPECT_EQ(host.TotalSpins("Bonus"), 10);
     host.SwapStages();
     EXPECT_TRUE(session.game->InBonus());
     EXPECT_EQ(host.TotalSpins("Bonus"), 10);
+    EXPECT_THAT(*session.game->STAGE_INIT_FLAGS, testing::Eq(host.GetMathFlags("Bonus"))) << "the stage start publishes its flags";
     ASSERT_TRUE(host.DoGame("Bonus"));
     session.Step();
     EXPECT_EQ(host.SpinsPlayed("Bonus"), 1);
@@ -1542,6 +1555,20 @@ TEST(Runs, ARoundOfMoreSpinsThanTheHostKeepsCountsEachOfThem) {
     EXPECT_THAT(outcome.summary, HasSubstr("\"Main:idle\": 1,")) << "one round";
     EXPECT_EQ(Field(outcome.summary, "host_credits"),
               config.wallet.credits - Field(outcome.summary, "wagered") + Field(outcome.summary, "won"));
+}
+
+// A run plays the spins asked for and no more, also where the last spin's round ends after a bonus, in the win cycle of the
+// return, which waits for a press as the main win cycle does: every player lets it run out, as the round's first spin
+// shows, or its last of two.
+TEST(Runs, ARunWhoseLastSpinEndsAfterABonusPlaysNoFurtherSpin) {
+    for (const std::string id : {"standard", "tumbleblast", "game-QIM001"})
+        for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient, PlayerKind::Monkey})
+            for (const int spins : {1, 2}) {
+                const RunOutcome outcome =
+                    dev::Run(LoadConfig(id, DefaultConfigFolder()), {.spins = spins, .seed = 1, .gaffe = "bonus", .player = player});
+                EXPECT_EQ(outcome.exitCode, 0) << id << ": " << outcome.failure;
+                EXPECT_THAT(outcome.summary, HasSubstr(fmt::format("\"spins\": {},", spins))) << id << " " << static_cast<int>(player);
+            }
 }
 
 // Hiding a smart reel's bonus symbol leaves no hole: where no smart movie stands in for it, on plain or tumbling reels, its
@@ -2014,7 +2041,7 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
         const RunOutcome outcome = dev::Run(config, options);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
         std::vector<std::string> calls = Traced(options.trace, "bridge");
-        // The run ends in the next spin; the bonus ends with its total.
+        // The run ends in the return's win cycle; the bonus ends with its total.
         const auto total = std::find_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("OnBigBonus"); });
         if (total != calls.end()) calls.erase(total + 1, calls.end());
         if (spinMomentsOnly)
@@ -2040,13 +2067,12 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
     EXPECT_EQ(bridgeCalls("SMARTPHONE/OMRA_EMSCRIPTEN"), web);
     std::vector<std::string> raz;
     for (int played = 0; played < 11; ++played) raz.insert(raz.end(), spin.begin(), spin.end());
-    raz.push_back("OnSpinStart");
-    EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ"), raz) << "the trigger, ten free spins and the start of the next spin";
+    EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ"), raz) << "the trigger and ten free spins";
     // The bonus begins once the transition into it has ended, and ends before the transition out of it does.
     std::vector<std::string> whole(raz.begin(), raz.begin() + 2);
     for (const char* call : {"OnTransitionStart false", "OnTransitionEnd", "OnBonusStart"}) whole.push_back(call);
-    whole.insert(whole.end(), raz.begin() + 2, raz.end() - 1);
-    for (const char* call : {"OnTransitionStart false", "OnBonusEnd", "OnTransitionEnd", "OnSpinStart"}) whole.push_back(call);
+    whole.insert(whole.end(), raz.begin() + 2, raz.end());
+    for (const char* call : {"OnTransitionStart false", "OnBonusEnd", "OnTransitionEnd"}) whole.push_back(call);
     EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ", false), whole);
 }
 
