@@ -5,6 +5,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
+#include "common/Root.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -79,14 +80,9 @@ void OnStageStart(StageUtility& self) {
     StartBonusUnderscore(self.game);
 }
 
-void LYTOverride(StageUtility& self) {
-    self.game.checkQualityLevel();
-    self.game.overrideMobileOpTags();
-}
+}  // namespace
 
-void SetBonusDefaults(Game& game) {
-    StageUtility& bonus = *game.BonusUtility;
-    const StageUtility& main = *game.MainUtility;
+void SetBonusUtilityDefaults(StageUtility& bonus) {
     // A placeholder until the first entry from the main stage brings the main credits.
     bonus.credits = 10000;
     bonus.winMeter = 0;
@@ -97,25 +93,13 @@ void SetBonusDefaults(Game& game) {
     bonus.isRespin = false;
     bonus.flags = {};
     bonus.messages = {};
-    bonus.messages.CurrentGaffe = main.messages.CurrentGaffe;
     bonus.CurrentAct = bonus.CurrentAward = bonus.CurrentLine = 1;
     bonus.totalFreeSpinsMeter = 0;
     bonus.totalBonusWin = 0;
     bonus.UnderscoreVoice = {};
 }
 
-void Load(Game& game) {
-    game.Load({"BonusStates/BonusFreeSpinMeterRollup", "BonusStates/BonusIdle", "BonusStates/BonusSpin", "BonusStates/BonusPreshow",
-               "BonusStates/BonusAnimate", "BonusStates/BonusWinCycle", "BonusStates/BonusBell", "BonusStates/BonusHold"});
-    game.Load({"BonusUtility/BonusCommonRender", "BonusUtility/BonusDrawSymbols", "BonusUtility/BonusParseAwards",
-               "BonusUtility/BonusFinishAct", "BonusUtility/BonusNewBet", "BonusUtility/BonusPrepStage", "BonusUtility/BonusGotoWinCycle",
-               "BonusUtility/BonusDescribeAward", "BonusUtility/BonusPrintAwardList"});
-    game.Print("Bonus scripts loaded");
-    SetBonusDefaults(game);
-
-    StageUtility& bonus = *game.BonusUtility;
-    const StageUtility& main = *game.MainUtility;
-    // These answer for the stage in play, so both records hold the same functions.
+void ShareMainMembers(StageUtility& bonus, const StageUtility& main) {
     bonus.GetCurrentAct = main.GetCurrentAct;
     bonus.ClearAnimateMatrix = main.ClearAnimateMatrix;
     bonus.SetMessage = main.SetMessage;
@@ -124,9 +108,25 @@ void Load(Game& game) {
     bonus.GetBet = main.GetBet;
     bonus.OnBetLevelChange = main.OnBetLevelChange;
     bonus.OnBetMultiplierChange = main.OnBetMultiplierChange;
+}
+
+namespace {
+
+void Load(Game& game) {
+    game.Load({"BonusStates/BonusFreeSpinMeterRollup", "BonusStates/BonusIdle", "BonusStates/BonusSpin", "BonusStates/BonusPreshow",
+               "BonusStates/BonusAnimate", "BonusStates/BonusWinCycle", "BonusStates/BonusBell", "BonusStates/BonusHold"});
+    game.Load({"BonusUtility/BonusCommonRender", "BonusUtility/BonusDrawSymbols", "BonusUtility/BonusParseAwards",
+               "BonusUtility/BonusFinishAct", "BonusUtility/BonusNewBet", "BonusUtility/BonusPrepStage", "BonusUtility/BonusGotoWinCycle",
+               "BonusUtility/BonusDescribeAward", "BonusUtility/BonusPrintAwardList"});
+    game.Print("Bonus scripts loaded");
+    StageUtility& bonus = *game.BonusUtility;
+    const StageUtility& main = *game.MainUtility;
+    SetBonusUtilityDefaults(bonus);
+    bonus.messages.CurrentGaffe = main.messages.CurrentGaffe;
+    ShareMainMembers(bonus, main);
     bonus.BuildSymbolAttr = main.BuildSymbolAttr;
     bonus.OnStageStart = OnStageStart;
-    bonus.LYTOverride = LYTOverride;
+    bonus.LYTOverride = root::LYTOverride;
 
     // The bonus start-up of the packs, family and game.
     game.Load("Bonus");

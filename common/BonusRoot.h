@@ -11,7 +11,9 @@
 
 namespace rw {
 
+struct GameStage;
 struct NewBet;
+struct PrepStage;
 struct StageUtility;
 
 // The bonus copy of a main step, through whose id ("BonusUtility.finishAct") a later layer reaches the main body. The copy
@@ -29,6 +31,13 @@ inline Ref<State> CopyMainState(Game& game, std::string_view name) {
     game.BonusStates[name] = copy;
     return copy;
 }
+
+// The bonus record as the bonus root leaves it: empty meters and messages, the first act, award and line, no free spins
+// counted and no music yet.
+void SetBonusUtilityDefaults(StageUtility& bonus);
+// The members that answer for the stage in play, so that both records hold the same functions: taken as the bonus root
+// loads, so a later replacement of the main member does not reach the bonus.
+void ShareMainMembers(StageUtility& bonus, const StageUtility& main);
 
 // Starts the bonus stage's underscore (or the music of that name) looped, with the layout's loop points (SOUND BONUS_UNDERSCORE_LOOP_START
 // and _END, when both are there and the start is above 0), unless one is playing already or the stage has none.
@@ -51,5 +60,14 @@ void BeginBonusStage(StageUtility& bonus);
 // "Bonus" key, before it asks the host for the next spin, which would play on past it. One with awards is the award
 // presentation's to show, or to pass over. None for any other act.
 std::optional<std::string> ShowBareRetrigger(NewBet& self);
+
+// The next free spin, when the host has one: counted on the evaluator (the development host counts its own) and started;
+// none once the bonus's spins are spent.
+std::optional<std::string> StartFreeSpin(NewBet& self);
+
+// The bonus stage's preparation at a swap into it, without the "BonusUtility.PrepStage" event that the framework's raises
+// first: the act's next-stage key, the animate matrix on entry, the banners and the meters, then the running transition or
+// "freeSpinMeterRollup".
+Ref<State> PrepareBonusStage(PrepStage& self, StageUtility& utility, GameStage& previousStage);
 
 }  // namespace rw

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/MainUtility/MainPrepStage.h"
@@ -99,10 +100,16 @@ void OnStageStart(Game& game) {
     game.Utility().OnStageStart();
 }
 
+void SetReelSpinner(Game& game, std::string_view type, std::string_view stage) {
+    StageNamed(game, stage);
+    game.Utility(stage).ReelSpinner = type == "ReelTumbler" ? game.ReelTumbler : Ref<Spinner>(game.StandardSpinner);
+}
+
 // The bonus stage's launch hook follows the main one's, as the development platform's first stage start runs them.
 void OnGameLaunch(Game& game) {
     game.MainUtility->OnGameLaunch();
-    if (game.BonusStage) game.BonusUtility->OnGameLaunch();
+    // The older generation's bonus has no launch of its own.
+    if (game.BonusStage && game.BonusUtility->OnGameLaunch) game.BonusUtility->OnGameLaunch();
 }
 
 // The host has made the new stage current; its record names the state to run there.

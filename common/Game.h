@@ -119,7 +119,8 @@ public:
     HOOK(winAnimationExists, bool());
     HOOK(checkQualityLevel, void());
     // Switches on the reduced presentation (LITE): the short win cycle and its layout, which checkQualityLevel chooses.
-    void UseReducedPresentation();
+    // The older generation leaves a zoom or a dim whose record the layout lacks unset.
+    void UseReducedPresentation(bool intoMissingRecords = true);
     HOOK(overrideMobileOpTags, void());
     // Chooses the stage's evaluation modules and reel spinner by its math flags.
     HOOK(MakeModules, void(GameStage& stage));
@@ -165,6 +166,9 @@ public:
 
     // Reels and symbols.
     Ref<struct Settings> Settings_Definition, Settings2;
+    // Set by every load of a settings module: whether the active settings already were the record that it left. A module
+    // that makes its record anew, as the templates do, leaves it false.
+    bool RELOADING_SETTINGS = false;
     // The bonus stage's own record, where a game has a settings module for each stage; else the bonus takes the main one.
     Ref<struct Settings> BonusSettings_Definition;
     Ref<struct Reel> Reel;

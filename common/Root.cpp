@@ -1,5 +1,7 @@
 // The framework's root: the global tables, then the framework's modules in their order, then the main stage's defaults
 // and the entry points that the host calls on it.
+#include "common/Root.h"
+
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Bignum.h"
@@ -31,6 +33,10 @@ void RebuildLayout(Previous<&Game::LoadLYT> previous, Game& game) {
     RememberMainSpinner(game);
 }
 
+}  // namespace
+
+namespace root {
+
 int GetNumberOfLines(StageUtility& self) {
     return self.game.Stage->GetActivePaylines();
 }
@@ -43,6 +49,10 @@ host::Act& GetCurrentAct(StageUtility& self) {
     Game& game = self.game;
     return game.CurrentResult().acts[game.Utility().CurrentAct];
 }
+
+}  // namespace root
+
+namespace {
 
 void OnStageStart(StageUtility& self) {
     Game& game = self.game;
@@ -68,8 +78,10 @@ void OnGameLaunch(StageUtility& self) {
     self.InitializeShaders();
 }
 
-// A bet change within 0.3 seconds of a state change or of another bet change is silent, as is one that the chime of the
-// top level has only just begun.
+}  // namespace
+
+namespace root {
+
 bool MayChime(Game& game) {
     SlotObject& slot = *game.Slot;
     const bool chiming = slot.IsSoundPlaying("LineSelect10") && slot.GetSoundPosition("LineSelect10") < 0.05;
@@ -85,6 +97,17 @@ void OnBetLevelChange(StageUtility& self, std::optional<int> level) {
     if (!first && MayChime(game)) game.Slot->PlaySound("LineSelect1");
     game.Utility().timer = game.Now();
 }
+
+void LYTOverride(StageUtility& self) {
+    self.game.checkQualityLevel();
+    self.game.overrideMobileOpTags();
+}
+
+}  // namespace root
+
+namespace {
+
+using root::MayChime;
 
 void OnBetMultiplierChange(Previous<&StageUtility::OnBetMultiplierChange> previous, StageUtility& self) {
     previous(self);
@@ -105,11 +128,6 @@ void ReloadSettings(Previous<&PlatformSettings::Reload> previous, PlatformSettin
     self.game.LoadProgressiveLYT();
 }
 
-void LYTOverride(StageUtility& self) {
-    self.game.checkQualityLevel();
-    self.game.overrideMobileOpTags();
-}
-
 bool WinAnimationExists(Game& game) {
     const std::string symbol = game.Stage->GetSymbolName(1);
     return game.Slot->MovieExists(symbol) || game.Stage->MovieExists(symbol) || game.Stage->MovieExists(Cat(symbol, "WinCycle"));
@@ -126,7 +144,7 @@ void CheckQualityLevel(Game& game) {
 
 }  // namespace
 
-void Game::UseReducedPresentation() {
+void Game::UseReducedPresentation(bool intoMissingRecords) {
     LITE = true;
     if (const Ref<WinCycle> winCycle = MainStates.winCycle) {
         winCycle->CycleLength = 2;
@@ -138,7 +156,7 @@ void Game::UseReducedPresentation() {
     }
     for (const std::string_view path : {"PRESENTATION.ANIMATE.ZOOM.ZOOM", "PRESENTATION.ANIMATE.SHOW_DIM", "WINCYCLE.ZOOM.ZOOM",
                                         "WINCYCLE.SHOW_DIM", "PRESENTATION.ROLLUP_POPUP"})
-        LYT.Set(path, true);
+        if (intoMissingRecords || LYT.Has(path.substr(0, path.rfind('.')))) LYT.Set(path, true);
 }
 
 namespace {
@@ -148,25 +166,37 @@ void OverrideMobileOpTags(Game& game) {
     if (winCycle && winCycle->AnimatedWinbox) game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
 }
 
+}  // namespace
+
 // Materials live on each of the host's screens that draws the game's symbols and paylines.
-List<host::Material*> MakeMaterial(Game& game, std::string_view key, std::string_view shader) {
+List<host::Material*> root::MakeMaterial(Game& game, std::string_view key, std::string_view shader) {
     List<host::Material*> materials;
     for (host::Screen* screen : {game.host.Stage("Main"), game.host.Stage("Bonus"), game.host.shared})
         if (host::Material* const material = screen ? screen->RenderAttrs(key, shader) : nullptr) materials.push_back(material);
     return materials;
 }
 
+void root::InitializePaylineMaterials(Game& game) {
+    const Tree& lyt = game.LYT;
+    if (!lyt.IsSet("PRESENTATION.ANIMATED_PAYLINES")) return;
+    const std::string shader(lyt.Text("PRESENTATION.PRESHOW.PAYLINE_SHADER_ID"));
+    // The shader takes the tail's inverse: a tail of no length has none.
+    const double tail = lyt.Number("PRESENTATION.PRESHOW.TAIL_LENGTH");
+    if (!(tail > 0)) Fail("the layout value PRESENTATION.PRESHOW.TAIL_LENGTH is {}, where animated paylines need a length above 0", tail);
+    for (int line = 1; line <= game.Stage->GetActivePaylines(); ++line)
+        for (host::Material* material : MakeMaterial(game, Cat("PAYLINE_OBJ", line), shader))
+            material->PSSetFloat4(lyt.Number("PRESENTATION.PRESHOW.GLOW_EXPONENT"), lyt.Number("PRESENTATION.PRESHOW.CORE_GRADIENT_MIN"),
+                                  lyt.Number("PRESENTATION.PRESHOW.MIN_ALPHA"), 1 / tail, "constants");
+}
+
+namespace {
+
+using root::MakeMaterial;
+
 void InitializeShaders(StageUtility& self) {
     Game& game = self.game;
     const Tree& lyt = game.LYT;
-    if (lyt.IsSet("PRESENTATION.ANIMATED_PAYLINES")) {
-        const std::string shader(lyt.Text("PRESENTATION.PRESHOW.PAYLINE_SHADER_ID"));
-        for (int line = 1; line <= game.Stage->GetActivePaylines(); ++line)
-            for (host::Material* material : MakeMaterial(game, Cat("PAYLINE_OBJ", line), shader))
-                material->PSSetFloat4(lyt.Number("PRESENTATION.PRESHOW.GLOW_EXPONENT"),
-                                      lyt.Number("PRESENTATION.PRESHOW.CORE_GRADIENT_MIN"), lyt.Number("PRESENTATION.PRESHOW.MIN_ALPHA"),
-                                      1 / lyt.Number("PRESENTATION.PRESHOW.TAIL_LENGTH"), "constants");
-    }
+    root::InitializePaylineMaterials(game);
     if (lyt.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE"))
         for (host::Material* material : MakeMaterial(game, "ANTITEXTURE", "ANTITEXTURESHADER"))
             material->PSSetTexture("AnticipationTexture", 0);
@@ -192,8 +222,9 @@ void ChooseSymbolDrawObject(Game& game) {
         game.SymbolDrawObject = game.Stage;
 }
 
-void SetMainStageDefaults(Game& game) {
-    StageUtility& main = *game.MainUtility;
+}  // namespace
+
+void root::SetMainUtilityDefaults(StageUtility& main) {
     main.credits = main.winMeter = 0;
     main.timer = 0;
     main.allAwardsShown = false;
@@ -209,13 +240,22 @@ void SetMainStageDefaults(Game& game) {
     main.CurrentAct = main.CurrentAward = main.CurrentLine = 1;
     main.BetLevelChanged = false;
     main.justBootedUp = true;
+}
 
-    game.SpinComplete = game.FrameScraped = false;
+void root::SetMainGlobals(Game& game) {
     game.UI_ACTIVE = true;
     game.DELAY_TRANSITION = false;
     game.LITE = false;
-    game.SymbolDrawObject = nullptr;
     if (game.bignum) game.bignum->digits(4);
+}
+
+namespace {
+
+void SetMainStageDefaults(Game& game) {
+    root::SetMainUtilityDefaults(*game.MainUtility);
+    root::SetMainGlobals(game);
+    game.SpinComplete = game.FrameScraped = false;
+    game.SymbolDrawObject = nullptr;
 }
 
 void Load(Game& game) {
@@ -267,14 +307,14 @@ void Load(Game& game) {
         game.Event->Register(event, ChooseSymbolDrawObject);
 
     StageUtility& main = *game.MainUtility;
-    main.GetCurrentAct = GetCurrentAct;
-    main.GetNumberOfLines = GetNumberOfLines;
-    main.GetBet = GetBet;
+    main.GetCurrentAct = root::GetCurrentAct;
+    main.GetNumberOfLines = root::GetNumberOfLines;
+    main.GetBet = root::GetBet;
     main.OnStageStart = OnStageStart;
     main.OnGameLaunch = OnGameLaunch;
-    main.OnBetLevelChange = OnBetLevelChange;
+    main.OnBetLevelChange = root::OnBetLevelChange;
     main.OnBetMultiplierChange.Wrap(OnBetMultiplierChange);
-    main.LYTOverride = LYTOverride;
+    main.LYTOverride = root::LYTOverride;
     main.InitializeShaders = InitializeShaders;
     game.winAnimationExists = WinAnimationExists;
     game.checkQualityLevel = CheckQualityLevel;

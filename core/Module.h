@@ -10,7 +10,7 @@ namespace rw {
 class Game;
 
 // What one layer does when a path is loaded. Define one at namespace scope: `const Module module{"MainStates/MainIdle", Load};`
-// Its layer is its folder: "common", "features/<pack>", "families/<code>" or "games/<code>".
+// Its layer is its folder: "common", "archive", "features/<pack>", "families/<code>" or "games/<code>".
 // Without a function it only declares the path, for later layers to fill.
 class Module {
 public:
@@ -34,5 +34,23 @@ struct Layer {
     // When not empty, only these paths are taken from it.
     std::vector<std::string> only = {};
 };
+
+// A base layer that stands on modules of another base: a game built on it loads the other base restricted to these paths,
+// then this base, whose module of a borrowed path runs after the borrowed one and patches it. Define one at namespace scope,
+// once for the base: `const Borrowing borrowing{"archive", "common", {"Library/Events", ...}};`.
+class Borrowing {
+public:
+    Borrowing(std::string_view base, std::string_view from, std::vector<std::string> paths);
+    Borrowing(const Borrowing&) = delete;
+
+    static const Borrowing* Of(std::string_view base);
+
+    const std::string from;
+    const std::vector<std::string> paths;
+};
+
+// The layers that a game loads, in order: a base that borrows is preceded by the layer it borrows from, restricted to its
+// list. Every host's game is loaded through it.
+std::vector<Layer> WithBorrowedModules(const std::vector<Layer>& layers);
 
 }  // namespace rw

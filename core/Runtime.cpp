@@ -22,7 +22,8 @@ bool Takes(const Layer& layer, std::string_view path) {
 
 struct Runtime::Paths : std::unordered_map<std::string, Path> {};
 
-Runtime::Runtime(Game& game, const std::vector<Layer>& layers) : Object(game, *this), paths_(std::make_unique<Paths>()) {
+Runtime::Runtime(Game& game, const std::vector<Layer>& launched) : Object(game, *this), paths_(std::make_unique<Paths>()) {
+    const std::vector<Layer> layers = WithBorrowedModules(launched);
     for (const Layer& layer : layers) {
         const std::vector<const Module*>* modules = Module::OfLayer(layer.name);
         if (!modules) Fail("no layer \"{}\" is linked into this program", layer.name);

@@ -41,6 +41,7 @@ public:
     std::vector<Ref<Object>> Objects() const;
 
 protected:
+    // A base layer that borrows (Borrowing) brings the layer it borrows from.
     Runtime(Game& game, const std::vector<Layer>& layers);
 
 private:

@@ -562,9 +562,9 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     config.id = id;
     config.file = file;
     static const std::set<std::string, std::less<>> keys = {
-        "platforms",    "layers", "settings", "bonus_settings", "bonus",   "bridge",   "seed",    "screen",  "layout",
-        "maths",        "gaffes", "assets",   "wallet",         "xbridge", "features", "fortune", "partner", "autoplay_tutorial",
-        "blank_statics"};
+        "platforms", "layers",       "settings", "bonus_settings", "bonus",   "bridge",   "seed",    "screen",  "layout",
+        "maths",     "gaffes",       "assets",   "wallet",         "xbridge", "features", "fortune", "partner", "autoplay_tutorial",
+        "plays",     "blank_statics"};
     for (const auto& entry : table)
         if (!keys.contains(entry.first.str())) reader.Fail(std::string(entry.first.str()), "is not a key of a configuration");
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
@@ -590,15 +590,22 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
         for (std::size_t p = 0; p < only.size(); ++p) layer.only.push_back(reader.Text(only.get(p), fmt::format("{}.only[{}]", key, p)));
         config.layers.push_back(std::move(layer));
     }
-    if (config.layers.empty() || config.layers.front().name != "common")
-        reader.Fail("layers", "the first layer is the base layer, \"common\"");
+    if (config.layers.empty() || (config.layers.front().name != "common" && config.layers.front().name != "archive"))
+        reader.Fail("layers", "the first layer is the base layer, \"common\" or the older generation's \"archive\"");
     for (const Layer& layer : config.layers)
         if (!Module::OfLayer(layer.name) && layer.name != "common") reader.Fail("layers", Cat("there is no layer \"", layer.name, "\""));
+    // The older generation has no form for these publishers.
+    if (config.layers.front().name == "archive")
+        for (const std::string& platform : config.platforms)
+            for (const std::string_view publisher : {"/NWQ", "/TALVO", "/OMRA_EMSCRIPTEN"})
+                if (platform.ends_with(publisher))
+                    reader.Fail("platforms", Cat("the older generation has no publisher ", publisher.substr(1), " (", platform, ")"));
     if (const auto* settings = table["settings"].node()) config.settingsModule = reader.Text(settings, "settings");
     if (const auto* settings = table["bonus_settings"].node()) config.bonusSettingsModule = reader.Text(settings, "bonus_settings");
     if (const auto* bonus = table["bonus"].node()) config.hasBonus = reader.Flag(bonus, "bonus");
     if (const auto* bridge = table["bridge"].node()) config.bridge = reader.Flag(bridge, "bridge");
     if (const auto* tutorial = table["autoplay_tutorial"].node()) config.autoplayTutorial = reader.Flag(tutorial, "autoplay_tutorial");
+    if (const auto* plays = table["plays"].node()) config.plays = reader.Flag(plays, "plays");
     if (const auto* partner = table["partner"].node()) config.partner = reader.Text(partner, "partner");
     if (const auto* seed = table["seed"].node()) config.seed = static_cast<std::uint64_t>(reader.Integer(seed, "seed"));
     if (const auto* screen = table["screen"].node()) {

@@ -159,6 +159,8 @@ struct Config {
     // The bonus stage's own settings module; empty where it takes the main one.
     std::string bonusSettingsModule;
     bool hasBonus = true;
+    // False for a game whose base cannot play a round yet: a run boots it, checks the boot, and plays no spin.
+    bool plays = true;
     bool bridge = false;
     // Whether the host of a touch build shows the autoplay tutorial, once, until its registry holds the player's OK.
     bool autoplayTutorial = false;

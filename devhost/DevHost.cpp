@@ -207,6 +207,23 @@ void DevHost::PrintGaffe(std::string_view note) {
     Print(Cat("gaffe: stops ", fmt::format("{}", fmt::join(stops, " ")), ". ", note));
 }
 
+void DevHost::DumpTagLog() {
+    Print(Cat("tag log: ", static_cast<int>(spins_.size()), " spins played"));
+    for (const std::string& key : layoutKeysRead_) Print(Cat("layout key read: ", key));
+}
+
+bool DevHost::IsDebugBuild() const {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+void DevHost::FlagGameSceneTagAsUsed(std::string_view tag, std::string_view key) {
+    layoutKeysRead_.insert(tag.empty() ? std::string(key) : Cat(tag, ".", key));
+}
+
 void DevHost::StartDataScrape(std::string_view state) {
     recorder.Line("scrape", state);
     if (game_) game_->FrameScraped = true;
@@ -1108,6 +1125,18 @@ void DevHost::RedoChoiceEvaluation(std::string_view stage, int act) {
     host::Act& played = result->acts[act];
     const std::vector<int> stops(played.stops.begin(), played.stops.end());
     host::Act again = Evaluate(stage, stops);
+    // The act pays what its cells show at rest, as the packs shaped it, where that is not what its stops land on: the
+    // mystery symbols revealed, the random wilds.
+    const std::string_view key = stage == "Bonus" && config.hasBonus ? "Bonus" : "Main";
+    const Picture landed = PictureOf(Reels(key), stops);
+    Picture shown = landed;
+    for (int reel = 0; reel < static_cast<int>(shown.size()); ++reel)
+        for (int row = 0; row < static_cast<int>(shown[reel].size()); ++row)
+            if (const std::optional<int> symbol = ShownAtRest(stage, act, reel + 1, row + 1)) shown[reel][row] = *symbol;
+    if (shown != landed) {
+        again = EvaluatePicture(config.maths, key, shown, roundBet_, GetActivePaylines());
+        if (feature_ && Reels(key).featureWays) AddFeatureWays(config.maths, key, again, roundBet_);
+    }
     played.awards = std::move(again.awards);
     played.win = again.win;
 }
@@ -1116,7 +1145,16 @@ void SpinLog::AddBonus(const host::StageResult& result) {
     SpinRecord& latest = kept_.back();
     ++latest.bonusSpins;
     latest.bonusPaid += result.win;
-    for (const host::Act& act : result.acts) latest.bonusJackpots += act.JackpotCreditsValue.value_or(0);
+    won_ += result.win;
+    for (const host::Act& act : result.acts) {
+        latest.bonusJackpots += act.JackpotCreditsValue.value_or(0);
+        won_ += act.JackpotCreditsValue.value_or(0);
+    }
+}
+
+void SpinLog::PayBeside(const Money& amount) {
+    kept_.back().besideActs += amount;
+    won_ += amount;
 }
 
 const SpinRecord& SpinLog::operator[](std::size_t spin) const {
@@ -1125,6 +1163,9 @@ const SpinRecord& SpinLog::operator[](std::size_t spin) const {
 }
 
 void SpinLog::push_back(SpinRecord spin) {
+    wagered_ += spin.bet;
+    won_ += spin.main.win;
+    for (const host::Act& act : spin.main.acts) won_ += act.JackpotCreditsValue.value_or(0);
     kept_.push_back(std::move(spin));
     if (kept_.size() > Kept) kept_.pop_front(), ++dropped_;
 }
@@ -1172,7 +1213,7 @@ void DevHost::AddCredits(const Money& amount) {
 void DevHost::PayBesideActs(const Money& amount) {
     if (spins_.empty()) Fail("the host pays {} beside the acts with no spin in play", amount.ToText());
     credits_ += amount;
-    spins_.back().besideActs += amount;
+    spins_.PayBeside(amount);
 }
 
 void DevHost::SyncCredits() {
@@ -1377,8 +1418,28 @@ void DevHost::SwapStages() {
     Swap();
 }
 
+void DevHost::ProcessTransitionTriggers() {
+    triggered_ = ApplyTriggers();
+}
+
 bool DevHost::Swap() {
     if (!game_) return false;
+    Game& game = *game_;
+    const std::string previous(game.StageName());
+    // Triggers that the game had applied before its swap are not applied again.
+    const std::optional<std::string> next = triggered_ ? std::exchange(triggered_, std::nullopt) : ApplyTriggers();
+    if (!next) return false;
+    recorder.Line("swap", Cat(previous, " ", *next));
+    game.Stage = *next == "Bonus" ? game.BonusStage : game.MainStage;
+    if (game.STAGE_INIT_FLAGS) game.STAGE_INIT_FLAGS = GetMathFlags(*next);
+    host::PrepStage(game, previous);
+    return true;
+}
+
+// What the act that leads to another stage triggers, and that stage's name; none, said on the console, where no act leads
+// anywhere.
+std::optional<std::string> DevHost::ApplyTriggers() {
+    if (!game_) return std::nullopt;
     Game& game = *game_;
     const std::string previous(game.StageName());
     const host::StageResult* result = Result(previous);
@@ -1387,13 +1448,13 @@ bool DevHost::Swap() {
     const bool bonusSpent = previous == "Bonus" && bonusPlayed_ >= bonusTotal_;
     if (!leading && !bonusSpent) {
         Print(Cat("SwapStages: no act of the ", previous, " stage leads to another stage"));
-        return false;
+        return std::nullopt;
     }
-    const std::string next = leading ? *leading->nextStageKey : std::string("Main");
+    std::string next = leading ? *leading->nextStageKey : std::string("Main");
     if (next == "Bonus") {
         if (!game.BonusStage) {
             Print("SwapStages: the game has no bonus stage");
-            return false;
+            return std::nullopt;
         }
         // Entering starts a count of free spins, which the game sets back to 0 itself; a retrigger raises it.
         // The stored results are the bonus's own: stored at its trigger, or, for a bonus that the host did not trigger,
@@ -1409,10 +1470,7 @@ bool DevHost::Swap() {
             bonusTotal_ += SpinsAdded(*leading);
         }
     }
-    recorder.Line("swap", Cat(previous, " ", next));
-    game.Stage = next == "Bonus" ? game.BonusStage : game.MainStage;
-    host::PrepStage(game, previous);
-    return true;
+    return next;
 }
 
 void DevHost::SwitchAssets(std::string_view assets) {

@@ -69,8 +69,11 @@ void Session::Boot() {
             Callback::Capturing([&recorder = host.recorder](Game&, const EventArgs& event) { recorder.Line("event", event.name); });
     game->PLATFORM = host.platform;
     game->PUBLISHER = host.publisher;
-    // Loading ran the modules of both stages, their platform and the first stage start; launching is the host's to say.
-    if (!game->IsPrototype()) host::OnGameLaunch(*game);
+    // The stage start-up flags of this host's generation: the main stage's maths flags.
+    if (game->STAGE_INIT_FLAGS) game->STAGE_INIT_FLAGS = host.GetMathFlags("Main");
+    // Loading ran the modules of both stages, their platform and the first stage start; launching is the host's to say. The
+    // current root launches itself on the prototype, the older one nowhere.
+    if (!game->IsPrototype() || config.layers.front().name == "archive") host::OnGameLaunch(*game);
     host::OnBetLevelChange(*game, host.GetBetLevel());
     host.Started();
     Observe();
@@ -127,6 +130,12 @@ const std::string& Session::StateName() const {
 
 bool Session::AtRest() const {
     return InMainState(game.get(), "idle") && !host.RequestPending() && host.Transition().empty();
+}
+
+bool Session::IdleDrew() const {
+    if (!game || game->StageName() != "Main") return false;
+    const Ref<State>& ran = game->SlotState->lastState;
+    return ran && ran->Name == "idle";
 }
 
 bool Session::AtRestInWinCycle() const {

@@ -53,6 +53,8 @@ public:
     bool LostState() const { return lostState_; }
     // Whether the game is at rest in the main stage with nothing outstanding.
     bool AtRest() const;
+    // Whether the last frame was drawn by the main idle state itself: the frame that enters a state is drawn by the one before.
+    bool IdleDrew() const;
     // Whether the game rests in the main win cycle (or the one of its return from a bonus) with every award shown and nothing
     // under way: there a spin that won waits for the player's next press.
     bool AtRestInWinCycle() const;

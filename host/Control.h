@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Money.h"
 #include "host/Screen.h"
 
 namespace rw::host {
@@ -21,6 +22,9 @@ public:
     virtual void StartTransition(std::string_view name) = 0;
     // Swaps to the act's next stage; the host then calls PrepStage of the new stage.
     virtual void SwapStages() = 0;
+    // Applies what the act's transition triggers (the free spins it awards) ahead of the swap, which then adds nothing more. A
+    // host that applies them at the swap alone need not offer it.
+    virtual void ProcessTransitionTriggers() {}
     virtual void ForceTransition(std::string_view name) = 0;
 
     virtual void SwitchAssets(std::string_view assets) = 0;
@@ -55,6 +59,12 @@ public:
     virtual void EnableWidget(std::string_view, bool) {}
     virtual void LogAnalyticsEvent(std::string_view) {}
     virtual void OpenCoinStore() {}
+    // Store builds' social services: a post of the bet played on the stage named, whether to ask the player for a rating,
+    // the rating prompt itself, and the host's own interface bars shown or hidden.
+    virtual void ImplicitShare(const Money&, std::string_view) {}
+    virtual bool ShouldWeRate() { return false; }
+    virtual void RateMyApp() {}
+    virtual void ShowUIBars(bool) {}
     // Touch builds' pop-ups, which the host draws and closes: the level-ups (award credits as text, spins, level), the big win
     // (the win as text, the big-win form, a bonus total), and the dim under them. HidePopup takes "PlayerLevelup" or
     // "GameLevelup".

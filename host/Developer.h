@@ -43,6 +43,9 @@ public:
     // Redraws the gaffe menu after its reload.
     virtual void UpdateGaffeMenuPresentation() {}
     virtual void DumpTagLog() {}
+    // A debugging host's builds ask to hear of every layout key that the game reads: the tag path and the key.
+    virtual bool IsDebugBuild() const { return false; }
+    virtual void FlagGameSceneTagAsUsed(std::string_view, std::string_view) {}
     // Switches the jackpots on or off for a test.
     virtual void ForceProgressive(bool) {}
     virtual void EndReplayMode() {}

@@ -18,7 +18,9 @@ namespace rw::host {
 
 struct Host;
 
-// What makes up one game: its layers in order (base, packs, family, game, borrowed single modules) and its stages.
+// What makes up one game: its layers in order (base, packs, family, game, borrowed single modules) and its stages. The base is
+// "common", or "archive" for games of the older generation, which brings the modules of common that it borrows
+// (WithBorrowedModules).
 struct Launch {
     std::vector<Layer> layers;
     // The module that defines the game's settings.
@@ -54,6 +56,8 @@ void MakeModules(Game& game, std::string_view stage);
 void DestroyModules(Game& game, std::string_view stage);
 void InitPlatform(Game& game, std::string_view stage);
 void OnStageStart(Game& game);
+// Gives a stage ("Main" or "Bonus") its reel spinner: the tumbler for "ReelTumbler", the standard spinner for any other type.
+void SetReelSpinner(Game& game, std::string_view type, std::string_view stage);
 void OnGameLaunch(Game& game);
 // After a stage swap, in the new stage, with the name of the one before.
 void PrepStage(Game& game, std::string_view previousStage);

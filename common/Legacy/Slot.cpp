@@ -88,6 +88,26 @@ void OpenCoinStore(SlotObject& self) {
     Control(self).OpenCoinStore();
 }
 
+void ImplicitShare(SlotObject& self, const Money& bet, std::string_view stage) {
+    Control(self).ImplicitShare(bet, stage);
+}
+
+bool ShouldWeRate(SlotObject& self) {
+    return Control(self).ShouldWeRate();
+}
+
+void RateMyApp(SlotObject& self) {
+    Control(self).RateMyApp();
+}
+
+void ShowUIBars(SlotObject& self, bool shown) {
+    Control(self).ShowUIBars(shown);
+}
+
+void ProcessTransitionTriggers(SlotObject& self) {
+    Control(self).ProcessTransitionTriggers();
+}
+
 // Leaving the bonus for the main stage ends the bonus for the presentation bridge, before the host swaps.
 void SwapStages(SlotObject& self) {
     Game& game = self.game;
@@ -149,6 +169,11 @@ void Load(Game& game) {
     slot.EnableWidget = EnableWidget;
     slot.LogAnalyticsEvent = LogAnalyticsEvent;
     slot.OpenCoinStore = OpenCoinStore;
+    slot.ImplicitShare = ImplicitShare;
+    slot.ShouldWeRate = ShouldWeRate;
+    slot.RateMyApp = RateMyApp;
+    slot.ShowUIBars = ShowUIBars;
+    slot.ProcessTransitionTriggers = ProcessTransitionTriggers;
     slot.PreciseOp = PreciseOp;
     slot.PreciseCompare = PreciseCompare;
 }

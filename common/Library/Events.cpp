@@ -52,7 +52,8 @@ const T& Read(const Variant& value, std::string_view wanted) {
 
 void Load(Game& game) {
     game.Event = game.Make<EventBus>();
-    game.specialFunction = game.Make<SpecialFunctions>();
+    // A base that loads its own state machine first has made the list already.
+    if (!game.specialFunction) game.specialFunction = game.Make<SpecialFunctions>();
 }
 
 const Module module{"Library/Events", Load};
@@ -170,6 +171,10 @@ void SpecialFunctions::RemoveSpecialFunction(const Ref<SpecialFunction>& entry) 
 
 void SpecialFunctions::RemoveSpecialFunctionByKey(int key) {
     if (!slots_.Has(key)) return;
+    if (keepsKeys) {
+        slots_[key] = nullptr;
+        return;
+    }
     slots_.Remove(key);
     if (key <= passEnd_) --passEnd_;
 }

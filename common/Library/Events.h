@@ -112,6 +112,9 @@ public:
     void UpdateCondition(const Ref<SpecialFunction>& entry, bool value);
     void Update();
 
+    // Set by the base that makes the list when its removals empty the slot, leaving every other key as it was.
+    bool keepsKeys = false;
+
 private:
     List<Ref<SpecialFunction>> slots_;
     int passEnd_ = 0;  // Entries added during a pass lie beyond this, and wait for the next.

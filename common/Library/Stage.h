@@ -271,6 +271,8 @@ struct SlotObject : Kind<SlotObject, Surface> {
     HOOK(SwitchSlotLanguage, void());
     // Tells the presentation bridge when the bonus ends, then has the host swap stages.
     HOOK(SwapStages, void());
+    // Has the host apply the act's transition triggers (the free spins it awards) before a swap.
+    HOOK(ProcessTransitionTriggers, void());
     // The host's maximum-bet feature.
     HOOK(ToggleFeature, void(bool on));
     // Whether the game is busy, an analytics event, and the coin store, on store builds.
@@ -281,6 +283,12 @@ struct SlotObject : Kind<SlotObject, Surface> {
     HOOK(EnableWidget, void(std::string_view widget, bool enabled));
     HOOK(LogAnalyticsEvent, void(std::string_view event));
     HOOK(OpenCoinStore, void());
+    // Store builds' social services: a post of the bet played on a stage, whether to ask for a rating, the rating prompt, and
+    // the host's own interface bars.
+    HOOK(ImplicitShare, void(const Money& bet, std::string_view stage));
+    HOOK(ShouldWeRate, bool());
+    HOOK(RateMyApp, void());
+    HOOK(ShowUIBars, void(bool shown));
     // Exact arithmetic for layers that work in texts: "+", "-", "*", "/", "%"; and "<", "<=", ">", ">=", "==", "~=".
     HOOK(PreciseOp, Money(const Money& a, std::string_view operation, const Money& b));
     HOOK(PreciseCompare, bool(const Money& a, std::string_view comparison, const Money& b));

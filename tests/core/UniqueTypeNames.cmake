@@ -1,6 +1,6 @@
 # The layers' types share the namespace rw, and a program links every layer: two headers that define one name make two
 # different types of that name, which the linker takes for one. Each type defined at the top of a header has one home.
-file(GLOB_RECURSE headers RELATIVE ${ROOT} ${ROOT}/core/*.h ${ROOT}/common/*.h ${ROOT}/features/*.h ${ROOT}/families/*.h
+file(GLOB_RECURSE headers RELATIVE ${ROOT} ${ROOT}/core/*.h ${ROOT}/common/*.h ${ROOT}/archive/*.h ${ROOT}/features/*.h ${ROOT}/families/*.h
      ${ROOT}/games/*.h)
 set(clashes 0)
 foreach(header IN LISTS headers)

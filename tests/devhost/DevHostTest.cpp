@@ -1233,9 +1233,13 @@ win = "0"
     session.Step();
     host::Act& trigger = session.game->GameResults["Main"].acts[1];
     ASSERT_EQ(trigger.nextStageKey, "Bonus");
+    // A game that has the triggers applied ahead of its swap gets them once.
+    host.ProcessTransitionTriggers();
+    EXPECT_EQ(host.TotalSpins("Bonus"), 10);
     host.SwapStages();
     EXPECT_TRUE(session.game->InBonus());
     EXPECT_EQ(host.TotalSpins("Bonus"), 10);
+    EXPECT_THAT(*session.game->STAGE_INIT_FLAGS, testing::Eq(host.GetMathFlags("Bonus"))) << "the stage start publishes its flags";
     ASSERT_TRUE(host.DoGame("Bonus"));
     session.Step();
     EXPECT_EQ(host.SpinsPlayed("Bonus"), 1);
@@ -1534,6 +1538,23 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
     flaky.network = Network::Flaky;
     const RunOutcome outcome = dev::Run(config, flaky);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+}
+
+// A player who spins again from the win cycle of spins that all win plays them as one round, here of more spins than the host
+// keeps for its replays: each counts, also those that the host no longer keeps.
+TEST(Runs, ARoundOfMoreSpinsThanTheHostKeepsCountsEachOfThem) {
+    const Configs configs;
+    std::string strip = "\"M4\"", strips = "[";
+    for (int stop = 2; stop <= 40; ++stop) strip += ", \"M4\"";
+    for (int reel = 1; reel <= 5; ++reel) strips += Cat(reel > 1 ? ", [" : "[", strip, "]");
+    configs.Write("every-spin-wins", Cat("extends = \"standard\"\n[maths.Main]\nstrips = ", strips, "]\n"));
+    const Config config = configs.Load("every-spin-wins");
+    const int spins = SpinLog::Kept + 5;
+    const RunOutcome outcome = dev::Run(config, Options(spins, PlayerKind::Impatient));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+    EXPECT_THAT(outcome.summary, HasSubstr("\"Main:idle\": 1,")) << "one round";
+    EXPECT_EQ(Field(outcome.summary, "host_credits"),
+              config.wallet.credits - Field(outcome.summary, "wagered") + Field(outcome.summary, "won"));
 }
 
 // A run plays the spins asked for and no more, also where the last spin's round ends after a bonus, in the win cycle of the
@@ -2104,9 +2125,10 @@ TEST(Runs, EachCheckCanFail) {
     struct Case {
         std::string broken, message;
     };
-    for (const Case& c : {Case{"picture", "the reels do not show the act's picture"}, Case{"credits", "the credit meter shows"},
-                          Case{"win", "the win meter shows"}, Case{"stick", "has not come back to idle"},
-                          Case{"empty", "returned an empty state"}, Case{"nan", "not finite"}}) {
+    for (const Case& c :
+         {Case{"picture", "the reels do not show the act's picture"}, Case{"credits", "the credit meter shows"},
+          Case{"win", "the win meter shows"}, Case{"stick", "has not come back to idle"}, Case{"empty", "returned an empty state"},
+          Case{"nan", "not finite"}, Case{"idle", "the reels do not show the act's picture"}}) {
         SCOPED_TRACE(c.broken);
         const Config config = configs.Game(fmt::format("[layout.DEVTEST]\nBREAK = \"{}\"\n", c.broken));
         const RunOutcome outcome = dev::Run(config, Options(3, PlayerKind::Patient, "small-win"));
@@ -2132,6 +2154,17 @@ TEST(Runs, EachCheckCanFail) {
     // And the standard game itself passes them.
     const RunOutcome standard = dev::Run(configs.Load("standard"), Options(1));
     EXPECT_EQ(standard.exitCode, 0) << standard.failure;
+}
+
+// A round that ends on a screen of its own, without the reels, shows them again from idle's first frame, where they are checked;
+// the run plays on to that frame, its last.
+TEST(Runs, ARoundThatEndsOnAScreenOfItsOwnShowsThePictureInIdle) {
+    const Configs configs;
+    for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient, PlayerKind::Monkey}) {
+        const RunOutcome outcome = dev::Run(configs.Game("[layout.DEVTEST]\nBREAK = \"scene\"\n"), Options(3, player, "small-win"));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+        EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 3"));
+    }
 }
 
 // A bonus that stops in its second free spin: the host, asked nothing more, answers no more.

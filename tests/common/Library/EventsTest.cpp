@@ -223,6 +223,25 @@ TEST_F(EventsTest, SpecialFunctionsRunEachFrameByPlaceAndMayRemoveThemselves) {
     EXPECT_THAT(Lines(), testing::ElementsAre("misses 1"));
 }
 
+TEST_F(EventsTest, AListThatKeepsKeysEmptiesARemovedEntrysSlot) {
+    specials.keepsKeys = true;
+    Ref<SpecialFunction> entries[3];
+    const char* names[] = {"first", "second", "third"};
+    for (int index = 0; index < 3; ++index) {
+        entries[index] = game.Make<SpecialFunction>();
+        entries[index]->Ext<Plan>().next = names[index];
+        entries[index]->func = NoteKey;
+        specials.AddSpecialFunction(entries[index]);
+    }
+    specials.RemoveSpecialFunctionByKey(1);
+    specials.RemoveSpecialFunction(entries[1]);
+    specials.Update();
+    EXPECT_THAT(Lines(), testing::ElementsAre("third 3")) << "the later entry keeps its key";
+    specials.RemoveSpecialFunctionByKey(3);
+    specials.Update();
+    EXPECT_TRUE(specials.GetspecialFunctionTable().empty()) << "empty slots at the end go";
+}
+
 void FirstCall(SpecialFunction& self, int) {
     Note(self.game, "first");
     self.called = self.Ext<Plan>().next == "sets called";

@@ -1,0 +1,52 @@
+// Paths that the older generation's roots load and that have no content yet. Whoever gives one content takes its line out.
+#include "core/Module.h"
+
+namespace rw {
+namespace {
+
+const Module pending[] = {
+    Module{"TransitionState"},
+    Module{"Library/IntelliSymbols"},
+    Module{"Library/SuperSymbols"},
+    Module{"Library/Reel"},
+    Module{"Library/SpinnerConfig"},
+    Module{"Library/Symbol"},
+    Module{"Platform/PROTOTYPE/Platform_PROTOTYPE"},
+    Module{"Platform/MOBILE/Platform_MOBILE"},
+    Module{"Platform/CANVAS/Platform_CANVAS"},
+    Module{"ReelTumbler"},
+    Module{"IndependentReelSpinner"},
+    Module{"ReelSpinner"},
+    Module{"VisibleSymbolAttr"},
+    Module{"MainStates/MainIdle"},
+    Module{"MainStates/MainWait"},
+    Module{"MainStates/MainPaytable"},
+    Module{"MainStates/MainLowCredits"},
+    Module{"MainStates/MainSpin"},
+    Module{"MainStates/MainAnimate"},
+    Module{"MainStates/MainPreshow"},
+    Module{"MainStates/MainWinCycle"},
+    Module{"MainStates/MainPaylineSelect"},
+    Module{"MainStates/MainExplode"},
+    Module{"MainStates/MainBell"},
+    Module{"MainStates/MainReturnFromBonus"},
+    Module{"MainStates/MainReturnFromBonusWinCycle"},
+    Module{"MainUtility/MainDrawSymbols"},
+    Module{"MainUtility/MainParseAwards"},
+    Module{"MainUtility/MainFinishAct"},
+    Module{"MainUtility/MainNewBet"},
+    Module{"MainUtility/MainStackCheck"},
+    Module{"MainUtility/MainPrintAwardList"},
+    Module{"MainUtility/MainDescribeAward"},
+    Module{"MainUtility/MainGotoWinCycle"},
+    Module{"MainUtility/MainPrepStage"},
+    Module{"MainUtility/MainCashPrompt"},
+    Module{"Transitions"},
+    Module{"BonusStates/BonusFreeSpinMeterRollup"},
+    Module{"BonusStates/BonusBell"},
+    Module{"BonusUtility/BonusNewBet"},
+    Module{"BonusUtility/BonusPrepStage"},
+};
+
+}  // namespace
+}  // namespace rw
