@@ -11,7 +11,9 @@
 
 namespace rw {
 
+struct GameStage;
 struct NewBet;
+struct PrepStage;
 struct StageUtility;
 
 // The bonus copy of a main step, through whose id ("BonusUtility.finishAct") a later layer reaches the main body. The copy
@@ -58,5 +60,14 @@ void BeginBonusStage(StageUtility& bonus);
 // "Bonus" key, before it asks the host for the next spin, which would play on past it. One with awards is the award
 // presentation's to show, or to pass over. None for any other act.
 std::optional<std::string> ShowBareRetrigger(NewBet& self);
+
+// The next free spin, when the host has one: counted on the evaluator (the development host counts its own) and started;
+// none once the bonus's spins are spent.
+std::optional<std::string> StartFreeSpin(NewBet& self);
+
+// The bonus stage's preparation at a swap into it, without the "BonusUtility.PrepStage" event that the framework's raises
+// first: the act's next-stage key, the animate matrix on entry, the banners and the meters, then the running transition or
+// "freeSpinMeterRollup".
+Ref<State> PrepareBonusStage(PrepStage& self, StageUtility& utility, GameStage& previousStage);
 
 }  // namespace rw

@@ -2,8 +2,10 @@
 #include "common/TransitionLookup.h"
 
 #include "common/Game.h"
+#include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "host/Host.h"
 
 namespace rw {
 
@@ -32,13 +34,20 @@ std::string BonusToBonus(Game& game) {
     return Table(game).BonusToBonusMovie;
 }
 
-// A bonus that won more than the bet shows its total.
-std::string BonusToMain(Game& game) {
-    StageUtility& stage = game.Utility();
-    return stage.winMeter > stage.GetBet() ? Table(game).MathScreenMovie : Table(game).BonusCompleteMovie;
+}  // namespace
+
+std::string EndScreenAgainst(Game& game, const Money& bet) {
+    return game.Utility().winMeter > bet ? Table(game).MathScreenMovie : Table(game).BonusCompleteMovie;
 }
 
-}  // namespace
+std::string EndScreen(Game& game) {
+    return EndScreenAgainst(game, game.Utility().GetBet());
+}
+
+std::string TournamentEndScreen(Game& game) {
+    const bool tournament = game.MetaGame && game.MetaGame->Tournament.IsEnabled && game.host.metaGame;
+    return tournament ? EndScreenAgainst(game, game.host.metaGame->GetTournamentBet()) : EndScreen(game);
+}
 
 std::string TableLookup(Game& game, std::string_view current, std::string_view next) {
     return Table(game).Find(current, next);
@@ -46,7 +55,7 @@ std::string TableLookup(Game& game, std::string_view current, std::string_view n
 
 void UseCommonTransitionLookup(Game& game) {
     game.Transition->Lookup = game.Make<TransitionLookupTable>();
-    Table(game).entries = {{"Main", {{"Main", None}, {"Bonus", MainToBonus}}}, {"Bonus", {{"Bonus", BonusToBonus}, {"Main", BonusToMain}}}};
+    Table(game).entries = {{"Main", {{"Main", None}, {"Bonus", MainToBonus}}}, {"Bonus", {{"Bonus", BonusToBonus}, {"Main", EndScreen}}}};
     game.TransitionLookup = TableLookup;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Functor.h"
+#include "core/Money.h"
 
 namespace rw {
 
@@ -23,6 +24,12 @@ struct TransitionLookupTable : Kind<TransitionLookupTable> {
     // "" where the table has no entry.
     std::string Find(std::string_view current, std::string_view next);
 };
+
+// Bonus to main: the end screen of the total when the bonus won more than the bet, else the bonus complete screen. The
+// tournament form measures the win against the host's tournament bet while a tournament runs.
+std::string EndScreenAgainst(Game& game, const Money& bet);
+std::string EndScreen(Game& game);
+std::string TournamentEndScreen(Game& game);
 
 // The framework's `TransitionLookup`: the table's entry, which a layer binds again over another layer's lookup.
 std::string TableLookup(Game& game, std::string_view current, std::string_view next);

@@ -17,8 +17,8 @@
 
 namespace rw {
 
-void FollowStageSwap(Game& game, std::string_view stageBefore) {
-    if (game.Platform && game.Platform->Settings) game.Platform->Settings->Reload(true);
+void FollowStageSwap(Game& game, std::string_view stageBefore, bool reloadAsSwap) {
+    if (game.Platform && game.Platform->Settings) game.Platform->Settings->Reload(reloadAsSwap);
     if (game.StageName() != stageBefore) game.VisibleSymbolAttr->Init();
     game.BannerManager->currentBanner = 1;
 }
@@ -94,25 +94,37 @@ int TransitionLayer(const Game& game, std::string_view name) {
     return game.LYT.Find(Cat("LAYERS.", name)).Int({}, 0);
 }
 
-namespace {
-
-bool ShowMeter(Game& game, std::string_view key) {
-    return game.LYT.IsSet(Cat("PRESENTATION.", key));
-}
-
-// The stage underneath: its symbols, its interface and banners, and the picture of the interrupted state.
-void DrawStage(Game& game, const Ref<State>& below) {
+void DrawStageUnderTransition(Game& game, const Ref<State>& below) {
     StageUtility& utility = game.Utility();
     if (utility.DrawSymbols) (*utility.DrawSymbols)();
     if (utility.CommonRender) (*utility.CommonRender)();
     if (below && below->TransitionCallback) below->TransitionCallback();
 }
 
+std::map<int, Ref<ComponentList>> WithCommonPresentations(Game& game, const std::map<int, Ref<ComponentList>>& presentations) {
+    std::map<int, Ref<ComponentList>> lists = presentations;
+    const auto common = presentations.find(0);
+    if (common == presentations.end()) return lists;
+    for (auto& [index, list] : lists) {
+        if (index == 0) continue;
+        Components joined = common->second->items;
+        for (const Ref<Component>& component : list->items) joined.push_back(component);
+        list = game.Make<ComponentList>(std::move(joined));
+    }
+    return lists;
+}
+
+namespace {
+
+bool ShowMeter(Game& game, std::string_view key) {
+    return game.LYT.IsSet(Cat("PRESENTATION.", key));
+}
+
 Ref<State> Frame(TransitionState& self) {
     Game& game = self.game;
     const double t = game.Now() - self.StartTime;
     StateTarget next = Ref<State>(self);
-    DrawStage(game, self.SubState);
+    DrawStageUnderTransition(game, self.SubState);
     for (int position = 1; position <= self.Components.size(); ++position) {
         const Ref<Component> component = self.Components[position];
         component->Present(t, self.Layer);
@@ -271,7 +283,7 @@ void EnterRetrigger(BranchState& self, State* previous) {
 Ref<State> BranchFrame(BranchState& self) {
     Game& game = self.game;
     if (self.SubState && self.SubState->TransitionCallback) self.SubState->TransitionCallback();
-    DrawStage(game, nullptr);
+    DrawStageUnderTransition(game, nullptr);
     TransitionState& inner = *self.InnerState;
     inner.Components.clear();
     const auto chosen = self.Presentations.find(self.choose(game));
@@ -291,14 +303,7 @@ Ref<BranchState> Branch(Transition& self, const BranchState::Chooser& choose, co
     Game& game = self.game;
     const Ref<BranchState> branch = game.Make<BranchState>("Branch");
     branch->choose = choose;
-    branch->Presentations = presentations;
-    if (const auto common = presentations.find(0); common != presentations.end())
-        for (auto& [index, list] : branch->Presentations) {
-            if (index == 0) continue;
-            Components joined = common->second->items;
-            for (const Ref<Component>& component : list->items) joined.push_back(component);
-            list = game.Make<ComponentList>(std::move(joined));
-        }
+    branch->Presentations = WithCommonPresentations(game, presentations);
     branch->InnerState = self.New({}, done, swap);
     branch->InnerState->OnStateEnd.Wrap(TellBonusStartInBonus);
     branch->Layer = branch->InnerState->Layer;

@@ -75,8 +75,9 @@ struct BranchState : Kind<BranchState, State> {
 };
 
 // What follows a swap of the stages, whoever made it: the platform's settings reload for the swap, and a stage that changed
-// rebuilds its resting symbols' attributes and starts its banner cycle afresh.
-void FollowStageSwap(Game& game, std::string_view stageBefore);
+// rebuilds its resting symbols' attributes and starts its banner cycle afresh. The older generation's swap reloads the
+// settings as at any other time (`reloadAsSwap` false).
+void FollowStageSwap(Game& game, std::string_view stageBefore, bool reloadAsSwap = true);
 
 // A swap that a game's own transition code makes: the host's swap, its "SwapStages:<stage>" event, and what follows it.
 void SwapStagesAndFollow(Game& game);
@@ -103,6 +104,13 @@ void AddLegacyTransition(Game& game, std::string_view name) {
 
 // A draw layer of the layout's LAYERS, read when a transition is built; 0 where the layout has none.
 int TransitionLayer(const Game& game, std::string_view name);
+
+// The stage under a transition: its symbols, its interface and banners, and the picture of the interrupted state.
+void DrawStageUnderTransition(Game& game, const Ref<State>& below);
+
+// A branch's lists as it presents them: where an entry at 0 is given, every other list is a new one of the entry's
+// components followed by its own.
+std::map<int, Ref<ComponentList>> WithCommonPresentations(Game& game, const std::map<int, Ref<ComponentList>>& presentations);
 
 // The fourth argument of Movie: the common movie's delay, or, on cabinets that show transitions on every display, whether
 // the movie is the stage's own rather than a shared asset. Any value but false or none counts as that flag.

@@ -208,10 +208,15 @@ const Module module{"Transitions", Load};
 
 }  // namespace
 
-PointValues RetriggerAnchor(Game& game) {
+Point RetriggerCorner(Game& game) {
     const Settings* const settings = game.Settings2.get();
-    const bool placed = settings && settings->reel.Has(1) && settings->reel[1].Has(1);
-    return {placed ? settings->Cell(1, 1).x : 0.0, placed ? settings->Cell(1, 1).y : 0.0};
+    if (!settings || !settings->reel.Has(1) || !settings->reel[1].Has(1)) return {};
+    return {settings->Cell(1, 1).x, settings->Cell(1, 1).y};
+}
+
+PointValues RetriggerAnchor(Game& game) {
+    const Point corner = RetriggerCorner(game);
+    return {corner.x, corner.y};
 }
 
 Ref<BranchState> RetriggerOfComponents(Transition& transition, const Ref<Condition>& done, std::optional<Ref<Condition>> swap) {

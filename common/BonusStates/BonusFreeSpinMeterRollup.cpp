@@ -29,6 +29,11 @@ std::string GetIncrementSound(FreeSpinMeterRollup&) {
     return "FSIncrement";
 }
 
+// A retrigger without awards was shown from the idle: it has no win cycle to resume.
+std::string StateAfterRetrigger(FreeSpinMeterRollup& self) {
+    return self.game.CurrentAct().awards.empty() ? "idle" : "winCycle";
+}
+
 // After a retrigger the award that retriggered stays drawn, held at the start of its zoom.
 void Draw(FreeSpinMeterRollup& self) {
     Game& game = self.game;
@@ -63,8 +68,7 @@ Ref<State> Count(FreeSpinMeterRollup& self) {
         bonus.totalFreeSpinsMeter = total;
         bonus.timer = game.Now();
         if (std::exchange(bonus.justRetriggered, false)) {
-            // A retrigger without awards was shown from the idle: it has no win cycle to resume.
-            next = game.CurrentAct().awards.empty() ? "idle" : "winCycle";
+            next = self.StateAfterRetrigger();
             if (!EndsAfterRetrigger(game)) game.CurrentAct().nextStageKey.reset();
         } else {
             next = "idle";
@@ -80,6 +84,7 @@ void Load(Game& game) {
     state->GetIncrementSound = GetIncrementSound;
     state->Draw = Draw;
     state->GetMeterTarget = [](FreeSpinMeterRollup& self) { return self.game.Stage->totalSpins(); };
+    state->StateAfterRetrigger = StateAfterRetrigger;
     game.BonusStates.freeSpinMeterRollup = state;
 }
 

@@ -23,6 +23,9 @@ struct FreeSpinMeterRollup : Kind<FreeSpinMeterRollup, State> {
     HOOK(Draw, void());
     // The spins that the meter counts up to: the stage's total spins.
     HOOK(GetMeterTarget, int());
+    // Where the meter goes once it has counted a retrigger's spins: back to the win cycle that the retrigger interrupted, or
+    // to the idle where the retrigger had no awards to show.
+    HOOK(StateAfterRetrigger, std::string());
 };
 
 // The bonus was retriggered on its last free spin without a spin added: the act keeps the "Main" that PrepStage gave it,

@@ -28,17 +28,21 @@ std::optional<std::string> ShowBareRetrigger(NewBet& self) {
     return TakeStageKey(self, "Bonus");
 }
 
+std::optional<std::string> StartFreeSpin(NewBet& self) {
+    Game& game = self.game;
+    if (!game.Stage->DoGame()) return std::nullopt;
+    // The development host counts its free spins itself.
+    if (!game.IsPrototype() && game.host.evaluator) game.host.evaluator->IncrementSpin();
+    return self.StartSpin();
+}
+
 namespace {
 
 std::string NextFreeSpin(NewBet& self) {
     Game& game = self.game;
     if (game.TransitionPlaying) return "invalid";
     if (const std::optional<std::string> retrigger = ShowBareRetrigger(self)) return *retrigger;
-    if (game.Stage->DoGame()) {
-        // The development host counts its free spins itself.
-        if (!game.IsPrototype() && game.host.evaluator) game.host.evaluator->IncrementSpin();
-        return self.StartSpin();
-    }
+    if (const std::optional<std::string> spin = StartFreeSpin(self)) return *spin;
     const std::optional<std::string> next = game.CurrentAct().nextStageKey;
     return next ? TakeStageKey(self, *next) : "invalid";
 }

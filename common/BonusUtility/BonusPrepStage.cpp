@@ -28,10 +28,11 @@ void SetNextStageKey(Game& game, const StageUtility& utility, bool retrigger) {
         act->nextStageKey.reset();
 }
 
-Ref<State> Prepare(PrepStage& self, StageUtility& utility, GameStage& previousStage) {
+}  // namespace
+
+Ref<State> PrepareBonusStage(PrepStage& self, StageUtility& utility, GameStage& previousStage) {
     Game& game = self.game;
     const std::string_view next = "freeSpinMeterRollup";
-    game.Event->Trigger("BonusUtility.PrepStage");
     const bool retrigger = IsRetrigger(game, previousStage);
     SetNextStageKey(game, utility, retrigger);
     // A retrigger keeps the marks of the award that retriggered.
@@ -39,6 +40,14 @@ Ref<State> Prepare(PrepStage& self, StageUtility& utility, GameStage& previousSt
     self.SetBannerMessages(previousStage);
     self.SetMeterPanelMessages(previousStage);
     return self.DeriveNextState(next);
+}
+
+namespace {
+
+// Layers that prepare the bonus their own way hear of each preparation first.
+Ref<State> Prepare(PrepStage& self, StageUtility& utility, GameStage& previousStage) {
+    self.game.Event->Trigger("BonusUtility.PrepStage");
+    return PrepareBonusStage(self, utility, previousStage);
 }
 
 Ref<State> DeriveNextState(PrepStage& self, std::string_view name) {

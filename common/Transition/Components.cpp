@@ -147,7 +147,7 @@ void PresentSound(SoundComponent& self, double t) {
     SlotObject& slot = Shared(game);
     const std::string asset = AssetOf(self);
     const bool due = !self.StartTime || (self.Loop.IsSet(game) && game.Now() >= SoundEnd(self));
-    if (t <= Read(game, self.Delay) || !due || slot.IsSoundPlaying(asset)) return;
+    if (t <= Read(game, self.Delay) || !due || (self.AsksIfPlaying && slot.IsSoundPlaying(asset))) return;
     self.voice = slot.PlaySound(asset);
     self.StartTime = game.Now();
     ++self.LoopCount;

@@ -123,6 +123,8 @@ struct SoundComponent : Kind<SoundComponent, Component> {
     using Kind::Kind;
     Flag Loop;
     Number Delay;
+    // A play waits while the asset already plays, an earlier transition's voice of it say; the older generation's does not.
+    bool AsksIfPlaying = true;
     Voice voice;
     // Absent until the sound has started in this run.
     std::optional<double> StartTime;

@@ -32,6 +32,7 @@ Ref<BranchState> RetriggerOfComponents(Transition& transition, const Ref<Conditi
 Ref<Component> RetriggerMovie(Transition& transition, std::string_view movie);
 
 // Where the pop-ups stand: the top cell of reel 1, the origin before the settings have cells.
+Point RetriggerCorner(Game& game);
 PointValues RetriggerAnchor(Game& game);
 
 }  // namespace rw

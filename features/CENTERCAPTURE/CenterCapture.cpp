@@ -48,32 +48,8 @@ double CaptureConfig::RollupDelay(Game& game, int type) {
     return game.LYT.Number(Key(Cat("ROLLUP_BY_TYPE.", type)));
 }
 
-Money& CaptureMeters::Shown(int meter) {
-    if (meter < 1 || meter > 4) Fail("there is no capture meter {}", meter);
-    return captureMeters[meter - 1];
-}
-
-Money& CaptureMeters::Old(int meter) {
-    if (meter < 1 || meter > 4) Fail("there is no capture meter {}", meter);
-    return oldCaptureMeters[meter - 1];
-}
-
-CaptureMeters& CaptureMetersOf(Game& game) {
-    return game.BonusUtility->Ext<CaptureMeters>();
-}
-
-WebCaptureRollUp& WebCaptureRollUpOf(Game& game) {
-    const Ref<State> state = game.BonusStates.Find("webCaptureRollUp");
-    if (!state) Fail("the bonus stage has no \"webCaptureRollUp\" state");
-    return state->As<WebCaptureRollUp>();
-}
-
 int CaptureType(Game& game) {
     return game.CurrentAct().captureType;
-}
-
-std::string CaptureIntro(int type) {
-    return Cat("CaptureM", type, "Intro");
 }
 
 const std::map<int, Money>& NextCaptureValue(const Act& act) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string>
 
+#include "common/BonusStates/WebCapture.h"
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/State.h"
@@ -30,35 +30,6 @@ struct CaptureConfig {
     static double RollupDelay(Game& game, int type);
 };
 
-// What the pack adds to the bonus stage record: the shown value of meters 1 to 4, and each one's value as its roll-up began.
-struct CaptureMeters {
-    std::array<Money, 4> captureMeters, oldCaptureMeters;
-    Money& Shown(int meter);
-    Money& Old(int meter);
-};
-CaptureMeters& CaptureMetersOf(Game& game);
-
-// "webCapture": the capture intro, until the roll-up's time.
-struct WebCapture : Kind<WebCapture, State> {
-    using Kind::Kind;
-    double CaptureTime = 0;
-    HOOK(GetMovieForCapture, std::string(int type));
-    HOOK(GetSoundForCapture, std::string(int type));
-    HOOK(GetTimeUntilRollup, double(int type));
-};
-
-// "webCaptureRollUp": the meters count up to their new values.
-struct WebCaptureRollUp : Kind<WebCaptureRollUp, State> {
-    using Kind::Kind;
-    bool ContinueIntroAnimation = false;
-    bool RollupSlammed = false;
-    double TotalRollupTime = 3.0;
-    HOOK(GetMovieForCapture, std::string(int type));
-    HOOK(GetSoundForCapture, std::string(int type));
-};
-
-WebCaptureRollUp& WebCaptureRollUpOf(Game& game);
-
 // The symbol drawing's earlier movie drawing, which the pack's puts the web over.
 struct CaptureSymbol : Extension<Symbol> {
     HOOK(common_Animate, bool(int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
@@ -70,9 +41,8 @@ struct CaptureSpinnerUpdate : Extension<SpinnerUpdate> {
     HOOK(DoSmartCapture, bool());
 };
 
-// The current act's capture type, and the intro movie and sound of a type.
+// The current act's capture type.
 int CaptureType(Game& game);
-std::string CaptureIntro(int type);
 
 // The act's capture values, which mark a capture still to be presented; an Error naming the field where the act lacks it.
 const std::map<int, Money>& NextCaptureValue(const Act& act);

@@ -5,9 +5,7 @@
 #include <cmath>
 
 #include "common/Game.h"
-#include "common/Library/Banners.h"
 #include "common/Library/Easing.h"
-#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
@@ -22,7 +20,6 @@ namespace {
 constexpr double SwapTime = 1.5, RetriggerTime = 3;
 // The math screen's number fades over half a second more than its movie.
 constexpr double MathscreenExtra = 0.5;
-constexpr PanelPoint DefaultTotalWin{725, 430};
 
 // The two values of this module: the running fade's length and the count that the intro captured.
 struct FadeAndCount {
@@ -34,29 +31,13 @@ FadeAndCount& Fade(Game& game) {
     return game.Transition->Ext<FadeAndCount>();
 }
 
-double Elapsed(Game& game) {
-    return game.Now() - LegacyTransitionsOf(game).TransitionTimer;
-}
-
 // Rises to L/2 over the first half of the fade and back to 0 over the second; 0 past its end.
 double Folded(double elapsed, double length) {
     return length / 2 - std::min(std::abs(elapsed - length / 2), length / 2);
 }
 
-// Says so when the movie is missing; gives whether it is.
-bool ReportMissing(Game& game, std::string_view movie, std::string_view message) {
-    if (game.Slot->MovieExists(movie)) return false;
-    game.Print("{}", message);
-    return true;
-}
-
 bool PlayMovie(Game& game, std::string_view movie, std::string_view layer) {
     return DrawLegacyTransitionMovie(game, movie, TransitionLayer(game, layer));
-}
-
-void DrawFadingText(Game& game, std::string_view font, std::string_view text, double x, double y, std::string_view layer, double alpha) {
-    game.Slot->DrawString(font, text, x, y, TransitionLayer(game, layer), Align::Center, game.Slot->GenerateColor(alpha, 1, 1, 1),
-                          std::nullopt, std::nullopt, {});
 }
 
 // With what follows every swap: the platform's settings reload (the phone's), and the new stage's symbols.
@@ -65,23 +46,9 @@ void Swap(Game& game) {
     LegacyTransitionsOf(game).SwapBuffer = true;
 }
 
-// The banners start again from the first, cycling.
-void ResetBanners(Game& game) {
-    BannerManager& banners = *game.BannerManager;
-    banners.currentBanner = 1;
-    banners.frozen = false;
-}
-
 void Begin(Game& game, std::string_view movie) {
     BeginLegacyTransition(game, movie);
-    ResetBanners(game);
-}
-
-void Finish(Game& game) {
-    LegacyTransitions& legacy = LegacyTransitionsOf(game);
-    legacy.SwapBuffer = false;
-    legacy.TransitionTimer = game.Now();
-    EndTransition(game);
+    RestartBannerCycle(game);
 }
 
 // --- Main to bonus ---------------------------------------------------------------------------------------------------
@@ -98,13 +65,13 @@ void TransitionIntroStart(Game& game) {
 void TransitionIntro(Game& game) {
     const LegacyTransitions& legacy = LegacyTransitionsOf(game);
     const FadeAndCount& fade = Fade(game);
-    double elapsed = Elapsed(game);
-    const bool missing = ReportMissing(game, "TransitionIntro", "********************************TransitionIntro does not exist!***");
+    double elapsed = LegacyElapsed(game);
+    const bool missing = ReportMissingMovie(game, "TransitionIntro", "********************************TransitionIntro does not exist!***");
     const bool playing = PlayMovie(game, "TransitionIntro", "TransitionIntoBonus");
     if (playing) {
         elapsed = Folded(elapsed, fade.FadeLength);
         const Point at = game.Settings2->Ext<QIM025Settings>().transitionTotalSpins;
-        DrawFadingText(game, "FreeSpinNo", std::to_string(fade.FreeSpins), at.x, at.y, "TransitionIntoBonus",
+        DrawLegacyText(game, "FreeSpinNo", std::to_string(fade.FreeSpins), at.x, at.y, TransitionLayer(game, "TransitionIntoBonus"),
                        easing::inSine(elapsed, 0, 1, fade.FadeLength / 2));
     }
     if (!legacy.SwapBuffer && (elapsed > SwapTime || missing || !playing)) {
@@ -114,7 +81,7 @@ void TransitionIntro(Game& game) {
     }
     if (playing) return;
     game.Print("Movie done!");
-    Finish(game);
+    FinishLegacyTransition(game);
     game.Utility().OnStageStart();
 }
 
@@ -130,21 +97,18 @@ void MathscreenStart(Game& game) {
 void Mathscreen(Game& game) {
     const LegacyTransitions& legacy = LegacyTransitionsOf(game);
     const double length = Fade(game).FadeLength;
-    double elapsed = Elapsed(game);
-    const bool missing = ReportMissing(game, "BonusToMathscreen", "***********************BonusToMathscreen does not exist!***");
+    double elapsed = LegacyElapsed(game);
+    const bool missing = ReportMissingMovie(game, "BonusToMathscreen", "***********************BonusToMathscreen does not exist!***");
     const bool playing = PlayMovie(game, "BonusToMathscreen", "TransitionFromBonus");
     if (playing) {
         elapsed = Folded(elapsed, length);
-        const Settings& settings = ActiveSettings(game);
-        const PanelPoint& at = settings.totalWin ? *settings.totalWin : DefaultTotalWin;
-        DrawFadingText(game, "TotalBonusWin", game.Transition->GetMathscreenString(legacy.TotalBonusWin), at.x, at.y, "TransitionFromBonus",
-                       GetEasing(game, "inOutCirc")(elapsed, 0, 1, length / 2));
+        DrawTotalBonusWin(game, GetEasing(game, "inOutCirc")(elapsed, 0, 1, length / 2));
     }
     if (!legacy.SwapBuffer && (elapsed > SwapTime || missing || !playing)) Swap(game);
     if (playing) return;
     game.Platform->Input->Enable(true);
     game.Slot->RewindMovie("BonusToMathscreen");
-    Finish(game);
+    FinishLegacyTransition(game);
 }
 
 void BonusCompleteStart(Game& game) {
@@ -155,13 +119,13 @@ void BonusCompleteStart(Game& game) {
 // Swaps on the plain elapsed time, before drawing; a movie shorter than the swap time swaps as it ends.
 void BonusComplete(Game& game) {
     LegacyTransitions& legacy = LegacyTransitionsOf(game);
-    const bool missing = ReportMissing(game, "BonusComplete", "***********************BonusComplete does not exist!***");
-    if (!legacy.SwapBuffer && (missing || Elapsed(game) > SwapTime)) Swap(game);
+    const bool missing = ReportMissingMovie(game, "BonusComplete", "***********************BonusComplete does not exist!***");
+    if (!legacy.SwapBuffer && (missing || LegacyElapsed(game) > SwapTime)) Swap(game);
     if (PlayMovie(game, "BonusComplete", "TransitionFromBonus")) return;
     if (!legacy.SwapBuffer) Swap(game);
     game.Platform->Input->Enable(true);
     game.Slot->RewindMovie("BonusComplete");
-    Finish(game);
+    FinishLegacyTransition(game);
 }
 
 // --- Bonus to bonus ----------------------------------------------------------------------------------------------------
@@ -175,11 +139,8 @@ void Retrigger(Game& game) {
     const CellPoint& corner = game.Settings2->reel[1][1];
     game.Stage->DrawSprite("RetriggerPopup", corner.x, corner.y, TransitionLayer(game, "Retrigger"), {}, nullptr, 1, 1, {});
     game.TransitionPlaying = true;
-    if (Elapsed(game) <= RetriggerTime) return;
-    game.TransitionPlaying = false;
-    LegacyTransitionsOf(game).TransitionTimer = game.Utility().timer = game.Now();
-    game.Slot->SwapStages();
-    EndTransition(game);
+    if (LegacyElapsed(game) <= RetriggerTime) return;
+    EndLegacyRetrigger(game);
 }
 
 void Load(Game& game) {

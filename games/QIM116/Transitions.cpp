@@ -3,10 +3,8 @@
 // shorter or missing, so that no transition ends in the stage it left.
 #include "common/Game.h"
 #include "common/Library/Banners.h"
-#include "common/Library/Easing.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
-#include "common/Library/VisibleSymbolAttr.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/Transition/LegacyTransitions.h"
@@ -17,7 +15,6 @@ namespace {
 
 constexpr double SwapTime = 1.5;
 constexpr int MovieLayer = 6;
-constexpr PanelPoint DefaultTotalWin{725, 430};
 
 bool PlayMovie(Game& game, std::string_view movie) {
     return DrawLegacyTransitionMovie(game, movie, MovieLayer);
@@ -26,19 +23,7 @@ bool PlayMovie(Game& game, std::string_view movie) {
 // The banner list starts over on the way back to the main game.
 void BeginReturn(Game& game, std::string_view movie) {
     BeginLegacyTransition(game, movie);
-    BannerManager& banners = *game.BannerManager;
-    banners.currentBanner = 1;
-    banners.frozen = false;
-}
-
-void SwapIntoBonus(Game& game) {
-    game.Print("Swap!");
-    game.Slot->SwapStages();
-    if (game.LYT.Is("PRESENTATION.POST_ROLL_UP", "FALSE")) game.BonusUtility->credits = game.MainUtility->credits;
-    game.Platform->Settings->Reload(false);
-    game.VisibleSymbolAttr->Init();
-    game.Utility().timer = game.Now();
-    LegacyTransitionsOf(game).SwapBuffer = true;
+    RestartBannerCycle(game);
 }
 
 void SwapOutOfBonus(Game& game) {
@@ -48,18 +33,14 @@ void SwapOutOfBonus(Game& game) {
 }
 
 bool SwapIsDue(Game& game) {
-    const LegacyTransitions& shared = LegacyTransitionsOf(game);
-    return !shared.SwapBuffer && game.Now() - shared.TransitionTimer > SwapTime;
+    return !LegacyTransitionsOf(game).SwapBuffer && LegacyElapsed(game) > SwapTime;
 }
 
 // Ends the transition once its movie is over, swapping first where the movie ended too soon.
 bool Finish(Game& game, bool playing, void (*swap)(Game&)) {
-    LegacyTransitions& shared = LegacyTransitionsOf(game);
     if (playing) return false;
-    if (!shared.SwapBuffer) swap(game);
-    shared.SwapBuffer = false;
-    shared.TransitionTimer = game.Now();
-    EndTransition(game);
+    if (!LegacyTransitionsOf(game).SwapBuffer) swap(game);
+    FinishLegacyTransition(game);
     return true;
 }
 
@@ -85,22 +66,14 @@ void MathscreenStart(Game& game) {
     BeginReturn(game, "BonusToMathscreen");
 }
 
-double TextAlpha(Game& game) {
-    const EasingCurve curve = FindEasing(game, game.LYT.Text("PRESENTATION.EASING_FUNCTION.TRANSITION_FADE_TEXT", ""));
-    const auto value = [&game](std::string_view key) { return game.LYT.Find(Cat("PRESENTATION.TRANSITION.", key)).Number({}, 0); };
-    return EaseFade(game, curve ? curve : easing::linear, value("OUTRO_FONT_FADEIN"), value("OUTRO_FONT_FADEIN_DURATION"),
-                    value("OUTRO_FONT_FADEOUT"), value("OUTRO_FONT_FADEOUT_DURATION"), LegacyTransitionsOf(game).TransitionTimer);
-}
-
 // The total at its settings place, and a second copy where the settings give a font offset.
 void DrawTotal(Game& game) {
+    const double alpha = OutroFontAlpha(game);
+    DrawTotalBonusWin(game, alpha);
     const Settings& settings = ActiveSettings(game);
-    const std::string text = game.Transition->GetMathscreenString(LegacyTransitionsOf(game).TotalBonusWin);
-    const Tint colour = game.Slot->GenerateColor(TextAlpha(game), 1, 1, 1);
-    const PanelPoint& total = settings.totalWin ? *settings.totalWin : DefaultTotalWin;
-    game.Slot->DrawString("TotalBonusWin", text, total.x, total.y, TransitionLayer(game, "TransitionFromBonus"), Align::Center, colour);
     if (settings.fontOffset)
-        game.Slot->DrawString("TotalBonusWin", text, settings.fontOffset->x, settings.fontOffset->y, MovieLayer, Align::Center, colour);
+        DrawLegacyText(game, "TotalBonusWin", game.Transition->GetMathscreenString(LegacyTransitionsOf(game).TotalBonusWin),
+                       settings.fontOffset->x, settings.fontOffset->y, MovieLayer, alpha);
 }
 
 void Mathscreen(Game& game) {
@@ -125,10 +98,7 @@ void RetriggerStart(Game& game) {
 
 // Bonus to bonus: swapped at once, nothing shown.
 void Retrigger(Game& game) {
-    game.TransitionPlaying = false;
-    LegacyTransitionsOf(game).TransitionTimer = game.Utility().timer = game.Now();
-    game.Slot->SwapStages();
-    EndTransition(game);
+    EndLegacyRetrigger(game);
 }
 
 void Load(Game& game) {

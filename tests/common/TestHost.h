@@ -347,7 +347,9 @@ public:
     // The maximum-bet feature.
     bool featureEnabled = false;
     int startingRegion = -1;
-    int spinsPlayed = 1, totalSpins = 10;
+    int spinsPlayed = 1, totalSpins = 10, spinCap = 0;
+    // Whether a free spin remains.
+    bool doGame = true;
     std::optional<int> picture;
     // A symbol's one attribute, in place of the defaults (0 "Wild", 1 "Bonus").
     std::map<int, std::string> attributes;
@@ -444,7 +446,7 @@ public:
     List<List<int>> GetPaylines(std::string_view) override { return {{2, 2, 2, 2, 2}, {1, 1, 1, 1, 1}, {3, 3, 3, 3, 3}}; }
     bool DoGame(std::string_view stage) override {
         log.Add(Cat("DoGame ", stage));
-        return true;
+        return doGame;
     }
     int SpinsPlayed(std::string_view) override { return spinsPlayed; }
     void SetSpinsPlayed(std::string_view stage, int spins) override {
@@ -453,7 +455,7 @@ public:
     }
     int TotalSpins(std::string_view) override { return totalSpins; }
     void SetTotalSpins(std::string_view, int spins) override { totalSpins = spins; }
-    int SpinCap(std::string_view) override { return 0; }
+    int SpinCap(std::string_view) override { return spinCap; }
     void IncrementSpin() override { log.Add("IncrementSpin"); }
     void DoPickProcess(int choice) override {
         log.Add(Cat("DoPickProcess ", choice));
@@ -504,7 +506,8 @@ public:
     bool timeLeft = true;
     bool IsTimeLeft() override { return timeLeft; }
     bool HasMaxSpins() override { return false; }
-    Money GetTournamentBet() override { return bet; }
+    std::optional<Money> tournamentBet;
+    Money GetTournamentBet() override { return tournamentBet.value_or(bet); }
     double GetScoreMultiplier() override { return 1; }
     void SendEndOfActPresentation() override { log.Add("SendEndOfActPresentation"); }
     void ExitTournament() override { log.Add("ExitTournament"); }
@@ -531,6 +534,11 @@ public:
     std::string GetSubDirectory() override { return subDirectory.empty() ? platform : subDirectory; }
     void StartTransition(std::string_view name) override { log.Add(Cat("StartTransition ", name)); }
     void SwapStages() override { log.Add("SwapStages"); }
+    // The top glass that shares the screen, and how far down its area begins.
+    bool drawsGlass = false;
+    double glassOffset = 0;
+    bool DrawGlass() override { return drawsGlass; }
+    double GlassOffset() override { return glassOffset; }
     void ForceTransition(std::string_view name) override { log.Add(Cat("ForceTransition ", name)); }
     void SwitchAssets(std::string_view assets) override { log.Add(Cat("SwitchAssets ", assets)); }
     void SwitchLanguage(std::string_view language) override { log.Add(Cat("SwitchLanguage ", language)); }

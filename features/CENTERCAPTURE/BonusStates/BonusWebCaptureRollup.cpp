@@ -21,14 +21,6 @@ void OnStateStart(WebCaptureRollUp& self, State*) {
     self.RollupSlammed = false;
 }
 
-// Each meter that the act names and that is shown takes the value that the function gives it.
-template <class Value>
-void SetMeters(Game& game, const std::map<int, Money>& next, Value value) {
-    CaptureMeters& meters = CaptureMetersOf(game);
-    for (const int meter : CaptureConfig::Meters(game))
-        if (const auto found = next.find(meter); found != next.end()) value(meters, meter, found->second);
-}
-
 Ref<State> Frame(WebCaptureRollUp& self) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
@@ -52,14 +44,10 @@ Ref<State> Frame(WebCaptureRollUp& self) {
     const std::map<int, Money>& next = NextCaptureValue(act);
     const double fraction = self.RollupSlammed ? 1.1 : (game.Now() - utility.timer) / self.TotalRollupTime;
     if (fraction < 1) {
-        // A meter whose new value is not higher waits for the end.
-        SetMeters(game, next, [fraction](CaptureMeters& meters, int meter, const Money& value) {
-            const Money rise = value - meters.Old(meter);
-            if (rise > 0) meters.Shown(meter) = meters.Old(meter) + rise.Scaled(fraction);
-        });
+        RollCaptureMeters(game, CaptureConfig::Meters(game), next, fraction);
         return self.DeriveNextState(self.Name);
     }
-    SetMeters(game, next, [](CaptureMeters& meters, int meter, const Money& value) { meters.Old(meter) = meters.Shown(meter) = value; });
+    SetCaptureMeters(game, CaptureConfig::Meters(game), next);
     stage.RewindMovie(intro);
     stage.StopSound(intro);
     stage.RewindMovie(loop);
@@ -69,7 +57,7 @@ Ref<State> Frame(WebCaptureRollUp& self) {
 }
 
 std::string LoopName(WebCaptureRollUp&, int type) {
-    return Cat("CaptureM", type, "Loop");
+    return CaptureLoop(type);
 }
 
 void Load(Game& game) {

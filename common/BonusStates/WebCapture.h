@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "common/Library/State.h"
+#include "core/List.h"
+#include "core/Money.h"
+
+// The capture of the free games: when an act carries new values for the capture meters, "webCapture" plays the intro of
+// the act's capture type, and "webCaptureRollUp" counts the meters up to the new values under the type's loop. The
+// centre-capture pack and the older generation build these states each their own way.
+namespace rw {
+
+// What the capture adds to the bonus stage record: the shown value of meters 1 to 4, and each one's value as its roll-up
+// began.
+struct CaptureMeters {
+    std::array<Money, 4> captureMeters, oldCaptureMeters;
+    Money& Shown(int meter);
+    Money& Old(int meter);
+};
+CaptureMeters& CaptureMetersOf(Game& game);
+
+// Of the meters listed, each that the act's values name rises from its start toward its value by the fraction of the
+// roll-up that has passed; one whose value is not higher waits for the end.
+void RollCaptureMeters(Game& game, const List<int>& meters, const std::map<int, Money>& next, double fraction);
+// Each such meter shows its value, which the next roll-up starts from.
+void SetCaptureMeters(Game& game, const List<int>& meters, const std::map<int, Money>& next);
+
+// "webCapture": the capture intro, until the roll-up's time.
+struct WebCapture : Kind<WebCapture, State> {
+    using Kind::Kind;
+    double CaptureTime = 0;
+    HOOK(GetMovieForCapture, std::string(int type));
+    HOOK(GetSoundForCapture, std::string(int type));
+    HOOK(GetTimeUntilRollup, double(int type));
+};
+
+// "webCaptureRollUp": the meters count up to their new values.
+struct WebCaptureRollUp : Kind<WebCaptureRollUp, State> {
+    using Kind::Kind;
+    bool ContinueIntroAnimation = false;
+    bool RollupSlammed = false;
+    double TotalRollupTime = 3.0;
+    HOOK(GetMovieForCapture, std::string(int type));
+    HOOK(GetSoundForCapture, std::string(int type));
+};
+
+WebCaptureRollUp& WebCaptureRollUpOf(Game& game);
+
+// The intro and the loop of a capture type, movie and sound alike: "CaptureM<type>Intro" and "CaptureM<type>Loop".
+std::string CaptureIntro(int type);
+std::string CaptureLoop(int type);
+
+}  // namespace rw
