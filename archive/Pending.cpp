@@ -7,7 +7,6 @@ namespace {
 const Module pending[] = {
     Module{"Library/Debug"},
     Module{"Library/State"},
-    Module{"TransitionState"},
     Module{"Library/Helper"},
     Module{"SystemText"},
     Module{"Library/Layout"},
@@ -54,11 +53,6 @@ const Module pending[] = {
     Module{"MainUtility/MainGotoWinCycle"},
     Module{"MainUtility/MainPrepStage"},
     Module{"MainUtility/MainCashPrompt"},
-    Module{"Transitions"},
-    Module{"BonusStates/BonusFreeSpinMeterRollup"},
-    Module{"BonusStates/BonusBell"},
-    Module{"BonusUtility/BonusNewBet"},
-    Module{"BonusUtility/BonusPrepStage"},
 };
 
 }  // namespace
