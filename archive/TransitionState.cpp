@@ -1,6 +1,7 @@
-// The older generation's transition states. A state resets only its own components as it starts and leaves
-// `TransitionPlaying` to its movies; the swap has the host apply the act's triggers first and raises no event; a branch
-// draws the stage before the interrupted state; no branch tells the presentation bridge. It has no animation component.
+// The older generation's transition states. A state resets only its own components as it starts, and while it runs its
+// movies say whether it plays (`TransitionPlaying`), which its end clears; the swap has the host apply the act's triggers
+// first and raises no event; a branch draws the stage before the interrupted state; no branch tells the presentation
+// bridge. It has no animation component.
 #include "archive/TransitionState.h"
 
 #include "common/Game.h"
@@ -73,6 +74,7 @@ void EnterBranch(BranchState& self, State* previous) {
     self.InnerState->StartTransitionChain = StartBranchChain;
 }
 
+// A retrigger's predicate chooses in place of the chooser.
 int ChosenIndex(BranchState& self) {
     if (const RetriggerLimit* const retrigger = self.FindExt<RetriggerLimit>()) return retrigger->limitPredicate(self.game) ? 2 : 1;
     return self.choose(self.game);
@@ -120,6 +122,7 @@ void Load(Game& game) {
     Transition& transition = *game.Transition;
     transition.New.Wrap(New);
     transition.Branch = Branch;
+    // The retrigger is the two-list one; there is no animation component and no transition demo.
     ArchivedTransitionOf(game).Retrigger = Retrigger;
     transition.Retrigger.Clear();
     transition.Animation.Clear();

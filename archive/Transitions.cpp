@@ -180,6 +180,7 @@ void DrawRetriggerPopUp(Game& game) {
     constexpr std::string_view sprites[] = {"FGRetriggerAddSpins", "FGRetriggerAddSpinsWithCap", "FGRetriggerOneAddSpin",
                                             "FGRetriggerNoAddSpins"};
     const int branch = game.Transition->GetRetriggerBranch(), cap = SpinCap(game);
+    if (branch < 1 || branch > 4) Fail("the retrigger pop-up has no branch {}", branch);
     const Point corner = RetriggerCorner(game);
     game.Stage->DrawSprite(sprites[branch - 1], corner.x, corner.y, TransitionLayer(game, "Retrigger"), {}, nullptr, 1, 1, {});
     const Settings& settings = ActiveSettings(game);

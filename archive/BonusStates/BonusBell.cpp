@@ -10,7 +10,7 @@ namespace {
 
 void OnStateEnd(State& self, State* next) {
     Game& game = self.game;
-    if (const Ref<State> main = game.MainStates.Find("bell")) main->OnStateEnd.Get()(self, next);
+    if (const Ref<State> main = game.MainStates.Find("bell"); main && main->OnStateEnd) main->OnStateEnd.Get()(self, next);
     if (const Voice underscore = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(underscore, 1);
 }
 
