@@ -3,7 +3,8 @@
 # make runs: every configuration played headless on each of its platforms by each player, and each of its gaffes, with the
 # checks of every round, on all cores; SPINS=200 plays longer, PLATFORMS='TABLET/*' fewer, RUNS_BUILD=release the optimised build.
 # make prototype-runs: the same on the development platforms alone, by the patient player: a quick look.
-# make soak: a million spins, checked, with a slice under the sanitizers. make bench: the optimised build's figures.
+# make soak: a million spins on fresh seeds, checked, with a slice under the sanitizers; SOAK_SEED=N plays a soak's seeds again.
+# make bench: the optimised build's figures.
 # make install-check: the optimised build installed into a fresh prefix, and examples/host built against it and played.
 # make bad-input: 10,000 spoilt layouts and results of the minimal host's game, and 10,000 over every configuration, each of
 # which plays or ends in an error; the tests play 300 of the first kind.
@@ -41,13 +42,14 @@ sanitize: deps
 	ctest --preset sanitize -j $(JOBS)
 
 # A million spins over every configuration, platform, player, network and frame rate, 20,000 of them under the sanitizers.
-# CI plays a slice: SOAK_SPINS and SOAK_SANITIZED set the totals.
+# CI plays a slice: SOAK_SPINS and SOAK_SANITIZED set the totals. The seeds come from the clock unless SOAK_SEED gives them.
 SOAK_SPINS ?= 1000000
 SOAK_SANITIZED ?= 20000
+SOAK_SEED ?=
 soak: build
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS) --target reelwright
-	JOBS=$(JOBS) tools/soak build/release/reelwright build/sanitize/reelwright $(SOAK_SPINS) $(SOAK_SANITIZED)
+	SOAK_SEED=$(SOAK_SEED) JOBS=$(JOBS) tools/soak build/release/reelwright build/sanitize/reelwright $(SOAK_SPINS) $(SOAK_SANITIZED)
 
 # The figures of the optimised build: frame times, allocations, load time, instructions a frame (under valgrind) and memory
 # over a long session.

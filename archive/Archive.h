@@ -9,12 +9,16 @@
 // same (Borrowed.cpp) and patches those that differ. Its objects are the current types; what only it has lives here.
 namespace rw {
 
+class OlderShadowStateLibrary;
+
 // The older generation's globals: `game.Ext<OlderGeneration>()`.
 struct OlderGeneration : Extension<Game> {
     // Old game modules call it with a module's name; it does nothing.
     HOOK(checkRequire, void(std::string_view module));
     // The older root's start-up checks, which later layers replace.
     HOOK(superSymbolsInUse, bool());
+    // The shadow-state library ("Library/ShadowState"), beside the current one in `game.ShadowState`.
+    Ref<OlderShadowStateLibrary> ShadowState;
 };
 
 }  // namespace rw

@@ -166,6 +166,9 @@ public:
 
     // Reels and symbols.
     Ref<struct Settings> Settings_Definition, Settings2;
+    // Set by every load of a settings module: whether the active settings already were the record that it left. A module
+    // that makes its record anew, as the templates do, leaves it false.
+    bool RELOADING_SETTINGS = false;
     // The bonus stage's own record, where a game has a settings module for each stage; else the bonus takes the main one.
     Ref<struct Settings> BonusSettings_Definition;
     Ref<struct Reel> Reel;

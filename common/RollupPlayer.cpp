@@ -4,10 +4,12 @@
 #include "common/Game.h"
 #include "common/Library/Sound.h"
 #include "common/Library/Stage.h"
+#include "common/MetaGame.h"
 #include "common/RollupSoundStart.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "host/Host.h"
+#include "host/MetaGame.h"
 
 namespace rw {
 namespace {
@@ -134,6 +136,12 @@ bool RollupMusicPlaying(RollupPlayer& self, std::string_view stage) {
 
 void SetRollupMusicVolume(RollupPlayer& self, double volume) {
     self.game.UnderscoreMusic->SetUnderscoreVolume(volume);
+}
+
+// The main underscore comes back by itself on "RollupPlayerSlam".
+void RestoreRollupMusic(RollupPlayer& self) {
+    Game& game = self.game;
+    if (game.InBonus() && game.BonusUtility->UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(1);
 }
 
 }  // namespace
@@ -276,6 +284,7 @@ void Load(Game& game) {
     player.HandleSoundsOnStart = HandleSoundsOnStart;
     player.RollupMusicPlaying = RollupMusicPlaying;
     player.SetRollupMusicVolume = SetRollupMusicVolume;
+    player.RestoreRollupMusic = RestoreRollupMusic;
     player.SyncToUnderscore = SyncRollupToUnderscore;
     player.QEPTimedBySound = QEPTimedBySound;
     player.GetEndTime = GetEndTime;
@@ -294,6 +303,15 @@ const Module module{"RollupPlayer", Load};
 
 std::string RollupType(Game& game) {
     return game.host.scenes ? game.host.scenes->GetSceneString("ROLLUP", "TYPE") : std::string();
+}
+
+double RollupRatio(Game& game, const Money& win, const Money& bet) {
+    const bool tournament = TournamentEnabled(game) && game.host.metaGame;
+    return Ratio(win, tournament ? game.host.metaGame->GetTournamentBet() : bet);
+}
+
+bool NeverTimedBySound(RollupPlayer&) {
+    return false;
 }
 
 List<double> RollupThresholds(Game& game, std::string_view stage) {
@@ -323,8 +341,7 @@ void EndRollup(RollupPlayer& player) {
     Game& game = player.game;
     if (player.celebration) game.Event->Trigger("CelebrationEnd");
     game.Slot->StopSound("Celebration");
-    // The main underscore comes back by itself on "RollupPlayerSlam".
-    if (game.InBonus() && game.BonusUtility->UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(1);
+    player.RestoreRollupMusic();
     player.celebration = false;
     player.index = 0;
     game.Event->Trigger("RollupPlayerSlam");

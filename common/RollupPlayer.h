@@ -82,6 +82,9 @@ struct RollupPlayer : Kind<RollupPlayer> {
     // underscore by default; a family with music of its own under its roll-ups names that.
     HOOK(RollupMusicPlaying, bool(std::string_view stage));
     HOOK(SetRollupMusicVolume, void(double volume));
+    // As a roll-up ends, before "RollupPlayerSlam": the ducked music's volume back. The framework's gives the bonus
+    // underscore its full volume; the main one comes back on that event, by the underscore music's own rule.
+    HOOK(RestoreRollupMusic, void());
     // The roll-up sound moved to the underscore's position where the stage's roll-ups sync, and the bonus major's sync
     // sound started; HandleSoundsOnStart's last step.
     HOOK(SyncToUnderscore, void(std::string_view stage, bool sync));
@@ -97,6 +100,13 @@ struct RollupPlayer : Kind<RollupPlayer> {
     GAME_HOOK(CheckCurrentBeatRollUp, void(const EventArgs& event));
 };
 
+// The win against the bet, or against the tournament's own bet while a tournament runs: the ratio that sets the tier where
+// the tournament's bet counts. 0 for a bet of 0.
+double RollupRatio(Game& game, const Money& win, const Money& bet);
+
+// The QEPTimedBySound of a layer whose "QEP" roll-ups keep to the speed table in a tournament too.
+bool NeverTimedBySound(RollupPlayer& player);
+
 // The ratios ROLLUP_1 to ROLLUP_<NUM_ROLLUP - 1> of the stage's ROLLUP section, in order: the tiers' lower limits.
 List<double> RollupThresholds(Game& game, std::string_view stage);
 // The first steps of every Start: the clock and the target set, the term sound unmuted, and the roll-up taken as cut short
@@ -104,8 +114,8 @@ List<double> RollupThresholds(Game& game, std::string_view stage);
 void ResetRollup(RollupPlayer& player, const Money& win, double now);
 // The tier of the win by CalculateIndex, and its sounds by GetRollupSounds.
 void TakeTier(RollupPlayer& player, double ratio, const List<double>& thresholds, const Money& win, const Money& bet);
-// The last steps of Slam once the sounds are dealt with: the celebration ends, the bonus underscore comes back to full, and
-// "RollupPlayerSlam" fires.
+// The last steps of Slam once the sounds are dealt with: the celebration ends, the ducked music comes back
+// (RestoreRollupMusic), and "RollupPlayerSlam" fires.
 void EndRollup(RollupPlayer& player);
 
 // The roll-up's last steps of starting its sounds: a synchronised roll-up sound moved to the underscore's place, and in the

@@ -138,8 +138,9 @@ void Load(Game& game) {
     SystemText& text = *game.SystemText;
     text.SetMessage = SetMessage;
     text.BetMessage = BetMessage;
-    // The bonus record's setter is the main one's.
-    for (StageUtility* utility : {game.MainUtility.get(), game.BonusUtility.get()}) utility->SetMessage = SetUtilityMessage;
+    // The bonus record's setter is the main one's; a base that makes the bonus record later shares it then.
+    for (StageUtility* utility : {game.MainUtility.get(), game.BonusUtility.get()})
+        if (utility) utility->SetMessage = SetUtilityMessage;
     game.MainUtility->formBetMessage = UtilityBetMessage;
 
     text.Update = game.Make<SystemTextUpdate>();

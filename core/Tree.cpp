@@ -66,6 +66,10 @@ struct RememberedText {
 };
 thread_local std::array<RememberedText, 256> rememberedTexts;
 
+// Set by every read that a table's reader was told of: a walk that made one is not remembered, or its repeats would pass
+// the reader by.
+thread_local bool readTold = false;
+
 // Whether the remembered text is the path: a word at a time, since the memcmp call costs more than these short texts.
 bool SameText(const char* remembered, std::string_view path) {
     const char* asked = path.data();
@@ -110,6 +114,7 @@ struct Tree::Node {
     std::vector<Entry> entries;
     std::vector<int> buckets;  // Open addressing over the entries; -1 is free.
     std::shared_ptr<Observer> observer;
+    std::shared_ptr<Reader> reader;
 
     Entry* Find(std::string_view key) {
         if (buckets.empty()) return nullptr;
@@ -174,7 +179,9 @@ const Tree& Walk(const Tree& table, std::string_view path) {
 // A literal look-up that was not in its set: the walk, then the front of the set, where it pushes the oldest out.
 [[gnu::noinline]] const Tree& RememberLiteral(const Tree& table, const void* node, LiteralSet& set, std::string_view path,
                                               std::uint64_t now) {
+    readTold = false;
     const Tree& found = Walk(table, path);
+    if (readTold) return found;
     std::copy_backward(set.begin(), set.end() - 1, set.end());
     set[0] = {.table = node, .literal = path.data(), .size = path.size(), .shapes = now, .value = &found};
     return found;
@@ -182,8 +189,9 @@ const Tree& Walk(const Tree& table, std::string_view path) {
 
 // A composed look-up that was not remembered: the walk, then its slot, when the text fits.
 [[gnu::noinline]] const Tree& RememberText(const Tree& table, const void* node, std::string_view path, std::uint64_t now) {
+    readTold = false;
     const Tree& found = Walk(table, path);
-    if (path.size() <= RememberedText::Longest) {
+    if (!readTold && path.size() <= RememberedText::Longest) {
         RememberedText& slot = rememberedTexts[SlotIndex<rememberedTexts.size()>(node, path)];
         slot = {.table = node, .shapes = now, .value = &found, .size = path.size()};
         std::memcpy(slot.text, path.data(), path.size());
@@ -232,7 +240,23 @@ const Tree& Tree::Find(Path path) const {
 
 const Tree& Tree::At(std::string_view key) const {
     const Entry* entry = node_ ? node_->Find(key) : nullptr;
+    if (!entry) return Absent;
+    if (node_->reader) [[unlikely]]
+        Read(key, entry->value);
+    return entry->value;
+}
+
+const Tree& Tree::Peek(std::string_view key) const {
+    const Entry* entry = node_ ? node_->Find(key) : nullptr;
     return entry ? entry->value : Absent;
+}
+
+// Out of line, so that a read of a table without a reader pays one test.
+[[gnu::noinline]] void Tree::Read(std::string_view key, const Tree& value) const {
+    // Held, since the reader may stop its own reading.
+    const std::shared_ptr<Reader> reader = node_->reader;
+    reader->Reading(key, value);
+    readTold = true;
 }
 
 bool Tree::IsSet(Path path) const {
@@ -347,7 +371,7 @@ void Tree::Set(std::string_view path, Tree value, std::source_location place) {
     if (dot == path.npos) return SetAt(path, std::move(value), place);
 
     const std::string_view key = path.substr(0, dot);
-    if (!At(key).IsTable()) {
+    if (!Peek(key).IsTable()) {
         if (value.IsAbsent()) return;
         SetAt(key, Table(), place);
     }
@@ -358,7 +382,7 @@ void Tree::SetAt(std::string_view key, Tree value, std::source_location place) {
     Node& node = Writable();
     if (node.observer) [[unlikely]] {
         const std::shared_ptr<Observer> observer = node.observer;
-        observer->Writing(key, At(key), value, place);
+        observer->Writing(key, Peek(key), value, place);
     }
     Entry* const entry = node.Find(key);
     value.Christen(node.name, key);
@@ -384,6 +408,16 @@ std::shared_ptr<Tree::Observer> Tree::observer() const {
     return node_ ? node_->observer : nullptr;
 }
 
+void Tree::ObserveReads(std::shared_ptr<Reader> reader) {
+    Writable().reader = std::move(reader);
+    // The look-ups remembered before pass by the reader.
+    Reshaped();
+}
+
+std::shared_ptr<Tree::Reader> Tree::reader() const {
+    return node_ ? node_->reader : nullptr;
+}
+
 void Tree::Append(Tree item) {
     Writable().items.push_back(std::move(item));
 }
@@ -393,6 +427,7 @@ Tree Tree::Clone() const {
     if (!node_) return copy;
     copy.node_ = std::make_shared<Node>(*node_);
     copy.node_->observer = nullptr;
+    copy.node_->reader = nullptr;
     for (Entry& entry : copy.node_->entries) entry.value = entry.value.Clone();
     for (Tree& item : copy.node_->items) item = item.Clone();
     return copy;

@@ -43,6 +43,7 @@ class Tree {
 public:
     struct Entry;
     class Observer;
+    class Reader;
 
     using Path = TreePath;
 
@@ -111,6 +112,11 @@ public:
     // Told of every write to a key of this table, for debugging tools; null stops it. A clone has none.
     void Observe(std::shared_ptr<Observer> observer);
     std::shared_ptr<Observer> observer() const;
+    // Told of every read of a key of this table that finds a value, for debugging tools; null stops it. A look-up through a
+    // table that has one is never remembered, so that each read is told: only the reads of such tables pay for it. Writes
+    // are not reads. A clone has none.
+    void ObserveReads(std::shared_ptr<Reader> reader);
+    std::shared_ptr<Reader> reader() const;
 
     Tree Clone() const;
     // The same value, or the very same table.
@@ -123,6 +129,9 @@ private:
     struct Node;
 
     Node& Writable();
+    // The value of a key, as At finds it, without telling the reader.
+    const Tree& Peek(std::string_view key) const;
+    void Read(std::string_view key, const Tree& value) const;
     void Christen(std::string_view parent, std::string_view key) const;
     [[noreturn]] void FailToRead(std::string_view path, std::string_view wanted) const;
     static Tree Typed(std::string_view text);
@@ -144,6 +153,13 @@ public:
     virtual ~Observer() = default;
     // Before the write: `before` is what the key holds now.
     virtual void Writing(std::string_view key, const Tree& before, const Tree& after, std::source_location place) = 0;
+};
+
+class Tree::Reader {
+public:
+    virtual ~Reader() = default;
+    // After the read: `value`, which the key holds, is what the reader gets.
+    virtual void Reading(std::string_view key, const Tree& value) = 0;
 };
 
 // Turns the texts of a table and of its tables, in place, into the numbers, flags and {lists} that they spell.

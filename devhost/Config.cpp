@@ -356,12 +356,13 @@ Money ResultAmount(const Reader& reader, const toml::table& table, const std::st
     return reader.Amount(table["win"].node(), key + ".win");
 }
 
-host::StageResult ReadResult(const Reader& reader, const toml::table& table, const std::string& key, const Config& config) {
+host::StageResult ReadResult(const Reader& reader, const toml::table& table, const std::string& key, const Config& config,
+                             std::string_view stage = "Main") {
     host::StageResult result;
     result.win = ResultAmount(reader, table, key);
     const toml::array& acts = reader.Array(table["acts"].node(), key + ".acts");
     if (acts.empty()) reader.Fail(key + ".acts", "a result needs an act");
-    const StageMaths& reels = config.maths.Stage("Main");
+    const StageMaths& reels = config.maths.Stage(stage);
     Money total;
     for (std::size_t a = 0; a < acts.size(); ++a) {
         const std::string actKey = fmt::format("{}.acts[{}]", key, a);
@@ -501,6 +502,14 @@ Gaffe ReadGaffe(const Reader& reader, const std::string& name, const toml::table
             checkStops(gaffe.bonusStops.back(), config.maths.Stage("Bonus"), spinKey);
         }
     }
+    if (const auto* results = table["bonus_results"].node()) {
+        if (!config.hasBonus) reader.Fail(key + ".bonus_results", "the game has no bonus");
+        const toml::array& array = reader.Array(results, key + ".bonus_results");
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            const std::string spinKey = fmt::format("{}.bonus_results[{}]", key, i);
+            gaffe.bonusResults.push_back(ReadResult(reader, reader.Table(array.get(i), spinKey), spinKey, config, "Bonus"));
+        }
+    }
     if (const auto* shares = table["shares"].node()) {
         const toml::array& array = reader.Array(shares, key + ".shares");
         for (std::size_t i = 0; i < array.size(); ++i) {
@@ -511,7 +520,7 @@ Gaffe ReadGaffe(const Reader& reader, const std::string& name, const toml::table
         }
     }
     for (const auto& [option, value] : table)
-        if (option != "stops" && option != "bonus" && option != "result" && option != "shares")
+        if (option != "stops" && option != "bonus" && option != "bonus_results" && option != "result" && option != "shares")
             gaffe.options.SetAt(option.str(), LayoutValue(reader, value, Cat(key, ".", option.str())));
     return gaffe;
 }
@@ -545,30 +554,6 @@ void ReadAssets(const Reader& reader, const toml::table& table, std::vector<Asse
             into.push_back(std::move(asset));
         }
     }
-}
-
-const std::set<std::string, std::less<>>& KnownPlatforms() {
-    static const std::set<std::string, std::less<>> known = {"CANVAS",
-                                                             "PROTOTYPE/VRX",
-                                                             "PROTOTYPE/DURNA",
-                                                             "PROTOTYPE/FERNWICK",
-                                                             "PROTOTYPE/ZOL",
-                                                             "PROTOTYPE/K82",
-                                                             "SMARTPHONE/VRX",
-                                                             "SMARTPHONE/QEP",
-                                                             "SMARTPHONE/DURNA",
-                                                             "SMARTPHONE/NWQ",
-                                                             "SMARTPHONE/RAZ",
-                                                             "SMARTPHONE/TALVO",
-                                                             "SMARTPHONE/OMRA_EMSCRIPTEN",
-                                                             "TABLET/VRX",
-                                                             "TABLET/QEP",
-                                                             "TABLET/DURNA",
-                                                             "TABLET/NWQ",
-                                                             "TABLET/RAZ",
-                                                             "TABLET/TALVO",
-                                                             "TABLET/OMRA_EMSCRIPTEN"};
-    return known;
 }
 
 Config Interpret(const toml::table& table, const std::string& id, const std::string& file) {
@@ -667,6 +652,7 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
         }
         if (const auto* raz = (*wallet)["real_money"].node()) w.raz = reader.Flag(raz, "wallet.real_money");
         if (const auto* xp = (*wallet)["xp_per_level"].node()) w.xpPerLevel = reader.Amount(xp, "wallet.xp_per_level");
+        if (const auto* free = (*wallet)["free_games_xp"].node()) w.freeGamesXP = reader.Flag(free, "wallet.free_games_xp");
         if (const auto* bet = (*wallet)["opening_bet"].node()) w.openingBet = reader.Amount(bet, "wallet.opening_bet");
         if (const auto* elsewhere = (*wallet)["elsewhere"].node()) {
             const toml::table& table = reader.Table(elsewhere, "wallet.elsewhere");
@@ -736,6 +722,30 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
 }
 
 }  // namespace
+
+const std::set<std::string, std::less<>>& KnownPlatforms() {
+    static const std::set<std::string, std::less<>> known = {"CANVAS",
+                                                             "PROTOTYPE/VRX",
+                                                             "PROTOTYPE/DURNA",
+                                                             "PROTOTYPE/FERNWICK",
+                                                             "PROTOTYPE/ZOL",
+                                                             "PROTOTYPE/K82",
+                                                             "SMARTPHONE/VRX",
+                                                             "SMARTPHONE/QEP",
+                                                             "SMARTPHONE/DURNA",
+                                                             "SMARTPHONE/NWQ",
+                                                             "SMARTPHONE/RAZ",
+                                                             "SMARTPHONE/TALVO",
+                                                             "SMARTPHONE/OMRA_EMSCRIPTEN",
+                                                             "TABLET/VRX",
+                                                             "TABLET/QEP",
+                                                             "TABLET/DURNA",
+                                                             "TABLET/NWQ",
+                                                             "TABLET/RAZ",
+                                                             "TABLET/TALVO",
+                                                             "TABLET/OMRA_EMSCRIPTEN"};
+    return known;
+}
 
 ConfigError::ConfigError(const std::string& file, const std::string& key, const std::string& problem)
     : std::runtime_error(key.empty() ? Cat(file, ": ", problem) : Cat(file, ": ", key, ": ", problem)) {}

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -114,6 +115,9 @@ struct Gaffe {
     std::vector<int> stops;
     std::vector<std::vector<int>> bonusStops;
     std::optional<host::StageResult> result;
+    // Whole results of the free spins that follow, in turn, where a free spin has several acts (respins): a free spin takes
+    // its literal result where the gaffe gives one, else its stops.
+    std::vector<host::StageResult> bonusResults;
     // The social shares that the host offers once the gaffe's round is at rest, on touch builds: event and parameters.
     std::vector<std::pair<std::string, std::string>> shares;
     // Its other keys, as layout values: what a feature pack's maker reads to force its own roads.
@@ -128,6 +132,9 @@ struct Wallet {
     std::vector<double> betOptions{1};
     bool raz = false;
     Money xpPerLevel = 10'000;
+    // Experience grows by the bet of each free game too, as on hosts that count a bonus's games as bets; otherwise by the
+    // main game's bets alone.
+    bool freeGamesXP = false;
     // The bet that the host chooses when the game's interface starts, a level of betLevels; none leaves the level above.
     std::optional<Money> openingBet;
     // Experience that the player earns elsewhere, every so many seconds of the clock; 0 for never.
@@ -190,6 +197,9 @@ Config LoadConfig(std::string_view idOrPath, const std::filesystem::path& folder
 std::vector<std::string> ConfigIds(const std::filesystem::path& folder);
 // The folder that holds the configurations: $REELWRIGHT_CONFIGS, else the source tree's.
 std::filesystem::path DefaultConfigFolder();
+
+// Every "PLATFORM/PUBLISHER" (and CANVAS) that a configuration may list.
+const std::set<std::string, std::less<>>& KnownPlatforms();
 
 // Whether a name matches a pattern of '*' and '?'.
 bool MatchesPattern(std::string_view pattern, std::string_view name);

@@ -207,6 +207,23 @@ void DevHost::PrintGaffe(std::string_view note) {
     Print(Cat("gaffe: stops ", fmt::format("{}", fmt::join(stops, " ")), ". ", note));
 }
 
+void DevHost::DumpTagLog() {
+    Print(Cat("tag log: ", static_cast<int>(spins_.size()), " spins played"));
+    for (const std::string& key : layoutKeysRead_) Print(Cat("layout key read: ", key));
+}
+
+bool DevHost::IsDebugBuild() const {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+void DevHost::FlagGameSceneTagAsUsed(std::string_view tag, std::string_view key) {
+    layoutKeysRead_.insert(tag.empty() ? std::string(key) : Cat(tag, ".", key));
+}
+
 void DevHost::StartDataScrape(std::string_view state) {
     recorder.Line("scrape", state);
     if (game_) game_->FrameScraped = true;
@@ -913,6 +930,7 @@ void DevHost::SpinBonus() {
     if (fresh) Spoil("Bonus", result);
     credits_ += result.win;
     if (!result.acts.empty()) credits_ += result.acts[1].JackpotCreditsValue.value_or(0);
+    if (config.wallet.freeGamesXP && !result.acts.empty()) AddExperience(result.acts[result.acts.size()], roundBet_);
     if (!spins_.empty()) {
         spins_.AddBonus(result);
         for (const PackMaker* pack : packs_)
@@ -942,8 +960,13 @@ int DevHost::SpinsAdded(const host::Act& retrigger) const {
 }
 
 host::StageResult DevHost::EvaluateBonusSpin(int spin) {
+    const std::size_t given = gaffeBonusSpin_;
+    if (inPlay_ && given < inPlay_->bonusResults.size()) {
+        ++gaffeBonusSpin_;
+        return LiteralBonusSpin(inPlay_->bonusResults[given], spin);
+    }
     std::vector<int> stops;
-    if (inPlay_ && gaffeBonusSpin_ < inPlay_->bonusStops.size())
+    if (inPlay_ && given < inPlay_->bonusStops.size())
         stops = inPlay_->bonusStops[gaffeBonusSpin_++];
     else
         stops = RandomStops(Reels("Bonus"), [this] { return uniform(); });
@@ -951,17 +974,32 @@ host::StageResult DevHost::EvaluateBonusSpin(int spin) {
     // Jackpots are the main game's: the game presents none in the free spins, so none is won there.
     act.JackpotCreditsValue.reset();
     act.jackpotPairs.reset();
-    if (act.nextStageKey) {
-        const StageMaths& reels = Reels("Bonus");
-        if (!reels.awardPastCap) act.nextStageSpins = SpinsUnderCap(act.nextStageSpins);
-        if (act.nextStageSpins == 0 && !reels.retriggerAtCap) act.nextStageKey.reset();
-    }
-    if (!act.nextStageKey && spin >= bonusTotal_) act.nextStageKey = "Main";
+    LeadOn(act, spin);
     host::StageResult result;
     result.win = act.win;
     result.acts.push_back(std::move(act));
     Shape("Bonus", result);
     return result;
+}
+
+// A gaffe's whole free spin, which no pack shapes: its retrigger is held to the cap as an evaluated one is, and the last free
+// spin leads back from its last act.
+host::StageResult DevHost::LiteralBonusSpin(host::StageResult result, int spin) {
+    host::Act* leading = nullptr;
+    for (host::Act& act : result.acts)
+        if (act.nextStageKey) leading = &act;
+    LeadOn(leading ? *leading : result.acts[result.acts.size()], spin);
+    return result;
+}
+
+// Where an act of a free spin leads: a retrigger gets what the cap leaves, or is none, and the last free spin leads back.
+void DevHost::LeadOn(host::Act& act, int spin) {
+    if (act.nextStageKey == "Bonus") {
+        const StageMaths& reels = Reels("Bonus");
+        if (!reels.awardPastCap) act.nextStageSpins = SpinsUnderCap(act.nextStageSpins);
+        if (act.nextStageSpins == 0 && !reels.retriggerAtCap) act.nextStageKey.reset();
+    }
+    if (!act.nextStageKey && spin >= bonusTotal_) act.nextStageKey = "Main";
 }
 
 // A host evaluates the whole bonus when a spin triggers it, retriggers included, and stores its results for the game to
@@ -1087,6 +1125,18 @@ void DevHost::RedoChoiceEvaluation(std::string_view stage, int act) {
     host::Act& played = result->acts[act];
     const std::vector<int> stops(played.stops.begin(), played.stops.end());
     host::Act again = Evaluate(stage, stops);
+    // The act pays what its cells show at rest, as the packs shaped it, where that is not what its stops land on: the
+    // mystery symbols revealed, the random wilds.
+    const std::string_view key = stage == "Bonus" && config.hasBonus ? "Bonus" : "Main";
+    const Picture landed = PictureOf(Reels(key), stops);
+    Picture shown = landed;
+    for (int reel = 0; reel < static_cast<int>(shown.size()); ++reel)
+        for (int row = 0; row < static_cast<int>(shown[reel].size()); ++row)
+            if (const std::optional<int> symbol = ShownAtRest(stage, act, reel + 1, row + 1)) shown[reel][row] = *symbol;
+    if (shown != landed) {
+        again = EvaluatePicture(config.maths, key, shown, roundBet_, GetActivePaylines());
+        if (feature_ && Reels(key).featureWays) AddFeatureWays(config.maths, key, again, roundBet_);
+    }
     played.awards = std::move(again.awards);
     played.win = again.win;
 }
@@ -1095,7 +1145,16 @@ void SpinLog::AddBonus(const host::StageResult& result) {
     SpinRecord& latest = kept_.back();
     ++latest.bonusSpins;
     latest.bonusPaid += result.win;
-    for (const host::Act& act : result.acts) latest.bonusJackpots += act.JackpotCreditsValue.value_or(0);
+    won_ += result.win;
+    for (const host::Act& act : result.acts) {
+        latest.bonusJackpots += act.JackpotCreditsValue.value_or(0);
+        won_ += act.JackpotCreditsValue.value_or(0);
+    }
+}
+
+void SpinLog::PayBeside(const Money& amount) {
+    kept_.back().besideActs += amount;
+    won_ += amount;
 }
 
 const SpinRecord& SpinLog::operator[](std::size_t spin) const {
@@ -1104,6 +1163,9 @@ const SpinRecord& SpinLog::operator[](std::size_t spin) const {
 }
 
 void SpinLog::push_back(SpinRecord spin) {
+    wagered_ += spin.bet;
+    won_ += spin.main.win;
+    for (const host::Act& act : spin.main.acts) won_ += act.JackpotCreditsValue.value_or(0);
     kept_.push_back(std::move(spin));
     if (kept_.size() > Kept) kept_.pop_front(), ++dropped_;
 }
@@ -1151,7 +1213,7 @@ void DevHost::AddCredits(const Money& amount) {
 void DevHost::PayBesideActs(const Money& amount) {
     if (spins_.empty()) Fail("the host pays {} beside the acts with no spin in play", amount.ToText());
     credits_ += amount;
-    spins_.back().besideActs += amount;
+    spins_.PayBeside(amount);
 }
 
 void DevHost::SyncCredits() {

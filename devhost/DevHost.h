@@ -60,14 +60,20 @@ public:
     bool empty() const { return kept_.empty(); }
     const SpinRecord& operator[](std::size_t spin) const;
     const SpinRecord& back() const { return kept_.back(); }
-    SpinRecord& back() { return kept_.back(); }
     void push_back(SpinRecord spin);
     // A free spin of the latest spin.
     void AddBonus(const host::StageResult& result);
+    // A payment beside the acts of the latest spin.
+    void PayBeside(const Money& amount);
+    // What every spin played staked, and what it paid with its free spins, jackpots and payments beside the acts: those that
+    // are no longer kept too, since a round of spins that follow each other from the win cycle may outlast the log.
+    const Money& Wagered() const { return wagered_; }
+    const Money& Won() const { return won_; }
 
 private:
     std::deque<SpinRecord> kept_;
     std::size_t dropped_ = 0;
+    Money wagered_, won_;
 };
 
 // The development host: every interface of host/Host.h over one configuration, a virtual clock and one seeded generator.
@@ -358,6 +364,9 @@ public:
         ShowPopup(Cat(bigWin ? "big-win" : "bonus-win", " pop-up ", win, fromBonus ? " after the bonus" : ""));
     }
     void HidePopup(std::string_view popup) override { Note(Cat("hide ", popup)); }
+    // The store builds' post of the bet played, and their rating prompt.
+    void ImplicitShare(const Money& bet, std::string_view stage) override { Note(Cat("shares the bet of ", bet.ToText(), " on ", stage)); }
+    void RateMyApp() override { Note("asks for a rating"); }
     void DrawDim(bool dim) override { Note(dim ? "dim" : "no dim"); }
     std::string MoneyFormat(std::string_view cents, std::string_view currency) override;
     bool IsMaxBetPopupEnabled() override { return !registry_.contains("MaxBetPopupDisabled"); }
@@ -393,7 +402,10 @@ public:
     // The gaffe menu is the configuration's: there is nothing to read again, only to show again.
     void ReloadGaffesMenu() override { Note("gaffe menu reloaded"); }
     void UpdateGaffeMenuPresentation() override { Note("gaffe menu shown again"); }
-    void DumpTagLog() override { Print(Cat("tag log: ", static_cast<int>(spins_.size()), " spins played")); }
+    // The spins played, and in a debug build the layout keys that a game of the older generation has read, by tag.
+    void DumpTagLog() override;
+    bool IsDebugBuild() const override;
+    void FlagGameSceneTagAsUsed(std::string_view tag, std::string_view key) override;
     bool HasReplays() const override { return true; }
     // The replay manager: a spin chosen on the replay menu plays again as the next spin, outside the wallet.
     bool HasReplayManager() const override { return true; }
@@ -461,8 +473,12 @@ private:
     void SpinBonus();
     // The act of a result that leads to another stage: the last with a stage key.
     static const host::Act* LeadingAct(const host::StageResult& result);
-    // One free spin as the host evaluates it, shaped by the packs: the gaffe's next stops or random ones.
+    // One free spin as the host evaluates it, shaped by the packs: the gaffe's next stops or random ones; or the gaffe's next
+    // whole result.
     host::StageResult EvaluateBonusSpin(int spin);
+    host::StageResult LiteralBonusSpin(host::StageResult result, int spin);
+    // Holds a free spin's retrigger to the cap, and leads the last free spin back.
+    void LeadOn(host::Act& act, int spin);
     int SpinsUnderCap(int awarded) const;
     int SpinsAdded(const host::Act& retrigger) const;
     // Stores the whole bonus that a main result triggers into the game's StoredBonusSpins.
@@ -575,6 +591,7 @@ private:
     std::map<std::string, std::map<int, std::optional<DevScreen::PaylinePath>>, std::less<>> paylines_;
     std::optional<int> paylineReels_;
     SpinLog spins_;
+    std::set<std::string, std::less<>> layoutKeysRead_;
     bool requestLost_ = false;
     // A failed request's balance reached a game that was waiting and may have taken none: it goes again until the meter agrees.
     bool resyncCredits_ = false;

@@ -12,6 +12,7 @@
 namespace rw::dev {
 
 class DevHost;
+struct SpinRecord;
 
 // A spin as the host evaluated it from its strips and lines, which a feature pack's maker then shapes.
 struct PackSpin {
@@ -59,6 +60,13 @@ struct PackMaker {
     std::string_view component;
     // The pack carries the jackpots that the free spins won back into the main stage's win meter, beside the wins.
     bool winMeterShowsBonusJackpots = false;
+    // What the main stage's win meter shows once the spin's round is over, where the pack's presentation starts the meter
+    // again during the round; none where it shows what the round paid.
+    std::optional<Money> (*winMeterShows)(DevHost& host, const SpinRecord& spin) = nullptr;
+    // Where a main spin enters a stage of the pack's own once its win cycle is over (a pick): what that stage pays, which
+    // the win meter shows alone at the round's end when the layout rolls the spin's win up before it (PRE_ROLL_UP), as it
+    // shows the free spins' wins alone. None for a spin that enters no such stage.
+    std::optional<Money> (*stageWin)(const DevHost& host, const host::StageResult& main) = nullptr;
 };
 
 // Registers a maker for as long as the program runs: `const PackRegistration registration{{.layer = ..., .shape = ...}};`.

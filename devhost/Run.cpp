@@ -42,6 +42,9 @@ public:
         // A press in the main win cycle ends the win and spins again: once its spins are played, the player lets the last
         // win run out, and only picks where the game offers places.
         if (!wantsSpin && session_.LastWinRunsOut()) {
+            // A roll-up of the bonus's total that outlasts the player's patience is slammed, as a player would; what has
+            // settled is left.
+            if (waited > 3 && session_.ReturnRollsUp() && Every(1)) return Spin();
             if (waited > 1 && Offered() && Every(1)) Pick();
             return;
         }
@@ -436,6 +439,17 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
 
     // Asked again after each frame: between two frames the run only reads the game, and the player only gives the host input.
     bool atRest = session.AtRest();
+    // A round closes on the frame that enters idle, which the state before it drew. That state shows the reels nearly always;
+    // one that ends the round on a full screen of its own (a story scene) leaves them to idle, whose first frame is checked.
+    bool pictureDue = false;
+    const auto checkPicture = [&] {
+        try {
+            return PictureMismatch(session);
+        } catch (const LayoutError& error) {
+            // The check places the cells by the layout's reel geometry, which is as much input as what the game reads.
+            throw ConfigError(config.file, Cat("layout.", error.path), error.what());
+        }
+    };
     while (outcome.exitCode == 0) {
         const std::size_t played = host.spins().size();
         const bool roundOpen = played > roundSpins;
@@ -444,15 +458,16 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         const bool shotPending = shotAt && !shot && session.StateName() == shotAt->state;
         if (!roundOpen && host.TournamentExited()) break;  // the host has left the game
         if (replay) {
-            if (!roundOpen && replay->next == replay->actions.size() && atRest && !shotPending) break;
+            if (!roundOpen && replay->next == replay->actions.size() && atRest && !shotPending && !pictureDue) break;
             for (; replay->next < replay->actions.size() && replay->actions[replay->next].first <= session.frame + 1; ++replay->next)
                 if (!host.PerformInput(replay->actions[replay->next].second))
                     throw ConfigError(options.replay, replay->actions[replay->next].second, "is no input action");
         } else {
             // Whether the game rests is asked only once its spins are played: the questions merely read the game.
-            if (!roundOpen && static_cast<int>(played) >= options.spins && (atRest || session.SettledInWinCycle()) && !shotPending) break;
-            if (!roundOpen && atRest && host.GetCredits() < host.GetBet() && !shotPending) break;  // the wallet is spent
-            if (shotPending)
+            const bool still = shotPending || pictureDue;
+            if (!roundOpen && static_cast<int>(played) >= options.spins && (atRest || session.SettledInWinCycle()) && !still) break;
+            if (!roundOpen && atRest && host.GetCredits() < host.GetBet() && !still) break;  // the wallet is spent
+            if (still)
                 player.Rest();
             else
                 player.Act(static_cast<int>(played) < options.spins, atRest);
@@ -491,37 +506,43 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         const bool closed = (host.TournamentExited() && session.AtRestInWinCycle()) || (lastSpin && session.SettledInWinCycle());
         // What follows only reads the game, so whether it rests is asked once.
         atRest = session.AtRest();
+        if (pictureDue && session.IdleDrew()) {
+            pictureDue = false;
+            if (const std::optional<std::string> mismatch = checkPicture())
+                fail(Cat("the reels do not show the act's picture: ", *mismatch));
+        }
         if (answered > roundSpins && (atRest || closed)) {
             // The round is over: the meters, as the game computed them, against the host's own figures.
             // A player who spins again before the game rests in idle plays several spins in one round: each counts.
-            for (std::size_t played = roundSpins; played < host.spins().size(); ++played) {
-                const RoundTotal total = Totals(host.spins()[played]);
-                wagered += host.spins()[played].bet;
-                won += total.paid + total.jackpots;
-            }
+            wagered = host.spins().Wagered();
+            won = host.spins().Won();
             const SpinRecord& spin = host.spins().back();
             const auto [paid, jackpots] = Totals(spin);
             // Credits take the bet, every win and every jackpot; the win meter shows the wins.
             const Money expected = host.Replaying() ? spin.startCredits - spin.bet + paid + jackpots : host.GetCredits();
             // A game that rolls the trigger's win up before the bonus shows only the free spins' wins afterwards, unless its
-            // free games carried the main win meter in all the same.
+            // free games carried the main win meter in all the same; and only the win of a pack's own stage (a pick) that
+            // the spin entered after its win cycle.
             Money shownWin = paid;
             const CarriedWinMeter* const carried =
                 session.game->BonusUtility ? session.game->BonusUtility->FindExt<CarriedWinMeter>() : nullptr;
-            if (spin.bonusSpins > 0 && config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE") && !(carried && carried->carried))
-                shownWin = paid - spin.main.win;
-            for (const PackMaker* pack : PackMakersOf(config))
+            if (config.layout.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) {
+                if (spin.bonusSpins > 0 && !(carried && carried->carried)) shownWin = paid - spin.main.win;
+                if (spin.bonusSpins == 0)
+                    for (const PackMaker* pack : PackMakersOf(config))
+                        if (const std::optional<Money> alone = pack->stageWin ? pack->stageWin(host, spin.main) : std::nullopt)
+                            shownWin = *alone;
+            }
+            for (const PackMaker* pack : PackMakersOf(config)) {
                 if (pack->winMeterShowsBonusJackpots) shownWin += spin.bonusJackpots;
+                if (const std::optional<Money> shows = pack->winMeterShows ? pack->winMeterShows(host, spin) : std::nullopt)
+                    shownWin = *shows;
+            }
             // A later request that came to nothing has cleared the win meter for a spin that never was.
             if (host.RequestLost()) shownWin = 0;
             const StageUtility& main = *session.game->MainUtility;
-            std::optional<std::string> mismatch;
-            try {
-                if (!options.drawNothing && atRest) mismatch = PictureMismatch(session);
-            } catch (const LayoutError& error) {
-                // The check places the cells by the layout's reel geometry, which is as much input as what the game reads.
-                throw ConfigError(config.file, Cat("layout.", error.path), error.what());
-            }
+            std::optional<std::string> mismatch = !options.drawNothing && atRest ? checkPicture() : std::nullopt;
+            if (mismatch && !session.IdleDrew()) pictureDue = true, mismatch.reset();
             if (mismatch)
                 fail(Cat("the reels do not show the act's picture: ", *mismatch));
             else if (main.credits != expected)

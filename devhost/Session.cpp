@@ -20,6 +20,11 @@ bool InMainState(const Game* game, std::string_view state) {
     return current && current->Name == state;
 }
 
+// The main win cycle, or its return from a bonus (or a pick), where a round that won waits for the player's next press.
+bool InMainWinCycle(const Game* game) {
+    return InMainState(game, "winCycle") || InMainState(game, "returnFromBonusWinCycle");
+}
+
 // The stage in play and the name of its state, which make the session's name of the state.
 struct StatePieces {
     std::string_view stage, state;
@@ -127,23 +132,37 @@ bool Session::AtRest() const {
     return InMainState(game.get(), "idle") && !host.RequestPending() && host.Transition().empty();
 }
 
+bool Session::IdleDrew() const {
+    if (!game || game->StageName() != "Main") return false;
+    const Ref<State>& ran = game->SlotState->lastState;
+    return ran && ran->Name == "idle";
+}
+
 bool Session::AtRestInWinCycle() const {
     // A state entered on this frame starts on the next, so until then the meters and flags are the last round's. An act that
     // follows (a respin's) is still to be shown.
     // The state first: it is the cheapest question, and most frames are in another.
-    if (!InMainState(game.get(), "winCycle")) return false;
+    if (!InMainWinCycle(game.get())) return false;
     const auto results = game->GameResults.find("Main");
     if (results != game->GameResults.end() && game->MainUtility->CurrentAct < results->second.acts.size()) return false;
-    return game->SlotState->lastState.get() == game->CurrentMainState.get() && game->MainUtility->allAwardsShown &&
-           !game->TransitionPlaying && !game->RollupPlayer->IsRollingUp() && !host.RequestPending() && host.Transition().empty();
+    // The return's win cycle may go on cycling the bonus's awards: once its roll-up is over, it waits for the press all the same.
+    const bool shown = game->MainUtility->allAwardsShown || InMainState(game.get(), "returnFromBonusWinCycle");
+    return game->SlotState->lastState.get() == game->CurrentMainState.get() && shown && !game->TransitionPlaying &&
+           !game->RollupPlayer->IsRollingUp() && !host.RequestPending() && host.Transition().empty();
 }
 
 bool Session::SettledInWinCycle() {
     return AtRestInWinCycle() && game->MainUtility->credits == host.GetCredits();
 }
 
+bool Session::ReturnRollsUp() const {
+    return InMainState(game.get(), "returnFromBonusWinCycle") && game->RollupPlayer->IsRollingUp();
+}
+
 bool Session::LastWinRunsOut() {
-    if (!InMainState(game.get(), "winCycle")) return false;
+    // The return from a bonus leads into its win cycle by itself, and a press there would spin again.
+    if (InMainState(game.get(), "returnFromBonus")) return true;
+    if (!InMainWinCycle(game.get())) return false;
     const auto results = game->GameResults.find("Main");
     if (results != game->GameResults.end() && game->MainUtility->CurrentAct < results->second.acts.size()) return false;
     return !AtRestInWinCycle() || game->MainUtility->credits == host.GetCredits();

@@ -53,13 +53,18 @@ public:
     bool LostState() const { return lostState_; }
     // Whether the game is at rest in the main stage with nothing outstanding.
     bool AtRest() const;
-    // Whether the game rests in the main win cycle with every award shown and nothing under way: there a spin that won
-    // waits for the player's next press.
+    // Whether the last frame was drawn by the main idle state itself: the frame that enters a state is drawn by the one before.
+    bool IdleDrew() const;
+    // Whether the game rests in the main win cycle (or the one of its return from a bonus) with every award shown and nothing
+    // under way: there a spin that won waits for the player's next press.
     bool AtRestInWinCycle() const;
     // At rest in the main win cycle with the credits paid in: a run may end there without a press, which would spin again.
     bool SettledInWinCycle();
-    // In the main win cycle of the round's last act, rolling up or settled: a player who is done lets it run out.
+    // In the main win cycle of the round's last act, rolling up or settled, or in the return from a bonus that leads into
+    // one: a player who is done lets it run out.
     bool LastWinRunsOut();
+    // In the win cycle of the return from a bonus while its roll-up runs.
+    bool ReturnRollsUp() const;
     double StateSince() const { return stateSince_; }
 
 private:

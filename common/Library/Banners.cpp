@@ -86,11 +86,21 @@ void Update(BannerManager& self) {
     self.lastTime = now;
 }
 
+// The win count's font on the shared assets where they have it, else on the stage's.
+Surface& CountSurface(Game& game, std::string_view font) {
+    return game.Slot->FontExists(font) ? static_cast<Surface&>(*game.Slot) : *game.Stage;
+}
+
 void Draw(BannerManager& self) {
+    DrawCurrentBanner(self, GetCrossbridgeScale(self.game), CountSurface);
+}
+
+}  // namespace
+
+void DrawCurrentBanner(BannerManager& self, double scale, Surface& (*countOn)(Game& game, std::string_view font)) {
     Game& game = self.game;
     const Banner* const banner = self.Current().Find(self.currentBanner);
     if (!banner) return;
-    const double scale = GetCrossbridgeScale(game);
     const std::optional<PanelPoint>& point = game.Settings2 ? game.Settings2->banner : std::nullopt;
     const double x = point ? point->x : 0, y = point ? point->y : 0;
     BannerDraws& draws = self.Ext<BannerDraws>();
@@ -103,9 +113,10 @@ void Draw(BannerManager& self) {
     }
     records.Sprite(stage, banner->tag, x, y, layer, Color{self.frozen ? 1 : self.alpha, 1, 1, 1}, scale, scale);
     if (self.WIN_BANNER_QTY <= 0) return;
-    Surface& on = game.Slot->FontExists(self.BannerFont) ? static_cast<Surface&>(*game.Slot) : stage;
-    records.Text(on, self.BannerFont, Cat(self.WIN_BANNER_QTY), 0, 0, layer, Align::Right);
+    records.Text(countOn(game, self.BannerFont), self.BannerFont, Cat(self.WIN_BANNER_QTY), 0, 0, layer, Align::Right);
 }
+
+namespace {
 
 void Next(BannerManager& self) {
     if (!self.frozen) {

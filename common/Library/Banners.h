@@ -10,6 +10,8 @@
 
 namespace rw {
 
+struct Surface;
+
 // One entry of a stage's banner list. The tag names its sprite, or its movie when animated, among the stage's assets.
 struct Banner {
     std::string tag;
@@ -69,6 +71,10 @@ struct BannerManager : Kind<BannerManager> {
     // Stage preparation: the stage's list as it was loaded, and no hold.
     void RestoreStage(std::string_view stage);
 };
+
+// The framework's Draw at `scale`: the current banner at the settings' banner point, a static one faded in (full while held),
+// and the win count, right-aligned in the banner font on the surface that `countOn` gives for it.
+void DrawCurrentBanner(BannerManager& banners, double scale, Surface& (*countOn)(Game& game, std::string_view font));
 
 // What a win-banner rule that is given no award counts: an award of no symbol over no cells, which has no win banner.
 const host::Award& AwardOrNone(const host::Award* award);

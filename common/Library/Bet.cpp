@@ -22,6 +22,16 @@ void AnnounceMaxBet(Game& game, int formerLevel, double formerMultiplier, int le
     }
 }
 
+std::optional<int> SetHighestBetWithin(Game& game, int level, const Money& most) {
+    GameStage& stage = *game.Stage;
+    for (int option = game.Slot->GetNumberOfBetOptions(); option >= 1; --option) {
+        stage.SetBetLevel(level);
+        stage.SetBetMultiplier(option);
+        if (stage.GetBet() <= most) return option;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // Tries the levels from the highest bet down, and within each the options from the highest multiplier down; the host sees
@@ -38,12 +48,9 @@ bool UseMaxBet(Game& game) {
     bool found = false;
     if (credits > 0) {
         for (int tried = 1; tried <= stage.GetNumberOfBetLevels() && !found; ++tried)
-            for (int triedOption = options; triedOption >= 1 && !found; --triedOption) {
-                stage.SetBetLevel(tried);
-                stage.SetBetMultiplier(triedOption);
-                if (stage.GetBet() > credits) continue;
+            if (const std::optional<int> affordable = SetHighestBetWithin(game, tried, credits)) {
                 level = tried;
-                option = triedOption;
+                option = *affordable;
                 found = true;
             }
     } else {

@@ -573,6 +573,7 @@ void RunSettingsModule(Game& game, std::string_view module) {
         release();
         throw;
     }
+    game.RELOADING_SETTINGS = game.Settings2 && game.Settings2 == game.Settings_Definition;
     release();
 }
 

@@ -2,26 +2,10 @@
 
 namespace rw {
 
-// One run of a shadow event.
-struct ShadowRun : Kind<ShadowRun, SpecialFunction> {
-    using Kind::Kind;
-
-    Ref<ShadowEvent> parent;
-    ShadowEvent::Condition exitCondition;
-    ShadowEvent::Condition updateCondition;
-};
-
 namespace {
 
 void Hold(ShadowEvent& event, bool held) {
     for (const Ref<State>& state : event.StatesToHold) state->WaitForShadowState = held;
-}
-
-void EndRun(const Ref<ShadowRun> run) {
-    run->parent->OnStateEnd();
-    Hold(*run->parent, false);
-    run->called = false;
-    run->game.specialFunction->RemoveSpecialFunction(run);
 }
 
 bool RunMayStep(ShadowRun& run) {
@@ -35,25 +19,9 @@ void FirstStep(ShadowRun& run) {
 
 void Step(ShadowRun& run) {
     if (run.exitCondition(*run.parent))
-        EndRun(run);
+        run.End();
     else
         run.parent->OnStateUpdate();
-}
-
-void StartRun(ShadowEvent& event) {
-    Game& game = event.game;
-    if (event.specialFunc && event.specialFunc->called) EndRun(event.specialFunc);
-    // A run that has not had its first step yet would otherwise stay in the list, where nothing could end it.
-    if (event.specialFunc) game.specialFunction->RemoveSpecialFunction(event.specialFunc);
-
-    const Ref<ShadowRun> run = game.Make<ShadowRun>();
-    run->parent = event;
-    run->condition = RunMayStep;
-    run->onfirstfunccall = FirstStep;
-    run->func = Step;
-    event.specialFunc = run;
-    event.key = game.specialFunction->AddSpecialFunction(run);
-    Hold(event, true);
 }
 
 bool HasRun(const ShadowEvent& event, std::string_view complaint) {
@@ -120,6 +88,51 @@ const Module module{"Library/ShadowState", Load};
 
 }  // namespace
 
+bool NamesAStage(Game& game, Stages stages) {
+    if (stages.main || stages.bonus) return true;
+    game.Print("\tERROR: ShadowState > Check your State Event parameters.");
+    return false;
+}
+
+void ListenToState(ShadowEvent& event, std::string_view stateName, Stages stages) {
+    if (stages.main) ListenBetween(event, Cat("Main", stateName, ":Start"), Cat("Main", stateName, ":End"));
+    if (stages.bonus) ListenBetween(event, Cat("Bonus", stateName, ":Start"), Cat("Bonus", stateName, ":End"));
+}
+
+void ListenBetween(ShadowEvent& event, std::string_view startEvent, std::string_view endEvent) {
+    event.game.Event->Register(startEvent, event.startCallback);
+    if (!endEvent.empty()) event.game.Event->Register(endEvent, event.endCallback);
+}
+
+Ref<ShadowRun> StartShadowRun(ShadowEvent& event) {
+    if (event.specialFunc && event.specialFunc->called) event.specialFunc->End();
+    // A run that has not had its first step yet would otherwise stay in the list, where nothing could end it.
+    if (event.specialFunc) event.game.specialFunction->RemoveSpecialFunction(event.specialFunc);
+    const Ref<ShadowRun> run = MakeShadowRun(event);
+    Hold(event, true);
+    return run;
+}
+
+Ref<ShadowRun> MakeShadowRun(ShadowEvent& event) {
+    Game& game = event.game;
+    const Ref<ShadowRun> run = game.Make<ShadowRun>();
+    run->parent = event;
+    run->condition = RunMayStep;
+    run->onfirstfunccall = FirstStep;
+    run->func = Step;
+    event.specialFunc = run;
+    event.key = game.specialFunction->AddSpecialFunction(run);
+    return run;
+}
+
+void ShadowRun::End() {
+    const Ref<ShadowRun> run = *this;
+    parent->OnStateEnd();
+    Hold(*parent, false);
+    called = false;
+    game.specialFunction->RemoveSpecialFunction(run);
+}
+
 void ShadowEvent::SetExitCondition(bool exit) {
     SetExitCondition(exit ? Condition([](ShadowEvent&) { return true; }) : Condition());
 }
@@ -142,25 +155,16 @@ Ref<SpecialFunction> ShadowEvent::GetSpecialFunction() const {
 void ShadowStateLibrary::CreateEvent(const Ref<ShadowEvent>& event) {
     Events.push_back(event);
     event->index = Events.size();
-    event->startCallback = Callback::Capturing([event](Game&, const EventArgs&) { StartRun(*event); });
+    event->startCallback = Callback::Capturing([event](Game&, const EventArgs&) { StartShadowRun(*event); });
     event->endCallback = Callback::Capturing([event](Game&, const EventArgs&) {
-        if (event->specialFunc) EndRun(event->specialFunc);
+        if (event->specialFunc) event->specialFunc->End();
     });
 }
 
-void ShadowStateLibrary::Listen(ShadowEvent& event, std::string_view startEvent, std::string_view endEvent) {
-    game.Event->Register(startEvent, event.startCallback);
-    if (!endEvent.empty()) game.Event->Register(endEvent, event.endCallback);
-}
-
 bool ShadowStateLibrary::FollowState(const Ref<ShadowEvent>& event, std::string_view stateName, Stages stages) {
-    if (!stages.main && !stages.bonus) {
-        game.Print("\tERROR: ShadowState > Check your State Event parameters.");
-        return false;
-    }
+    if (!NamesAStage(game, stages)) return false;
     CreateEvent(event);
-    if (stages.main) Listen(*event, Cat("Main", stateName, ":Start"), Cat("Main", stateName, ":End"));
-    if (stages.bonus) Listen(*event, Cat("Bonus", stateName, ":Start"), Cat("Bonus", stateName, ":End"));
+    ListenToState(*event, stateName, stages);
     return true;
 }
 

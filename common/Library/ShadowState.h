@@ -34,12 +34,25 @@ struct InsertedState : Kind<InsertedState, State> {
     bool rollsUpForWinCycle = false;
 };
 
-struct ShadowRun;
+struct ShadowEvent;
+
+// One run of a shadow event, as an entry of the special functions.
+struct ShadowRun : Kind<ShadowRun, SpecialFunction> {
+    using Kind::Kind;
+    using Condition = Body<ShadowEvent, bool()>;
+
+    // The end: the event's OnStateEnd, its held states let go, and the entry out of the list.
+    void End();
+
+    Ref<ShadowEvent> parent;
+    Condition exitCondition;
+    Condition updateCondition;
+};
 
 // Runs beside the current state, once a frame, from one event until another or until its exit condition holds.
 struct ShadowEvent : Kind<ShadowEvent> {
     using Kind::Kind;
-    using Condition = Body<ShadowEvent, bool()>;
+    using Condition = ShadowRun::Condition;
 
     HOOK(OnStateStart, void());
     HOOK(OnStateUpdate, void());
@@ -65,6 +78,18 @@ struct ShadowEvent : Kind<ShadowEvent> {
     int key = 0;
 };
 
+// Whether the stages name either stage; when not, says so.
+bool NamesAStage(Game& game, Stages stages);
+// The event's callbacks on the named state's start and end events ("Mainspin:Start") of each stage given.
+void ListenToState(ShadowEvent& event, std::string_view stateName, Stages stages);
+// The event's start callback on one event and its end callback on the other; an empty end event never comes.
+void ListenBetween(ShadowEvent& event, std::string_view startEvent, std::string_view endEvent);
+
+// A new run of the event, its states held: a run that has started ends first, and one that has not leaves the list.
+Ref<ShadowRun> StartShadowRun(ShadowEvent& event);
+// A new run of the event in the special functions, which becomes its present run; nothing else changes.
+Ref<ShadowRun> MakeShadowRun(ShadowEvent& event);
+
 // `game.ShadowState`. T is the layer's own kind of ShadowEvent or InsertedState, where it has data to keep.
 class ShadowStateLibrary : public Kind<ShadowStateLibrary> {
 public:
@@ -88,7 +113,7 @@ public:
     Ref<T> CustomEvent(std::string_view startEvent, std::string_view endEvent) {
         const Ref<T> event = game.Make<T>();
         CreateEvent(event);
-        Listen(*event, startEvent, endEvent);
+        ListenBetween(*event, startEvent, endEvent);
         return event;
     }
 
@@ -133,7 +158,6 @@ public:
 
 private:
     void CreateEvent(const Ref<ShadowEvent>& event);
-    void Listen(ShadowEvent& event, std::string_view startEvent, std::string_view endEvent);
     bool FollowState(const Ref<ShadowEvent>& event, std::string_view stateName, Stages stages);
     bool HoldState(const Ref<ShadowEvent>& event, std::string_view stateName, Stages stages);
     static void Prepare(InsertedState& state, const BodyOf<&State::exec>& body);

@@ -71,11 +71,7 @@ Ref<State> Step(StateMachine& self, State& called, State& running) {
     // A change of state is a change of name; the state that ran last frame, as on most frames, keeps its own.
     if (self.lastState.get() != &running && !IsNamed(self.lastState.get(), running.Name)) ChangeState(self, called, running);
 
-    if (!called.exec) Fail("state \"{}\" has no body", called.Name);
-    // Routines that the body itself attaches start on the next frame, and do not hold a state that the body leaves.
-    const bool routines = self.HasRoutines(called);
-    Ref<State> next = called.exec.Get()(running);
-    if (routines && ResumeRoutines(self, called)) next = keep;
+    Ref<State> next = self.RunBody(called, running);
 
     game.specialFunction->Update();
     game.Flyup->UpdateAll();
@@ -99,13 +95,6 @@ Ref<State> FindInStage(Game& game, std::string_view stage, std::string_view name
     if (found == states.entries().end()) return nullptr;
     last.table = &states, last.entry = &*found;
     return Ref<State>(found->second);
-}
-
-// A stage's own states, then the transitions, then the main stage's.
-Ref<State> Lookup(Game& game, std::string_view stage, std::string_view name) {
-    if (Ref<State> state = FindInStage(game, stage, name)) return state;
-    if (Ref<State> state = game.TransitionStates.Find(name)) return state;
-    return game.MainStates.Find(name);
 }
 
 InsertedState* ShadowAt(StateTable& states, const List<std::string>& names, int position) {
@@ -136,7 +125,7 @@ Ref<State> DeriveNextState(State& self, std::string_view name) {
     else if (name != self.Name)
         target = Redirect(self, stage, name);
 
-    if (Ref<State> state = Lookup(game, stage, target)) return state;
+    if (Ref<State> state = game.SlotState->Lookup(stage, target)) return state;
     game.Print("Returning nil state from {}!", self.Name);
     if (!target.empty()) game.Print("Stage - {}, State - {}", stage, target);
     return nullptr;
@@ -145,7 +134,7 @@ Ref<State> DeriveNextState(State& self, std::string_view name) {
 Ref<State> SkipBonus(State& self, std::string_view name) {
     Game& game = self.game;
     if (name == "invalid") name = self.Name;
-    game.SlotState->DeriveNextState = DeriveNextState;
+    game.SlotState->DeriveNextState = game.SlotState->plain;
     if (game.TransitionLookup)
         if (Ref<State> transition = game.TransitionStates.Find(game.TransitionLookup(game.StageName(), "Main"))) return transition;
     if (Ref<State> state = game.States().Find(name)) return state;
@@ -157,7 +146,7 @@ Ref<State> SkipBonus(State& self, std::string_view name) {
 void Load(Game& game) {
     game.SlotState = game.Make<StateMachine>();
     game.SlotState->Step = Step;
-    game.SlotState->DeriveNextState = DeriveNextState;
+    game.SlotState->DeriveNextState = game.SlotState->plain = DeriveNextState;
     game.SlotState->SkipBonus = SkipBonus;
 }
 
@@ -176,6 +165,23 @@ Ref<State> State::operator()() {
 
 Ref<State> State::CallFor(State& copy) {
     return game.SlotState->Step(*this, copy);
+}
+
+// A stage's own states, then the transitions, then the main stage's.
+Ref<State> StateMachine::Lookup(std::string_view stage, std::string_view name) {
+    if (Ref<State> state = FindInStage(game, stage, name)) return state;
+    if (Ref<State> state = game.TransitionStates.Find(name)) return state;
+    return game.MainStates.Find(name);
+}
+
+Ref<State> StateMachine::RunBody(State& called, State& running) {
+    const Ref<State> keep = running;
+    if (!called.exec) Fail("state \"{}\" has no body", called.Name);
+    // Routines that the body itself attaches do not hold a state that the body leaves.
+    const bool routines = HasRoutines(called);
+    Ref<State> next = called.exec.Get()(running);
+    if (routines && ResumeRoutines(*this, called)) next = keep;
+    return next;
 }
 
 InsertedState* StateMachine::GetAfterState(State& state, std::string_view stage, std::string_view name) {

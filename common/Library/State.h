@@ -80,6 +80,14 @@ struct StateMachine : Kind<StateMachine> {
     Resolution DeriveNextState;
     // Stored as DeriveNextState, it makes the next such call leave the bonus, and puts the plain one back.
     Resolution SkipBonus;
+    // The plain resolution as the state machine's module installed it: what SkipBonus puts back.
+    Resolution plain;
+
+    // The stage's own state of that name, else the transition state, else the main stage's; null when none is.
+    Ref<State> Lookup(std::string_view stage, std::string_view name);
+    // The body of `called`, run for `running`, then the routines beside `called`: while one of them was unfinished, `running`
+    // stays current whatever the body answered. Routines that the body itself attaches start on the next frame.
+    Ref<State> RunBody(State& called, State& running);
 
     // The first state inserted after `state` that admits `name`, tried from its ShadowIter on; null when none does.
     InsertedState* GetAfterState(State& state, std::string_view stage, std::string_view name);

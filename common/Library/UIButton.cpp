@@ -21,18 +21,13 @@ void ScaleForProgressives(Game& game, ButtonRect& area) {
     area.progressiveScaled = true;
 }
 
-bool InputEnabled(Game& game) {
-    const Ref<PlatformInput> input = game.Platform ? game.Platform->Input : nullptr;
-    return !input || !input->IsEnabled || input->IsEnabled();
-}
-
 void Show(UIButton& button, const std::optional<std::string>& image) {
     if (image) button.StateAsset = image;
 }
 
 void Update(UIButton& self, Point point, bool down, bool released) {
     self.Clicked = false;
-    if (!InputEnabled(self.game) && self.Images.Disabled) {
+    if (!ButtonInputEnabled(self.game) && self.Images.Disabled) {
         self.StateAsset = self.Images.Disabled;
         return;
     }
@@ -49,6 +44,10 @@ const Module module{"Library/UIButton"};
 
 Ref<UIButton> NewUIButton(Game& game, const Ref<ButtonRect>& area, ButtonImages images, const BodyOf<&UIButton::OnClick>& onClick) {
     if (game.PROGRESSIVE_ENABLED) ScaleForProgressives(game, *area);
+    return MakeUIButton(game, area, std::move(images), onClick);
+}
+
+Ref<UIButton> MakeUIButton(Game& game, const Ref<ButtonRect>& area, ButtonImages images, const BodyOf<&UIButton::OnClick>& onClick) {
     const Ref<UIButton> button = game.Make<UIButton>();
     button->Update = Update;
     button->OnClick = onClick;
@@ -59,6 +58,11 @@ Ref<UIButton> NewUIButton(Game& game, const Ref<ButtonRect>& area, ButtonImages 
     button->Layer = game.Layer("UIBase");
     button->Color = area->color;
     return button;
+}
+
+bool ButtonInputEnabled(Game& game) {
+    const Ref<PlatformInput> input = game.Platform ? game.Platform->Input : nullptr;
+    return !input || !input->IsEnabled || input->IsEnabled();
 }
 
 }  // namespace rw

@@ -47,5 +47,9 @@ struct UIButton : Kind<UIButton> {
 
 // A button on the rectangle, which is first scaled for the progressive meters when they are enabled.
 Ref<UIButton> NewUIButton(Game& game, const Ref<ButtonRect>& area, ButtonImages images, const BodyOf<& UIButton::OnClick>& onClick = {});
+// A button on the rectangle as it stands.
+Ref<UIButton> MakeUIButton(Game& game, const Ref<ButtonRect>& area, ButtonImages images, const BodyOf<& UIButton::OnClick>& onClick = {});
+// Whether the platform takes the player's input now; true where it has no say.
+bool ButtonInputEnabled(Game& game);
 
 }  // namespace rw

@@ -1,6 +1,7 @@
 // The mystery stacks' results: the mystery symbol (the one with the attribute "Replacement") stands, in each act, for one
 // symbol that the act's replacement maps name on every reel; some reels that show it are mysterious (`bonusMajor`, a bit a
-// reel), and land on the mystery symbol until the reveal. The act pays what the picture shows once replaced.
+// reel), and land on the mystery symbol until the reveal. The act pays what the picture shows once replaced. A cell that an
+// earlier maker turned wild stays wild, as the game's random wilds cover a mystery cell before any reveal.
 //
 // [features.MYSTERYSTACKS]: `symbols` (the symbols a mystery may stand for, the majors by default), `chance` (that a reel
 // showing the mystery symbol is mysterious, 0.7 by default). Gaffe keys: `mystery_symbol` (what the mystery stands for),
@@ -10,14 +11,15 @@
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
+#include "devhost/packs/RandomWildCells.h"
 
 namespace rw::dev {
 namespace {
 
-// What the mystery cells of the act show once revealed: the game rewrites the act's maps of the mysterious reels.
+// Which cells of the act are mystery cells: those that the act's stops land on the mystery symbol. What they show at rest
+// is the act's converted picture.
 struct MysteryShown {
     int mystery = -1;
-    int hidden = -1;
 };
 
 int MysterySymbol(DevHost& host) {
@@ -48,13 +50,18 @@ void Shape(PackSpin& spin) {
     const int mystery = MysterySymbol(host), hidden = Chosen(spin);
     host::Act& before = result.acts[1];
     std::vector<int> stops(before.stops.begin(), before.stops.end());
-    Picture picture = PictureOf(reels, stops);
+    const Picture landed = PictureOf(reels, stops);
+    const ConvertedPicture* const converted = before.FindExt<ConvertedPicture>();
+    Picture picture = converted ? converted->picture : landed;
 
     long long mask = 0;
     for (int reel = 0; reel < static_cast<int>(picture.size()); ++reel) {
         bool shows = false;
-        for (int& symbol : picture[reel])
-            if (symbol == mystery) symbol = hidden, shows = true;
+        for (std::size_t row = 0; row < picture[reel].size(); ++row) {
+            if (landed[reel][row] != mystery) continue;
+            shows = true;
+            if (picture[reel][row] == mystery) picture[reel][row] = hidden;
+        }
         if (shows && host.uniform() < spin.options.Number("chance", 0.7)) mask |= 1LL << reel;
     }
     if (spin.gaffe && spin.gaffe->options.Has("mystery_reels")) mask = spin.gaffe->options.Int("mystery_reels");
@@ -68,18 +75,21 @@ void Shape(PackSpin& spin) {
         replacement.reels.push_back({{mystery, hidden}});
         replacement.prev.push_back({{mystery, hidden}});
     }
+    for (const host::Award& award : before.awards)
+        if (IsWildCarrier(award)) act.awards.push_back(award);
     act.Ext<MysteryStacksAct>().bonusMajor = mask;
-    act.Ext<MysteryShown>() = {.mystery = mystery, .hidden = hidden};
+    act.Ext<MysteryShown>() = {.mystery = mystery};
+    act.Ext<ConvertedPicture>().picture = std::move(picture);
     result.acts[1] = std::move(act);
     result.win = result.acts[1].win;
 }
 
-// A mystery cell shows the hidden symbol at rest, whether it turned while spinning or in the reveal.
+// A mystery cell shows the hidden symbol at rest, whether it turned while spinning or in the reveal, or the wild that covers it.
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
     const MysteryShown* const shown = act.FindExt<MysteryShown>();
     if (!shown || reel > act.stops.size()) return std::nullopt;
     if (host.GetSymbolFromReel(stage, reel, act.stops[reel] + row) != shown->mystery) return std::nullopt;
-    return shown->hidden;
+    return ShownConverted(host, stage, act, reel, row);
 }
 
 const PackRegistration registration{{.layer = "features/MYSTERYSTACKS", .shape = Shape, .shown = Shown}};

@@ -71,7 +71,8 @@ void Shape(PackSpin& spin) {
     const RespinAct* const respins = first.FindExt<RespinAct>();
     std::optional<host::Award> trigger;
     if (respins && respins->respinTriggered) trigger = TakeTrigger(spin.host, first);
-    AddRandomWilds(spin, first);
+    // The family turns every cell of the carrier wild, bonus symbols of a trigger included.
+    AddRandomWilds(spin, first, KeptBonusCells::Left);
     if (trigger) {
         first.win += trigger->win;
         first.awards.push_back(std::move(*trigger));

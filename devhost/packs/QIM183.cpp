@@ -1,7 +1,7 @@
 // The mystery-reel family's results. A main act that awards the free games carries the lists of their pick: nine free-game
 // counts and the three picked, whose sum is the act's free spins. An act forced to carry the climb pick gets its lists, its
 // flag, its developer choice list and an award of the pick-bonus symbol whose win is the ladders' pay, as this family's
-// host sends them.
+// host sends them; off real money its round ends with the win meter on that pay alone.
 //
 // Gaffe keys: `climb` (the outcomes, nine a tier: 0 Grobble, 1 left, 2 right, -1 both) with `climb_picked` (positions from 0,
 // in the order the player receives them), `fg_picked` (the free-games pick's three positions, from 0), and `progressive` (a
@@ -14,6 +14,7 @@
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
+#include "devhost/packs/RandomWildCells.h"
 
 namespace rw::dev {
 namespace {
@@ -45,6 +46,7 @@ void DealFreeGamesPick(PackSpin& spin, host::Act& act) {
         spins += static_cast<int>(act.optionsList[index + 1]);
     }
     act.pickedList = picked;
+    KeepPickSymbols(spin, act);
     act.nextStageSpins = spins;
     host::Award award;
     award.type.reset();
@@ -110,7 +112,19 @@ void Shape(PackSpin& spin) {
     Total(spin.result);
 }
 
-const PackRegistration registration{{.layer = "families/QIM183", .shape = Shape}};
+// Off real money the climb pick's intro starts the win meter again from 0: a round with the pick shows its pay alone.
+std::optional<Money> WinMeterShows(DevHost& host, const SpinRecord& spin) {
+    if (host.RAZ() || spin.main.acts.empty()) return std::nullopt;
+    const host::Act& act = spin.main.acts[1];
+    const QIM183::ClimbPickAct* const climb = act.FindExt<QIM183::ClimbPickAct>();
+    if (!climb || !climb->pickBonus || act.pickedList.empty()) return std::nullopt;
+    Money pay;
+    for (const host::Award& award : act.awards)
+        if (award.outcomeType == "PickBonus") pay += award.win;
+    return pay;
+}
+
+const PackRegistration registration{{.layer = "families/QIM183", .shape = Shape, .winMeterShows = WinMeterShows}};
 
 }  // namespace
 }  // namespace rw::dev

@@ -5,6 +5,9 @@
 //
 // Gaffe keys: `options` (positive credits in bets, negative multipliers) and `picked` (positions from 0, in reveal order);
 // `pick_win` replaces the award's win, as a host whose sum differs from the values would send it.
+//
+// The pick is a stage of the family's own: where the layout rolls the spin's win up before it, the round ends with the win
+// meter showing the pick alone.
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
@@ -78,7 +81,16 @@ void Shape(PackSpin& spin) {
     Total(spin.result);
 }
 
-const PackRegistration registration{{.layer = "families/QIM199", .shape = Shape}};
+// The pick award: the pick symbol's, with no cells.
+std::optional<Money> PickWin(const DevHost& host, const host::StageResult& main) {
+    const std::optional<int> pick = PickSymbol(host.config.maths);
+    if (!pick || main.acts.empty()) return std::nullopt;
+    for (const host::Award& award : main.acts[1].awards)
+        if (award.type == *pick && award.involved.empty()) return award.win;
+    return std::nullopt;
+}
+
+const PackRegistration registration{{.layer = "families/QIM199", .shape = Shape, .stageWin = PickWin}};
 
 }  // namespace
 }  // namespace rw::dev

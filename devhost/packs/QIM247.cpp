@@ -58,7 +58,7 @@ void Shape(PackSpin& spin) {
                 wilds[number] = found->second;
             else if (!choices.empty())
                 wilds[number] =
-                    std::to_string(choices[std::min(choices.size(), static_cast<int>(host.uniform() * choices.size()) + 1)].Int());
+                    std::string(choices[std::min(choices.size(), static_cast<int>(host.uniform() * choices.size()) + 1)].Text());
         }
         if (!wilds.empty()) act.Ext<QIM247::WildValuesAct>().wilds = std::move(wilds);
     }
@@ -74,7 +74,7 @@ std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act&
     const std::optional<double> value = ParseNumber(found->second);
     if (!value) return std::nullopt;
     const Tree config = StageConfig(host, stage);
-    return *value == static_cast<int>(*value) ? SymbolOfValue(config, static_cast<int>(*value)) : Wild;
+    return SymbolOfValue(config, *value);
 }
 
 const PackRegistration registration{{.layer = "families/QIM247", .shape = Shape, .shown = Shown}};

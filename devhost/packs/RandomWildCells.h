@@ -8,7 +8,7 @@
 
 // For the makers whose hosts turn random cells of an act wild: the act pays what the picture with those wilds shows, and
 // reports the cells as a zero-win "ScatterTallex" award of the wild, which the game takes out. A bonus symbol of an act that
-// leads on keeps its place, as the game keeps it.
+// leads on keeps its place (see KeptBonusCells).
 //
 // Settings: `chance` that a random spin has wilds (0.3), `most` wilds on one (3, no more than the inner reels' cells). A
 // gaffe's `wilds` lists the main spin's cells, [reel, row] from 1, and `bonus_wilds` those of every free spin; a gaffe without
@@ -41,8 +41,17 @@ inline std::vector<WildCell> ChooseWildCells(PackSpin& spin, const Picture& pict
     return cells;
 }
 
+// The zero-win award that reports the act's wild cells: a maker that pays the act's picture again keeps it.
+inline bool IsWildCarrier(const host::Award& award) {
+    return award.outcomeType == "ScatterTallex" && award.win == 0;
+}
+
+// Whether the carrier names the cells of the bonus symbols that keep their place: the random-wilds feature keeps them itself
+// and flies a wild onto them all the same, where a game that turns every cell of the carrier wild must not hear of them.
+enum class KeptBonusCells { Named, Left };
+
 // Turns the chosen cells of the act wild and adds their carrier award; false when the spin has none.
-inline bool AddRandomWilds(PackSpin& spin, host::Act& act) {
+inline bool AddRandomWilds(PackSpin& spin, host::Act& act, KeptBonusCells kept = KeptBonusCells::Named) {
     DevHost& host = spin.host;
     const int wild = host.GetSymbolAtAttributeIndex(spin.stage, "Wild", 0);
     Picture picture = LandedPicture(host, spin.stage, act);
@@ -54,13 +63,41 @@ inline bool AddRandomWilds(PackSpin& spin, host::Act& act) {
     carrier.outcomeType = "ScatterTallex";
     const bool leadsOn = act.nextStageKey.has_value();
     for (const WildCell& cell : cells) {
-        carrier.involved.push_back({.reel = cell.reel, .segment = cell.row});
         int& symbol = picture.at(cell.reel).at(cell.row);
-        if (!(leadsOn && host.CheckSymbolAttr(spin.stage, symbol, "Bonus"))) symbol = wild;
+        const bool keeps = leadsOn && host.CheckSymbolAttr(spin.stage, symbol, "Bonus");
+        if (!keeps) symbol = wild;
+        if (!keeps || kept == KeptBonusCells::Named) carrier.involved.push_back({.reel = cell.reel, .segment = cell.row});
     }
     Repaint(spin, act, picture);
-    act.awards.push_back(std::move(carrier));
+    if (!carrier.involved.empty()) act.awards.push_back(std::move(carrier));
     return true;
+}
+
+// The game keeps a pick symbol under a random wild when the act has a list of picks, which a later maker may deal: that
+// maker calls this once it has, and the act pays its picture with those symbols back. The act's lead stays as it is.
+inline void KeepPickSymbols(PackSpin& spin, host::Act& act) {
+    ConvertedPicture* const converted = act.FindExt<ConvertedPicture>();
+    if (!converted || act.pickedList.empty()) return;
+    DevHost& host = spin.host;
+    const Picture landed = LandedPicture(host, spin.stage, act);
+    bool kept = false;
+    for (const host::Award& award : act.awards) {
+        if (!IsWildCarrier(award)) continue;
+        for (const host::Cell& cell : award.involved) {
+            const int symbol = landed.at(cell.reel).at(cell.segment);
+            int& shown = converted->picture.at(cell.reel).at(cell.segment);
+            if (shown == symbol || !host.CheckSymbolAttr(spin.stage, symbol, "PickBonus")) continue;
+            shown = symbol;
+            kept = true;
+        }
+    }
+    if (!kept) return;
+    const host::Act again = EvaluatePicture(host.config.maths, spin.stage, converted->picture, host.RoundBet(), host.GetActivePaylines());
+    List<host::Award> awards = again.awards;
+    for (const host::Award& award : act.awards)
+        if (IsWildCarrier(award)) awards.push_back(award);
+    act.awards = std::move(awards);
+    act.win = again.win;
 }
 
 }  // namespace rw::dev

@@ -5,7 +5,6 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
-#include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "families/QIM033/QIM033.h"
 #include "host/Host.h"
@@ -16,14 +15,7 @@ namespace {
 constexpr std::string_view PickRollup = "BonusRollup", PickRollupTerm = "BonusRollupTerm";
 
 void Start(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet, std::optional<double>) {
-    Game& game = self.game;
-    std::optional<double> ratio;
-    if (TournamentEnabled(game) && game.host.metaGame) ratio = Ratio(win, game.host.metaGame->GetTournamentBet());
-    previous(self, win, bet, ratio);
-}
-
-bool NeverTimedBySound(RollupPlayer&) {
-    return false;
+    previous(self, win, bet, RollupRatio(self.game, win, bet));
 }
 
 void StartSoundsAtOnce(RollupPlayer& self) {

@@ -89,11 +89,11 @@ void ResetRetrigger(Previous<&State::OnStateStart> previous, State& self, State*
     previous(self, before);
 }
 
-// The branch state hands over to its inner state on its first frame: the outro sound waits for the pop-up to end, and the
-// banners, which the bell froze, for the pop-up to go.
-void EndPopUp(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+// The branch state hands its choice to the inner state on its first frame and ends: the outro sound starts one frame after
+// the intro sound, and the banners, which the bell froze, cycle again while the pop-up shows.
+void EndBranch(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     Game& game = self.game;
-    const std::string& outro = RetriggerOf(game).OutroSound;
+    const std::string& outro = self.Ext<CappedRetrigger>().OutroSound;
     if (!outro.empty()) game.Stage->PlaySound(outro);
     game.BannerManager->frozen = false;
     if (previous) previous(self, next);
@@ -170,7 +170,7 @@ Ref<BranchState> BuildRetrigger(Transition& t) {
                                                    list({t.Movie("LimitX"), spins, cap}), list({t.Movie("Limit01"), spins, cap}),
                                                    list({t.Movie("NoAdditional"), cap}), when.AssetComplete(1), when.TimeElapsed(SwapTime));
     retrigger->OnStateStart.Wrap(ResetRetrigger);
-    retrigger->InnerState->OnStateEnd.Wrap(EndPopUp);
+    retrigger->OnStateEnd.Wrap(EndBranch);
     return retrigger;
 }
 

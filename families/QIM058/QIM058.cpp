@@ -2,22 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 
 namespace rw {
 
-int SpinsAddedUnderCap(int added, int meter) {
-    return std::clamp(added, 0, std::max(FreeSpinsCap - meter, 0));
-}
-
-// The meter is the total before the retrigger. A retrigger that reaches or passes the cap shows what still fits, and one
-// that finds the meter at the cap shows the cap reached. An odd count of fewer spins than a unit has no pop-up of its own.
+// The meter is the total before the retrigger. Only spins that make the cap exactly are near it: spins that pass it show the
+// picture of their units, and fewer spins than a unit, or none, the cap reached.
 int RetriggerBranchFor(int added, int meter) {
-    if (added <= 0 || meter >= FreeSpinsCap) return 4;
-    if (meter + added >= FreeSpinsCap) return 3;
+    if (added > 0 && meter + added == FreeSpinsCap) return 3;
     if (added == SpinsPerUnit) return 1;
     return added > SpinsPerUnit ? 2 : 4;
 }
@@ -34,9 +27,6 @@ std::string AwardedText(Game& game) {
 }
 std::string RetriggeredText(Game& game) {
     return std::to_string(game.Ext<EightSpins>().retriggered);
-}
-std::string AddedUnderCapText(Game& game) {
-    return std::to_string(SpinsAddedUnderCap(game.Ext<EightSpins>().retriggered, game.BonusUtility->totalFreeSpinsMeter));
 }
 
 std::string CombinationsText(int spins) {

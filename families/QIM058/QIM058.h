@@ -30,20 +30,16 @@ struct EightSpins {
 void TakeAwarded(Previous<&State::OnStateStart> previous, State& self, State* from);
 void TakeRetriggered(Previous<&State::OnStateStart> previous, State& self, State* from);
 
-// The retrigger pop-up for the spins that the retrigger adds to the meter's total, with the cap: 1 one unit added, 2
-// several, 3 spins added up to the cap, 4 none, the cap reached.
+// The retrigger pop-up for the spins that the retrigger adds to the meter's total: 1 one unit, 2 several, 3 spins that make
+// the cap exactly, 4 fewer than a unit or none, the cap reached.
 int RetriggerBranchFor(int added, int meter);
 // That pop-up for `retriggered` on `totalFreeSpinsMeter` of the bonus utility, the total before the retrigger.
 int RetriggerBranchOnMeter(Game& game);
-// The spins that the retrigger adds to the meter before the cap.
-int SpinsAddedUnderCap(int added, int meter);
 
-// The counts that the transitions write: a unit's spins, the spins awarded and retriggered, and what of the retrigger still
-// fits under the cap.
+// The counts that the transitions write: a unit's spins, and the spins awarded and retriggered.
 std::string UnitText(Game& game);
 std::string AwardedText(Game& game);
 std::string RetriggeredText(Game& game);
-std::string AddedUnderCapText(Game& game);
 // The units that the spins make, a whole number where it is one: 16 spins are "2", 12 are "1.5"; and those of the spins
 // awarded and retriggered.
 std::string CombinationsText(int spins);

@@ -57,7 +57,7 @@ void Load(Game& game) {
                                               {{"Retrigger1_Free_Spins", Word(UnitText)},
                                                {"Retrigger1_Initial_Combo", Word(RetriggerUnits)},
                                                {"Retrigger1_Total_Spins", Word(RetriggeredText)}})},
-        {"AddSpinsNearMax", TransitionPopUp(game, "RetriggerNearMax", {{"Popup3And4LimitNumbers", Word(AddedUnderCapText)}})},
+        {"AddSpinsNearMax", TransitionPopUp(game, "RetriggerNearMax", {{"Popup3And4LimitNumbers", Word(RetriggeredText)}})},
         {"LimitReached", TransitionPopUp(game, "RetriggerMax", {})}};
     t.GetRetriggerBranch = RetriggerBranchOnMeter;
     game.TransitionStates["Retrigger"] = RetriggerOverComponents(game);

@@ -23,6 +23,10 @@ struct PickButtonSettings : Extension<Settings> {
 // "PICK_BONUS.CHOICE_1" on, and puts the banner text where "BANNER_TEXT" says: the families whose choice has this layout.
 void UsePickButtons(Settings& settings, int count);
 
+// Makes "TransitionIntro" the chain of the choice over the settings' pick buttons, and has the transitions back from the
+// free games silence the stage as they begin: the transitions of the families with this choice.
+void BuildPickChoiceTransitions(Game& game);
+
 // The main stage's banners of the families with this choice, in cycling order.
 BannerList ChoiceMainBanners();
 

@@ -1,6 +1,6 @@
-// The transition into the free games is a choice of five buttons: the pick banner stands while the player chooses, the
-// chosen option's outro sounds once the host has answered, and the reveal shows it while the stages swap. The free games'
-// sounds stop as the way back to the main stage begins.
+// The transition into the free games is a choice of the settings' pick buttons, five in this family: the pick banner stands
+// while the player chooses, the chosen option's outro sounds once the host has answered, and the reveal shows it while the
+// stages swap. The free games' sounds stop as the way back to the main stage begins.
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
@@ -38,7 +38,9 @@ void SilenceStage(Previous<&State::OnStateStart> previous, State& self, State* f
     self.game.Stage->StopAllSounds();
 }
 
-void Load(Game& game) {
+}  // namespace
+
+void BuildPickChoiceTransitions(Game& game) {
     BuildChoiceChain(game, {.introMovie = "PickIntro",
                             .introSound = "PickIntro",
                             .loopMovie = "PickLoop",
@@ -54,6 +56,12 @@ void Load(Game& game) {
                             .answerTimeLimit = game.MainStates.wait->MaxWaitTime});
     for (const std::string_view name : {"Mathscreen", "BonusComplete"})
         if (const Ref<State> transition = game.TransitionStates.Find(name)) transition->OnStateStart.Wrap(SilenceStage);
+}
+
+namespace {
+
+void Load(Game& game) {
+    BuildPickChoiceTransitions(game);
 }
 
 const Module module{"Transitions", Load};

@@ -50,10 +50,6 @@ void RestoreMusic(Previous<&RollupPlayer::Slam> previous, RollupPlayer& self) {
     self.game.Print("Slammed rollup");
 }
 
-bool NeverTimedBySound(RollupPlayer&) {
-    return false;
-}
-
 void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
     player.QEPTimedBySound = NeverTimedBySound;

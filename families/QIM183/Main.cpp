@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/StageUtility.h"
 #include "families/QIM183/QIM183.h"
 #include "features/MYSTERYSTACKS/MysteryStacks.h"
@@ -21,6 +24,21 @@ List<int> GetShuffle(Game& game, int numelems) {
     for (int i = 1; i <= numelems; ++i) shuffled.push_back(i);
     for (int i = 1; i <= numelems; ++i) std::swap(shuffled[i], shuffled[game.Random(i, numelems)]);
     return shuffled;
+}
+
+host::Point BackgroundPoint(Game& game) {
+    const std::optional<PanelPoint>& at = ActiveSettings(game).background;
+    return at ? host::Point{at->x, at->y} : host::Point{};
+}
+
+host::Color Faded(double alpha) {
+    return {.alpha = alpha, .red = 1, .green = 1, .blue = 1};
+}
+
+void DrawBaseGame(Game& game) {
+    StageUtility& utility = game.Utility();
+    utility.DrawSymbols();
+    utility.CommonRender();
 }
 
 }  // namespace QIM183

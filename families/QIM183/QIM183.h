@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "common/Game.h"
+#include "common/Library/State.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/Hook.h"
@@ -12,11 +15,6 @@
 #include "core/Money.h"
 #include "host/Results.h"
 #include "host/Screen.h"
-
-namespace rw {
-struct WinCycle;
-struct Animate;
-}  // namespace rw
 
 // Family QIM183: five reels of three rows with mystery reels, a climb pick on a screen of its own, a pick of the free games
 // on the middle reels, progressive pop-ups and a precognition tease on the spin. Game folders reach its members by these
@@ -95,16 +93,46 @@ struct PickBonus : Extension<Game> {
     double tranStart = 0;
     // The start of the outro, which times its text fade.
     double TransitionTimer = 0;
+    // The ladder's values are these times the bet multiplier; a tournament on phones and tablets takes its score multiplier.
     GAME_HOOK(GetBetMultiplier, double());
+    // Prepares the record from the current act, just before the intro.
+    GAME_HOOK(InitPickBonus, void());
+    // No reference to a played act is kept, so false: a second entry in one spin is kept out by `returnFromPick`.
+    GAME_HOOK(PickedBonusForCurrentAct, bool());
 };
 PickBonus& PickBonusOf(Game& game);
 
-// Prepares the climb pick from the current act.
-void InitPickBonus(Game& game);
-// No reference to a played act is kept: a second entry in one spin is kept out by `returnFromPick`.
-inline bool PickedBonusForCurrentAct(Game&) {
-    return false;
-}
+// "pickBonus": the climb pick's loop. The intro, the tier reset and the outro draw the pick screen with its first three
+// members: `PickBonusLoopOf(game)`.
+struct PickBonusLoop : Kind<PickBonusLoop, State> {
+    using Kind::Kind;
+    HOOK(BackgroundMedia, void());
+    HOOK(DisplayPicks, void());
+    HOOK(DisplayRewards, void());
+    // The state that the latest pick leads to once its reveal is over; the loop's own name until then.
+    HOOK(DeterminNextState, std::string());
+    HOOK(CheckTouchArea, void());
+    HOOK(GoToReveal, void());
+    HOOK(DrawReveal, void());
+    // The tier's other cells, from its options in the shuffled order.
+    HOOK(FillAllResults, void());
+    // The developer overlay of key H.
+    HOOK(DrawCheat, void());
+};
+PickBonusLoop& PickBonusLoopOf(Game& game);
+
+// "pickBonusIntro": from the base game to the pick screen.
+struct PickBonusIntro : Kind<PickBonusIntro, State> {
+    using Kind::Kind;
+    // Every cell of a pick-bonus symbol plays the movie named after that symbol.
+    HOOK(AnimatePickSymbols, void());
+};
+
+// The settings' background point, where the family's screens and pop-ups stand.
+host::Point BackgroundPoint(Game& game);
+// White at this opacity.
+host::Color Faded(double alpha);
+
 // The current main act carries a climb pick that has not been played.
 bool ClimbPickPending(Game& game);
 // The climb pick's pay, the two ladders' current values.
@@ -126,29 +154,61 @@ struct FGBonusPick {
     bool initialized = false, allDone = false;
     // The host's re-evaluation has been asked for.
     bool reevaluated = false;
-    // Where a cell's value text stands from the cell's point, read when the module loads.
-    host::Point PickFontOffset;
     // The host transition has been asked for, once.
     bool transitionAsked = false;
 };
 FGBonusPick& FGBonusPickOf(Game& game);
 
+// "pickFGBonusLoop": the three picks on the middle reels: `PickFGBonusLoopOf(game)`.
+struct PickFGBonusLoop : Kind<PickFGBonusLoop, State> {
+    using Kind::Kind;
+    // Nothing: the picks stand on the reels. Drawn first, where a game gives the pick a background of its own.
+    HOOK(BackgroundMedia, void());
+    HOOK(DisplayPicks, void());
+    HOOK(CheckTouchArea, void());
+    HOOK(DeterminNextState, std::string());
+    // The cells, one a reel cell, built once and again only for another number of options.
+    HOOK(InitTouchArea, void());
+    // Where a cell's value text stands from the cell's point, read when the module loads.
+    host::Point PickFontOffset;
+};
+PickFGBonusLoop& PickFGBonusLoopOf(Game& game);
+
+// "pickFGBonusOutro": the values stand until the transition into the bonus.
+struct PickFGBonusOutro : Kind<PickFGBonusOutro, State> {
+    using Kind::Kind;
+    HOOK(DisplayPicks, void());
+};
+
 // The main reels' cells that the free-games pick uses: reel 2 to the one before the last, at most nine.
 int FGCellReel(int cell);
 int FGCellSegment(int cell);
+// A cell's frame, and its value lit (picked) or dim (filled), as both free-games pick states draw them.
+int FGLayer(Game& game, std::string_view name);
+void DrawFGFrame(Game& game, const FGBonusPick::Cell& cell);
+void DrawFGValue(Game& game, const FGBonusPick::Cell& cell, double value, bool lit);
+// The transition that takes the act to its next stage; empty when it has none, or the lookup names none for it.
+std::string TransitionOut(Game& game, const Act& act);
 
-// Screen drawing shared by the climb pick's states.
-void BackgroundMedia(Game& game);
-void DisplayPicks(Game& game);
-void DisplayRewards(Game& game);
-
-// How far a zoomed cell's movie moves: about its own centre when the zoom overlaps, else away from the reel area's centre,
-// shifted by `offsetScale`.
+// The win cycle's `winCycle.Ext<SymbolOffset>()`, copied into the win cycles made from it: how far a zoomed cell's movie
+// moves, about its own centre when the zoom overlaps, else away from the reel area's centre shifted by `offsetScale`.
+struct SymbolOffset : Extension<WinCycle> {
+    HOOK(GetSymbolOffset, host::Point(int reel, int segment, double scaleX, double scaleY, host::Point offsetScale));
+};
+// The main win cycle's, which the animate state asks as well.
 host::Point GetSymbolOffset(Game& game, int reel, int segment, double scaleX, double scaleY, host::Point offsetScale);
-// The family's zoom of a winning cell's movie, as above: the win cycles' offsets (their drawing is the framework's), and the
-// animate state's drawing.
-void InstallCellZoom(WinCycle& state);
-void InstallCellZoom(Animate& state);
+// The centre's shift for a movie drawn off its cell's centre (`CENTER_OFFSET`); none for any other.
+host::Point ZoomCentreScale(Game& game, std::string_view movie);
+
+// The family's members of the award parsing, `parseAwards.Ext<PickAwards>()`, copied into the bonus stage's.
+struct PickAwards : Extension<ParseAwards> {
+    // The free-games trigger's pick-bonus award covers the middle reels, which the main stage turns into bonus symbols.
+    HOOK(AddPickFGAward, void());
+    // The climb pick's award covers every pick-bonus symbol shown.
+    HOOK(AddPickBonusAward, void());
+    // The act's wins but the climb pick's.
+    HOOK(ComputeNonPickWin, Money());
+};
 
 // The resting symbols and the common render, as the base game shows behind a pop-up.
 void DrawBaseGame(Game& game);
@@ -182,6 +242,14 @@ struct AnticipationKinds {
     bool willAnticipated = false;
 };
 AnticipationKinds& AnticipationOf(Game& game);
+
+// The transition into the bonus's members: `TransitionStates["TransitionIntro"]->Ext<FreeGamesIntro>()`.
+struct FreeGamesIntro : Extension<State> {
+    // The free games that the transition shows, taken as it starts.
+    int totalFG = 0;
+    // The framework's start, which runs after the count is taken.
+    Body<State, void(State* previous)> common_OnStateStart;
+};
 
 // The act's award types.
 inline constexpr int PickFGAwardType = 10, PickBonusType = 11;

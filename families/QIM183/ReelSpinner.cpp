@@ -172,6 +172,13 @@ void ForceProgressives(Previous<&StandardStart::SpinnerStart> previous, Standard
     }
 }
 
+// A teasing spin runs longer; otherwise a random-wilds spin has the feature's length, and any other the spinner's.
+double PreCogLength(Previous<&StandardSpinner::GetSpinDuration> previous, StandardSpinner& self) {
+    Game& game = self.game;
+    if (MysteryOf(game).precog) return game.LYT.Number("FEATURE.EXTEND_REELSPIN.PRECOG");
+    return previous(self);
+}
+
 // The free spins keep the layout's speed: no increase from one to the next.
 double LayoutSpeed(StandardStart& self) {
     return self.game.LYT.Number("SPINNER.SPEED");
@@ -194,6 +201,7 @@ void Slam(SpinnerStep& self) {
 void Load(Game& game) {
     StandardSpinner& spinner = *game.StandardSpinner;
     spinner.Ext<MysteryReplacement>().Replacement = 16;
+    spinner.GetSpinDuration.Wrap(PreCogLength);
     spinner.start().SpinnerStart.Wrap(ForceProgressives);
     spinner.Slam->exec = Slam;
     spinner.start().GetSpeed = LayoutSpeed;

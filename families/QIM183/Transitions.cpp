@@ -2,31 +2,29 @@
 // screen lays one more movie over it.
 #include "common/Game.h"
 #include "common/TransitionState.h"
+#include "families/QIM183/QIM183.h"
 
-namespace rw {
+namespace rw::QIM183 {
 namespace {
 
-// `totalFG` of the transition into the bonus.
-struct FreeGamesShown {
-    int totalFG = 0;
-};
-
-void TakeFreeGames(Previous<&State::OnStateStart> previous, State& self, State* previousState) {
+void TakeFreeGames(State& self, State* previousState) {
     Game& game = self.game;
     const Act* const act = game.FindCurrentAct();
-    self.Ext<FreeGamesShown>().totalFG = act ? act->nextStageSpins : 0;
-    previous(self, previousState);
+    FreeGamesIntro& intro = self.Ext<FreeGamesIntro>();
+    intro.totalFG = act ? act->nextStageSpins : 0;
+    if (intro.common_OnStateStart) intro.common_OnStateStart(self, previousState);
 }
 
 std::string FreeGamesText(Game& game) {
     const Ref<State> intro = game.TransitionStates.Find("TransitionIntro");
-    return intro ? Cat(intro->Ext<FreeGamesShown>().totalFG) : std::string();
+    return intro ? Cat(intro->Ext<FreeGamesIntro>().totalFG) : std::string();
 }
 
 void Load(Game& game) {
     Transition& t = *game.Transition;
     if (const Ref<State> intro = game.TransitionStates.Find("TransitionIntro")) {
-        intro->OnStateStart.Wrap(TakeFreeGames);
+        intro->Ext<FreeGamesIntro>().common_OnStateStart = intro->OnStateStart.Get();
+        intro->OnStateStart = TakeFreeGames;
         intro->As<TransitionState>().Components.push_back(LayoutFadingText(t, "IntroTranFont", FreeGamesText, "TRANSITION.INTRO_FONT_"));
     }
     if (const Ref<State> mathscreen = game.TransitionStates.Find("Mathscreen"))
@@ -36,4 +34,4 @@ void Load(Game& game) {
 const Module module{"Transitions", Load};
 
 }  // namespace
-}  // namespace rw
+}  // namespace rw::QIM183

@@ -1,11 +1,14 @@
 // The five-by-three template read from the layout's tags, with looping win movies and grouped paylines, the areas of the two
 // offers and of the reward board's eight positions, and the super stacks' placement. The animation scales are the layout's
-// own: the calculation leaves them.
+// own: the calculation leaves them. The pick screens' fixed places travel in the record's own keys, which the family does
+// not read.
 #include "common/Game.h"
 #include "families/QIM191/QIM191.h"
 
 namespace rw::QIM191 {
 namespace {
+
+constexpr int PickNudges = 4;
 
 // A rectangle from its corner and size; where the layout lacks the tag it has no size, and no touch falls inside it.
 ChoiceArea SceneArea(host::Scenes& scenes, std::string_view tag) {
@@ -70,6 +73,18 @@ void Load(Game& game) {
     settings.introFont = transitionFont("INTROFONT_X", "INTROFONT_Y", "TransitionIntoBonus", "INTRO_ALIGNMENT");
     settings.outroFont = transitionFont("OUTROFONT_X", "OUTROFONT_Y", "TransitionFromBonus", "OUTRO_ALIGNMENT");
     settings.totalWin = PanelPoint{.x = settings.outroFont->x, .y = settings.outroFont->y};
+    SetPointKey(settings, "pickPanel", {0, 585});
+    SetPointKey(settings, "pickCenter", {610, 535});
+    SetPointKey(settings, "pickCenterOffset", {0, 0});
+    Tree nudges = Tree::Table("pickNudges");
+    for (int nudge = 1; nudge <= PickNudges; ++nudge) {
+        Tree none = Tree::Table();
+        none.Set("x", 0);
+        none.Set("y", 0);
+        nudges.Append(std::move(none));
+    }
+    settings.Keys.Set("pickNudges", std::move(nudges));
+    SetPointKey(settings, "multiplierNumOffset", {50, 50});
 
     RewardSettings& rewards = settings.Ext<RewardSettings>();
     rewards.InitialPickArea = {SceneArea(scenes, "INITIAL_PICK_AREAS.FREE_GAMES"), SceneArea(scenes, "INITIAL_PICK_AREAS.FREE_PICKS")};

@@ -22,7 +22,8 @@ struct WildValuesAct {
 // it, else 0, the plain wild.
 int MultiplierValueToIndex(Game& game, double value);
 
-// The free-games choice has three options; its areas are the choice family QIM106's `PickButtonSettings`.
+// The free-games choice has three options; its areas are the choice family QIM106's `PickButtonSettings`, and its chain
+// that family's, built by the family's own transitions module.
 inline constexpr int Choices = 3;
 
 }  // namespace rw::QIM247

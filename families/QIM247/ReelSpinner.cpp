@@ -1,8 +1,6 @@
 // As the reels start, each reel for which the act carries a multiplier turns every wild and multiplier wild on its strip into
 // the multiplier wild of that value, so the reel lands on it. This runs after any earlier start, the wild-multiplier pack's
 // included, and has the last word on those reels.
-#include <cmath>
-
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -66,8 +64,7 @@ const Module module{"ReelSpinner", Load};
 }  // namespace
 
 int MultiplierValueToIndex(Game& game, double value) {
-    if (value != std::floor(value) || std::abs(value) > 1e9) return Wild;
-    return SymbolOfValue(StageMultiplierConfig(game), static_cast<int>(value));
+    return SymbolOfValue(StageMultiplierConfig(game), value);
 }
 
 }  // namespace rw::QIM247

@@ -466,9 +466,9 @@ void CancelAnticipation(Game& game, SpinRecord& landed) {
     for (int k = i + 1; k <= records.size(); ++k) {
         SpinRecord& record = *records[k];
         const double gap = ReelStartDelay(game, i) - ReelStartDelay(game, k);
-        record.dontStop = false;
-        record.advances = k == i + 1 ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
-                                     : records[k - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false);
+        ReleaseBigReel(game, record,
+                       k == i + 1 ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
+                                  : records[k - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false));
     }
     if (bool* const trigger = game.AnticipationHandler->antiTrigger.Find(i - 1)) *trigger = false;
     for (const int reel : Big(landed).reels) game.Reel->AnimateStartTimer.erase(reel);

@@ -217,6 +217,11 @@ struct BigReels : Extension<Reel> {
 // block. The library's Configure installs them, then a symbol's own source sizes where `CustomImageSizes` lets it.
 void InstallSuperSymbolGetters(Reel& reel);
 
+// Lets a held big reel go on to land, with `advances` for its count so far, as a held standard reel is let go: one that would
+// then have fewer advances to come than the rows that it lands with, those above and below the window included, takes the
+// count that leaves it all of them still to come. A reel that has landed keeps its count.
+void ReleaseBigReel(Game& game, SpinRecord& record, int advances);
+
 // `Start` of `SuperSpinner`.
 struct SuperStart : Kind<SuperStart, SpinnerStartStep> {
     using Kind::Kind;
@@ -333,6 +338,11 @@ inline SuperSymbols& Supers(Game& game) {
 }
 
 SuperSpinner& SuperSpinnerOf(Game& game);
+
+// A super symbol at rest, from its indicator's cell: its art, or, where the stage has no art of its size (as when the layout
+// groups the reels other than the strips lay out their super symbols), its own symbol in each cell of the window that it
+// covers, as a broken-up one shows, rather than a hole in the reels.
+void DrawRestingSuperSymbol(Game& game, int reel, int row, const SuperSymbolInfo& info);
 
 // A spin's start: the saved symbols of earlier break-ups must not come back at a later revert, and their marks must not hide
 // the super symbols that land now. The broken-up cells themselves are not reverted.

@@ -29,7 +29,7 @@ const Tree& StageMultiplierConfig(Game& game);
 bool MultipliersEnabled(Game& game);
 // The symbol that shows a value: SYMBOL_NUMBERS at the first position where VALUES holds it, else the plain wild. The
 // development host's results read it too.
-inline int SymbolOfValue(const Tree& config, int value) {
+inline int SymbolOfValue(const Tree& config, double value) {
     const List<Tree>& values = config.Items("VALUES");
     const List<Tree>& symbols = config.Items("SYMBOL_NUMBERS");
     for (int position = 1; position <= values.size(); ++position)

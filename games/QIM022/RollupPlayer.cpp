@@ -5,23 +5,15 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
-#include "common/MetaGame.h"
 #include "host/Host.h"
-#include "host/MetaGame.h"
 
 namespace rw {
 namespace {
 
 void Start(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet, std::optional<double>) {
     Game& game = self.game;
-    const bool tournament = TournamentEnabled(game) && game.host.metaGame;
-    const double ratio = Ratio(win, tournament ? game.host.metaGame->GetTournamentBet() : bet);
-    previous(self, win, bet, ratio);
+    previous(self, win, bet, RollupRatio(game, win, bet));
     if (win >= bet && game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP")) self.drawRollupPopUp = true;
-}
-
-bool NeverTimedBySound(RollupPlayer&) {
-    return false;
 }
 
 void DuckAndPlay(RollupPlayer& self) {

@@ -1,6 +1,5 @@
 // The intro's summary of eight spins times the combinations won, and the retrigger pop-up by how its spins meet the limit
-// of 240: the family QIM058's rule, by which a retrigger that passes the limit counts as reaching it, and one that finds
-// the meter at the limit adds none.
+// of 240: the family QIM058's rule, by which only a retrigger that makes the limit exactly is near it.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
@@ -40,7 +39,7 @@ void Load(Game& game) {
                                               {{"Retrigger1_Free_Spins", Word(UnitText)},
                                                {"Retrigger1_Initial_Combo", Word(RetriggeredCombinationsText)},
                                                {"Retrigger1_Total_Spins", Word(RetriggeredText)}})},
-        {"AddSpinsNearMax", TransitionPopUp(game, "RetriggerNearMax", {{"Popup3And4LimitNumbers", Word(AddedUnderCapText)}})},
+        {"AddSpinsNearMax", TransitionPopUp(game, "RetriggerNearMax", {{"Popup3And4LimitNumbers", Word(RetriggeredText)}})},
         {"LimitReached", TransitionPopUp(game, "RetriggerMax", {})}};
     t.GetRetriggerBranch = RetriggerBranchOnMeter;
     game.TransitionStates["Retrigger"] = RetriggerOverComponents(game);

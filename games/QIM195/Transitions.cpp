@@ -38,8 +38,8 @@ Ref<TransitionState> Intro(Game& game) {
     return intro;
 }
 
-// A retrigger that reaches or passes the cap shows what still fits, and one that finds the meter at the cap shows the cap
-// reached: the pictures of packs count only while the total stays under it.
+// Only a retrigger that makes the cap exactly shows its spins near it; one that passes it shows its packs, and fewer spins than
+// a pack, or none, the cap reached.
 Ref<BranchState> Retrigger(Game& game) {
     Transition& t = *game.Transition;
     t.RetriggerComponents = {
@@ -50,7 +50,7 @@ Ref<BranchState> Retrigger(Game& game) {
                                                {"Retrigger1_Total_Spins", Word(RetriggeredText)}},
                                               "RetriggerAddWaysSpins")},
         {"AddSpinsNearMax",
-         TransitionPopUp(game, "RetriggerNearMax", {{"Popup3And4LimitNumbers", Word(AddedUnderCapText)}}, "RetriggerSpinsWithCap")},
+         TransitionPopUp(game, "RetriggerNearMax", {{"Popup3And4LimitNumbers", Word(RetriggeredText)}}, "RetriggerSpinsWithCap")},
         {"LimitReached", TransitionPopUp(game, "RetriggerMax", {}, "RetriggerNoAddSpins")}};
     t.GetRetriggerBranch = RetriggerBranchOnMeter;
     return RetriggerOverComponents(game);

@@ -105,5 +105,37 @@ TEST(Tree, ManyTablesReadByOneLiteralEachFindTheirOwn) {
     EXPECT_EQ(tables[8].Int("A.B"), 8);
 }
 
+// A reader hears every read of its table that finds a value, each repeat of a path as well, whichever way the read goes;
+// writes, and a read that finds nothing, tell it nothing.
+TEST(Tree, AReaderHearsEveryReadOfItsTableAndNoWrite) {
+    struct Heard final : Tree::Reader {
+        std::vector<std::string> keys;
+        void Reading(std::string_view key, const Tree& value) override {
+            keys.push_back(Cat(key, value.IsTable() ? "" : "=", value.Text({}, "")));
+        }
+    };
+    Tree layout = Tree::Table("LYT");
+    layout.Set("SOUND.IDLE_TIMER", 30);
+    layout.Set("SOUND.ON", true);
+    EXPECT_EQ(layout.Int("SOUND.IDLE_TIMER"), 30) << "a look-up remembered before the reader came";
+    Tree sound = layout.Section("SOUND");
+    const auto heard = std::make_shared<Heard>();
+    sound.ObserveReads(heard);
+
+    for (int read = 0; read < 2; ++read) EXPECT_EQ(layout.Int("SOUND.IDLE_TIMER"), 30);
+    EXPECT_TRUE(sound.IsTrue("ON"));
+    EXPECT_EQ(sound.Number(Cat("IDLE", "_TIMER")), 30);
+    EXPECT_FALSE(sound.Has("MISSING"));
+    sound.Set("IDLE_TIMER", 40);
+    layout.Set("SOUND.FADE", 2);
+    EXPECT_THAT(heard->keys, testing::ElementsAre("IDLE_TIMER=30", "IDLE_TIMER=30", "ON=TRUE", "IDLE_TIMER=30"));
+
+    heard->keys.clear();
+    EXPECT_EQ(sound.Clone().Int("IDLE_TIMER"), 40);
+    sound.ObserveReads(nullptr);
+    EXPECT_EQ(layout.Int("SOUND.IDLE_TIMER"), 40);
+    EXPECT_THAT(heard->keys, testing::IsEmpty()) << "a clone, and a table whose reader stopped, tell nothing";
+}
+
 }  // namespace
 }  // namespace rw

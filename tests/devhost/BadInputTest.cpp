@@ -179,6 +179,8 @@ TEST(BadInput, SpoiltLayoutValuesPlayOrEndInAnError) {
         {"family-QIM159", "PROTOTYPE/VRX", "retrigger", "PRESENTATION.PRE_ROLL_UP", Tree(-1), 6956, PlayerKind::Monkey, true},
         // Super symbols whose switch reads as one art per symbol where the stage has only art per size: no hole in the reels.
         {"supersymbols-singles", "TABLET/VRX", "", "SUPERSYMBOLS.USE_MULTIPLE_MOVIES", Tree("abc"), 9977, PlayerKind::Monkey, true},
+        // Reels grouped other than the strips lay out their super symbols: sizes without art show their own symbol.
+        {"supersymbols-singles", "TABLET/VRX", "", "SUPERSYMBOLS.SUPERSYMBOLREEL", Tree("abc"), 9977, PlayerKind::Monkey, true},
         // A bounce that keeps more than the fall's speed.
         {"family-QIM049-preroll", "TABLET/VRX", "", "TUMBLER.BOUNCE_FACTOR", Tree(1e308), 4442, PlayerKind::Patient, false}};
     for (const Case& c : cases) {
@@ -214,6 +216,10 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"family-QIM107", 5038, "a bezel of no height makes the win cycle's background piece not finite"},
         {"family-QIM069", 5551, "a bezel whose width is a table makes the win cycle's background piece not finite"},
         {"family-QIM124", 9711, "an award of the pick symbol in an act without a pick leaves the act, and its credits are never paid"},
+        {"family-QIM245", 6064, "an award without a type goes into a pick that the act gives nothing to reveal, and holds the board"},
+        {"family-QIM245", 7174, "the same on the tablet, with a transition of the host's"},
+        {"family-QIM245", 9764, "the same with a respin mark"},
+        {"game-QIM071", 9441, "collection symbols that loop beside another win hold the bonus animation for ever"},
     };
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     for (const Case& c : cases) {

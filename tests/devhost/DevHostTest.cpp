@@ -262,6 +262,15 @@ TEST(Configs, TheFirstCommentDescribesTheConfiguration) {
         EXPECT_FALSE(LoadConfig(id, DefaultConfigFolder()).description.empty()) << id << " says nothing of what it plays";
 }
 
+// Every platform and publisher that the host offers is played by some configuration, so that the runs reach its code.
+TEST(Configs, EveryPlatformIsListedBySomeConfiguration) {
+    std::set<std::string, std::less<>> listed;
+    for (const std::string& id : ConfigIds(DefaultConfigFolder()))
+        for (const std::string& platform : LoadConfig(id, DefaultConfigFolder()).platforms) listed.insert(platform);
+    for (const std::string& platform : KnownPlatforms())
+        EXPECT_TRUE(listed.contains(platform)) << platform << " is listed by no configuration";
+}
+
 // The developer overlays (stop numbers, evaluated symbols, the cross over a differing cell) draw on the fixed depth 6; a
 // layout whose reels or symbols, or what lies just above them, reach it hides the overlays.
 TEST(Configs, EveryLayoutKeepsItsReelsBeneathTheDeveloperOverlays) {
@@ -1531,6 +1540,37 @@ TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
 }
 
+// A player who spins again from the win cycle of spins that all win plays them as one round, here of more spins than the host
+// keeps for its replays: each counts, also those that the host no longer keeps.
+TEST(Runs, ARoundOfMoreSpinsThanTheHostKeepsCountsEachOfThem) {
+    const Configs configs;
+    std::string strip = "\"M4\"", strips = "[";
+    for (int stop = 2; stop <= 40; ++stop) strip += ", \"M4\"";
+    for (int reel = 1; reel <= 5; ++reel) strips += Cat(reel > 1 ? ", [" : "[", strip, "]");
+    configs.Write("every-spin-wins", Cat("extends = \"standard\"\n[maths.Main]\nstrips = ", strips, "]\n"));
+    const Config config = configs.Load("every-spin-wins");
+    const int spins = SpinLog::Kept + 5;
+    const RunOutcome outcome = dev::Run(config, Options(spins, PlayerKind::Impatient));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+    EXPECT_THAT(outcome.summary, HasSubstr("\"Main:idle\": 1,")) << "one round";
+    EXPECT_EQ(Field(outcome.summary, "host_credits"),
+              config.wallet.credits - Field(outcome.summary, "wagered") + Field(outcome.summary, "won"));
+}
+
+// A run plays the spins asked for and no more, also where the last spin's round ends after a bonus, in the win cycle of the
+// return, which waits for a press as the main win cycle does: every player lets it run out, as the round's first spin
+// shows, or its last of two.
+TEST(Runs, ARunWhoseLastSpinEndsAfterABonusPlaysNoFurtherSpin) {
+    for (const std::string id : {"standard", "tumbleblast", "game-QIM001"})
+        for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient, PlayerKind::Monkey})
+            for (const int spins : {1, 2}) {
+                const RunOutcome outcome =
+                    dev::Run(LoadConfig(id, DefaultConfigFolder()), {.spins = spins, .seed = 1, .gaffe = "bonus", .player = player});
+                EXPECT_EQ(outcome.exitCode, 0) << id << ": " << outcome.failure;
+                EXPECT_THAT(outcome.summary, HasSubstr(fmt::format("\"spins\": {},", spins))) << id << " " << static_cast<int>(player);
+            }
+}
+
 // Hiding a smart reel's bonus symbol leaves no hole: where no smart movie stands in for it, on plain or tumbling reels, its
 // picture stays; where one does, the movie shows in its cell.
 TEST(Runs, AHiddenStaticLeavesNoHoleWhereNoSmartMovieStandsIn) {
@@ -2001,7 +2041,7 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
         const RunOutcome outcome = dev::Run(config, options);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
         std::vector<std::string> calls = Traced(options.trace, "bridge");
-        // The run ends in the next spin; the bonus ends with its total.
+        // The run ends in the return's win cycle; the bonus ends with its total.
         const auto total = std::find_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("OnBigBonus"); });
         if (total != calls.end()) calls.erase(total + 1, calls.end());
         if (spinMomentsOnly)
@@ -2027,13 +2067,12 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
     EXPECT_EQ(bridgeCalls("SMARTPHONE/OMRA_EMSCRIPTEN"), web);
     std::vector<std::string> raz;
     for (int played = 0; played < 11; ++played) raz.insert(raz.end(), spin.begin(), spin.end());
-    raz.push_back("OnSpinStart");
-    EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ"), raz) << "the trigger, ten free spins and the start of the next spin";
+    EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ"), raz) << "the trigger and ten free spins";
     // The bonus begins once the transition into it has ended, and ends before the transition out of it does.
     std::vector<std::string> whole(raz.begin(), raz.begin() + 2);
     for (const char* call : {"OnTransitionStart false", "OnTransitionEnd", "OnBonusStart"}) whole.push_back(call);
-    whole.insert(whole.end(), raz.begin() + 2, raz.end() - 1);
-    for (const char* call : {"OnTransitionStart false", "OnBonusEnd", "OnTransitionEnd", "OnSpinStart"}) whole.push_back(call);
+    whole.insert(whole.end(), raz.begin() + 2, raz.end());
+    for (const char* call : {"OnTransitionStart false", "OnBonusEnd", "OnTransitionEnd"}) whole.push_back(call);
     EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ", false), whole);
 }
 
@@ -2086,9 +2125,10 @@ TEST(Runs, EachCheckCanFail) {
     struct Case {
         std::string broken, message;
     };
-    for (const Case& c : {Case{"picture", "the reels do not show the act's picture"}, Case{"credits", "the credit meter shows"},
-                          Case{"win", "the win meter shows"}, Case{"stick", "has not come back to idle"},
-                          Case{"empty", "returned an empty state"}, Case{"nan", "not finite"}}) {
+    for (const Case& c :
+         {Case{"picture", "the reels do not show the act's picture"}, Case{"credits", "the credit meter shows"},
+          Case{"win", "the win meter shows"}, Case{"stick", "has not come back to idle"}, Case{"empty", "returned an empty state"},
+          Case{"nan", "not finite"}, Case{"idle", "the reels do not show the act's picture"}}) {
         SCOPED_TRACE(c.broken);
         const Config config = configs.Game(fmt::format("[layout.DEVTEST]\nBREAK = \"{}\"\n", c.broken));
         const RunOutcome outcome = dev::Run(config, Options(3, PlayerKind::Patient, "small-win"));
@@ -2114,6 +2154,17 @@ TEST(Runs, EachCheckCanFail) {
     // And the standard game itself passes them.
     const RunOutcome standard = dev::Run(configs.Load("standard"), Options(1));
     EXPECT_EQ(standard.exitCode, 0) << standard.failure;
+}
+
+// A round that ends on a screen of its own, without the reels, shows them again from idle's first frame, where they are checked;
+// the run plays on to that frame, its last.
+TEST(Runs, ARoundThatEndsOnAScreenOfItsOwnShowsThePictureInIdle) {
+    const Configs configs;
+    for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient, PlayerKind::Monkey}) {
+        const RunOutcome outcome = dev::Run(configs.Game("[layout.DEVTEST]\nBREAK = \"scene\"\n"), Options(3, player, "small-win"));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+        EXPECT_THAT(outcome.summary, HasSubstr("\"spins\": 3"));
+    }
 }
 
 // A bonus that stops in its second free spin: the host, asked nothing more, answers no more.

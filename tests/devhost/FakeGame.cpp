@@ -1,6 +1,7 @@
 // A tiny game for the host's own tests: idle, wait, spin and win, and free spins through stage swaps. The layout value
-// DEVTEST.BREAK breaks it on purpose ("picture", "credits", "win", "stick", "empty", "nan"), to show that each check can fail,
-// or reads a layout value that is not there ("layout").
+// DEVTEST.BREAK breaks it on purpose ("picture", "credits", "win", "stick", "empty", "nan", and "idle", a wrong picture in idle
+// after a win that shows a screen of its own), to show that each check can fail, or reads a layout value that is not there
+// ("layout"). With "scene" the win shows a screen of its own, without the reels, and idle shows them again.
 #include <cmath>
 #include <tuple>
 
@@ -45,8 +46,8 @@ void DrawReels(Game& game) {
     screen->DrawSprite("ReelTexture", {{.x = left, .y = top, .layer = 10}});
     for (int reel = 1; reel <= game.host.evaluator->GetReelCount(game.StageName()); ++reel)
         for (int row = 1; row <= game.host.evaluator->GetSegmentCount(game.StageName(), reel); ++row) {
-            const int stop =
-                (found == game.GameResults.end() ? 0 : found->second.acts.back().stops[reel]) + (Broken(game) == "picture" ? 1 : 0);
+            const bool shifted = Broken(game) == "picture" || (Broken(game) == "idle" && game.CurrentState()->Name == "idle");
+            const int stop = (found == game.GameResults.end() ? 0 : found->second.acts.back().stops[reel]) + (shifted ? 1 : 0);
             const int symbol = game.host.evaluator->GetSymbolFromReel(game.StageName(), reel, stop + row);
             const std::string name = game.host.evaluator->GetSymbolName(game.StageName(), symbol);
             const double artWidth = screen->GetSpriteWidth(name), artHeight = screen->GetSpriteHeight(name);
@@ -115,7 +116,7 @@ Ref<State> Spin(State& self) {
 
 Ref<State> Win(State& self) {
     Game& game = self.game;
-    DrawReels(game);
+    if (Broken(game) != "scene" && Broken(game) != "idle") DrawReels(game);
     if (Broken(game) == "stick" || game.StateTime() < 0.5) return Ref<State>(self);
     // The test game shows a spin's acts at once: all of them pay, and the last one leads on.
     List<Act>& acts = game.GameResults[std::string(game.StageName())].acts;

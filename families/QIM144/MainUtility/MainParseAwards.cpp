@@ -1,19 +1,14 @@
 // The award animation's preparation notes whether any prepared cell shows a royal symbol. An act that goes to the win cycle
-// without it clears the note too, so that no royal loop outlives its act.
+// without the preparation keeps the note of the act before it.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
-#include "core/RunFirst.h"
 #include "families/QIM144/QIM144.h"
 
 namespace rw {
 namespace {
-
-void ForgetRoyals(ParseAwards& self) {
-    RoyalLoopOf(self.game.Utility()).playRoyalLoopSound = false;
-}
 
 void HandleAnimate(ParseAwards& self, ParseAwards::Awards& awards) {
     RoyalLoopOf(self.game.Utility()).playRoyalLoopSound = false;
@@ -28,7 +23,6 @@ void PrepMovie(ParseAwards& self, std::optional<std::string_view> movie, int ree
 }
 
 void Load(Game& game) {
-    RunFirst<ForgetRoyals>(game.MainUtility->parseAwards, "QIM144.parseAwards");
     ParseAwards& parse = *game.MainUtility->parseAwards;
     CommonParseAwards& common = parse.Ext<CommonParseAwards>();
     common.common_HandleAnimate = parse.HandleAnimate.Get();

@@ -1,7 +1,7 @@
 // The mystery-reel family's symbol drawing: a mystery symbol stands three layers above its neighbours, a reel that has
-// stopped draws nothing of its own at a random wild's cell, where the random-wilds feature draws its wild, and a smart
-// reel's bonus symbol gives way to its smart movie when the layout hides statics. The slam of one reel, and the smart
-// movies, which follow the anticipation kind that played its smart sound last and give pick-bonus symbols theirs too.
+// stopped in the spin state draws nothing of its own at a random wild's cell, where the random-wilds feature draws its wild,
+// and a smart reel's bonus symbol gives way to its smart movie when the layout hides statics. The slam of one reel, and the
+// smart movies, which follow the anticipation kind that played its smart sound last and give pick-bonus symbols theirs too.
 #include "common/Library/Reel.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/State.h"
 #include "families/QIM183/QIM183.h"
 #include "features/RANDOMWILDS/RandomWilds.h"
 
@@ -22,9 +23,10 @@ int RaiseMystery(Previous<&Reel::StaticSymbolLayer> previous, Reel& self, int sy
     return self.game.Stage->CheckSymbolAttr(symbol, "Replacement") ? layer + MysteryRaise : layer;
 }
 
+// The feature draws its wilds while the spin state lasts; after it the cell's own symbol, the wild, is drawn here.
 bool UnderRandomWild(Game& game, int reel, int segment) {
     const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel);
-    if (!record || record->state != "Done") return false;
+    if (!record || record->state != "Done" || !IsNamed(game.CurrentState().get(), "spin")) return false;
     for (const RandomWilds::Position& wild : game.Ext<RandomWilds>().wildPositions)
         if (wild.r == reel && wild.s == segment) return true;
     return false;

@@ -1,29 +1,23 @@
 // The climb pick on a screen of its own: nine covered cells beside two ladders of eleven levels. Each pick shows the host's
 // next outcome: climb left, right or both (which deals a new tier), or Grobble, which ends it like a top level does. It pays
-// the two ladders' current values. "pickBonusIntro" comes in from the finish act, "pickBonusTran" deals a tier and
-// "pickBonusOutro" hands the pay to the win cycle.
+// the two ladders' current values. This module holds the pick's record, its set-up and its loop "pickBonus", whose first
+// three members draw the screen for the intro, the tier reset and the outro as well; those three states have modules of
+// their own.
 #include <algorithm>
 #include <vector>
 
 #include "common/Library/Banners.h"
 #include "common/Library/Color.h"
-#include "common/Library/Easing.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/Library/Symbol.h"
 #include "common/MainStates/AddState.h"
-#include "common/MainUtility/MainCommonRender.h"
-#include "common/MainUtility/MainDrawSymbols.h"
-#include "common/MainUtility/MainGotoWinCycle.h"
-#include "common/MetaGame.h"
-#include "common/Platform.h"
 #include "common/StageUtility.h"
-#include "common/SystemText.h"
 #include "families/QIM183/QIM183.h"
 #include "host/Host.h"
 #include "host/Keys.h"
-#include "host/MetaGame.h"
 
 namespace rw::QIM183 {
 
@@ -31,24 +25,24 @@ PickBonus& PickBonusOf(Game& game) {
     return game.Ext<PickBonus>();
 }
 
+PickBonusLoop& PickBonusLoopOf(Game& game) {
+    return *game.MainStates.Slot<PickBonusLoop>("pickBonus");
+}
+
+Money ClimbPay(Game& game) {
+    const PickBonus& pick = PickBonusOf(game);
+    if (pick.leftAward.empty() || pick.rightAward.empty()) return {};
+    return pick.leftAward[pick.currentLeftLevel].award + pick.rightAward[pick.currentRightLevel].award;
+}
+
 namespace {
 
 // The pick art is drawn from images of this size.
 constexpr double ArtWidth = 160, ArtHeight = 272;
-// The other cells of a tier fade in over this long, and the tier reset deals the new tier this long after it starts.
-constexpr double FadeTime = 0.5, DealDelay = 0.5;
+// The other cells of a tier fade in over this long.
+constexpr double FadeTime = 0.5;
 // A climb-both reveal gives up waiting for its climb movies after this long.
 constexpr double ClimbBothLimit = 5.8;
-
-double BridgeScale(Game& game) {
-    const host::XBridge* const bridge = game.host.xBridge;
-    return bridge && bridge->Enabled ? bridge->Scale : 1;
-}
-
-Point BackgroundPoint(Game& game) {
-    const std::optional<PanelPoint>& at = ActiveSettings(game).background;
-    return at ? Point{at->x, at->y} : Point{};
-}
 
 int BackgroundLayer(Game& game) {
     const std::optional<PanelPoint>& at = ActiveSettings(game).background;
@@ -72,21 +66,11 @@ std::optional<int> LatestOutcome(const PickBonus& pick) {
     return pick.pickResults[*pick.currentPick];
 }
 
-host::Color Faded(double alpha) {
-    return {.alpha = alpha, .red = 1, .green = 1, .blue = 1};
-}
-
 std::string OutcomeName(int outcome) {
     return Cat(outcome);
 }
 
-}  // namespace
-
-Money ClimbPay(Game& game) {
-    const PickBonus& pick = PickBonusOf(game);
-    if (pick.leftAward.empty() || pick.rightAward.empty()) return {};
-    return pick.leftAward[pick.currentLeftLevel].award + pick.rightAward[pick.currentRightLevel].award;
-}
+// --- the record ---
 
 void InitPickBonus(Game& game) {
     PickBonus& pick = PickBonusOf(game);
@@ -95,7 +79,7 @@ void InitPickBonus(Game& game) {
     pick.pickedList = act.pickedList;
     pick.totalAward = {};
     if (pick.touchAreas.empty()) {
-        const double scale = BridgeScale(game);
+        const double scale = XBridgeScale(game);
         for (int n = 1; n <= PickCells; ++n) {
             const Tree cell = game.LYT.Section(Cat("FEATURE.PICK", n));
             const double width = cell.Number("WIDTH"), height = cell.Number("HEIGHT");
@@ -137,7 +121,19 @@ void InitPickBonus(Game& game) {
     game.Stage->LoadPickAssets();
 }
 
-void BackgroundMedia(Game& game) {
+// No reference to a played act is kept: a second entry in one spin is kept out by `returnFromPick`.
+bool PickedBonusForCurrentAct(Game&) {
+    return false;
+}
+
+double BetMultiplier(Game& game) {
+    return game.MainUtility->GetBetMultiplier();
+}
+
+// --- the screen ---
+
+void BackgroundMedia(PickBonusLoop& self) {
+    Game& game = self.game;
     const Point at = BackgroundPoint(game);
     const int layer = BackgroundLayer(game);
     game.Stage->DrawMovie("PBBackground", at.x, at.y, layer, 1, 1, {}, nullptr, {});
@@ -148,7 +144,8 @@ void BackgroundMedia(Game& game) {
     }
 }
 
-void DisplayPicks(Game& game) {
+void DisplayPicks(PickBonusLoop& self) {
+    Game& game = self.game;
     PickBonus& pick = PickBonusOf(game);
     const int layer = PickLayer(game, "PICK_LOOP");
     for (int i = 1; i <= pick.touchAreas.size(); ++i) {
@@ -172,13 +169,11 @@ void DisplayPicks(Game& game) {
     }
 }
 
-namespace {
-
 void DrawTopAward(Game& game) {
     const PickBonus& pick = PickBonusOf(game);
     const Tree top = game.LYT.Section("FEATURE.TOP_AWARD");
     const int layer = top.Int("Z");
-    const double scale = BridgeScale(game);
+    const double scale = XBridgeScale(game);
     const auto draw = [&](std::string_view side) {
         game.Stage->DrawMovie("TopAward", top.Number(Cat(side, ".X")), top.Number(Cat(side, ".Y")), layer, scale, scale, {}, nullptr, {});
     };
@@ -220,7 +215,7 @@ void DrawLadder(Game& game, const Side& side) {
     const List<PickBonus::Level>& ladder = pick.*side.ladder;
     const int level = pick.*side.level;
     if (ladder.empty()) return;
-    const double scale = BridgeScale(game);
+    const double scale = XBridgeScale(game);
     if (pick.*side.levelUp) {
         const Point at = ladder[std::max(1, level - 1)].pos;
         game.Stage->DrawMovie(side.climb, at.x, at.y, PickLayer(game, "CLIMB"), game.LYT.Number("FEATURE.CLIMB_SCALE.X") * scale,
@@ -249,9 +244,8 @@ void DrawLadder(Game& game, const Side& side) {
                                1, 1, {});
 }
 
-}  // namespace
-
-void DisplayRewards(Game& game) {
+void DisplayRewards(PickBonusLoop& self) {
+    Game& game = self.game;
     PickBonus& pick = PickBonusOf(game);
     game.BannerManager->Update();
     game.BannerManager->Draw();
@@ -271,17 +265,10 @@ void DisplayRewards(Game& game) {
         pick.revealing = false;
 }
 
-void DrawBaseGame(Game& game) {
-    StageUtility& utility = game.Utility();
-    utility.DrawSymbols();
-    utility.CommonRender();
-}
+// --- the picks ---
 
-namespace {
-
-// --- pickBonus ---
-
-void GoToReveal(Game& game) {
+void GoToReveal(PickBonusLoop& self) {
+    Game& game = self.game;
     PickBonus& pick = PickBonusOf(game);
     const int outcome = *LatestOutcome(pick);
     game.Stage->RewindMovie("PBPickReveal");
@@ -329,7 +316,8 @@ int NextOutcome(Game& game) {
     return grobble;
 }
 
-void CheckTouchArea(Game& game) {
+void CheckTouchArea(PickBonusLoop& self) {
+    Game& game = self.game;
     PickBonus& pick = PickBonusOf(game);
     for (int i = 1; i <= pick.touchAreas.size(); ++i) {
         const PickBonus::Cell& cell = pick.touchAreas[i];
@@ -342,15 +330,15 @@ void CheckTouchArea(Game& game) {
         pick.currentPick = i;
         ++pick.currentIndex;
         if (outcome == grobble || outcome == upboth) pick.touchEnabled = false;
-        GoToReveal(game);
+        self.GoToReveal();
         pick.revealed = false;
         game.Print("Go to Reveal!");
         return;
     }
 }
 
-void FillAllResults(Game& game) {
-    PickBonus& pick = PickBonusOf(game);
+void FillAllResults(PickBonusLoop& self) {
+    PickBonus& pick = PickBonusOf(self.game);
     for (int i = 1; i <= PickCells; ++i) {
         if (pick.chosenResults[i]) continue;
         const double* const value = pick.optionsList.Find(PickCells * pick.currentTier + pick.permutation[i]);
@@ -358,7 +346,8 @@ void FillAllResults(Game& game) {
     }
 }
 
-void DrawReveal(Game& game) {
+void DrawReveal(PickBonusLoop& self) {
+    Game& game = self.game;
     PickBonus& pick = PickBonusOf(game);
     if (!pick.currentPick) return;
     const PickBonus::Cell& cell = pick.touchAreas[*pick.currentPick];
@@ -367,17 +356,18 @@ void DrawReveal(Game& game) {
     if (!pick.revealed && game.Now() - game.Utility().timer > game.LYT.Number("FEATURE.UPBOTH_REVEAL_TIMER")) {
         pick.revealed = true;
         if (outcome == upboth || outcome == grobble || pick.slammed || AtTop(pick)) {
-            FillAllResults(game);
+            self.FillAllResults();
             pick.revealTimer = game.Now();
         }
     }
     if (game.Stage->MovieIsDone("PBPickReveal") || pick.slammed) pick.slammed = false;
 }
 
-std::string DeterminNextState(Game& game) {
+std::string DeterminNextState(PickBonusLoop& self) {
+    Game& game = self.game;
     PickBonus& pick = PickBonusOf(game);
     const std::optional<int> outcome = LatestOutcome(pick);
-    if (!outcome || pick.revealing) return "pickBonus";
+    if (!outcome || pick.revealing) return self.Name;
     if (*outcome == grobble || AtTop(pick)) {
         pick.touchEnabled = false;
         game.Utility().timer = game.Now();
@@ -389,7 +379,7 @@ std::string DeterminNextState(Game& game) {
         game.Print("go to pickBonusTran");
         return "pickBonusTran";
     }
-    return "pickBonus";
+    return self.Name;
 }
 
 // An attribute of a choice, from 0, of the host's developer choice list; none where the host keeps no list or the list
@@ -403,7 +393,8 @@ const std::string* GetChoiceAttrAtIndex(const Act& act, int choice, std::string_
 
 // Over each cell, the outcome that the host's developer choice list holds for it on this tier: what the end-of-tier reveal
 // shows there.
-void DrawCheat(Game& game) {
+void DrawCheat(PickBonusLoop& self) {
+    Game& game = self.game;
     PickBonus& pick = PickBonusOf(game);
     const Act* const act = game.FindCurrentAct();
     if (!act || !act->choiceList) return;
@@ -425,21 +416,23 @@ void DrawCheat(Game& game) {
     }
 }
 
-Ref<State> Loop(State& self) {
+// --- the state ---
+
+Ref<State> Loop(PickBonusLoop& self) {
     Game& game = self.game;
     PickBonus& pick = PickBonusOf(game);
-    BackgroundMedia(game);
-    DisplayPicks(game);
-    DisplayRewards(game);
-    const std::string next = DeterminNextState(game);
-    if (pick.touchEnabled) CheckTouchArea(game);
-    if (pick.revealing) DrawReveal(game);
+    self.BackgroundMedia();
+    self.DisplayPicks();
+    self.DisplayRewards();
+    const std::string next = self.DeterminNextState();
+    if (pick.touchEnabled) self.CheckTouchArea();
+    if (pick.revealing) self.DrawReveal();
     if (game.Input->GetBufferedKey(KEY_H)) pick.cheat = !pick.cheat;
-    if (pick.cheat) DrawCheat(game);
-    return self.DeriveNextState(next == "pickBonus" ? "invalid" : next);
+    if (pick.cheat) self.DrawCheat();
+    return self.DeriveNextState(next == self.Name ? "invalid" : next);
 }
 
-void LoopStart(State& self, State*) {
+void LoopStart(PickBonusLoop& self, State*) {
     Game& game = self.game;
     PickBonus& pick = PickBonusOf(game);
     for (const std::string_view movie : {"PBClimbL", "PBClimbR", "PBReset", "PBPickReveal"}) game.Stage->RewindMovie(movie);
@@ -460,187 +453,25 @@ std::vector<Area> OfferCells(Previous<&Game::PickTargets> previous, Game& game) 
     return targets;
 }
 
-// --- pickBonusIntro ---
-
-void AnimatePickSymbols(Game& game) {
-    StageUtility& utility = game.Utility();
-    ForEachCell(utility.VisibleSymbols, [&](int reel, int segment, int symbol) {
-        if (!game.Stage->CheckSymbolAttr(symbol, "PickBonus")) return;
-        const std::string movie(game.Stage->GetSymbolName(symbol));
-        const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
-        game.Stage->DrawMovie(movie, cell.x, cell.y, game.Layer("SymbolAnimation"), 1, 1, {}, nullptr, {});
-        RewindMovieCheck(*game.Stage, movie);
-    });
-}
-
-void IntroStart(State& self, State*) {
-    Game& game = self.game;
-    StageUtility& utility = *game.MainUtility;
-    utility.timer = game.Now();
-    if (utility.UnderscoreVoice)
-        game.Stage->StopVoice(utility.UnderscoreVoice);
-    else
-        game.Stage->StopSound("Underscore");
-    utility.UnderscoreVoice = {};
-    game.Slot->PlaySound("PBTransitionIntro", {});
-    game.Slot->RewindMovie("PBTransitionIntro");
-    game.Slot->RewindMovie("PBTransitionIntroTop");
-    game.Stage->RewindMovie("BO2");
-    Quillon(game, "OnTransitionStart", {game.LYT.IsTrue("PRESENTATION.SHOW_METER_IN_TRANSITION")});
-}
-
-Ref<State> Intro(State& self) {
-    Game& game = self.game;
-    game.Platform->UI->Update();
-    const Point at = BackgroundPoint(game);
-    const int layer = game.Layer("TransitionIntoBonus");
-    game.TransitionPlaying = game.Slot->DrawMovie("PBTransitionIntro", at.x, at.y, layer, 1, 1, {}, nullptr, {});
-    if (game.DigitalGlass) game.DigitalGlass->DrawMovie("PBTransitionIntroTop", at.x, at.y, layer, 1, 1, {}, nullptr, {});
-    if (game.Now() - game.Utility().timer <= game.LYT.Number("FEATURE.PICK_INTRO_SWAP_TIMER")) {
-        DrawBaseGame(game);
-        AnimatePickSymbols(game);
-    } else {
-        BackgroundMedia(game);
-        DisplayPicks(game);
-        DisplayRewards(game);
-        BannerManager& banners = *game.BannerManager;
-        for (const std::string_view banner : {"LogoBanner", "3InitiatesBanner", "PBAwardedBanner", "Banner03"})
-            banners.EnableBanner(banner, false);
-        banners.EnableBanner("PickBanner1", true);
-        banners.GoTo("PickBanner1", true);
-    }
-    return self.DeriveNextState(game.Slot->MovieIsDone("PBTransitionIntro") ? "pickBonus" : "invalid");
-}
-
-void IntroEnd(State& self, State*) {
-    Game& game = self.game;
-    BannerManager& banners = *game.BannerManager;
-    banners.GoTo("PickBanner1", false);
-    banners.EnableBanner("PickBanner1", true);
-    banners.EnableBanner("PickBanner2", true);
-    game.Stage->RewindMovie("BO2");
-}
-
-// --- pickBonusTran ---
-
-void TranStart(State& self, State*) {
-    Game& game = self.game;
-    game.Stage->RewindMovie("PBReset");
-    PickBonusOf(game).swap = false;
-    PickBonusOf(game).tranStart = game.Now();
-}
-
-void DealTier(Game& game) {
-    PickBonus& pick = PickBonusOf(game);
-    ++pick.currentTier;
-    pick.permutation = GetShuffle(game, PickCells);
-    pick.currentPick.reset();
-    pick.pickResults.assign(PickCells, std::nullopt);
-    pick.chosenResults.assign(PickCells, false);
-    pick.touchEnabled = true;
-    pick.swap = true;
-}
-
-// The board is dealt again under the reset movie; the state leaves only once it has been, whatever the movie's length, since
-// the pick loop would otherwise see the old climb-both pick and come straight back.
-Ref<State> Tran(State& self) {
-    Game& game = self.game;
-    PickBonus& pick = PickBonusOf(game);
-    BackgroundMedia(game);
-    DisplayPicks(game);
-    DisplayRewards(game);
-    const Point at = BackgroundPoint(game);
-    game.Stage->DrawMovie("PBReset", at.x, at.y, game.Layer("TransitionIntoBonus"), 1, 1, {}, nullptr, {});
-    if (!game.Stage->IsSoundPlaying("PBReset")) game.Stage->PlaySound("PBReset", {});
-    if (!pick.swap && game.Now() - pick.tranStart > DealDelay) DealTier(game);
-    return self.DeriveNextState(pick.swap && game.Stage->MovieIsDone("PBReset") ? "pickBonus" : "invalid");
-}
-
-void TranEnd(State& self, State*) {
-    PickBonusOf(self.game).touchEnabled = true;
-}
-
-// --- pickBonusOutro ---
-
-struct OutroAssets {
-    const char* overlay;
-    const char* sound;
-};
-
-OutroAssets OutroFor(const PickBonus& pick) {
-    const bool left = pick.currentLeftLevel >= Levels, right = pick.currentRightLevel >= Levels;
-    if (left && right) return {"TranOverlayBoth", "PBTotalWin_Both"};
-    if (left) return {"TranOverlayLeft", "PBTotalWin_Left"};
-    if (right) return {"TranOverlayRight", "PBTotalWin_Right"};
-    return {"TranOverlayNeither", "PBTotalWin_None"};
-}
-
-void OutroStart(State& self, State*) {
-    Game& game = self.game;
-    PickBonus& pick = PickBonusOf(game);
-    game.Stage->StopSound("PBUnderscore");
-    game.SystemText->Update->Clear("left");
-    game.Utility().timer = pick.TransitionTimer = game.Now();
-    game.Slot->PlaySound(OutroFor(pick).sound, {});
-    BannerManager& banners = *game.BannerManager;
-    for (const std::string_view banner : {"LogoBanner", "3InitiatesBanner", "Banner03"}) banners.EnableBanner(banner, true);
-    for (const std::string_view banner : {"PBAwardedBanner", "PickBanner1", "PickBanner2"}) banners.EnableBanner(banner, false);
-    banners.GoTo("LogoBanner", false);
-    game.Slot->RewindMovie("BonusToMathscreen");
-}
-
-std::string PayText(Game& game, const Money& pay) {
-    if (TournamentEnabled(game) && game.host.control) return game.host.control->MoneyFormat(pay.ToText(), "");
-    return game.MONETARY_FORMAT(pay, false);
-}
-
-Ref<State> Outro(State& self) {
-    Game& game = self.game;
-    PickBonus& pick = PickBonusOf(game);
-    pick.totalAward = ClimbPay(game);
-    const Point at = BackgroundPoint(game);
-    const int layer = game.Layer("TransitionIntoBonus");
-    game.TransitionPlaying = game.Slot->DrawMovie("BonusToMathscreen", at.x, at.y, layer, 1, 1, {}, nullptr, {});
-    if (game.DigitalGlass) game.DigitalGlass->DrawMovie("BonusToMathscreenTop", at.x, at.y, layer, 1, 1, {}, nullptr, {});
-    const Tree fade = game.LYT.Section("FEATURE.PICK_OUTRO");
-    const double alpha =
-        EaseFade(game, game.LYT.Text("PRESENTATION.EASING_FUNCTION.TRANSITION_FADE_TEXT"), fade.Number("FADEIN"),
-                 fade.Number("FADEIN_DURATION"), fade.Number("FADEOUT"), fade.Number("FADEOUT_DURATION"), pick.TransitionTimer);
-    game.Slot->DrawString("PBTotalWinFont", PayText(game, pick.totalAward), game.LYT.Number("FEATURE.PICK_BONUS_TOTAL_WIN.X"),
-                          game.LYT.Number("FEATURE.PICK_BONUS_TOTAL_WIN.Y"), layer, Align::Center, Faded(alpha), 1, 1, {});
-    game.Slot->DrawMovie(OutroFor(pick).overlay, 0, 0, layer, 1, 1, {}, nullptr, {});
-    if (game.Now() - pick.TransitionTimer < FadeTime) {
-        game.Platform->UI->Update();
-        BackgroundMedia(game);
-        DisplayPicks(game);
-        DisplayRewards(game);
-    } else {
-        DrawBaseGame(game);
-    }
-    if (!game.Slot->MovieIsDone("BonusToMathscreen")) return self.DeriveNextState("invalid");
-    MysteryOf(game).returnFromPick = true;
-    (*game.Utility().GoToWinCycle)();
-    return self.DeriveNextState("winCycle");
-}
-
-void OutroEnd(State& self, State*) {
-    Game& game = self.game;
-    game.Stage->UnloadPickAssets();
-    Quillon(game, "OnTransitionEnd");
-}
-
-double BetMultiplier(Game& game) {
-    return game.MainUtility->GetBetMultiplier();
-}
-
 void Load(Game& game) {
     PickBonus& pick = PickBonusOf(game);
+    pick.InitPickBonus = InitPickBonus;
+    pick.PickedBonusForCurrentAct = PickedBonusForCurrentAct;
     pick.GetBetMultiplier = BetMultiplier;
-    AddMainState(game, "pickBonusIntro", Intro, IntroStart, IntroEnd);
-    AddMainState(game, "pickBonus", Loop, LoopStart);
-    AddMainState(game, "pickBonusTran", Tran, TranStart, TranEnd);
-    AddMainState(game, "pickBonusOutro", Outro, OutroStart, OutroEnd);
+    const Ref<PickBonusLoop> loop = AddMainState<PickBonusLoop>(game, "pickBonus");
+    loop->exec = Loop;
+    loop->OnStateStart = LoopStart;
+    loop->BackgroundMedia = BackgroundMedia;
+    loop->DisplayPicks = DisplayPicks;
+    loop->DisplayRewards = DisplayRewards;
+    loop->DeterminNextState = DeterminNextState;
+    loop->CheckTouchArea = CheckTouchArea;
+    loop->GoToReveal = GoToReveal;
+    loop->DrawReveal = DrawReveal;
+    loop->FillAllResults = FillAllResults;
+    loop->DrawCheat = DrawCheat;
     game.PickTargets.Wrap(OfferCells);
+    game.Load({"MainStates/MainPickBonusIntro", "MainStates/MainPickBonusTran", "MainStates/MainPickBonusOutro"});
 }
 
 const Module module{"MainStates/MainPickBonus", Load};

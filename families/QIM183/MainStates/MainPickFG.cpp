@@ -1,6 +1,6 @@
 // The pick of the free games, on the reels: the middle reels' cells turn into covered picks, three picks show the host's
-// free-game counts, the host evaluates the act again, and the rest of the cells fill from the options before the transition
-// into the bonus.
+// free-game counts, the host evaluates the act again, and the rest of the cells fill from the options before the outro,
+// "pickFGBonusOutro", leads into the bonus. This module holds the pick's record and its loop "pickFGBonusLoop".
 #include <algorithm>
 #include <vector>
 
@@ -18,13 +18,16 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "families/QIM183/QIM183.h"
-#include "host/Host.h"
 #include "host/Keys.h"
 
 namespace rw::QIM183 {
 
 FGBonusPick& FGBonusPickOf(Game& game) {
     return game.Ext<FGBonusPick>();
+}
+
+PickFGBonusLoop& PickFGBonusLoopOf(Game& game) {
+    return *game.MainStates.Slot<PickFGBonusLoop>("pickFGBonusLoop");
 }
 
 // Row by row over reels 2, 3 and 4.
@@ -35,25 +38,39 @@ int FGCellSegment(int cell) {
     return (cell - 1) / 3 + 1;
 }
 
+int FGLayer(Game& game, std::string_view name) {
+    return game.LYT.Int(Cat("FEATURE.PICK_FG_LAYERS.", name));
+}
+
+void DrawFGFrame(Game& game, const FGBonusPick::Cell& cell) {
+    const Settings& settings = ActiveSettings(game);
+    const double scale = XBridgeScale(game);
+    game.Stage->DrawSprite("FGFrame", cell.x, cell.y, FGLayer(game, "PICK_REVEALED"), {}, nullptr, settings.horizontalSymbolScale * scale,
+                           settings.verticalSymbolScale * scale, {});
+}
+
+void DrawFGValue(Game& game, const FGBonusPick::Cell& cell, double value, bool lit) {
+    const Point offset = PickFGBonusLoopOf(game).PickFontOffset;
+    game.Stage->DrawString(lit ? "FGFrameFontLit" : "FGFrameFontDim", Cat(static_cast<int>(value)), cell.x + offset.x, cell.y + offset.y,
+                           FGLayer(game, "PICK_REVEALED"), Align::Center, {}, 1, 1, {});
+}
+
+// The transition that takes the act to its next stage; empty when it has none, or the lookup names none for it.
+std::string TransitionOut(Game& game, const Act& act) {
+    return act.nextStageKey ? game.TransitionLookup(game.StageName(), *act.nextStageKey) : std::string();
+}
+
 namespace {
 
 // The three middle reels of three rows hold nine cells; more options than that have nowhere to show.
 constexpr int MostCells = 9;
 // A picked value is written this long after its pick, over its reveal movie.
 constexpr double ValueDelay = 0.625;
-// The outro holds at least this long before the transition.
-constexpr double OutroHold = 1;
 
-int FGLayer(Game& game, std::string_view name) {
-    return game.LYT.Int(Cat("FEATURE.PICK_FG_LAYERS.", name));
-}
+void BackgroundMedia(PickFGBonusLoop&) {}
 
-double BridgeScale(Game& game) {
-    const host::XBridge* const bridge = game.host.xBridge;
-    return bridge && bridge->Enabled ? bridge->Scale : 1;
-}
-
-void InitTouchArea(Game& game) {
+void InitTouchArea(PickFGBonusLoop& self) {
+    Game& game = self.game;
     FGBonusPick& pick = FGBonusPickOf(game);
     const int cells = std::min(pick.totalOptions, MostCells);
     // Built once, and again only for an act that offers another number of options.
@@ -67,56 +84,35 @@ void InitTouchArea(Game& game) {
     }
 }
 
-void DrawValue(Game& game, const FGBonusPick::Cell& cell, double value, bool lit) {
-    const Settings& settings = ActiveSettings(game);
-    const double scale = BridgeScale(game);
-    const int layer = FGLayer(game, "PICK_REVEALED");
-    game.Stage->DrawSprite("FGFrame", cell.x, cell.y, layer, {}, nullptr, settings.horizontalSymbolScale * scale,
-                           settings.verticalSymbolScale * scale, {});
-    const Point offset = FGBonusPickOf(game).PickFontOffset;
-    game.Stage->DrawString(lit ? "FGFrameFontLit" : "FGFrameFontDim", Cat(static_cast<int>(value)), cell.x + offset.x, cell.y + offset.y,
-                           layer, Align::Center, {}, 1, 1, {});
-}
-
 void DrawMovieAt(Game& game, std::string_view movie, std::string_view properties, const FGBonusPick::Cell& cell, int layer) {
     const AssetProperties asset = game.Symbol->GetAnimationProperties(properties);
     game.Stage->DrawMovie(movie, cell.x + asset.x, cell.y + asset.y, layer, asset.scaleX, asset.scaleY, {}, nullptr, {});
 }
 
-void DisplayPicks(Game& game, bool reveals) {
+// Covered cells under the one looping movie, picked ones under their reveal movie and then their value, filled ones dim.
+void DisplayPicks(PickFGBonusLoop& self) {
+    Game& game = self.game;
     FGBonusPick& pick = FGBonusPickOf(game);
     for (int i = 1; i <= pick.touchAreas.size(); ++i) {
         const FGBonusPick::Cell& cell = pick.touchAreas[i];
         const std::optional<double> value = pick.pickResults.ValueOr(i, std::nullopt);
         if (!value) {
-            if (reveals) DrawMovieAt(game, "BonusPickLoop", "BonusPickLoop", cell, FGLayer(game, "PICK_LOOP"));
+            DrawMovieAt(game, "BonusPickLoop", "BonusPickLoop", cell, FGLayer(game, "PICK_LOOP"));
             continue;
         }
+        DrawFGFrame(game, cell);
         if (!pick.chosenResults[i]) {
-            DrawValue(game, cell, *value, false);
+            DrawFGValue(game, cell, *value, false);
             continue;
         }
-        if (!reveals) {
-            DrawValue(game, cell, *value, true);
-            continue;
-        }
-        const Settings& settings = ActiveSettings(game);
-        const double scale = BridgeScale(game);
-        game.Stage->DrawSprite("FGFrame", cell.x, cell.y, FGLayer(game, "PICK_REVEALED"), {}, nullptr,
-                               settings.horizontalSymbolScale * scale, settings.verticalSymbolScale * scale, {});
         const std::string reveal = Cat("BonusPickReveal", i);
         if (!game.Stage->MovieIsDone(reveal)) {
             DrawMovieAt(game, reveal, "BonusPickReveal", cell, FGLayer(game, "PICK_REVEAL"));
             pick.allDone = false;
         }
-        if (game.Now() - pick.revealTimer[i] > ValueDelay) DrawValue(game, cell, *value, true);
+        if (game.Now() - pick.revealTimer[i] > ValueDelay) DrawFGValue(game, cell, *value, true);
     }
-    if (reveals) RewindMovieCheck(*game.Stage, "BonusPickLoop");
-}
-
-// The transition that takes the act to its next stage; empty when it has none, or the lookup names none for it.
-std::string TransitionOut(Game& game, const Act& act) {
-    return act.nextStageKey ? game.TransitionLookup(game.StageName(), *act.nextStageKey) : std::string();
+    RewindMovieCheck(*game.Stage, "BonusPickLoop");
 }
 
 void ShowPickBanner(Game& game, int remaining) {
@@ -124,7 +120,8 @@ void ShowPickBanner(Game& game, int remaining) {
     game.BannerManager->GoTo(Cat("Pick", remaining), true);
 }
 
-void CheckTouchArea(Game& game) {
+void CheckTouchArea(PickFGBonusLoop& self) {
+    Game& game = self.game;
     FGBonusPick& pick = FGBonusPickOf(game);
     const Act& act = game.CurrentAct();
     for (int i = 1; i <= pick.touchAreas.size(); ++i) {
@@ -151,7 +148,8 @@ void CheckTouchArea(Game& game) {
     }
 }
 
-std::string DeterminNextState(Game& game) {
+std::string DeterminNextState(PickFGBonusLoop& self) {
+    Game& game = self.game;
     FGBonusPick& pick = FGBonusPickOf(game);
     if (pick.pickRemaining > 0 || !pick.allDone) return "invalid";
     if (!pick.reevaluated) {
@@ -174,7 +172,7 @@ std::string DeterminNextState(Game& game) {
     return "pickFGBonusOutro";
 }
 
-void LoopStart(State& self, State*) {
+void Start(PickFGBonusLoop& self, State*) {
     Game& game = self.game;
     FGBonusPick& pick = FGBonusPickOf(game);
     const Act& act = game.CurrentAct();
@@ -185,7 +183,7 @@ void LoopStart(State& self, State*) {
                 game.VisibleSymbolAttr->Hide(reel, segment);
         pick.totalOptions = act.optionsList.size();
         pick.permutation = GetShuffle(game, pick.totalOptions);
-        InitTouchArea(game);
+        self.InitTouchArea();
         const int cells = pick.touchAreas.size();
         pick.pickResults.assign(cells, std::nullopt);
         // The host's list gives the picks; a shorter one than three plays only what it gives, so no pick reads past it.
@@ -202,13 +200,14 @@ void LoopStart(State& self, State*) {
     game.Stage->PlaySound("BonusPickLoop", "loop");
 }
 
-Ref<State> Loop(State& self) {
+Ref<State> Frame(PickFGBonusLoop& self) {
     Game& game = self.game;
     FGBonusPick& pick = FGBonusPickOf(game);
     pick.allDone = true;
-    DisplayPicks(game, true);
+    self.BackgroundMedia();
+    self.DisplayPicks();
     if (pick.pickRemaining > 0) {
-        CheckTouchArea(game);
+        self.CheckTouchArea();
         pick.allDone = false;
     } else if (game.Input->GetMouseButtonReleased(MOUSE_LEFT)) {
         pick.allDone = true;
@@ -216,43 +215,7 @@ Ref<State> Loop(State& self) {
     StageUtility& utility = game.Utility();
     utility.CommonRender();
     utility.DrawSymbols();
-    return self.DeriveNextState(DeterminNextState(game));
-}
-
-void OutroStart(State& self, State*) {
-    Game& game = self.game;
-    game.Utility().timer = game.Now();
-    FGBonusPickOf(game).transitionAsked = false;
-}
-
-// A transition that is not a state is the host's: it is asked for once, and the outro waits for it.
-Ref<State> Outro(State& self) {
-    Game& game = self.game;
-    FGBonusPick& pick = FGBonusPickOf(game);
-    DisplayPicks(game, false);
-    StageUtility& utility = game.Utility();
-    utility.CommonRender();
-    utility.DrawSymbols();
-    if (game.TransitionPlaying || game.Now() - utility.timer <= OutroHold) return self.DeriveNextState("invalid");
-    const Act& act = game.CurrentAct();
-    std::string next = "invalid";
-    // An act that the host's second evaluation left without a next stage, or whose next stage has no transition, has none to
-    // wait for (the host's would never start): its win is shown.
-    const std::string transition = TransitionOut(game, act);
-    if (transition.empty()) {
-        (*utility.GoToWinCycle)();
-        next = "winCycle";
-    } else {
-        if (game.TransitionStates.Find(transition)) {
-            next = transition;
-        } else if (!pick.transitionAsked) {
-            game.Slot->StartTransition(transition);
-            pick.transitionAsked = true;
-        }
-    }
-    game.Stage->StopSound("BonusPickLoop");
-    game.Stage->StopSound("BonusPickReveal");
-    return self.DeriveNextState(next);
+    return self.DeriveNextState(self.DeterminNextState());
 }
 
 // The covered cells are where a touch may land while picks remain.
@@ -268,16 +231,16 @@ std::vector<Area> OfferCells(Previous<&Game::PickTargets> previous, Game& game) 
 }
 
 void Load(Game& game) {
-    const Ref<State> loop = AddMainState(game, "pickFGBonusLoop");
-    loop->exec = Loop;
-    loop->OnStateStart = LoopStart;
+    const Ref<PickFGBonusLoop> loop = AddMainState<PickFGBonusLoop>(game, "pickFGBonusLoop", Frame, Start);
+    loop->BackgroundMedia = BackgroundMedia;
+    loop->DisplayPicks = DisplayPicks;
+    loop->CheckTouchArea = CheckTouchArea;
+    loop->DeterminNextState = DeterminNextState;
+    loop->InitTouchArea = InitTouchArea;
     // A layout without the offset writes the values at the cells' points.
-    FGBonusPickOf(game).PickFontOffset = {game.LYT.Number("FEATURE.PICK_FG_FONT.OFFSET_X", 0),
-                                          game.LYT.Number("FEATURE.PICK_FG_FONT.OFFSET_Y", 0)};
-    const Ref<State> outro = AddMainState(game, "pickFGBonusOutro");
-    outro->exec = Outro;
-    outro->OnStateStart = OutroStart;
+    loop->PickFontOffset = {game.LYT.Number("FEATURE.PICK_FG_FONT.OFFSET_X", 0), game.LYT.Number("FEATURE.PICK_FG_FONT.OFFSET_Y", 0)};
     game.PickTargets.Wrap(OfferCells);
+    game.Load("MainStates/MainPickFGOutro");
 }
 
 const Module module{"MainStates/MainPickFG", Load};

@@ -28,11 +28,6 @@ bool Over(Game& game, std::string_view movie) {
     return !game.Stage->MovieExists(movie) || game.Stage->MovieIsDone(movie);
 }
 
-Point BackgroundPoint(Game& game) {
-    const std::optional<PanelPoint>& at = ActiveSettings(game).background;
-    return at ? Point{at->x, at->y} : Point{};
-}
-
 // The pop-up silences the music, and gives it back as it hands over to the win cycle.
 void SetMusicVolume(Game& game, double volume) {
     if (const host::Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, volume);

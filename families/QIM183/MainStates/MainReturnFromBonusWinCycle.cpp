@@ -1,6 +1,8 @@
 // After the free games the main reels show again what they stopped on before the free-games pick turned the middle reels
-// into bonus symbols, and a bonus-symbol award plays the return movie on each of its cells.
+// into bonus symbols; a bonus symbol, and every cell of a bonus-symbol award, plays the return movie, and any other cell the
+// main win cycle's movie.
 #include "common/Game.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
@@ -26,22 +28,26 @@ void RestoreReels(Previous<&State::OnStateStart> previous, State& self, State* p
     previous(self, previousState);
 }
 
-// While a bonus-symbol award is shown every one of its cells plays the return movie, whatever symbol the cell kept.
-std::optional<std::string> BonusAwardMovie(Previous<&WinCycle::GetMovieForPosition> previous, WinCycle& self, int reel, int segment) {
+std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
+    const int* const shown = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    if (!shown) return std::nullopt;
+    const int bonus = stage.GetBonusSymbol();
     const host::Award* const award = game.CurrentAward();
-    if (!award || award->type != stage.GetBonusSymbol()) return previous(self, reel, segment);
+    const int symbol = award && award->type == bonus ? bonus : *shown;
+    if (stage.GetBasicSymbolType(symbol) != bonus && !stage.CheckSymbolAttr(symbol, "Bonus"))
+        return game.MainStates.winCycle->GetMovieForPosition(reel, segment);
     const std::string& movie = game.MainStates.returnFromBonus->BonusMovie;
     if (stage.MovieExists(movie)) return movie;
-    if (std::string noText = Cat(stage.GetSymbolName(stage.GetBonusSymbol()), "NoText"); stage.MovieExists(noText)) return noText;
+    if (std::string noText = Cat(stage.GetSymbolName(symbol), "NoText"); stage.MovieExists(noText)) return noText;
     return std::nullopt;
 }
 
 void Load(Game& game) {
-    game.MainStates.returnFromBonusWinCycle->OnStateStart.Wrap(RestoreReels);
-    InstallCellZoom(*game.MainStates.returnFromBonusWinCycle);
-    game.MainStates.returnFromBonusWinCycle->GetMovieForPosition.Wrap(BonusAwardMovie);
+    WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
+    state.OnStateStart.Wrap(RestoreReels);
+    state.GetMovieForPosition = GetMovieForPosition;
 }
 
 const Module module{"MainStates/MainReturnFromBonusWinCycle", Load};

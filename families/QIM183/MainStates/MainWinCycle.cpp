@@ -1,15 +1,57 @@
-// The win cycle ducks the underscore under a roll-up, silences it while the act's climb pick is still to come, and shows a
-// pick-bonus symbol as the plain symbol 0 while another symbol's award is shown, and without its text after the pick.
+// The family's win cycle, for either stage: its own frame, which draws an award before it moves on, swaps the left message in
+// every act and silences the underscore while the act's climb pick is still to come; its own choice of a cell's movie, with
+// no suppression below the bet and with the pick-bonus symbol shown as the plain symbol 0 while another symbol's award is
+// shown and without its text after the pick; the underscore ducked under a roll-up; and a zoom about a shifted centre.
 #include "common/Game.h"
+#include "common/Library/Debug.h"
+#include "common/Library/Helper.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "common/UnderscoreMusic.h"
 #include "families/QIM183/QIM183.h"
+#include "host/Host.h"
 
 namespace rw::QIM183 {
+
+host::Point GetSymbolOffset(Game& game, int reel, int segment, double scaleX, double scaleY, host::Point offsetScale) {
+    return game.MainStates.winCycle->Ext<SymbolOffset>().GetSymbolOffset(reel, segment, scaleX, scaleY, offsetScale);
+}
+
+host::Point ZoomCentreScale(Game& game, std::string_view movie) {
+    if (game.Symbol->GetAnimationProperties(movie).x == 0) return {1, 1};
+    return {game.LYT.Number("PRESENTATION.ANIMATE.ZOOM.CENTER_OFFSET.SCALEX"),
+            game.LYT.Number("PRESENTATION.ANIMATE.ZOOM.CENTER_OFFSET.SCALEY")};
+}
+
 namespace {
+
+// About the cell's own centre when the zoom overlaps; else away from the reel area's centre, shifted by `offsetScale`.
+host::Point SymbolOffsetBody(WinCycle& self, int reel, int segment, double scaleX, double scaleY, host::Point offsetScale) {
+    Game& game = self.game;
+    Animate& animate = *game.MainStates.animate;
+    if (!animate.centerPoint) animate.centerPoint = animate.GetCenterPoint();
+    const Settings& settings = *game.Settings2;
+    if (game.LYT.IsSet("WINCYCLE.ZOOM.OVERLAP"))
+        return {-(settings.symbolWidth * (scaleX - 1) / 2), -(settings.symbolHeight * (scaleY - 1) / 2)};
+    const CellPoint& cell = settings.Cell(reel, segment);
+    return {(cell.x - offsetScale.x * animate.centerPoint->x) * (scaleX - 1),
+            (cell.y - offsetScale.y * animate.centerPoint->y) * (scaleY - 1)};
+}
+
+// The framework's drawing of a zoomed movie asks here where it goes.
+host::Point ZoomOffset(WinCycle& self, int reel, int segment, double scaleX, double scaleY, std::optional<std::string_view> movie) {
+    Game& game = self.game;
+    return GetSymbolOffset(game, reel, segment, scaleX, scaleY, movie ? ZoomCentreScale(game, *movie) : host::Point{1, 1});
+}
 
 void DuckUnderscore(Previous<&State::OnStateStart> previous, State& self, State* previousState) {
     previous(self, previousState);
@@ -20,32 +62,85 @@ void DuckUnderscore(Previous<&State::OnStateStart> previous, State& self, State*
         game.LYT.Number(main ? "SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP" : "SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP", 1), std::nullopt);
 }
 
-Ref<State> Frame(Previous<&State::exec> previous, State& self) {
-    Game& game = self.game;
-    const Ref<State> next = previous(self);
+// The act's climb pick is still to come: the music stops until the pick's own starts.
+void SilenceBeforePick(Game& game) {
     Act* const act = game.FindCurrentAct();
     StageUtility& main = *game.MainUtility;
-    if (act && !game.RollupPlayer->IsRollingUp() && act->Ext<ClimbPickAct>().pickBonus && !PickedBonusForCurrentAct(game) &&
-        !MysteryOf(game).returnFromPick && main.UnderscoreVoice) {
-        game.Stage->StopVoice(main.UnderscoreVoice);
-        main.UnderscoreVoice = {};
-    }
-    return next;
+    if (!act || !act->Ext<ClimbPickAct>().pickBonus || PickBonusOf(game).PickedBonusForCurrentAct() || MysteryOf(game).returnFromPick ||
+        !main.UnderscoreVoice)
+        return;
+    game.Stage->StopVoice(main.UnderscoreVoice);
+    main.UnderscoreVoice = {};
 }
 
-std::optional<std::string> PickSymbolMovie(Previous<&WinCycle::GetMovieForPosition> previous, WinCycle& self, int reel, int segment) {
+Ref<State> Frame(WinCycle& self) {
     Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    RollupPlayer& rollup = *game.RollupPlayer;
+    self.zoomScale.reset();
+    (*utility.CommonRender)();
+    rollup.Update();
+    const double now = game.Now();
+    if (!rollup.IsRollingUp() && self.rollupEndTime == -1) self.rollupEndTime = now;
+
+    if (const Award* const award = game.CurrentAward()) {
+        self.DrawAward(*award);
+        if (now > utility.timer + self.CycleLength) {
+            if (const Award* const next = (*self.CycleAward)(self))
+                game.SystemText->Update->ShowWin(*next, utility.CurrentLine, self.GetAwardColor(*next));
+            else
+                game.Debug->Break();
+        }
+    } else {
+        utility.allAwardsShown = true;
+    }
+
+    if (!utility.allAwardsShown) {
+        self.GameOverStart = now;
+    } else if (self.GameOverStart && now > *self.GameOverStart + self.MessageLeftCycleDuration && !rollup.IsRollingUp()) {
+        game.Event->Trigger("SwapMessageLeft");
+        self.GameOverStart = now;
+    }
+
+    (*utility.DrawSymbols)();
+
+    if (rollup.IsCelebrating()) {
+        self.DoCelebration();
+        host::Control* const control = game.host.control;
+        if (control && control->VibrateSupported() && now - self.startTime < self.CycleLength) control->Vibrate(1, 1);
+    } else if (game.Slot->IsSoundPlaying("Celebration")) {
+        game.Slot->StopSound("Celebration");
+    }
+
+    if (!rollup.IsRollingUp() && !game.TransitionPlaying && game.Platform && game.Platform->Input && self.ActEndsRound())
+        game.Platform->Input->Enable(true);
+    if (!rollup.IsRollingUp()) SilenceBeforePick(game);
+    return self.SubDeriveNextState(self.Name);
+}
+
+// A movie by the cell's symbol, of those the stage has: the bonus symbol's loop or win-cycle movie first; then the plain
+// movie where the animations loop, else the loop or the win-cycle movie. A pick-bonus symbol shows the plain symbol 0 while
+// another symbol's award is shown, and itself without its text after the pick.
+std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment) {
+    Game& game = self.game;
+    GameStage& stage = *game.Stage;
     const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
-    if (!symbol || !game.Stage->CheckSymbolAttr(*symbol, "PickBonus")) return previous(self, reel, segment);
-    const host::Award* const award = game.CurrentAward();
+    if (!symbol) return std::nullopt;
+    const std::string name(stage.GetSymbolName(*symbol));
     std::string movie;
-    if (!award || award->type != *symbol)
-        movie = game.Stage->GetSymbolName(0);
-    else if (MysteryOf(game).returnFromPick)
-        movie = Cat(game.Stage->GetSymbolName(*symbol), "NoText");
-    else
-        return previous(self, reel, segment);
-    if (!game.Stage->MovieExists(movie)) return std::nullopt;
+    if (*symbol == stage.GetBonusSymbol()) {
+        if (stage.MovieExists(Cat(name, "Loop")))
+            movie = Cat(name, "Loop");
+        else if (stage.MovieExists(Cat(name, "WinCycle")))
+            movie = Cat(name, "WinCycle");
+    }
+    if (movie.empty()) movie = ActiveSettings(game).animationsLoop ? name : Cat(name, self.UseLoopMovie() ? "Loop" : "WinCycle");
+    if (stage.CheckSymbolAttr(*symbol, "PickBonus")) {
+        if (MysteryOf(game).returnFromPick) movie = Cat(name, "NoText");
+        const host::Award* const award = game.CurrentAward();
+        if (!award || award->type != *symbol) movie = stage.GetSymbolName(0);
+    }
+    if (!stage.MovieExists(movie)) return std::nullopt;
     return movie;
 }
 
@@ -55,17 +150,19 @@ Ref<State> PickFirst(Previous<&State::DeriveNextState> previous, State& self, st
     Game& game = self.game;
     const bool staying = name == self.Name || name == "invalid" || name == "pickBonusIntro";
     if (staying || game.InBonus() || !ClimbPickPending(game)) return previous(self, name);
-    InitPickBonus(game);
+    PickBonusOf(game).InitPickBonus();
     return previous(self, "pickBonusIntro");
 }
 
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
-    winCycle.DeriveNextState.Wrap(PickFirst);
+    winCycle.exec = Frame;
+    winCycle.GetMovieForPosition = GetMovieForPosition;
+    winCycle.Ext<SymbolOffset>().GetSymbolOffset = SymbolOffsetBody;
+    winCycle.GetOffset = ZoomOffset;
     winCycle.OnStateStart.Wrap(DuckUnderscore);
-    winCycle.exec.Wrap(Frame);
-    winCycle.GetMovieForPosition.Wrap(PickSymbolMovie);
-    InstallCellZoom(winCycle);
+    winCycle.DeriveNextState.Wrap(PickFirst);
+    winCycle.BackgroundOverlayAsset = game.LYT.Text("WINCYCLE.FLASH_ROYALS_WITH_ASSET", "");
 }
 
 const Module module{"MainStates/MainWinCycle", Load};

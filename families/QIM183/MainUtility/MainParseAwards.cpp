@@ -11,6 +11,7 @@
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "families/QIM183/QIM183.h"
+#include "features/MYSTERYSTACKS/MysteryStacks.h"
 #include "features/STACKS/Stacks.h"
 
 namespace rw::QIM183 {
@@ -66,12 +67,16 @@ void AddPickFGAward(ParseAwards& self) {
                 award.involved.push_back({reel - 1, segment - 1});
     }
     if (game.InBonus()) return;
+    // The reels have just stopped, before the mysterious reels' reveal: their mystery cells are kept as the symbol that the
+    // reveal makes of them, which the act pays and the player sees again after the free games.
     Grid<int>& saved = MysteryOf(game).savedVisibleSymbols;
     saved.clear();
     Grid<SymbolCell>& cells = utility.SymbolAttr();
+    const std::optional<int> hidden = game.Ext<MysteryStacksHelper>().hiddenSymbol;
     for (int reel = 1; reel <= cells.size(); ++reel) {
         List<int>& column = saved.push_back({});
-        for (const SymbolCell& cell : cells[reel]) column.push_back(cell.index);
+        for (const SymbolCell& cell : cells[reel])
+            column.push_back(hidden && HasAttr(game, cell.index, "Replacement") ? *hidden : cell.index);
     }
     const int bonus = game.Stage->GetBonusSymbol();
     for (int reel = 2; reel < reels; ++reel)
@@ -96,13 +101,14 @@ bool ShouldGoToBell(ParseAwards& self, Awards&) {
     Game& game = self.game;
     Act& act = game.CurrentAct();
     bool& added = act.Ext<SyntheticCells>().added;
+    PickAwards& picks = self.Ext<PickAwards>();
     if (act.nextStageKey == "Bonus") {
-        if (!added) AddPickFGAward(self);
+        if (!added) picks.AddPickFGAward();
         added = true;
         return true;
     }
     if (!act.pickedList.empty()) {
-        if (!added) AddPickBonusAward(self);
+        if (!added) picks.AddPickBonusAward();
         added = true;
         return true;
     }
@@ -133,7 +139,8 @@ void HandleBell(ParseAwards& self, Awards& awards) {
     utility.highestWin = game.Stage->GetBonusSymbol();
 }
 
-Money ComputeNonPickWin(Game& game) {
+Money ComputeNonPickWin(ParseAwards& self) {
+    Game& game = self.game;
     Money win;
     for (const Award& award : game.CurrentAct().awards)
         if (!HasAttr(game, award.type, "PickBonus") && award.outcomeType != "PickBonus") win += award.win;
@@ -143,7 +150,7 @@ Money ComputeNonPickWin(Game& game) {
 Money ComputeWin(ParseAwards& self) {
     Game& game = self.game;
     if (MysteryOf(game).returnFromPick) return PickBonusOf(game).totalAward;
-    if (!game.CurrentAct().pickedList.empty()) return ComputeNonPickWin(game);
+    if (!game.CurrentAct().pickedList.empty()) return self.Ext<PickAwards>().ComputeNonPickWin();
     return game.CurrentAct().win;
 }
 
@@ -170,6 +177,10 @@ void Load(Game& game) {
     parse.ShouldGoToBell = ShouldGoToBell;
     parse.HandleBell = HandleBell;
     parse.ComputeWin = ComputeWin;
+    PickAwards& picks = parse.Ext<PickAwards>();
+    picks.AddPickFGAward = AddPickFGAward;
+    picks.AddPickBonusAward = AddPickBonusAward;
+    picks.ComputeNonPickWin = ComputeNonPickWin;
     parse.GetWinSoundForSymbolType.Wrap(StackWinSound);
     parse.Handle["progressiveIntro"] = HandleProgressiveIntro;
 }

@@ -1,5 +1,6 @@
 // The match-3 pick inside the main stage: "PickIntro" swaps the reels for the board, "pickBonus" shows the host's reveals on
 // the items the player touches, "pickBonusRollup" pays the pick's win and "PickOutro" swaps back, on to the return states.
+#include <algorithm>
 #include <cmath>
 
 #include "common/Game.h"
@@ -136,9 +137,21 @@ bool MakePick(PickBoard& self, int item) {
     return self.pickIndex > self.picked.size();
 }
 
-// Only a touch release counts; the first hidden item under it takes the reveal.
+// The picking is over: each kind revealed exactly three times wins.
+void EndPicking(PickBoard& self) {
+    for (int kind = 1; kind <= Kinds; ++kind) self.winningSymbol[kind] = self.numPicked[kind] == 3;
+    self.NextState = "pickBonusRollup";
+}
+
+// Only a touch release counts; the first hidden item under it takes the reveal. A pick that the host gave no reveal, or more
+// reveals than the board has items, ends once nothing is left to touch, as it would after its last reveal.
 void BoardUpdate(PickBoard& self) {
     Game& game = self.game;
+    if (self.pickIndex > self.picked.size() ||
+        std::ranges::none_of(self.buttons, [](const Ref<UIButton>& button) { return button->Visible; })) {
+        EndPicking(self);
+        return;
+    }
     InputObject& input = *game.Input;
     if (!input.GetMouseButtonReleased(MOUSE_LEFT)) return;
     const Point pointer = input.GetMouseCoords();
@@ -148,10 +161,7 @@ void BoardUpdate(PickBoard& self) {
         button.Update(pointer, false, true);
         if (!button.Clicked) continue;
         button.Visible = false;
-        if (self.MakePick(item)) {
-            for (int kind = 1; kind <= Kinds; ++kind) self.winningSymbol[kind] = self.numPicked[kind] == 3;
-            self.NextState = "pickBonusRollup";
-        }
+        if (self.MakePick(item)) EndPicking(self);
         return;
     }
 }

@@ -256,6 +256,16 @@ void SetFinalAdvance(Reel& self, SpinRecord& record, int advanceOffset) {
     self.AnimateStartTimer.clear();
 }
 
+// The pulls that bring in what the reel lands with: its window, and the rows above and below it, of its tallest column.
+int RowsToCome(Game& game, SpinRecord& record) {
+    int around = 0;
+    for (const int reel : Big(record).reels) {
+        const Columns columns = ColumnsOf(game, reel);
+        around = std::max(around, columns.above.size() + columns.below.size());
+    }
+    return record.segCount + around;
+}
+
 // Drawing.
 
 void DrawSubReel(Reel& self, SpinRecord& record, int reel, Column& visible, Column& above, Column& below);
@@ -486,6 +496,13 @@ double CustomImageHeight(Reel& self, int value, std::string_view name) {
 }
 
 }  // namespace
+
+void ReleaseBigReel(Game& game, SpinRecord& record, int advances) {
+    record.dontStop = false;
+    if (record.state == "BounceDown" || record.state == "BounceUp" || record.state == "Done") return;  // landed already
+    const int latest = LandingLimit(record) + 1 - RowsToCome(game, record);
+    record.advances = std::min(advances, latest);
+}
 
 void InstallSuperSymbolGetters(Reel& self) {
     self.SetSymbolWidthGetter(SuperSymbolWidth);

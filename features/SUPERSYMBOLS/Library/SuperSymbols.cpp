@@ -31,6 +31,25 @@ SuperSize SuperSymbols::ArtSize(Game& game, SuperSize size) const {
     return {rows, rows};
 }
 
+// While it draws the cells, whose drawing draws the super symbols over them in turn: not this one again.
+struct DrawingOwnSymbol {
+    bool drawing = false;
+};
+
+void DrawRestingSuperSymbol(Game& game, int reel, int row, const SuperSymbolInfo& info) {
+    GameStage& stage = *game.Stage;
+    Symbol& symbol = *game.Symbol;
+    if (stage.SpriteExists(info.name) || stage.MovieExists(info.name)) return symbol.Ext<SuperDraw>().Draw(reel, row, info.name, info.size);
+    const VisibleRows visible = Supers(game).CountVisibleSuperSegments(reel, row, info.size);
+    const std::string name = stage.GetSymbolName(info.symbol);
+    bool& drawing = symbol.Ext<DrawingOwnSymbol>().drawing;
+    drawing = true;
+    for (int column = reel; column < reel + info.size.width && column <= stage.GetReelCount(); ++column)
+        for (int cell = visible.first; cell < visible.first + visible.count && cell <= stage.GetSegmentCount(column); ++cell)
+            symbol.Draw(column, cell, name, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    drawing = false;
+}
+
 SuperSpinner& SuperSpinnerOf(Game& game) {
     return Require(game.Ext<SuperSymbolGame>().spinner.get(), "SuperSpinner");
 }
@@ -466,16 +485,13 @@ bool AnimateSuper(Symbol& self, int reel, int row, std::string_view movie, Super
 void DrawSuperSymbolOver(Symbol& self, int reel, int row, const int* shown) {
     Game& game = self.game;
     SuperSymbols& supers = Supers(game);
-    if (!supers.On()) return;
+    if (!supers.On() || self.Ext<DrawingOwnSymbol>().drawing) return;
     // Asked at every standing cell: while the test is the library's own, the cell's value is read in place, as the pass
     // gives it where it knows it.
     const bool indicator = supers.IsSuperSymbol.Is(&IsSuperSymbol) && !supers.IsSuperSymbol.probe
                                ? supers.IsIndicator(shown ? *shown : CellOf(game, reel, row))
                                : supers.IsSuperSymbol(reel, row);
-    if (indicator) {
-        const SuperSymbolInfo info = supers.GetSuperSymbol(reel, row);
-        self.Ext<SuperDraw>().Draw(reel, row, info.name, info.size);
-    }
+    if (indicator) DrawRestingSuperSymbol(game, reel, row, supers.GetSuperSymbol(reel, row));
 }
 
 // The cells that DrawSuperSymbolOver may draw over in a pass: while the test is the library's own, only the indicators, and

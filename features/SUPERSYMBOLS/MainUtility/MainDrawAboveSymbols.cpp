@@ -27,8 +27,7 @@ void DrawAboveSymbols(StageUtility& self) {
             const auto hidden = game.HiddenSSTable.find(reel);
             if (hidden != game.HiddenSSTable.end() && hidden->second.contains(-k)) continue;
             if (!cells.Has(reel) || cells[reel].empty() || !cells[reel][1].show) continue;
-            const SuperSymbolInfo info = supers.GetSuperSymbol(reel, -k);
-            game.Symbol->Ext<SuperDraw>().Draw(reel, -k, info.name, info.size);
+            DrawRestingSuperSymbol(game, reel, -k, supers.GetSuperSymbol(reel, -k));
         }
     }
 }

@@ -1,4 +1,7 @@
 // The bonus animation plays a winning collection symbol's loop movie, and is skipped when only collection symbols won.
+#include <set>
+#include <string>
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -14,14 +17,28 @@ bool IsCollectionCell(Game& game, int reel, int segment) {
     return symbol && IsCollectionSymbol(game, *symbol);
 }
 
+// The loop movies that the bonus animation gives collection symbols.
+struct CollectionLoops : Extension<Game> {
+    std::set<std::string, std::less<>> movies;
+};
+
 std::optional<std::string> LoopingCollectionMovie(Previous<&Animate::GetMovieForPosition> previous, Animate& self, int reel, int segment) {
     std::optional<std::string> movie = previous(self, reel, segment);
     Game& game = self.game;
     if (!movie || !IsCollectionCell(game, reel, segment)) return movie;
     *movie += "Loop";
+    game.Ext<CollectionLoops>().movies.insert(*movie);
     Surface& surface = SymbolSurface(game);
     if (surface.MovieIsDone(*movie)) surface.RewindMovie(*movie);
     return movie;
+}
+
+// A collection symbol's loop plays for as long as the other wins animate, and holds the state no longer: started again
+// whenever it ends, it would keep the animation of an act that collects and wins besides for ever.
+bool LoopsHoldNothing(Previous<&Animate::IsStillAnimating> previous, Animate& self, std::string_view movie) {
+    Game& game = self.game;
+    if (game.InBonus() && game.Ext<CollectionLoops>().movies.contains(movie)) return false;
+    return previous(self, movie);
 }
 
 bool AnyOtherWinAnimates(Game& game) {
@@ -46,6 +63,8 @@ void Load(Game& game) {
     Animate& animate = *game.BonusStates.animate;
     animate.GetMovieForPosition.Wrap(LoopingCollectionMovie);
     animate.OnStateStart.Wrap(SkipCollectionOnlyWins);
+    // The animation asks the main stage's state whether a movie still plays.
+    game.MainStates.animate->IsStillAnimating.Wrap(LoopsHoldNothing);
 }
 
 const Module module{"BonusStates/BonusAnimate", Load};

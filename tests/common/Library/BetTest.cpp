@@ -1,38 +1,21 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
-#include "tests/common/TestHost.h"
+#include "tests/common/Library/BetLevels.h"
 
 namespace rw::test {
 namespace {
 
 using testing::ElementsAre;
 
-// Three levels of base bet, level 1 the highest, and three multipliers.
-struct Bets {
-    int option = 1;
-};
-constexpr int BaseBets[] = {0, 500, 200, 100};
-constexpr double Multipliers[] = {0, 1, 2, 5};
-
 struct MaxBetTest : GameTest {
     MaxBetTest() {
-        GameStage& stage = *game.MainStage;
-        stage.GetBet = [](GameStage& self) { return Money(BaseBets[Host(self).betLevel]) * Money::FromNumber(Multipliers[Option(self)]); };
-        stage.GetBetMultiplier = [](GameStage& self) { return Multipliers[Option(self)]; };
-        stage.SetBetMultiplier.Wrap([](Previous<&GameStage::SetBetMultiplier> previous, GameStage& self, int option) {
-            Option(self) = option;
-            previous(self, option);
-        });
-        stage.GetNumberOfBetLevels = [](GameStage&) { return 3; };
-        game.Slot->GetNumberOfBetOptions = [](SlotObject&) { return 3; };
-        game.Slot->GetBetOption = [](SlotObject&, int option) { return Multipliers[option]; };
+        GiveBetLevels(game);
         testHost.betLevel = 3;
         game.BannerManager->MainBanners = {{.tag = "VorpelBanner"}};
         game.BannerManager->Banners["Main"] = game.BannerManager->MainBanners;
     }
-    static TestHost& Host(Object& object) { return static_cast<TestHost&>(*object.game.host.clock); }
-    static int& Option(Object& object) { return object.game.Ext<Bets>().option; }
+    static int& Option(Object& object) { return BetOptionOf(object); }
 
     // The level, the option, and whether a bet fitted, for these credits.
     std::tuple<int, int, bool> MaxBet(Money credits) {

@@ -31,6 +31,11 @@ struct TestDeveloper final : host::Developer {
     void Breakpoint() override { ++breakpoints; }
     void ObserveTable(std::string_view description) override { observed.emplace_back(description); }
     void StartDataScrape(std::string_view state) override { log.Add(Cat("StartDataScrape ", state)); }
+    bool debugBuild = false;
+    bool IsDebugBuild() const override { return debugBuild; }
+    void FlagGameSceneTagAsUsed(std::string_view tag, std::string_view key) override {
+        log.Add(Cat("FlagGameSceneTagAsUsed ", tag, " ", key));
+    }
 };
 
 // A game of the common layer with developer menus, and an Input whose members ask the test host.

@@ -138,39 +138,22 @@ TEST_F(LayoutTest, AnAssetsSourceSizeScalesItIntoASymbolCell) {
     EXPECT_THAT([&] { game.LoadLYT(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Settings2")));
 }
 
-TEST_F(LayoutTest, AssetEntriesKeepOnlyTheirScalesAndOffsets) {
-    Tag("MOVIE_SIZES", {{"B1Win.Main.XSCALE", "1.5"},
-                        {"B1Win.Main.YSCALE", "1.25"},
-                        {"B1Win.Main.XOFFSET", "-4"},
-                        {"B1Win.Main.YOFFSET", "6"},
-                        {"B1Win.Main.LOOP", "TRUE"},
-                        {"B1Win.Bonus.XSCALE", "2"},
-                        {"*Land.All.NOTE", "x"}});
-    Tag("SPRITE_SIZES",
-        {{"WW.All.XOFFSET", "3"}, {"WW.All.YOFFSET", "0"}, {"WW.All.XBRIDGE.ADDITIONAL_SCALE", "0.5"}, {"W2.All.XOFFSET", "3"}});
+// A size that would divide by nothing is reported, by its path, as the layout's error; with the layout's own scales the
+// sizes are not read.
+TEST_F(LayoutTest, AnAssetSizeOfZeroOrAWidthWithoutAHeightIsTheLayoutsError) {
+    struct Case {
+        const char *width, *height;
+        std::string_view message;
+    };
+    for (const Case& c : {Case{"0", "64", "SPRITE_SIZES.B1.Main.WIDTH is 0"}, Case{"64", "0", "SPRITE_SIZES.B1.Main.HEIGHT is 0"},
+                          Case{"64", nullptr, "SPRITE_SIZES.B1.Main.HEIGHT is absent"}}) {
+        Tag("SPRITE_SIZES", {{"B1.Main.WIDTH", c.width}});
+        if (c.height) testHost.tags["SPRITE_SIZES"].Set("B1.Main.HEIGHT", c.height);
+        EXPECT_THAT([&] { game.LoadLYT(); }, testing::ThrowsMessage<LayoutError>(testing::HasSubstr(c.message))) << c.message;
+    }
+    Tag("SPRITE_SIZES", {{"B1.Main.WIDTH", "0"}, {"B1.Main.XSCALE", "2"}, {"B1.Main.YSCALE", "3"}});
     game.LoadLYT();
-
-    const Tree main = game.LYT.Find("MOVIE_PROPERTIES.B1Win.Main");
-    EXPECT_EQ(main.Number("width"), 1.5);
-    EXPECT_EQ(main.Number("height"), 1.25);
-    EXPECT_EQ(main.Number("xOffset"), -4);
-    EXPECT_EQ(main.Number("yOffset"), 6);
-    EXPECT_EQ(main.Entries().size(), 4u);
-    // One of the two scales is not enough, and an entry with neither scales nor offsets is empty.
-    EXPECT_TRUE(game.LYT.Find("MOVIE_PROPERTIES.B1Win.Bonus").Entries().empty());
-    EXPECT_TRUE(game.LYT.Find("MOVIE_PROPERTIES.*Land.All").IsTable());
-    EXPECT_TRUE(game.LYT.Find("MOVIE_PROPERTIES.*Land.All").Entries().empty());
-    // Without a scaled build the bridge's scale is dropped.
-    EXPECT_FALSE(game.LYT.Has("SPRITE_PROPERTIES.WW.All.xBridgeAdditionalScale"));
-    EXPECT_EQ(game.LYT.Number("SPRITE_PROPERTIES.WW.All.yOffset"), 0);
-    // An offset that the scene lacks is absent, not a failed load.
-    EXPECT_EQ(game.LYT.Number("SPRITE_PROPERTIES.W2.All.xOffset"), 3);
-    EXPECT_FALSE(game.LYT.Has("SPRITE_PROPERTIES.W2.All.yOffset"));
-
-    host::XBridge bridge{.Enabled = true, .Scale = 2};
-    testHost.host.xBridge = &bridge;
-    game.LoadLYT();
-    EXPECT_EQ(game.LYT.Number("SPRITE_PROPERTIES.WW.All.xBridgeAdditionalScale"), 0.5);
+    EXPECT_EQ(game.LYT.Number("SPRITE_PROPERTIES.B1.Main.height"), 3);
 }
 
 }  // namespace

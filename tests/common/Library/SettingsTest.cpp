@@ -272,6 +272,28 @@ TEST(Settings, AGamesModuleStatesOnlyItsDifferences) {
     EXPECT_EQ(settings.Keys.Int("B1ImageHeight"), 300);
 }
 
+// A settings module that keeps the record in play, rather than making one.
+void KeepThePublishedRecord(Game& game) {
+    game.Settings_Definition = game.Settings2;
+    game.Settings_Definition->Keys.Set("B1ImageHeight", 320);
+}
+
+const Module keptSettings{"games/EXAMPLE", "KEPT_SETTINGS", KeepThePublishedRecord};
+
+// Every load of a settings module says whether the active settings already were the record it leaves: never after one that
+// makes its record anew, as the templates do.
+TEST(Settings, ALoadSaysWhetherTheActiveSettingsAlreadyWereItsRecord) {
+    TestHost testHost;
+    testHost.rows = 4;
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"games/EXAMPLE"}}, .settingsModule = "EXAMPLE_SETTINGS"});
+    EXPECT_FALSE(game->RELOADING_SETTINGS);
+    const Ref<Settings> published = game->Settings2;
+    LoadSettings(*game, "KEPT_SETTINGS");
+    EXPECT_TRUE(game->RELOADING_SETTINGS);
+    EXPECT_EQ(game->Settings2, published);
+    EXPECT_EQ(game->Settings2->Keys.Int("B1ImageHeight"), 320);
+}
+
 TEST(Settings, AMissingSettingsModuleIsAnError) {
     TestHost testHost;
     EXPECT_THROW(host::LoadGame(testHost.host, {.layers = {{"common"}}, .settingsModule = "NO_SUCH_SETTINGS"}), Error);

@@ -39,6 +39,17 @@ inline void NoteEvent(Game& game, const EventArgs& event) {
     Note(game, Cat("event ", event.name));
 }
 
+// A state of the table whose body asks for its plan, and whose hooks note themselves.
+template <class T = State>
+T& AddNotingState(Game& game, std::string_view name, StageStates& states) {
+    const Ref<T> state = game.Make<T>(name);
+    state->exec = AskForPlan;
+    state->OnStateStart = NoteStart;
+    state->OnStateEnd = NoteEnd;
+    states.Add(state);
+    return *state;
+}
+
 // Another game, for a test that runs a case in each of several.
 struct FreshGame : GameTest {
     void TestBody() override {}
@@ -48,12 +59,7 @@ struct FreshGame : GameTest {
 struct StatesTest : GameTest {
     template <class T = State>
     T& AddState(std::string_view name, StageStates& states) {
-        const Ref<T> state = game.Make<T>(name);
-        state->exec = AskForPlan;
-        state->OnStateStart = NoteStart;
-        state->OnStateEnd = NoteEnd;
-        states.Add(state);
-        return *state;
+        return AddNotingState<T>(game, name, states);
     }
     State& AddState(std::string_view name) { return AddState(name, game.MainStates); }
 

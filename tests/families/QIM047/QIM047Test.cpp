@@ -1,4 +1,5 @@
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -168,16 +169,24 @@ TEST(QIM047Retrigger, TheBranchTellsWhetherTheSpinsReachTheCapAndItsIntroPlaysOn
         rollup->exec = [](State& self) { return Ref<State>(self); };
         game.BonusStates.Add(rollup);
         game.CurrentBonusState = game.TransitionStates.Find("Retrigger");
+        game.BannerManager->frozen = true;
+        const std::string outro = "Bonus.PlaySound " + c.intro.substr(0, c.intro.size() - 5) + "Outro";
+        fresh.RunUntil(0.1);
+        EXPECT_EQ(fresh.testHost.log.Starting("Bonus.PlaySound " + c.intro).size(), 1u) << c.total;
+        EXPECT_TRUE(fresh.testHost.log.Starting(outro).empty()) << c.total;
+        // The branch state hands over to the pop-up on its first frame: the outro follows one frame later, and the banners,
+        // which the bell froze, cycle again while the pop-up shows.
+        fresh.RunUntil(0.2);
+        EXPECT_EQ(fresh.testHost.log.Starting(outro).size(), 1u) << c.total;
+        EXPECT_FALSE(game.BannerManager->frozen) << c.total;
         fresh.RunUntil(0.5);
         const std::vector<std::string> movies = fresh.testHost.log.Starting("Slot.DrawMovie");
         ASSERT_FALSE(movies.empty()) << c.total;
         EXPECT_EQ(movies.front(), "Slot.DrawMovie " + c.movie) << c.total;
-        EXPECT_EQ(fresh.testHost.log.Starting("Bonus.PlaySound " + c.intro).size(), 1u) << c.total;
-        EXPECT_TRUE(fresh.testHost.log.Starting("Bonus.PlaySound " + c.intro.substr(0, c.intro.size() - 5) + "Outro").empty())
-            << "the outro waits for the pop-up";
         fresh.RunUntil(4.5);
         EXPECT_EQ(fresh.game.CurrentBonusState->Name, "freeSpinMeterRollup") << c.total;
-        EXPECT_EQ(fresh.testHost.log.Starting("Bonus.PlaySound " + c.intro.substr(0, c.intro.size() - 5) + "Outro").size(), 1u) << c.total;
+        EXPECT_EQ(fresh.testHost.log.Starting("Bonus.PlaySound " + c.intro).size(), 1u) << c.total;
+        EXPECT_EQ(fresh.testHost.log.Starting(outro).size(), 1u) << c.total;
     }
 }
 

@@ -75,35 +75,37 @@ TEST(QIM058Phone, ThePhonesBackgroundFitsItsBezel) {
     EXPECT_EQ(phone.game.Settings2->scale->For("Bonus"), (Point{0.5, 0.5}));
 }
 
-TEST(QIM058Retrigger, ThePopUpIsJudgedByWhetherTheSpinsReachTheCap) {
+// The meter is the total before the retrigger; only a sum of exactly 240 is near the cap, and a sum that passes it is judged
+// by the spins alone.
+TEST(QIM058Retrigger, ThePopUpIsJudgedByWhetherTheSpinsMakeTheCapExactly) {
     struct Case {
-        int meter, added, branch, underCap;
+        int meter, added, branch;
     };
-    for (const Case& c : {Case{0, 8, 1, 8},
-                          {0, 16, 2, 16},
-                          {232, 8, 3, 8},
-                          {224, 16, 3, 16},
-                          {232, 16, 3, 8},
-                          {240, 0, 4, 0},
-                          {240, 8, 4, 0},
-                          {100, 4, 4, 4}}) {
+    for (const Case& c : {Case{0, 8, 1},
+                          {0, 16, 2},
+                          {232, 8, 3},
+                          {224, 16, 3},
+                          {236, 4, 3},
+                          {232, 16, 2},
+                          {240, 8, 1},
+                          {240, 0, 4},
+                          {100, 4, 4},
+                          {100, -8, 4}})
         EXPECT_EQ(RetriggerBranchFor(c.added, c.meter), c.branch) << c.meter << " + " << c.added;
-        EXPECT_EQ(SpinsAddedUnderCap(c.added, c.meter), c.underCap) << c.meter << " + " << c.added;
-    }
 }
 
 // The transition takes the retrigger's spins as it starts and shows the pop-up of its branch at the transition offset.
-TEST(QIM058Retrigger, ThePopUpShowsTheSpinsThatStillFitUnderTheCap) {
+TEST(QIM058Retrigger, ThePopUpShowsTheRetriggersSpins) {
     struct Case {
         int meter, added;
         std::vector<std::string> drawn;
     };
-    for (const Case& c : {Case{232, 16, {"Slot.DrawSprite RetriggerNearMax 0 -80", "Slot.DrawString Popup3And4LimitNumbers \"8\""}},
-                          {100,
+    for (const Case& c : {Case{224, 16, {"Slot.DrawSprite RetriggerNearMax 0 -80", "Slot.DrawString Popup3And4LimitNumbers \"16\""}},
+                          {232,
                            16,
                            {"Slot.DrawSprite Retrigger1 0 -80", "Slot.DrawString Retrigger1_Initial_Combo \"X2\"",
                             "Slot.DrawString Retrigger1_Total_Spins \"16\""}},
-                          {240, 8, {"Slot.DrawSprite RetriggerMax 0 -80"}}}) {
+                          {240, 0, {"Slot.DrawSprite RetriggerMax 0 -80"}}}) {
         QIM058 fresh;
         Game& game = fresh.game;
         fresh.testHost.slot.sprites = {"RetriggerNearMax", "Retrigger1", "RetriggerMax"};

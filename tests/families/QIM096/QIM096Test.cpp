@@ -176,5 +176,31 @@ TEST(QIM096Retrigger, RetriggersRunUpToTheCapAndThenShowTheLimit) {
     EXPECT_THAT(play.Lines({"string \"SmallRetriggerFont\" \"108\""}), Not(IsEmpty()));
 }
 
+// On a host that reports a retrigger's whole award, the two pop-ups that pass the cap show: past it from 100, the games added
+// up to the cap and the room left ("108" and "8"); from 107, the one game left. The limit follows either.
+TEST(QIM096Retrigger, AnAwardReportedWholeShowsThePopUpsPastTheCap) {
+    struct Case {
+        std::string_view gaffe, movie;
+        std::vector<std::string_view> texts;
+    };
+    const Case cases[] = {
+        {"retrigger-to-the-cap",
+         "FGRetriggerAddSpinsWithCap",
+         {"string \"SmallRetriggerFont\" \"108\"", "string \"LargeRetriggerFont\" \"8\""}},
+        {"retrigger-one-under-the-cap", "FGRetriggerOneAddSpin", {"string \"SmallRetriggerFont\" \"108\""}},
+    };
+    for (const Case& test : cases) {
+        Play play(PackConfig("family-QIM096-uncapped"));
+        play.Start(test.gaffe);
+        for (int frame = 0; frame < 60000 && play.FrameOf("FGRetriggerNoAddSpins") < 0; ++frame) play.session.Step();
+        ASSERT_GE(play.FrameOf("FGRetriggerNoAddSpins"), 0) << test.gaffe;
+        const int shown = play.FrameOf(Cat("movie \"", test.movie, "\""));
+        ASSERT_GE(shown, 0) << test.gaffe;
+        EXPECT_LT(shown, play.FrameOf("FGRetriggerNoAddSpins")) << test.gaffe;
+        for (const std::string_view text : test.texts) EXPECT_THAT(play.Lines({text}), Not(IsEmpty())) << test.gaffe << " " << text;
+        EXPECT_EQ(play.game().BonusUtility->totalFreeSpinsMeter, 108) << test.gaffe;
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -26,6 +26,14 @@ struct QIM144Test : LayerTest {
     }
 };
 
+std::string SmallWin(ParseAwards&, ParseAwards::Awards&) {
+    return "winCycle";
+}
+bool Never(ParseAwards&) {
+    return false;
+}
+void EnterNothing(ParseAwards&, ParseAwards::Awards&) {}
+
 TEST_F(QIM144Test, AWinBannersCountTakesTheFontOfItsSymbol) {
     BannerManager& banners = *game.BannerManager;
     static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, HP2));
@@ -41,7 +49,7 @@ TEST_F(QIM144Test, AWinBannersCountTakesTheFontOfItsSymbol) {
     EXPECT_EQ(banners.BannerFont, "BannerFontHP2") << "kept until an award sets it again";
 }
 
-TEST_F(QIM144Test, RoyalCellsLoopTheirSoundThroughTheWinCycleAndOnlyForTheirOwnAct) {
+TEST_F(QIM144Test, RoyalCellsLoopTheirSoundThroughTheWinCycleUntilThePreparationRunsAgain) {
     game.GameResults["Main"].acts.push_back({});
     static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, HP3));
     game.Utility().VisibleSymbols[2][2] = F5;
@@ -58,8 +66,21 @@ TEST_F(QIM144Test, RoyalCellsLoopTheirSoundThroughTheWinCycleAndOnlyForTheirOwnA
     winCycle.OnStateEnd(nullptr);
     EXPECT_THAT(testHost.log.Starting("Main.StopSound LP1Loop"), testing::SizeIs(1));
 
-    parse();
-    EXPECT_FALSE(RoyalLoopOf(*game.MainUtility).playRoyalLoopSound) << "a later act without royals loops nothing";
+    // A small win goes to the win cycle without the preparation, and keeps the royal loop of the act before it.
+    game.GameResults["Main"].acts[1].awards.push_back({.win = Money(1), .type = HP3, .involved = {{.reel = 0, .segment = 0}}});
+    parse.DetermineNextState = SmallWin;
+    parse.ShouldDoContinuousAnimation = Never;
+    parse.EnterWinCycle = EnterNothing;
+    EXPECT_EQ(parse(), "winCycle");
+    EXPECT_TRUE(RoyalLoopOf(*game.MainUtility).playRoyalLoopSound);
+    testHost.log.lines.clear();
+    winCycle.OnStateStart(nullptr);
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), testing::ElementsAre("Main.PlaySound LP1Loop loop"));
+
+    // The next preparation without royals ends it.
+    ParseAwards::Awards none;
+    parse.HandleAnimate(none);
+    EXPECT_FALSE(RoyalLoopOf(*game.MainUtility).playRoyalLoopSound);
 }
 
 TEST_F(QIM144Test, WithoutRoyalsOnlyATumblingStageLoopsTheHighestWinsSound) {

@@ -56,6 +56,17 @@ TEST(QIM172Roads, EveryStoredCellTurnsWildWhateverTheMoviesLength) {
     }
 }
 
+// A random wild on a trigger's scatter leaves the scatter in place: the host tells the family, which turns every cell that it
+// is told of wild, only of the other cell, and the trigger goes on to the free games.
+TEST(QIM172Roads, ARandomWildOnATriggersScatterLeavesItInPlace) {
+    Play play(PackConfig("family-QIM172"), Tablet);
+    ASSERT_TRUE(play.Enter("trigger-wilds", "Main:bell"));
+    EXPECT_EQ(Count(play, "PlaySound \"WD1Reveal\""), 1);
+    const VisibleSymbolGrid& visible = play.game().MainUtility->VisibleSymbols;
+    EXPECT_EQ(visible[2][2], 1) << "the scatter";
+    EXPECT_EQ(visible[4][1], 0);
+}
+
 // A carrier without cells has nothing to reveal: the spin goes on as without one.
 TEST(QIM172Roads, ACarrierWithoutCellsSkipsTheReveal) {
     Play play(PackConfig("family-QIM172", R"(

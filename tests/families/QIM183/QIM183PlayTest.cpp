@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "common/Game.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
+#include "devhost/Run.h"
 #include "families/QIM183/QIM183.h"
+#include "features/RANDOMWILDS/RandomWilds.h"
 #include "host/Keys.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -73,7 +77,8 @@ TEST(QIM183Shuffle, GivesEveryNumberOnce) {
     }
 }
 
-// The ladders pay their current values, at the bet multiplier; the win meter ends on the round's whole win.
+// The ladders pay their current values, at the bet multiplier. Off real money the win meter starts again from 0 as the
+// pick screen comes up, and ends on the pick's pay; on real money it ends on the round's whole win.
 TEST(QIM183ClimbPick, PaysTheLaddersOnce) {
     struct Case {
         std::string_view gaffe;
@@ -89,7 +94,7 @@ TEST(QIM183ClimbPick, PaysTheLaddersOnce) {
         const Round round = PlayRound(play, each.gaffe);
         const Money pay = Money::FromNumber(each.pay * game.MainUtility->GetBetMultiplier());
         EXPECT_EQ(PickBonusOf(game).totalAward, pay) << each.gaffe;
-        EXPECT_EQ(round.winMeter, round.paid) << each.gaffe;
+        EXPECT_EQ(round.winMeter, pay) << each.gaffe;
         EXPECT_GE(round.paid, pay) << each.gaffe;
         EXPECT_EQ(PickBonusOf(game).currentTier, each.tiers) << each.gaffe;
         const std::vector<std::string> road = Road(play, {"winCycle", "pickBonusIntro", "pickBonusOutro"});
@@ -97,6 +102,53 @@ TEST(QIM183ClimbPick, PaysTheLaddersOnce) {
             << each.gaffe;
         EXPECT_TRUE(MysteryOf(game).returnFromPick) << each.gaffe;
     }
+}
+
+// The intro clears the win meter that the act's line win rolled up, only off real money; every platform's run passes the
+// round checks of each climb.
+TEST(QIM183ClimbPick, TheIntroClearsTheWinMeterOffRealMoney) {
+    for (const auto& [platform, cleared] : {std::pair("TABLET/VRX", true), std::pair("SMARTPHONE/TALVO", false)}) {
+        Play play(PackConfig("family-QIM183"), platform);
+        Game& game = play.game();
+        play.Start("climb");
+        ASSERT_TRUE(TouchThrough(play, "Main:pickBonusIntro")) << platform;
+        const Money lineWin = game.MainUtility->winMeter;
+        EXPECT_GT(lineWin, Money()) << platform;
+        ASSERT_TRUE(play.Until("Main:pickBonus")) << platform;
+        EXPECT_EQ(game.MainUtility->winMeter, cleared ? Money() : lineWin) << platform;
+    }
+    const dev::Config config = PackConfig("family-QIM183");
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX", "SMARTPHONE/TALVO"})
+        for (const std::string_view gaffe : {"climb", "climb-grobble", "climb-short"}) {
+            dev::RunOptions options;
+            options.platform = platform;
+            options.spins = 1;
+            options.gaffe = gaffe;
+            const dev::RunOutcome outcome = dev::Run(config, options);
+            EXPECT_EQ(outcome.exitCode, 0) << platform << " " << gaffe << ": " << outcome.failure;
+        }
+}
+
+// The states of both picks draw with the members of their loops, which a game's layer may replace.
+TEST(QIM183Picks, TheStatesDrawThroughTheLoopsMembers) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    Game& game = play.game();
+    QIM183::PickBonusLoopOf(game).DisplayRewards.Wrap(
+        [](Previous<&QIM183::PickBonusLoop::DisplayRewards> previous, QIM183::PickBonusLoop& self) {
+            self.game.Print("layer's rewards in {}", self.game.CurrentState()->Name);
+            previous(self);
+        });
+    QIM183::PickFGBonusLoopOf(game).DisplayPicks.Wrap(
+        [](Previous<&QIM183::PickFGBonusLoop::DisplayPicks> previous, QIM183::PickFGBonusLoop& self) {
+            self.game.Print("layer's picks in {}", self.game.CurrentState()->Name);
+            previous(self);
+        });
+    PlayRound(play, "climb");
+    play.Start("free-games");
+    ASSERT_TRUE(TouchThrough(play, "Main:pickFGBonusOutro"));
+    for (const std::string_view state : {"pickBonusIntro", "pickBonus", "pickBonusTran", "pickBonusOutro"})
+        EXPECT_THAT(play.Lines({Cat("layer's rewards in ", state)}), testing::Not(testing::IsEmpty())) << state;
+    EXPECT_THAT(play.Lines({"layer's picks in pickFGBonusLoop"}), testing::Not(testing::IsEmpty()));
 }
 
 // A reset movie shorter than the deal's delay still leaves only once the new tier is dealt: each climb-both pick resets the
@@ -160,8 +212,34 @@ TEST(QIM183FreeGamesPick, PicksTheSpinsAndRestoresTheReels) {
     EXPECT_THAT(road,
                 testing::ElementsAre("Main:animate", "Main:pickFGBonusLoop", "Main:pickFGBonusOutro", "Main:returnFromBonusWinCycle"));
     EXPECT_EQ(game.MainUtility->VisibleSymbols[3][2], saved[3][2]);
+    EXPECT_EQ(game.TransitionStates.Find("TransitionIntro")->Ext<QIM183::FreeGamesIntro>().totalFG, 3 + 6 + 5)
+        << "the transition into the free games shows the games won";
     const std::vector<std::string> states = play.States();
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:pickBonusIntro"), 0);
+}
+
+// A trigger that pays only once its mystery symbols are revealed: the host's evaluation after the pick pays what the reels
+// show, and after the free games the mysterious reels come back as revealed, on every platform's round checks.
+TEST(QIM183FreeGamesPick, AMysteryTriggerPaysAndComesBackRevealed) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    Game& game = play.game();
+    const Round round = PlayRound(play, "free-games-mystery");
+    EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+    EXPECT_GT(round.paid, Money());
+    const int hidden = 2;
+    for (int reel = 1; reel <= 2; ++reel)
+        for (int segment = 1; segment <= 3; ++segment)
+            EXPECT_EQ(game.MainUtility->VisibleSymbols[reel][segment], hidden) << reel << " " << segment;
+    const dev::Config config = PackConfig("family-QIM183");
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX", "SMARTPHONE/TALVO"}) {
+        dev::RunOptions options;
+        options.platform = platform;
+        options.spins = 2;
+        options.gaffe = "free-games-mystery";
+        options.player = dev::PlayerKind::Monkey;
+        const dev::RunOutcome outcome = dev::Run(config, options);
+        EXPECT_EQ(outcome.exitCode, 0) << platform << ": " << outcome.failure;
+    }
 }
 
 // A next stage that the transition lookup names no way to leaves the outro for the win cycle, which pays the act once, rather
@@ -201,6 +279,62 @@ TEST(QIM183FreeGamesPick, WaitsForTheHostsSecondEvaluation) {
     ASSERT_TRUE(play.Until("Main:pickFGBonusOutro", 5));
     EXPECT_EQ(game.MainUtility->credits, credits + game.CurrentAct().win);
     EXPECT_EQ(play.Lines({"reveal all"}).size(), 1) << "the host is asked once";
+}
+
+// Random wilds stand over the mystery reels: the mysterious reel lands on its mystery symbols, the other turns them as it
+// spins, and a wild covers one of each, which the reveal leaves wild. Every platform's round checks hold.
+TEST(QIM183RandomWilds, CoverMysteryCellsAndStayWild) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    Game& game = play.game();
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    play.Start("random-wilds");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    const List<RandomWilds::Position>& wilds = game.Ext<RandomWilds>().wildPositions;
+    ASSERT_EQ(wilds.size(), 3);
+    TouchThrough(play);
+    const int wild = 0, hidden = 2;
+    const VisibleSymbolGrid& shown = game.MainUtility->VisibleSymbols;
+    for (const auto& [reel, segment, symbol] :
+         {std::tuple(1, 1, hidden), std::tuple(1, 2, wild), std::tuple(1, 3, hidden), std::tuple(2, 1, wild), std::tuple(2, 2, hidden),
+          std::tuple(3, 1, hidden), std::tuple(4, 2, wild)})
+        EXPECT_EQ(shown[reel][segment], symbol) << reel << " " << segment;
+    EXPECT_THAT(play.States(), testing::Contains("Main:MysteryStacks")) << "the mysterious reels' other cells are revealed";
+    const dev::Config config = PackConfig("family-QIM183");
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX", "SMARTPHONE/TALVO"}) {
+        dev::RunOptions options;
+        options.platform = platform;
+        options.spins = 2;
+        options.gaffe = "random-wilds";
+        const dev::RunOutcome outcome = dev::Run(config, options);
+        EXPECT_EQ(outcome.exitCode, 0) << platform << ": " << outcome.failure;
+    }
+}
+
+// The spin is the family's own: the act count is the finish act's, and the spin sound has no timed fade.
+TEST(QIM183Spin, CountsNoActAndFadesNoSound) {
+    Play play(PackConfig("family-QIM183", "[layout.SOUND.SPIN_SOUND]\nFADE_OUT_START = \"0.1\"\nFADE_OUT_END = \"0.9\"\n"), "TABLET/VRX");
+    Game& game = play.game();
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    game.MainUtility->isRespin = true;
+    play.Start("climb-grobble");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    EXPECT_EQ(game.MainUtility->CurrentAct, 1);
+    TouchThrough(play);
+    EXPECT_THAT(play.Lines({"SetSoundVolume", "ReelSpin"}), testing::IsEmpty());
+}
+
+// The win cycles draw each winning cell's piece of the layout's background asset on every platform.
+TEST(QIM183WinCycle, TakesItsBackgroundAssetFromTheLayout) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX", "SMARTPHONE/TALVO"}) {
+        Play play(PackConfig("family-QIM183"), platform);
+        Game& game = play.game();
+        EXPECT_EQ(game.MainStates.winCycle->BackgroundOverlayAsset, "WinBackground") << platform;
+        EXPECT_EQ(game.BonusStates.winCycle->BackgroundOverlayAsset, "WinBackground") << platform;
+        PlayRound(play, "climb-grobble");
+        EXPECT_THAT(play.Lines({"\"WinBackground\""}), testing::Not(testing::IsEmpty())) << platform;
+    }
 }
 
 TEST(QIM183Progressive, PopsUpBeforeTheWinCycle) {

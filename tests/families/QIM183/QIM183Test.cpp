@@ -7,13 +7,18 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM183/QIM183.h"
 #include "features/MYSTERYSTACKS/MysteryStacks.h"
 #include "features/STACKS/Stacks.h"
 #include "tests/common/LayerTest.h"
+#include "tests/common/Presentation.h"
 
 namespace rw::test {
 namespace {
@@ -28,8 +33,10 @@ TestHost& WithSymbolSource(TestHost& host) {
 }
 
 struct QIM183 : LayerGame {
-    Game& game = (WithSymbolSource(testHost),
-                  Boot({{"features/MYSTERYSTACKS"}, {"families/QIM165", {"MainStates/MainTransform"}}, {"families/QIM183"}}));
+    Game& game = (WithSymbolSource(testHost), Boot({{"features/RANDOMWILDS"},
+                                                    {"features/MYSTERYSTACKS"},
+                                                    {"families/QIM165", {"MainStates/MainTransform"}},
+                                                    {"families/QIM183"}}));
 };
 struct QIM183Test : testing::Test, QIM183 {};
 
@@ -225,6 +232,85 @@ TEST_F(QIM183Test, TheSettingsReadTheInterfaceFromTheScenes) {
     EXPECT_FALSE(settings.creditLabel);
     EXPECT_EQ(game.Settings2->horizontalAnimationScale, 1) << "no animation scale is computed";
     EXPECT_EQ(game.Settings2->horizontalSymbolScale, 224.0 / 256);
+}
+
+// The win cycle's movie for a cell is the family's rule throughout: the bonus symbol's loop first, a win below the bet that
+// the framework would leave still, the pick-bonus symbol as symbol 0 beside another award and without its text after the
+// pick. After the free games a bonus-type cell plays the return movie, and any other the win cycle's movie.
+TEST_F(QIM183Test, TheWinCyclesChooseTheirMoviesByTheFamilysRule) {
+    testHost.symbolNames.resize(12);
+    testHost.symbolNames[11] = "PB";
+    testHost.attributes[11] = "PickBonus";
+    testHost.attributes[1] = "Bonus";
+    for (const std::string_view movie : {"WW", "B1", "B1Loop", "M1", "PB", "PBNoText", "BonusReturn"})
+        testHost.main.movies.insert(std::string(movie));
+    game.LYT.Set("WINCYCLE.FLASH_BELOW_BET", true);
+    game.MainStates.returnFromBonus->BonusMovie = "BonusReturn";
+    VisibleSymbolGrid& visible = game.MainUtility->VisibleSymbols;
+    visible.push_back({1, 2, 11});
+    for (int reel = 2; reel <= 5; ++reel) visible.push_back({2, 2, 2});
+    host::Act act;
+    act.win = 0;
+    act.awards.push_back({.win = 0, .type = 2, .paylines = {1}});
+    act.awards.push_back({.win = 0, .type = 11, .outcomeType = "PickBonus"});
+    game.GameResults["Main"].acts.push_back(act);
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    WinCycle& afterBonus = *game.MainStates.returnFromBonusWinCycle;
+    struct Case {
+        int award, reel, segment;
+        bool returnFromPick;
+        std::optional<std::string> cycle, returning;
+    };
+    for (const Case& each :
+         {Case{1, 1, 1, false, "B1Loop", "BonusReturn"}, Case{1, 1, 2, false, "M1", "M1"}, Case{1, 1, 3, false, "WW", "WW"},
+          Case{2, 1, 3, false, "PB", "PB"}, Case{2, 1, 3, true, "PBNoText", "PBNoText"}}) {
+        game.MainUtility->CurrentAward = each.award;
+        rw::QIM183::MysteryOf(game).returnFromPick = each.returnFromPick;
+        EXPECT_EQ(winCycle.GetMovieForPosition(each.reel, each.segment), each.cycle) << each.award << " " << each.segment;
+        EXPECT_EQ(afterBonus.GetMovieForPosition(each.reel, each.segment), each.returning) << each.award << " " << each.segment;
+    }
+}
+
+// The next act of a spin is counted by the finish act, since the family's spin counts none.
+TEST_F(QIM183Test, TheFinishActCountsTheNextAct) {
+    game.GameResults["Main"].acts = {host::Act{}, host::Act{}};
+    game.MainUtility->CurrentAct = 1;
+    EXPECT_EQ((*game.MainUtility->finishAct)(false), "spin");
+    EXPECT_EQ(game.MainUtility->CurrentAct, 2);
+    EXPECT_FALSE(game.MainUtility->isRespin);
+}
+
+// The animate state never skips itself, and its roll-up starts on the frame that it finishes for the win cycle.
+TEST_F(QIM183Test, TheAnimateStateRollsUpAsItFinishes) {
+    host::Act act;
+    act.win = 500;
+    act.awards.push_back({.win = 500, .type = 2, .paylines = {1}});
+    game.GameResults["Main"].acts.push_back(act);
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({3, 3, 3});
+    GiveRollupTiers(game);
+    Animate& animate = *game.MainStates.animate;
+    animate.OnStateStart(nullptr);
+    EXPECT_FALSE(animate.Finished) << "no cell animates, and the state still plays";
+    EXPECT_EQ(animate.FinishState("animate"), "animate");
+    EXPECT_EQ(game.MainUtility->winMeter, Money(0));
+    animate.Finished = true;
+    EXPECT_EQ(animate.FinishState("animate"), "winCycle");
+    EXPECT_EQ(game.MainUtility->winMeter, Money(500));
+    animate.OnStateEnd(&*game.MainStates.winCycle);
+    EXPECT_EQ(game.MainUtility->winMeter, Money(500)) << "and only then";
+}
+
+// The left message swaps between the game-over text and the total win in every act, not only the last.
+TEST_F(QIM183Test, TheWinCycleSwapsTheLeftMessageInEveryAct) {
+    game.GameResults["Main"].acts = {host::Act{}, host::Act{}};
+    game.MainUtility->CurrentAct = 1;
+    int swaps = 0;
+    game.Event->Register("SwapMessageLeft", Callback::Capturing([&swaps](Game&, const EventArgs&) { ++swaps; }));
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.GameOverStart = testHost.now;
+    testHost.now += winCycle.MessageLeftCycleDuration + 0.5;
+    winCycle.exec();
+    EXPECT_EQ(swaps, 1);
 }
 
 }  // namespace

@@ -83,6 +83,19 @@ struct QIM191PhoneTest : testing::Test, QIM191 {
     }
 };
 
+// The pick screens' fixed places travel in the record, for the host and the games; the family reads none of them.
+TEST_F(QIM191Test, TheRecordCarriesThePickScreensFixedPlaces) {
+    const Tree& keys = game.Settings2->Keys;
+    for (const auto& [key, x, y] :
+         {std::tuple{"pickPanel", 0, 585}, {"pickCenter", 610, 535}, {"pickCenterOffset", 0, 0}, {"multiplierNumOffset", 50, 50}}) {
+        EXPECT_EQ(keys.Find(Cat(key, ".x")).Number(), x) << key;
+        EXPECT_EQ(keys.Find(Cat(key, ".y")).Number(), y) << key;
+    }
+    const List<Tree>& nudges = keys.Items("pickNudges");
+    ASSERT_EQ(nudges.size(), 4);
+    for (const Tree& nudge : nudges) EXPECT_EQ(std::pair(nudge.Number("x"), nudge.Number("y")), std::pair(0.0, 0.0));
+}
+
 TEST_F(QIM191Test, TheOffersFollowTheBonusSymbols) {
     struct Case {
         int bonusSymbols;

@@ -12,6 +12,7 @@
 #include "common/Platform.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
+#include "devhost/Run.h"
 #include "families/QIM199/QIM199.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -362,6 +363,18 @@ TEST(QIM199Reels, AnOffsetOversizedSymbolKeepsItsOwnStaticLayer) {
     EXPECT_EQ(game.Layer("SymbolStatic"), staticLayer);
     play.Round("pick-anticipation");
     EXPECT_THAT(layerOf(tall), HasSubstr(Cat(" ", game.Layer("OversizedSymbolAnimation"), " ")));
+}
+
+// Rolled up before the pick, the round ends with the win meter showing the pick alone, and the run's check agrees: the pick
+// alone, beside lines, with a host's own award, and before free games, whose wins the meter then shows alone.
+TEST(QIM199Pick, ARoundRolledUpBeforeThePickPassesTheRunsCheck) {
+    const dev::Config config = PackConfig("family-QIM199-preroll");
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX"})
+        for (const std::string_view gaffe : {"pick", "pick-with-lines", "pick-host-win", "pick-bonus"}) {
+            const dev::RunOutcome outcome = dev::Run(config, {.platform = std::string(platform), .spins = 1, .gaffe = std::string(gaffe)});
+            EXPECT_EQ(outcome.exitCode, 0) << platform << " " << gaffe << ": " << outcome.failure;
+            EXPECT_THAT(outcome.summary, HasSubstr("\"Main:pickReveal\": 1")) << platform << " " << gaffe;
+        }
 }
 
 }  // namespace

@@ -140,6 +140,18 @@ TEST(QIM245Pick, ARevealPastTheOptionsCountsNothing) {
     EXPECT_EQ(board.numPicked, List<int>({1, 0, 0}));
 }
 
+// A board that the host gave no reveal, or more reveals than it has items, ends once nothing is left to touch, and the act is
+// paid once. An award without a type in an act that has no pick's lists used to hold the board for ever.
+TEST(QIM245Pick, ABoardWithNothingLeftToTouchEnds) {
+    for (const std::string_view lists : {"options = []\npicked = []\n", "options = [1, 2]\npicked = [0, 1, 0]\n"}) {
+        SCOPED_TRACE(lists);
+        Play play(PackConfig("family-QIM245", Cat("[gaffes.short]\nstops = [5, 3, 5]\n", lists)));
+        PlayRound(play, "short");
+        EXPECT_TRUE(InOrder(play.States(), WithoutPreRollUp));
+        EXPECT_EQ(CreditsGap(play), Money(0));
+    }
+}
+
 // The roll-up keeps the board for the layout's two seconds, and a slam for its one.
 TEST(QIM245Pick, TheRollupLastsTheLayoutsTime) {
     for (const bool slam : {false, true}) {

@@ -28,6 +28,18 @@ bool Holds(const List<int>& strip, int symbol) {
     return std::ranges::find(strip, symbol) != strip.end();
 }
 
+// The bonus trigger, a release inside the option's area, and the free games with its reveal.
+void ChooseIntoTheFreeGames(Play& play, int option) {
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("bonus", "Main:PickLoop"));
+    const List<Area>& areas = game.Settings2->Ext<PickButtonSettings>().PickButtons;
+    ASSERT_EQ(areas.size(), Choices);
+    play.Tap({areas[option].x + 10, areas[option].y + 10});
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    EXPECT_EQ(game.MainUtility->pickChoice, option);
+    EXPECT_THAT(play.Lines({"draw", Cat("PickOutro", option)}), Not(IsEmpty()));
+}
+
 // The reels with a value land on its multiplier wild: every wild and multiplier wild of their strips takes it. A value
 // that no multiplier wild shows makes the reel's wilds plain, and says so; a reel without a value keeps what it had.
 TEST(QIM247Strips, EachReelWithAValueShowsItsMultiplierWildOnly) {
@@ -61,15 +73,36 @@ TEST(QIM247Strips, EachStageReadsItsOwnLists) {
     EXPECT_EQ(MultiplierValueToIndex(game, 5), W5);
     EXPECT_EQ(MultiplierValueToIndex(game, 4), Wild);
     EXPECT_EQ(MultiplierValueToIndex(game, 2.5), Wild);
-    ASSERT_TRUE(play.Enter("bonus", "Main:PickLoop"));
-    const List<Area>& areas = game.Settings2->Ext<PickButtonSettings>().PickButtons;
-    ASSERT_EQ(areas.size(), Choices);
-    play.Tap({areas[2].x + 10, areas[2].y + 10});
-    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
-    EXPECT_EQ(game.MainUtility->pickChoice, 2);
-    EXPECT_THAT(play.Lines({"draw", "PickOutro2"}), Not(IsEmpty()));
+    ASSERT_NO_FATAL_FAILURE(ChooseIntoTheFreeGames(play, 2));
     EXPECT_EQ(MultiplierValueToIndex(game, 4), W2);
     EXPECT_EQ(MultiplierValueToIndex(game, 5), Wild);
+}
+
+// A layout's values are numbers, halves among them: a value matches the one that it equals, whole or not.
+TEST(QIM247Strips, AValueWithAFractionFindsItsOwnMultiplierWild) {
+    Play play(PackConfig("family-QIM247-halves"));
+    Frames(play, 5);
+    Game& game = play.game();
+    constexpr int W1H = 11, W2 = 12, W2H = 13;
+    EXPECT_EQ(MultiplierValueToIndex(game, 1.5), W1H);
+    EXPECT_EQ(MultiplierValueToIndex(game, 2), W2);
+    EXPECT_EQ(MultiplierValueToIndex(game, 2.5), W2H);
+    EXPECT_EQ(MultiplierValueToIndex(game, 2.25), Wild);
+    play.Start("halves");
+    Frames(play, 2);
+    EXPECT_TRUE(Holds(game.SpinnerState[2]->advanceReelStrip, W1H));
+    EXPECT_TRUE(Holds(game.SpinnerState[3]->advanceReelStrip, W2H));
+    const auto rests = [&] { return play.session.AtRest() || play.session.AtRestInWinCycle(); };
+    for (int frame = 0; frame < 20000 && !rests(); ++frame) play.session.Step();
+    ASSERT_TRUE(rests());
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[3][2], W2H);
+}
+
+// Without the wild-multiplier pack or another family's layer, the family's own transitions lead through the choice of three.
+TEST(QIM247Choice, TheFamilyAloneLeadsThroughTheChoiceOfThree) {
+    Play play(PackConfig("family-QIM247-halves"));
+    Frames(play, 5);
+    ChooseIntoTheFreeGames(play, 3);
 }
 
 // The development platform's rule that a click anywhere or a spin press goes on does not reach the choice: only a release

@@ -21,6 +21,7 @@
 #include "devhost/Screen.h"
 #include "devhost/Session.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::dev {
 namespace {
@@ -249,6 +250,31 @@ TEST_F(SuperTest, ASlamDuringAnAnticipationLandsTheSlowedReelOnTheActsPicture) {
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(grid()[5][row], session.host.GetReelPicture("Main", 1, 1, 5, row)) << row;
 }
 
+// A big reel that lands from an anticipation that it does not pass on lets the held one after it go by the start delays;
+// one let go with fewer advances to come than its window and the rows above it still lands on the act's picture.
+TEST_F(SuperTest, AReelLetGoByACancelledAnticipationLandsOnTheActsPicture) {
+    Spin("anticipation");
+    List<Ref<rw::SpinRecord>>& records = SuperSpinnerOf(game()).SuperState;
+    rw::SpinRecord &middle = *records[2], &last = *records[3];
+    for (int frame = 0; frame < 600 && last.state != "Advance"; ++frame) session.Step();
+    ASSERT_EQ(last.state, "Advance");
+    AnticipationHandler& anticipation = *game().AnticipationHandler;
+    anticipation.antiTrigger = {false, false, false};
+    anticipation.Ext<SuperAnticipation>().SuperSymbolAnti = {false, false, false};
+    middle.anticipating = true;
+    middle.speed = anticipation.speed;
+    last.dontStop = true;
+    // Started together with the reel before it, the held one is let go with fewer advances to come than its rows.
+    game().LYT.Set("SPINNER.START_DELAY.REEL3", game().LYT.Number("SPINNER.START_DELAY.REEL2"));
+    middle.OnSpinDone();
+    EXPECT_FALSE(last.dontStop);
+    const int landing = last.Ext<BigReel>().advanceReelStrip[1].size();
+    const int rowsToCome = last.segCount + grid().Above[5].size() + grid().Below[5].size();
+    EXPECT_LE(last.advances, landing - rowsToCome);
+    for (int frame = 0; frame < 2000 && session.StateName() == "Main:spin"; ++frame) session.Step();
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(grid()[5][row], session.host.GetReelPicture("Main", 1, 1, 5, row)) << row;
+}
+
 // A super symbol whose body stood in the top row above the window comes back whole: its indicator is pulled first.
 TEST_F(SuperTest, TheNextSpinPullsTheIndicatorOfABodyLeftInTheTopRowAbove) {
     Spin("super-win");
@@ -334,6 +360,26 @@ TEST_F(SuperTest, EnteringTheBonusDropsTheNewestSavedSymbolsAndARetriggerKeepsTh
     EXPECT_EQ(count(CellFieldOf<&SymbolCell::index>()), 0);
     EXPECT_EQ(count(CellFieldOf<&SymbolCell::name>()), 1);
     EXPECT_EQ(&*bonus.ReelSpinner, &SuperSpinnerOf(game()));
+}
+
+// A layout that groups the reels other than the strips lay out their super symbols, here each reel on its own, makes sizes
+// that the stage has no art for: such a super symbol shows its own symbol in the cells of the window that it covers, hanging
+// from above the window or standing in it, and a filler that no super symbol covers shows its blank art.
+TEST(SuperGroups, ASuperSymbolOfASizeWithoutArtShowsItsOwnSymbol) {
+    const Config config = test::PackConfig("supersymbols-singles", R"(
+[layout.SUPERSYMBOLS]
+SUPERSYMBOLREEL = "abc"
+[gaffes.hanging]
+stops = [9, 26, 30, 14, 14]
+[gaffes.standing]
+stops = [9, 20, 30, 14, 14]
+[gaffes.uncovered]
+stops = [27, 21, 21, 21, 27]
+)");
+    for (const std::string gaffe : {"hanging", "standing", "uncovered"}) {
+        const RunOutcome outcome = dev::Run(config, {.platform = "TABLET/VRX", .spins = 1, .gaffe = gaffe});
+        EXPECT_EQ(outcome.exitCode, 0) << gaffe << ": " << outcome.failure;
+    }
 }
 
 TEST_F(SuperTest, EveryGaffePlays) {

@@ -245,6 +245,17 @@ TEST_F(QIM071Play, AnAnimationOfCollectionSymbolsAloneEndsAtItsStart) {
     }
 }
 
+// Collection symbols that won beside another win loop for as long as the other win animates, and the animation ends with it:
+// started again whenever it ended, their loop used to hold it for ever.
+TEST_F(QIM071Play, ACollectionLoopBesideAnotherWinEndsWithIt) {
+    Round("collect-and-line");
+    EXPECT_TRUE(play.Settled()) << play.session.StateName();
+    const size_t animate = IndexOf({"state Bonus:animate"});
+    ASSERT_LT(animate, play.trace.size());
+    EXPECT_LT(IndexOf({"movie \"U1Loop\""}, animate), IndexOf({"state Bonus:winCycle"}, animate));
+    EXPECT_LT(IndexOf({"state Bonus:winCycle"}, animate), play.trace.size());
+}
+
 // A press of spin ends the flight on its frame, with the meter's amount brought up to date.
 TEST_F(QIM071Play, SpinEndsAFlightAtOnce) {
     ASSERT_TRUE(play.Enter("collection", "Bonus:Fly"));

@@ -10,10 +10,12 @@
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "common/UnderscoreMusic.h"
+#include "devhost/Run.h"
 #include "families/QIM137/QIM137.h"
 #include "games/QIM133/QIM133.h"
 #include "tests/common/LayerTest.h"
 #include "tests/common/Presentation.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
@@ -342,6 +344,17 @@ TEST(QIM133LevelUp, APopUpClosesIntoIdleRatherThanBackIntoTheAnimationOrTheLimit
     State& levelUp = *test.game.MainStates.Find("levelUp");
     for (const auto& [interrupted, next] : {std::pair{"animate", "idle"}, {"RetriggerLimit", "idle"}, {"winCycle", "winCycle"}})
         EXPECT_EQ(levelUp.DeriveNextState(interrupted)->Name, next) << interrupted;
+}
+
+// On a host that counts the free games' bets, levels rise in the free games: the pop-up comes between their states, and the
+// round's check holds, with the scenes, the bonus symbols' animation and the retrigger limit.
+TEST(QIM133Levels, TheFreeGamesLevelUpAndPlayOn) {
+    for (const std::string_view gaffe : {"story", "bonus-symbol-wins", "retrigger-scene"}) {
+        const dev::RunOutcome outcome =
+            dev::Run(PackConfig("game-QIM133-levels"), {.platform = "TABLET/VRX", .spins = 1, .gaffe = std::string(gaffe)});
+        EXPECT_EQ(outcome.exitCode, 0) << gaffe << ": " << outcome.failure;
+        EXPECT_THAT(outcome.summary, testing::HasSubstr("\"Bonus:levelUp\"")) << gaffe;
+    }
 }
 
 }  // namespace

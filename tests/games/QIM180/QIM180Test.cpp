@@ -2,7 +2,9 @@
 
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
+#include "core/Error.h"
 #include "games/QIM180/QIM180.h"
+#include "host/Entry.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -62,6 +64,32 @@ TEST(QIM180WaveBand, TheFreeGamesBandKeepsTheMainSourceSize) {
     ASSERT_TRUE(play.Enter("bonus", "Bonus:freeSpinMeterRollup"));
     EXPECT_THAT(play.Lines({"Bonus.movie \"BackGroundMovie\" 0 500 -25 2 1 "}), Not(IsEmpty()));
     EXPECT_EQ(play.game().BonusStates.winCycle->DrawBackgroundOverlay.Get(), play.game().MainStates.winCycle->DrawBackgroundOverlay.Get());
+}
+
+// The game's own activators and converters: the second pair shows M5's banner, the third M6's; and the Vorpel banner cycles
+// among the main banners at any bet level but the first.
+TEST(QIM180Banners, EachPairShowsItsConvertersBannerAndTheBetShowsTheVorpelBanner) {
+    for (const auto& [gaffe, banner] : {std::pair{"two-pairs", "M5_BannerActivated"}, {"third-pair", "M6_BannerActivated"}}) {
+        Play play(PackConfig("game-QIM180"), "TABLET/VRX");
+        play.Round(gaffe);
+        EXPECT_THAT(play.Lines({Cat("sprite \"", banner, "\"")}), Not(IsEmpty())) << gaffe;
+    }
+    Play play(PackConfig("game-QIM180"), "TABLET/VRX");
+    host::OnBetLevelChange(play.game(), 2);
+    for (int frame = 0; frame < 3000 && play.Lines({"sprite \"VorpelBanner\""}).empty(); ++frame) play.session.Step();
+    EXPECT_THAT(play.Lines({"sprite \"VorpelBanner\""}), Not(IsEmpty()));
+}
+
+// A layout without the band's source size is refused by the name of the value, not drawn at infinite scales.
+TEST(QIM180WaveBand, ALayoutWithoutTheSourceSizeIsRefusedByName) {
+    for (const std::string_view value : {"0", "\"\""}) {
+        try {
+            Play play(PackConfig("game-QIM180", Cat("[layout.BACKGROUND_MOVIE]\nSRC_WIDTH = ", value, "\n")), "TABLET/VRX");
+            ADD_FAILURE() << value << " boots";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("BACKGROUND_MOVIE.SRC_WIDTH")) << value;
+        }
+    }
 }
 
 }  // namespace

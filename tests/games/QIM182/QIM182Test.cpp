@@ -85,29 +85,34 @@ TEST(QIM182Transitions, TheCombinationsAreWholeWhereTheyCanBe) {
     EXPECT_EQ(CombinationsText(8), "1");
 }
 
-// The retrigger pop-up by the spins added and the meter before them; past the limit counts as reaching it, and the spins
-// shown are those that still fit.
+// The retrigger pop-up by the spins added and the meter before them: only a sum of exactly the limit is near it.
 TEST(QIM182Transitions, TheRetriggerPopUpFollowsTheLimit) {
     Play play(PackConfig("game-QIM182"));
     Game& game = play.game();
     struct Case {
         int spins, meter, branch;
     };
-    for (const Case c : {Case{8, 100, 1}, {24, 100, 2}, {16, 224, 3}, {0, 100, 4}, {5, 100, 4}, {16, 232, 3}, {8, 240, 4}}) {
+    for (const Case c : {Case{8, 100, 1}, {24, 100, 2}, {16, 224, 3}, {0, 100, 4}, {5, 100, 4}, {16, 232, 2}, {8, 240, 1}, {4, 236, 3}}) {
         game.Ext<EightSpins>().retriggered = c.spins;
         game.BonusUtility->totalFreeSpinsMeter = c.meter;
         EXPECT_EQ(game.Transition->GetRetriggerBranch(), c.branch) << c.spins << " on " << c.meter;
     }
 }
 
-// The retrigger past the limit shows the eight spins that fit; the next one, at the limit, the limit reached.
-TEST(QIM182Transitions, ARetriggerPastTheLimitShowsTheCappedPopUp) {
-    Play play(PackConfig("game-QIM182"));
-    ASSERT_TRUE(SpinInto(play, "past-limit", "Bonus:Branch", 200000));
-    for (int frame = 0; frame < 10; ++frame) play.session.Step();
-    EXPECT_FALSE(play.Lines({"\"RetriggerNearMax\""}).empty());
-    EXPECT_FALSE(play.Lines({"\"Popup3And4LimitNumbers\" \"8\""}).empty());
-    EXPECT_THAT(play.Lines({"\"Popup1Numbers\""}), IsEmpty());
+// A retrigger that reaches the limit exactly shows its spins near the limit; one that passes it, the picture of its packs.
+TEST(QIM182Transitions, OnlyARetriggerThatMakesTheLimitShowsTheNearLimitPopUp) {
+    Play near(PackConfig("game-QIM182"));
+    ASSERT_TRUE(SpinInto(near, "near-limit", "Bonus:Branch", 200000));
+    for (int frame = 0; frame < 10; ++frame) near.session.Step();
+    EXPECT_FALSE(near.Lines({"\"RetriggerNearMax\""}).empty());
+    EXPECT_FALSE(near.Lines({"\"Popup3And4LimitNumbers\" \"8\""}).empty());
+
+    Play past(PackConfig("game-QIM182"));
+    ASSERT_TRUE(SpinInto(past, "past-limit", "Bonus:Branch", 200000));
+    for (int frame = 0; frame < 10; ++frame) past.session.Step();
+    EXPECT_FALSE(past.Lines({"\"Retrigger1\""}).empty());
+    EXPECT_FALSE(past.Lines({"\"Retrigger1_Total_Spins\" \"16\""}).empty());
+    EXPECT_THAT(past.Lines({"\"RetriggerNearMax\""}), IsEmpty());
 }
 
 TEST(QIM182Awards, AWaysWinReadsTheAmountAWayAndTheWays) {

@@ -33,15 +33,15 @@ TEST(QIM195Paytable, ShowsSevenPagesWhateverTheLayoutSays) {
     EXPECT_EQ(play.game().PAYTABLE_IMAGES, 7);
 }
 
-// The meter before the retrigger and the spins it adds: the pictures of packs only while the total stays under the cap,
-// which a retrigger that passes it counts as reaching.
+// The meter before the retrigger and the spins it adds: only a sum of exactly 240 is near the cap; one that passes it takes
+// the picture of its spins.
 TEST(QIM195Retrigger, ChoosesThePopUpByHowTheSpinsMeetTheCap) {
     Play play(PackConfig("game-QIM195"));
     Game& game = play.game();
     const struct {
         int added, meter, branch;
-    } cases[] = {{8, 80, 1},   {16, 80, 2},  {12, 80, 2},   {4, 80, 4},  {8, 232, 3},
-                 {40, 200, 3}, {16, 232, 3}, {120, 128, 3}, {0, 240, 4}, {8, 240, 4}};
+    } cases[] = {{8, 80, 1},  {16, 80, 2},  {12, 80, 2},   {4, 80, 4},  {8, 232, 3}, {40, 200, 3},
+                 {4, 236, 3}, {16, 232, 2}, {120, 128, 2}, {0, 240, 4}, {8, 240, 1}};
     for (const auto& c : cases) {
         game.Ext<EightSpins>().retriggered = c.added;
         game.BonusUtility->totalFreeSpinsMeter = c.meter;
@@ -49,8 +49,8 @@ TEST(QIM195Retrigger, ChoosesThePopUpByHowTheSpinsMeetTheCap) {
     }
 }
 
-// What the pop-ups write and play, as the free games run: the several-pack picture's eight, two and sixteen, and past the
-// cap the spins that still fit.
+// What the pop-ups write and play, as the free games run: the several-pack picture's eight, two and sixteen; a retrigger
+// that makes the cap exactly, its spins; and one that passes it, the several-pack picture again.
 TEST(QIM195Retrigger, ThePopUpsWriteTheirCountsAndPlayTheirOwnSounds) {
     Play packs(PackConfig("game-QIM195"));
     packs.Round("retrigger-units", 3000);
@@ -59,10 +59,15 @@ TEST(QIM195Retrigger, ThePopUpsWriteTheirCountsAndPlayTheirOwnSounds) {
     EXPECT_THAT(packs.Lines({"\"Retrigger1_Total_Spins\" \"16\""}), testing::Not(IsEmpty()));
     EXPECT_THAT(packs.Lines({"PlaySound \"RetriggerAddWaysSpins\""}), testing::SizeIs(1));
 
+    Play atCap(PackConfig("game-QIM195"));
+    atCap.Round("limit-reached", 5000);
+    EXPECT_THAT(atCap.Lines({"\"Popup3And4LimitNumbers\" \"120\""}), testing::Not(IsEmpty()));
+    EXPECT_THAT(atCap.Lines({"PlaySound \"RetriggerSpinsWithCap\""}), testing::SizeIs(1));
+
     Play pastCap(PackConfig("game-QIM195"));
     pastCap.Round("past-cap", 5000);
-    EXPECT_THAT(pastCap.Lines({"\"Popup3And4LimitNumbers\" \"112\""}), testing::Not(IsEmpty()));
-    EXPECT_THAT(pastCap.Lines({"PlaySound \"RetriggerSpinsWithCap\""}), testing::SizeIs(1));
+    EXPECT_THAT(pastCap.Lines({"\"Popup3And4LimitNumbers\""}), IsEmpty());
+    EXPECT_THAT(pastCap.Lines({"PlaySound \"RetriggerAddWaysSpins\""}), testing::SizeIs(2));
     EXPECT_THAT(pastCap.Lines({"\"Retrigger1_Total_Spins\" \"120\""}), testing::Not(IsEmpty()));
 }
 

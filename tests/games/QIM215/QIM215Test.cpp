@@ -15,7 +15,7 @@ namespace rw::test {
 namespace {
 
 // The chosen symbol, M3, at reel 2, row 2 of a window of F5, with one award shown; the frame sits 8 pixels left of and above
-// the movie, and moves 3 pixels for each point of a per cent of zoom.
+// the movie, and moves 0.6 pixels for each point of a per cent of zoom.
 struct QIM215 : LayerGame {
     host::Award* award = nullptr;
     Game& game = BootGame();
@@ -145,6 +145,27 @@ TEST(QIM215Phone, TheWinCycleComesBackFromTheLevelUpAndItsZoomMovesTheFrame) {
         if (play.trace[i - 1].find(movie) != std::string::npos && play.trace[i].find(frame) != std::string::npos)
             distances.insert(std::lround(DrawnX(play.trace[i], frame) - DrawnX(play.trace[i - 1], movie)));
     EXPECT_GT(distances.size(), 2u);
+}
+
+// The configuration's bonus symbol BO1 wins as three scatters, its movie "BO1" playing in the animation, and a level each spin
+// brings the pop-up into the win cycle: as the win cycle comes back from it, "BO1" starts again ("BO1Intro", which no state
+// plays, is done).
+TEST(QIM215Play, TheBonusSymbolsMovieStartsAgainAsTheWinCycleComesBackFromTheLevelUp) {
+    Play play(PackConfig("game-QIM215"), "TABLET/VRX");
+    Game& game = play.game();
+    game.Stage->RewindMovie.Wrap([](Previous<&GameStage::RewindMovie> previous, GameStage& self, std::string_view name) {
+        if (name == "BO1") self.game.Print("rewinds BO1");
+        previous(self, name);
+    });
+    play.Start("choice");
+    ASSERT_TRUE(play.Until("Main:levelUp"));
+    EXPECT_THAT(play.Lines({"draw Main.movie \"BO1\""}), testing::Not(testing::IsEmpty()));
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    const int back = play.session.frame;
+    play.session.Step();
+    const std::vector<std::string> rewound = play.Lines({"console rewinds BO1"});
+    ASSERT_THAT(rewound, testing::Not(testing::IsEmpty()));
+    EXPECT_GE(std::stoi(rewound.back()), back);
 }
 
 }  // namespace

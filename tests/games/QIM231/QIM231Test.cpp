@@ -15,6 +15,7 @@
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
+#include "devhost/Run.h"
 #include "games/QIM231/QIM231.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -22,6 +23,7 @@ namespace rw::test {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -354,6 +356,18 @@ TEST(QIM231Test, AFreeSpinWithAFurtherActRespinsDucksTheMusicAndPaysItsWinToTheB
     for (int frame = 0; frame < 20000 && play.session.StateName() == "Bonus:spin"; ++frame) play.session.Step();
     play.session.Step();
     EXPECT_EQ(music, 1);
+}
+
+// The configuration's own free spin of two acts, a whole result of the host's, takes that road in every run: the respin
+// holds its block in the bonus stage, and the round's check holds.
+TEST(QIM231Test, TheConfigurationsFreeSpinOfTwoActsRespinsInTheBonusStage) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX"}) {
+        const dev::RunOutcome outcome =
+            dev::Run(PackConfig("game-QIM231"), {.platform = std::string(platform), .spins = 1, .gaffe = "bonus-respin"});
+        EXPECT_EQ(outcome.exitCode, 0) << platform << ": " << outcome.failure;
+        EXPECT_THAT(outcome.summary, HasSubstr("\"Bonus:RespinIntro\": 1")) << platform;
+        EXPECT_THAT(outcome.summary, HasSubstr("\"Bonus:RespinScale\": 1")) << platform;
+    }
 }
 
 double TimeOf(const std::string& line) {

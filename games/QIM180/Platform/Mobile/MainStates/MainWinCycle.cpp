@@ -1,23 +1,34 @@
 // The band's places are read once, off the phone; the bonus stage's stands at its own scene but keeps the main source
-// size. A winning cell whose top or bottom edge lies on the band gets the band's piece behind it again, over the
-// background piece.
+// size, and a layout without that size is refused. A winning cell whose top or bottom edge lies on the band gets the
+// band's piece behind it again, over the background piece.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "core/Error.h"
 #include "games/QIM180/QIM180.h"
 
 namespace rw::QIM180 {
 namespace {
 
-WaveBand ReadBand(host::Scenes& scenes, std::string_view tag) {
+// The band's scale divides by its source size: a layout without one is refused by name, not drawn at infinite scales.
+int SourceSize(host::Scenes& scenes, std::string_view key) {
     constexpr std::string_view source = "BACKGROUND_MOVIE";
+    const int size = scenes.GetSceneInt(source, key);
+    if (size <= 0) {
+        const std::string path = Cat(source, ".", key);
+        throw LayoutError(path, Cat("layout value ", path, " is absent or not above 0: the wave band is scaled by it"));
+    }
+    return size;
+}
+
+WaveBand ReadBand(host::Scenes& scenes, std::string_view tag) {
     return {.x = scenes.GetSceneX(tag, "X"),
             .y = scenes.GetSceneY(tag, "Y"),
             .width = scenes.GetSceneWidth(tag, "WIDTH"),
             .height = scenes.GetSceneHeight(tag, "HEIGHT"),
-            .srcWidth = scenes.GetSceneInt(source, "SRC_WIDTH"),
-            .srcHeight = scenes.GetSceneInt(source, "SRC_HEIGHT")};
+            .srcWidth = SourceSize(scenes, "SRC_WIDTH"),
+            .srcHeight = SourceSize(scenes, "SRC_HEIGHT")};
 }
 
 void DrawBandPiece(Previous<&WinCycle::DrawBackgroundOverlay> previous, WinCycle& self, int reel, int segment) {

@@ -1,0 +1,66 @@
+// The older roll-up differs from the framework's in three ways: Start works out the ratio itself, against the tournament's
+// bet while a tournament runs; a "QEP" roll-up keeps to the speed table in a tournament too; and the roll-up sound starts at
+// once, without waiting for the music's beat, with the music ducked on its voice. Every end, in the main stage as well,
+// gives the music its volume back.
+#include "common/RollupPlayer.h"
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/RollupSoundStart.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+// A start with nothing to count ends the roll-up that runs: it would keep its tier and end time over a count of nothing.
+void Start(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet, std::optional<double>) {
+    const double ratio = RollupRatio(self.game, win, bet);
+    if (ratio <= 0) self.Slam();
+    previous(self, win, bet, ratio);
+}
+
+// The main stage takes the bonus stage's level where the layout gives it none of its own.
+double DuckedVolume(Game& game, std::string_view stage) {
+    if (stage == "Main")
+        if (const std::optional<double> level = game.LYT.FindNumber("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP")) return *level;
+    return game.LYT.Number("SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP");
+}
+
+void HandleSoundsOnStart(RollupPlayer& self) {
+    Game& game = self.game;
+    const std::string_view stage = game.StageName();
+    if (self.RollupMusicPlaying(stage)) self.SetRollupMusicVolume(self.celebration ? 0 : DuckedVolume(game, stage));
+    const std::string rollupStage = self.GetCurrentStage();
+    const bool sync = RollupSetting(game, rollupStage, "SYNC").IsSet();
+    const bool loop = FrameworkLoopRule(self, RollupType(game), sync);
+    RollupSoundSurface(self).PlaySound(self.rollupName, loop ? std::optional<std::string_view>("loop") : std::nullopt);
+    self.SyncToUnderscore(rollupStage, sync);
+}
+
+void SetRollupMusicVolume(RollupPlayer& self, double volume) {
+    Game& game = self.game;
+    if (const Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, volume);
+}
+
+void RestoreRollupMusic(RollupPlayer& self) {
+    if (self.RollupMusicPlaying(self.game.StageName())) self.SetRollupMusicVolume(1);
+}
+
+void Load(Game& game) {
+    RollupPlayer& player = *game.RollupPlayer;
+    player.Start.Wrap(Start);
+    player.QEPTimedBySound = NeverTimedBySound;
+    player.HandleSoundsOnStart = HandleSoundsOnStart;
+    player.SetRollupMusicVolume = SetRollupMusicVolume;
+    player.RestoreRollupMusic = RestoreRollupMusic;
+    // No sound waits for a beat.
+    game.Event->Unregister("PlayRollUpSound", player.PlayRollUpSound);
+    game.Event->Unregister("CheckCurrentBeatRollUp", player.CheckCurrentBeatRollUp);
+    player.PlayRollUpSound.Clear();
+    player.CheckCurrentBeatRollUp.Clear();
+}
+
+const Module module{"RollupPlayer", Load};
+
+}  // namespace
+}  // namespace rw

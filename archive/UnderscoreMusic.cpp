@@ -1,0 +1,85 @@
+// The older underscore: a postponed start pauses the music at the first boot, inactivity pauses it at once, a start asks
+// neither whether the sound exists nor sets its volume, and every fade-in rises from silence. It has no fade-out, and does
+// not restart the music as the win cycle after the bonus begins.
+#include "common/UnderscoreMusic.h"
+
+#include <algorithm>
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+constexpr std::string_view Underscore = "Underscore", FadeIn = "UnderScoreMusic:FadeIn";
+
+bool InMain(Game& game) {
+    return game.StageName() == "Main";
+}
+
+void OnBootUp(Game& game) {
+    if (game.LYT.IsSet("SOUND.POSTPONE_BASE_UNDERSCORE") && game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_START"))
+        game.Event->Trigger("UnderScoreMusic:Pause");
+}
+
+void OnInactiveStart(Game& game) {
+    if (!game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_IDLE")) return game.Event->Trigger("UnderScoreMusic:Pause");
+    if (InMain(game)) StartFadingIn(game);
+}
+
+// On every fresh play, where the layout switches the loop on: a start after a stop loops as the first did.
+void SetLoopPoints(Game& game, Voice voice) {
+    const Tree& lyt = game.LYT;
+    if (lyt.Number("SOUND.UNDERSCORE_LOOP_START", 0) > 0 && lyt.Has("SOUND.UNDERSCORE_LOOP_END"))
+        game.MainStage->SetSoundLoopPoints(voice, lyt.Number("SOUND.BASE_UNDERSCORE_LOOP_START"),
+                                           lyt.Number("SOUND.BASE_UNDERSCORE_LOOP_END"));
+}
+
+// Plays the music afresh unless it plays; a paused one goes on, from the next point of the sequence where there is one.
+void StartUnderscoreMusic(Game& game) {
+    if (!InMain(game)) return;
+    GameStage& stage = *game.MainStage;
+    Voice& voice = game.MainUtility->UnderscoreVoice;
+    if (!voice || !stage.IsSoundPlaying(Underscore)) {
+        voice = stage.PlaySound(Underscore, "loop");
+        return SetLoopPoints(game, voice);
+    }
+    if (!stage.GetPauseSound || !stage.GetPauseSound(voice)) return;
+    stage.PauseSound(voice, false);
+    if (!game.LYT.Items("SOUND.UNDERSCORE_SEQUENCE").empty()) stage.SetSoundPosition(Underscore, game.UnderscoreMusic->GetRestartTime());
+}
+
+// From silence to full over the duration. A request that has no start, no duration or no voice to fade is dropped, rather
+// than raised every frame for ever.
+void FadeInUnderscoreMusic(Game& game, const EventArgs& event) {
+    const Voice voice = game.MainUtility->UnderscoreVoice;
+    if (!voice || event.p1.IsAbsent() || event.p2.IsAbsent()) return game.Event->CancelDelayedEvent(FadeIn);
+    const double elapsed = game.Now() - event.p1.Number(), duration = event.p2.Number();
+    game.MainStage->SetVoiceVolume(voice, duration > 0 ? std::clamp(elapsed / duration, 0.0, 1.0) : 1);
+    if (duration <= 0 || elapsed > duration) game.Event->CancelDelayedEvent(FadeIn);
+}
+
+void Load(Game& game) {
+    UnderscoreMusic& music = *game.UnderscoreMusic;
+    EventBus& bus = *game.Event;
+    // The handlers are on the bus as bodies: a replaced one leaves its event before the new one joins it.
+    const auto replace = [&bus](std::string_view event, auto& handler, const Callback& body) {
+        bus.Unregister(event, handler);
+        handler = body;
+        bus.Register(event, handler);
+    };
+    replace("JustBootedUp", music.OnBootUp, OnBootUp);
+    replace("Inactive:Start", music.OnInactiveStart, OnInactiveStart);
+    replace("UnderScoreMusic:Start", music.StartUnderscoreMusic, StartUnderscoreMusic);
+    replace(FadeIn, music.FadeInUnderscoreMusic, FadeInUnderscoreMusic);
+    bus.Unregister("MainreturnFromBonusWinCycle:Start", music.OnReturnFromBonusStart);
+    bus.Unregister("UnderScoreMusic:FadeOut", music.FadeOutUnderscoreMusic);
+    music.OnReturnFromBonusStart.Clear();
+    music.FadeOutUnderscoreMusic.Clear();
+}
+
+const Module module{"UnderscoreMusic", Load};
+
+}  // namespace
+}  // namespace rw

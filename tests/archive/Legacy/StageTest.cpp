@@ -1,0 +1,56 @@
+// The older generation's stage shims: what the two stage objects add, and what the bonus stage may not change.
+#include <gmock/gmock.h>
+
+#include "archive/Legacy/Stage.h"
+#include "tests/archive/ArchiveGame.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+
+void NoteShare(Previous<&SlotObject::ImplicitShare>, SlotObject& self, const Money& bet, std::string_view stage) {
+    self.game.Print("share {} {}", bet.ToText(), stage);
+}
+
+void NoteRating(Previous<&SlotObject::RateMyApp>, SlotObject& self) {
+    self.game.Print("rate");
+}
+
+TEST(OlderStages, BothStagesShareTheCurrentStagesBetAndAskForARating) {
+    ArchiveGame archive;
+    Game& game = archive.Boot();
+    game.Slot->ImplicitShare.Wrap(NoteShare);
+    game.Slot->RateMyApp.Wrap(NoteRating);
+    archive.testHost.bet = 250;
+    archive.testHost.printed.clear();
+    game.MainStage->Ext<OlderStage>().ImplicitShare();
+    game.Stage = game.BonusStage;
+    game.MainStage->Ext<OlderStage>().ImplicitShare();
+    game.BonusStage->Ext<OlderStage>().RateMyApp();
+    EXPECT_THAT(archive.testHost.printed, ElementsAre("share 250 Main", "share 250 Bonus", "rate"));
+}
+
+TEST(OlderStages, TheBonusStageChangesNoBetAndPaysFromTheMainTable) {
+    ArchiveGame archive;
+    Game& game = archive.Boot();
+    GameStage& bonus = *game.BonusStage;
+    for (const auto change : {+[](GameStage& stage) { stage.SetBetGroupPay(300); }, +[](GameStage& stage) { stage.SetBaseBet(300); },
+                              +[](GameStage& stage) { stage.SetBetLevel(4); }})
+        change(bonus);
+    EXPECT_EQ(archive.testHost.bet, 100);
+    EXPECT_EQ(archive.testHost.betLevel, 1);
+    EXPECT_EQ(bonus.GetPay(3, 4, std::nullopt), game.MainStage->GetPay(3, 4, std::nullopt));
+    game.MainStage->SetBetGroupPay(300);
+    EXPECT_EQ(archive.testHost.bet, 300);
+}
+
+TEST(OlderStages, WithoutABonusStageOnlyTheMainStageIsShimmed) {
+    ArchiveGame archive;
+    Game& game = archive.Boot({}, false);
+    EXPECT_FALSE(game.BonusStage);
+    EXPECT_TRUE(game.MainStage->Ext<OlderStage>().RateMyApp);
+}
+
+}  // namespace
+}  // namespace rw::test

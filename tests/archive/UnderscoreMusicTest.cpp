@@ -1,0 +1,113 @@
+// The older underscore: a postponed start, a start that neither asks nor sets the volume, a pause at inactivity, fade-ins
+// from silence, and no restart as the win cycle after the bonus begins.
+#include <gmock/gmock.h>
+
+#include "common/Library/Events.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "host/Entry.h"
+#include "tests/archive/ArchiveGame.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ArchiveUnderscore : testing::Test {
+    ArchiveGame archive;
+    Game& game = archive.Boot();
+    TestHost& testHost = archive.testHost;
+    static inline std::map<int, bool> paused;
+
+    ArchiveUnderscore() {
+        testHost.main.sounds.insert("Underscore");
+        game.MainStage->PauseSound = [](Surface&, Voice voice, bool pause) { paused[voice.id] = pause; };
+        game.MainStage->GetPauseSound = [](Surface&, Voice voice) { return paused[voice.id]; };
+        paused.clear();
+        game.GameResults["Main"].acts.push_back({});
+    }
+    Voice voice() { return game.MainUtility->UnderscoreVoice; }
+    void Sound(std::string_view key, Tree value) { game.LYT.Set(Cat("SOUND.", key), std::move(value)); }
+    void Frame(double now) {
+        testHost.now = now;
+        game.Event->Update();
+    }
+    // The sound calls since the last look.
+    std::vector<std::string> Lines() {
+        std::vector<std::string> sounds;
+        for (const std::string& line : std::exchange(testHost.log.lines, {}))
+            if (line.find("Sound") != std::string::npos || line.find("Volume") != std::string::npos) sounds.push_back(line);
+        return sounds;
+    }
+};
+
+TEST_F(ArchiveUnderscore, APostponedUnderscoreStartsPausedAtTheFirstBootOnly) {
+    Sound("START_BASE_UNDERSCORE_ON_START", true);
+    Sound("POSTPONE_BASE_UNDERSCORE", true);
+    game.MainUtility->justBootedUp = true;
+    host::OnStageStart(game);
+    EXPECT_THAT(Lines(), ElementsAre("Main.PlaySound Underscore loop")) << "no volume set, and a start during the boot";
+    EXPECT_TRUE(paused[voice().id]);
+
+    host::OnStageStart(game);
+    EXPECT_FALSE(paused[voice().id]) << "a later stage start goes on with the music";
+    EXPECT_THAT(Lines(), IsEmpty());
+}
+
+// After a stop, the music plays again from its start with its loop as the first play had it.
+TEST_F(ArchiveUnderscore, TheLoopIsSwitchedOnByTheGeneralLoopValuesOnEveryFreshPlay) {
+    Sound("BASE_UNDERSCORE_LOOP_START", 500);
+    Sound("BASE_UNDERSCORE_LOOP_END", 9000);
+    game.Event->Trigger("UnderScoreMusic:Start");
+    EXPECT_THAT(Lines(), ElementsAre("Main.PlaySound Underscore loop")) << "the base values alone switch nothing on";
+    game.Event->Trigger("UnderScoreMusic:Stop");
+    testHost.main.playing.clear();
+    Lines();
+
+    Sound("UNDERSCORE_LOOP_START", 200);
+    Sound("UNDERSCORE_LOOP_END", 8000);
+    game.Event->Trigger("UnderScoreMusic:Start");
+    EXPECT_THAT(Lines(), ElementsAre("Main.PlaySound Underscore loop", "Main.SetSoundLoopPoints 2"));
+    game.Event->Trigger("UnderScoreMusic:Start");
+    EXPECT_THAT(Lines(), IsEmpty()) << "music that plays is left alone";
+}
+
+TEST_F(ArchiveUnderscore, InactivityPausesAtOnceAndIdleMusicFadesInFromSilence) {
+    Sound("IDLE_TIMER", 30);
+    Sound("UNDERSCORE_FADE_IN_DURATION", 2);
+    game.Event->Trigger("UnderScoreMusic:Start");
+    game.Event->Trigger("Mainidle:Start");
+    Frame(30.5);
+    EXPECT_TRUE(paused[voice().id]);
+
+    Sound("START_BASE_UNDERSCORE_ON_IDLE", true);
+    testHost.now = 32;
+    game.Event->Trigger("Mainidle:Start");
+    Lines();
+    for (const double now : {62.0, 62.5, 63.5, 64.5, 65.0, 66.0}) Frame(now);
+    EXPECT_FALSE(paused[voice().id]);
+    EXPECT_THAT(Lines(),
+                ElementsAre("Main.SetVoiceVolume 1 0", "Main.SetVoiceVolume 1 0.5", "Main.SetVoiceVolume 1 1", "Main.SetVoiceVolume 1 1"))
+        << "from 0 to 1 over two seconds, then done";
+}
+
+TEST_F(ArchiveUnderscore, AFadeInWithNoVoiceOrNoDurationIsDropped) {
+    int raised = 0;
+    game.Event->Register("UnderScoreMusic:FadeIn", Callback::Capturing([&raised](Game&, const EventArgs&) { ++raised; }));
+    game.Event->TriggerOnCondition("UnderScoreMusic:FadeIn", true, 0, true, 0.0, 2.0);
+    game.Event->Trigger("UnderScoreMusic:Start");
+    game.Event->TriggerOnCondition("UnderScoreMusic:FadeIn", true, 0, true, 0.0);
+    for (const double now : {0.1, 0.2}) Frame(now);
+    EXPECT_EQ(raised, 2) << "each request once, and never again";
+    EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), IsEmpty());
+}
+
+TEST_F(ArchiveUnderscore, TheWinCycleAfterTheBonusRestartsNothing) {
+    Sound("START_BASE_UNDERSCORE_ON_START", true);
+    game.Event->Trigger("MainreturnFromBonusWinCycle:Start");
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace rw::test
