@@ -129,7 +129,8 @@ TEST_F(ArchivedTransitions, ABonusCompleteWhoseMovieEndsBeforeTheSwapTimeSwapsAs
 
 TEST_F(ArchivedTransitions, TheMathScreenFadesTheTotalByTheLayoutsCurveAndLinearlyWhereItNamesNone) {
     game.BonusUtility->winMeter = 2500;
-    EXPECT_EQ(game.Transition->GetMathscreenString(Money(7)), "$2500") << "the argument is not used";
+    const std::string total = game.MONETARY_FORMAT(Money(2500), false);
+    EXPECT_EQ(game.Transition->GetMathscreenString(Money(7)), total) << "the argument is not used";
     for (const char* key : {"FADEIN", "FADEIN_DURATION", "FADEOUT", "FADEOUT_DURATION"})
         game.LYT.Set(Cat("PRESENTATION.TRANSITION.OUTRO_FONT_", key), std::string_view(key).ends_with("DURATION") ? 1 : 0);
     game.LYT.Set("PRESENTATION.TRANSITION.OUTRO_FONT_FADEOUT", 5);
@@ -143,15 +144,18 @@ TEST_F(ArchivedTransitions, TheMathScreenFadesTheTotalByTheLayoutsCurveAndLinear
         std::string_view curve;
         std::string_view halfway;
     };
-    for (const Case& c : {Case{"inQuad", "TotalBonusWin $2500 0.25"}, Case{"noSuchCurve", "TotalBonusWin $2500 0.50"}}) {
+    for (const Case& c : {Case{"inQuad", "0.25"}, Case{"noSuchCurve", "0.50"}}) {
         game.LYT.Set("PRESENTATION.EASING_FUNCTION.TRANSITION_FADE_TEXT", c.curve);
         Movie("BonusToMathscreen", 10);
         testHost.printed.clear();
         testHost.log.clear();
         testHost.now = 0;
         EXPECT_EQ(Play("Mathscreen"), 10) << c.curve;
-        ASSERT_GE(testHost.printed.size(), 5u);
-        EXPECT_EQ(testHost.printed[4], c.halfway) << c.curve;
+        std::vector<std::string> texts;
+        std::ranges::copy_if(testHost.printed, std::back_inserter(texts),
+                             [](const std::string& line) { return line.starts_with("TotalBonusWin"); });
+        ASSERT_GE(texts.size(), 5u) << c.curve;
+        EXPECT_EQ(texts[4], Cat("TotalBonusWin ", total, " ", c.halfway)) << c.curve;
         game.Stage = game.BonusStage;
     }
 }
