@@ -123,6 +123,17 @@ TEST_F(ArchivedTransitionStates, MoviesTellWhetherTheTransitionPlaysAndNoneDoesO
     EXPECT_THAT(testHost.log.Starting("Bridge"), ElementsAre("Bridge OnTransitionStart", "Bridge OnTransitionEnd"));
 }
 
+// The text names the running transition only from the end of its first frame: a swap in that frame would leave the new
+// stage without it.
+TEST_F(ArchivedTransitionStates, ASwapInTheFirstFrameHandsTheTransitionToTheNewStage) {
+    SwapAtOnce(game, "Bonus");
+    const Ref<TransitionState> state = t.IntoBonus({}, when.TimeElapsed(1.0), when.TimeElapsed(0.0));
+    Enter(state);
+    Frame(0);
+    EXPECT_EQ(game.StageName(), "Bonus");
+    EXPECT_EQ(game.CurrentBonusState, Ref<State>(state));
+}
+
 TEST_F(ArchivedTransitionStates, AChainEndsWhereItsLastLinkLeadsAndSwapsToThatStateOfTheNewStage) {
     const Ref<TransitionState> a = t.New({}, when.TimeElapsed(1.0)), b = t.New({}, when.TimeElapsed(1.0)),
                                c = t.New({}, when.TimeElapsed(1.0));
@@ -199,6 +210,9 @@ TEST_F(ArchivedTransitionStates, APlaceIsTheComponentsAloneASoundPlaysWithoutAsk
     EXPECT_EQ(PlaceOf(*sprite), (Point{50, 25}));
     move->Present(3, 5);
     EXPECT_EQ(PlaceOf(*sprite), (Point{100, 50}));
+    const Ref<Component> jump = t.Move(sprite, {0.0, 0.0}, {30.0, 40.0}, 0.0);
+    jump->Present(0, 5);
+    EXPECT_EQ(PlaceOf(*sprite), (Point{30, 40})) << "a move of no length is at its end";
 
     testHost.slot.sounds.insert("Chime");
     testHost.slot.playing.insert("Chime");

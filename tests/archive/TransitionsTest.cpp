@@ -180,10 +180,13 @@ TEST_F(ArchivedTransitions, TheRetriggerPopUpShowsTheSpinsAddedOrTheCapAndSwapsA
              // A cap of 0 is none; a meter past the cap has reached it.
              Case{30, 0, 5, {"FGRetriggerAddSpins", "LargeRetriggerFont \"5\" 10 10"}},
              Case{25, 20, 5, {"FGRetriggerNoAddSpins", "SmallRetriggerFont \"20\" 20 20"}},
+             // Before the host's first answer there is no act, and nothing added.
+             Case{10, 20, -1, {"FGRetriggerAddSpins", "LargeRetriggerFont \"0\" 10 10"}},
          }) {
         testHost.spinCap = c.cap;
         game.BonusUtility->totalFreeSpinsMeter = c.total;
-        game.GameResults["Bonus"].acts = {{.nextStageKey = "Bonus", .nextStageSpins = c.added}};
+        game.GameResults["Bonus"].acts.clear();
+        if (c.added >= 0) game.GameResults["Bonus"].acts = {{.nextStageKey = "Bonus", .nextStageSpins = c.added}};
         testHost.log.clear();
         (*game.SlotStates.Find("RetriggerStart"))();
         (*game.SlotStates.Find("Retrigger"))();
