@@ -5,7 +5,6 @@ namespace rw {
 namespace {
 
 const Module pending[] = {
-    Module{"TransitionState"},
     Module{"Library/IntelliSymbols"},
     Module{"Library/SuperSymbols"},
     Module{"Library/Reel"},
@@ -41,11 +40,6 @@ const Module pending[] = {
     Module{"MainUtility/MainGotoWinCycle"},
     Module{"MainUtility/MainPrepStage"},
     Module{"MainUtility/MainCashPrompt"},
-    Module{"Transitions"},
-    Module{"BonusStates/BonusFreeSpinMeterRollup"},
-    Module{"BonusStates/BonusBell"},
-    Module{"BonusUtility/BonusNewBet"},
-    Module{"BonusUtility/BonusPrepStage"},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/State.h"
 #include "core/Text.h"
+#include "host/Results.h"
 #include "host/Screen.h"
 
 namespace rw {
@@ -60,6 +61,11 @@ void BeginBonusStage(StageUtility& bonus);
 // "Bonus" key, before it asks the host for the next spin, which would play on past it. One with awards is the award
 // presentation's to show, or to pass over. None for any other act.
 std::optional<std::string> ShowBareRetrigger(NewBet& self);
+
+// The way out of a bonus whose spins are spent, by the act's key: the transition state of the name that the lookup gives,
+// else the host's transition of that name, which takes the key so that it is asked for once. The bonus music (the sound
+// named) stops, "UnderscoreTerm" plays and the bonus holds no underscore. "invalid" while the key names no transition.
+std::string LeaveTheBonus(Game& game, host::Act& act, std::string_view underscore = "Underscore");
 
 // The next free spin, when the host has one: counted on the evaluator (the development host counts its own) and started;
 // none once the bonus's spins are spent.

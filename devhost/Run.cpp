@@ -463,7 +463,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
                     throw ConfigError(options.replay, replay->actions[replay->next].second, "is no input action");
         } else {
             // Whether the game rests is asked only once its spins are played: the questions merely read the game.
-            const bool still = shotPending || pictureDue;
+            // The player holds still for idle's first frame too, unless a pop-up that the host offers at rest comes first.
+            const bool still = shotPending || (pictureDue && session.MainStateName() == "idle");
             if (!roundOpen && static_cast<int>(played) >= options.spins && (atRest || session.SettledInWinCycle()) && !still) break;
             if (!roundOpen && atRest && host.GetCredits() < host.GetBet() && !still) break;  // the wallet is spent
             if (still)

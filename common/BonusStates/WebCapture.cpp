@@ -1,6 +1,8 @@
 #include "common/BonusStates/WebCapture.h"
 
 #include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -40,12 +42,32 @@ WebCaptureRollUp& WebCaptureRollUpOf(Game& game) {
     return state->As<WebCaptureRollUp>();
 }
 
+int CaptureType(Game& game) {
+    return game.CurrentAct().captureType;
+}
+
 std::string CaptureIntro(int type) {
     return Cat("CaptureM", type, "Intro");
 }
 
 std::string CaptureLoop(int type) {
     return Cat("CaptureM", type, "Loop");
+}
+
+void StartCaptureIntro(WebCapture& self, State*) {
+    Game& game = self.game;
+    const int type = CaptureType(game);
+    game.Stage->PlaySound(self.GetSoundForCapture(type));
+    self.CaptureTime = game.Now() + self.GetTimeUntilRollup(type);
+    game.VisibleSymbolAttr->ShowAll();
+}
+
+void StopCapture(Game& game, std::string_view intro, std::string_view introSound, std::string_view loop, std::string_view loopSound) {
+    GameStage& stage = *game.Stage;
+    stage.RewindMovie(intro);
+    stage.StopSound(introSound);
+    stage.RewindMovie(loop);
+    stage.StopSound(loopSound);
 }
 
 }  // namespace rw

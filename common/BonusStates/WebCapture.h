@@ -49,8 +49,15 @@ struct WebCaptureRollUp : Kind<WebCaptureRollUp, State> {
 
 WebCaptureRollUp& WebCaptureRollUpOf(Game& game);
 
-// The intro and the loop of a capture type, movie and sound alike: "CaptureM<type>Intro" and "CaptureM<type>Loop".
+// The current act's capture type, and the intro and the loop of a type, movie and sound alike: "CaptureM<type>Intro" and
+// "CaptureM<type>Loop".
+int CaptureType(Game& game);
 std::string CaptureIntro(int type);
 std::string CaptureLoop(int type);
+
+// The start of "webCapture": the intro's sound of the act's type, the roll-up's time, and every symbol shown.
+void StartCaptureIntro(WebCapture& self, State* previous);
+// The capture's end: both movies rewound and both sounds stopped.
+void StopCapture(Game& game, std::string_view intro, std::string_view introSound, std::string_view loop, std::string_view loopSound);
 
 }  // namespace rw

@@ -28,6 +28,22 @@ std::optional<std::string> ShowBareRetrigger(NewBet& self) {
     return TakeStageKey(self, "Bonus");
 }
 
+std::string LeaveTheBonus(Game& game, Act& act, std::string_view underscore) {
+    const std::string transition = game.TransitionLookup(game.StageName(), *act.nextStageKey);
+    if (transition.empty()) return "invalid";
+    std::string next = "invalid";
+    if (game.TransitionStates.Find(transition)) {
+        next = transition;
+    } else {
+        game.Slot->StartTransition(transition);
+        act.nextStageKey.reset();
+    }
+    game.Stage->StopSound(underscore);
+    game.Stage->PlaySound("UnderscoreTerm");
+    game.BonusUtility->UnderscoreVoice = {};
+    return next;
+}
+
 std::optional<std::string> StartFreeSpin(NewBet& self) {
     Game& game = self.game;
     if (!game.Stage->DoGame()) return std::nullopt;

@@ -48,10 +48,6 @@ double CaptureConfig::RollupDelay(Game& game, int type) {
     return game.LYT.Number(Key(Cat("ROLLUP_BY_TYPE.", type)));
 }
 
-int CaptureType(Game& game) {
-    return game.CurrentAct().captureType;
-}
-
 const std::map<int, Money>& NextCaptureValue(const Act& act) {
     if (!act.nextCaptureValue) Fail("the act has no \"nextCaptureValue\", which a capture carries");
     return *act.nextCaptureValue;

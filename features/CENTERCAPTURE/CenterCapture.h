@@ -41,9 +41,6 @@ struct CaptureSpinnerUpdate : Extension<SpinnerUpdate> {
     HOOK(DoSmartCapture, bool());
 };
 
-// The current act's capture type.
-int CaptureType(Game& game);
-
 // The act's capture values, which mark a capture still to be presented; an Error naming the field where the act lacks it.
 const std::map<int, Money>& NextCaptureValue(const Act& act);
 

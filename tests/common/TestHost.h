@@ -534,6 +534,7 @@ public:
     std::string GetSubDirectory() override { return subDirectory.empty() ? platform : subDirectory; }
     void StartTransition(std::string_view name) override { log.Add(Cat("StartTransition ", name)); }
     void SwapStages() override { log.Add("SwapStages"); }
+    void ProcessTransitionTriggers() override { log.Add("ProcessTransitionTriggers"); }
     // The top glass that shares the screen, and how far down its area begins.
     bool drawsGlass = false;
     double glassOffset = 0;

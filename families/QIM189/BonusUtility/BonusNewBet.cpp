@@ -6,42 +6,19 @@
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/RollupPlayer.h"
 #include "families/QIM189/QIM189.h"
-#include "host/Evaluator.h"
-#include "host/Host.h"
 
 namespace rw {
 namespace {
-
-// A transition that is no state is the host's to play; the act then leads nowhere, so that it is asked for once. A stage
-// key without a transition waits, as the framework's does.
-std::string LeaveTheBonus(Game& game, Act& act) {
-    const std::string transition = game.TransitionLookup(game.StageName(), *act.nextStageKey);
-    if (transition.empty()) return "invalid";
-    std::string next = "invalid";
-    if (game.TransitionStates.Find(transition)) {
-        next = transition;
-    } else {
-        game.Slot->StartTransition(transition);
-        act.nextStageKey.reset();
-    }
-    StageUtility& bonus = *game.BonusUtility;
-    game.Stage->StopSound(PickedMajorOf(bonus).UnderscoreName);
-    game.Stage->PlaySound("UnderscoreTerm");
-    bonus.UnderscoreVoice = {};
-    return next;
-}
 
 std::string NextFreeSpin(NewBet& self) {
     Game& game = self.game;
     if (game.TransitionPlaying) return "invalid";
     // The picked major's music plays on through a retrigger.
     if (const std::optional<std::string> retrigger = ShowBareRetrigger(self)) return *retrigger;
-    if (game.Stage->DoGame()) {
-        if (!game.IsPrototype() && game.host.evaluator) game.host.evaluator->IncrementSpin();
-        return self.StartSpin();
-    }
+    if (const std::optional<std::string> spin = StartFreeSpin(self)) return *spin;
     Act& act = game.CurrentAct();
-    if (act.nextStageKey && !game.RollupPlayer->IsRollingUp() && !game.DELAY_TRANSITION) return LeaveTheBonus(game, act);
+    if (act.nextStageKey && !game.RollupPlayer->IsRollingUp() && !game.DELAY_TRANSITION)
+        return LeaveTheBonus(game, act, PickedMajorOf(*game.BonusUtility).UnderscoreName);
     return "invalid";
 }
 

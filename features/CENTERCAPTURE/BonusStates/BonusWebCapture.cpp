@@ -1,21 +1,12 @@
 // "webCapture": the capture intro of the act's type plays over the reels; the roll-up follows at the type's own moment,
 // while the intro may still play on. The intro cannot be skipped.
 #include "common/Library/Stage.h"
-#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "features/CENTERCAPTURE/CenterCapture.h"
 
 namespace rw {
 namespace {
-
-void OnStateStart(WebCapture& self, State*) {
-    Game& game = self.game;
-    const int type = CaptureType(game);
-    game.Stage->PlaySound(self.GetSoundForCapture(type));
-    self.CaptureTime = game.Now() + self.GetTimeUntilRollup(type);
-    game.VisibleSymbolAttr->ShowAll();
-}
 
 Ref<State> Frame(WebCapture& self) {
     Game& game = self.game;
@@ -40,7 +31,7 @@ double TimeUntilRollup(WebCapture& self, int type) {
 void Load(Game& game) {
     const Ref<WebCapture> state = game.Make<WebCapture>("webCapture");
     state->exec = Frame;
-    state->OnStateStart = OnStateStart;
+    state->OnStateStart = StartCaptureIntro;
     state->GetMovieForCapture = IntroName;
     state->GetSoundForCapture = IntroName;
     state->GetTimeUntilRollup = TimeUntilRollup;

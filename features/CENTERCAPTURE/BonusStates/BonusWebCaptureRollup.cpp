@@ -48,10 +48,7 @@ Ref<State> Frame(WebCaptureRollUp& self) {
         return self.DeriveNextState(self.Name);
     }
     SetCaptureMeters(game, CaptureConfig::Meters(game), next);
-    stage.RewindMovie(intro);
-    stage.StopSound(intro);
-    stage.RewindMovie(loop);
-    stage.StopSound(loopSound);
+    StopCapture(game, intro, intro, loop, loopSound);
     act.nextCaptureValue.reset();
     return self.DeriveNextState((*utility.finishAct)(true));
 }

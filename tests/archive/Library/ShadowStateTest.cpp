@@ -153,7 +153,7 @@ void LoadMain(Game& game) {
     shadows.Insert("spin", MainOnly, "second", Flourish);
     shadows.Insert("award", BothStages, "flourish", Flourish);
     shadows.Insert("show", MainOnly, "bell", Flourish);
-    shadows.Insert("bell", BonusOnly, "chime", Flourish);
+    shadows.Insert("spin", BonusOnly, "chime", Flourish);
 }
 
 void LoadBonus(Game& game) {
@@ -177,7 +177,7 @@ TEST_F(OlderInsertTest, TheBootInstallsOneShadowStateAfterAStateAndSaysWhatItLea
                 Contains("\tERROR: ShadowState > Attempting to create a shadow state with the same name as a slotState: bell"));
     EXPECT_TRUE(Main("show").ShadowStates.empty());
     EXPECT_TRUE(Main("bell").ShadowStates.empty());
-    EXPECT_FALSE(game.BonusStates.Find("chime")) << "the bonus stage has no bell to follow";
+    EXPECT_FALSE(game.BonusStates.Find("chime")) << "the bonus stage has no spin to follow";
     EXPECT_EQ(game.MainStates.Find("flourish"), game.BonusStates.Find("flourish")) << "one object in both stages";
 
     game.Ext<OlderGeneration>().ShadowState->Insert("show", MainOnly, "late", Flourish);

@@ -147,11 +147,11 @@ TEST(QIM215Phone, TheWinCycleComesBackFromTheLevelUpAndItsZoomMovesTheFrame) {
     EXPECT_GT(distances.size(), 2u);
 }
 
-// The configuration's bonus symbol BO1 wins as three scatters, its movie "BO1" playing in the animation, and a level each spin
-// brings the pop-up into the win cycle: as the win cycle comes back from it, "BO1" starts again ("BO1Intro", which no state
-// plays, is done).
+// The configuration's bonus symbol BO1 wins as three scatters, its movie "BO1" playing in the animation, and a level a top
+// bet brings the pop-up into the win cycle: as the win cycle comes back from it, "BO1" starts again ("BO1Intro", which no
+// state plays, is done).
 TEST(QIM215Play, TheBonusSymbolsMovieStartsAgainAsTheWinCycleComesBackFromTheLevelUp) {
-    Play play(PackConfig("game-QIM215"), "TABLET/VRX");
+    Play play(PackConfig("game-QIM215-levelups"), "TABLET/VRX");
     Game& game = play.game();
     game.Stage->RewindMovie.Wrap([](Previous<&GameStage::RewindMovie> previous, GameStage& self, std::string_view name) {
         if (name == "BO1") self.game.Print("rewinds BO1");
