@@ -119,6 +119,14 @@ struct PickSpinner : Extension<StandardSpinner> {
     HOOK(GetAnticipationSound, std::string());
 };
 
+// The family's members of the interface renderer: `UI.Ext<PickRender>()` of `Platform`. While the pick board shows, its
+// background takes the game's; on the development platform the game's own is drawn by the helper, which chooses its
+// drawing once.
+struct PickRender : Extension<PlatformUI> {
+    HOOK(DrawPickBackground, void());
+    HOOK(DrawBackgroundHelper, void());
+};
+
 // The common finish act's release of the win banner, which the main stage's leaves out and the bonus stage's keeps.
 struct CommonFinishAct : Extension<Game> {
     BodyOf<&FinishAct::DisableWinBanners> DisableWinBanners;
