@@ -7,11 +7,14 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
+#include "common/MainStates/PreShow.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "devhost/Run.h"
 #include "families/QIM199/QIM199.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -317,6 +320,28 @@ TEST(QIM199Pick, AnEndlessIntroLoopTakesATap) {
 }
 
 // On four-row reels the advance count never falls below five; two seconds at speed 1 without bounce take 33 advances.
+// The pre-show's end only sets the payline layer back and starts the win cycle with its roll-up: the underscore that its
+// start lowered is not brought back, and the parse keeps its win sound.
+TEST(QIM199Pick, ThePreShowsEndLeavesTheUnderscoreLowered) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:preShow"));
+    static std::vector<double> volumes;
+    volumes.clear();
+    game.UnderscoreMusic->SetUnderscoreVolume = [](UnderscoreMusic&, double volume, std::optional<std::string_view>) {
+        volumes.push_back(volume);
+    };
+    StageUtility& main = *game.MainUtility;
+    main.UnderscoreVoice = host::Voice{3};
+    main.parseAwards->winSound = "M1";
+    main.CurrentLine = 4;
+    game.MainStates.preShow->OnStateEnd(nullptr);
+    EXPECT_THAT(volumes, testing::Not(testing::Contains(1.0))) << "the roll-up may duck it further, but nothing brings it back";
+    EXPECT_EQ(main.parseAwards->winSound, "M1");
+    EXPECT_EQ(main.CurrentLine, 1);
+}
+
 TEST(QIM199Reels, TheAdvanceCountCoversTheReels) {
     Play play(PackConfig("family-QIM199"), Tablet);
     SpinnerConfig& config = *play.game().SpinnerConfig;
