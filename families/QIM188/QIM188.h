@@ -5,6 +5,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/State.h"
 #include "common/Library/TieredPick.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
@@ -84,8 +85,27 @@ struct TieredPick : Extension<Game> {
     // The act's other wins, off the win meter while the pick plays.
     Money heldWin;
     double TransitionTimer = 0, TierRevealTime = 0, WipeStartTime = 0, RevealTransitTime = 0, MovieLen = 0;
+    // The level-up state's drawing while a level-up interrupts the final reveal: PickReveal's reveal and screen.
+    GAME_HOOK(LevelupDrawOverride, void());
 };
 TieredPick& TieredPickOf(Game& game);
+
+// The drawing of the pick's screens, each a member of the state that draws with it: `PickScreenOf(game, "PickLoop")`, and
+// of "TierReveal", "TierWipe" and "PickReveal". The entry and the math screen draw with the loop's and the reveal's.
+struct PickScreen : Extension<State> {
+    // PickLoop: the current tier's untouched spots and its picks; true while the latest pick's reveal movie plays.
+    HOOK(DisplayPick, bool());
+    // The screen around the spots: backdrop, character, the platform's meters and the pick's; the wipe moves its two
+    // backdrops down by the offset, the other states pass 0.
+    HOOK(DisplayRender, void(double offset));
+    // The picks left, the credits and the multiplier.
+    HOOK(DisplayPBMeters, void(int picks, const Money& credits, double multiplier));
+    // TierReveal and PickReveal: the finished tier's picks lit and its other spots with the shuffled values, dimmed.
+    HOOK(DrawReveal, void(double offset));
+    // TierWipe: the finished tier's reveal moved down by the offset, the new tier's spots coming down above it.
+    HOOK(DrawTheGargs, void(double offset));
+};
+PickScreen& PickScreenOf(Game& game, std::string_view state);
 
 // The respin music overlays: `game.UnderscoreMusic->Ext<OverlayMusic>()`, on the events "CheckOverlaySwap" and
 // "ResetUnderscore".
