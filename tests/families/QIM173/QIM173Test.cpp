@@ -323,6 +323,24 @@ TEST_F(QIM173Test, SpinsWithoutAWinBuildTheSpinMusicOnTheBeatAndAWinStopsIt) {
     EXPECT_EQ(started().back(), "Main.PlaySound ReelSpin1 loop") << "from one layer again";
 }
 
+// The layers' record and members belong to the reel-spin sound: the first spin marks its layer playing there, and a win
+// forgets the layers through the record's Reset, which a later layer may replace.
+TEST_F(QIM173Test, TheSpinLayersAreMembersOfTheReelSpinSound) {
+    testHost.randoms = {0.9};
+    game.Event->Trigger("Mainspin:Start");
+    SpinLayers& layers = ReelSpinLayersOf(game);
+    EXPECT_EQ(layers.isPlaying, (std::array<bool, 4>{false, true, false, false}));
+    static int resets;
+    resets = 0;
+    layers.Reset.Wrap([](Previous<&SpinLayers::Reset> previous, ReelSpinSound& self) {
+        ++resets;
+        previous(self);
+    });
+    game.Event->Trigger("Mainbell:Start");
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(layers.isPlaying, (std::array<bool, 4>{}));
+}
+
 TEST_F(QIM173Test, AnAwardChangeLightsItsBlocksAndPlaysTheirMoviesOnlyForTwoOrMore) {
     Show(Plain());
     List<host::Award> awards{BlockAward(3, {0, 3}), BlockAward(8, {2})};
