@@ -249,6 +249,34 @@ TEST_F(QIM151Test, AnticipationTriggersWhereTheCountFirstReachesTheThreshold) {
     EXPECT_TRUE(record.smartSound.ValueOr(3));
 }
 
+// The anticipation and the win banner reach the family's named members through their owners, where later layers replace
+// them: ProcessBySymbol asks ProcessBySymbolHelper for BO1 and then BO2, and the win banner counts only where
+// DoesBannerExist finds its banner.
+TEST_F(QIM151Test, TheAnticipationAndTheWinBannerAskTheirNamedMembers) {
+    static std::vector<int> watched;
+    watched.clear();
+    game.IntelliSymbols->Ext<PickAnticipation>().ProcessBySymbolHelper.Wrap(
+        [](Previous<&PickAnticipation::ProcessBySymbolHelper> previous, IntelliSymbols& self, AnticipationHandler& record, int symbol) {
+            watched.push_back(symbol);
+            previous(self, record, symbol);
+        });
+    AnticipationHandler record(game);
+    game.IntelliSymbols->ProcessBySymbol(record);
+    EXPECT_THAT(watched, testing::ElementsAre(BO1, BO2));
+
+    ShowReels(game);
+    BannerManager& banners = *game.BannerManager;
+    InstallTwoColumnBanners(game, true);
+    static bool exists;
+    banners.Ext<RightBanners>().DoesBannerExist = [](BannerManager&, std::string_view) { return exists; };
+    const host::Award award{.win = 100, .type = 0, .involved = {{0, 0}, {1, 0}}};
+    for (const bool banner : {false, true}) {
+        exists = banner;
+        banners.SetWinBanner(&award);
+        EXPECT_EQ(banners.WIN_BANNER_QTY, banner ? 2 : 0) << banner;
+    }
+}
+
 // One GoTo selects a tag in each column that has it; a tag that no column has changes nothing but is reported.
 TEST_F(QIM151Test, TheTwoBannerColumnsAreSelectedTogether) {
     BannerManager& banners = *game.BannerManager;
