@@ -47,7 +47,7 @@ struct PickSettings {
 const PickSettings& PickSettingsOf(Game& game);
 
 // What the family keeps on the main stage's utility record: `PickStageOf(game)`.
-struct PickStage {
+struct PickStage : Extension<StageUtility> {
     // Credits won by the pick, set when its last pick is revealed and cleared when its math screen ends.
     Money PickWin;
     bool inPickState = false;
@@ -58,6 +58,8 @@ struct PickStage {
     host::Voice PBUnderscoreVoice;
     // The respin music overlays laid over the underscore; none when not started.
     host::Voice Overlay1Voice, Overlay2Voice;
+    // Whether the symbol now visible at the capture cell has the attribute "Special".
+    HOOK(CheckSF, bool());
 };
 PickStage& PickStageOf(Game& game);
 
@@ -128,8 +130,6 @@ struct RespinWinSounds {
 
 // An award of a symbol with the attribute "Respin": one that awards respins.
 bool IsRespinAward(Game& game, const host::Award& award);
-// Whether the symbol now visible at the capture cell has the attribute "Special".
-bool CheckSF(Game& game);
 // The music of a tier, "PBUnderscore<tier>".
 std::string TierMusic(int tier);
 // The symbols with an attribute, in the evaluator's order. The evaluator answers -1 for none, older hosts 65535; the list

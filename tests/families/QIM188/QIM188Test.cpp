@@ -236,6 +236,17 @@ TEST(QIM188Pick, MultipliersAddUp) {
 }
 
 // The launch asks for the "Respin" symbols until the evaluator has none: it ends on the built host's -1.
+// A capture reel that lands from its anticipation without a "Special" symbol in the capture cell ends the anticipation with
+// its terminator; the test of the cell is the main utility's CheckSF, which a later layer may replace.
+TEST(QIM188Respins, TheCaptureAnticipationAsksCheckSF) {
+    for (const bool special : {false, true}) {
+        Play play(PackConfig("family-QIM188"), Tablet);
+        if (special) PickStageOf(play.game()).CheckSF = [](StageUtility&) { return true; };
+        play.Round("capture-anticipation");
+        EXPECT_EQ(play.Lines({"PlaySound \"CaptureFrameAntiTerm\""}).size(), special ? 0 : 1) << special;
+    }
+}
+
 TEST(QIM188Launch, TheRespinSymbolListEnds) {
     Play play(PackConfig("family-QIM188"), Tablet);
     const List<int>& symbols = PickStageOf(play.game()).RespinWildListForSound;
