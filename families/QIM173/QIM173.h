@@ -10,6 +10,7 @@
 #include "common/Library/Generations.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
+#include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/ReelSpinSound.h"
@@ -234,6 +235,12 @@ struct SpinLayers : Extension<ReelSpinSound> {
     GAME_HOOK(FadeOutAll, void(const EventArgs& event));
 };
 SpinLayers& ReelSpinLayersOf(Game& game);
+
+// The family's member of the spin state, `spin.Ext<BlockSpin>()`: the award-list hook runs it after the pick feature's.
+struct BlockSpin : Extension<Spin> {
+    // Every award with cells gets the four cells of each full pick block, and then its blocks in their place.
+    HOOK(ReparseInvolvedReels, void(List<host::Award>& awards));
+};
 
 struct HalfScene;
 

@@ -181,6 +181,11 @@ TEST_F(QIM173Test, OnlyFullPickBlocksBecomeThePickAwardsBlocks) {
     game.MainStates.spin->ModifyAwardList(none);
     EXPECT_TRUE(BlocksOf(none[1]).empty());
     EXPECT_EQ(none[1].ofAKindCount, 0);
+
+    // The hook reaches the spin's member, which a later layer may replace.
+    game.MainStates.spin->Ext<BlockSpin>().ReparseInvolvedReels = [](Spin&, List<host::Award>& list) { list.clear(); };
+    game.MainStates.spin->ModifyAwardList(awards);
+    EXPECT_TRUE(awards.empty());
 }
 
 TEST_F(QIM173Test, AwardsTurnTheirBlocksBigAndAnimateOnlyWinsOfTwoBlocksOrTriggers) {
