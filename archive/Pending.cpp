@@ -5,9 +5,7 @@ namespace rw {
 namespace {
 
 const Module pending[] = {
-    Module{"Library/IntelliSymbols"},
     Module{"Library/SuperSymbols"},
-    Module{"Library/Symbol"},
     Module{"Platform/PROTOTYPE/Platform_PROTOTYPE"},
     Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},

@@ -42,6 +42,7 @@ struct ArchiveReels : testing::Test {
             List<SymbolCell>& cells = utility.symbolAttr->push_back({});
             for (int row = 1; row <= 3; ++row) cells.push_back({}).name = testHost.symbolNames[1 + row];
         }
+        game.SymbolDrawObject = game.MainStage;
         game.Reel->Configure();
         for (const char* name :
              {"ReelSpinnerBuckUp", "ReelSpinnerBuckDown", "ReelSpinnerAdvance", "ReelSpinnerBounceDown", "ReelSpinnerBounceUp",
