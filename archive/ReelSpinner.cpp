@@ -50,6 +50,13 @@ void InitSpinnerState(Previous<&SpinnerInit::SpinnerState> previous, SpinnerInit
     Standard(game).Ext<OlderSpinner>().baseAdvanceCount = first ? first->currentAdvanceCount - first->stopDelay : 0;
 }
 
+// An anticipated reel at no speed would never land: a layout that asks for one is refused, naming the key.
+void InitAnticipationHandler(Previous<&SpinnerInit::AnticipationHandler> previous, SpinnerInit& self) {
+    const std::optional<double> speed = self.game.LYT.FindNumber("SPINNER.ANTICIPATION.SYMBOL.SPEED");
+    if (speed && !(*speed > 0)) Fail("anticipated reels cannot move at SPINNER.ANTICIPATION.SYMBOL.SPEED ({})", NumberText(*speed));
+    previous(self);
+}
+
 void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
@@ -188,12 +195,16 @@ void Refresh(Game& game, const EventArgs&) {
 }
 
 void Load(Game& game) {
+    // Empty records from the start, for whatever asks before the first spin.
+    game.SpinnerState.clear();
+    game.AnticipationHandler = game.Make<AnticipationHandler>();
     StandardSpinner& spinner = Standard(game);
     StandardStart& start = spinner.start();
     start.GetSpeed = GetSpeed;
     start.SpinnerStart = SpinnerStart;
     SpinnerInit& init = *start.Init;
     init.SpinnerState.Wrap(InitSpinnerState);
+    init.AnticipationHandler.Wrap(InitAnticipationHandler);
     init.OnSpinDone = InstallSpinDone;
     init.OnReelLand = InstallReelLand;
     spinner.update().exec = Update;
