@@ -9,6 +9,7 @@
 #include "common/Library/SmartFirstReels.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -171,6 +172,22 @@ bool Update(StandardUpdate& self) {
     return done;
 }
 
+// The smart movies of a reel's bonus symbols for the games that draw them themselves: each cell's intro, named by the reel,
+// then the loop where the layout names one, rewound whenever it has played.
+void DrawSmartAnimation(StandardUpdate& self, int reel) {
+    Game& game = self.game;
+    const Tree& movie = game.LYT.Find("SPINNER.ANTICIPATION.SMART_MOVIE");
+    if (!movie.IsTable()) return;
+    GameStage& stage = *game.Stage;
+    const std::string intro = Cat(movie.Text("INTRO", ""), reel);
+    const std::optional<std::string_view> loop = movie.FindText("LOOP");
+    const List<int>& visible = game.Utility().VisibleSymbols[reel];
+    for (int segment = 1; segment <= visible.size(); ++segment) {
+        if (stage.GetBasicSymbolType(visible[segment]) != stage.GetBonusSymbol() || game.Symbol->Animate(reel, segment, intro)) continue;
+        if (loop && !game.Symbol->Animate(reel, segment, *loop)) stage.RewindMovie(*loop);
+    }
+}
+
 void Slam(SpinnerStep& self) {
     Game& game = self.game;
     VisibleSymbolGrid& symbols = game.Utility().VisibleSymbols;
@@ -208,6 +225,7 @@ void Load(Game& game) {
     init.OnSpinDone = InstallSpinDone;
     init.OnReelLand = InstallReelLand;
     spinner.update().exec = Update;
+    spinner.update().DrawSmartAnimation = DrawSmartAnimation;
     spinner.Slam->exec = Slam;
     game.Event->Unregister("RefreshLayout", start.Refresh);
     start.Refresh = Refresh;

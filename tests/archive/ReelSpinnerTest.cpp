@@ -247,6 +247,23 @@ TEST_F(ArchiveSmartReels, AReelWhoseBonusHasNoLoopIsPlainOnceItsIntroHasPlayed) 
     EXPECT_FALSE(game.SpinnerState[2]->smartReel);
 }
 
+// The older smart drawer that games call themselves: the intro named by the reel, then a loop only where the layout names one.
+TEST_F(ArchiveSpinner, TheGamesOwnSmartDrawerPlaysTheIntroThenLoopsTheLoopWhereThereIsOne) {
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "SmartIntro");
+    testHost.main.movies = {"SmartIntro1", "SmartLoop"};
+    testHost.main.movieFrames = 2;
+    game.Utility().VisibleSymbols[1] = {2, 1, 3};
+    for (int frame = 0; frame < 4; ++frame) spinner.update().DrawSmartAnimation(1);
+    EXPECT_FALSE(Logged("Main.DrawMovie SmartIntro1").empty());
+    EXPECT_TRUE(Logged("Main.DrawMovie SmartLoop").empty());
+    EXPECT_TRUE(Logged("Main.RewindMovie").empty()) << "no loop to rewind";
+
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", "SmartLoop");
+    for (int frame = 0; frame < 4; ++frame) spinner.update().DrawSmartAnimation(1);
+    EXPECT_FALSE(Logged("Main.DrawMovie SmartLoop").empty());
+    EXPECT_FALSE(Logged("Main.RewindMovie SmartLoop").empty());
+}
+
 TEST_F(ArchiveSpinner, TheHostGivesAStageTheStandardSpinnerForAnyTypeButTheTumblers) {
     game.MainUtility->ReelSpinner = {};
     host::SetReelSpinner(game, "StandardSpinner", "Main");
