@@ -123,6 +123,9 @@ TEST_F(ArchiveConfiguration, BootsIntoTheRestingMainStageWithTheLaunchAndOneBoot
     EXPECT_EQ(Heard("OnStageStart:Main"), 1);
     EXPECT_EQ(Heard("JustBootedUp"), 1);
     EXPECT_FALSE(game().MainUtility->justBootedUp);
+    // The host's first bet-level change is its own: silent, and no change of the player's.
+    EXPECT_FALSE(game().MainUtility->BetLevelChanged);
+    EXPECT_FALSE(Traced("LineSelect"));
     EXPECT_FALSE(game().TransitionPlaying);
     EXPECT_TRUE(game().SlotStates.Find("TransitionIntroStart") && game().SlotStates.Find("BonusComplete"));
     // Resting stays resting: nothing of the start-up comes again.
