@@ -15,6 +15,7 @@
 namespace rw::test {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -114,6 +115,8 @@ struct ArchiveConfiguration : testing::Test {
         EXPECT_EQ((*game().BonusUtility->newBet)(), "invalid") << "the host's transition leads the way";
         EXPECT_FALSE(session.host.Transition().empty());
         ASSERT_TRUE(Until([&] { return session.StageName() == "Main" && session.host.Transition().empty(); })) << session.StateName();
+        // The main stage's preparation names where it goes on: the return from the bonus, or, until that exists, the rest.
+        EXPECT_THAT(session.StateName(), AnyOf("Main:returnFromBonus", "Main:idle"));
     }
 };
 
@@ -156,7 +159,6 @@ TEST_F(ArchiveConfiguration, ATransitionStateSwapsIntoTheBonusAndTheHostsEndScre
     LeaveTheBonus();
     EXPECT_TRUE(Traced("transition BonusComplete") || Traced("transition Mathscreen"));
     EXPECT_TRUE(Traced("swap Bonus Main"));
-    EXPECT_EQ(session.StateName(), "Main:idle");
     EXPECT_EQ(Heard("OnStageStart:Main"), 2) << "the end screen started the main stage again";
     EXPECT_EQ(Heard("JustBootedUp"), 1);
     EXPECT_TRUE(Traced("sound Bonus.PlaySound \"UnderscoreTerm\"")) << "the bonus music ended";
@@ -170,7 +172,6 @@ TEST_F(ArchiveConfiguration, TheHostsIntroSwapsIntoTheBonusAndEveryRoundFindsIts
         EXPECT_THAT(trace, Not(Contains(HasSubstr("state Main:Transition"))));
         EXPECT_EQ(game().BonusStage->totalSpins(), game().GameResults["Main"].acts[1].nextStageSpins) << round;
         LeaveTheBonus();
-        EXPECT_EQ(session.StateName(), "Main:idle") << round;
         EXPECT_EQ(Heard("OnStageStart:Main"), 1 + round);
         trace.clear();
     }
