@@ -5,6 +5,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/MainStates/Idle.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
@@ -44,6 +45,26 @@ void PrepStageStandIn(Game& game) {
     game.MainUtility->PrepStage->exec = PrepareMain;
 }
 
+// The older finish step's way to another stage, asked every frame as the win cycle asks it: held while a transition plays,
+// else the transition state of the name that the lookup gives, else the host's transition of that name.
+Ref<State> FinishTowardsTheNextStage(WinCycle& self) {
+    Game& game = self.game;
+    if (game.TransitionPlaying) return self.DeriveNextState("invalid");
+    const host::Act& act = game.CurrentAct();
+    if (!act.nextStageKey) return self.DeriveNextState("idle");
+    const std::string name = game.TransitionLookup(game.StageName(), *act.nextStageKey);
+    if (game.TransitionStates.Find(name)) return self.DeriveNextState(name);
+    game.Slot->StartTransition(name);
+    return self.DeriveNextState("invalid");
+}
+
+void WinCycleStandIn(Game& game) {
+    if (game.MainStates.Find("winCycle")) return;
+    const Ref<WinCycle> winCycle = game.Make<WinCycle>("winCycle");
+    winCycle->exec = FinishTowardsTheNextStage;
+    game.MainStates.winCycle = winCycle;
+}
+
 // How often the start-up events were raised, from the game's own start-up on, before the host listens.
 struct Heard {
     std::map<std::string, int, std::less<>> events;
@@ -56,6 +77,7 @@ void CountStartUpEvents(Game& game) {
 
 const Module modules[] = {
     {"tests/archive-walk", "MainStates/MainIdle", IdleStandIn},
+    {"tests/archive-walk", "MainStates/MainWinCycle", WinCycleStandIn},
     {"tests/archive-walk", "MainUtility/MainPrepStage", PrepStageStandIn},
     {"tests/archive-walk", "Main", CountStartUpEvents},
 };
@@ -84,27 +106,32 @@ struct ArchiveConfiguration : testing::Test {
         for (int frame = 0; frame < most && !condition(); ++frame) session.Step();
         return condition();
     }
-    bool Traced(std::string_view text) const {
-        return std::ranges::any_of(trace, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    // The first line of the trace from `from` on that holds the text; the trace's size where none does.
+    std::size_t Line(std::string_view text, std::size_t from = 0) const {
+        while (from < trace.size() && trace[from].find(text) == std::string::npos) ++from;
+        return from;
+    }
+    bool Traced(std::string_view text) const { return Line(text) < trace.size(); }
+    // The host's procedures are no states: calling them changes no state and raises no state's events.
+    void NoStateEventsOf(std::initializer_list<std::string_view> procedures) const {
+        for (const std::string_view procedure : procedures)
+            for (const std::string_view stage : {"Main", "Bonus"})
+                for (const std::string_view edge : {":Start", ":End"})
+                    EXPECT_FALSE(Traced(Cat("event ", stage, procedure, edge))) << stage << procedure << edge;
     }
     // The host's answer to a request for a spin of the stage.
     void Spin(std::string_view stage) {
         ASSERT_TRUE(session.host.DoGame(stage)) << stage;
         ASSERT_TRUE(Until([&] { return !game().WAIT_FOR_SERVER_RESPONSE; })) << stage;
     }
-    // A main spin that awards the free spins, and the way the main stage's finish takes: the name that the lookup gives,
-    // which the main stage resolves to the transition state of that name where there is one, else hands to the host.
+    // A main spin that awards the free spins, presented by the win cycle, whose finish takes the way to the bonus.
     void EnterTheBonus() {
         session.host.ArmGaffe("bonus");
         Spin("Main");
         const host::Act& act = game().GameResults["Main"].acts[1];
         ASSERT_EQ(act.nextStageKey, "Bonus");
-        const std::string name = game().TransitionLookup("Main", *act.nextStageKey);
-        ASSERT_EQ(name, "TransitionIntro");
-        if (game().TransitionStates.Find(name))
-            game().CurrentMainState = game().CurrentMainState->DeriveNextState(name);
-        else
-            game().Slot->StartTransition(name);
+        ASSERT_EQ(game().TransitionLookup("Main", *act.nextStageKey), "TransitionIntro");
+        game().CurrentMainState = game().MainStates.Find("winCycle");
         ASSERT_TRUE(Until([&] { return session.StateName() == "Bonus:idle" && session.host.Transition().empty(); })) << session.StateName();
     }
     // The free spins played, then the bonus's new bet finds none left and starts the way back itself.
@@ -170,9 +197,17 @@ TEST_F(ArchiveConfiguration, TheHostsIntroSwapsIntoTheBonusAndEveryRoundFindsIts
         EnterTheBonus();
         EXPECT_TRUE(Traced("transition TransitionIntro"));
         EXPECT_THAT(trace, Not(Contains(HasSubstr("state Main:Transition"))));
+        // Beside the host's intro the states go on: the bonus's first one draws under the rest of the movie and counts only
+        // once the intro is over.
+        const std::size_t swap = Line("swap Main Bonus"), end = Line("transition end", swap);
+        EXPECT_LT(Line("event BonusfreeSpinMeterRollup:Start", swap), end) << round;
+        EXPECT_LT(Line("console DrawSymbols", swap), end) << round;
+        EXPECT_GT(Line("FSIncrement", swap), end) << round;
         EXPECT_EQ(game().BonusStage->totalSpins(), game().GameResults["Main"].acts[1].nextStageSpins) << round;
         LeaveTheBonus();
         EXPECT_EQ(Heard("OnStageStart:Main"), 1 + round);
+        NoStateEventsOf(
+            {"TransitionIntroStart", "TransitionIntro", "BonusCompleteStart", "BonusComplete", "MathscreenStart", "Mathscreen"});
         trace.clear();
     }
     EXPECT_EQ(Heard("JustBootedUp"), 1);
