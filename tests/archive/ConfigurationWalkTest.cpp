@@ -147,7 +147,7 @@ struct ArchiveConfiguration : testing::Test {
     }
 };
 
-TEST_F(ArchiveConfiguration, BootsIntoTheRestingMainStageWithTheLaunchAndOneBootUp) {
+TEST_F(ArchiveConfiguration, BootsIntoTheRestingMainStageWithOneBootUp) {
     EXPECT_EQ(config.layers.front().name, "archive");
     EXPECT_EQ(session.StateName(), "Main:idle");
     EXPECT_EQ(Heard("OnStageStart:Main"), 1);
