@@ -5,17 +5,12 @@ namespace rw {
 namespace {
 
 const Module pending[] = {
-    Module{"Library/IntelliSymbols"},
     Module{"Library/SuperSymbols"},
-    Module{"Library/Reel"},
-    Module{"Library/SpinnerConfig"},
-    Module{"Library/Symbol"},
     Module{"Platform/PROTOTYPE/Platform_PROTOTYPE"},
     Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},
     Module{"ReelTumbler"},
     Module{"IndependentReelSpinner"},
-    Module{"ReelSpinner"},
     Module{"VisibleSymbolAttr"},
     Module{"MainStates/MainIdle"},
     Module{"MainStates/MainWait"},
