@@ -52,6 +52,8 @@ const Borrowing borrowing{"archive",
                               "Library/State",
                               "Library/Symbol",
                               "Library/UIButton",
+                              "MainStates/MainBell",
+                              "MainStates/MainPreshow",
                               "MainUtility/MainCommonRender",
                               "MakeComponents",
                               "Platform",
@@ -63,6 +65,7 @@ const Borrowing borrowing{"archive",
                               "TransitionLookup",
                               "TransitionState",
                               "UnderscoreMusic",
+                              "VisibleSymbolAttr",
                           }};
 
 }  // namespace
