@@ -189,7 +189,8 @@ TEST_F(ArchivedPreShow, AShadedLineNeedsItsSizesAndGrowsAtOnceWithoutATime) {
     EXPECT_THAT(testHost.log.Starting("Main.PAYLINE_OBJ1"), ElementsAre("Main.PAYLINE_OBJ1 shadelen 1.5 1.25 1 false"));
     EXPECT_THAT(testHost.log.Starting("Main.DrawPaylineWithProps"), ElementsAre("Main.DrawPaylineWithProps 1 PAYLINE_OBJ1"));
 
-    for (const char* key : {"PRESENTATION.PRESHOW.TAIL_LENGTH", "PRESENTATION.PRESHOW.MAX_PAYLINES_PER_BUCKET"}) {
+    for (const char* key : {"PRESENTATION.PRESHOW.TAIL_LENGTH", "PRESENTATION.PRESHOW.TAIL_OVERFLOW", "PRESENTATION.PRESHOW.ANIMATE_LENGTH",
+                            "PRESENTATION.PRESHOW.MAX_PAYLINES_PER_BUCKET"}) {
         const Tree kept = game.LYT.Find(key);
         game.LYT.Erase(key);
         Enter("elsewhere");
