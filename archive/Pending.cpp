@@ -6,14 +6,11 @@ namespace {
 
 const Module pending[] = {
     Module{"Library/SuperSymbols"},
-    Module{"Library/Reel"},
-    Module{"Library/SpinnerConfig"},
     Module{"Platform/PROTOTYPE/Platform_PROTOTYPE"},
     Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},
     Module{"ReelTumbler"},
     Module{"IndependentReelSpinner"},
-    Module{"ReelSpinner"},
     Module{"MainStates/MainIdle"},
     Module{"MainStates/MainWait"},
     Module{"MainStates/MainPaytable"},
