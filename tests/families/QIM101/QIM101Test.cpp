@@ -205,12 +205,12 @@ TEST(QIM101, TheExpandStatePlaysTheMarkedReelsMoviesAndMovesOn) {
     EXPECT_THAT(play.Lines({"PlaySound \"WWExpand\""}), Not(IsEmpty()));
 }
 
-// The capture intro draws no envelopes, puts back the layout's switch after it, and starts the bonus underscore once the
-// initiate music has ended.
-TEST(QIM101, TheCaptureIntroStartsTheUnderscoreAndRestoresTheEnvelopes) {
+// The capture intro draws no envelopes, turns them on for every later transition whatever the layout's switch, and starts the
+// bonus underscore once the initiate music has ended.
+TEST(QIM101, TheCaptureIntroStartsTheUnderscoreAndTurnsTheEnvelopesOn) {
     Play play(PackConfig("family-QIM101", "[layout.PRESENTATION]\nSHOW_TRANSITION_ENVELOPE = \"FALSE\"\n"), "TABLET/VRX");
     Game& game = play.game();
-    const std::string layout = game.Platform->UI->Ext<MobileUI>().TransitionEnvelope;
+    ASSERT_EQ(game.Platform->UI->Ext<MobileUI>().TransitionEnvelope, "FALSE");
     play.Start("bonus-summary");
     ASSERT_TRUE(play.Until("Bonus:CaptureIntro", 20000));
     play.session.Step();
@@ -218,7 +218,7 @@ TEST(QIM101, TheCaptureIntroStartsTheUnderscoreAndRestoresTheEnvelopes) {
     const int captureStart = play.FrameOf("state Bonus:CaptureIntro");
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup", 2000));
     play.session.Step();
-    EXPECT_EQ(game.Platform->UI->Ext<MobileUI>().TransitionEnvelope, layout);
+    EXPECT_EQ(game.Platform->UI->Ext<MobileUI>().TransitionEnvelope, "TRUE");
     const std::vector<std::string> underscores = play.Lines({"PlaySound \"Underscore\""});
     ASSERT_EQ(underscores.size(), 1u);
     EXPECT_GE(std::stoi(underscores.front()), captureStart);
