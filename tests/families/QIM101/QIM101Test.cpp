@@ -66,6 +66,17 @@ TEST(QIM101, TheLadderClimbsToTheHostsTierAndPaysTheActsWinOnEveryPlatform) {
         }
 }
 
+// In a tournament the ladder writes its tiers as the tournament bet's, not monetary: abbreviated by the family's own format
+// on phones, by the common one on tablets; and it still ends through the summary.
+TEST(QIM101, TheTournamentConfigurationWritesTheLadderInTheTournamentsFormat) {
+    for (const auto& [platform, tier] : {std::pair{"SMARTPHONE/VRX", "\"1.5M\""}, {"TABLET/VRX", "\"1,500K\""}}) {
+        Play play(PackConfig("family-QIM101-tournament"), platform);
+        PlayRound(play, "ladder-climb");
+        EXPECT_EQ(LadderStates(play).back(), "Main:returnFromBonus") << platform;
+        EXPECT_THAT(play.Lines({"\"JackpotFontDim\"", tier}), Not(IsEmpty())) << platform;
+    }
+}
+
 // A level gained during the ladder's act shows its pop-ups after the roll-up, over the board, and before the summary.
 TEST(QIM101, ALevelGainedDuringTheLadderComesBeforeTheSummary) {
     Play play(PackConfig("family-QIM101"), "TABLET/VRX");
