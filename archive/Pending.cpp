@@ -17,11 +17,8 @@ const Module pending[] = {
     Module{"IndependentReelSpinner"},
     Module{"ReelSpinner"},
     Module{"VisibleSymbolAttr"},
-    Module{"MainStates/MainIdle"},
-    Module{"MainStates/MainWait"},
     Module{"MainStates/MainPaytable"},
     Module{"MainStates/MainLowCredits"},
-    Module{"MainStates/MainSpin"},
     Module{"MainStates/MainAnimate"},
     Module{"MainStates/MainPreshow"},
     Module{"MainStates/MainWinCycle"},
@@ -30,16 +27,10 @@ const Module pending[] = {
     Module{"MainStates/MainBell"},
     Module{"MainStates/MainReturnFromBonus"},
     Module{"MainStates/MainReturnFromBonusWinCycle"},
-    Module{"MainUtility/MainDrawSymbols"},
     Module{"MainUtility/MainParseAwards"},
-    Module{"MainUtility/MainFinishAct"},
-    Module{"MainUtility/MainNewBet"},
     Module{"MainUtility/MainStackCheck"},
-    Module{"MainUtility/MainPrintAwardList"},
     Module{"MainUtility/MainDescribeAward"},
     Module{"MainUtility/MainGotoWinCycle"},
-    Module{"MainUtility/MainPrepStage"},
-    Module{"MainUtility/MainCashPrompt"},
 };
 
 }  // namespace

@@ -282,13 +282,18 @@ void OnSpinEnd(Spin& self, State*) {
     self.game.Event->Trigger("SpinStateEnded");
 }
 
+void EndSlammedSound(Spin& self) {
+    Game& game = self.game;
+    const SpinSound& sound = self.Ext<SpinSound>();
+    if (sound.Slammed && !game.LYT.IsSet("SOUND.SPIN_SOUND.FADE_ON_SLAM") && sound.SpinSoundName)
+        game.Stage->StopSound(*sound.SpinSoundName);
+}
+
 // The reels have stopped: the beat wait, a replay's real spin, or the act's presentation.
 std::string AfterReels(Spin& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    SpinSound& sound = self.Ext<SpinSound>();
-    if (sound.Slammed && !game.LYT.IsSet("SOUND.SPIN_SOUND.FADE_ON_SLAM") && sound.SpinSoundName)
-        game.Stage->StopSound(*sound.SpinSoundName);
+    self.EndSlammedSound();
     if (self.waitForBeat.value_or(false)) {
         const int beat = game.Sound->GetCurrentBeat("Underscore", *self.mspb);
         if (self.curBeat.value_or(0) == 0) self.curBeat = beat;
@@ -302,7 +307,7 @@ std::string AfterReels(Spin& self) {
         // The replayed position is set: the real spin starts from it.
         main.replaySpin = false;
         self.SpinBegin();
-        sound.Slammed = false;
+        self.Ext<SpinSound>().Slammed = false;
         return "spin";
     }
     return self.DetermineNextState();
@@ -354,6 +359,7 @@ void Load(Game& game) {
     spin->ReplayReelsNeedSetting = ReplayReelsNeedSetting;
     spin->CheckReelsForReplay = CheckReelsForReplay;
     spin->SpinBegin = SpinBegin;
+    spin->EndSlammedSound = EndSlammedSound;
     spin->HandleSpinFadeSound = HandleSpinFadeSound;
     spin->ReturnToSpin = [](Spin&, std::string_view) {};
     spin->GetSpinDuration = GetSpinDuration;

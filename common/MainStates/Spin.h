@@ -31,6 +31,8 @@ struct Spin : Kind<Spin, State> {
     HOOK(ReplayReelsNeedSetting, bool());
     HOOK(CheckReelsForReplay, bool());
     HOOK(SpinBegin, void());
+    // The reels have stopped: a slammed spin's sound stops there, unless the layout fades it on a slam.
+    HOOK(EndSlammedSound, void());
     HOOK(HandleSpinFadeSound, void());
     // Called with finish act's answer when an act without awards leads to the next act.
     HOOK(ReturnToSpin, void(std::string_view next));

@@ -1,35 +1,32 @@
-// The older generation's drawing of the symbols, its symbol attributes and its act's finish come with their own modules;
-// until each has one, the test layer "tests/archive-flow" stands in for it, and gives a member only where the older
-// generation's module of the path has not. The stand-ins do what the transitions and the bonus states ask of them and no more.
+// The older generation's symbol library and symbol attributes come with their own modules; until each exists, the test layer
+// "tests/archive-flow" stands in for it, and gives a member only where the older generation's module of the path has not. The stand-ins do
+// what the transitions and the bonus states ask of them and no more.
 #include "common/Game.h"
+#include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
-#include "common/MainUtility/MainDrawSymbols.h"
-#include "common/MainUtility/MainFinishAct.h"
 #include "common/StageUtility.h"
 
 namespace rw::test {
 namespace {
 
-void DrawSymbolsStandIn(Game& game) {
-    if (game.MainUtility->DrawSymbols) return;
-    game.MainUtility->DrawSymbols = game.Make<DrawSymbols>();
-    game.MainUtility->DrawSymbols->exec = [](DrawSymbols& self, std::optional<double>) { self.game.Print("DrawSymbols"); };
-}
-
 void VisibleSymbolAttrStandIn(Game& game) {
     if (!game.VisibleSymbolAttr) game.VisibleSymbolAttr = game.Make<VisibleSymbolAttr>();
 }
 
-void FinishActStandIn(Game& game) {
-    if (game.MainUtility->finishAct) return;
-    game.MainUtility->finishAct = game.Make<FinishAct>();
-    game.MainUtility->finishAct->exec = [](FinishAct&, bool) { return std::string("idle"); };
+// A resting symbol's drawing, printed.
+void SymbolStandIn(Game& game) {
+    if (game.Symbol) return;
+    game.Symbol = game.Make<Symbol>();
+    game.Symbol->Draw = [](Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int>, std::optional<double>,
+                           std::optional<double>, std::optional<double>, std::optional<double>, std::optional<double>) {
+        self.game.Print("Symbol {} {} {}", reel, segment, sprite);
+        return std::optional<Point>();
+    };
 }
 
 const Module modules[] = {
-    {"tests/archive-flow", "MainUtility/MainDrawSymbols", DrawSymbolsStandIn},
+    {"tests/archive-flow", "Library/Symbol", SymbolStandIn},
     {"tests/archive-flow", "VisibleSymbolAttr", VisibleSymbolAttrStandIn},
-    {"tests/archive-flow", "MainUtility/MainFinishAct", FinishActStandIn},
 };
 
 }  // namespace

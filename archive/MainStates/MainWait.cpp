@@ -1,0 +1,17 @@
+// The older wait gives the host a minute to answer before it gives up; otherwise it is the framework's.
+#include "common/Game.h"
+#include "common/MainStates/Wait.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    Wait& wait = *game.MainStates.wait;
+    wait.MaxWaitTime = 60;
+    wait.MaxErrorMsgTime = 10;
+}
+
+const Module module{"MainStates/MainWait", Load};
+
+}  // namespace
+}  // namespace rw
