@@ -27,10 +27,7 @@ const Module pending[] = {
     Module{"MainStates/MainBell"},
     Module{"MainStates/MainReturnFromBonus"},
     Module{"MainStates/MainReturnFromBonusWinCycle"},
-    Module{"MainUtility/MainParseAwards"},
     Module{"MainUtility/MainStackCheck"},
-    Module{"MainUtility/MainDescribeAward"},
-    Module{"MainUtility/MainGotoWinCycle"},
 };
 
 }  // namespace

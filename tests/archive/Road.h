@@ -42,11 +42,32 @@ struct ArchiveRoad {
         if (!game.MainStates.returnFromBonus) game.MainStates.returnFromBonus = Resting(game.Make<ReturnFromBonus>("returnFromBonus"));
         if (!game.MainStates.animate) game.MainStates.animate = Resting(game.Make<Animate>("animate"));
         game.LYT.Set("SPINNER.DURATION", 2);
+        for (const char* stage : {"Main", "Bonus"}) {
+            const std::string rollup = Cat("ROLLUP.", stage, ".");
+            game.LYT.Set(Cat(rollup, "NUM_ROLLUP"), 3);
+            game.LYT.Set(Cat(rollup, "ROLLUP_1"), 1);
+            game.LYT.Set(Cat(rollup, "ROLLUP_2"), 5);
+            game.LYT.Set(Cat(rollup, "TERM_OFFSET"), 0);
+        }
+        game.LYT.Set("ROLLUP.CELEBRATION.CAP", 50);
+        game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 10);
+        game.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
         for (const Ref<StageUtility>& utility : {game.MainUtility, game.BonusUtility}) {
             if (!utility) continue;
             for (int reel = 1; reel <= 5; ++reel)
                 for (int segment = 1; segment <= 3; ++segment) utility->VisibleSymbols.Grow(reel).Grow(segment) = (reel + segment) % 10;
-            if (utility->BuildSymbolAttr) utility->BuildSymbolAttr();
+            if (utility->BuildSymbolAttr) {
+                utility->BuildSymbolAttr();
+                continue;
+            }
+            // Until the symbol attributes' module exists, the cells as it would make them.
+            Grid<SymbolCell>& cells = utility->symbolAttr.emplace();
+            for (int reel = 1; reel <= 5; ++reel)
+                for (int segment = 1; segment <= 3; ++segment) {
+                    SymbolCell& cell = cells.Grow(reel).Grow(segment);
+                    cell.index = utility->VisibleSymbols[reel][segment];
+                    cell.name = testHost.symbolNames[cell.index];
+                }
             utility->ReelSpinner = MakeReels();
         }
         Platform& platform = *game.Platform;
