@@ -105,16 +105,18 @@ TEST_F(ArchivedFinishAct, CoinInFillsTheHostsCreditsToTenThousand) {
 }
 
 TEST_F(ArchivedFinishAct, TheRestingReelsDrawTheirShownCellsThenWhatTheRecordAdds) {
+    testHost.main.sprites = {"Replaced", "M1", "M2", "M3", "F5", "F6", "F7", "F8", "F9", "WW", "B1"};
     FindCell(main.SymbolAttr(), 2, 3)->show = false;
     FindCell(main.SymbolAttr(), 1, 1)->name = "Replaced";
     main.DrawAboveSymbols = [](StageUtility& self) { self.game.Print("above"); };
     testHost.printed.clear();
+    testHost.log.clear();
     (*main.DrawSymbols)(std::nullopt);
-    const std::vector<std::string>& printed = testHost.printed;
-    EXPECT_EQ(printed.size(), 15u);
-    EXPECT_EQ(printed.front(), "Symbol 1 1 Replaced");
-    EXPECT_THAT(printed, testing::Not(testing::Contains("Symbol 2 3 M3")));
-    EXPECT_EQ(printed.back(), "above");
+    const std::vector<std::string> drawn = Logged("Main.DrawSprite");
+    EXPECT_EQ(drawn.size(), 14u) << "every cell but the hidden one";
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_THAT(drawn.front(), testing::StartsWith("Main.DrawSprite Replaced "));
+    EXPECT_THAT(testHost.printed, ElementsAre("above"));
 }
 
 }  // namespace

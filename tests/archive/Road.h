@@ -35,7 +35,7 @@ struct ArchiveRoad {
     Game& game;
     TestHost& testHost = archive.testHost;
 
-    explicit ArchiveRoad(std::vector<Layer> layers = {StandIns}) : game(archive.Boot(std::move(layers))) {
+    explicit ArchiveRoad(std::vector<Layer> layers = {}) : game(archive.Boot(std::move(layers))) {
         for (const char* name : {"bell", "preShow", "lowCredits", "explode"})
             if (!game.MainStates.Find(name)) game.MainStates.Add(Resting(game.Make<State>(name)));
         if (!game.MainStates.winCycle) game.MainStates.winCycle = Resting(game.Make<WinCycle>("winCycle"));
@@ -56,18 +56,7 @@ struct ArchiveRoad {
             if (!utility) continue;
             for (int reel = 1; reel <= 5; ++reel)
                 for (int segment = 1; segment <= 3; ++segment) utility->VisibleSymbols.Grow(reel).Grow(segment) = (reel + segment) % 10;
-            if (utility->BuildSymbolAttr) {
-                utility->BuildSymbolAttr();
-                continue;
-            }
-            // Until the symbol attributes' module exists, the cells as it would make them.
-            Grid<SymbolCell>& cells = utility->symbolAttr.emplace();
-            for (int reel = 1; reel <= 5; ++reel)
-                for (int segment = 1; segment <= 3; ++segment) {
-                    SymbolCell& cell = cells.Grow(reel).Grow(segment);
-                    cell.index = utility->VisibleSymbols[reel][segment];
-                    cell.name = testHost.symbolNames[cell.index];
-                }
+            utility->BuildSymbolAttr();
             utility->ReelSpinner = MakeReels();
         }
         Platform& platform = *game.Platform;

@@ -33,7 +33,7 @@ int Chosen(Game& game) {
 
 struct ArchivedTransitionStates : testing::Test {
     ArchiveGame archive;
-    Game& game = archive.Boot({StandIns});
+    Game& game = archive.Boot();
     TestHost& testHost = archive.testHost;
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
