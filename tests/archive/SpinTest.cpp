@@ -8,6 +8,7 @@
 #include "common/ReelSpinSound.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
+#include "host/Basic.h"
 #include "tests/archive/Road.h"
 
 namespace rw::test {
@@ -131,17 +132,42 @@ TEST_F(ArchivedSpin, ATumbleLastsAsItsCellFallsAndRefusesALayoutWithoutGravity) 
     EXPECT_DOUBLE_EQ(spin.GetSpinDuration(), 2);
 }
 
-TEST_F(ArchivedSpin, ALaterActOfATumbleStartsFromThePopsAndAReplayOfATumbleSeeksNothing) {
+TEST_F(ArchivedSpin, TheBonusSpinsAndWaitsInTheMainStatesOnItsOwnStage) {
+    for (const char* name : {"spin", "wait"}) EXPECT_EQ(game.SlotState->Lookup("Bonus", name), game.MainStates.Find(name)) << name;
+    Sound({{"TYPE", "SEQUENTIAL"}, {"COUNTER", "2"}});
+    game.Stage = game.BonusStage;
+    Result({ActOf(0)}, "Bonus");
+    game.BonusUtility->CurrentAct = 1;
+    game.CurrentBonusState = game.SlotState->Lookup("Bonus", "spin");
+    EXPECT_NE(FramesWhile("spin"), "spin");
+    EXPECT_THAT(Logged("Bonus.PlaySound ReelSpin"), ElementsAre("Bonus.PlaySound ReelSpin1"));
+    EXPECT_THAT(Logged("Main.PlaySound"), testing::IsEmpty());
+    EXPECT_THAT(Reels().calls, ElementsAre("Start"));
+}
+
+// A developer host in replay mode.
+struct Replaying final : host::BasicDeveloper {
+    bool HasReplayManager() const override { return true; }
+    bool IsReplayMode() override { return true; }
+};
+
+TEST_F(ArchivedSpin, ALaterActOfATumbleStartsFromThePopsAndAReplayedTumbleSeeksNothing) {
+    Replaying replaying;
+    host::Developer* const developer = std::exchange(game.host.developer, &replaying);
+    List<host::Act>& acts = Result({ActOf(0), ActOf(0)});
+    acts[1].prevStops = List<int>{1, 2, 3, 4, 5};
+    EXPECT_TRUE(spin.ReplayCheck()) << "a replay sets the reels first";
     main.tumbling = true;
+    EXPECT_FALSE(spin.ReplayCheck()) << "a tumble starts from where it stands";
+
     static Grid<bool> pops{{true, false, false}};
     spin.Ext<OlderSpin>().PreviousPops = [](State&) -> const Grid<bool>* { return &pops; };
-    Result({ActOf(0), ActOf(0)});
-    Enter("spin");
-    Frame();
+    main.CurrentAct = 1;
+    spin.SpinBegin();
     main.CurrentAct = 2;
     spin.SpinBegin();
     EXPECT_THAT(Reels().calls, ElementsAre("Start", "Start pops"));
-    EXPECT_FALSE(spin.ReplayCheck());
+    game.host.developer = developer;
 }
 
 }  // namespace
