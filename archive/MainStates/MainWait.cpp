@@ -6,9 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    Wait& wait = *game.MainStates.wait;
-    wait.MaxWaitTime = 60;
-    wait.MaxErrorMsgTime = 10;
+    game.MainStates.wait->MaxWaitTime = 60;
 }
 
 const Module module{"MainStates/MainWait", Load};
