@@ -14,6 +14,7 @@
 #include "common/Platform.h"
 #include "common/ReelSpinSound.h"
 #include "common/StageUtility.h"
+#include "host/Mechanisms.h"
 
 namespace rw {
 namespace {
@@ -58,6 +59,15 @@ void OnSpinEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) 
     Quillon(game, "OnSpinEnd");
     EndSpinSound(game, {.p1 = next ? EventValue(*next) : EventValue()}, std::nullopt);
     previous(self, next);
+}
+
+const Grid<bool>* PreviousPops(State& self) {
+    Game& game = self.game;
+    const int act = game.Utility().CurrentAct;
+    const List<host::Act>& acts = game.CurrentResult().acts;
+    if (act <= 1 || act > acts.size()) return nullptr;
+    const host::TumbleAct* const tumble = acts[act - 1].FindExt<host::TumbleAct>();
+    return tumble && tumble->pops ? &*tumble->pops : nullptr;
 }
 
 void SpinBegin(Spin& self) {
@@ -118,7 +128,7 @@ void Load(Game& game) {
     spin.EndSlammedSound = [](Spin&) {};
     OlderSpin& older = spin.Ext<OlderSpin>();
     older.ReSpinSoundIndex = LayoutScenes(game).GetSceneInt(Scene, "RE_TUMBLE_COUNTER");
-    older.PreviousPops = [](State&) -> const Grid<bool>* { return nullptr; };
+    older.PreviousPops = PreviousPops;
     older.TumbleCell = [](State&, const Grid<bool>*) -> std::optional<FallingCell> { return std::nullopt; };
 
     // The framework's choice of the reel-spin sound and its frozen loop serve; when the sound is chosen and how it ends is the

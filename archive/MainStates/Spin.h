@@ -18,8 +18,8 @@ struct OlderSpin : Extension<State> {
     // The number of the last "ReSpin<n>" sound of an act after the first; RE_TUMBLE_COUNTER at load.
     int ReSpinSoundIndex = 0;
 
-    // The cells that the act before the current one popped, [reel][segment] from 1, or null for a fresh start. The host's
-    // record of them is not one that the base reaches yet: until it is, nothing pops, and a layer that reads it answers.
+    // The cells that the act before the current one popped, [reel][segment] from 1, or null for a fresh start: by default the
+    // host's record of that act (host::TumbleAct).
     HOOK(PreviousPops, const Grid<bool>*());
     // The cell of the tumbler's records whose fall times a tumble: from the last reel back, the first cell whose delay is not
     // 0 when there are pops, else the last reel's top cell. None while no tumbler keeps records.

@@ -9,6 +9,7 @@
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "host/Basic.h"
+#include "host/Mechanisms.h"
 #include "tests/archive/Road.h"
 
 namespace rw::test {
@@ -160,8 +161,7 @@ TEST_F(ArchivedSpin, ALaterActOfATumbleStartsFromThePopsAndAReplayedTumbleSeeksN
     main.tumbling = true;
     EXPECT_FALSE(spin.ReplayCheck()) << "a tumble starts from where it stands";
 
-    static Grid<bool> pops{{true, false, false}};
-    spin.Ext<OlderSpin>().PreviousPops = [](State&) -> const Grid<bool>* { return &pops; };
+    acts[1].Ext<host::TumbleAct>().pops = Grid<bool>{{true, false, false}};
     main.CurrentAct = 1;
     spin.SpinBegin();
     main.CurrentAct = 2;
