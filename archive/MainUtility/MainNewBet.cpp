@@ -1,5 +1,6 @@
 // The older new bet: off the prototype a tournament spends a spin first (or ends), and a spin starts without closing the
-// developer's gaffe. A request that the host refuses for want of credits gives the bet back to the meter.
+// developer's gaffe. A request that the host refuses for want of credits gives the bet back to the meter, and an answer that
+// the host gives at once is checked as the wait checks a later one.
 #include "common/Game.h"
 #include "common/MainStates/Wait.h"
 #include "common/Platform.h"
@@ -33,6 +34,8 @@ std::string StartSpin(NewBet& self) {
         game.Print("Waiting for server...");
         return "wait";
     }
+    // An answer given at once is checked as the wait checks one that comes later.
+    if (game.GameResults.contains(game.StageName())) CheckAnswer(*game.MainStates.wait, game.CurrentResult());
     game.SystemText->Update->NewBet();
     return "spin";
 }

@@ -38,6 +38,17 @@ TEST_F(ArchivedNewBet, ASpinTakesTheBetKeepsThePreviousActAndStartsAtOnceWhenThe
     EXPECT_TRUE(game.SPIN_BUTTON_WAIT);
 }
 
+TEST_F(ArchivedNewBet, AnAnswerGivenAtOnceIsCheckedToo) {
+    host::StageResult answer = ResultOf({ActOf(0)});
+    answer.acts[1].stops[3] = -1;
+    game.Ext<RoadAnswers>().queued.push_back(answer);
+    EXPECT_THROW(NewBet(), Error);
+    game.Stage = game.BonusStage;
+    answer.acts[1].stops[3] = testHost.stopCount + 4;
+    game.Ext<RoadAnswers>().queued.push_back(answer);
+    EXPECT_THROW((*game.BonusUtility->newBet)(), Error) << "the bonus's new bet starts its spins alike";
+}
+
 // The host refuses a spin whose bet the meter had already lost: the meter shows the host's credits again.
 TEST_F(ArchivedNewBet, ARefusedSpinGivesTheBetBackAndGoesToLowCredits) {
     game.MainStage->DoGame.Wrap([](Previous<&GameStage::DoGame> previous, GameStage& stage) {
