@@ -93,6 +93,14 @@ double GetSpinDuration(Previous<&Spin::GetSpinDuration> previous, Spin& self) {
     return std::sqrt(std::max(0.0, cell->howFarAwayItIsNow) / gravity / 24) + cell->delay;
 }
 
+// On independent reels a replay compares cell by cell.
+bool CheckReelsForReplay(Previous<&Spin::CheckReelsForReplay> previous, Spin& self) {
+    Game& game = self.game;
+    if (!Contains(game.Stage->GetMathFlags(), "Independent")) return previous(self);
+    const std::optional<host::Act>& before = game.MainUtility->newBet->PrevGameResults;
+    return before && IndependentCellsDiffer(game, *before);
+}
+
 bool ReplayCheck(Previous<&Spin::ReplayCheck> previous, Spin& self) {
     return !self.game.Utility().tumbling && previous(self);
 }
@@ -122,6 +130,7 @@ void Load(Game& game) {
     spin.SpinBegin = SpinBegin;
     spin.GetSpinDuration.Wrap(GetSpinDuration);
     spin.ReplayCheck.Wrap(ReplayCheck);
+    spin.CheckReelsForReplay.Wrap(CheckReelsForReplay);
     spin.ReturnToSpin.Wrap(ReturnToSpin);
     spin.GoToIdle.Wrap(GoToIdle);
     // The state ends its sound itself, as it ends.

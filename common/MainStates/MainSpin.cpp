@@ -20,6 +20,7 @@
 #include "common/SystemText.h"
 #include "host/Developer.h"
 #include "host/Host.h"
+#include "host/Mechanisms.h"
 
 namespace rw {
 namespace {
@@ -327,6 +328,19 @@ Ref<State> SpinFrame(Spin& self) {
 }
 
 }  // namespace
+
+bool IndependentCellsDiffer(Game& game, const host::Act& previous) {
+    const host::IndependentAct* const before = previous.FindExt<host::IndependentAct>();
+    if (!before || !before->independentStops) Fail("the act has no independentStops");
+    const Grid<int>& shown = *before->independentStops;
+    const host::IndependentAct* const fields = game.CurrentAct().FindExt<host::IndependentAct>();
+    if (!fields || !fields->prevStops) Fail("the act has no prevStops");
+    const Grid<int>& replayed = *fields->prevStops;
+    for (int reel = 1; reel <= shown.size(); ++reel)
+        for (int segment = 1; segment <= shown[reel].size(); ++segment)
+            if (!replayed.Has(reel) || replayed[reel].ValueOr(segment, -1) != shown[reel][segment]) return true;
+    return false;
+}
 
 void RestartSpinInPlace(Spin& spin) {
     Game& game = spin.game;

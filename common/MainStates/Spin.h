@@ -69,6 +69,10 @@ void FadeSpinSound(Spin& self, const SpinFadeRule& rule = {});
 // It takes itself off the list once the sound is silent; a holder may take it off sooner.
 Ref<SpecialFunction> AddSpinSoundFade(Game& game, double start, double length, const SpinFadeRule& rule = {});
 
+// On a stage of independent reels: whether any cell of the current act's picture before the replay (its prevStops) shows
+// another stop than the same cell of the previous act's independentStops; an Error where either record is missing.
+bool IndependentCellsDiffer(Game& game, const host::Act& previous);
+
 // Starts the spin state again without a change of state, as the state machine would on entering it: for the next act of a
 // spin after an act without awards, when finish act names the spin state itself.
 void RestartSpinInPlace(Spin& spin);

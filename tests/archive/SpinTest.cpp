@@ -170,5 +170,20 @@ TEST_F(ArchivedSpin, ALaterActOfATumbleStartsFromThePopsAndAReplayedTumbleSeeksN
     game.host.developer = developer;
 }
 
+TEST_F(ArchivedSpin, AReplayOnIndependentReelsSeeksWhenAnyCellShowsAnotherStop) {
+    testHost.mathFlags["Main"] = "Independent";
+    host::Act previous = ActOf(0);
+    previous.Ext<host::IndependentAct>().independentStops = Grid<int>{{1, 2}, {3, 4}};
+    main.newBet->PrevGameResults = previous;
+    List<host::Act>& acts = Result({ActOf(0)});
+    std::optional<Grid<int>>& before = acts[1].Ext<host::IndependentAct>().prevStops;
+    before = Grid<int>{{1, 2}, {3, 4}};
+    EXPECT_FALSE(spin.ReplayReelsNeedSetting());
+    (*before)[2][1] = 5;
+    EXPECT_TRUE(spin.ReplayReelsNeedSetting());
+    before.reset();
+    EXPECT_THROW(spin.ReplayReelsNeedSetting(), Error);
+}
+
 }  // namespace
 }  // namespace rw::test
