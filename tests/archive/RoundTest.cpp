@@ -104,10 +104,13 @@ struct ArchiveRounds : testing::Test {
         const std::string next = inCycle ? (*g.MainUtility->finishAct)(true) : (*g.MainUtility->newBet)();
         g.CurrentMainState = g.MainStates.Find(next);
         session.Step();
-        // In the bonus the platform's exit from its idle starts each free spin.
+        // In the bonus the platform's exits from its idle and its resting win cycle start each free spin.
         const auto pressInTheBonus = [&] {
-            if (session.StateName() != "Bonus:idle" || session.host.RequestPending() || !session.host.Transition().empty()) return;
-            const std::string spin = (*g.BonusUtility->newBet)();
+            if (session.host.RequestPending() || !session.host.Transition().empty()) return;
+            std::string spin = "invalid";
+            if (session.StateName() == "Bonus:idle") spin = (*g.BonusUtility->newBet)();
+            const bool cycled = g.BonusUtility->allAwardsShown && !g.RollupPlayer->IsRollingUp();
+            if (session.StateName() == "Bonus:winCycle" && cycled) spin = (*g.BonusUtility->finishAct)(true);
             if (spin != "invalid") g.CurrentBonusState = g.SlotState->Lookup("Bonus", spin);
         };
         EXPECT_TRUE(Until([&] {
