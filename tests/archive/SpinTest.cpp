@@ -170,6 +170,18 @@ TEST_F(ArchivedSpin, ALaterActOfATumbleStartsFromThePopsAndAReplayedTumbleSeeksN
     game.host.developer = developer;
 }
 
+// The previous spin replaced symbols that the replayed act does not know of: the reels are set to be sure.
+TEST_F(ArchivedSpin, AReplayWithoutTheReplacementBeforeItSetsTheReels) {
+    host::Act previous = ActOf(0);
+    previous.replacement = host::Act::Replacement{.reels = {{{3, 0}}}};
+    main.newBet->PrevGameResults = previous;
+    List<host::Act>& acts = Result({ActOf(0)});
+    acts[1].prevStops = previous.stops;
+    EXPECT_TRUE(spin.ReplayReelsNeedSetting());
+    acts[1].replacement = host::Act::Replacement{.prev = {{{3, 0}}}};
+    EXPECT_FALSE(spin.ReplayReelsNeedSetting()) << "the same replacement and stops need no seek";
+}
+
 TEST_F(ArchivedSpin, AReplayOnIndependentReelsSeeksWhenAnyCellShowsAnotherStop) {
     testHost.mathFlags["Main"] = "Independent";
     host::Act previous = ActOf(0);
