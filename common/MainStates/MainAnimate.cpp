@@ -68,7 +68,7 @@ host::Point LayoutZoomScale(Animate& self) {
     if (!self.zoomScale) {
         const Tree& lyt = game.LYT;
         EasingCurve& curve = self.Ext<ZoomCurve>().curve;
-        if (!curve) curve = GetEasing(game, lyt.Text("PRESENTATION.ANIMATE.ZOOM.EASING_FUNCTION"));
+        if (!curve) curve = GetLayoutEasing(game, "PRESENTATION.ANIMATE.ZOOM.EASING_FUNCTION");
         if (!self.animatestarttimer) self.animatestarttimer = game.Now();
         const double up = self.ScaleDuration * lyt.Number("PRESENTATION.ANIMATE.ZOOM.SCALE_UP_TIMER");
         const double down = self.ScaleDuration * lyt.Number("PRESENTATION.ANIMATE.ZOOM.SCALE_DOWN_TIMER");

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "common/Library/Events.h"
+#include "common/MainStates/WinCycle.h"
+
+namespace rw {
+
+// What only the older win cycle has: `winCycle.Ext<OlderWinCycle>()`, copied with the state into the bonus.
+struct OlderWinCycle : Extension<WinCycle> {
+    // The layout says exactly "FALSE" of continuous animation: an award's movies are rewound when the next award shows.
+    bool RewindsMovies = false;
+    // A win box without a size has been reported.
+    bool toldOfNoWinBox = false;
+    // The handler of "CelebrationEnd", called on the main win cycle: the loop sound of a tumbling win starts again.
+    GAME_HOOK(HandleCelebrationEnd, void(const EventArgs& event));
+};
+
+// The older drawing's members of the win cycle, which its module installs over the current ones.
+void LoadOlderWinCycleDrawing(WinCycle& winCycle);
+
+}  // namespace rw
