@@ -1,6 +1,6 @@
 // The older animate state. Beside the current one: its symbol movies draw on the layer "SymbolAnimation_Intro" while it
-// runs; a stage with a super stack never skips it; and once a winning cell's movie has played, a tumbling stage shows the
-// cell's win-cycle movie, holding the state until that movie has played too.
+// runs, where the layout has one; a stage with a super stack never skips it; and once a winning cell's movie has played, a tumbling stage
+// shows the cell's win-cycle movie, holding the state until that movie has played too.
 #include <optional>
 #include <string>
 
@@ -18,10 +18,13 @@ struct OlderAnimate {
     std::optional<int> SavedAnimLayer;
 };
 
+// A layout without an intro layer, as the current ones, keeps the animation layer.
 void OnStateStart(Previous<&State::OnStateStart> previous, State& state, State* before) {
     Game& game = state.game;
-    state.Ext<OlderAnimate>().SavedAnimLayer = game.Layer("SymbolAnimation");
-    game.LYT.Set("LAYERS.SymbolAnimation", game.Layer("SymbolAnimation_Intro"));
+    if (game.LYT.Has("LAYERS.SymbolAnimation_Intro")) {
+        state.Ext<OlderAnimate>().SavedAnimLayer = game.Layer("SymbolAnimation");
+        game.LYT.Set("LAYERS.SymbolAnimation", game.Layer("SymbolAnimation_Intro"));
+    }
     previous(state, before);
 }
 

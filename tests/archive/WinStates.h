@@ -23,10 +23,6 @@
 
 namespace rw::test {
 
-// The current modules that the older base does not load yet and its presentation states stand on. Each leaves the list
-// once the base loads a module of its own path.
-inline const Layer NotYetArchived{"common", {"Library/Symbol", "VisibleSymbolAttr"}};
-
 // What the presentation states' neighbours do in these tests: whether a roll-up runs or celebrates, and how the act ends.
 struct WinFlow {
     bool rollingUp = false, celebrating = false;
@@ -49,7 +45,7 @@ struct ArchivedWinStates {
     // A game with win movies, which the start-up's quality check does not reduce; the tests give each their own.
     Game& Boot() {
         archive.testHost.main.movies = {"B1"};
-        Game& booted = archive.Boot({NotYetArchived, StandIns});
+        Game& booted = archive.Boot({StandIns});
         archive.testHost.main.movies.clear();
         return booted;
     }
