@@ -4,13 +4,16 @@
 
 #include "archive/MainStates/OlderWinCycle.h"
 #include "common/Library/Events.h"
+#include "core/Error.h"
 #include "tests/archive/WinStates.h"
 
 namespace rw::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 
 struct ArchivedWinCycle : testing::Test, ArchivedWinStates {
     ArchivedWinCycle() {
@@ -133,6 +136,71 @@ TEST_F(ArchivedWinCycle, ALayoutWithoutACycleLengthChangesAwardEveryFrame) {
     winCycle.CycleLength = bootCycleLength;
     Enter(TheState(), 0);
     EXPECT_EQ(AwardsShown({0.01, 0.02, 0.03}), (std::vector{2, 3, 1}));
+}
+
+// The drawing.
+
+TEST_F(ArchivedWinCycle, AWinBoxWhoseArtHasNoSizeIsNotDrawnAndIsToldOnce) {
+    game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+    testHost.main.sprites.insert("WinBox");
+    const Award& award = game.CurrentAct().awards[1];
+    for (const auto& [width, height, boxes] : {std::tuple{256.0, 256.0, 2u}, {0.0, 256.0, 0u}, {256.0, 0.0, 0u}}) {
+        SCOPED_TRACE(testing::Message() << width << " by " << height);
+        winCycle.WinBoxSize = {.Width = width, .Height = height};
+        testHost.log.clear();
+        winCycle.DrawAward(award);
+        EXPECT_EQ(testHost.log.Starting("Main.DrawSprite WinBox").size(), boxes);
+    }
+    EXPECT_THAT(Printed("<!> The win box has no size"), ElementsAre(HasSubstr("WINCYCLE.WINBOX_WIDTH")));
+    EXPECT_DOUBLE_EQ(testHost.main.spriteDrawn["WinBox"].scaleX, 100.0 / 256);
+}
+
+TEST_F(ArchivedWinCycle, AZoomWhoseLayoutNamesNoKnownCurveIsAnErrorThatNamesTheKey) {
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", true);
+    game.LYT.Set("WINCYCLE.ZOOM.SCALE_UP_TIMER", 0.25);
+    game.LYT.Set("WINCYCLE.ZOOM.SCALE_DOWN_TIMER", 0.25);
+    testHost.main.movies.insert("M1WinCycle");
+    const Award& award = game.CurrentAct().awards[1];
+    for (const char* name : {"", "wobbly"}) {
+        SCOPED_TRACE(name);
+        if (*name) game.LYT.Set("WINCYCLE.ZOOM.EASING_FUNCTION", name);
+        EXPECT_THAT([&] { winCycle.DrawAward(award); }, ThrowsMessage<Error>(HasSubstr("WINCYCLE.ZOOM.EASING_FUNCTION")));
+    }
+    game.LYT.Set("WINCYCLE.ZOOM.EASING_FUNCTION", "linear");
+    winCycle.DrawAward(award);
+    // Zoomed, one layer above the higher of the symbol animations and the bezel.
+    EXPECT_EQ(testHost.main.movieDrawn["M1WinCycle"].layer, 11);
+}
+
+TEST_F(ArchivedWinCycle, ATumblingStagePlaysTheLoopMoviesOfEveryPreparedCellThroughout) {
+    testHost.main.movies = {"M1Loop", "M1WinCycle", "M2Loop"};
+    utility.AnimateMatrix[1][1] = utility.AnimateMatrix[2][1] = utility.AnimateMatrix[1][2] = true;
+    const Award& award = game.CurrentAct().awards[1];
+    for (const bool tumbling : {false, true}) {
+        SCOPED_TRACE(tumbling);
+        utility.tumbling = tumbling;
+        testHost.log.clear();
+        winCycle.DrawAward(award);
+        if (tumbling)
+            EXPECT_THAT(testHost.log.Starting("Main.DrawMovie"),
+                        ElementsAre("Main.DrawMovie M1Loop", "Main.DrawMovie M2Loop", "Main.DrawMovie M1Loop"));
+        else
+            EXPECT_THAT(testHost.log.Starting("Main.DrawMovie"), ElementsAre("Main.DrawMovie M1WinCycle", "Main.DrawMovie M1WinCycle"));
+    }
+}
+
+TEST_F(ArchivedWinCycle, ACellWithoutAMovieBlinksItsSpriteOnlyOutsideTheReducedPresentation) {
+    testHost.main.sprites.insert("M1");
+    winCycle.FlashLength = 0.5;
+    const Award& award = game.CurrentAct().awards[1];
+    for (const auto& [lite, now, sprites] : {std::tuple{false, 10.7, 2u}, {false, 10.2, 0u}, {true, 10.7, 0u}}) {
+        SCOPED_TRACE(testing::Message() << "lite " << lite << " at " << now);
+        game.LITE = lite;
+        testHost.now = now;
+        testHost.log.clear();
+        winCycle.DrawAward(award);
+        EXPECT_EQ(testHost.log.Starting("Main.DrawSprite M1").size(), sprites);
+    }
 }
 
 }  // namespace
