@@ -4,10 +4,12 @@
 // award and plays the highest win's loop sound; its messages swap on its last act only. An award's movies are rewound at
 // the next award only where the layout says "FALSE" of continuous animation, and a layout without a cycle length changes
 // award every frame. The drawing's differences are in MainWinCycleDrawing.cpp.
+#include "archive/MainStates/OlderAnimate.h"
 #include "archive/MainStates/OlderWinCycle.h"
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainStates/WinCycleExit.h"
@@ -87,8 +89,19 @@ Award* GetNextAward(Previous<&CycleAward::GetNextAward> previous, CycleAward& se
     return award;
 }
 
+// Beside the cells' movies, the super symbols of the award shown before: their cells have none of their own.
 void RewindMovies(Previous<&CycleAward::RewindMovies> previous, CycleAward& self, WinCycle& state, int before) {
-    if (state.Ext<OlderWinCycle>().RewindsMovies || self.game.LITE) previous(self, state, before);
+    Game& game = self.game;
+    if (!state.Ext<OlderWinCycle>().RewindsMovies && !game.LITE) return;
+    previous(self, state, before);
+    if (state.ShouldDoContinuousAnimation() || before == game.Utility().CurrentAward) return;
+    const Award* const award = game.CurrentAct().awards.Find(before);
+    if (!award || (state.ContinuousBonusAnimation && game.Symbol->Attr(award->type, "Bonus"))) return;
+    OlderAnimate& record = OlderAnimateOf(game);
+    for (const host::Cell& cell : award->involved)
+        if (!state.GetMovieForPosition(cell.reel + 1, cell.segment + 1)) record.GetSuperSymbolMovie(cell.reel + 1, cell.segment + 1);
+    const std::string& suffix = state.Ext<OlderWinCycle>().SuperSymbolExtension;
+    for (const auto& entry : std::exchange(record.SuperSymbolMovies, {})) game.Stage->RewindMovie(Cat(entry.first, suffix));
 }
 
 void HandleCelebrationEnd(Game& game, const EventArgs&) {

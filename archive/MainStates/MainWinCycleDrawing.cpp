@@ -2,13 +2,17 @@
 // movies and animates every prepared cell throughout; the payline follows the state's ShowPaylines; a cell without a movie
 // blinks its sprite only outside the reduced presentation, and is never faded; a movie cell's resting symbol is hidden
 // only where statics hide or the zoom is on, and nothing decorates it; a zoomed movie goes one layer above the higher of
-// the symbol animations and the bezel; a win box whose art has no size is not drawn.
+// the symbol animations and the bezel; a win box whose art has no size is not drawn; and a winning super symbol plays its
+// win-cycle movie once over its visible part, however many of its cells the award involves.
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "archive/MainStates/OlderAnimate.h"
 #include "archive/MainStates/OlderWinCycle.h"
 #include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/CellMovie.h"
 #include "common/MainStates/PaylineRule.h"
@@ -18,6 +22,8 @@
 
 namespace rw {
 namespace {
+
+using Award = host::Award;
 
 bool ShouldDoContinuousAnimation(WinCycle& self) {
     return self.game.Utility().tumbling || self.ContinuousAnimation;
@@ -50,6 +56,8 @@ void DrawCell(WinCycle& self, int reel, int segment, const std::string* movie, b
     if (zoom) {
         game.VisibleSymbolAttr->Hide(reel, segment);
         self.DrawSymbolMovieAtPosition(reel, segment, self.GetSpriteForPosition(reel, segment, drawing.award));
+    } else if (OlderAnimateOf(game).GetSuperSymbolMovie(reel, segment)) {
+        // The super symbol's movie, drawn once for all its cells after them.
     } else if (!game.LITE && !drawing.flashing) {
         self.DrawSymbolSpriteAtPosition(reel, segment, self.GetSpriteForPosition(reel, segment, drawing.award));
     }
@@ -75,6 +83,31 @@ void DrawWinBox(Previous<&WinCycle::DrawWinBox> previous, WinCycle& self, std::o
             self.WinBoxSize.Width, self.WinBoxSize.Height);
 }
 
+// The super symbols that the award's cells registered, each drawn once, and the record emptied for the next frame.
+void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Award& award) {
+    previous(self, award);
+    Game& game = self.game;
+    OlderAnimate& record = OlderAnimateOf(game);
+    if (record.SuperSymbolMovies.empty()) return;
+    OlderWinCycle& older = self.Ext<OlderWinCycle>();
+    const bool hide = game.MainStates.winCycle->HideStatics;
+    for (const auto& [movie, entries] : std::exchange(record.SuperSymbolMovies, {}))
+        for (const SuperSymbolEntry& entry : entries) {
+            older.DrawSuperSymbolMovieAtPosition(entry.reel, entry.segment, Cat(movie, older.SuperSymbolExtension), entry.size);
+            if (!hide) continue;
+            if (!game.HiddenSSTable.empty()) game.HiddenSSTable[entry.reel][entry.segment] = true;
+            // An entry in the rows above the window has no cell of its own there.
+            if (entry.segment > 0) game.VisibleSymbolAttr->Hide(entry.reel, entry.segment);
+        }
+}
+
+// DrawAward has rewound its own movies by now, so an ended one is rewound here, bar the bonus symbol's own.
+void DrawSuperSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view movie, SuperSize size) {
+    Game& game = self.game;
+    if (game.Symbol->Ext<SuperDraw>().Animate(reel, segment, movie, size, std::nullopt, std::nullopt)) return;
+    if (movie != game.Stage->GetSymbolName(game.Stage->GetBonusSymbol())) game.Stage->RewindMovie(movie);
+}
+
 }  // namespace
 
 void LoadOlderWinCycleDrawing(WinCycle& winCycle) {
@@ -85,6 +118,8 @@ void LoadOlderWinCycleDrawing(WinCycle& winCycle) {
     // The library's drawing of an award draws the cells from the movies that it knows, while DrawTexture is this one.
     winCycle.Ext<KnownCellDrawing>() = {.texture = DrawTexture, .drawing = DrawCell, .afterMovie = AfterMovie};
     winCycle.DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
+    winCycle.DrawAward.Wrap(DrawAward);
+    winCycle.Ext<OlderWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
     winCycle.DrawWinBox.Wrap(DrawWinBox);
     winCycle.DrawWinIndicator = winCycle.DrawWinBox;
 }

@@ -7,6 +7,8 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperSymbols.h"
+#include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
@@ -27,6 +29,8 @@ namespace rw::test {
 struct WinFlow {
     bool rollingUp = false, celebrating = false;
     std::string finish = "elsewhere";
+    // A super symbol's movie still plays.
+    bool superPlays = true;
 };
 
 // The older base with its win cycle and animate states on a 5x3 window whose symbols the test chooses, and recorded steps
@@ -140,6 +144,21 @@ struct ArchivedWinStates {
         return found;
     }
     std::string Current() const { return game.CurrentMainState->Name; }
+
+    // One super symbol "M1_2x2" over reels 1 and 2, rows 1 and 2, for the library that the base does not load yet; its movies
+    // are drawn as "super <movie> <reel> <row>" and play while WinFlow says so.
+    void OneSuperSymbol() {
+        SuperSymbols& supers = game.Ext<SuperSymbols>();
+        supers.FindSuperSymbolIndicator = [](Game&, int reel, int row, const Matrix&, const Matrix*) {
+            return reel <= 2 && row >= 1 && row <= 2 ? IndicatorCell{.reel = 1, .segment = 1} : IndicatorCell{};
+        };
+        supers.GetSuperSymbol = [](Game&, int, int) { return SuperSymbolInfo{.name = "M1_2x2", .size = {2, 2}, .symbol = 2}; };
+        game.Symbol->Ext<SuperDraw>().Animate = [](Symbol& self, int reel, int row, std::string_view movie, SuperSize,
+                                                   std::optional<double>, std::optional<int>) {
+            self.game.Print("super {} {} {}", movie, reel, row);
+            return self.game.Ext<WinFlow>().superPlays;
+        };
+    }
 };
 
 }  // namespace rw::test

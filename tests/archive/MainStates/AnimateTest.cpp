@@ -1,6 +1,7 @@
 // The older animate state: its own draw layer, its skip rule, and a tumbling stage's win-cycle movie after the symbol's.
 #include <gmock/gmock.h>
 
+#include "archive/MainStates/OlderAnimate.h"
 #include "tests/archive/WinStates.h"
 
 namespace rw::test {
@@ -73,6 +74,46 @@ TEST_F(ArchivedAnimate, OnATumblingStageTheWinCycleMovieFollowsTheSymbolsAndHold
         EXPECT_EQ(1 + FramesUntilItLeaves(), frames);
         EXPECT_EQ(testHost.log.Starting("Main.DrawMovie").back(), Cat("Main.DrawMovie ", second));
     }
+}
+
+TEST_F(ArchivedAnimate, ASuperStackPlaysAcrossItsReelsInPlaceOfTheirCellsAndASlamStopsItsSound) {
+    testHost.main.movies = {"M1", "M1_2Reels"};
+    testHost.main.movieFrames = 5;
+    Animated(1, 1);
+    utility.stackMovies.emplace().push_back({.startReel = 1, .width = 2, .symbolName = "M1"});
+    Enter(TheState(), 0);
+    EXPECT_EQ(testHost.main.movieDraws["M1_2Reels"], 1);
+    EXPECT_EQ(testHost.main.movieDraws["M1"], 0) << "a covered cell's movie";
+    EXPECT_FALSE(utility.SymbolAttr()[2][3].show) << "the covered reels' resting symbols hide";
+    EXPECT_TRUE(utility.SymbolAttr()[3][1].show);
+    EXPECT_EQ(1 + FramesUntilItLeaves(), 5) << "as long as the stack's movie";
+
+    Enter(elsewhere, testHost.now + 1);
+    Enter(TheState(), testHost.now + 1);
+    animate.Slammed = true;
+    testHost.log.clear();
+    Frame(testHost.now + 0.1);
+    EXPECT_THAT(testHost.log.Starting("Main.StopSound M1SuperStack"), ElementsAre("Main.StopSound M1SuperStack"));
+}
+
+TEST_F(ArchivedAnimate, ASuperSymbolPlaysOneMovieAndHoldsTheStateWhileItPlays) {
+    OneSuperSymbol();
+    Animated(1, 1);
+    Animated(2, 2);
+    // Award parsing registers the super symbols of the winning cells.
+    OlderAnimate& record = OlderAnimateOf(game);
+    for (const auto& [reel, segment] : {std::pair{1, 1}, {2, 2}}) record.GetSuperSymbolMovie(reel, segment);
+    ASSERT_EQ(record.SuperSymbolMovies.size(), 1u);
+    testHost.main.movies = {"M1_2x2"};
+    Enter(TheState(), 0);
+    Frame(0.1);
+    EXPECT_EQ(Current(), "animate");
+    EXPECT_THAT(Printed("super"), ElementsAre("super M1_2x2 1 1", "super M1_2x2 1 1"));
+    game.Ext<WinFlow>().superPlays = false;
+    Frame(0.2);
+    Frame(0.3);
+    EXPECT_EQ(Current(), "winCycle");
+    EXPECT_TRUE(record.SuperSymbolMovies.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // drawing of an award.
 #include <gmock/gmock.h>
 
+#include "archive/MainStates/OlderAnimate.h"
 #include "archive/MainStates/OlderWinCycle.h"
 #include "common/Library/Events.h"
 #include "core/Error.h"
@@ -10,6 +11,7 @@
 namespace rw::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -201,6 +203,29 @@ TEST_F(ArchivedWinCycle, ACellWithoutAMovieBlinksItsSpriteOnlyOutsideTheReducedP
         winCycle.DrawAward(award);
         EXPECT_EQ(testHost.log.Starting("Main.DrawSprite M1").size(), sprites);
     }
+}
+
+TEST_F(ArchivedWinCycle, ASuperSymbolPlaysItsWinCycleMovieOnceHoweverManyOfItsCellsWin) {
+    OneSuperSymbol();
+    testHost.main.sprites.insert("M1");
+    winCycle.HideStatics = true;
+    // Three of its cells and one of no super symbol.
+    const Award award = Line(10, {1}, {{0, 0}, {1, 0}, {0, 1}, {2, 0}});
+    for (int frame = 0; frame < 2; ++frame) {
+        testHost.printed.clear();
+        testHost.log.clear();
+        winCycle.DrawAward(award);
+        EXPECT_THAT(Printed("super"), ElementsAre("super M1_2x2WinCycle 1 1"));
+        EXPECT_THAT(testHost.log.Starting("Main.DrawSprite"), Contains("Main.DrawSprite M1 300 100 10"))
+            << "the cell of no super symbol blinks";
+        EXPECT_TRUE(OlderAnimateOf(game).SuperSymbolMovies.empty());
+    }
+    EXPECT_FALSE(utility.SymbolAttr()[1][1].show);
+    // An ended movie loops.
+    game.Ext<WinFlow>().superPlays = false;
+    testHost.log.clear();
+    winCycle.DrawAward(award);
+    EXPECT_THAT(testHost.log.Starting("Main.RewindMovie"), ElementsAre("Main.RewindMovie M1_2x2WinCycle"));
 }
 
 }  // namespace
