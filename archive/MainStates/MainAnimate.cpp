@@ -1,8 +1,8 @@
 // The older animate state. Beside the current one: its symbol movies draw on the layer "SymbolAnimation_Intro" while it
-// runs, where the layout has one; super stacks play one movie across their reels in place of those reels' cell movies, and
-// super symbols one movie each, both holding the state until they have played; a stage with a super stack is never
-// skipped; and once a winning cell's movie has played, a tumbling stage shows the cell's win-cycle movie, holding the
-// state until that movie has played too.
+// runs, where the layout has one, and zoomed one layer above the higher of the symbol animations and the bezel; super
+// stacks play one movie across their reels in place of those reels' cell movies, and super symbols one movie each, both
+// holding the state until they have played; a stage with a super stack is never skipped; and once a winning cell's movie
+// has played, a tumbling stage shows the cell's win-cycle movie, holding the state until that movie has played too.
 #include <optional>
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/AnimateZoom.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 
@@ -211,6 +212,7 @@ void Load(Game& game) {
     animate.WinShouldZoom.Wrap(WinShouldZoom);
     animate.ProcessAnimations.Wrap(ProcessAnimations);
     animate.FinishState.Wrap(FinishState);
+    animate.Ext<ZoomLayerStep>().step = 1;
     OlderAnimate& older = animate.Ext<OlderAnimate>();
     older.GetSuperSymbolMovie = GetSuperSymbolMovie;
     older.DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;

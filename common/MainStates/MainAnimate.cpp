@@ -217,7 +217,9 @@ AnimatePlacement PlaceAnimation(Animate& self, int reel, int segment, std::strin
     if (ZoomOn(self)) {
         at.atRest = false;
         at.scale = self.GetScale(name);
-        at.depth = std::max(AnimationLayer(self), game.Layer("Bezel")) + game.LYT.Int("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET", 0);
+        const ZoomLayerStep* const step = self.FindExt<ZoomLayerStep>();
+        at.depth = std::max(AnimationLayer(self), game.Layer("Bezel")) +
+                   (step ? step->step : game.LYT.Int("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET", 0));
         at.offset = self.GetOffset(reel, segment, at.scale.x, at.scale.y);
     }
     return at;

@@ -78,9 +78,11 @@ Ref<State> Frame(WinCycle& self) {
         game.Slot->StopSound("Celebration");
     }
 
-    // A base whose win cycle leaves by itself says where, before the controls come back.
-    WinCycleExit* const exit = self.FindExt<WinCycleExit>();
-    const std::string next = exit && exit->NextState ? exit->NextState() : std::string("winCycle");
+    // A base whose win cycle leaves by itself says where, before the controls come back; asked through Ext, which gives a
+    // copied state's extension its own state.
+    std::string next = "winCycle";
+    if (self.FindExt<WinCycleExit>())
+        if (WinCycleExit& exit = self.Ext<WinCycleExit>(); exit.NextState) next = exit.NextState();
 
     if (!rollup.IsRollingUp() && !game.TransitionPlaying && game.Platform && game.Platform->Input && self.ActEndsRound())
         game.Platform->Input->Enable(true);

@@ -46,6 +46,17 @@ TEST_F(ArchivedAnimate, ItsMoviesDrawOnTheIntroLayerWhichItPutsBackWhenItEnds) {
     EXPECT_EQ(game.Layer("SymbolAnimation"), 10);
 }
 
+TEST_F(ArchivedAnimate, AZoomedMovieGoesOneLayerAboveTheHigherOfTheAnimationsAndTheBezel) {
+    for (const auto& [key, value] :
+         {std::pair{"ZOOM", "TRUE"}, {"EASING_FUNCTION", "linear"}, {"SCALE_UP_TIMER", "0.25"}, {"SCALE_DOWN_TIMER", "0.25"}})
+        game.LYT.Set(Cat("PRESENTATION.ANIMATE.ZOOM.", key), Tree(value));
+    game.LYT.Set("LAYERS.Bezel", 30);
+    testHost.main.movies.insert("M1");
+    Animated(1, 1);
+    Enter(TheState(), 0);
+    EXPECT_EQ(testHost.main.movieDrawn["M1"].layer, 31);
+}
+
 TEST_F(ArchivedAnimate, ARecordedSuperStackKeepsTheStateFromSkippingItsDrawing) {
     game.LYT.Set("PRESENTATION.ANIMATE.SHOW_DIM", true);
     for (const bool stack : {false, true}) {

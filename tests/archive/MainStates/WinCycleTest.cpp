@@ -65,6 +65,23 @@ TEST_F(ArchivedWinCycle, AutoplayAndTheBonusAskTheFinishAsThePlayerWould) {
     EXPECT_THAT(Printed("finishAct"), ElementsAre("finishAct true"));
 }
 
+TEST_F(ArchivedWinCycle, TheBonusCopyLeavesByItselfToo) {
+    game.Stage = game.BonusStage;
+    StageUtility& bonus = *game.BonusUtility;
+    bonus.GetCurrentAct = utility.GetCurrentAct;
+    game.GameResults["Bonus"].acts = game.GameResults["Main"].acts;
+    bonus.CurrentAct = bonus.CurrentAward = bonus.CurrentLine = 1;
+    bonus.allAwardsShown = true;
+    bonus.finishAct = utility.finishAct;
+    bonus.VisibleSymbols = utility.VisibleSymbols;
+    bonus.AnimateMatrix = utility.AnimateMatrix;
+    game.VisibleSymbolAttr->Init();
+    game.CurrentBonusState = game.BonusStates.winCycle;
+    host::Frame(game);
+    EXPECT_THAT(Printed("finishAct"), ElementsAre("finishAct true"));
+    EXPECT_EQ(game.CurrentBonusState->Name, "elsewhere");
+}
+
 TEST_F(ArchivedWinCycle, ATumblingActThatLeadsNowhereExplodesAndStopsTheHighestWinsLoop) {
     utility.tumbling = true;
     utility.highestWin = 2;
