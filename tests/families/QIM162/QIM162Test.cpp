@@ -242,15 +242,15 @@ TEST_F(QIM162Test, AFirstScreensRowBelowTheWindowHoldsNoBareStripMark) {
 // A first screen gives each strip mark a size from its attribute and a drawn symbol; tall ones and the free games' never take
 // the last of the types, and with none to draw from the super symbol shows symbol 0.
 TEST_F(QIM162Test, AFirstScreenDrawsEachSuperSymbolsSymbolFromTheEligibleTypes) {
-    SetupSSTypes(game);
+    game.VisibleSymbolAttr->Ext<FirstScreens>().SetupSSTypes();
     EXPECT_THAT(game.VisibleSymbolAttr->Ext<FirstScreens>().SSTypes, ElementsAre(1, 2, 3));
     std::set<int> tall, small;
     // The host's draws from the bottom to the top of the range, two per screen.
     for (const double draw : {0.0, 0.4, 0.99}) {
         testHost.randoms = {draw, draw};
         Grid<int> cells = {{Tall, Small}};
-        FillOutSuperSymbol(game, cells, 1, 1);
-        FillOutSuperSymbol(game, cells, 1, 2);
+        game.VisibleSymbolAttr->Ext<FirstScreens>().FillOutSuperSymbol(1, 1, cells);
+        game.VisibleSymbolAttr->Ext<FirstScreens>().FillOutSuperSymbol(1, 2, cells);
         tall.insert(cells[1][1]);
         small.insert(cells[1][2]);
     }
@@ -259,14 +259,14 @@ TEST_F(QIM162Test, AFirstScreenDrawsEachSuperSymbolsSymbolFromTheEligibleTypes) 
 
     game.VisibleSymbolAttr->Ext<FirstScreens>().SSTypes.clear();
     Grid<int> cells = {{Tall, Plain}};
-    FillOutSuperSymbol(game, cells, 1, 1);
-    FillOutSuperSymbol(game, cells, 1, 2);
+    game.VisibleSymbolAttr->Ext<FirstScreens>().FillOutSuperSymbol(1, 1, cells);
+    game.VisibleSymbolAttr->Ext<FirstScreens>().FillOutSuperSymbol(1, 2, cells);
     EXPECT_THAT(cells[1], ElementsAre(240, Plain));
 
     // A mark whose attribute names no size is a two-by-two.
     testHost.attributes[Small] = "Bonus";
     cells = {{Small}};
-    FillOutSuperSymbol(game, cells, 1, 1);
+    game.VisibleSymbolAttr->Ext<FirstScreens>().FillOutSuperSymbol(1, 1, cells);
     EXPECT_EQ(cells[1][1], 220);
 }
 
@@ -455,6 +455,41 @@ TEST_F(QIM162Phone, PhonesShowTheLogoBannerAloneAlsoAfterAStageSwap) {
     BannerManager& banners = *phone.BannerManager;
     for (const BannerList* list : {&banners.InitMainBanners, &banners.InitBonusBanners})
         for (const Banner& banner : *list) EXPECT_EQ(banner.enabled, banner.tag == "LogoBanner") << banner.tag;
+}
+
+// The family's named members are reached through their owners, where later layers replace them: a first screen is built by
+// the attribute builder's members in their order, and the boot's banner pass disables through DisableNonLogoBanners.
+TEST_F(QIM162Test, AFirstScreenIsBuiltByTheBuildersMembers) {
+    static std::vector<std::string> steps;
+    steps.clear();
+    FirstScreens& screens = game.VisibleSymbolAttr->Ext<FirstScreens>();
+    screens.SetupSSTypes.Wrap([](Previous<&FirstScreens::SetupSSTypes> previous, VisibleSymbolAttr& self) {
+        steps.push_back("types");
+        previous(self);
+    });
+    screens.InitVisibleSymbolFromLYT.Wrap([](Previous<&FirstScreens::InitVisibleSymbolFromLYT> previous, VisibleSymbolAttr& self) {
+        steps.push_back("window");
+        previous(self);
+    });
+    screens.InitAboveSymbolFromLYT.Wrap([](Previous<&FirstScreens::InitAboveSymbolFromLYT> previous, VisibleSymbolAttr& self, int reel) {
+        steps.push_back(Cat("above ", reel));
+        previous(self, reel);
+    });
+    Show(Plains());
+    screens.mainFirstInit = false;
+    game.VisibleSymbolAttr->Init();
+    ASSERT_GE(steps.size(), 8u);
+    EXPECT_THAT(std::vector<std::string>(steps.begin(), steps.begin() + 3), ElementsAre("types", "window", "above 1"));
+    EXPECT_EQ(steps.back(), "above 6");
+}
+
+TEST_F(QIM162Phone, TheBootsBannerPassIsTheUtilitysMember) {
+    Game& phone = BootPhone();
+    static int lists;
+    lists = 0;
+    phone.MainUtility->Ext<PhoneBanners>().DisableNonLogoBanners = [](StageUtility&, BannerList&) { ++lists; };
+    phone.Event->Trigger("JustBootedUp");
+    EXPECT_EQ(lists, 4) << "both stages' lists and their pristine copies";
 }
 
 }  // namespace
