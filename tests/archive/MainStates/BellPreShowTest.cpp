@@ -63,7 +63,6 @@ struct ArchivedPresentation : testing::Test {
         for (TestScreen* screen : {&testHost.main, &testHost.slot}) screen->sprites = {"B1", "M1", "M2", "M3"};
         game.LYT.Set("LAYERS.WinBox", 40);
         game.LYT.Set("LAYERS.Payline", 45);
-        game.LYT.Set("LAYERS.SymbolAnimation_WinCycle", game.Layer("SymbolAnimation"));
     }
     // Frames a tenth of a second apart; the name of the state current after them.
     std::string Frames(int frames) {
