@@ -1,9 +1,10 @@
 // The older win cycle's drawing of an award. Beside the current drawing: a tumbling stage plays its winning cells' "Loop"
-// movies and animates every prepared cell throughout; the payline follows the state's ShowPaylines; a cell without a movie
-// blinks its sprite only outside the reduced presentation, and is never faded; a movie cell's resting symbol is hidden
-// only where statics hide or the zoom is on, and nothing decorates it; a zoomed movie goes one layer above the higher of
-// the symbol animations and the bezel; a win box whose art has no size is not drawn; and a winning super symbol plays its
-// win-cycle movie once over its visible part, however many of its cells the award involves.
+// movies and animates every prepared cell throughout; the payline follows the state's ShowPaylines and the overlays under
+// the cells the layout's switch; a cell without a movie blinks its sprite only outside the reduced presentation, and is
+// never faded; a movie cell's resting symbol is hidden only where statics hide or the zoom is on, and nothing decorates
+// it; a zoomed movie goes one layer above the higher of the symbol animations and the bezel; a win box whose art has no
+// size is not drawn; and a winning super symbol plays its win-cycle movie once over its visible part, however many of its
+// cells the award involves.
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,8 +34,17 @@ bool UseLoopMovie(WinCycle& self) {
     return self.game.Utility().tumbling;
 }
 
+// The payline follows the state's ShowPaylines, the background overlays under the cells the layout's switch.
 bool ShouldDrawPaylines(WinCycle& self) {
-    return self.ShowPaylines;
+    return self.ShowPaylines || self.game.LYT.IsSet("WINCYCLE.SHOW_PAYLINES");
+}
+
+void DrawPaylines(Previous<&WinCycle::DrawPaylines> previous, WinCycle& self, const Award& award) {
+    if (self.ShowPaylines) previous(self, award);
+}
+
+void DrawBackgroundOverlay(Previous<&WinCycle::DrawBackgroundOverlay> previous, WinCycle& self, int reel, int segment) {
+    if (self.game.LYT.IsSet("WINCYCLE.SHOW_PAYLINES")) previous(self, reel, segment);
 }
 
 void AfterMovie(WinCycle& self, int reel, int segment, bool zoom) {
@@ -114,6 +124,8 @@ void LoadOlderWinCycleDrawing(WinCycle& winCycle) {
     winCycle.ShouldDoContinuousAnimation = ShouldDoContinuousAnimation;
     winCycle.UseLoopMovie = UseLoopMovie;
     winCycle.Ext<PaylineRule>().ShouldDrawPaylines = ShouldDrawPaylines;
+    winCycle.DrawPaylines.Wrap(DrawPaylines);
+    winCycle.DrawBackgroundOverlay.Wrap(DrawBackgroundOverlay);
     winCycle.DrawTexture = DrawTexture;
     // The library's drawing of an award draws the cells from the movies that it knows, while DrawTexture is this one.
     winCycle.Ext<KnownCellDrawing>() = {.texture = DrawTexture, .drawing = DrawCell, .afterMovie = AfterMovie};

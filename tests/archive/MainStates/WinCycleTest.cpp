@@ -222,6 +222,22 @@ TEST_F(ArchivedWinCycle, ACellWithoutAMovieBlinksItsSpriteOnlyOutsideTheReducedP
     }
 }
 
+TEST_F(ArchivedWinCycle, ThePaylineFollowsTheStatesSwitchAndTheOverlaysUnderTheCellsTheLayouts) {
+    testHost.main.sprites.insert("BG");
+    winCycle.UseBGImage = true;
+    const Award& award = game.CurrentAct().awards[1];
+    // The reduced presentation turns the state's switch off and leaves the layout's on.
+    for (const auto& [state, layout, paylines, overlays] : {std::tuple{true, true, 1u, 2u}, {false, true, 0u, 2u}, {true, false, 1u, 0u}}) {
+        SCOPED_TRACE(testing::Message() << "state " << state << " layout " << layout);
+        winCycle.ShowPaylines = state;
+        game.LYT.Set("WINCYCLE.SHOW_PAYLINES", layout);
+        testHost.log.clear();
+        winCycle.DrawAward(award);
+        EXPECT_EQ(testHost.log.Starting("Main.DrawPayline").size(), paylines);
+        EXPECT_EQ(testHost.log.Starting("Main.DrawSprite BG").size(), overlays);
+    }
+}
+
 TEST_F(ArchivedWinCycle, ASuperSymbolPlaysItsWinCycleMovieOnceHoweverManyOfItsCellsWin) {
     OneSuperSymbol();
     testHost.main.sprites.insert("M1");
