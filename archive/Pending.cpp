@@ -13,8 +13,6 @@ const Module pending[] = {
     Module{"IndependentReelSpinner"},
     Module{"MainStates/MainPaytable"},
     Module{"MainStates/MainLowCredits"},
-    Module{"MainStates/MainAnimate"},
-    Module{"MainStates/MainWinCycle"},
     Module{"MainStates/MainPaylineSelect"},
     Module{"MainStates/MainExplode"},
     Module{"MainStates/MainReturnFromBonus"},

@@ -47,26 +47,6 @@ void ReturnFromBonusStandIn(Game& game) {
     game.MainStates.returnFromBonus = back;
 }
 
-// The older finish step's way to another stage, asked every frame as the win cycle asks it: held while a transition plays,
-// else the transition state of the name that the lookup gives, else the host's transition of that name.
-Ref<State> FinishTowardsTheNextStage(WinCycle& self) {
-    Game& game = self.game;
-    if (game.TransitionPlaying) return self.DeriveNextState("invalid");
-    const host::Act& act = game.CurrentAct();
-    if (!act.nextStageKey) return self.DeriveNextState("idle");
-    const std::string name = game.TransitionLookup(game.StageName(), *act.nextStageKey);
-    if (game.TransitionStates.Find(name)) return self.DeriveNextState(name);
-    game.Slot->StartTransition(name);
-    return self.DeriveNextState("invalid");
-}
-
-void WinCycleStandIn(Game& game) {
-    if (game.MainStates.Find("winCycle")) return;
-    const Ref<WinCycle> winCycle = game.Make<WinCycle>("winCycle");
-    winCycle->exec = FinishTowardsTheNextStage;
-    game.MainStates.winCycle = winCycle;
-}
-
 // How often the start-up events were raised, from the game's own start-up on, before the host listens.
 struct Heard {
     std::map<std::string, int, std::less<>> events;
@@ -86,7 +66,6 @@ void CountStartUpEvents(Game& game) {
 
 const Module modules[] = {
     {"tests/archive-walk", "MainStates/MainIdle", IdleStandIn},
-    {"tests/archive-walk", "MainStates/MainWinCycle", WinCycleStandIn},
     {"tests/archive-walk", "MainStates/MainReturnFromBonus", ReturnFromBonusStandIn},
     {"tests/archive-walk", "Main", CountStartUpEvents},
 };

@@ -4,13 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
-#include "common/MainStates/Animate.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainFinishAct.h"
-#include "common/MainUtility/MainGotoWinCycle.h"
-#include "common/MainUtility/MainParseAwards.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "devhost/Config.h"
@@ -21,41 +17,8 @@ namespace {
 
 using testing::Contains;
 
-// Until the older base has its own, an animate state that goes on to the win cycle, a win cycle that counts the roll-up up
-// and asks the finish act every frame after it (in the bonus as the player, whose free spins go on by themselves), and a return from the
-// bonus that rests; each given only where the module of the path has given none.
-Ref<State> AnimateThenCycle(Animate& self) {
-    Game& game = self.game;
-    game.Utility().parseAwards->AudioControl(game.CurrentAct().awards);
-    (*game.Utility().GoToWinCycle)();
-    return self.DeriveNextState("winCycle");
-}
-
-void AnimateStandIn(Game& game) {
-    if (game.MainStates.Find("animate")) return;
-    const Ref<Animate> animate = game.Make<Animate>("animate");
-    animate->exec = AnimateThenCycle;
-    game.MainStates.animate = animate;
-}
-
-Ref<State> CycleThenFinish(WinCycle& self) {
-    Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    game.RollupPlayer->Update();
-    (*utility.CommonRender)();
-    if (game.RollupPlayer->IsRollingUp()) return self.DeriveNextState("invalid");
-    utility.allAwardsShown = true;
-    // In the bonus the next free spin is the player's own.
-    return self.DeriveNextState((*utility.finishAct)(game.InBonus()));
-}
-
-void WinCycleStandIn(Game& game) {
-    if (game.MainStates.Find("winCycle")) return;
-    const Ref<WinCycle> winCycle = game.Make<WinCycle>("winCycle");
-    winCycle->exec = CycleThenFinish;
-    game.MainStates.winCycle = winCycle;
-}
-
+// Until the older base has its own, a return from the bonus that rests, given only where the module of the path has given
+// none.
 Ref<State> Rest(State& self) {
     return self.DeriveNextState("idle");
 }
@@ -68,8 +31,6 @@ void ReturnFromBonusStandIn(Game& game) {
 }
 
 const Module modules[] = {
-    {"tests/archive-rounds", "MainStates/MainAnimate", AnimateStandIn},
-    {"tests/archive-rounds", "MainStates/MainWinCycle", WinCycleStandIn},
     {"tests/archive-rounds", "MainStates/MainReturnFromBonus", ReturnFromBonusStandIn},
 };
 
@@ -104,13 +65,17 @@ struct ArchiveRounds : testing::Test {
         const std::string next = inCycle ? (*g.MainUtility->finishAct)(true) : (*g.MainUtility->newBet)();
         g.CurrentMainState = g.MainStates.Find(next);
         session.Step();
-        // In the bonus the platform's exits from its idle and its resting win cycle start each free spin.
+        // In the bonus the platform's exits from its idle and its resting win cycle start each free spin: the win cycle's
+        // once it has run a frame of its own, since its flag that every award was shown is the last cycle's until it starts.
+        std::string before;
         const auto pressInTheBonus = [&] {
+            const std::string now = session.StateName();
+            const bool started = std::exchange(before, now) == now;
             if (session.host.RequestPending() || !session.host.Transition().empty()) return;
             std::string spin = "invalid";
-            if (session.StateName() == "Bonus:idle") spin = (*g.BonusUtility->newBet)();
-            const bool cycled = g.BonusUtility->allAwardsShown && !g.RollupPlayer->IsRollingUp();
-            if (session.StateName() == "Bonus:winCycle" && cycled) spin = (*g.BonusUtility->finishAct)(true);
+            if (now == "Bonus:idle") spin = (*g.BonusUtility->newBet)();
+            const bool cycled = started && g.BonusUtility->allAwardsShown && !g.RollupPlayer->IsRollingUp();
+            if (now == "Bonus:winCycle" && cycled) spin = (*g.BonusUtility->finishAct)(true);
             if (spin != "invalid") g.CurrentBonusState = g.SlotState->Lookup("Bonus", spin);
         };
         EXPECT_TRUE(Until([&] {
