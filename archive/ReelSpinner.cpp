@@ -58,6 +58,13 @@ void InitAnticipationHandler(Previous<&SpinnerInit::AnticipationHandler> previou
     previous(self);
 }
 
+// The reel's strip of `currentAdvanceCount` entries, built so that its last ones bring the act's stop into the window.
+void BuildStrip(StandardStart& start, SpinRecord& record) {
+    record.advanceReelStrip.clear();
+    for (int entry = 1; entry <= record.currentAdvanceCount; ++entry)
+        record.advanceReelStrip.push_back(start.GetSymbolFromReel(record.reelIndex, AdvanceStripPosition(start, record, entry)));
+}
+
 void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
@@ -72,9 +79,7 @@ void SpinnerStart(StandardStart& self) {
         record.segCount = cells[reel].size();
         record.targetStop = spinner.targetStops[reel];
         record.smartReel = record.anticipating = false;
-        record.advanceReelStrip.clear();
-        for (int entry = 1; entry <= record.currentAdvanceCount; ++entry)
-            record.advanceReelStrip.push_back(self.GetSymbolFromReel(reel, AdvanceStripPosition(self, record, entry)));
+        BuildStrip(self, record);
         record.replacementData =
             spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
         record.advances = record.splineIndex = 1;
@@ -120,11 +125,8 @@ void AnticipateNextReel(Game& game, const SpinRecord& landed) {
     if (next.currentAdvanceCount > anticipation.advance) {
         next.advances = next.currentAdvanceCount - anticipation.advance;
     } else {
-        StandardStart& start = Standard(game).start();
         next.currentAdvanceCount = anticipation.advance + 1;
-        next.advanceReelStrip.clear();
-        for (int entry = 1; entry <= next.currentAdvanceCount; ++entry)
-            next.advanceReelStrip.push_back(start.GetSymbolFromReel(next.reelIndex, AdvanceStripPosition(start, next, entry)));
+        BuildStrip(Standard(game).start(), next);
         next.advances = 1;
     }
     next.dontStop = false;

@@ -161,6 +161,29 @@ TEST_F(ArchiveDraw, ARestingReelDrawsItsWindowAloneAndAMovingOneTheRowsBesideItA
     EXPECT_EQ(Drawn("M1").y, Cell(1, 1).y + reel.CalculateOffset(*record));
 }
 
+// The current reels' anticipation zoom and texture and their cut-off window are keys the older reels do not read.
+TEST_F(ArchiveDraw, AnAnticipatedReelIsDrawnPlainlyInTheWindowOfItsCells) {
+    game.LYT.Set("SPINNER.ANTICIPATION.ZOOM.ZOOM", true);
+    for (const auto& [key, value] : {std::pair{"DURATION", 1.0}, {"SCALE_UP_TIMER", 0.5}, {"SCALE_DOWN_TIMER", 0.5}, {"SCALE", 0.2}})
+        game.LYT.Set(Cat("SPINNER.ANTICIPATION.ZOOM.", key), value);
+    game.LYT.Set("SPINNER.ANTICIPATION.ZOOM.EASING_FUNCTION", "linear");
+    game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE", true);
+    game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.DURATION", 0);
+    game.LYT.Set("SPINNER.CUTOFF_WINDOW_OFFSET.TOP", 20);
+    Configure();
+    game.AnticipationHandler->antiTrigger = {true};
+    game.SpinnerState.Grow(2);
+    game.SpinnerState[1] = game.Make<SpinRecord>();
+    const Ref<SpinRecord> record = game.SpinnerState[2] = game.Make<SpinRecord>();
+    record->reelIndex = 2;
+    record->state = "Advance";
+    Column above{5}, visible{2, 3, 4}, below{6};
+    for (int frame = 0; frame < 2; ++frame) reel.Draw(*record, visible, above, below);
+    EXPECT_THAT(Logged("Main.DrawSprite AnticipationTexture"), testing::IsEmpty());
+    EXPECT_EQ(Drawn("M1").layer, 10) << "on SymbolStatic, unzoomed";
+    EXPECT_EQ(reel.GetYWindow(2).top, Cell(2, 1).y);
+}
+
 TEST_F(ArchiveDraw, ATumblingReelDrawsEachSymbolWhereItsFallHasBroughtIt) {
     const Ref<TumbleReel> record = game.Make<TumbleReel>();
     record->reelIndex = 2;
