@@ -647,14 +647,14 @@ SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, b
     const double top = settings.Cell(reel, topSegment).y;
     const double bottom = settings.Cell(reel, self.GetSegCount(reel, segment)).y + cell;
 
-    const double bridge = XBridgeScale(game);
+    const double bridge = self.SourceCutInBridgePixels ? XBridgeScale(game) : 1;
     const double W = settings.symbolImageWidth / bridge, H = settings.symbolImageHeight / bridge;
     const std::string name = game.Stage->GetSymbolName(game.Utility().VisibleSymbols[reel][segment]);
     const std::optional<double> own = settings.Keys.FindNumber(Cat(name, "ImageHeight"));
     const double h = own ? *own / bridge : H;
 
     WindowCut cut = CutAtWindowEdges({x, y}, top, bottom, cell, W, H, h);
-    if (oversized) CutOversizedAtEdge(cut, {offset.x / bridge, offset.y / bridge}, h);
+    if (oversized) CutOversizedAtEdge(cut, {offset.x / bridge, offset.y / bridge}, self.OversizedTopCutToCellHeight ? h : H);
     return cut.Cut();
 }
 

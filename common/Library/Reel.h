@@ -258,6 +258,9 @@ struct Reel : Kind<Reel> {
     // lowered bottom; and draws the anticipation zoom one layer above the layer it chose for the symbol, not above
     // SymbolStatic.
     bool OversizedCutAtLastCell = false, ZoomAboveChosenLayer = false;
+    // GetSourceRect measures sources in the scaled build's pixels (the settings' sizes over its factor), and cuts an oversized
+    // symbol across the window's top edge down to the source height of the symbol in the cell, not the settings' plain one.
+    bool SourceCutInBridgePixels = true, OversizedTopCutToCellHeight = true;
     // The standard drawer puts symbols with the "Oversized" attribute on their own layer, uncut while their reel stands; and
     // Configure's name and fixed source-size getters give the progressive symbol its own art and size.
     bool OversizedApart = true, ProgressiveApart = true;

@@ -161,6 +161,26 @@ TEST_F(ArchiveDraw, ARestingReelDrawsItsWindowAloneAndAMovingOneTheRowsBesideItA
     EXPECT_EQ(Drawn("M1").y, Cell(1, 1).y + reel.CalculateOffset(*record));
 }
 
+// Cut in the settings' own source pixels whatever the build's scale, an oversized symbol across the top edge down to the plain
+// source height less its margins, though the symbol in the cell has a taller source of its own.
+TEST_F(ArchiveDraw, TheOlderDrawerCutsAnOversizedSymbolAtTheTopByThePlainSourceSize) {
+    game.STAGE_INIT_FLAGS.reset();
+    game.LYT.Set("SPRITE_PROPERTIES.M1.All.xOffset", 10);
+    game.LYT.Set("SPRITE_PROPERTIES.M1.All.yOffset", 5);
+    settings.Keys.Set("M1ImageHeight", 150);
+    host::XBridge bridge{.Enabled = true, .Scale = 2};
+    game.host.xBridge = &bridge;
+    Configure();
+    game.Utility().VisibleSymbols[2] = {2, 3, 4};
+    reel.DrawSymbol(2, 2, 1, 0, -40, 0, false);
+    game.host.xBridge = nullptr;
+    const std::optional<Rect>& source = Drawn("M1").source;
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->top, 35) << "the part above the window, less the margin";
+    EXPECT_EQ(source->right, 80);
+    EXPECT_EQ(source->bottom, 90);
+}
+
 // The current reels' anticipation zoom and texture and their cut-off window are keys the older reels do not read.
 TEST_F(ArchiveDraw, AnAnticipatedReelIsDrawnPlainlyInTheWindowOfItsCells) {
     game.LYT.Set("SPINNER.ANTICIPATION.ZOOM.ZOOM", true);
