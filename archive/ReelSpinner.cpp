@@ -114,23 +114,16 @@ void ReelLand(SpinRecord& self) {
 // own count is not longer gets a strip of that many advances and one more, built towards its stop: its counter goes round
 // within its strip, so a landing count beyond the strip would never come. Every reel after it spins on until released.
 void AnticipateNextReel(Game& game, const SpinRecord& landed) {
-    const AnticipationHandler& anticipation = *game.AnticipationHandler;
-    const int reel = landed.reelIndex;
-    game.Print("*****Aniticipation triggered on reel {}", reel);
-    game.Event->Trigger("AnticipationTriggered", reel);
-    game.Stage->PlaySound("Anticipation");
-    SpinRecord& next = *game.SpinnerState[reel + 1];
-    next.speed = anticipation.speed;
+    const int advance = game.AnticipationHandler->advance;
+    AnnounceAnticipationSound(game, landed, "Anticipation");
+    SpinRecord& next = *game.SpinnerState[landed.reelIndex + 1];
+    const bool lengthened = next.currentAdvanceCount <= advance;
+    SlowNextReelHoldingLater(game, landed.reelIndex);
     next.anticipating = true;
-    if (next.currentAdvanceCount > anticipation.advance) {
-        next.advances = next.currentAdvanceCount - anticipation.advance;
-    } else {
-        next.currentAdvanceCount = anticipation.advance + 1;
+    if (lengthened) {
+        next.currentAdvanceCount = advance + 1;
         BuildStrip(Standard(game).start(), next);
-        next.advances = 1;
     }
-    next.dontStop = false;
-    for (int later = reel + 2; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = true;
 }
 
 // The landed reel passes the anticipation on, or, as the anticipated one, releases the reels it held.

@@ -84,11 +84,7 @@ bool Tumble(Reel& self, TumbleReel& record) {
 void TumblerDraw(Reel& self, TumbleReel& record, int reel, const Column& visible) {
     const bool down = record.direction == "Down"sv;
     ColumnCells cells(self, reel);
-    for (int segment = 1; segment <= visible.size(); ++segment) {
-        const FallingSymbol* const falling = record.symbols.Find(segment);
-        const double distance = falling ? falling->howFarAwayItIsNow : 0;
-        cells.Draw(visible[segment], segment, down ? -distance : distance, 0);
-    }
+    for (int segment = 1; segment <= visible.size(); ++segment) cells.Draw(visible[segment], segment, FallOffset(record, down, segment), 0);
 }
 
 // Drawing.
