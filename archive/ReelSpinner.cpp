@@ -137,12 +137,14 @@ void SpinDone(SpinRecord& self) {
         CancelHeldReels(game, self);
 }
 
-void InstallSpinDone(SpinnerInit& self, int numReels) {
-    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, SpinDone);
+// The older landing is one step, so that a layer that gives the records a landing of its own replaces all of it.
+void Land(SpinRecord& self) {
+    ReelLand(self);
+    SpinDone(self);
 }
 
-void InstallReelLand(SpinnerInit& self, int numReels) {
-    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnReelLand, ReelLand);
+void InstallSpinDone(SpinnerInit& self, int numReels) {
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, Land);
 }
 
 bool Update(StandardUpdate& self) {
@@ -218,7 +220,7 @@ void Load(Game& game) {
     init.SpinnerState.Wrap(InitSpinnerState);
     init.AnticipationHandler.Wrap(InitAnticipationHandler);
     init.OnSpinDone = InstallSpinDone;
-    init.OnReelLand = InstallReelLand;
+    init.OnReelLand = nullptr;
     spinner.update().exec = Update;
     spinner.update().DrawSmartAnimation = DrawSmartAnimation;
     spinner.Slam->exec = Slam;

@@ -78,6 +78,15 @@ TEST_F(ArchiveSpinner, EveryReelBucksOffAndLandsOnTheActByItsStopDelayWithPanned
     ExpectPicture();
 }
 
+// The landing is one step: a layer's own replaces the stop sounds with the anticipation.
+TEST_F(ArchiveSpinner, ALayersOwnLandingReplacesAllOfIt) {
+    spinner.start().Init->OnSpinDone = InstallSpinDoneWithoutAnticipation;
+    Start();
+    SpinToEnd();
+    ExpectPicture();
+    EXPECT_THAT(Logged("Main.PlaySound"), testing::IsEmpty());
+}
+
 // Reels at no speed would never move, and the count of their advances would be no number.
 TEST(ArchiveSpinnerSpeed, ASpinWithoutALayoutSpeedIsRefusedNamingTheKey) {
     struct Case {
