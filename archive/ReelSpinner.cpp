@@ -27,13 +27,6 @@ StandardSpinner& Standard(Game& game) {
     return *game.StandardSpinner;
 }
 
-// Both records, anticipation first.
-void Initialise(Game& game) {
-    SpinnerInit& init = *Standard(game).start().Init;
-    init.AnticipationHandler();
-    init.SpinnerState();
-}
-
 void SetUnderscoreVolume(Game& game, double volume) {
     StageUtility& utility = game.Utility();
     if (utility.UnderscoreVoice) game.Stage->SetVoiceVolume(utility.UnderscoreVoice, volume);
@@ -69,7 +62,7 @@ void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
     // A layout that came while the reels spun is taken now that they rest.
-    if (std::exchange(spinner.RefreshLayout, false)) Initialise(game);
+    if (std::exchange(spinner.RefreshLayout, false)) self.OnFirstCall();
     const int base = spinner.Ext<OlderSpinner>().baseAdvanceCount;
     const double now = game.Now();
     const Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
@@ -205,7 +198,7 @@ void Refresh(Game& game, const EventArgs&) {
             Standard(game).RefreshLayout = true;
             return;
         }
-    Initialise(game);
+    Standard(game).start().OnFirstCall();
 }
 
 void Load(Game& game) {
