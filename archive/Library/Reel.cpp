@@ -228,11 +228,11 @@ void Load(Game& game) {
     tumbling.TumblerDraw = TumblerDraw;
     tumbling.TumblerSlam = SlamFallingSymbols;
 
-    // The older drawers round no cut, scale and cut by the settings alone, cut an oversized symbol at the top by the plain
-    // source height, give no symbol a layer or art of its own, and draw a resting reel's window alone.
+    // The older drawers round no cut, scale, cut and offset by the settings alone, cut an oversized symbol at the top by the
+    // plain source height, give no symbol a layer or art of its own, and draw a resting reel's window alone.
     reel.RoundSourceTop = reel.BridgeScalesSymbols = false;
     reel.OversizedApart = reel.ProgressiveApart = false;
-    reel.SourceCutInBridgePixels = reel.OversizedTopCutToCellHeight = false;
+    reel.SourceCutInBridgePixels = reel.OversizedTopCutToCellHeight = reel.OffsetBySpriteProperties = false;
     reel.ShouldDrawOversizedAboveBelow = [](Reel&) { return false; };
     reel.IsAnticipated = IsAnticipated;
     reel.Configure = Configure;

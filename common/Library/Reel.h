@@ -267,6 +267,8 @@ struct Reel : Kind<Reel> {
     // The offset wrapper draws an "Oversized" symbol with OversizedSymbolStatic as its static layer, which shows on a reel
     // that has no spin record yet (PlaceOversized chooses the layer on the others).
     bool OffsetOversizedOnOwnStatic = false;
+    // The offset wrapper moves a symbol that the settings give no offset by its layout sprite properties' offset.
+    bool OffsetBySpriteProperties = true;
     // The older drawer's placement of a sprite; the standard one takes the symbol's static properties.
     HOOK(GetOldSymbolPlacement, OldSymbolPlacement(std::string_view sprite));
     // Configure chooses the drawer that names each symbol where it is drawn (`GetSymbolSpriteAtPosition` with its reel and

@@ -52,6 +52,10 @@ TEST_F(ArchiveDraw, TheConfigurationChoosesTheDrawerFromTheLayoutAndTheStageFlag
     EXPECT_FALSE(IsStandardDrawer(reel.DrawSymbol));
     reel.DrawSymbol(2, 1, 2, 0, 0, 0, false);
     EXPECT_EQ(Drawn("M1").y, Cell(1, 2).y + 7);
+    // The wrapper adds the settings' offsets alone: the layout's sprite properties place only the older drawer's sprites.
+    game.LYT.Set("SPRITE_PROPERTIES.M2.All.yOffset", 5);
+    reel.DrawSymbol(3, 1, 2, 0, 0, 0, false);
+    EXPECT_EQ(Drawn("M2").y, Cell(1, 2).y);
 
     // A layer's own drawer stays through a refresh.
     reel.DrawSymbol = [](Reel&, int, int, int, double, double, double, bool) { return DrawnSymbol{}; };
