@@ -50,7 +50,7 @@ const Module nextStates{"tests/archive-presentation", "MainUtility/MainCashPromp
 
 struct ArchivedPresentation : testing::Test {
     ArchiveGame archive;
-    Game& game = archive.Boot({StandIns, {"tests/archive-presentation"}});
+    Game& game = archive.Boot({{"tests/archive-presentation"}});
     TestHost& testHost = archive.testHost;
     StageUtility& main = *game.MainUtility;
 
@@ -93,7 +93,9 @@ TEST_F(ArchivedPresentation, TheBellShowsEveryCellAndPutsTheirVisibilityBack) {
     const int above = game.Layer("ReelFade") + 1;
     const bool onSlot = SymbolSurface(game).screen == &testHost.slot;
     TestScreen& surface = onSlot ? testHost.slot : testHost.main;
-    EXPECT_THAT(testHost.log.Starting(onSlot ? "Slot.DrawSprite B1" : "Main.DrawSprite B1"), testing::SizeIs(2));
+    // Beside the resting symbols, the bonus symbols once more above the dim.
+    EXPECT_THAT(testHost.log.Starting(onSlot ? "Slot.DrawSprite B1" : "Main.DrawSprite B1"),
+                testing::Contains(testing::EndsWith(Cat(" ", above))).Times(2));
     EXPECT_EQ(surface.spriteDrawn["B1"].layer, above);
 
     EXPECT_EQ(Frames(2), "bell");

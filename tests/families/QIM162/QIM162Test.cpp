@@ -75,6 +75,15 @@ struct QIM162 : LayerGame {
         for (const auto& [reel, row] : cells) award.involved.push_back({reel - 1, row - 1});
         game.GameResults["Main"].acts = {host::Act{.awards = {award}}};
     }
+    // The spinner's start over a window of plain symbols, its records made, at one advance a second.
+    StandardStart& PlainStart() {
+        Show(Plains());
+        game.LYT.Set("SPINNER.SPEED", 1);
+        game.LYT.Set("SPINNER.DURATION", 1);
+        StandardStart& start = game.StandardSpinner->start();
+        start.Init->SpinnerState();
+        return start;
+    }
     std::size_t SavedLevels() {
         const auto* stacks = game.VisibleSymbolAttr->StacksOfStage();
         if (!stacks) return 0;
@@ -345,12 +354,8 @@ TEST_F(QIM162Test, TheWinCyclePutsTheBreakUpBackUnlessAPopUpFollows) {
 // A reel whose first pulled position holds a super symbol's mark pulls the rest of it in first, as many rows as the act's
 // value of that super symbol says; a mark that the act gives no value pulls nothing extra.
 TEST_F(QIM162Test, AStartPullsTheRestOfASuperSymbolThatEntersFirst) {
-    Show(Plains());
-    game.LYT.Set("SPINNER.SPEED", 1);
-    game.LYT.Set("SPINNER.DURATION", 1);
+    StandardStart& start = PlainStart();
     StandardSpinner& spinner = *game.StandardSpinner;
-    StandardStart& start = spinner.start();
-    start.Init->SpinnerState();
     const int base = game.SpinnerState[1]->currentAdvanceCount - 1;
     // The host's strips hold value p - 1 at position p: the first pull, at position 14, finds the mark of a two-by-four.
     const int stop = Modulo(15 - base, testHost.stopCount);
@@ -362,6 +367,21 @@ TEST_F(QIM162Test, AStartPullsTheRestOfASuperSymbolThatEntersFirst) {
     EXPECT_THAT(pre, testing::Each(0)) << "no spin before";
     EXPECT_EQ(post[1], 3);
     EXPECT_EQ(post[2], 0);
+}
+
+// The reels of a pair land together: an answer that stops them apart, at stops each inside its strip, is refused by name
+// before any reel moves, rather than landing the body of a super symbol without its top.
+TEST_F(QIM162Test, AStartRefusesAPairStoppedApart) {
+    StandardStart& start = PlainStart();
+    StandardSpinner& spinner = *game.StandardSpinner;
+    game.GameResults["Main"].acts = {host::Act()};
+    spinner.targetStops = {5, 5, 6, 9, 1, 1};
+    EXPECT_THAT([&] { start.SpinnerStart(); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("the act stops reel 3 at 6 but reel 4, which lands with it, at 9")));
+    EXPECT_NE(game.SpinnerState[1]->state, "BuckUp") << "no reel set off";
+    spinner.targetStops = {5, 5, 6, 6, 1, 1};
+    EXPECT_NO_THROW(start.SpinnerStart());
+    EXPECT_EQ(game.SpinnerState[3]->targetStop, 6);
 }
 
 // A winning super symbol's movie breaks it up a quarter second before its end, once: its cells outside the win show its
