@@ -1,5 +1,6 @@
 // The win cycle: the act's awards one after another, with the roll-up, the messages and the celebration. The drawing of an
 // award is in WinCycleDrawing.cpp.
+#include <string>
 #include <utility>
 
 #include "common/Game.h"
@@ -10,6 +11,7 @@
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainStates/WinCycleDrawing.h"
+#include "common/MainStates/WinCycleExit.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
@@ -76,10 +78,16 @@ Ref<State> Frame(WinCycle& self) {
         game.Slot->StopSound("Celebration");
     }
 
+    // A base whose win cycle leaves by itself says where, before the controls come back; asked through Ext, which gives a
+    // copied state's extension its own state.
+    std::string next = "winCycle";
+    if (self.FindExt<WinCycleExit>())
+        if (WinCycleExit& exit = self.Ext<WinCycleExit>(); exit.NextState) next = exit.NextState();
+
     if (!rollup.IsRollingUp() && !game.TransitionPlaying && game.Platform && game.Platform->Input && self.ActEndsRound())
         game.Platform->Input->Enable(true);
 
-    return self.SubDeriveNextState("winCycle");
+    return self.SubDeriveNextState(next);
 }
 
 bool ActEndsRound(WinCycle& self) {

@@ -1079,7 +1079,7 @@ host::Point GetScale(WinCycle& self, std::optional<std::string_view>) {
     Game& game = self.game;
     if (!self.zoomScale) {
         EasingCurve& curve = self.Ext<ZoomCurve>().curve;
-        if (!curve) curve = GetEasing(game, game.LYT.Text("WINCYCLE.ZOOM.EASING_FUNCTION"));
+        if (!curve) curve = GetLayoutEasing(game, "WINCYCLE.ZOOM.EASING_FUNCTION");
         const double up = self.CycleLength * game.LYT.Number("WINCYCLE.ZOOM.SCALE_UP_TIMER");
         const double down = self.CycleLength * game.LYT.Number("WINCYCLE.ZOOM.SCALE_DOWN_TIMER");
         self.zoomScale = 1 + EaseFade(game, curve, 0, up, self.CycleLength - down, down, self.animateStartTime) * self.ScalePercent;

@@ -87,7 +87,7 @@ TEST(ArchiveSpinnerSpeed, ASpinWithoutALayoutSpeedIsRefusedNamingTheKey) {
     for (const Case& c : {Case{"SPINNER.SPEED", {}}, Case{"SPINNER.SPEED", 0.0}, Case{"SPINNER.SPEED", -1.0},
                           Case{"SPINNER.ANTICIPATION.SYMBOL.SPEED", 0.0}}) {
         ArchiveGame archive;
-        Game& game = archive.Boot({StandIns});
+        Game& game = archive.Boot();
         game.LYT.Set("SPINNER.DURATION", 2.0);
         if (c.key != "SPINNER.SPEED") game.LYT.Set("SPINNER.SPEED", 1.0);
         if (c.speed) game.LYT.Set(c.key, *c.speed);
