@@ -131,6 +131,28 @@ GameStage& StageNamed(Game& game, std::string_view stage) {
     return *found;
 }
 
+// A layout value that the game reads and the layout lacks is the host's to give; the member that read it tells the host
+// which part of the game wants it: a frame's state, or the member that a host's call runs. The reader is named only then,
+// since a frame makes no text.
+template <class Body, class Reader>
+void Reading(Body&& body, Reader&& reader) {
+    try {
+        body();
+    } catch (const LayoutError& error) {
+        throw LayoutError(error.path, Cat(error.what(), " (read in ", reader(), ")"));
+    }
+}
+
+// A member of the game, as "the game's ON_CREDITS_SYNC".
+auto OfGame(std::string_view member) {
+    return [member] { return Cat("the game's ", member); };
+}
+
+// A member of the current stage's utility, as "OnBetLevelChange of the main stage".
+auto OfStage(Game& game, std::string_view member) {
+    return [&game, member] { return Cat(member, " of the ", game.Stage == game.BonusStage ? "bonus" : "main", " stage"); };
+}
+
 }  // namespace
 
 void MakeModules(Game& game, std::string_view stage) {
@@ -147,7 +169,7 @@ void InitPlatform(Game& game, std::string_view stage) {
 }
 
 void OnStageStart(Game& game) {
-    game.Utility().OnStageStart();
+    Reading([&] { game.Utility().OnStageStart(); }, OfStage(game, "OnStageStart"));
 }
 
 void SetReelSpinner(Game& game, std::string_view type, std::string_view stage) {
@@ -157,16 +179,21 @@ void SetReelSpinner(Game& game, std::string_view type, std::string_view stage) {
 
 // The bonus stage's launch hook follows the main one's, as the development platform's first stage start runs them.
 void OnGameLaunch(Game& game) {
-    game.MainUtility->OnGameLaunch();
+    Reading([&] { game.MainUtility->OnGameLaunch(); }, [] { return "OnGameLaunch of the main stage"; });
     // The older generation's bonus has no launch of its own.
-    if (game.BonusStage && game.BonusUtility->OnGameLaunch) game.BonusUtility->OnGameLaunch();
+    if (game.BonusStage && game.BonusUtility->OnGameLaunch)
+        Reading([&] { game.BonusUtility->OnGameLaunch(); }, [] { return "OnGameLaunch of the bonus stage"; });
 }
 
 // The host has made the new stage current; its record names the state to run there.
 void PrepStage(Game& game, std::string_view previousStage) {
     StageUtility& utility = game.Utility();
-    const Ref<State> next =
-        Require(utility.PrepStage, Cat("PrepStage of the stage ", game.StageName()))(utility, StageNamed(game, previousStage));
+    Ref<State> next;
+    Reading(
+        [&] {
+            next = Require(utility.PrepStage, Cat("PrepStage of the stage ", game.StageName()))(utility, StageNamed(game, previousStage));
+        },
+        OfStage(game, "PrepStage"));
     if (next) game.CurrentState() = next;
 }
 
@@ -184,15 +211,15 @@ void StagesSwappedByHost(Game& game, std::string_view previousStage) {
 }
 
 void OnBetLevelChange(Game& game, int level) {
-    game.Utility().OnBetLevelChange(level);
+    Reading([&] { game.Utility().OnBetLevelChange(level); }, OfStage(game, "OnBetLevelChange"));
 }
 
 void OnBetMultiplierChange(Game& game) {
-    game.Utility().OnBetMultiplierChange();
+    Reading([&] { game.Utility().OnBetMultiplierChange(); }, OfStage(game, "OnBetMultiplierChange"));
 }
 
 void NotEnoughCash(Game& game) {
-    if (game.NotEnoughCash) return game.NotEnoughCash();
+    if (game.NotEnoughCash) return Reading([&] { game.NotEnoughCash(); }, OfGame("NotEnoughCash"));
     game.NOT_ENOUGH_CASH = true;
     game.SPIN_BUTTON_WAIT = false;
     if (game.host.metaGame) game.host.metaGame->SyncCredits();
@@ -205,65 +232,61 @@ void EbrinWantsToGoToPaytableState(Game& game) {
 void Frame(Game& game) {
     Ref<State>& current = game.CurrentState();
     if (!current) return;
-    try {
-        current = (*current)();
-    } catch (const LayoutError& error) {
-        // The value is the layout's to give, and the state that read it tells the host which part of the game wants it.
-        const std::string_view stage = &current == &game.CurrentBonusState ? "bonus" : "main";
-        throw LayoutError(error.path, Cat(error.what(), " (read in the state \"", current->Name, "\" of the ", stage, " stage)"));
-    }
+    Reading(
+        [&] { current = (*current)(); },
+        [&] { return Cat("the state \"", current->Name, "\" of the ", &current == &game.CurrentBonusState ? "bonus" : "main", " stage"); });
 }
 
 void ON_CREDITS_SYNC(Game& game, const Money& credits) {
-    game.ON_CREDITS_SYNC(credits);
+    Reading([&] { game.ON_CREDITS_SYNC(credits); }, OfGame("ON_CREDITS_SYNC"));
 }
 
 void EndLevelupPopupDisplay(Game& game) {
-    game.EndLevelupPopupDisplay();
+    Reading([&] { game.EndLevelupPopupDisplay(); }, OfGame("EndLevelupPopupDisplay"));
 }
 
 void EndPopupDisplay(Game& game) {
-    game.EndPopupDisplay();
+    Reading([&] { game.EndPopupDisplay(); }, OfGame("EndPopupDisplay"));
 }
 
 void GameLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins) {
-    game.GameLevelUp(level, previousXP, nextXP, credits, spins);
+    Reading([&] { game.GameLevelUp(level, previousXP, nextXP, credits, spins); }, OfGame("GameLevelUp"));
 }
 
 void PlayerLevelUp(Game& game, int level, const Money& previousXP, const Money& nextXP, const Money& credits, int spins, bool unlock) {
-    game.PlayerLevelUp(level, previousXP, nextXP, credits, spins, unlock);
+    Reading([&] { game.PlayerLevelUp(level, previousXP, nextXP, credits, spins, unlock); }, OfGame("PlayerLevelUp"));
 }
 
 void ASynchGameXPUp(Game& game, int level, const Money& xp, const Money& previousXP, const Money& nextXP) {
-    game.ASynchGameXPUp(level, xp, previousXP, nextXP);
+    Reading([&] { game.ASynchGameXPUp(level, xp, previousXP, nextXP); }, OfGame("ASynchGameXPUp"));
 }
 
 void ASynchPlayerXPUp(Game& game, int level, const Money& xp, const Money& previousXP, const Money& nextXP) {
-    game.ASynchPlayerXPUp(level, xp, previousXP, nextXP);
+    Reading([&] { game.ASynchPlayerXPUp(level, xp, previousXP, nextXP); }, OfGame("ASynchPlayerXPUp"));
 }
 
 void TournamentSetInitData(Game& game, int lines, int maxSpins, double timeRemaining) {
-    game.TournamentSetInitData(lines, maxSpins, timeRemaining);
+    Reading([&] { game.TournamentSetInitData(lines, maxSpins, timeRemaining); }, OfGame("TournamentSetInitData"));
 }
 
 void TournamentSetScore(Game& game, const Money& score) {
-    game.TournamentSetScore(score);
+    Reading([&] { game.TournamentSetScore(score); }, OfGame("TournamentSetScore"));
 }
 
 void TournamentSetRank(Game& game, int rank) {
-    game.TournamentSetRank(rank);
+    Reading([&] { game.TournamentSetRank(rank); }, OfGame("TournamentSetRank"));
 }
 
 void AddBetExp(Game& game, const Money& betXP) {
-    game.AddBetExp(betXP);
+    Reading([&] { game.AddBetExp(betXP); }, OfGame("AddBetExp"));
 }
 
 void AddGameBetExp(Game& game, const Money& betXP) {
-    game.AddGameBetExp(betXP);
+    Reading([&] { game.AddGameBetExp(betXP); }, OfGame("AddGameBetExp"));
 }
 
 void InitRollupTracking(Game& game, const Money& finalCredits, const Money& finalPlayerXP, const Money& finalGameXP) {
-    game.InitRollupTracking(finalCredits, finalPlayerXP, finalGameXP);
+    Reading([&] { game.InitRollupTracking(finalCredits, finalPlayerXP, finalGameXP); }, OfGame("InitRollupTracking"));
 }
 
 }  // namespace rw::host

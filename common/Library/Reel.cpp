@@ -472,12 +472,20 @@ OldSymbolPlacement GetOldSymbolPlacement(Reel& self, std::string_view sprite) {
     return {properties.scaleX, properties.scaleY, {properties.x, properties.y}, false};
 }
 
+// The offset of a symbol's art that the offset wrapper adds: the settings', else the layout's where the reel takes it.
+Point ArtOffset(Reel& self, std::string_view name) {
+    if (self.OffsetBySpriteProperties) return SpriteOffset(self.game, name);
+    const Settings& settings = ActiveSettings(self.game);
+    const auto found = settings.symbolOffsets.find(name);
+    return found != settings.symbolOffsets.end() ? found->second.offset.value_or(Point{}) : Point{};
+}
+
 }  // namespace
 
 DrawnSymbol DrawSymbolsWithOffset(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
                                   double symbolOffset, bool noClip) {
     Game& game = self.game;
-    const Point offset = SpriteOffset(game, game.Stage->GetSymbolName(symbol));
+    const Point offset = ArtOffset(self, game.Stage->GetSymbolName(symbol));
     std::optional<ScopedValue> oversizedStatic;
     if (self.OffsetOversizedOnOwnStatic && game.Symbol->Attr(symbol, "Oversized"))
         oversizedStatic.emplace(game.LYT, "LAYERS.SymbolStatic", game.Layer("OversizedSymbolStatic"));
@@ -647,14 +655,14 @@ SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, b
     const double top = settings.Cell(reel, topSegment).y;
     const double bottom = settings.Cell(reel, self.GetSegCount(reel, segment)).y + cell;
 
-    const double bridge = XBridgeScale(game);
+    const double bridge = self.SourceCutInBridgePixels ? XBridgeScale(game) : 1;
     const double W = settings.symbolImageWidth / bridge, H = settings.symbolImageHeight / bridge;
     const std::string name = game.Stage->GetSymbolName(game.Utility().VisibleSymbols[reel][segment]);
     const std::optional<double> own = settings.Keys.FindNumber(Cat(name, "ImageHeight"));
     const double h = own ? *own / bridge : H;
 
     WindowCut cut = CutAtWindowEdges({x, y}, top, bottom, cell, W, H, h);
-    if (oversized) CutOversizedAtEdge(cut, {offset.x / bridge, offset.y / bridge}, h);
+    if (oversized) CutOversizedAtEdge(cut, {offset.x / bridge, offset.y / bridge}, self.OversizedTopCutToCellHeight ? h : H);
     return cut.Cut();
 }
 

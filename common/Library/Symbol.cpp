@@ -8,6 +8,7 @@
 #include "common/Library/DrawRecords.h"
 #include "common/Library/Events.h"
 #include "common/Library/HostAnswers.h"
+#include "common/Library/MonochromeSwaps.h"
 #include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -588,12 +589,20 @@ void Swap(Game& game, bool& flag, std::string_view section) {
         material->PSSetFloat(monochrome.Number(game.InBonus() ? "BONUS_DESATURATION" : "MAIN_DESATURATION"), "monochromaticRatio");
 }
 
-void AnimateSwap(Game& game) {
-    Swap(game, game.Symbol->DrawAnimateMonochrome, "PRESENTATION.ANIMATE.MONOCHROME");
+void AnimateSwap(Symbol& self) {
+    Swap(self.game, self.DrawAnimateMonochrome, "PRESENTATION.ANIMATE.MONOCHROME");
 }
 
-void WinCycleSwap(Game& game) {
-    Swap(game, game.Symbol->DrawWincycleMonochrome, "WINCYCLE.MONOCHROME");
+void WinCycleSwap(Symbol& self) {
+    Swap(self.game, self.DrawWincycleMonochrome, "WINCYCLE.MONOCHROME");
+}
+
+void OnAnimateStartOrEnd(Game& game) {
+    game.Symbol->Ext<MonochromeSwaps>().AnimateSwap();
+}
+
+void OnWinCycleStartOrEnd(Game& game) {
+    game.Symbol->Ext<MonochromeSwaps>().WinCycleSwap();
 }
 
 void Load(Game& game) {
@@ -613,10 +622,13 @@ void Load(Game& game) {
     symbol.RewindAllSymbolAnimation = RewindAllSymbolAnimation;
     symbol.GetAnimationProperties = GetAnimationProperties;
     symbol.DrawReelTextureRect = DrawReelTextureRect;
+    MonochromeSwaps& swaps = symbol.Ext<MonochromeSwaps>();
+    swaps.AnimateSwap = AnimateSwap;
+    swaps.WinCycleSwap = WinCycleSwap;
     for (const std::string_view event : {"Mainanimate:Start", "Bonusanimate:Start", "Mainanimate:End", "Bonusanimate:End"})
-        game.Event->Register(event, AnimateSwap);
+        game.Event->Register(event, OnAnimateStartOrEnd);
     for (const std::string_view event : {"MainwinCycle:Start", "BonuswinCycle:Start", "MainwinCycle:End", "BonuswinCycle:End"})
-        game.Event->Register(event, WinCycleSwap);
+        game.Event->Register(event, OnWinCycleStartOrEnd);
 }
 
 const Module module{"Library/Symbol", Load};

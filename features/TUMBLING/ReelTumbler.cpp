@@ -408,14 +408,6 @@ bool Tumble(Reel& self, TumbleReel& record) {
     return Step(self, record, self.game.Utility().timer);
 }
 
-// Where a segment's symbol is drawn from its cell: as far as its fall has still to go, against the reel's direction (`down`,
-// asked once for the reel's cells).
-double FallOffset(const TumbleReel& record, bool down, int segment) {
-    const FallingSymbol* const falling = record.symbols.Find(segment);
-    const double distance = falling ? falling->howFarAwayItIsNow : 0;
-    return down ? -distance : distance;
-}
-
 List<Ref<SpinRecord>>& GetSpinnerState(Previous<&Reel::GetSpinnerState> previous, Reel& self);
 
 // Whether GetReelRecord gives the tumbler's own records: while it asks the tumbler's GetSpinnerState, unwatched, in a

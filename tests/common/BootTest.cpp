@@ -1,5 +1,6 @@
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/StageUtility.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
@@ -39,7 +40,7 @@ TEST(Boot, AModuleThatNothingLoadsIsRefusedWithTheLayerAndTheNearestPathThatLoad
               "no layer \"tests/mispelt\" is linked into this program: did you mean \"tests/misspelt\"?");
 }
 
-TEST_F(GameTest, AnAbsentLayoutValueNamesTheModuleOrTheStateThatReadIt) {
+TEST_F(GameTest, AnAbsentLayoutValueNamesTheModuleTheStateOrTheMemberThatReadIt) {
     EXPECT_THAT(BootError({{"common"}, {"tests/absent"}}),
                 HasSubstr("layout value WINCYCLE.NO_SUCH_VALUE is absent (read by the module \"Main\" of tests/absent)"));
     game.CurrentMainState->exec = [](State& self) -> Ref<State> {
@@ -53,6 +54,13 @@ TEST_F(GameTest, AnAbsentLayoutValueNamesTheModuleOrTheStateThatReadIt) {
         EXPECT_EQ(error.path, "SPINNER.NO_SUCH_VALUE");
         EXPECT_THAT(error.what(), HasSubstr("layout value SPINNER.NO_SUCH_VALUE is absent (read in the state \"idle\" of the main stage)"));
     }
+    // A host's call names the member that it runs.
+    game.MainUtility->OnBetLevelChange = [](StageUtility& self, std::optional<int>) { self.game.LYT.Int("BET.NO_SUCH_VALUE"); };
+    game.ON_CREDITS_SYNC = [](Game& self, const Money&) { self.LYT.Text("METERS.NO_SUCH_VALUE"); };
+    EXPECT_THAT([&] { host::OnBetLevelChange(game, 2); },
+                testing::ThrowsMessage<LayoutError>(HasSubstr("BET.NO_SUCH_VALUE is absent (read in OnBetLevelChange of the main stage)")));
+    EXPECT_THAT([&] { host::ON_CREDITS_SYNC(game, 100); },
+                testing::ThrowsMessage<LayoutError>(HasSubstr("METERS.NO_SUCH_VALUE is absent (read in the game's ON_CREDITS_SYNC)")));
 }
 
 TEST_F(GameTest, TheStagesDrawThroughTheHost) {
