@@ -82,7 +82,13 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
         }
     }
 
-    if (const std::optional<double> banners = config.layout.FindNumber("LAYERS.Banners")) recorder.bannerLayer = static_cast<int>(*banners);
+    try {
+        if (const std::optional<double> banners = config.layout.FindNumber("LAYERS.Banners"))
+            recorder.bannerLayer = static_cast<int>(*banners);
+    } catch (const LayoutError& error) {
+        // The host reads the layer before the game boots: a value that is no number is the configuration's fault.
+        throw ConfigError(config.file, Cat("layout.", error.path), error.what());
+    }
     for (const auto& [name, assets] : config.assets)
         screens_[name] = std::make_unique<DevScreen>(name, assets, config.maths.symbols, recorder);
     static const std::vector<AssetDecl> none;

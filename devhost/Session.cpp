@@ -73,7 +73,9 @@ void Session::Boot() {
     if (game->STAGE_INIT_FLAGS) game->STAGE_INIT_FLAGS = host.GetMathFlags("Main");
     // Loading ran the modules of both stages, their platform and the first stage start; launching is the host's to say. The
     // current root launches itself on the prototype, the older one nowhere.
-    if (!game->IsPrototype() || config.layers.front().name == "archive") host::OnGameLaunch(*game);
+    const bool older = config.layers.front().name == "archive";
+    if (!game->IsPrototype() || older) host::OnGameLaunch(*game);
+    transitionsBesideStates_ = older;
     host::OnBetLevelChange(*game, host.GetBetLevel());
     host.Started();
     Observe();
@@ -87,18 +89,30 @@ void Session::Step() {
     host.recorder.BeginFrame(frame, host.Time(), delta);
     host.BeginFrame(frame);
     if (probe) probe->Before(*this);
-    // A host-driven transition runs the game's legacy entries in place of its states: the name with "Start" once, then the name
-    // each frame until the game ends it with an empty name.
+    // A host-driven transition runs the game's legacy entries: the name with "Start" once, then the name each frame until the
+    // game ends it with an empty name. The current generation's entries are states that run in place of the game's. The older
+    // generation's are procedures, which change no state and run beside the current one; that state holds while they play,
+    // as their movies say from their first drawing on, and from the start, so that the step that asked does not ask again.
+    Ref<State> procedure;
+    bool inTransition = false;
     if (const std::optional<std::string> started = host.TakeTransitionRequest()) {
-        if (const Ref<State> start = game->SlotStates.Find(Cat(*started, "Start"))) (*start)();
-    } else if (const std::string& running = host.Transition(); !running.empty() && game->SlotStates.Find(running)) {
-        (*game->SlotStates.Find(running))();
-    } else {
+        inTransition = true;
+        procedure = game->SlotStates.Find(Cat(*started, "Start"));
+        if (procedure && transitionsBesideStates_) game->TransitionPlaying = true;
+    } else if (const std::string& running = host.Transition(); !running.empty()) {
+        procedure = game->SlotStates.Find(running);
+        inTransition = static_cast<bool>(procedure);
+    }
+    if (!inTransition || transitionsBesideStates_) {
         if (AtRest()) host.OfferPopups();
         const bool had = static_cast<bool>(game->CurrentState());
         host::Frame(*game);
         lostState_ = had && !game->CurrentState();
     }
+    if (procedure && transitionsBesideStates_)
+        procedure->exec();
+    else if (procedure)
+        (*procedure)();
     if (probe) probe->After(*this);
     Observe();
     // Observe has just brought the last state up to date.

@@ -73,6 +73,8 @@ private:
     mutable std::string stateName_;
     double stateSince_ = 0;
     bool lostState_ = false;
+    // The older generation's host-driven transitions are procedures that run beside its states, not in their place.
+    bool transitionsBesideStates_ = false;
 };
 
 }  // namespace rw::dev

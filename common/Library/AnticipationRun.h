@@ -10,4 +10,14 @@ List<int> AnticipationCounts(IntelliSymbols& self, const AnticipationHandler& re
 // whose count leaves the running total short of one a reel, and no look-ahead over the later reels plays a part.
 void AnticipateFromFirstReel(Game& game, AnticipationHandler& record, const List<int>& counts);
 
+// The rule of independent reels, which the independent-reels pack and the older base give `IntelliSymbols`.
+struct IndependentIntelliSymbols : Extension<IntelliSymbols> {
+    // Chooses the cells that play a smart sound when they land.
+    HOOK(ProcessByIndependentSymbol, void(AnticipationHandler& record));
+    // Whether a reel that could still bring the threshold may be marked, given the marks before it; always, here.
+    HOOK(MayMark, bool(AnticipationHandler& record, int reel));
+};
+// Gives both members their bodies.
+void GiveIndependentRule(IntelliSymbols& intelli);
+
 }  // namespace rw

@@ -98,6 +98,25 @@ void ProcessByStack(IntelliSymbols& self, AnticipationHandler& record) {
     }
 }
 
+bool MayMark(IntelliSymbols&, AnticipationHandler&, int) {
+    return true;
+}
+
+// A cell with target symbols is smart while the cells from it on could still bring the symbols seen so far up to the
+// threshold; remaining counts the cell itself, and no offset applies.
+void ProcessByIndependentSymbol(IntelliSymbols& self, AnticipationHandler& record) {
+    const int count = record.symbolByReel.size();
+    List<int> remaining = List<int>::Filled(count + 1);
+    for (int k = count; k >= 1; --k) remaining[k] = remaining.ValueOr(k + 1) + Digit(record.symbolByReel[k]);
+    IndependentIntelliSymbols& marks = self.Ext<IndependentIntelliSymbols>();
+    int seen = 0;
+    for (int k = 1; k <= count; ++k) {
+        const int found = CountOnReel(self, record, k, record.Symbol());
+        if (found > 0 && seen + remaining[k] >= record.threshold && marks.MayMark(record, k)) record.smartSound.Grow(k) = true;
+        seen += found;
+    }
+}
+
 void Load(Game& game) {
     game.IntelliSymbols = game.Make<IntelliSymbols>();
     IntelliSymbols& intelli = *game.IntelliSymbols;
@@ -109,4 +128,11 @@ void Load(Game& game) {
 const Module module{"Library/IntelliSymbols", Load};
 
 }  // namespace
+
+void GiveIndependentRule(IntelliSymbols& intelli) {
+    IndependentIntelliSymbols& marks = intelli.Ext<IndependentIntelliSymbols>();
+    marks.ProcessByIndependentSymbol = ProcessByIndependentSymbol;
+    marks.MayMark = MayMark;
+}
+
 }  // namespace rw

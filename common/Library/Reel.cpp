@@ -7,6 +7,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Helper.h"
 #include "common/Library/HostAnswers.h"
+#include "common/Library/ReelDrawers.h"
 #include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
 #include "common/Library/SpritePlacement.h"
@@ -268,9 +269,7 @@ int StaticLayerOf(Reel& self, int symbol) {
     return self.StaticSymbolLayer ? self.StaticSymbolLayer(symbol) : self.game.Layer("SymbolStatic");
 }
 
-YWindow GetYWindow(Reel& self, int reel);
 int StaticSymbolLayer(Reel& self, int symbol);
-DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip);
 
 // Whether the settings move any symbol's art off its cell; an offset of negative zero counts, as the cut keeps its sign.
 bool MovesArt(const Settings& settings) {
@@ -420,12 +419,16 @@ DrawnSymbol DrawInColumn(Reel& self, ColumnShared& column, int symbol, int segme
     return DrawCell(self, column, DrawInfo(self, symbol), symbol, segment, x, y, symbolOffset, noClip);
 }
 
+}  // namespace
+
 // Outside a ColumnDraw the cell asks its own window, and the rest once it is known to show.
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     if (ColumnShared* const kept = KeptColumn(self, reel)) return DrawInColumn(self, *kept, symbol, segment, x, y, symbolOffset, noClip);
     ColumnShared single = CellShared(self, reel);
     return DrawInColumn(self, single, symbol, segment, x, y, symbolOffset, noClip);
 }
+
+namespace {
 
 // The reel's cells drawn through a column asked now, after the reel's hooks, which may have written the layout or armed an
 // anticipation.
@@ -437,6 +440,8 @@ void DrawColumn(Reel& self, int reel, const Column& visible, const Column& above
 void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
     DrawReel(self, record, visible, above, below, nullptr);
 }
+
+}  // namespace
 
 DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     Game& game = self.game;
@@ -460,10 +465,14 @@ DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double 
     return {};
 }
 
+namespace {
+
 OldSymbolPlacement GetOldSymbolPlacement(Reel& self, std::string_view sprite) {
     const AssetProperties properties = self.game.Symbol->GetStaticProperties(sprite);
     return {properties.scaleX, properties.scaleY, {properties.x, properties.y}, false};
 }
+
+}  // namespace
 
 DrawnSymbol DrawSymbolsWithOffset(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
                                   double symbolOffset, bool noClip) {
@@ -510,6 +519,8 @@ double GetSymbolWidth(Reel& self, int) {
     return ActiveSettings(self.game).symbolWidth;
 }
 
+namespace {
+
 std::string GetSymbolName(Reel& self, int symbol) {
     const Game::ProgressiveSymbol& progressive = self.game.ProgressiveProperties;
     return self.ProgressiveApart && symbol == progressive.Index ? progressive.Name : self.game.Stage->GetSymbolName(symbol);
@@ -540,6 +551,8 @@ BodyOf<Member> PerSymbol(double size, std::string_view key, std::string_view mar
     });
 }
 
+}  // namespace
+
 // Keys such as "B1ImageHeight": two or three characters of a symbol's name, then the suffix.
 bool HasSymbolKeys(const Settings& settings, std::string_view suffix) {
     for (const Tree::Entry& entry : settings.Keys.Entries()) {
@@ -548,6 +561,8 @@ bool HasSymbolKeys(const Settings& settings, std::string_view suffix) {
     }
     return false;
 }
+
+namespace {
 
 void Configure(Reel& self) {
     Game& game = self.game;

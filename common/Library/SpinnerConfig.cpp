@@ -1,6 +1,7 @@
 // The motion curves of the reels and the arithmetic from seconds to advances.
 #include <algorithm>
 
+#include "common/Library/AdvanceCount.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 
@@ -19,9 +20,6 @@ MotionTable StandardMotion() {
     };
 }
 
-namespace {
-
-// The tallest reel of the stage, but at least 3: a spin always brings a whole window of new symbols and one more.
 int TallestReel(Game& game) {
     GameStage& stage = *game.Stage;
     int tallest = 3;
@@ -33,6 +31,8 @@ double CheckedSpeed(double speed) {
     if (!(speed > 0)) Fail("reels cannot advance at a speed of {}", speed);
     return speed;
 }
+
+namespace {
 
 int CalculateAdvanceCount(SpinnerConfig& self, double length, double delay, double speed, bool bounce) {
     CheckedSpeed(speed);

@@ -34,6 +34,7 @@ void Init(VisibleSymbolAttr& self) {
         for (const int symbol : reel) column.push_back(CellOf(*game.Stage, symbol));
     }
     utility.symbolAttr = std::move(cells);
+    self.InitAboveBelow();
     if (SpinnerInit* const init = VisibleSymbolsInitialiser(utility)) init->VisibleSymbols();
 }
 
@@ -107,8 +108,10 @@ void PopAttribState(VisibleSymbolAttr& self, const CellField& field) {
     if (found == stacks->end() || found->second.empty()) return;
     const Grid<std::any> saved = found->second.Remove(found->second.size());
     Grid<SymbolCell>& cells = self.game.Utility().SymbolAttr();
+    // A matrix saved on a stage of other dimensions restores only the cells that both have.
     for (int reel = 1; reel <= saved.size(); ++reel)
-        for (int segment = 1; segment <= saved[reel].size(); ++segment) field.write(cells[reel][segment], saved[reel][segment]);
+        for (int segment = 1; segment <= saved[reel].size(); ++segment)
+            if (SymbolCell* const cell = FindCell(cells, reel, segment)) field.write(*cell, saved[reel][segment]);
 }
 
 void ClearAttribState(VisibleSymbolAttr& self, const CellField& field) {
@@ -116,6 +119,11 @@ void ClearAttribState(VisibleSymbolAttr& self, const CellField& field) {
     if (!stacks) return;
     const auto found = stacks->find(&field);
     if (found != stacks->end() && !found->second.empty()) found->second.Remove(found->second.size());
+}
+
+std::map<const CellField*, VisibleSymbolAttr::Stack>* StacksOfStage(VisibleSymbolAttr& self) {
+    const std::string_view stage = self.game.StageName();
+    return stage == "Main" ? &self.AttribStack.Main : stage == "Bonus" ? &self.AttribStack.Bonus : nullptr;
 }
 
 // A stage utility builds its symbol attributes when they are first read.
@@ -139,16 +147,12 @@ void Load(Game& game) {
     attr.PushAttribState = PushAttribState;
     attr.PopAttribState = PopAttribState;
     attr.ClearAttribState = ClearAttribState;
+    attr.StacksOfStage = StacksOfStage;
 }
 
 const Module module{"VisibleSymbolAttr", Load};
 
 }  // namespace
-
-std::map<const CellField*, VisibleSymbolAttr::Stack>* VisibleSymbolAttr::StacksOfStage() {
-    const std::string_view stage = game.StageName();
-    return stage == "Main" ? &AttribStack.Main : stage == "Bonus" ? &AttribStack.Bonus : nullptr;
-}
 
 void detail::FailFieldValue(const std::type_info& wanted, const std::type_info& given) {
     rw::Fail("a cell field of type {} cannot take a value of type {}", NameOf(wanted), NameOf(given));

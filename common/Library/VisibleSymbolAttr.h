@@ -61,6 +61,8 @@ struct VisibleSymbolAttr : Kind<VisibleSymbolAttr> {
 
     // Nothing when the stage has no visible symbols yet.
     HOOK(Init, void());
+    // Init's step for the cells just above and below each reel, before the spinner's initialiser runs; none here.
+    HOOK(InitAboveBelow, void());
     HOOK(UpdateSymbol, void(int reel, int segment));
     HOOK(UpdateAll, void());
     HOOK(Show, void(int reel, int segment));
@@ -81,7 +83,7 @@ struct VisibleSymbolAttr : Kind<VisibleSymbolAttr> {
     };
     StageStacks AttribStack;
     // The stacks of the stage in play; null for a stage that has none.
-    std::map<const CellField*, Stack>* StacksOfStage();
+    HOOK(StacksOfStage, std::map<const CellField*, Stack>*());
 };
 
 }  // namespace rw

@@ -25,9 +25,14 @@ bool ShouldAnimate(PreShow& self) {
     return self.animate == "TRUE";
 }
 
-void Animate(PreShow& self) {
+void DrawDim(PreShow& self) {
     Game& game = self.game;
     game.Platform->UI->DrawDimOnReelArea(game.Layer("SymbolAnimation"));
+}
+
+void Animate(PreShow& self) {
+    Game& game = self.game;
+    self.DrawDim();
     StageUtility& stage = game.Utility();
     WinCycle& winCycle = *game.States().winCycle;
     Grid<SymbolCell>& cells = stage.SymbolAttr();
@@ -38,7 +43,7 @@ void Animate(PreShow& self) {
             if (!movie) continue;
             game.VisibleSymbolAttr->Hide(reel, segment);
             // Rewound when done, so it loops.
-            if (!game.Symbol->Animate(reel, segment, *movie, false)) game.SymbolDrawObject->RewindMovie(*movie);
+            if (!game.Symbol->Animate(reel, segment, *movie, false)) SymbolSurface(game).RewindMovie(*movie);
         }
 }
 
@@ -58,11 +63,16 @@ void DrawParticle(Game& game, const Point& head, const Color& color) {
     game.Slot->DrawMovie("PAYLINE_PARTICLE", head.x + x, head.y + y, 10, 2, 2, color, nullptr);
 }
 
-// Real-money builds alone draw the lines; numbers outside the active lines are skipped. A line with a shader of its own grows
-// with a particle at its head, the others are drawn whole.
+bool DrawsPaylines(PreShow& self) {
+    host::MetaGame* const metaGame = self.game.host.metaGame;
+    return metaGame && metaGame->RAZ();
+}
+
+// Numbers outside the active lines are skipped. A line with a shader of its own grows with a particle at its head, the others
+// are drawn whole.
 void DrawPaylines(PreShow& self, const PreShow::Bucket& awards) {
     Game& game = self.game;
-    if (!game.host.metaGame || !game.host.metaGame->RAZ()) return;
+    if (!self.DrawsPaylines()) return;
     GameStage& stage = *game.Stage;
     const int active = stage.GetActivePaylines();
     const Tree& lyt = game.LYT;
@@ -123,7 +133,8 @@ bool DucksUnderscore(Game& game) {
 }
 
 // The main stage's level, else the bonus stage's.
-double DuckingVolume(Game& game) {
+double DuckingVolume(PreShow& self) {
+    Game& game = self.game;
     const std::string_view suffix = Parser(game)->stackSound ? "_STACK" : "";
     const std::string bonusKey = Cat("SOUND.UNDERSCORE_DUCKING_BONUS_PRESHOW", suffix);
     if (game.InBonus()) return game.LYT.Number(bonusKey);
@@ -138,7 +149,7 @@ void OnStateStart(PreShow& self, State*) {
     game.Stage->SetPaylineDepth(game.Layer("WinBox"));
     game.VisibleSymbolAttr->ShowAll();
     if (DucksUnderscore(game)) {
-        const double volume = DuckingVolume(game);
+        const double volume = self.DuckingVolume();
         game.UnderscoreMusic->SetUnderscoreVolume(volume);
         game.Print("enter preshow: {}", volume);
     }
@@ -180,7 +191,10 @@ void Load(Game& game) {
     state->exec = Show;
     state->ShouldAnimate = ShouldAnimate;
     state->Animate = Animate;
+    state->DrawDim = DrawDim;
     state->DrawPaylines = DrawPaylines;
+    state->DrawsPaylines = DrawsPaylines;
+    state->DuckingVolume = DuckingVolume;
     state->OnStateStart = OnStateStart;
     state->GenerateAwardBuckets = GenerateAwardBuckets;
     state->OnStateEnd = OnStateEnd;

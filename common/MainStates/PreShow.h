@@ -17,8 +17,13 @@ struct PreShow : Kind<PreShow, State> {
     // The winning symbols play their win movies over a dimmed reel area.
     HOOK(ShouldAnimate, bool());
     HOOK(Animate, void());
-    // The paylines of one bucket.
+    // Animate's dim under the movies.
+    HOOK(DrawDim, void());
+    // The paylines of one bucket, where DrawsPaylines: on real-money builds only, here.
     HOOK(DrawPaylines, void(const Bucket& awards));
+    HOOK(DrawsPaylines, bool());
+    // The underscore's volume while the pre-show plays over the act's win sound.
+    HOOK(DuckingVolume, double());
     HOOK(GenerateAwardBuckets, void());
 
     // Seconds that each bucket shows.

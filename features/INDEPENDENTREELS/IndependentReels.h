@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/Library/AnticipationRun.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
@@ -133,14 +134,6 @@ const Grid<int>& IndependentStopsOf(Game& game, const Act& act);
 
 // The option of a stop sound at this pan, from -1 (left) to 1 (right): each text is made once a game.
 const std::string& PanText(Game& game, double pan);
-
-// `IntelliSymbols` members that the pack adds.
-struct IndependentIntelliSymbols : Extension<IntelliSymbols> {
-    // Chooses the cells that play a smart sound when they land.
-    HOOK(ProcessByIndependentSymbol, void(AnticipationHandler& record));
-    // Whether a reel that could still bring the threshold may be marked, given the marks before it; always, here.
-    HOOK(MayMark, bool(AnticipationHandler& record, int reel));
-};
 
 // The reel library's earlier members, which the pack's replacements call on other stages: `reel.Ext<IndependentReel>()`.
 struct IndependentReel : Extension<Reel> {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "common/Library/SuperStacks.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
@@ -93,23 +94,6 @@ StackZoom ZoomOfStack(Animate& self, const SuperStack& stack, std::string_view m
 // One cell of the animate state's frame: its win movie while it plays (holding the state), then its last frame or the win
 // cycle's; a zoomed winner without a movie shows its static. The reels that no stack covers go to the overlay hook.
 void AnimateWinningCell(Animate& self, int reel, int segment, const std::map<int, bool>& uncovered);
-
-// What the pack adds to `Symbol`: one movie over the reels of a stack, scaled to them or cropped from a movie as wide as the
-// reel window. Both answer the host's DrawMovie: true while the movie plays. An opacity fades the whole movie.
-struct SuperStackDrawing : Extension<Symbol> {
-    HOOK(AnimateSuperStack, bool(const SuperStack& stack, std::string_view movie, std::optional<int> layer, std::optional<double> scaleX,
-                                 std::optional<double> scaleY, std::optional<double> addX, std::optional<double> addY,
-                                 std::optional<double> opacity));
-    HOOK(AnimateCroppedSuperStack, bool(const SuperStack& stack, std::string_view movie, std::optional<int> layer,
-                                        std::optional<double> offset, std::optional<double> scaleX, std::optional<double> scaleY,
-                                        std::optional<double> addX, std::optional<double> addY));
-};
-SuperStackDrawing& SuperStackDrawingOf(Game& game);
-// The cropped form's draw on the layer given: the window of the movie over the stack's reels, centred on the movie's middle
-// shifted by the offset, at the reel window's scale (plus `windowScaleAdded`, before the window is cut) times the scales
-// given, moved by the shifts given.
-bool DrawCroppedStackMovie(Game& game, const SuperStack& stack, std::string_view movie, int layer, double offset, double scaleX,
-                           double scaleY, double addX, double addY, Point windowScaleAdded = {});
 
 // Where a layer's cropped super stacks stand, from the layout tag "SUPER_STACK_ATTRIBUTES" (keys "XOFFSET", "YOFFSET",
 // "XSCALE", "YSCALE"): the offsets move every stack, the scales only one across all five reels.

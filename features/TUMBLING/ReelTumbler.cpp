@@ -444,16 +444,6 @@ void TumblerDraw(Reel& self, TumbleReel& record, int, const Column& visible) {
     DrawCells(self, record, visible, cells);
 }
 
-void TumblerSlam(Reel&, TumbleReel& record) {
-    for (FallingSymbol& symbol : record.symbols) {
-        if (symbol.slammed) continue;
-        symbol.howFarAwayItIsNow = 0;
-        symbol.bounced = true;
-        symbol.delay = 0;
-        symbol.slammed = true;
-    }
-}
-
 bool CanDraw(Previous<&SmartAnimation::CanDraw> previous, SmartAnimation& self, SpinRecord& record, int segment, bool previousReelDone);
 double GetYOffset(Previous<&SmartAnimation::GetYOffset> previous, SmartAnimation& self, SpinRecord& record, int segment);
 bool Draw(Previous<&SmartAnimation::Draw> previous, SmartAnimation& self, std::string_view intro, std::string_view loop, int reel,
@@ -797,7 +787,7 @@ void Load(Game& game) {
     TumblingReel& tumbling = reel.Ext<TumblingReel>();
     tumbling.Tumble = Tumble;
     tumbling.TumblerDraw = TumblerDraw;
-    tumbling.TumblerSlam = TumblerSlam;
+    tumbling.TumblerSlam = SlamFallingSymbols;
     reel.GetSpinnerState.Wrap(GetSpinnerState);
     reel.Slam->Reset.Wrap(Reset);
     SmartAnimation& smart = *reel.DrawSmartAnimation;

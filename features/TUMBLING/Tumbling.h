@@ -7,6 +7,7 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/State.h"
+#include "common/Library/TumbleReel.h"
 #include "common/Platform.h"
 #include "core/List.h"
 #include "core/Money.h"
@@ -21,39 +22,6 @@ struct TumbleAct {
     std::optional<Grid<bool>> pops;
     // [reel][segment] from 1, with "MysteryTallex": the credits, in cents, that each exploding cell reveals; 0 reveals nothing.
     std::optional<Grid<Money>> RevealMatrix;
-};
-
-// One symbol of a tumbling reel on its way into its cell.
-struct FallingSymbol {
-    int symbolNumber = 0;
-    // Seconds after the tumble's start before it moves; may be negative.
-    double delay = 0;
-    // Pixels from the cell, against the reel's direction; and its speed towards the cell, in pixels a second.
-    double howFarAwayItIsNow = 0;
-    double fallSpeed = 0;
-    bool bounced = false;
-    // Smart-sound marks: a bonus symbol that falls in; one that stays and still waits for its reel's sound; and, of those, one
-    // whose previous reel has not had its own.
-    bool normalBonus = false, specialSmartDetected = false, waitForPrevReel = false;
-    bool slammed = false;
-};
-
-// The record of one tumbling reel: an entry of TumblerState, and what GetSpinnerState gives while the stage tumbles.
-struct TumbleReel : Kind<TumbleReel, SpinRecord> {
-    using Kind::Kind;
-
-    double startDelay = 0;
-    // Added to a moving symbol's speed once a frame; and the part of the touchdown speed that bounces it back.
-    double gravity = 0, bounceFactor = 0;
-    double tumbleStartTime = 0;
-    bool finished = false;
-    // Whether the reel's last step called out of the tumbler: a landing, the smart sounds' handler, or a smart animation
-    // other than the pack's own marking of a reel that has none.
-    bool calledOut = false;
-    // The landing of a symbol in a segment: its sound and the "TumbleDone" event.
-    HOOK(onTumbleDone, void(int segment));
-    // One per visible segment, from the top; empty until the first start.
-    List<FallingSymbol> symbols;
 };
 
 // `game.Ext<TumblerState>()`: the reels of the tumble in play and what the whole tumble shares.
@@ -135,15 +103,6 @@ struct ReelTumbler : Kind<ReelTumbler, Spinner> {
     // Whether the reel's smart sound is behind it, so that its landings play its reel-stop sound rather than go to the
     // smart-sound handler: once the reel is a smart reel.
     HOOK(IsSmartReel, bool(int reel));
-};
-
-// What the pack adds to `game.Reel`.
-struct TumblingReel : Extension<Reel> {
-    // One step of one reel; true once it has finished.
-    HOOK(Tumble, bool(TumbleReel& record));
-    // Called inside a ColumnDraw of the reel: the cells' window, layers and records stay as they are while it draws.
-    HOOK(TumblerDraw, void(TumbleReel& record, int reel, const Column& visible));
-    HOOK(TumblerSlam, void(TumbleReel& record));
 };
 
 // A finished smart reel whose smart movie stands in for its bonus statics, with SMART_MOVIE.HIDE_STATICS of the

@@ -1,8 +1,7 @@
-// The older generation's drawing of the symbols, its symbol attributes and its act's finish come with their own modules;
+// The older generation's drawing of the symbols and its act's finish come with their own modules;
 // until each has one, the test layer "tests/archive-flow" stands in for it, and gives a member only where the older
 // generation's module of the path has not. The stand-ins do what the transitions and the bonus states ask of them and no more.
 #include "common/Game.h"
-#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/StageUtility.h"
@@ -16,10 +15,6 @@ void DrawSymbolsStandIn(Game& game) {
     game.MainUtility->DrawSymbols->exec = [](DrawSymbols& self, std::optional<double>) { self.game.Print("DrawSymbols"); };
 }
 
-void VisibleSymbolAttrStandIn(Game& game) {
-    if (!game.VisibleSymbolAttr) game.VisibleSymbolAttr = game.Make<VisibleSymbolAttr>();
-}
-
 void FinishActStandIn(Game& game) {
     if (game.MainUtility->finishAct) return;
     game.MainUtility->finishAct = game.Make<FinishAct>();
@@ -28,7 +23,6 @@ void FinishActStandIn(Game& game) {
 
 const Module modules[] = {
     {"tests/archive-flow", "MainUtility/MainDrawSymbols", DrawSymbolsStandIn},
-    {"tests/archive-flow", "VisibleSymbolAttr", VisibleSymbolAttrStandIn},
     {"tests/archive-flow", "MainUtility/MainFinishAct", FinishActStandIn},
 };
 

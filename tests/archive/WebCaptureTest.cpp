@@ -45,6 +45,8 @@ struct ArchivedWebCapture : testing::Test {
 
     ArchivedWebCapture() {
         game.Stage = game.BonusStage;
+        // The state shows every resting symbol of the bonus reels.
+        static_cast<Grid<int>&>(bonus.VisibleSymbols) = Grid<int>::Filled(testHost.reels, List<int>::Filled(testHost.rows, 2));
         game.GameResults["Bonus"].acts = {
             {.captureType = 2, .nextCaptureValue = std::map<int, Money>{{1, 500}, {2, 1000}, {3, 300}, {4, 2000}}}};
         meters.Old(1) = meters.Shown(1) = 50;

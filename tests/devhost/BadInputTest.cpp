@@ -182,7 +182,9 @@ TEST(BadInput, SpoiltLayoutValuesPlayOrEndInAnError) {
         // Reels grouped other than the strips lay out their super symbols: sizes without art show their own symbol.
         {"supersymbols-singles", "TABLET/VRX", "", "SUPERSYMBOLS.SUPERSYMBOLREEL", Tree("abc"), 9977, PlayerKind::Monkey, true},
         // A bounce that keeps more than the fall's speed.
-        {"family-QIM049-preroll", "TABLET/VRX", "", "TUMBLER.BOUNCE_FACTOR", Tree(1e308), 4442, PlayerKind::Patient, false}};
+        {"family-QIM049-preroll", "TABLET/VRX", "", "TUMBLER.BOUNCE_FACTOR", Tree(1e308), 4442, PlayerKind::Patient, false},
+        // The host reads the banners' layer before the game boots.
+        {"game-QIM142", "PROTOTYPE/VRX", "big-win", "LAYERS.Banners", Tree("nan"), 6985, PlayerKind::Patient, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(Cat(c.config, " ", c.path));
         Config config = LoadConfig(c.config, folder);

@@ -17,20 +17,6 @@
 
 namespace rw {
 
-char SuperSymbols::ReelDigit(int reel) const {
-    return reel >= 1 && reel <= static_cast<int>(SuperSymbolReel.size()) ? SuperSymbolReel[reel - 1] : '0';
-}
-
-// With one art per symbol it is drawn scaled from one source size: the window's rows square, unless SS_SOURCE_SIZE says.
-SuperSize SuperSymbols::ArtSize(Game& game, SuperSize size) const {
-    if (UseMultipleMovies) return size;
-    host::Scenes& scenes = LayoutScenes(game);
-    if (const int width = scenes.GetSceneInt("SS_SOURCE_SIZE", "WIDTH"); width != 0)
-        return {width, scenes.GetSceneInt("SS_SOURCE_SIZE", "HEIGHT")};
-    const int rows = game.Stage->GetSegmentCount(1);
-    return {rows, rows};
-}
-
 // While it draws the cells, whose drawing draws the super symbols over them in turn: not this one again.
 struct DrawingOwnSymbol {
     bool drawing = false;
@@ -455,32 +441,6 @@ bool AreAnySymbolsPanning(Game& game) {
     return false;
 }
 
-void DrawSuper(Symbol& self, int reel, int row, std::string_view art, SuperSize size) {
-    Game& game = self.game;
-    const SuperSourceRect rect = Supers(game).GetSuperSymbolSourceRect(reel, row, size);
-    if (!rect.position) return;
-    const double bridge = XBridgeScale(game);
-    const int layer = game.Layer("SymbolStatic");
-    game.Stage->DrawSprite(art, rect.position->x, rect.position->y, layer, {}, rect.source ? &*rect.source : nullptr, rect.scale.x * bridge,
-                           rect.scale.y * bridge);
-    if (rect.pan != 0) Supers(game).DrawPanningMask(reel, row, size, layer, false);
-}
-
-bool AnimateSuper(Symbol& self, int reel, int row, std::string_view movie, SuperSize size, std::optional<double> alpha,
-                  std::optional<int> layer) {
-    Game& game = self.game;
-    const SuperSourceRect rect = Supers(game).GetSuperSymbolSourceRect(reel, row, size);
-    if (!rect.position) return false;
-    const double bridge = XBridgeScale(game);
-    const int animation = game.Layer("SymbolAnimation");
-    GameStage& stage = *game.Stage;
-    stage.DrawMovie(movie, rect.position->x, rect.position->y, layer.value_or(animation), rect.scale.x * bridge, rect.scale.y * bridge,
-                    Surface::GenerateColor(std::clamp(alpha.value_or(1), 0.0, 1.0), 1, 1, 1), rect.source ? &*rect.source : nullptr);
-    // The mask belongs with the reels' movies, whichever layer the movie is lifted to.
-    if (rect.pan != 0) Supers(game).DrawPanningMask(reel, row, size, animation, false);
-    return !stage.MovieIsDone(movie);
-}
-
 // An indicator's cell at rest draws its whole super symbol as well, clipped to the window.
 void DrawSuperSymbolOver(Symbol& self, int reel, int row, const int* shown) {
     Game& game = self.game;
@@ -544,9 +504,7 @@ void Load(Game& game) {
     game.HiddenSSTable.clear();
 
     Symbol& symbol = *game.Symbol;
-    SuperDraw& super = symbol.Ext<SuperDraw>();
-    super.Draw = DrawSuper;
-    super.Animate = AnimateSuper;
+    GiveSuperDrawing(symbol);
     DrawOverCells(symbol, DrawSuperSymbolOver, SuperSymbolsFrom);
 }
 

@@ -1,0 +1,209 @@
+// The older standard spinner on the current one: every start keeps the records and their advance count from the last
+// initialisation, the reels start at the layout's own speed, a landing plays its sounds and passes the anticipation on reel
+// by reel, the underscore is ducked only while the spin lasts, and a layout refresh during a spin waits for the next start.
+#include "archive/Library/Reel.h"
+#include "common/Library/AdvanceStrip.h"
+#include "common/Library/AnticipationRelease.h"
+#include "common/Library/Events.h"
+#include "common/Library/ReelLanding.h"
+#include "common/Library/SmartFirstReels.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+using namespace std::literals;
+
+// What the older spinner keeps beside the current one's members: `spinner.Ext<OlderSpinner>()`.
+struct OlderSpinner : Extension<StandardSpinner> {
+    // The advances of every reel before its stop delay, from the last initialisation.
+    int baseAdvanceCount = 0;
+};
+
+StandardSpinner& Standard(Game& game) {
+    return *game.StandardSpinner;
+}
+
+// Both records, anticipation first.
+void Initialise(Game& game) {
+    SpinnerInit& init = *Standard(game).start().Init;
+    init.AnticipationHandler();
+    init.SpinnerState();
+}
+
+void SetUnderscoreVolume(Game& game, double volume) {
+    StageUtility& utility = game.Utility();
+    if (utility.UnderscoreVoice) game.Stage->SetVoiceVolume(utility.UnderscoreVoice, volume);
+}
+
+double GetSpeed(StandardStart& self) {
+    return LayoutSpeed(self.game);
+}
+
+// The records are made afresh; the count they share is kept for the starts that follow.
+void InitSpinnerState(Previous<&SpinnerInit::SpinnerState> previous, SpinnerInit& self) {
+    previous(self);
+    Game& game = self.game;
+    const Ref<SpinRecord> first = game.SpinnerState.ValueOr(1);
+    Standard(game).Ext<OlderSpinner>().baseAdvanceCount = first ? first->currentAdvanceCount - first->stopDelay : 0;
+}
+
+void SpinnerStart(StandardStart& self) {
+    Game& game = self.game;
+    StandardSpinner& spinner = Standard(game);
+    // A layout that came while the reels spun is taken now that they rest.
+    if (std::exchange(spinner.RefreshLayout, false)) Initialise(game);
+    const int base = spinner.Ext<OlderSpinner>().baseAdvanceCount;
+    const double now = game.Now();
+    const Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
+    for (int reel = 1; reel <= cells.size(); ++reel) {
+        SpinRecord& record = *game.SpinnerState[reel];
+        record.currentAdvanceCount = base + record.stopDelay;
+        record.segCount = cells[reel].size();
+        record.targetStop = spinner.targetStops[reel];
+        record.smartReel = record.anticipating = false;
+        record.advanceReelStrip.clear();
+        for (int entry = 1; entry <= record.currentAdvanceCount; ++entry)
+            record.advanceReelStrip.push_back(self.GetSymbolFromReel(reel, AdvanceStripPosition(self, record, entry)));
+        record.replacementData =
+            spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
+        record.advances = record.splineIndex = 1;
+        record.lastUpdateTime = now;
+        record.slammed = record.dontStop = false;
+    }
+    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) {
+        SpinRecord& record = *game.SpinnerState[reel];
+        record.state = "BuckUp";
+        game.Event->Trigger("ReelSpinnerBuckUp", reel);
+        record.advances = record.splineIndex = 1;
+        record.splineTime = ReelStartDelay(game, reel);
+        record.speed = self.GetSpeed();
+    }
+    game.Event->Trigger("ReelSpinnerStart");
+}
+
+// The landing's sounds: the reel's stop, panned from left to right where the layout says so, and its smart sound.
+void ReelLand(SpinRecord& self) {
+    Game& game = self.game;
+    StandardSpinner& spinner = Standard(game);
+    const int reel = self.reelIndex, reels = game.SpinnerState.size();
+    const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
+    game.Stage->PlaySound(spinner.GetReelStopSound(reel, {}), Cat("pan=", NumberText(pan)));
+    if (game.AnticipationHandler->smartSound.ValueOr(reel, false)) {
+        self.smartReel = true;
+        game.Stage->PlaySound(spinner.GetSmartSound(reel, {}));
+    }
+}
+
+// The reel after the landed one makes the anticipation's advances at its speed and still lands on its stop. A reel whose
+// own count is not longer gets a strip of that many advances and one more, built towards its stop: its counter goes round
+// within its strip, so a landing count beyond the strip would never come. Every reel after it spins on until released.
+void AnticipateNextReel(Game& game, const SpinRecord& landed) {
+    const AnticipationHandler& anticipation = *game.AnticipationHandler;
+    const int reel = landed.reelIndex;
+    game.Print("*****Aniticipation triggered on reel {}", reel);
+    game.Event->Trigger("AnticipationTriggered", reel);
+    game.Stage->PlaySound("Anticipation");
+    SpinRecord& next = *game.SpinnerState[reel + 1];
+    next.speed = anticipation.speed;
+    next.anticipating = true;
+    if (next.currentAdvanceCount > anticipation.advance) {
+        next.advances = next.currentAdvanceCount - anticipation.advance;
+    } else {
+        StandardStart& start = Standard(game).start();
+        next.currentAdvanceCount = anticipation.advance + 1;
+        next.advanceReelStrip.clear();
+        for (int entry = 1; entry <= next.currentAdvanceCount; ++entry)
+            next.advanceReelStrip.push_back(start.GetSymbolFromReel(next.reelIndex, AdvanceStripPosition(start, next, entry)));
+        next.advances = 1;
+    }
+    next.dontStop = false;
+    for (int later = reel + 2; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = true;
+}
+
+// The landed reel passes the anticipation on, or, as the anticipated one, releases the reels it held.
+void SpinDone(SpinRecord& self) {
+    Game& game = self.game;
+    const AnticipationHandler& anticipation = *game.AnticipationHandler;
+    const int reel = self.reelIndex;
+    if (anticipation.antiTrigger.ValueOr(reel, false) && !self.slammed && reel < game.SpinnerState.size())
+        AnticipateNextReel(game, self);
+    else if (self.anticipating && self.speed == anticipation.speed)
+        CancelHeldReels(game, self);
+}
+
+void InstallSpinDone(SpinnerInit& self, int numReels) {
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, SpinDone);
+}
+
+void InstallReelLand(SpinnerInit& self, int numReels) {
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnReelLand, ReelLand);
+}
+
+bool Update(StandardUpdate& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    utility.timer = game.Now();
+    bool done = true;
+    VisibleSymbolGrid& symbols = utility.VisibleSymbols;
+    for (int reel = 1; reel <= game.SpinnerState.size(); ++reel) {
+        SpinRecord& record = *game.SpinnerState[reel];
+        List<int>& visible = symbols[reel];
+        List<int>& above = symbols.Above.Grow(reel);
+        List<int>& below = symbols.Below.Grow(reel);
+        if (record.state != "Done"sv) {
+            done = false;
+            game.Reel->Spin(record, visible, above, below, game.AnticipationHandler.get());
+        }
+        game.Reel->Draw(record, visible, above, below);
+        if (record.smartReel && (*game.Reel->DrawSmartAnimation)(record, visible, false)) done = false;
+    }
+    if (utility.UnderscoreVoice) game.Stage->SetVoiceVolume(utility.UnderscoreVoice, SpinDuckingVolume(game, done));
+    return done;
+}
+
+void Slam(SpinnerStep& self) {
+    Game& game = self.game;
+    VisibleSymbolGrid& symbols = game.Utility().VisibleSymbols;
+    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel)
+        if (const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel))
+            (*game.Reel->Slam)(*record, symbols[reel], symbols.Above.Grow(reel), symbols.Below.Grow(reel));
+    game.Stage->StopSound("Anticipation");
+    SetUnderscoreVolume(game, 1);
+}
+
+// Tumbling and independent stages have spinners of their own. The records are rebuilt at once while every reel rests, else
+// at the next start: rebuilt records have no strip, and the spin state still updates them.
+void Refresh(Game& game, const EventArgs&) {
+    const StageUtility& utility = game.Utility();
+    if (utility.tumbling || utility.independent || game.SpinnerState.empty()) return;
+    for (const Ref<SpinRecord>& record : game.SpinnerState)
+        if (record->state != "Done"sv) {
+            Standard(game).RefreshLayout = true;
+            return;
+        }
+    Initialise(game);
+}
+
+void Load(Game& game) {
+    StandardSpinner& spinner = Standard(game);
+    StandardStart& start = spinner.start();
+    start.GetSpeed = GetSpeed;
+    start.SpinnerStart = SpinnerStart;
+    SpinnerInit& init = *start.Init;
+    init.SpinnerState.Wrap(InitSpinnerState);
+    init.OnSpinDone = InstallSpinDone;
+    init.OnReelLand = InstallReelLand;
+    spinner.update().exec = Update;
+    spinner.Slam->exec = Slam;
+    game.Event->Unregister("RefreshLayout", start.Refresh);
+    start.Refresh = Refresh;
+    game.Event->Register("RefreshLayout", start.Refresh);
+}
+
+const Module module{"ReelSpinner", Load};
+
+}  // namespace
+}  // namespace rw

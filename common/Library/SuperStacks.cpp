@@ -1,0 +1,64 @@
+// Super stacks' movies: scaled to the stack's reels, or a window cut from a movie as wide as the reel window.
+#include "common/Library/SuperStacks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Platform.h"
+
+namespace rw {
+namespace {
+
+const Area& ReelWindow(Game& game) {
+    return game.Platform->Settings->reelArea;
+}
+
+}  // namespace
+
+int SuperStackLayer(Game& game, std::optional<int> layer, int zoomLift) {
+    int depth = game.LayerOr("StackAnimation", layer.value_or(game.Layer("SymbolAnimation") + 1));
+    if (game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM")) depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + zoomLift;
+    return depth;
+}
+
+bool DrawSuperStackMovie(Game& game, const SuperStack& stack, std::string_view movie, int layer, double scaleX, double scaleY, double addX,
+                         double addY, const Tint& color, Point padding) {
+    const Settings& settings = *game.Settings2;
+    Surface& owner = SymbolSurface(game);
+    const CellPoint& top = settings.Cell(stack.startReel, 1);
+    if (game.LYT.IsSet("PRESENTATION.ANIMATE.SCALE_UNCROPPED_SUPERSTACK_ANIMATION")) {
+        const double width = owner.GetMovieWidth(movie) - padding.x, height = owner.GetMovieHeight(movie) - padding.y;
+        if (width > 0 && height > 0) {
+            scaleX *= (stack.width * settings.symbolWidth + (stack.width - 1) * settings.dividerWidth) / width;
+            scaleY *= ReelWindow(game).height / height;
+        }
+        return owner.DrawMovie(movie, top.x + addX, top.y + addY, layer, scaleX, scaleY, color, nullptr);
+    }
+    return owner.DrawMovie(movie, top.x + addX, settings.reelStripStart.y + addY, layer, scaleX, scaleY, color, nullptr);
+}
+
+bool DrawCroppedStackMovie(Game& game, const SuperStack& stack, std::string_view movie, int layer, double offset, double scaleX,
+                           double scaleY, double addX, double addY, Point windowScaleAdded) {
+    const Settings& settings = *game.Settings2;
+    Surface& owner = SymbolSurface(game);
+    const double width = owner.GetMovieWidth(movie), height = owner.GetMovieHeight(movie);
+    if (width <= 0 || height <= 0) return false;
+    const Area& window = ReelWindow(game);
+    const double sx = window.width / width + windowScaleAdded.x, sy = window.height / height + windowScaleAdded.y;
+    // No reel window yet, or an added scale that shrinks the movie to nothing: no window to cut.
+    if (sx <= 0 || sy <= 0) return false;
+    const double centre = width / 2 + offset;
+    const CellPoint& first = settings.Cell(stack.startReel, 1);
+    const CellPoint& last = settings.Cell(stack.startReel + stack.width - 1, 1);
+    const double length = std::floor((last.x + settings.symbolWidth - first.x) / sx + 0.5);
+    const Rect source{.left = centre - length / 2, .top = 0, .right = centre + length / 2, .bottom = height};
+    return owner.DrawMovie(movie, first.x + addX, settings.reelStripStart.y + addY, layer, sx * scaleX, sy * scaleY, {}, &source);
+}
+
+SuperStackDrawing& SuperStackDrawingOf(Game& game) {
+    return game.Symbol->Ext<SuperStackDrawing>();
+}
+
+}  // namespace rw

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "core/List.h"
+
+// Super symbols: one picture over a block of reels and rows. A cell holds an ordinary symbol (below the filler value), the
+// filler (a cell that a super symbol covers other than its top-left one), or an indicator (at or above the indicator
+// threshold) whose decimal digits are the width, the height and the shown symbol: 3302 is three by three of symbol 2.
+// Rows of a reel: 1..n is the window, -k is row k of Above (the last row touches the window), n + k is row k of Below.
+namespace rw {
+
+// What the host adds to an act: `act.Ext<SuperSymbolAct>()`.
+struct SuperSymbolAct {
+    // [reel][strip position from 1] -> the indicator shown there in this act, where the strip holds a super symbol.
+    std::optional<std::map<int, std::map<int, int>>> BigReelReplacement;
+};
+
+struct SuperSize {
+    int width = 1, height = 1;
+    bool operator==(const SuperSize&) const = default;
+};
+
+// What an indicator shows: its art ("M1_3x3", or "M1_SS" with one art per symbol), size and ordinary symbol.
+struct SuperSymbolInfo {
+    std::string name;
+    SuperSize size;
+    int symbol = 0;
+};
+
+// The indicator of the super symbol that covers a cell; no reel when the cell belongs to none.
+struct IndicatorCell {
+    std::optional<int> reel;
+    int segment = 0;
+};
+
+// Rows of a super symbol inside the window, and the first of them.
+struct VisibleRows {
+    int count = 0;
+    int first = 1;
+};
+
+struct BrokenCell {
+    int r = 1, s = 1;
+    bool operator==(const BrokenCell&) const = default;
+};
+
+// One broken-up super symbol: its indicator's reel, its first row inside the window, its width and rows inside the window.
+struct ReplacedLocation {
+    int reel = 1, segment = 1;
+    SuperSize size;
+    bool operator==(const ReplacedLocation&) const = default;
+};
+
+// What a break-up changed: the cells given ordinary symbols, and each super symbol broken up, once.
+struct BrokenSuperSymbols {
+    List<BrokenCell> cells;
+    List<ReplacedLocation> locations;
+    bool empty() const { return locations.empty(); }
+};
+
+// Where and how much of a super symbol's art shows: no position when it lies outside the window, no source for the whole art.
+struct SuperSourceRect {
+    std::optional<Rect> source;
+    std::optional<Point> position;
+    Point scale{1, 1};
+    // Art pixels that the art has slid by.
+    double pan = 0;
+};
+
+struct SymbolPan {
+    // Art rows: positive moves the art up.
+    double distance = 0;
+    SuperSize size;
+    int symbol = 0;
+    // The art's size in cells.
+    SuperSize art;
+};
+
+struct PanDecision {
+    double distance = 0;
+    int symbol = 0;
+};
+
+// What the families' pan state (`pan` of MainStates) keeps: `state.Ext<PanClock>()`. Absent until a pan begins.
+struct PanClock {
+    // Seconds of the clock at which the pan began; 0 once it has ended.
+    std::optional<double> panTimer;
+    std::optional<double> panDelta;
+    double PanDuration = 2;
+};
+
+// The matrices of one reel picture, as the stage utility keeps them.
+using Matrix = Grid<int>;
+
+// `game.Ext<SuperSymbols>()`: the pack's settings and helpers, which every caller reaches through here, so a layer that
+// replaces one changes it for all. They act on the stage in play.
+struct SuperSymbols : Extension<Game> {
+    // Read once when the library loads.
+    int SuperSymbolIndex = 10000;
+    int SuperSymbolFillerIndex = 0;
+    std::string SuperSymbolReel;
+    bool ReplaceWildsInPartialSuperSymbols = false;
+    bool UseMultipleMovies = false;
+    struct DividerSize {
+        double width = 0, height = 0;
+    } OverrideDividerSize;
+    bool UseRegularSymbolStatics = false;
+    bool UseRegularSymbolAnims = false;
+    // Whether a symbol's own source size (its settings key, the layout's sprite margins) reaches the super image getters.
+    bool CustomImageSizes = true;
+
+    // The library's decoding, by indicator: kept while the stage that named them names its symbols as its evaluator does and
+    // the evaluator's symbol answers stand.
+    struct Decoded {
+        const struct GameStage* stage = nullptr;
+        std::uint64_t symbols = 0;
+        bool multipleMovies = false;
+        std::vector<std::pair<int, SuperSymbolInfo>> infos;
+    } decoded;
+    // Whether the pan offsets enable panning, as the layout said at its count of writes.
+    struct Panning {
+        std::optional<std::uint64_t> writes;
+        bool on = false;
+    } panning;
+
+    bool On() const { return SuperSymbolIndex < 10000; }
+    bool IsIndicator(int value) const { return value >= SuperSymbolIndex; }
+    bool IsFiller(int value) const { return value == SuperSymbolFillerIndex; }
+
+    GAME_HOOK(IsAbove, std::pair<int, bool>(int row));
+    GAME_HOOK(IsBelow, std::pair<int, bool>(int reel, int row));
+    GAME_HOOK(GetSuperSymbolTable, Matrix&(bool above, bool below));
+    GAME_HOOK(IsSuperSymbol, bool(int reel, int row));
+    GAME_HOOK(GetSuperSymbol, SuperSymbolInfo(int reel, int row));
+    GAME_HOOK(GetSuperSymbolByIndex, SuperSymbolInfo(int value));
+    GAME_HOOK(FindSuperSymbolIndicator, IndicatorCell(int reel, int row, const Matrix& matrix, const Matrix* above));
+    GAME_HOOK(CountVisibleSuperSegments, VisibleRows(int reel, int row, SuperSize size));
+    GAME_HOOK(CheckVisiblePortion, bool(int reel, int row, const Matrix& matrix, const Matrix* above, double ratio));
+    GAME_HOOK(CheckAnimateMatrix, bool(int reel, int row, SuperSize size));
+    GAME_HOOK(OverRideSuperSymboltoSymbol, bool(int visibleRows, SuperSize size));
+    GAME_HOOK(ReplaceSuperSymbols, BrokenSuperSymbols(bool override));
+    GAME_HOOK(RevertSuperSymbols, void());
+
+    // Drawing and panning.
+    GAME_HOOK(GetSuperSymbolSourceRect, SuperSourceRect(int reel, int row, SuperSize size));
+    GAME_HOOK(DrawSuperSymbolDim, void(int reel, int row, SuperSize size, const Tint& color));
+    GAME_HOOK(DrawPanningMask, void(int reel, int row, SuperSize size, int layer, bool asMovie));
+    GAME_HOOK(PanSuperSymbols, double(int reel, int row));
+    GAME_HOOK(CheckSymbolPan, SymbolPan(int reel, int row));
+    GAME_HOOK(PanDistance, double(int reel, int row, SuperSize size, SuperSize art));
+    GAME_HOOK(ShouldSymbolPan, PanDecision(int reel, int row, SuperSize size, SuperSize art, double distance));
+    GAME_HOOK(SuperSymbolPanningOuts, bool(int symbol));
+    GAME_HOOK(AreAnySymbolsPanning, bool());
+    // With one art per symbol: whether the value's static is that art, shrunk into its cell, under "<symbol>_SS".
+    GAME_HOOK(SharesSuperArt, bool(int value));
+
+    // The digit of a reel in SUPERSYMBOLREEL; '0' past its end.
+    char ReelDigit(int reel) const;
+    // The art's size in cells, for a super symbol of this size.
+    SuperSize ArtSize(Game& game, SuperSize size) const;
+};
+
+// `Super` of `Symbol`: the at-rest art and win movies of super symbols, clipped to the window.
+struct SuperDraw : Extension<struct Symbol> {
+    HOOK(Draw, void(int reel, int row, std::string_view art, SuperSize size));
+    // True while the movie plays; on layer `SymbolAnimation` unless one is given.
+    HOOK(Animate, bool(int reel, int row, std::string_view movie, SuperSize size, std::optional<double> alpha, std::optional<int> layer));
+};
+
+// Gives `Super` of the symbol drawer the library's bodies, which draw through the helpers above.
+void GiveSuperDrawing(struct Symbol& symbol);
+
+}  // namespace rw

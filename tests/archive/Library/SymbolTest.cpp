@@ -1,0 +1,111 @@
+// The older symbol drawer: resting symbols on the static layer, super symbols drawn whole from their indicator, and the
+// super stacks' movies.
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "common/Library/Settings.h"
+#include "common/Library/SuperStacks.h"
+#include "common/Library/SuperSymbols.h"
+#include "common/Platform.h"
+#include "tests/archive/ArchiveGame.h"
+
+namespace rw::test {
+namespace {
+
+struct ArchivedSymbol : testing::Test {
+    ArchiveGame archive;
+    Game& game = archive.Boot();
+    TestHost& testHost = archive.testHost;
+    Symbol& symbol = *game.Symbol;
+    const Settings& settings = ActiveSettings(game);
+
+    ArchivedSymbol() {
+        static_cast<Grid<int>&>(game.MainUtility->VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, 2));
+        testHost.log.clear();
+    }
+    std::vector<std::string> Drawn() { return testHost.log.Starting("Main.Draw"); }
+};
+
+TEST_F(ArchivedSymbol, ARestingSymbolDrawsOnTheStaticLayerEvenWhenOversized) {
+    testHost.attributes[2] = "Oversized";
+    testHost.main.sprites.insert("M1");
+    symbol.Draw(2, 3, "M1");
+    const CellPoint& cell = settings.Cell(2, 3);
+    EXPECT_THAT(Drawn(), testing::ElementsAre(fmt::format("Main.DrawSprite M1 {} {} {}", cell.x, cell.y, game.Layer("SymbolStatic"))));
+}
+
+// Symbol 3302 at reel 2, row 1 is three by three of symbol 2; the cells it covers hold the filler 0.
+TEST_F(ArchivedSymbol, ACellWithoutItsSpriteDrawsTheSuperSymbolItsIndicatorStarts) {
+    symbol.Draw(2, 1, "M1");
+    EXPECT_THAT(Drawn(), testing::IsEmpty()) << "without the super-symbol library no cell is an indicator";
+
+    SuperSymbols& supers = game.Ext<SuperSymbols>();
+    supers.IsSuperSymbol = [](Game& game, int reel, int row) { return game.MainUtility->VisibleSymbols[reel][row] >= 1000; };
+    supers.GetSuperSymbol = [](Game&, int, int) { return SuperSymbolInfo{.name = "M1_3x3", .size = {3, 3}, .symbol = 2}; };
+    supers.GetSuperSymbolSourceRect = [](Game&, int reel, int row, SuperSize) {
+        return SuperSourceRect{.position = Point{100.0 * reel, 10.0 * row}, .scale = {2, 2}};
+    };
+    game.MainUtility->VisibleSymbols[2][1] = 3302;
+    game.MainUtility->VisibleSymbols[3][1] = 0;
+    testHost.main.sprites.insert("M1_3x3");
+    symbol.Draw(2, 1, "M1", game.Layer("Bezel"));
+    symbol.Draw(3, 1, "M1");
+    EXPECT_THAT(Drawn(), testing::ElementsAre(fmt::format("Main.DrawSprite M1_3x3 200 10 {}", game.Layer("SymbolStatic"))))
+        << "the whole super symbol, once, on the static layer whatever the caller gave; the filler draws nothing";
+    EXPECT_EQ(testHost.main.spriteDrawn["M1_3x3"].scaleX, 2);
+}
+
+struct ArchivedSuperStack : ArchivedSymbol {
+    SuperStackDrawing& stacks = SuperStackDrawingOf(game);
+    const SuperStack stack{.startReel = 2, .width = 3};
+
+    ArchivedSuperStack() {
+        testHost.main.movies.insert("M1_Stack");
+        game.Platform->Settings->reelArea = {.x = 100, .y = 50, .width = 1000, .height = 600};
+    }
+    const host::MovieDraw& Movie() { return testHost.main.movieDrawn.at("M1_Stack"); }
+};
+
+TEST_F(ArchivedSuperStack, TheStackLayerWinsAndTheZoomLiftsTheMovieOverTheBezel) {
+    stacks.AnimateSuperStack(stack, "M1_Stack", 3);
+    EXPECT_EQ(Movie().layer, 3) << "the layer given";
+    game.LYT.Set("LAYERS.StackAnimation", 77);
+    stacks.AnimateSuperStack(stack, "M1_Stack", 3);
+    EXPECT_EQ(Movie().layer, 77);
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", true);
+    stacks.AnimateCroppedSuperStack(stack, "M1_Stack");
+    EXPECT_EQ(Movie().layer, std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + 1);
+}
+
+TEST_F(ArchivedSuperStack, AnUncroppedMovieFitsTheStackAndOneWithoutAFrameIsNotDividedBy) {
+    game.LYT.Set("PRESENTATION.ANIMATE.SCALE_UNCROPPED_SUPERSTACK_ANIMATION", true);
+    EXPECT_TRUE(stacks.AnimateSuperStack(stack, "M1_Stack", {}, 2.0));
+    EXPECT_DOUBLE_EQ(Movie().scaleX, 2 * (3 * settings.symbolWidth + 2 * settings.dividerWidth) / 200);
+    EXPECT_DOUBLE_EQ(Movie().scaleY, 600.0 / 200);
+    EXPECT_EQ(Movie().x, settings.Cell(2, 1).x);
+
+    game.MainStage->GetMovieWidth = [](GameStage&, std::string_view) { return 0.0; };
+    stacks.AnimateSuperStack(stack, "M1_Stack", {}, 2.0);
+    EXPECT_EQ(Movie().scaleX, 2) << "drawn as it is";
+    EXPECT_TRUE(std::isfinite(Movie().scaleY));
+}
+
+TEST_F(ArchivedSuperStack, ACroppedMovieShowsTheStacksWidthFromItsMiddle) {
+    const double scale = 1000.0 / 200;
+    const double length = std::floor((settings.Cell(4, 1).x + settings.symbolWidth - settings.Cell(2, 1).x) / scale + 0.5);
+    for (const double offset : {0.0, 30.0}) {
+        stacks.AnimateCroppedSuperStack(stack, "M1_Stack", {}, offset);
+        ASSERT_TRUE(Movie().source) << offset;
+        EXPECT_DOUBLE_EQ(Movie().source->left, 100 + offset - length / 2) << offset;
+        EXPECT_DOUBLE_EQ(Movie().source->right, 100 + offset + length / 2) << offset;
+        EXPECT_DOUBLE_EQ(Movie().scaleX, scale) << offset;
+    }
+    testHost.log.clear();
+    game.MainStage->GetMovieHeight = [](GameStage&, std::string_view) { return 0.0; };
+    stacks.AnimateCroppedSuperStack(stack, "M1_Stack");
+    EXPECT_THAT(Drawn(), testing::IsEmpty()) << "a movie without a frame has no window to cut";
+}
+
+}  // namespace
+}  // namespace rw::test

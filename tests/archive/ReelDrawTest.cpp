@@ -1,0 +1,160 @@
+// The older reel drawing: the configuration's choice of drawer, wrappers and getters, the standard drawer's cut at the
+// window, symbol sizes kept for the game, the older drawer's placement and the falling symbols of a tumbling reel.
+#include "archive/Library/Reel.h"
+#include "common/Library/ReelDrawers.h"
+#include "common/Library/TumbleReel.h"
+#include "tests/archive/Reels.h"
+
+namespace rw::test {
+namespace {
+
+struct ArchiveDraw : ArchiveReels {
+    Reel& reel = *game.Reel;
+    Settings& settings = *game.Settings2;
+
+    const CellPoint& Cell(int reelNumber, int segment) const { return settings.Cell(reelNumber, segment); }
+    const host::SpriteDraw& Drawn(std::string_view sprite) { return testHost.main.spriteDrawn.at(std::string(sprite)); }
+    void Configure() { game.Event->Trigger("RefreshLayout"); }
+};
+
+TEST_F(ArchiveDraw, TheStandardDrawerCutsAtTheWindowUnroundedAndPassesBySymbolsBeyondIt) {
+    EXPECT_TRUE(IsStandardDrawer(reel.DrawSymbol));
+    const DrawnSymbol above = reel.DrawSymbol(2, 1, 1, 0, -40.5, 0, false);
+    ASSERT_TRUE(above.drawn);
+    EXPECT_EQ(above.y, Cell(1, 1).y) << "drawn from the window's top";
+    ASSERT_TRUE(above.source);
+    EXPECT_EQ(above.source->top, 40.5);
+    EXPECT_EQ(above.source->bottom, 100);
+    EXPECT_EQ(Drawn("M1").layer, 10) << "on SymbolStatic";
+
+    const DrawnSymbol past = reel.DrawSymbol(3, 1, 3, 0, 100, 0, false);
+    EXPECT_FALSE(past.drawn) << "a symbol whose top is the window's bottom is outside";
+    EXPECT_EQ(Logged("Main.DrawSprite M2"), std::vector<std::string>());
+}
+
+TEST_F(ArchiveDraw, TheConfigurationChoosesTheDrawerFromTheLayoutAndTheStageFlags) {
+    game.STAGE_INIT_FLAGS.reset();
+    Configure();
+    EXPECT_TRUE(reel.DrawSymbol.Is(DrawSymbolOld)) << "a host without stage flags";
+    game.STAGE_INIT_FLAGS = "";
+    game.LYT.Set("PRESENTATION.USE_OLD_DRAW_SYMBOL", true);
+    Configure();
+    EXPECT_TRUE(reel.DrawSymbol.Is(DrawSymbolOld));
+    game.LYT.Set("PRESENTATION.USE_OLD_DRAW_SYMBOL", false);
+
+    // Sprite sizes alone wrap nothing; an offset of some symbol's art does.
+    testHost.tags["SPRITE_SIZES"] = Tree::Table("SPRITE_SIZES");
+    testHost.tags["SPRITE_SIZES"].Set("M1.All.XSCALE", Tree("2"));
+    Configure();
+    EXPECT_TRUE(IsStandardDrawer(reel.DrawSymbol));
+    settings.symbolOffsets["M1"].offset = Point{0, 7};
+    Configure();
+    EXPECT_FALSE(IsStandardDrawer(reel.DrawSymbol));
+    reel.DrawSymbol(2, 1, 2, 0, 0, 0, false);
+    EXPECT_EQ(Drawn("M1").y, Cell(1, 2).y + 7);
+
+    // A layer's own drawer stays through a refresh.
+    reel.DrawSymbol = [](Reel&, int, int, int, double, double, double, bool) { return DrawnSymbol{}; };
+    const auto own = reel.DrawSymbol.Get();
+    Configure();
+    EXPECT_TRUE(reel.DrawSymbol.Get() == own);
+}
+
+TEST_F(ArchiveDraw, AnIndependentCellIsDrawnAtItsDisplayCellCutToItsIndependentReel) {
+    game.STAGE_INIT_FLAGS = "Features Independent";
+    testHost.reelRows = {1, 1, 1, 1, 1, 1, 1};
+    // The independent spinner's mapping: independent reel 7 is display reel 3's second row.
+    reel.SymbolPositionAdjustments = [](Reel&, int reelNumber, int segment) {
+        return reelNumber == 7 ? WindowCell{2, 3, 2} : WindowCell{1, reelNumber, segment};
+    };
+    Configure();
+    const DrawnSymbol drawn = reel.DrawSymbol(2, 7, 1, 0, 50, 0, false);
+    ASSERT_TRUE(drawn.drawn);
+    EXPECT_EQ(drawn.x, Cell(3, 2).x);
+    EXPECT_EQ(drawn.y, Cell(3, 2).y + 50);
+    ASSERT_TRUE(drawn.source);
+    EXPECT_EQ(drawn.source->bottom, 50) << "cut at the bottom of its one-cell window";
+    EXPECT_EQ(reel.GetYWindow(3).top, Cell(3, 2).y);
+}
+
+TEST_F(ArchiveDraw, GetterChoicesSuperSymbolSupportFirstThenAGamesOwnSourceSizes) {
+    settings.Keys.Set("ABCDImageWidth", 500);
+    Configure();
+    EXPECT_EQ(reel.GetImageWidth(1, "ABCD"), 100) << "four characters before the key choose nothing";
+
+    reel.Ext<OlderReel>().ConfigureSuperSymbols = [](Reel& owner) {
+        owner.SetSymbolWidthGetter([](Reel&, int symbol) { return symbol >= 1000 ? 300.0 : 100.0; });
+        owner.SetImageWidthGetter([](Reel&, int, std::string_view) { return 999.0; });
+    };
+    settings.Keys.Set("B1ImageWidth", 300);
+    Configure();
+    EXPECT_EQ(reel.GetSymbolWidth(1305), 300) << "the super-symbol support chose its getter";
+    EXPECT_EQ(reel.GetImageWidth(1, "B1"), 300) << "a symbol's own source size comes after it";
+    EXPECT_EQ(reel.GetImageWidth(2, "M1"), 100);
+    EXPECT_EQ(reel.GetImageHeight(2, "M1"), 100);
+    EXPECT_EQ(reel.GetSymbolName(2), "M1");
+    EXPECT_EQ(reel.GetSymbolScale(2).x, settings.horizontalSymbolScale);
+}
+
+// A layer that names sprites by their cell names the standard drawer's symbols once the game starts.
+TEST_F(ArchiveDraw, TheGamesStartHandsAReplacedSpriteNameToTheStandardDrawer) {
+    game.Event->Trigger("GameStart");
+    EXPECT_EQ(reel.GetSymbolName(2), "M1");
+    reel.GetSymbolSpriteAtPosition = [](Reel&, int symbol, std::optional<int>, std::optional<int>) { return Cat("Art", symbol); };
+    game.Event->Trigger("GameStart");
+    EXPECT_EQ(reel.GetSymbolName(2), "Art2");
+}
+
+TEST_F(ArchiveDraw, ASymbolKeepsTheSizesOfItsFirstDrawForTheGame) {
+    reel.DrawSymbol(2, 1, 1, 0, 0, 0, false);
+    settings.symbolImageHeight = 200;
+    Configure();
+    EXPECT_EQ(reel.drawInfo.at(2).imgheight, 100);
+    reel.DrawSymbol(3, 1, 1, 0, 0, 0, false);
+    EXPECT_EQ(reel.drawInfo.at(3).imgheight, 200) << "a symbol drawn first after the refresh";
+}
+
+TEST_F(ArchiveDraw, HiddenStaticsLeaveTheSmartReelsBonusSymbolsToTheirMovies) {
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS", true);
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "_Intro");
+    testHost.main.movies.insert("B1_Intro1");
+    testHost.attributes[1] = "Bonus";
+    Configure();
+    game.SpinnerState.Grow(1) = game.Make<SpinRecord>();
+    game.SpinnerState[1]->smartReel = true;
+    reel.DrawSymbol(1, 1, 1, 0, 0, 0, false);
+    reel.DrawSymbol(2, 1, 2, 0, 0, 0, false);
+    EXPECT_TRUE(Logged("Main.DrawSprite B1").empty());
+    EXPECT_EQ(Logged("Main.DrawSprite M1").size(), 1);
+    game.SpinnerState[1]->smartReel = false;
+    reel.DrawSymbol(1, 1, 1, 0, 0, 0, false);
+    EXPECT_EQ(Logged("Main.DrawSprite B1").size(), 1) << "a plain reel draws it";
+}
+
+TEST_F(ArchiveDraw, TheOlderDrawerPlacesASpriteByItsLayoutPropertiesAtThePlainScales) {
+    game.STAGE_INIT_FLAGS.reset();
+    game.LYT.Set("SPRITE_PROPERTIES.M1.All.xOffset", 10);
+    game.LYT.Set("SPRITE_PROPERTIES.M1.All.yOffset", 5);
+    settings.horizontalSymbolScale = 0.5;
+    Configure();
+    reel.DrawSymbol(2, 2, 2, 0, 0, 0, false);
+    const host::SpriteDraw& drawn = Drawn("M1");
+    EXPECT_EQ(drawn.x, Cell(2, 2).x + 10);
+    EXPECT_EQ(drawn.y, Cell(2, 2).y + 5);
+    EXPECT_EQ(drawn.scaleX, 0.5);
+}
+
+TEST_F(ArchiveDraw, ATumblingReelDrawsEachSymbolWhereItsFallHasBroughtIt) {
+    const Ref<TumbleReel> record = game.Make<TumbleReel>();
+    record->reelIndex = 2;
+    record->symbols = {FallingSymbol{.howFarAwayItIsNow = 0}, FallingSymbol{.howFarAwayItIsNow = 30},
+                       FallingSymbol{.howFarAwayItIsNow = 0}};
+    game.Reel->Ext<TumblingReel>().TumblerDraw(*record, 2, {2, 3, 4});
+    EXPECT_EQ(Drawn("M2").y, Cell(2, 2).y - 30);
+    record->direction = "Up";
+    game.Reel->Ext<TumblingReel>().TumblerDraw(*record, 2, {2, 3, 4});
+    EXPECT_EQ(Drawn("M2").y, Cell(2, 2).y + 30);
+}
+
+}  // namespace
+}  // namespace rw::test
