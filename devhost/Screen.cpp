@@ -46,7 +46,7 @@ std::uint32_t HalfWord(const char* at) {
 
 // Whether two names of this size are the same: a few word comparisons for the short names that assets have, where the
 // library's memcmp would cost more than the comparison itself.
-bool SameName(const char* a, const char* b, std::size_t size) {
+[[gnu::always_inline]] inline bool SameName(const char* a, const char* b, std::size_t size) {
     if (size < sizeof(std::uint32_t)) {
         for (std::size_t at = 0; at < size; ++at)
             if (a[at] != b[at]) return false;
@@ -62,7 +62,7 @@ bool SameName(const char* a, const char* b, std::size_t size) {
 
 // A hash of a name's length and of its first, middle and last eight characters: enough to tell apart the names of a game's
 // assets and texts, at the cost of a few words' reads.
-std::uint64_t NameHash(std::string_view name) {
+[[gnu::always_inline]] inline std::uint64_t NameHash(std::string_view name) {
     const std::size_t size = name.size();
     const char* const text = name.data();
     std::uint64_t head = 0, tail = 0;
@@ -80,7 +80,7 @@ std::uint64_t NameHash(std::string_view name) {
 }
 
 // Makes the text hold the name, writing only where it held another.
-void Put(std::string& text, std::string_view name) {
+[[gnu::always_inline]] inline void Put(std::string& text, std::string_view name) {
     if (text.size() != name.size() || !SameName(text.data(), name.data(), name.size())) text.assign(name);
 }
 
@@ -134,68 +134,42 @@ public:
     void Text(std::string_view text) {
         const char* at = text.data();
         const char* const end = at + text.size();
-        for (; end - at >= 8; at += 8)
-            for (int byte = 0; byte < 8; ++byte) Byte(static_cast<unsigned char>(at[byte]));
-        for (; at != end; ++at) Byte(static_cast<unsigned char>(*at));
+        for (; end - at >= 8; at += 8) Bytes<8>(at);
+        // Asset names are short: the rest by four, two and one.
+        if ((end - at) & 4) Bytes<4>(at), at += 4;
+        if ((end - at) & 2) Bytes<2>(at), at += 2;
+        if ((end - at) & 1) Bytes<1>(at);
         Byte('\n');
     }
 
-    // A number's bytes in memory order. A zero byte leaves the exclusive or as it was, so a number's run of zero low bytes
-    // (most of a round number's) is one product by a power of the prime.
-    [[gnu::always_inline]] void Number(double number) {
+    // A number's bytes in memory order. A zero byte leaves the exclusive or as it was: the four low bytes of a round
+    // number, which are nearly always zero, are then one product by the prime's fourth power.
+    [[gnu::always_inline]] void Number(const double& number) {
         if constexpr (std::endian::native != std::endian::little)
             return Text(std::string_view(reinterpret_cast<const char*>(&number), sizeof number));
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(number);
-        const int zeros = bits == 0 ? 8 : std::countr_zero(bits) / 8;
-        value_ *= Powers[zeros];
-        const auto byte = [bits](int at) { return static_cast<unsigned char>(bits >> (8 * at)); };
-        switch (zeros) {
-            case 0:
-                Byte(byte(0));
-                [[fallthrough]];
-            case 1:
-                Byte(byte(1));
-                [[fallthrough]];
-            case 2:
-                Byte(byte(2));
-                [[fallthrough]];
-            case 3:
-                Byte(byte(3));
-                [[fallthrough]];
-            case 4:
-                Byte(byte(4));
-                [[fallthrough]];
-            case 5:
-                Byte(byte(5));
-                [[fallthrough]];
-            case 6:
-                Byte(byte(6));
-                [[fallthrough]];
-            case 7:
-                Byte(byte(7));
-                [[fallthrough]];
-            default:
-                break;
-        }
+        const char* const bytes = reinterpret_cast<const char*>(&number);
+        if (static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(number)) == 0)
+            value_ *= Prime4, Bytes<4>(bytes + 4);
+        else
+            Bytes<8>(bytes);
         Byte('\n');
     }
 
     // A number that a draw call must have finite: an infinity or a NaN has every bit of the exponent set.
-    [[gnu::always_inline]] void Checked(double number) {
+    [[gnu::always_inline]] void Checked(const double& number) {
         constexpr std::uint64_t Exponent = 0x7ff0000000000000;
-        finite_ = finite_ && (std::bit_cast<std::uint64_t>(number) & Exponent) != Exponent;
+        finite_ &= (std::bit_cast<std::uint64_t>(number) & Exponent) != Exponent;
         Number(number);
     }
 
 private:
-    static constexpr std::uint64_t Prime = 1099511628211ull;
-    static constexpr std::array<std::uint64_t, 9> Powers = [] {
-        std::array<std::uint64_t, 9> power{1};
-        for (std::size_t at = 1; at < power.size(); ++at) power[at] = power[at - 1] * Prime;
-        return power;
-    }();
+    static constexpr std::uint64_t Prime = 1099511628211ull, Prime4 = Prime * Prime * Prime * Prime;
 
     void Byte(unsigned char byte) { value_ = (value_ ^ byte) * Prime; }
+    template <int Count>
+    [[gnu::always_inline]] void Bytes(const char* at) {
+        for (int byte = 0; byte < Count; ++byte) Byte(static_cast<unsigned char>(at[byte]));
+    }
 
     std::uint64_t value_;
     bool finite_ = true;
@@ -238,10 +212,13 @@ void Recorder::Record(const DrawCall& call) {
     hash.Text(call.screen), hash.Text(call.name), hash.Text(call.text);
     hash.Checked(p.x), hash.Checked(p.y), hash.Number(p.layer), hash.Checked(p.scaleX), hash.Checked(p.scaleY);
     hash.Number(static_cast<double>(call.alignment));
-    for (const host::Tint* tint : {&call.color, &call.outline})
-        if (*tint) hash.Checked((*tint)->alpha), hash.Checked((*tint)->red), hash.Checked((*tint)->green), hash.Checked((*tint)->blue);
-    for (const std::optional<host::Rect>* rect : {&call.source, &call.clip})
-        if (*rect) hash.Checked((*rect)->left), hash.Checked((*rect)->top), hash.Checked((*rect)->right), hash.Checked((*rect)->bottom);
+    const auto tint = [&hash](const host::Tint& color) {
+        if (color) hash.Checked(color->alpha), hash.Checked(color->red), hash.Checked(color->green), hash.Checked(color->blue);
+    };
+    const auto rect = [&hash](const std::optional<host::Rect>& area) {
+        if (area) hash.Checked(area->left), hash.Checked(area->top), hash.Checked(area->right), hash.Checked(area->bottom);
+    };
+    tint(call.color), tint(call.outline), rect(call.source), rect(call.clip);
     for (const host::Point& point : call.points) hash.Checked(point.x), hash.Checked(point.y);
     if (call.rotation) hash.Checked(call.rotation->rotation), hash.Checked(call.rotation->pivotX), hash.Checked(call.rotation->pivotY);
     for (const double opacity : call.shade) hash.Number(opacity);
@@ -450,6 +427,16 @@ const std::unordered_map<std::string_view, std::string_view, TextKeyHash>& TextT
     return table;
 }
 
+// Whether a text is as long as a key of the text tables: most texts drawn, numbers and sentences, are shorter or longer.
+bool IsKeyLength(std::size_t size) {
+    static const auto [shortest, longest] = [] {
+        std::size_t least = SIZE_MAX, most = 0;
+        for (const auto& [key, text] : TextTable()) least = std::min(least, key.size()), most = std::max(most, key.size());
+        return std::pair{least, most};
+    }();
+    return size >= shortest && size <= longest;
+}
+
 }  // namespace
 
 void DevScreen::Attach(const Tree& layout, std::map<std::string, std::string, std::less<>>& textVariables) {
@@ -458,9 +445,9 @@ void DevScreen::Attach(const Tree& layout, std::map<std::string, std::string, st
 }
 
 void DevScreen::Localise(std::string_view text, std::string& shown) const {
-    const auto found = TextTable().find(text);
+    const auto found = IsKeyLength(text.size()) ? TextTable().find(text) : TextTable().end();
     if (found == TextTable().end() || !textVariables_) {
-        shown.assign(text);
+        Put(shown, text);
         return;
     }
     shown.assign(found->second);
