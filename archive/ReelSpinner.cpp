@@ -9,6 +9,7 @@
 #include "common/Library/SmartFirstReels.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -48,6 +49,13 @@ void InitSpinnerState(Previous<&SpinnerInit::SpinnerState> previous, SpinnerInit
     Game& game = self.game;
     const Ref<SpinRecord> first = game.SpinnerState.ValueOr(1);
     Standard(game).Ext<OlderSpinner>().baseAdvanceCount = first ? first->currentAdvanceCount - first->stopDelay : 0;
+}
+
+// An anticipated reel at no speed would never land: a layout that asks for one is refused, naming the key.
+void InitAnticipationHandler(Previous<&SpinnerInit::AnticipationHandler> previous, SpinnerInit& self) {
+    const std::optional<double> speed = self.game.LYT.FindNumber("SPINNER.ANTICIPATION.SYMBOL.SPEED");
+    if (speed && !(*speed > 0)) Fail("anticipated reels cannot move at SPINNER.ANTICIPATION.SYMBOL.SPEED ({})", NumberText(*speed));
+    previous(self);
 }
 
 void SpinnerStart(StandardStart& self) {
@@ -164,6 +172,22 @@ bool Update(StandardUpdate& self) {
     return done;
 }
 
+// The smart movies of a reel's bonus symbols for the games that draw them themselves: each cell's intro, named by the reel,
+// then the loop where the layout names one, rewound whenever it has played.
+void DrawSmartAnimation(StandardUpdate& self, int reel) {
+    Game& game = self.game;
+    const Tree& movie = game.LYT.Find("SPINNER.ANTICIPATION.SMART_MOVIE");
+    if (!movie.IsTable()) return;
+    GameStage& stage = *game.Stage;
+    const std::string intro = Cat(movie.Text("INTRO", ""), reel);
+    const std::optional<std::string_view> loop = movie.FindText("LOOP");
+    const List<int>& visible = game.Utility().VisibleSymbols[reel];
+    for (int segment = 1; segment <= visible.size(); ++segment) {
+        if (stage.GetBasicSymbolType(visible[segment]) != stage.GetBonusSymbol() || game.Symbol->Animate(reel, segment, intro)) continue;
+        if (loop && !game.Symbol->Animate(reel, segment, *loop)) stage.RewindMovie(*loop);
+    }
+}
+
 void Slam(SpinnerStep& self) {
     Game& game = self.game;
     VisibleSymbolGrid& symbols = game.Utility().VisibleSymbols;
@@ -188,15 +212,20 @@ void Refresh(Game& game, const EventArgs&) {
 }
 
 void Load(Game& game) {
+    // Empty records from the start, for whatever asks before the first spin.
+    game.SpinnerState.clear();
+    game.AnticipationHandler = game.Make<AnticipationHandler>();
     StandardSpinner& spinner = Standard(game);
     StandardStart& start = spinner.start();
     start.GetSpeed = GetSpeed;
     start.SpinnerStart = SpinnerStart;
     SpinnerInit& init = *start.Init;
     init.SpinnerState.Wrap(InitSpinnerState);
+    init.AnticipationHandler.Wrap(InitAnticipationHandler);
     init.OnSpinDone = InstallSpinDone;
     init.OnReelLand = InstallReelLand;
     spinner.update().exec = Update;
+    spinner.update().DrawSmartAnimation = DrawSmartAnimation;
     spinner.Slam->exec = Slam;
     game.Event->Unregister("RefreshLayout", start.Refresh);
     start.Refresh = Refresh;

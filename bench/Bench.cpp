@@ -378,6 +378,12 @@ int Main(int argc, char** argv) {
     if (!longSession.empty()) return LongSession(longSession, longSpins);
     if (!counted.empty()) return CountFrames(counted, spins);
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    // A configuration named here must be there; of the usual ones, those that the tree lacks are passed over.
+    try {
+        for (const std::string& id : ids) dev::LoadConfig(id, dev::DefaultConfigFolder());
+    } catch (const std::exception& error) {
+        return std::fprintf(stderr, "reelwright-bench: %s\n", error.what()), 2;
+    }
     if (ids.empty()) ids = {"standard", "tumbling", "supersymbols", "independentreels", "family-QIM173"};
 
     bool met = true;

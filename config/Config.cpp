@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "core/Layers.h"
 #include "core/Nearest.h"
 #include "core/Text.h"
 #include "host/PayStart.h"
@@ -186,10 +187,10 @@ public:
     void Keys(const toml::table& table, std::string_view key, std::initializer_list<std::string_view> known) const {
         for (const auto& [name, value] : table) {
             if (std::ranges::find(known, name.str()) != known.end()) continue;
-            const std::vector<std::string> nearest = Nearest(name.str(), std::vector<std::string>(known.begin(), known.end()), 1);
+            const std::string meant = DidYouMean(name.str(), std::vector<std::string>(known.begin(), known.end()));
             Fail(key.empty() ? std::string(name.str()) : Cat(key, ".", name.str()),
-                 fmt::format("is not a key of {}{}; its keys are {}", key.empty() ? "a configuration" : Cat("[", key, "]"),
-                             nearest.empty() ? "" : Cat(": did you mean \"", nearest.front(), "\"?"), fmt::join(known, ", ")));
+                 fmt::format("is not a key of {}{}{} its keys are {}", key.empty() ? "a configuration" : Cat("[", key, "]"), meant,
+                             meant.empty() ? ";" : "", fmt::join(known, ", ")));
         }
     }
 
@@ -595,7 +596,13 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     for (std::size_t i = 0; i < platforms.size(); ++i) {
         const std::string key = fmt::format("platforms[{}]", i);
         std::string platform = reader.Text(platforms.get(i), key);
-        if (!KnownPlatforms().contains(platform)) reader.Fail(key, Cat("is no platform: \"", platform, "\""));
+        if (!KnownPlatforms().contains(platform)) {
+            const std::vector<std::string> known(KnownPlatforms().begin(), KnownPlatforms().end());
+            // The platforms share their first words, so only a slip of a letter or two is near.
+            const std::string meant = DidYouMean(platform, known, 2);
+            reader.Fail(key, fmt::format("is no platform: \"{}\"{}{} the platforms are {}", platform, meant, meant.empty() ? ";" : "",
+                                         fmt::join(known, ", ")));
+        }
         config.platforms.push_back(std::move(platform));
     }
     if (config.platforms.empty()) reader.Fail("platforms", "a configuration runs on a platform at least");
@@ -618,7 +625,8 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     if (config.layers.empty() || (config.layers.front().name != "common" && config.layers.front().name != "archive"))
         reader.Fail("layers", "the first layer is the base layer, \"common\" or the older generation's \"archive\"");
     for (const Layer& layer : config.layers)
-        if (!Module::OfLayer(layer.name) && layer.name != "common") reader.Fail("layers", Cat("there is no layer \"", layer.name, "\""));
+        if (!Module::OfLayer(layer.name) && layer.name != "common")
+            reader.Fail("layers", Cat("there is no layer \"", layer.name, "\"", DidYouMean(layer.name, LinkedLayers())));
     // The older generation has no form for these publishers.
     if (config.layers.front().name == "archive")
         for (const std::string& platform : config.platforms)

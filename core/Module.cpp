@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/Layers.h"
 #include "core/Text.h"
 
 namespace rw {
@@ -43,6 +44,12 @@ Module::Module(std::string_view layer, std::string_view path, Function load) : p
 const std::vector<const Module*>* Module::OfLayer(std::string_view layer) {
     const auto found = Registry().find(layer);
     return found == Registry().end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> LinkedLayers() {
+    std::vector<std::string> names;
+    for (const auto& [layer, modules] : Registry()) names.push_back(layer);
+    return names;
 }
 
 Borrowing::Borrowing(std::string_view base, std::string_view from, std::vector<std::string> paths) : from(from), paths(std::move(paths)) {

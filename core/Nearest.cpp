@@ -46,4 +46,9 @@ std::vector<std::string> Nearest(std::string_view name, const std::vector<std::s
     return nearest;
 }
 
+std::string DidYouMean(std::string_view name, const std::vector<std::string>& names, std::size_t within) {
+    const std::vector<std::string> nearest = Nearest(name, names, 1, within);
+    return nearest.empty() ? "" : Cat(": did you mean \"", nearest.front(), "\"?");
+}
+
 }  // namespace rw

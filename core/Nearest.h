@@ -12,4 +12,7 @@ namespace rw {
 std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& names, std::size_t most = 3,
                                  std::size_t within = 0);
 
+// ": did you mean "X"?" for the name nearest a misspelt one, or nothing where none is near.
+std::string DidYouMean(std::string_view name, const std::vector<std::string>& names, std::size_t within = 0);
+
 }  // namespace rw

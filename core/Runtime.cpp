@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/Layers.h"
+#include "core/Nearest.h"
 #include "core/Text.h"
 
 namespace rw {
@@ -38,7 +40,7 @@ Runtime::Runtime(Game& game, const std::vector<Layer>& launched) : Object(game, 
     const std::vector<Layer> layers = WithBorrowedModules(launched);
     for (const Layer& layer : layers) {
         const std::vector<const Module*>* modules = Module::OfLayer(layer.name);
-        if (!modules) Fail("no layer \"{}\" is linked into this program", layer.name);
+        if (!modules) Fail("no layer \"{}\" is linked into this program{}", layer.name, DidYouMean(layer.name, LinkedLayers()));
         for (const Module* module : *modules) {
             if (!Takes(layer, module->path)) continue;
             Path& path = (*paths_)[ToLower(module->path)];
@@ -46,7 +48,11 @@ Runtime::Runtime(Game& game, const std::vector<Layer>& launched) : Object(game, 
             if (module->load) path.modules.push_back({module->load, module->path, layer.name});
         }
         for (const std::string& only : layer.only)
-            if ((*paths_)[ToLower(only)].lastLayer != &layer) Fail("layer \"{}\" has no module \"{}\"", layer.name, only);
+            if ((*paths_)[ToLower(only)].lastLayer != &layer) {
+                std::vector<std::string> paths;
+                for (const Module* module : *modules) paths.emplace_back(module->path);
+                Fail("layer \"{}\" has no module \"{}\"{}", layer.name, only, DidYouMean(only, paths));
+            }
     }
 }
 

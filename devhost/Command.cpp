@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <iostream>
 
 #include "core/Nearest.h"
@@ -110,10 +112,19 @@ int Refuse(const CLI::App& command, const std::vector<std::string>& extras) {
     return 2;
 }
 
-// A seed is a whole number from 0: the parser would take -1 for the largest.
+// A seed is a whole number from 0: the parser would take -1 for the largest, and one beyond the largest for it.
 std::string ASeed(std::string& text) {
-    if (!text.empty() && text.find_first_not_of("0123456789") == text.npos) return "";
+    std::uint64_t seed = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (!text.empty() && text.front() != '-' && failure == std::errc() && end == text.data() + text.size()) return "";
     return Cat("is ", text, ", but a seed is a whole number from 0 to 18446744073709551615");
+}
+
+// A command run without the configuration that it plays.
+int NoConfiguration(const CLI::App& command) {
+    std::cerr << fmt::format("reelwright {}: which configuration? `reelwright list` names them (reelwright {} --help).\n",
+                             command.get_name(), command.get_name());
+    return 2;
 }
 
 }  // namespace
@@ -140,7 +151,7 @@ int Command(int argc, char** argv) {
     std::string runId;
     RunOptions options;
     std::string player = "patient", network = "instant";
-    run->add_option("id", runId, "A configuration's id or file")->required();
+    run->add_option("id", runId, "A configuration's id or file");
     run->add_option("--platform", options.platform, "PLATFORM/PUBLISHER; the first of the configuration's by default");
     run->add_option("--spins", options.spins, "Spins to play, 0 or more")->capture_default_str();
     run->add_option("--seed", options.seed, "The seed of the generator; the configuration's by default")
@@ -163,7 +174,7 @@ int Command(int argc, char** argv) {
     CLI::App* keys = app.add_subcommand("keys", "The layout keys that a configuration's game reads, with its values, tab-separated");
     std::string keysId, keysPlatform;
     int keysSpins = 50;
-    keys->add_option("id", keysId, "A configuration's id or file")->required();
+    keys->add_option("id", keysId, "A configuration's id or file");
     keys->add_option("--platform", keysPlatform, "PLATFORM/PUBLISHER; the first of the configuration's by default");
     keys->add_option("--spins", keysSpins, "Spins by the monkey after each gaffe's")->capture_default_str();
 
@@ -171,13 +182,18 @@ int Command(int argc, char** argv) {
     for (CLI::App* command : {list, play, run, keys}) command->allow_extras();
     std::vector<std::string> commands;
     for (const CLI::App* command : {list, play, run, keys}) commands.push_back(command->get_name());
-    for (int i = 1; i < argc; ++i) {
+    bool commanded = false;
+    for (int i = 1; i < argc && !commanded; ++i) {
         const std::string_view word = argv[i];
         if (word == "--configs") ++i;
-        if (word.starts_with("-")) continue;
-        if (std::ranges::find(commands, word) != commands.end()) break;
+        commanded = word == "--help" || word == "-h" || std::ranges::find(commands, word) != commands.end();
+        if (commanded || word.starts_with("-")) continue;
         std::cerr << fmt::format("reelwright: there is no command \"{}\".{} The commands are {} (reelwright --help).\n", word,
                                  Suggestion(word, commands), fmt::join(commands, ", "));
+        return 2;
+    }
+    if (!commanded) {
+        std::cerr << fmt::format("reelwright: which command? The commands are {} (reelwright --help).\n", fmt::join(commands, ", "));
         return 2;
     }
 
@@ -189,6 +205,8 @@ int Command(int argc, char** argv) {
     }
     for (const CLI::App* command : {list, play, run, keys})
         if (command->parsed() && !command->remaining().empty()) return Refuse(*command, command->remaining());
+    if (run->parsed() && runId.empty()) return NoConfiguration(*run);
+    if (keys->parsed() && keysId.empty()) return NoConfiguration(*keys);
 
     SetScreenshotWriter(&WriteScreenshot);
     try {

@@ -1169,8 +1169,14 @@ void DevHost::RedoChoiceEvaluation(std::string_view stage, int act) {
         again = EvaluatePicture(config.maths, key, shown, roundBet_, GetActivePaylines());
         if (feature_ && Reels(key).featureWays) AddFeatureWays(config.maths, key, again, roundBet_);
     }
+    // The host pays what it evaluated again, in place of what it answered first: the game reads the act's win after this.
+    const Money change = again.win - played.win;
     played.awards = std::move(again.awards);
     played.win = again.win;
+    result->win += change;
+    if (replaying_ || spins_.empty()) return;
+    credits_ += change;
+    spins_.Reevaluated(stage == "Main" ? act : 0, played, change);
 }
 
 void SpinLog::AddBonus(const host::StageResult& result) {
@@ -1187,6 +1193,17 @@ void SpinLog::AddBonus(const host::StageResult& result) {
 void SpinLog::PayBeside(const Money& amount) {
     kept_.back().besideActs += amount;
     won_ += amount;
+}
+
+void SpinLog::Reevaluated(int mainAct, const host::Act& again, const Money& change) {
+    SpinRecord& latest = kept_.back();
+    if (mainAct > 0 && latest.main.acts.Has(mainAct)) {
+        latest.main.acts[mainAct] = again;
+        latest.main.win += change;
+    } else {
+        latest.bonusPaid += change;
+    }
+    won_ += change;
 }
 
 const SpinRecord& SpinLog::operator[](std::size_t spin) const {

@@ -68,6 +68,8 @@ public:
     void AddBonus(const host::StageResult& result);
     // A payment beside the acts of the latest spin.
     void PayBeside(const Money& amount);
+    // An act of the latest spin that the host evaluated again, main (numbered from 1) or free (0), and what that changed.
+    void Reevaluated(int mainAct, const host::Act& again, const Money& change);
     // What every spin played staked, and what it paid with its free spins, jackpots and payments beside the acts: those that
     // are no longer kept too, since a round of spins that follow each other from the win cycle may outlast the log.
     const Money& Wagered() const { return wagered_; }

@@ -219,9 +219,11 @@ void Load(Game& game) {
     tumbling.TumblerDraw = TumblerDraw;
     tumbling.TumblerSlam = SlamFallingSymbols;
 
-    // The older drawers round no cut, scale by the settings alone and give no symbol a layer or art of its own.
+    // The older drawers round no cut, scale by the settings alone, give no symbol a layer or art of its own, and draw a
+    // resting reel's window alone.
     reel.RoundSourceTop = reel.BridgeScalesSymbols = false;
     reel.OversizedApart = reel.ProgressiveApart = false;
+    reel.ShouldDrawOversizedAboveBelow = [](Reel&) { return false; };
     reel.Configure = Configure;
     reel.GetOldSymbolPlacement = GetOldSymbolPlacement;
     SmartAnimation& smart = *reel.DrawSmartAnimation;

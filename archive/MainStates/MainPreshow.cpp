@@ -21,9 +21,11 @@ bool DrawsPaylines(PreShow&) {
 double DuckingVolume(PreShow& self) {
     Game& game = self.game;
     const ParseAwards* const parser = game.Utility().parseAwards.get();
-    const std::string_view stack = parser && parser->stackSound ? "_STACK" : "";
-    const std::string_view stage = game.InBonus() ? "BONUS" : "BASE";
-    return game.LYT.Number(Cat("SOUND.UNDERSCORE_DUCKING_", stage, "_PRESHOW", stack), 1);
+    const bool stack = parser && parser->stackSound;
+    const Tree::Path key = game.InBonus()
+                               ? (stack ? "SOUND.UNDERSCORE_DUCKING_BONUS_PRESHOW_STACK" : "SOUND.UNDERSCORE_DUCKING_BONUS_PRESHOW")
+                               : (stack ? "SOUND.UNDERSCORE_DUCKING_BASE_PRESHOW_STACK" : "SOUND.UNDERSCORE_DUCKING_BASE_PRESHOW");
+    return game.LYT.Number(key, 1);
 }
 
 void OnStateEnd(Previous<&PreShow::OnStateEnd> previous, PreShow& self, State* next) {

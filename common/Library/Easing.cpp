@@ -145,6 +145,13 @@ EasingCurve GetEasing(const Game& game, std::string_view name) {
     return curve;
 }
 
+EasingCurve GetLayoutEasing(const Game& game, Tree::Path key) {
+    const std::string_view name = game.LYT.Text(key, "");
+    const EasingCurve curve = FindEasing(game, name);
+    if (!curve) Fail("{} names no easing curve (\"{}\")", std::string_view(key), name);
+    return curve;
+}
+
 void AddEasing(Game& game, std::string_view name, EasingCurve curve) {
     game.Ext<AddedCurves>().byName[ToLower(name)] = curve;
 }

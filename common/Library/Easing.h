@@ -17,6 +17,8 @@ EasingCurve FindEasing(const Game& game, std::string_view name);
 // The same for a curve that must exist: an unknown name is an Error that names it.
 EasingCurve GetEasing(const Game& game, std::string_view name);
 void AddEasing(Game& game, std::string_view name, EasingCurve curve);
+// The curve that the layout names at `key`, which must exist: an absent or unknown name is an Error that names the key.
+EasingCurve GetLayoutEasing(const Game& game, Tree::Path key);
 
 // The curve of that name, called once.
 double Ease(const Game& game, std::string_view name, double elapsed, double start, double change, double duration);

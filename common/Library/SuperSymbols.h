@@ -100,8 +100,8 @@ struct PanClock {
 // The matrices of one reel picture, as the stage utility keeps them.
 using Matrix = Grid<int>;
 
-// `game.Ext<SuperSymbols>()`: the pack's settings and helpers, which every caller reaches through here, so a layer that
-// replaces one changes it for all. They act on the stage in play.
+// `game.Ext<SuperSymbols>()`: the super-symbol library's settings and helpers, which every caller reaches through here, so a
+// layer that replaces one changes it for all. They act on the stage in play.
 struct SuperSymbols : Extension<Game> {
     // Read once when the library loads.
     int SuperSymbolIndex = 10000;

@@ -11,4 +11,10 @@ struct Animate;
 // `GetScale` first takes the drawn movie's length as the duration and arms the time-out at it.
 host::Point LayoutZoomScale(Animate& state);
 
+// `animate.Ext<ZoomLayerStep>()`, for a base whose zoomed movies go a fixed step above the higher of the symbol movies and
+// the bezel. Without it the step is the layout's PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET, 0 where it gives none.
+struct ZoomLayerStep {
+    int step = 0;
+};
+
 }  // namespace rw

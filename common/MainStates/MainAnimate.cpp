@@ -68,7 +68,7 @@ host::Point LayoutZoomScale(Animate& self) {
     if (!self.zoomScale) {
         const Tree& lyt = game.LYT;
         EasingCurve& curve = self.Ext<ZoomCurve>().curve;
-        if (!curve) curve = GetEasing(game, lyt.Text("PRESENTATION.ANIMATE.ZOOM.EASING_FUNCTION"));
+        if (!curve) curve = GetLayoutEasing(game, "PRESENTATION.ANIMATE.ZOOM.EASING_FUNCTION");
         if (!self.animatestarttimer) self.animatestarttimer = game.Now();
         const double up = self.ScaleDuration * lyt.Number("PRESENTATION.ANIMATE.ZOOM.SCALE_UP_TIMER");
         const double down = self.ScaleDuration * lyt.Number("PRESENTATION.ANIMATE.ZOOM.SCALE_DOWN_TIMER");
@@ -217,7 +217,9 @@ AnimatePlacement PlaceAnimation(Animate& self, int reel, int segment, std::strin
     if (ZoomOn(self)) {
         at.atRest = false;
         at.scale = self.GetScale(name);
-        at.depth = std::max(AnimationLayer(self), game.Layer("Bezel")) + game.LYT.Int("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET", 0);
+        const ZoomLayerStep* const step = self.FindExt<ZoomLayerStep>();
+        at.depth = std::max(AnimationLayer(self), game.Layer("Bezel")) +
+                   (step ? step->step : game.LYT.Int("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET", 0));
         at.offset = self.GetOffset(reel, segment, at.scale.x, at.scale.y);
     }
     return at;

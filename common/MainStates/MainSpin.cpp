@@ -20,6 +20,7 @@
 #include "common/SystemText.h"
 #include "host/Developer.h"
 #include "host/Host.h"
+#include "host/Mechanisms.h"
 
 namespace rw {
 namespace {
@@ -282,13 +283,18 @@ void OnSpinEnd(Spin& self, State*) {
     self.game.Event->Trigger("SpinStateEnded");
 }
 
+void EndSlammedSound(Spin& self) {
+    Game& game = self.game;
+    const SpinSound& sound = self.Ext<SpinSound>();
+    if (sound.Slammed && !game.LYT.IsSet("SOUND.SPIN_SOUND.FADE_ON_SLAM") && sound.SpinSoundName)
+        game.Stage->StopSound(*sound.SpinSoundName);
+}
+
 // The reels have stopped: the beat wait, a replay's real spin, or the act's presentation.
 std::string AfterReels(Spin& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    SpinSound& sound = self.Ext<SpinSound>();
-    if (sound.Slammed && !game.LYT.IsSet("SOUND.SPIN_SOUND.FADE_ON_SLAM") && sound.SpinSoundName)
-        game.Stage->StopSound(*sound.SpinSoundName);
+    self.EndSlammedSound();
     if (self.waitForBeat.value_or(false)) {
         const int beat = game.Sound->GetCurrentBeat("Underscore", *self.mspb);
         if (self.curBeat.value_or(0) == 0) self.curBeat = beat;
@@ -302,7 +308,7 @@ std::string AfterReels(Spin& self) {
         // The replayed position is set: the real spin starts from it.
         main.replaySpin = false;
         self.SpinBegin();
-        sound.Slammed = false;
+        self.Ext<SpinSound>().Slammed = false;
         return "spin";
     }
     return self.DetermineNextState();
@@ -322,6 +328,19 @@ Ref<State> SpinFrame(Spin& self) {
 }
 
 }  // namespace
+
+bool IndependentCellsDiffer(Game& game, const host::Act& previous) {
+    const host::IndependentAct* const before = previous.FindExt<host::IndependentAct>();
+    if (!before || !before->independentStops) Fail("the act has no independentStops");
+    const Grid<int>& shown = *before->independentStops;
+    const host::IndependentAct* const fields = game.CurrentAct().FindExt<host::IndependentAct>();
+    if (!fields || !fields->prevStops) Fail("the act has no prevStops");
+    const Grid<int>& replayed = *fields->prevStops;
+    for (int reel = 1; reel <= shown.size(); ++reel)
+        for (int segment = 1; segment <= shown[reel].size(); ++segment)
+            if (!replayed.Has(reel) || replayed[reel].ValueOr(segment, -1) != shown[reel][segment]) return true;
+    return false;
+}
 
 void RestartSpinInPlace(Spin& spin) {
     Game& game = spin.game;
@@ -354,6 +373,7 @@ void Load(Game& game) {
     spin->ReplayReelsNeedSetting = ReplayReelsNeedSetting;
     spin->CheckReelsForReplay = CheckReelsForReplay;
     spin->SpinBegin = SpinBegin;
+    spin->EndSlammedSound = EndSlammedSound;
     spin->HandleSpinFadeSound = HandleSpinFadeSound;
     spin->ReturnToSpin = [](Spin&, std::string_view) {};
     spin->GetSpinDuration = GetSpinDuration;

@@ -31,6 +31,8 @@ struct Spin : Kind<Spin, State> {
     HOOK(ReplayReelsNeedSetting, bool());
     HOOK(CheckReelsForReplay, bool());
     HOOK(SpinBegin, void());
+    // The reels have stopped: a slammed spin's sound stops there, unless the layout fades it on a slam.
+    HOOK(EndSlammedSound, void());
     HOOK(HandleSpinFadeSound, void());
     // Called with finish act's answer when an act without awards leads to the next act.
     HOOK(ReturnToSpin, void(std::string_view next));
@@ -66,6 +68,10 @@ void FadeSpinSound(Spin& self, const SpinFadeRule& rule = {});
 // The fade itself, an entry of the per-frame list: from the time `start` over `length` seconds, on the stage current now.
 // It takes itself off the list once the sound is silent; a holder may take it off sooner.
 Ref<SpecialFunction> AddSpinSoundFade(Game& game, double start, double length, const SpinFadeRule& rule = {});
+
+// On a stage of independent reels: whether any cell of the current act's picture before the replay (its prevStops) shows
+// another stop than the same cell of the previous act's independentStops; an Error where either record is missing.
+bool IndependentCellsDiffer(Game& game, const host::Act& previous);
 
 // Starts the spin state again without a change of state, as the state machine would on entering it: for the next act of a
 // spin after an act without awards, when finish act names the spin state itself.

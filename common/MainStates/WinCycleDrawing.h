@@ -8,6 +8,10 @@
 
 namespace rw {
 
+// The drawing's members of a win cycle being made, with the layout values that they read; the cycle's module calls it
+// first, so that the drawing's extensions come first among the state's.
+void LoadWinCycleDrawing(WinCycle& state);
+
 // The parts of the library's DrawTexture, for a layer whose own DrawTexture draws some cells otherwise: they keep the
 // library's shortcuts while its members keep their bodies.
 

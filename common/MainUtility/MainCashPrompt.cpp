@@ -1,4 +1,6 @@
 // Coins in and out on the developer cabinet build.
+#include "common/MainUtility/MainCashPrompt.h"
+
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
@@ -56,8 +58,8 @@ void CreditsToZero(StageUtility& self) {
 void CoinIn(StageUtility& self) {
     Game& game = self.game;
     game.Event->Trigger("CoinIn:Start");
-    const Money amount = Money::FromNumber(game.LYT.Number("PRESENTATION.COININ_AMOUNT"));
     StageUtility& main = *game.MainUtility;
+    const Money amount = main.Ext<CoinInAmount>().Amount();
     main.credits = amount - Owed(game);
     game.Slot->AddCredits(amount - game.Slot->GetCredits());
     main.coinJustPutIn = main.coinIsIn = true;
@@ -72,6 +74,9 @@ void Load(Game& game) {
     main.CreditsToZero = CreditsToZero;
     main.CoinIn = CoinIn;
     main.SetupCoinObject = SetupCoinObject;
+    main.Ext<CoinInAmount>().Amount = [](StageUtility& self) {
+        return Money::FromNumber(self.game.LYT.Number("PRESENTATION.COININ_AMOUNT"));
+    };
 }
 
 const Module module{"MainUtility/MainCashPrompt", Load};

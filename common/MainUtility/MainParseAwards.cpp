@@ -71,6 +71,22 @@ bool ProgressiveHoldsAwards(Game& game, std::string_view next) {
 
 }  // namespace
 
+void MarkWinningCells(ParseAwards& self, ParseAwards::Awards& awards) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    const Ref<Animate> animate = game.StageState(&StageStates::animate);
+    for (const host::Award& award : awards)
+        for (const host::Cell& cell : award.involved) {
+            const int reel = cell.reel + 1, segment = cell.segment + 1;
+            SymbolCell* const attributes = FindCell(utility.SymbolAttr(), reel, segment);
+            if (!attributes) continue;
+            attributes->win = true;
+            const std::optional<std::string> movie =
+                animate && animate->GetMovieForPosition ? animate->GetMovieForPosition(reel, segment) : std::nullopt;
+            self.PrepMovie(movie, reel, segment);
+        }
+}
+
 std::string SortDecideAndPrepare(ParseAwards& self, ParseAwards::Awards& awards, bool evenWhileHeld) {
     Game& game = self.game;
     SortInPresentationOrder(self, awards);
@@ -214,18 +230,7 @@ Money ComputeWin(ParseAwards& self) {
 
 void HandleAnimate(ParseAwards& self, Awards& awards) {
     Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    const Ref<Animate> animate = game.StageState(&StageStates::animate);
-    for (const Award& award : awards)
-        for (const host::Cell& cell : award.involved) {
-            const int reel = cell.reel + 1, segment = cell.segment + 1;
-            SymbolCell* const attributes = FindCell(utility.SymbolAttr(), reel, segment);
-            if (!attributes) continue;
-            attributes->win = true;
-            const std::optional<std::string> movie =
-                animate && animate->GetMovieForPosition ? animate->GetMovieForPosition(reel, segment) : std::nullopt;
-            self.PrepMovie(movie, reel, segment);
-        }
+    MarkWinningCells(self, awards);
     SystemTextUpdate& update = *game.SystemText->Update;
     update.ShowLines();
     update.ShowTotalWin(self.ComputeWin());

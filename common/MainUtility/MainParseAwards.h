@@ -74,6 +74,9 @@ void SortInPresentationOrder(ParseAwards& self, ParseAwards::Awards& awards);
 // `byPayline`, line awards of one payline each and equal wins go by the higher payline.
 using LeadingAward = bool (*)(Game& game, const host::Award& award);
 bool SortAwardsLeadingWith(ParseAwards& self, const host::Award& a, const host::Award& b, LeadingAward leads, bool byPayline);
+// The framework's animate preparation without its messages: every award cell marked as winning, and its animate movie
+// prepared (PrepMovie) where the stage's animate state has one.
+void MarkWinningCells(ParseAwards& self, ParseAwards::Awards& awards);
 // The framework's parse of a non-empty award list: sorted, its cells converted, the current award the first, the state chosen
 // and prepared; its name. A progressive win that holds the awards prepares them itself, unless `evenWhileHeld`.
 std::string SortDecideAndPrepare(ParseAwards& self, ParseAwards::Awards& awards, bool evenWhileHeld);

@@ -7,7 +7,6 @@ namespace {
 using namespace QIM146;
 
 void Load(Game& game) {
-    PickStageOf(game) = {};
     game.Load({"MainStates/MainPick", "MainStates/MainRespinTransitions"});
 }
 

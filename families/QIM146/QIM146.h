@@ -7,6 +7,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
 #include "core/Money.h"
@@ -57,7 +58,7 @@ struct PickProgression : Extension<Game> {
 PickProgression& PickProgressionOf(Game& game);
 
 // What the family adds to `MainUtility`: `PickStageOf(game)`.
-struct PickStage {
+struct PickStage : Extension<StageUtility> {
     // From the start of the pick's intro to the start of its outro.
     bool inPick = false;
     // The pending pick win: above 0 exactly while an awarded pick has not been played.
@@ -68,6 +69,10 @@ struct PickStage {
     bool inRespin = false;
     int respinCounter = 0;
     Grid<int> savedVisibleSymbols;
+    // The respin pair's swap of the reels: the current stage's visible symbols kept in savedVisibleSymbols and replaced by
+    // the bonus stage's, and put back.
+    HOOK(saveVisibleSymbols, void());
+    HOOK(restoreVisibleSymbols, void());
 };
 PickStage& PickStageOf(Game& game);
 
@@ -124,9 +129,13 @@ struct LandingSmarts {
 };
 
 // The common render's panning backdrop: `CommonRender.Ext<PanningBackground>()`.
-struct PanningBackground {
+struct PanningBackground : Extension<CommonRender> {
     double panningXPosition = 0, panningYPosition = 0, panningSpeed = 0, panningScale = 1;
     int panningDirection = -1, panningSrcWidth = 0;
+    // The backdrop, a step further each frame, outside the pick and the respin pair.
+    HOOK(DrawPanningBackground, void());
+    // In the respin pair's place of the backdrop: the respins left, or the last respin.
+    HOOK(DrawRespinBanners, void());
 };
 
 // The publishers' unchosen reveal: derived from the family's under the same name, a press of the spin button slams its

@@ -119,6 +119,21 @@ struct PickSpinner : Extension<StandardSpinner> {
     HOOK(GetAnticipationSound, std::string());
 };
 
+// The family's members of the interface renderer: `UI.Ext<PickRender>()` of `Platform`. While the pick board shows, its
+// background takes the game's; on the development platform the game's own is drawn by the helper, which chooses its
+// drawing once.
+struct PickRender : Extension<PlatformUI> {
+    HOOK(DrawPickBackground, void());
+    HOOK(DrawBackgroundHelper, void());
+};
+
+// The family's member of the anticipation: `IntelliSymbols.Ext<PickAnticipation>()`. ProcessBySymbol runs it for BO1 and
+// then for BO2.
+struct PickAnticipation : Extension<IntelliSymbols> {
+    // Marks the reel where the running count of the watched symbol first reaches the threshold, and the smart reels.
+    HOOK(ProcessBySymbolHelper, void(AnticipationHandler& record, int watched));
+};
+
 // The common finish act's release of the win banner, which the main stage's leaves out and the bonus stage's keeps.
 struct CommonFinishAct : Extension<Game> {
     BodyOf<&FinishAct::DisableWinBanners> DisableWinBanners;
@@ -192,6 +207,8 @@ struct RightBanners : Extension<BannerManager> {
     bool frozenRight = false;
     // The win banner's count stays until the next spin (phones), or shows for one frame (the development platform).
     bool countStays = true;
+    // Whether the current stage's left or right list has an entry with that tag.
+    HOOK(DoesBannerExist, bool(std::string_view tag));
 };
 
 // The two-column banner manager, each platform's variant.

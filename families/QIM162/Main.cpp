@@ -10,25 +10,30 @@
 namespace rw {
 namespace {
 
-void DisableNonLogoBanners(BannerList& list) {
+void DisableNonLogoBanners(StageUtility&, BannerList& list) {
     for (Banner& banner : list)
         if (banner.tag != "LogoBanner") banner.enabled = false;
 }
 
 // The pristine copies too, so that a stage swap that restores them keeps the phone's one banner.
-void SetPhoneBanners(Game& game) {
+void SetPhoneBanners(StageUtility& self) {
+    Game& game = self.game;
     if (!game.OnPhone()) return;
+    PhoneBanners& phone = self.Ext<PhoneBanners>();
     BannerManager& banners = *game.BannerManager;
     for (const std::string_view stage : {"Main", "Bonus"})
-        if (const auto found = banners.Banners.find(stage); found != banners.Banners.end()) DisableNonLogoBanners(found->second);
-    DisableNonLogoBanners(banners.InitMainBanners);
-    DisableNonLogoBanners(banners.InitBonusBanners);
+        if (const auto found = banners.Banners.find(stage); found != banners.Banners.end()) phone.DisableNonLogoBanners(found->second);
+    phone.DisableNonLogoBanners(banners.InitMainBanners);
+    phone.DisableNonLogoBanners(banners.InitBonusBanners);
 }
 
 void Load(Game& game) {
     game.Load({"MainUtility/MainDrawAboveSymbols", "ShadowState"});
     game.Debug->Flags.SuppressAssetWarnings = true;
-    game.Event->Register("JustBootedUp", SetPhoneBanners);
+    PhoneBanners& phone = game.MainUtility->Ext<PhoneBanners>();
+    phone.DisableNonLogoBanners = DisableNonLogoBanners;
+    phone.SetPhoneBanners = SetPhoneBanners;
+    game.Event->Register("JustBootedUp", [](Game& game) { game.MainUtility->Ext<PhoneBanners>().SetPhoneBanners(); });
 }
 
 const Module module{"Main", Load};

@@ -4,8 +4,11 @@
 #include <string_view>
 
 #include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Reel.h"
 #include "common/Library/ShadowState.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
@@ -57,13 +60,34 @@ struct PairedCell {
 };
 
 // What the family's attribute builder keeps: `game.VisibleSymbolAttr->Ext<FirstScreens>()`.
-struct FirstScreens {
+struct FirstScreens : Extension<VisibleSymbolAttr> {
     // The main stage builds its first screen once; the bonus stage at every start.
     bool mainFirstInit = false;
     // The symbols that a first screen's super symbols may show, ascending.
     List<int> SSTypes;
     int SSMaxValue = 5;
     int SSMinHeight = 2;
+    // The symbols that first screens draw from: every "Major", "Split", "Wild" and "Bonus" symbol.
+    HOOK(SetupSSTypes, void());
+    // The window's rows from the layout's initial stops, and a reel's rows above the window.
+    HOOK(InitVisibleSymbolFromLYT, void());
+    HOOK(InitAboveSymbolFromLYT, void(int reel));
+    // Turns a strip indicator of the matrix (the window, or the rows above or below it) into an indicator value with a
+    // random symbol.
+    HOOK(FillOutSuperSymbol, void(int reel, int segment, Grid<int>& matrix));
+};
+
+// The family's members of the stage utility, `MainUtility->Ext<PhoneBanners>()`: on phones, at boot, every banner but the
+// logo is disabled in both stages' lists and their pristine copies.
+struct PhoneBanners : Extension<StageUtility> {
+    HOOK(DisableNonLogoBanners, void(BannerList& list));
+    HOOK(SetPhoneBanners, void());
+};
+
+// The family's member of the reels, `Reel.Ext<SuperLanding>()`: a landing movie over two by two cells; false once it has
+// played or the block lies wholly outside the window.
+struct SuperLanding : Extension<Reel> {
+    HOOK(AnimateSuperSymbol, bool(int reel, int segment, std::string_view movie, double x, double y));
 };
 
 // `BurstSomething`, after the spin of each stage: the movie over the cells of the super symbols that the award parsing broke
@@ -103,10 +127,5 @@ bool HasBreakUp(Game& game);
 
 // Both stages' launch: the stage spins its reels with the standard spinner, in pairs.
 void LaunchPairedSpinner(Previous<&StageUtility::OnGameLaunch> previous, StageUtility& self);
-
-// Turns a strip indicator of the matrix (the window, or the rows above it) into an indicator value with a random symbol.
-void FillOutSuperSymbol(Game& game, Grid<int>& matrix, int reel, int row);
-// The symbols that first screens draw from: every "Major", "Split", "Wild" and "Bonus" symbol.
-void SetupSSTypes(Game& game);
 
 }  // namespace rw

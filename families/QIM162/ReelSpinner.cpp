@@ -8,6 +8,7 @@
 #include "common/Library/Sound.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
+#include "core/Error.h"
 #include "families/QIM162/QIM162.h"
 
 namespace rw {
@@ -114,10 +115,20 @@ std::pair<List<int>, List<int>> CalculateExtraSuperSymbolData(StandardStart& sta
     return {pre, post};
 }
 
+// Both halves of a super symbol land together, so an answer that stops the reels of a pair apart has no one picture: the
+// right-hand reel would show the body of a super symbol whose top the left-hand reel does not land on.
+void RefuseSplitPairs(Game& game, const List<int>& stops) {
+    if (!Supers(game).On()) return;
+    for (int right = 2; right <= stops.size(); right += 2)
+        if (stops[right] != stops[right - 1])
+            Fail("the act stops reel {} at {} but reel {}, which lands with it, at {}", right - 1, stops[right - 1], right, stops[right]);
+}
+
 void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
     PairedStart& paired = self.Ext<PairedStart>();
+    RefuseSplitPairs(game, spinner.targetStops);
     ForgetBreakUps(game);
     spinner.AnticipationNumber = 0;
     spinner.RefreshLayout = false;

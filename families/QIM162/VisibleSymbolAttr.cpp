@@ -9,8 +9,10 @@
 #include "families/QIM162/QIM162.h"
 
 namespace rw {
+namespace {
 
-void SetupSSTypes(Game& game) {
+void SetupSSTypes(VisibleSymbolAttr& self) {
+    Game& game = self.game;
     FirstScreens& screens = game.VisibleSymbolAttr->Ext<FirstScreens>();
     GameStage& stage = *game.Stage;
     const int count = game.host.evaluator ? game.host.evaluator->GetSymbolCount(game.StageName()) : 0;
@@ -22,7 +24,8 @@ void SetupSSTypes(Game& game) {
     screens.SSMaxValue = screens.SSTypes.size();
 }
 
-void FillOutSuperSymbol(Game& game, Grid<int>& matrix, int reel, int row) {
+void FillOutSuperSymbol(VisibleSymbolAttr& self, int reel, int row, Grid<int>& matrix) {
+    Game& game = self.game;
     int& value = matrix[reel][row];
     if (value < Supers(game).SuperSymbolIndex) return;
     const FirstScreens& screens = game.VisibleSymbolAttr->Ext<FirstScreens>();
@@ -42,8 +45,6 @@ void FillOutSuperSymbol(Game& game, Grid<int>& matrix, int reel, int row) {
     const int symbol = eligible > 0 ? screens.SSTypes[game.Random(1, eligible)] : 0;
     value = std::stoi(Cat(size, symbol));
 }
-
-namespace {
 
 int InitialStop(Game& game, int reel) {
     return LayoutScenes(game).GetSceneInt(Cat("PRESENTATION.INITIAL_STOP.", game.StageName()), Cat("REEL", reel));
@@ -71,7 +72,7 @@ void InitAboveSymbolFromLYT(VisibleSymbolAttr& self, int reel) {
     List<int>& above = grid.Above.Grow(reel);
     above.clear();
     for (int row = 1; row <= rows; ++row) above.push_back(StripValue(game, reel, stop - (rows - row)));
-    for (int row = 1; row <= rows; ++row) FillOutSuperSymbol(game, grid.Above, reel, row);
+    for (int row = 1; row <= rows; ++row) self.Ext<FirstScreens>().FillOutSuperSymbol(reel, row, grid.Above);
 }
 
 // The rows under the window continue the first screen's strip, each strip indicator filled out as above it: the spin draws
@@ -82,7 +83,7 @@ void InitBelowSymbolFromLYT(VisibleSymbolAttr& self, int reel) {
     const int rows = grid[reel].size(), stop = InitialStop(game, reel);
     List<int>& below = grid.Below.Grow(reel);
     for (int row = 1; row <= below.size(); ++row) below[row] = StripValue(game, reel, stop + rows + row);
-    for (int row = 1; row <= below.size(); ++row) FillOutSuperSymbol(game, grid.Below, reel, row);
+    for (int row = 1; row <= below.size(); ++row) self.Ext<FirstScreens>().FillOutSuperSymbol(reel, row, grid.Below);
 }
 
 void Init(VisibleSymbolAttr& self) {
@@ -93,8 +94,8 @@ void Init(VisibleSymbolAttr& self) {
     FirstScreens& screens = self.Ext<FirstScreens>();
     const bool first = game.StageName() != "Main" || !screens.mainFirstInit;
     if (first) {
-        SetupSSTypes(game);
-        InitVisibleSymbolFromLYT(self);
+        screens.SetupSSTypes();
+        screens.InitVisibleSymbolFromLYT();
     }
     Grid<SymbolCell> cells;
     utility.AboveSymbolAttr.clear();
@@ -102,7 +103,7 @@ void Init(VisibleSymbolAttr& self) {
     for (int reel = 1; reel <= grid.size(); ++reel) {
         List<SymbolCell>& column = cells.push_back({});
         for (int row = 1; row <= grid[reel].size(); ++row) {
-            if (first) FillOutSuperSymbol(game, grid, reel, row);
+            if (first) screens.FillOutSuperSymbol(reel, row, grid);
             SymbolCell& cell = column.push_back({});
             cell.index = grid[reel][row];
             cell.name = game.Stage->GetSymbolName(cell.index);
@@ -117,7 +118,7 @@ void Init(VisibleSymbolAttr& self) {
         edge(grid.Above, utility.AboveSymbolAttr);
         edge(grid.Below, utility.BelowSymbolAttr);
         if (first) {
-            InitAboveSymbolFromLYT(self, reel);
+            screens.InitAboveSymbolFromLYT(reel);
             InitBelowSymbolFromLYT(self, reel);
         }
     }
@@ -157,6 +158,11 @@ void Load(Game& game) {
     attributes.Init = Init;
     attributes.UpdateSymbol = UpdateSymbol;
     attributes.UpdateAll = UpdateAll;
+    FirstScreens& screens = attributes.Ext<FirstScreens>();
+    screens.SetupSSTypes = SetupSSTypes;
+    screens.InitVisibleSymbolFromLYT = InitVisibleSymbolFromLYT;
+    screens.InitAboveSymbolFromLYT = InitAboveSymbolFromLYT;
+    screens.FillOutSuperSymbol = FillOutSuperSymbol;
 }
 
 const Module module{"VisibleSymbolAttr", Load};

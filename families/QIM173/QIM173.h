@@ -10,8 +10,10 @@
 #include "common/Library/Generations.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
+#include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDrawSymbols.h"
+#include "common/ReelSpinSound.h"
 #include "common/StageUtility.h"
 #include "host/Results.h"
 #include "host/Screen.h"
@@ -209,6 +211,35 @@ private:
     Kept* kept_ = nullptr;
     // Tells this one's answers from those of the one before, and the era of the pass's looks while it outlasts the pass.
     std::uint64_t stamp_ = 0, era_ = 0;
+};
+
+// The layered spin music of the main stage: `ReelSpinLayersOf(game)`, on the reel-spin sound. Its handlers are registered
+// by value when the module loads: a layer that replaces one unregisters the earlier from its event and registers its own.
+struct SpinLayers : Extension<ReelSpinSound> {
+    // Loop layers "ReelSpin1" to "ReelSpin4".
+    std::array<bool, 4> isPlaying{};
+    // The voices of layers 1 to 4, then of the accents 5 to 8.
+    std::array<Voice, 8> LoopVoice{};
+    // The lowest layer playing when the spin started, whose beat the next layer waits for; 0 for a beat not yet measured.
+    std::optional<int> measured;
+    int beat = 0;
+    // An underscore fade-out has begun to fade the layers.
+    bool fading = false;
+    // Marks every layer as not playing.
+    HOOK(Reset, void());
+    // On "Mainanimate:Start" and "Mainbell:Start": every layer and accent stops.
+    GAME_HOOK(OnWinStart, void(const EventArgs& event));
+    // Each frame until the measured layer crosses into its next beat, then "StartReelSpinSound".
+    GAME_HOOK(CheckCurrentBeat, void(const EventArgs& event));
+    // On "UnderScoreMusic:FadeOut" (start time, duration): the layers fade with the underscore and stop at its end.
+    GAME_HOOK(FadeOutAll, void(const EventArgs& event));
+};
+SpinLayers& ReelSpinLayersOf(Game& game);
+
+// The family's member of the spin state, `spin.Ext<BlockSpin>()`: the award-list hook runs it after the pick feature's.
+struct BlockSpin : Extension<Spin> {
+    // Every award with cells gets the four cells of each full pick block, and then its blocks in their place.
+    HOOK(ReparseInvolvedReels, void(List<host::Award>& awards));
 };
 
 struct HalfScene;

@@ -13,30 +13,16 @@ constexpr double MillisecondsPerBeat = 60000.0 / 130;
 // Four and thirty-six beats in.
 constexpr double LoopStart = 1846, LoopEnd = 16615;
 
-// What the family keeps of the layers: `reelSpinSound.Ext<SpinLayers>()`.
-struct SpinLayers {
-    std::array<bool, Layers> isPlaying{};
-    // Layers 1 to 4, then the accents 5 to 8.
-    std::array<Voice, 2 * Layers> LoopVoice{};
-    std::optional<int> measured;
-    int beat = 0;
-    bool fading = false;
-};
-
-SpinLayers& LayersOf(Game& game) {
-    return game.ReelSpinSound->Ext<SpinLayers>();
-}
-
 std::string Layer(int number) {
     return Cat("ReelSpin", number);
 }
 
-void Reset(SpinLayers& layers) {
-    layers.isPlaying.fill(false);
+void Reset(ReelSpinSound& self) {
+    self.Ext<SpinLayers>().isPlaying.fill(false);
 }
 
 void StartLayer(Game& game, int number) {
-    SpinLayers& layers = LayersOf(game);
+    SpinLayers& layers = ReelSpinLayersOf(game);
     const Voice voice = game.MainStage->PlaySound(Layer(number), "loop");
     game.MainStage->SetSoundVolume(Layer(number), 1);
     game.MainStage->SetSoundLoopPoints(voice, LoopStart, LoopEnd);
@@ -45,7 +31,7 @@ void StartLayer(Game& game, int number) {
 }
 
 void OnSpinStart(Game& game, const EventArgs&) {
-    SpinLayers& layers = LayersOf(game);
+    SpinLayers& layers = ReelSpinLayersOf(game);
     GameStage& stage = *game.MainStage;
     stage.PlaySound("ReelSpinIntro", std::nullopt);
     if (layers.fading) {
@@ -65,7 +51,7 @@ void OnSpinStart(Game& game, const EventArgs&) {
 }
 
 void CheckCurrentBeat(Game& game, const EventArgs&) {
-    SpinLayers& layers = LayersOf(game);
+    SpinLayers& layers = ReelSpinLayersOf(game);
     const int beat = layers.measured ? game.Sound->GetCurrentBeat(Layer(*layers.measured), MillisecondsPerBeat) : layers.beat + 1;
     if (layers.beat == 0) {
         layers.beat = beat;
@@ -77,7 +63,7 @@ void CheckCurrentBeat(Game& game, const EventArgs&) {
 }
 
 void PlayReelSpinSound(Game& game, const EventArgs&) {
-    SpinLayers& layers = LayersOf(game);
+    SpinLayers& layers = ReelSpinLayersOf(game);
     if (std::find(layers.isPlaying.begin(), layers.isPlaying.end(), false) != layers.isPlaying.end()) {
         int number = game.Random(1, Layers);
         while (layers.isPlaying[number - 1]) number = game.Random(1, Layers);
@@ -92,15 +78,15 @@ void OnSpinEnd(Game& game, const EventArgs&) {
 }
 
 void OnWinStart(Game& game, const EventArgs&) {
-    SpinLayers& layers = LayersOf(game);
+    SpinLayers& layers = ReelSpinLayersOf(game);
     for (int number = 1; number <= 2 * Layers; ++number) game.MainStage->StopSound(Layer(number));
     layers.LoopVoice.fill({});
-    Reset(layers);
+    layers.Reset();
 }
 
 void FadeOutAll(Game& game, const EventArgs& event) {
     if (event.p1.IsAbsent() || event.p2.IsAbsent()) return;
-    SpinLayers& layers = LayersOf(game);
+    SpinLayers& layers = ReelSpinLayersOf(game);
     const double start = event.p1.Number(), duration = event.p2.Number(), now = game.Now();
     layers.fading = true;
     const double volume = 1 - std::min(duration > 0 ? (now - start) / duration : 1.0, 1.0);
@@ -127,20 +113,31 @@ void Load(Game& game) {
     events.Unregister("CheckCurrentBeatOverlay", sounds.CheckCurrentBeatOverlay);
     events.Unregister("PlayReelSpinSound", sounds.PlayReelSpinSound);
     events.Unregister("PlayOverlaySound", sounds.PlayOverlaySound);
-    Reset(LayersOf(game));
+    SpinLayers& layers = ReelSpinLayersOf(game);
+    layers.Reset = Reset;
+    layers.Reset();
+    layers.OnWinStart = OnWinStart;
+    layers.CheckCurrentBeat = CheckCurrentBeat;
+    layers.FadeOutAll = FadeOutAll;
     sounds.OnSpinStart = OnSpinStart;
     sounds.OnSpinEnd = OnSpinEnd;
+    sounds.PlayReelSpinSound = PlayReelSpinSound;
     for (const std::string_view event : {"CheckCurrentBeat", "StartReelSpinSound"}) events.New(event);
     events.Register("Mainspin:Start", sounds.OnSpinStart);
     events.Register("Mainspin:End", sounds.OnSpinEnd);
-    events.Register("Mainanimate:Start", OnWinStart);
-    events.Register("Mainbell:Start", OnWinStart);
-    events.Register("CheckCurrentBeat", CheckCurrentBeat);
-    events.Register("StartReelSpinSound", PlayReelSpinSound);
-    events.Register("UnderScoreMusic:FadeOut", FadeOutAll);
+    events.Register("Mainanimate:Start", layers.OnWinStart);
+    events.Register("Mainbell:Start", layers.OnWinStart);
+    events.Register("CheckCurrentBeat", layers.CheckCurrentBeat);
+    events.Register("StartReelSpinSound", sounds.PlayReelSpinSound);
+    events.Register("UnderScoreMusic:FadeOut", layers.FadeOutAll);
 }
 
 const Module module{"ReelSpinSound", Load};
 
 }  // namespace
+
+SpinLayers& ReelSpinLayersOf(Game& game) {
+    return game.ReelSpinSound->Ext<SpinLayers>();
+}
+
 }  // namespace rw

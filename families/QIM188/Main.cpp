@@ -3,6 +3,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "families/QIM188/QIM188.h"
 #include "host/Evaluator.h"
@@ -79,12 +80,20 @@ void KeepPickReturn(Previous<&State::OnStateEnd> previous, State& self, State* n
     if (fromPick && next && next->Name == "paytable") pick.returningFromPick = true;
 }
 
+bool CheckSF(StageUtility& self) {
+    Game& game = self.game;
+    const PickSettings& settings = PickSettingsOf(game);
+    const int* const symbol = FindCell(game.Utility().VisibleSymbols, settings.capture.reel, settings.capture.segment);
+    return symbol && *symbol >= 0 && game.Symbol->Attr(*symbol, "Special");
+}
+
 void Load(Game& game) {
     game.Load("MainStates/MainPick");
     game.Load("MainStates/MainRespinOutro");
     PickStage& stage = PickStageOf(game);
     stage.PickWin = 0;
     stage.inPickState = false;
+    stage.CheckSF = CheckSF;
     game.MainUtility->OnGameLaunch.Wrap(OnGameLaunch);
     game.MainStates.returnFromBonus->UpdateAwardList.Wrap(UpdateAwardList);
     game.MainStates.returnFromBonus->OnStateEnd.Wrap(KeepPickReturn);

@@ -5,6 +5,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/State.h"
 #include "common/Library/TieredPick.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
@@ -46,7 +47,7 @@ struct PickSettings {
 const PickSettings& PickSettingsOf(Game& game);
 
 // What the family keeps on the main stage's utility record: `PickStageOf(game)`.
-struct PickStage {
+struct PickStage : Extension<StageUtility> {
     // Credits won by the pick, set when its last pick is revealed and cleared when its math screen ends.
     Money PickWin;
     bool inPickState = false;
@@ -57,6 +58,8 @@ struct PickStage {
     host::Voice PBUnderscoreVoice;
     // The respin music overlays laid over the underscore; none when not started.
     host::Voice Overlay1Voice, Overlay2Voice;
+    // Whether the symbol now visible at the capture cell has the attribute "Special".
+    HOOK(CheckSF, bool());
 };
 PickStage& PickStageOf(Game& game);
 
@@ -84,8 +87,27 @@ struct TieredPick : Extension<Game> {
     // The act's other wins, off the win meter while the pick plays.
     Money heldWin;
     double TransitionTimer = 0, TierRevealTime = 0, WipeStartTime = 0, RevealTransitTime = 0, MovieLen = 0;
+    // The level-up state's drawing while a level-up interrupts the final reveal: PickReveal's reveal and screen.
+    GAME_HOOK(LevelupDrawOverride, void());
 };
 TieredPick& TieredPickOf(Game& game);
+
+// The drawing of the pick's screens, each a member of the state that draws with it: `PickScreenOf(game, "PickLoop")`, and
+// of "TierReveal", "TierWipe" and "PickReveal". The entry and the math screen draw with the loop's and the reveal's.
+struct PickScreen : Extension<State> {
+    // PickLoop: the current tier's untouched spots and its picks; true while the latest pick's reveal movie plays.
+    HOOK(DisplayPick, bool());
+    // The screen around the spots: backdrop, character, the platform's meters and the pick's; the wipe moves its two
+    // backdrops down by the offset, the other states pass 0.
+    HOOK(DisplayRender, void(double offset));
+    // The picks left, the credits and the multiplier.
+    HOOK(DisplayPBMeters, void(int picks, const Money& credits, double multiplier));
+    // TierReveal and PickReveal: the finished tier's picks lit and its other spots with the shuffled values, dimmed.
+    HOOK(DrawReveal, void(double offset));
+    // TierWipe: the finished tier's reveal moved down by the offset, the new tier's spots coming down above it.
+    HOOK(DrawTheGargs, void(double offset));
+};
+PickScreen& PickScreenOf(Game& game, std::string_view state);
 
 // The respin music overlays: `game.UnderscoreMusic->Ext<OverlayMusic>()`, on the events "CheckOverlaySwap" and
 // "ResetUnderscore".
@@ -108,8 +130,6 @@ struct RespinWinSounds {
 
 // An award of a symbol with the attribute "Respin": one that awards respins.
 bool IsRespinAward(Game& game, const host::Award& award);
-// Whether the symbol now visible at the capture cell has the attribute "Special".
-bool CheckSF(Game& game);
 // The music of a tier, "PBUnderscore<tier>".
 std::string TierMusic(int tier);
 // The symbols with an attribute, in the evaluator's order. The evaluator answers -1 for none, older hosts 65535; the list

@@ -12,12 +12,6 @@
 
 namespace rw::QIM188 {
 
-bool CheckSF(Game& game) {
-    const PickSettings& settings = PickSettingsOf(game);
-    const int* const symbol = FindCell(game.Utility().VisibleSymbols, settings.capture.reel, settings.capture.segment);
-    return symbol && *symbol >= 0 && game.Symbol->Attr(*symbol, "Special");
-}
-
 namespace {
 
 struct CaptureAnticipation {
@@ -104,7 +98,7 @@ void Landing(Previous<&SpinRecord::OnSpinDone> previous, SpinRecord& self) {
     Game& game = self.game;
     const PickSettings& settings = PickSettingsOf(game);
     if (self.reelIndex != settings.capture.reel) return;
-    const bool special = CheckSF(game);
+    const bool special = PickStageOf(game).CheckSF();
     const std::string& phase = Respins(game).RespinState;
     if (CaptureOf(game).AnticipatingCapture && !special)
         game.Stage->PlaySound(phase != "inactive" ? "RSCaptureFrameAntiTerm" : "CaptureFrameAntiTerm");

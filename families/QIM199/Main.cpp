@@ -70,40 +70,6 @@ std::string PickMoney(Game& game, const Money& amount) {
     return game.MONETARY_FORMAT(amount, false);
 }
 
-namespace {
-
-// Every "." followed by two digits goes: a short amount shows no decimals.
-std::string DropDecimals(std::string text) {
-    for (std::size_t dot = text.find('.'); dot != std::string::npos; dot = text.find('.', dot)) {
-        const bool twoDigits = dot + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[dot + 1])) &&
-                               std::isdigit(static_cast<unsigned char>(text[dot + 2]));
-        if (twoDigits)
-            text.erase(dot, 3);
-        else
-            ++dot;
-    }
-    return text;
-}
-
-}  // namespace
-
-std::string PICK_FORMAT(Game& game, const Amount& amount) {
-    const std::optional<Money>& exact = amount.ToMoney();
-    if (!exact) {
-        const std::string written = amount.Written();
-        return game.PUT_COMMAS(written.substr(0, written.size() > 2 ? written.size() - 2 : 0), std::nullopt, false);
-    }
-    const Money& m = *exact;
-    struct Step {
-        std::int64_t from, unit;
-        const char* suffix;
-    };
-    static constexpr Step steps[] = {{100'000'000'000, 1'000'000'000, "B"}, {100'000'000, 1'000'000, "M"}, {100'000, 1'000, "K"}};
-    for (const Step& step : steps)
-        if (m >= Money(step.from)) return DropDecimals(PickMoney(game, (m / Money(step.unit)).Floor()) + step.suffix);
-    return PickMoney(game, m);
-}
-
 std::string AssetSuffix(Game& game, int object) {
     return game.LYT.Is("FEATURE.USE_SINGLE_PICK_ASSET", "TRUE") ? std::string() : Cat(object);
 }

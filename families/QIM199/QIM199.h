@@ -6,6 +6,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/State.h"
 #include "core/List.h"
 #include "core/Money.h"
 
@@ -111,16 +112,30 @@ Money PickAwardsWin(Game& game, const host::Act& act);
 Money PickBet(Game& game);
 // A money text: the host's format in a tournament, else the game's.
 std::string PickMoney(Game& game, const Money& amount);
-// The pick's short amount: thousands, millions and billions shown as "K", "M" and "B" without decimals.
-std::string PICK_FORMAT(Game& game, const Amount& amount);
 // The asset suffix of object n: its number, or empty where every object shares one set of assets.
 std::string AssetSuffix(Game& game, int object);
 // A movie that has ended, or that the host lacks: the pick never waits on a missing asset.
 bool MovieEnded(Game& game, std::string_view movie);
 
-// The pick's three meters, and its fly-ups, shared by the pick states.
-void DrawPickMeter(Game& game);
-void handleFlyUps(Game& game);
+// The win cycle's members of its scatter movies, `winCycle.Ext<ScatterMovies>()`, which the animation follows too: in an
+// act with a scatter reward and no pick, a symbol that passes CheckScatterSymbol plays GetScatterMovie.
+struct ScatterMovies : Extension<State> {
+    HOOK(CheckScatterSymbol, bool(std::string_view name));
+    HOOK(GetScatterMovie, std::string(std::string_view name));
+};
+
+// The members of "mainPick" that the pick states share: `MainPickOf(game)`.
+struct MainPick : Extension<State> {
+    // The three meters; "pickIntro" and "pickReveal" draw them too.
+    HOOK(DrawPickMeter, void());
+    // Starts one fly-up from a picked object to a meter, whose counts it adds to when it bursts there.
+    HOOK(startFlyUp, void(Point from, Point to, int remainingAdd, const Money& creditAdd, int multiplierAdd));
+    // Advances and draws every fly-up; "pickReveal" lets them land too.
+    HOOK(handleFlyUps, void());
+    // The pick's short amount: thousands, millions and billions shown as "K", "M" and "B" without decimals.
+    HOOK(PICK_FORMAT, std::string(const Amount& amount));
+};
+MainPick& MainPickOf(Game& game);
 // The platform's panel under the pick screen: the meter panel on the prototype, the spin button and interface elsewhere.
 void DrawPickPlatformPanel(Game& game);
 // A picked object's loop, or an unpicked one dimmed with the value it held.

@@ -11,6 +11,7 @@
 #include "common/Library/Spinner.h"
 #include "common/MainStates/Spin.h"
 #include "common/Platform.h"
+#include "host/Mechanisms.h"
 
 // Independent reels: on a stage whose math flags hold "Independent", every cell of the window spins as a reel of its own,
 // with its own strip. The host numbers these one-cell reels from 1, down each display reel in turn (or across each row under
@@ -18,18 +19,8 @@
 // are indexed by that number, and its matrices by display reel and segment.
 namespace rw {
 
-// What the host adds to an act: `act.Ext<IndependentAct>()`.
-struct IndependentAct {
-    // [display reel][segment]: the strip position, from 0, that each cell lands on.
-    std::optional<Grid<int>> independentStops;
-    // [display reel][segment]: what each cell showed before the replayed spin.
-    std::optional<Grid<int>> prevStops;
-};
-
-// What an award adds: `award.Ext<IndependentAward>()`. Set when its cells are (independent reel - 1, segment within it - 1).
-struct IndependentAward {
-    bool ChangeToDisp = false;
-};
+using host::IndependentAct;
+using host::IndependentAward;
 
 // A display cell, both from 1.
 struct DisplayCell {

@@ -11,18 +11,13 @@
 #include "common/Platform.h"
 #include "core/List.h"
 #include "core/Money.h"
+#include "host/Mechanisms.h"
 
 // The tumbling pack: each act of a spin is one cascade step. Its winning symbols explode, the cells that the host pops are
 // removed, the symbols above fall into the gaps and new ones drop in from above the window.
 namespace rw {
 
-// What the host adds to an act of a tumbling stage: `act.Ext<TumbleAct>()`.
-struct TumbleAct {
-    // [reel][segment] from 1: the cells that pop after this act. Every reel has its row.
-    std::optional<Grid<bool>> pops;
-    // [reel][segment] from 1, with "MysteryTallex": the credits, in cents, that each exploding cell reveals; 0 reveals nothing.
-    std::optional<Grid<Money>> RevealMatrix;
-};
+using host::TumbleAct;
 
 // `game.Ext<TumblerState>()`: the reels of the tumble in play and what the whole tumble shares.
 struct TumblerState {

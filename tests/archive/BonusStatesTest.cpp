@@ -41,7 +41,7 @@ const Module bell{"tests/archive-bell", "MainStates/MainBell", MakeBell};
 
 struct BonusGame {
     ArchiveGame archive;
-    Game& game = archive.Boot({StandIns, {"tests/archive-bell"}});
+    Game& game = archive.Boot({{"tests/archive-bell"}});
     TestHost& testHost = archive.testHost;
     StageUtility& bonus = *game.BonusUtility;
 

@@ -5,8 +5,9 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/MainStates/Idle.h"
+#include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/MainUtility/MainPrepStage.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "devhost/Config.h"
@@ -21,8 +22,8 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-// Until the older main stage has its own, a resting idle and a preparation that goes on with the running transition or
-// rests, each given only where the module of the path has given none.
+// Until the older main stage has its own, a resting idle and a return from the bonus that rests, each given only where the
+// module of the path has given none.
 Ref<State> Rest(Idle& self) {
     return self;
 }
@@ -34,35 +35,16 @@ void IdleStandIn(Game& game) {
     game.MainStates.idle = idle;
 }
 
-Ref<State> PrepareMain(PrepStage& self, StageUtility&, GameStage&) {
-    Game& game = self.game;
-    return game.CurrentTransition ? game.CurrentTransition : game.MainStates.Find("idle");
+// The return from the bonus rests at once.
+Ref<State> BackToIdle(State& self) {
+    return self.DeriveNextState("idle");
 }
 
-void PrepStageStandIn(Game& game) {
-    if (game.MainUtility->PrepStage) return;
-    game.MainUtility->PrepStage = game.Make<PrepStage>();
-    game.MainUtility->PrepStage->exec = PrepareMain;
-}
-
-// The older finish step's way to another stage, asked every frame as the win cycle asks it: held while a transition plays,
-// else the transition state of the name that the lookup gives, else the host's transition of that name.
-Ref<State> FinishTowardsTheNextStage(WinCycle& self) {
-    Game& game = self.game;
-    if (game.TransitionPlaying) return self.DeriveNextState("invalid");
-    const host::Act& act = game.CurrentAct();
-    if (!act.nextStageKey) return self.DeriveNextState("idle");
-    const std::string name = game.TransitionLookup(game.StageName(), *act.nextStageKey);
-    if (game.TransitionStates.Find(name)) return self.DeriveNextState(name);
-    game.Slot->StartTransition(name);
-    return self.DeriveNextState("invalid");
-}
-
-void WinCycleStandIn(Game& game) {
-    if (game.MainStates.Find("winCycle")) return;
-    const Ref<WinCycle> winCycle = game.Make<WinCycle>("winCycle");
-    winCycle->exec = FinishTowardsTheNextStage;
-    game.MainStates.winCycle = winCycle;
+void ReturnFromBonusStandIn(Game& game) {
+    if (game.MainStates.Find("returnFromBonus")) return;
+    const Ref<ReturnFromBonus> back = game.Make<ReturnFromBonus>("returnFromBonus");
+    back->exec = BackToIdle;
+    game.MainStates.returnFromBonus = back;
 }
 
 // How often the start-up events were raised, from the game's own start-up on, before the host listens.
@@ -73,17 +55,22 @@ struct Heard {
 void CountStartUpEvents(Game& game) {
     for (const std::string_view event : {"OnStageStart:Main", "JustBootedUp"})
         game.Event->Register(event, [](Game& game, const EventArgs& args) { ++game.Ext<Heard>().events[std::string(args.name)]; });
+    // Each drawing of the resting symbols, on the console.
+    for (StageUtility* utility : {game.MainUtility.get(), game.BonusUtility.get()})
+        if (utility && utility->DrawSymbols)
+            utility->DrawSymbols->exec.Wrap([](Previous<&DrawSymbols::exec> previous, DrawSymbols& self, std::optional<double> scale) {
+                self.game.Print("DrawSymbols");
+                previous(self, scale);
+            });
 }
 
 const Module modules[] = {
     {"tests/archive-walk", "MainStates/MainIdle", IdleStandIn},
-    {"tests/archive-walk", "MainStates/MainWinCycle", WinCycleStandIn},
-    {"tests/archive-walk", "MainUtility/MainPrepStage", PrepStageStandIn},
+    {"tests/archive-walk", "MainStates/MainReturnFromBonus", ReturnFromBonusStandIn},
     {"tests/archive-walk", "Main", CountStartUpEvents},
 };
 
 dev::Config Walkable(dev::Config config) {
-    config.layers.push_back(StandIns);
     config.layers.push_back(Layer{"tests/archive-walk"});
     return config;
 }

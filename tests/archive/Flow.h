@@ -9,9 +9,6 @@
 
 namespace rw::test {
 
-// The stand-ins of StandIns.cpp for the modules of the older generation that are still to come.
-inline const Layer StandIns{"tests/archive-flow"};
-
 // The stage that the test host's next swap makes current: `game.Ext<SwapTarget>().stage = "Bonus"`.
 struct SwapTarget {
     std::string stage;

@@ -144,6 +144,23 @@ TEST_F(ArchiveDraw, TheOlderDrawerPlacesASpriteByItsLayoutPropertiesAtThePlainSc
     EXPECT_EQ(drawn.scaleX, 0.5);
 }
 
+TEST_F(ArchiveDraw, ARestingReelDrawsItsWindowAloneAndAMovingOneTheRowsBesideItAtItsOffset) {
+    game.LYT.Set("PRESENTATION.DRAW_OVERSIZED_ABOVE_BELOW", true);
+    const Ref<SpinRecord> record = game.Make<SpinRecord>();
+    game.SpinnerState.Grow(1) = record;
+    Column above{5}, visible{2, 3, 4}, below{6};
+    reel.Draw(*record, visible, above, below);
+    EXPECT_EQ(Logged("Main.DrawSprite").size(), 3);
+
+    testHost.log.clear();
+    record->state = "Advance";
+    record->splineTime = 0.057 / 2;
+    reel.Draw(*record, visible, above, below);
+    EXPECT_EQ(Logged("Main.DrawSprite").size(), 4) << "the row below the window is cut off by it";
+    EXPECT_EQ(Drawn("F5").y, Cell(1, 1).y) << "the row above enters at the window's top";
+    EXPECT_EQ(Drawn("M1").y, Cell(1, 1).y + reel.CalculateOffset(*record));
+}
+
 TEST_F(ArchiveDraw, ATumblingReelDrawsEachSymbolWhereItsFallHasBroughtIt) {
     const Ref<TumbleReel> record = game.Make<TumbleReel>();
     record->reelIndex = 2;

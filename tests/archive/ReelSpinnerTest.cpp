@@ -80,16 +80,23 @@ TEST_F(ArchiveSpinner, EveryReelBucksOffAndLandsOnTheActByItsStopDelayWithPanned
 
 // Reels at no speed would never move, and the count of their advances would be no number.
 TEST(ArchiveSpinnerSpeed, ASpinWithoutALayoutSpeedIsRefusedNamingTheKey) {
-    for (const std::optional<double> speed : {std::optional<double>(), std::optional(0.0), std::optional(-1.0)}) {
+    struct Case {
+        std::string key;
+        std::optional<double> speed;
+    };
+    for (const Case& c : {Case{"SPINNER.SPEED", {}}, Case{"SPINNER.SPEED", 0.0}, Case{"SPINNER.SPEED", -1.0},
+                          Case{"SPINNER.ANTICIPATION.SYMBOL.SPEED", 0.0}}) {
         ArchiveGame archive;
-        Game& game = archive.Boot({StandIns});
-        if (speed) game.LYT.Set("SPINNER.SPEED", *speed);
+        Game& game = archive.Boot();
+        game.LYT.Set("SPINNER.DURATION", 2.0);
+        if (c.key != "SPINNER.SPEED") game.LYT.Set("SPINNER.SPEED", 1.0);
+        if (c.speed) game.LYT.Set(c.key, *c.speed);
         game.GameResults["Main"].acts = {Act()};
         try {
             (*game.StandardSpinner->Start)(nullptr);
             ADD_FAILURE() << "a spin at no speed";
         } catch (const Error& error) {
-            EXPECT_THAT(error.what(), HasSubstr("SPINNER.SPEED"));
+            EXPECT_THAT(error.what(), HasSubstr(c.key));
         }
     }
 }
@@ -238,6 +245,23 @@ TEST_F(ArchiveSmartReels, AReelWhoseBonusHasNoLoopIsPlainOnceItsIntroHasPlayed) 
     (*spinner.Update)();
     EXPECT_FALSE(game.SpinnerState[1]->smartReel);
     EXPECT_FALSE(game.SpinnerState[2]->smartReel);
+}
+
+// The older smart drawer that games call themselves: the intro named by the reel, then a loop only where the layout names one.
+TEST_F(ArchiveSpinner, TheGamesOwnSmartDrawerPlaysTheIntroThenLoopsTheLoopWhereThereIsOne) {
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "SmartIntro");
+    testHost.main.movies = {"SmartIntro1", "SmartLoop"};
+    testHost.main.movieFrames = 2;
+    game.Utility().VisibleSymbols[1] = {2, 1, 3};
+    for (int frame = 0; frame < 4; ++frame) spinner.update().DrawSmartAnimation(1);
+    EXPECT_FALSE(Logged("Main.DrawMovie SmartIntro1").empty());
+    EXPECT_TRUE(Logged("Main.DrawMovie SmartLoop").empty());
+    EXPECT_TRUE(Logged("Main.RewindMovie").empty()) << "no loop to rewind";
+
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", "SmartLoop");
+    for (int frame = 0; frame < 4; ++frame) spinner.update().DrawSmartAnimation(1);
+    EXPECT_FALSE(Logged("Main.DrawMovie SmartLoop").empty());
+    EXPECT_FALSE(Logged("Main.RewindMovie SmartLoop").empty());
 }
 
 TEST_F(ArchiveSpinner, TheHostGivesAStageTheStandardSpinnerForAnyTypeButTheTumblers) {

@@ -16,7 +16,7 @@ namespace rw::test {
 struct ArchiveReels : testing::Test {
     ArchiveGame archive;
     TestHost& testHost = archive.testHost;
-    Game& game = archive.Boot({StandIns});
+    Game& game = archive.Boot();
     std::vector<std::string> events;
 
     ArchiveReels() {

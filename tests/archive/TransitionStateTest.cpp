@@ -6,6 +6,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "tests/archive/ArchiveGame.h"
@@ -32,7 +33,7 @@ int Chosen(Game& game) {
 
 struct ArchivedTransitionStates : testing::Test {
     ArchiveGame archive;
-    Game& game = archive.Boot({StandIns});
+    Game& game = archive.Boot();
     TestHost& testHost = archive.testHost;
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
@@ -154,6 +155,7 @@ TEST_F(ArchivedTransitionStates, AChainEndsWhereItsLastLinkLeadsAndSwapsToThatSt
 
 TEST_F(ArchivedTransitionStates, ABranchJoinsTheCommonListToEveryListDrawsTheStageFirstAndRefusesAListItLacks) {
     game.MainStates.Find("idle")->TransitionCallback = [](State& self) { self.game.Print("interrupted state"); };
+    game.MainUtility->DrawSymbols->exec = [](DrawSymbols& self, std::optional<double>) { self.game.Print("DrawSymbols"); };
     game.MainUtility->CommonRender->exec.Wrap([](Previous<&CommonRender::exec> previous, CommonRender& self) {
         self.game.Print("common render");
         previous(self);

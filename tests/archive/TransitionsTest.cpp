@@ -25,7 +25,7 @@ struct Raised {
 
 struct ArchivedTransitions : testing::Test {
     ArchiveGame archive;
-    Game& game = archive.Boot({StandIns});
+    Game& game = archive.Boot();
     TestHost& testHost = archive.testHost;
 
     // A movie of the shared assets that plays for that many frames.

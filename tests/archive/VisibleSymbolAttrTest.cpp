@@ -1,6 +1,7 @@
 // The older symbol attributes: the rows beside the window, and the stacks that both stages share.
 #include <gmock/gmock.h>
 
+#include "common/Library/Spinner.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/StageUtility.h"
 #include "tests/archive/ArchiveGame.h"
@@ -49,6 +50,16 @@ TEST_F(ArchivedSymbolAttributes, InitKeepsTheSymbolsJustAboveAndBelowEachReel) {
     EXPECT_EQ(main.BelowSymbolAttr[2][1].index, 3) << "the row below that touches the window";
     EXPECT_EQ(main.SymbolAttr()[3][2].name, "M2");
     EXPECT_TRUE(main.SymbolAttr()[3][2].show);
+
+    // A spinner that rebuilds the rows beside the reels does so once the cells, those beside the reels too, are built.
+    const Ref<Spinner> spinner = game.Make<Spinner>();
+    spinner->Start = game.Make<SpinnerStartStep>();
+    spinner->Start->Init = game.Make<SpinnerInit>();
+    spinner->Start->Init->VisibleSymbols = [](SpinnerInit& self) { self.game.Utility().VisibleSymbols.Above[1] = {1, 2, 3}; };
+    main.ReelSpinner = spinner;
+    attributes.Init();
+    EXPECT_EQ(main.VisibleSymbols.Above[1].size(), 3);
+    EXPECT_EQ(main.AboveSymbolAttr[1][1].index, 6);
 }
 
 // What one stage saves the other restores, a cell at a time: cells that the saved matrix does not cover keep their values,

@@ -38,7 +38,7 @@ std::string FinishAfterSlam(FinishAct& self, bool userInitiated) {
 
 struct ArchivedWebCapture : testing::Test {
     ArchiveGame archive;
-    Game& game = archive.Boot({StandIns, {"tests/archive-capture"}});
+    Game& game = archive.Boot({{"tests/archive-capture"}});
     TestHost& testHost = archive.testHost;
     StageUtility& bonus = *game.BonusUtility;
     CaptureMeters& meters = CaptureMetersOf(game);

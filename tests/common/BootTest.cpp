@@ -32,6 +32,11 @@ TEST(Boot, AModuleThatNothingLoadsIsRefusedWithTheLayerAndTheNearestPathThatLoad
               "tests/misspelt has a module \"Baners\" that nothing loads, so it would never run: did you mean \"Banners\"?");
     // Borrowing the layer's other module alone leaves it out.
     EXPECT_EQ(BootError({{"common"}, {"tests/misspelt", {"Main"}}}), "booted");
+    // A borrowed path, or a layer, that is not there is told with the nearest that is.
+    EXPECT_EQ(BootError({{"common"}, {"tests/misspelt", {"Mian"}}}),
+              "layer \"tests/misspelt\" has no module \"Mian\": did you mean \"Main\"?");
+    EXPECT_EQ(BootError({{"common"}, {"tests/mispelt"}}),
+              "no layer \"tests/mispelt\" is linked into this program: did you mean \"tests/misspelt\"?");
 }
 
 TEST_F(GameTest, AnAbsentLayoutValueNamesTheModuleOrTheStateThatReadIt) {

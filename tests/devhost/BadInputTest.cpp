@@ -222,6 +222,8 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"family-QIM245", 7174, "the same on the tablet, with a transition of the host's"},
         {"family-QIM245", 9764, "the same with a respin mark"},
         {"game-QIM071", 9441, "collection symbols that loop beside another win hold the bonus animation for ever"},
+        {"family-QIM162", 1991, "a stop that parts the reels of a pair lands the body of a super symbol without its top"},
+        {"family-QIM183", 6501, "a host that evaluates the trigger again after the free-games pick pays the first answer's win"},
     };
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     for (const Case& c : cases) {

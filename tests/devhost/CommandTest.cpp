@@ -38,7 +38,11 @@ TEST(Command, AWordThatItDoesNotKnowIsToldWithTheNearestOne) {
         {{"lsit"}, {"there is no command \"lsit\". Did you mean list?"}},
         {{"run", "standard", "--spin", "5"}, {"reelwright run: there is no option --spin. Did you mean --spins?", "--gaffe"}},
         {{"run", "standard", "extra"}, {"reelwright run: \"extra\" is one word too many"}},
+        {{}, {"reelwright: which command? The commands are list, play, run, keys (reelwright --help)."}},
+        {{"run"}, {"reelwright run: which configuration? `reelwright list` names them"}},
+        {{"keys", "--spins", "3"}, {"reelwright keys: which configuration?"}},
         {{"run", "standard", "--seed", "-1"}, {"--seed: is -1, but a seed is a whole number from 0 to 18446744073709551615"}},
+        {{"run", "standard", "--seed", "18446744073709551616"}, {"--seed: is 18446744073709551616, but a seed is a whole number"}},
         {{"run", "standrad"},
          {"there is no configuration \"standrad\" among the", "did you mean \"standard\"", "`reelwright list` names them all."}},
         {{"keys", "standrad"}, {"`reelwright list` names them all."}},
@@ -49,6 +53,7 @@ TEST(Command, AWordThatItDoesNotKnowIsToldWithTheNearestOne) {
         EXPECT_EQ(said.code, 2);
         for (const std::string& told : c.told) EXPECT_THAT(said.err, HasSubstr(told));
         EXPECT_THAT(said.err, testing::Not(HasSubstr("A subcommand is required")));
+        EXPECT_THAT(said.err, testing::Not(HasSubstr("is required"))) << "the parser's own words";
         EXPECT_LT(said.err.size(), 600u) << "a few names, not every one";
     }
 }

@@ -197,7 +197,12 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
              Case{"extends = \"nowhere\"\n", "extends: there is no configuration \"nowhere\""},
              Case{"extends = [\"standard\", 3]\n", "extends: must be the id of another configuration, or a list of them"},
              Case{"extends = \"standard\"\ncolour = 1\n", "colour: is not a key"},
-             Case{"extends = \"standard\"\nplatforms = [\"PROTOTYPE/NOBODY\"]\n", "platforms[0]: is no platform"},
+             Case{"extends = \"standard\"\nplatforms = [\"PROTOTYPE/NOBODY\"]\n",
+                  "platforms[0]: is no platform: \"PROTOTYPE/NOBODY\"; the platforms are CANVAS, PROTOTYPE/DURNA, "},
+             Case{"extends = \"standard\"\nplatforms = [\"PROTOTYPE/VRZ\"]\n",
+                  "is no platform: \"PROTOTYPE/VRZ\": did you mean \"PROTOTYPE/VRX\"? the platforms are CANVAS, "},
+             Case{"extends = \"standard\"\nlayers = [\"common\", \"famlies/QIM052\"]\n",
+                  "layers: there is no layer \"famlies/QIM052\": did you mean \"families/QIM052\"?"},
              Case{"extends = \"standard\"\n[gaffes.odd]\nstops = [1, 2]\n", "gaffes.odd.stops: needs a stop for every reel"},
              Case{"extends = \"standard\"\n[gaffes.odd]\nstops = [1, 2, 3, 4, 99]\n", "stop 99 of reel 5 is off its strip"},
              Case{"extends = \"standard\"\n[wallet]\nbet_levels = [105]\nbet_level = 1\n", "does not divide into the 10 units"},
@@ -208,7 +213,8 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
              Case{"extends = \"standard\"\n[wallet]\nopening_bet = 700\n", "wallet.opening_bet: is one of bet_levels"},
              Case{"extends = \"standard\"\n[wallet.elsewhere]\nxp = 5\n", "wallet.elsewhere.every: is required"},
              // A key that no table of a configuration has is caught in the table that holds it, with what it most likely meant.
-             Case{"extends = \"standard\"\n[wallet]\ncredit = 5\n", "wallet.credit: is not a key of [wallet]: did you mean \"credits\"?"},
+             Case{"extends = \"standard\"\n[wallet]\ncredit = 5\n",
+                  "wallet.credit: is not a key of [wallet]: did you mean \"credits\"? its keys are credits, bet_levels, "},
              Case{"extends = \"standard\"\n[maths.Bonus]\nspin_caps = 3\n",
                   "maths.Bonus.spin_caps: is not a key of [maths.Bonus]: did you mean \"spin_cap\"?"},
              Case{"extends = \"standard\"\n[gaffes.lie.result]\nwin = 0\n[[gaffes.lie.result.acts]]\nwin = 0\nstops = [0, 0, 0, 0, 0]\n"

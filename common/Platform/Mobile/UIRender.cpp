@@ -8,6 +8,7 @@
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/PlainInterface.h"
 #include "common/Platform/Mobile/SideBanners.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -52,6 +53,23 @@ void DrawDimUnderInterface(Game& game) {
     game.Slot->DrawSprite("common_Dim", scenes.GetSceneX("GLOBAL_BG", "X"), scenes.GetSceneY("GLOBAL_BG", "Y"), layer,
                           Surface::GenerateColor(0.7, 0, 0, 0), nullptr, spriteWidth > 0 ? width / spriteWidth : 1,
                           spriteHeight > 0 ? height / spriteHeight : 1);
+}
+
+void RenderPlainInterface(PlatformUI& owner, int envelopeLayer) {
+    Game& game = owner.game;
+    MobileUI& ui = owner.Ext<MobileUI>();
+    const Tree uiBase = game.LYT.Find("LAYERS.UIBase");
+    if (game.OnPhone() && owner.GameIsDimmed) DrawDimUnderInterface(game);
+    owner.DrawAppBackground();
+    ui.DrawBezel();
+    ui.DrawSpinButton();
+    ui.DrawUserInterface(game.OnPhone() ? "PHONE" : "");
+    ui.DrawSystemMessages();
+    if (ui.TransitionEnvelope == "TRUE" && ui.ShouldDrawTransitionEnvelopes()) {
+        game.Slot->DrawSprite("common_leftMovieEnvelope", 0, 0, envelopeLayer, {}, nullptr, 1, 1);
+        game.Slot->DrawSprite("common_rightMovieEnvelope", 0, 0, envelopeLayer, {}, nullptr, 1, 1);
+    }
+    game.LYT.Set("LAYERS.UIBase", uiBase);
 }
 
 void DrawQepOrDurnaLogo(PlatformUI& owner, int layer) {

@@ -25,7 +25,8 @@ RespinSwap& SwapOf(Game& game) {
     return game.Ext<RespinSwap>();
 }
 
-void saveVisibleSymbols(Game& game) {
+void saveVisibleSymbols(StageUtility& self) {
+    Game& game = self.game;
     StageUtility& utility = game.Utility();
     PickStageOf(game).savedVisibleSymbols = utility.VisibleSymbols;
     const VisibleSymbolGrid& bonus = game.BonusUtility->VisibleSymbols;
@@ -34,7 +35,8 @@ void saveVisibleSymbols(Game& game) {
             if (const int* const symbol = FindCell(bonus, reel, segment)) utility.VisibleSymbols[reel][segment] = *symbol;
 }
 
-void restoreVisibleSymbols(Game& game) {
+void restoreVisibleSymbols(StageUtility& self) {
+    Game& game = self.game;
     StageUtility& utility = game.Utility();
     const Grid<int>& saved = PickStageOf(game).savedVisibleSymbols;
     for (int reel = 1; reel <= utility.VisibleSymbols.size(); ++reel)
@@ -69,17 +71,18 @@ bool Frame(Game& game, std::string_view movie, void (*swap)(Game& game)) {
 void SwapIn(Game& game) {
     PickStage& pick = PickStageOf(game);
     pick.inRespin = true;
-    saveVisibleSymbols(game);
+    pick.saveVisibleSymbols();
     pick.SavedAwardList = game.CurrentAct().awards;
     game.VisibleSymbolAttr->Init();
     game.BannerManager->EnableBanner("RespinsAwarded", false);
 }
 
 void SwapOut(Game& game) {
-    PickStageOf(game).inRespin = false;
-    restoreVisibleSymbols(game);
+    PickStage& pick = PickStageOf(game);
+    pick.inRespin = false;
+    pick.restoreVisibleSymbols();
     game.VisibleSymbolAttr->UpdateAll();
-    if (PickStageOf(game).pickWin > 0)
+    if (pick.pickWin > 0)
         game.BannerManager->GoTo("FGAwardedBanner", true);
     else
         game.BannerManager->GoTo("1OrMore", false);
@@ -113,6 +116,9 @@ Ref<State> Outro(State& self) {
 
 void Load(Game& game) {
     SwapOf(game) = {};
+    PickStage& pick = PickStageOf(game);
+    pick.saveVisibleSymbols = saveVisibleSymbols;
+    pick.restoreVisibleSymbols = restoreVisibleSymbols;
     const Ref<State> intro = game.Make<State>("respinIntro");
     intro->exec = Intro;
     intro->OnStateStart = IntroStart;

@@ -31,11 +31,12 @@ void ProcessBySymbolHelper(IntelliSymbols& self, AnticipationHandler& record, in
 }
 
 void ProcessBySymbol(IntelliSymbols& self, AnticipationHandler& record) {
-    for (const int watched : {BO1, BO2}) ProcessBySymbolHelper(self, record, watched);
+    for (const int watched : {BO1, BO2}) self.Ext<PickAnticipation>().ProcessBySymbolHelper(record, watched);
 }
 
 void Load(Game& game) {
     game.IntelliSymbols->ProcessBySymbol = ProcessBySymbol;
+    game.IntelliSymbols->Ext<PickAnticipation>().ProcessBySymbolHelper = ProcessBySymbolHelper;
 }
 
 const Module module{"Library/IntelliSymbols", Load};

@@ -123,8 +123,8 @@ void EnableBanner(BannerManager& self, std::string_view tag, bool enabled) {
     if (!found) Missing(self, "BannerManager.EnableBanner(): Banner ", tag);
 }
 
-bool DoesBannerExist(Game& game, std::string_view tag) {
-    return Find(game.BannerManager->Current(), tag) || Find(RightList(game), tag);
+bool DoesBannerExist(BannerManager& self, std::string_view tag) {
+    return Find(self.Current(), tag) || Find(RightList(self.game), tag);
 }
 
 // The count: per reel, its first involved cell; a split symbol its quantity, a wild the award's wild multiple above 1.
@@ -135,7 +135,7 @@ void SetWinBanner(BannerManager& self, const host::Award* shown) {
     Symbol& symbols = *game.Symbol;
     self.WIN_BANNER_QTY = 0;
     self.WIN_BANNER_TYPE = award.type ? stage.GetSymbolName(*award.type) : "";
-    if (!DoesBannerExist(game, Cat(self.WIN_BANNER_TYPE, "WinBanner"))) return;
+    if (!self.Ext<RightBanners>().DoesBannerExist(Cat(self.WIN_BANNER_TYPE, "WinBanner"))) return;
     std::set<int> counted;
     for (const host::Cell& cell : award.involved) {
         if (!counted.insert(cell.reel).second) continue;
@@ -163,6 +163,7 @@ void InstallTwoColumnBanners(Game& game, bool countStays) {
     banners.Banners["MainRight"] = right.MainBannersRight;
     banners.Banners["BonusRight"] = right.BonusBannersRight;
     right.countStays = countStays;
+    right.DoesBannerExist = DoesBannerExist;
     banners.Draw = Draw;
     banners.Next.Wrap(Next);
     banners.GoTo = GoTo;

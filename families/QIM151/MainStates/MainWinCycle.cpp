@@ -26,15 +26,35 @@ Ref<State> SubDeriveNextState(WinCycle& self, std::string_view name) {
     return state;
 }
 
-host::Award* PassOverEmptyAward(Previous<&CycleAward::exec> previous, CycleAward& self, WinCycle& state) {
-    host::Award* award = previous(self, state);
+// The common cycling, but after a bonus an award without cells is passed over before anything is marked, rewound or
+// bannered for it, so the banner and the marks are those of the award shown.
+host::Award* CycleAwardBody(CycleAward& self, WinCycle& state) {
     Game& game = self.game;
-    if (!award || !game.MainUtility->returnFromBonus || !award->involved.empty()) return award;
+    StageUtility& utility = game.Utility();
     List<host::Award>& awards = game.CurrentAct().awards;
-    int& current = game.Utility().CurrentAward;
-    current = current >= awards.size() ? 1 : current + 1;
-    award = &awards[current];
+    const double now = game.Now();
+    const int previous = utility.CurrentAward;
+    host::Award* award = awards.Find(previous);
+    state.animateStartTime = now;
+    utility.CurrentLine += 1;
+    self.ShowSymbols();
+    if (!award || utility.CurrentLine > award->paylines.size() || ActiveSettings(game).groupedPaylines.value_or(false) ||
+        utility.CheckFeature("Ways"))
+        award = self.GetNextAward();
+    if (!award) {
+        utility.allAwardsShown = true;
+        utility.CurrentLine = utility.CurrentAward = 1;
+        award = awards.Find(1);
+    }
+    if (award && game.MainUtility->returnFromBonus && award->involved.empty()) {
+        utility.CurrentAward = utility.CurrentAward >= awards.size() ? 1 : utility.CurrentAward + 1;
+        award = awards.Find(utility.CurrentAward);
+    }
+    utility.timer = now;
     state.MarkWinningSegments(award);
+    self.RewindMovies(state, previous);
+    if (state.CycleWinBanner) state.CycleWinBanner(award);
+    state.blendTimer = now;
     return award;
 }
 
@@ -55,7 +75,7 @@ void DimOnReelFadeLayer(Previous<&WinCycle::DimNonWinningSymbols> previous, WinC
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.SubDeriveNextState = SubDeriveNextState;
-    winCycle.CycleAward->exec.Wrap(PassOverEmptyAward);
+    winCycle.CycleAward->exec = CycleAwardBody;
     winCycle.CelebrationPosition = {LayoutScenes(game).GetSceneFloat("CELEBRATION_OFFSET", "X"),
                                     LayoutScenes(game).GetSceneFloat("CELEBRATION_OFFSET", "Y")};
     winCycle.DrawWinIndicator = winCycle.DrawWinBox.Get();

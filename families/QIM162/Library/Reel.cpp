@@ -88,8 +88,9 @@ bool AnimateSuperSymbol(Reel& self, int reel, int segment, std::string_view movi
 // The intro, whose last frame stays under the loop once it has played.
 bool DrawSmartMovies(SmartAnimation& self, std::string_view intro, std::string_view loop, int reel, int segment, double x, double y) {
     Game& game = self.game;
-    if (AnimateSuperSymbol(*game.Reel, reel, segment, intro, x, y)) return true;
-    if (!loop.empty() && !AnimateSuperSymbol(*game.Reel, reel, segment, loop, x, y)) game.Stage->RewindMovie(loop);
+    SuperLanding& landing = game.Reel->Ext<SuperLanding>();
+    if (landing.AnimateSuperSymbol(reel, segment, intro, x, y)) return true;
+    if (!loop.empty() && !landing.AnimateSuperSymbol(reel, segment, loop, x, y)) game.Stage->RewindMovie(loop);
     return false;
 }
 
@@ -142,6 +143,7 @@ void Load(Game& game) {
     reel.ProgressiveApart = false;
     reel.GetSymbolSurface = CurrentStage;
     reel.GetOldSymbolPlacement = GetOldSymbolPlacement;
+    reel.Ext<SuperLanding>().AnimateSuperSymbol = AnimateSuperSymbol;
     reel.Configure = standard->Configure;
     reel.Configure.Wrap(Configure);
 }

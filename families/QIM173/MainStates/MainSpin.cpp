@@ -47,17 +47,15 @@ void ReparseInvolvedReels(Spin& self, List<host::Award>& awards) {
 }
 
 void ModifyAwardList(Previous<&Spin::ModifyAwardList> previous, Spin& self, List<host::Award>& awards) {
-    previous(self, awards);
-    ReparseInvolvedReels(self, awards);
+    if (previous) previous(self, awards);
+    self.Ext<BlockSpin>().ReparseInvolvedReels(awards);
 }
 
 void Load(Game& game) {
     Spin& spin = *game.MainStates.spin;
     spin.OnStateStart.Wrap(ResetOnStart);
-    if (spin.ModifyAwardList)
-        spin.ModifyAwardList.Wrap(ModifyAwardList);
-    else
-        spin.ModifyAwardList = ReparseInvolvedReels;
+    spin.Ext<BlockSpin>().ReparseInvolvedReels = ReparseInvolvedReels;
+    spin.ModifyAwardList.Wrap(ModifyAwardList);
 }
 
 const Module module{"MainStates/MainSpin", Load};

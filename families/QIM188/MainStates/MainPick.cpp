@@ -85,7 +85,8 @@ void DrawMeter(Game& game, std::string_view sprite, std::string_view tag, const 
     game.Stage->DrawString("PBMeter", text, at.x + offset.x, at.y + offset.y, layer, Align::Center, {}, 1, 1, {});
 }
 
-void DisplayPBMeters(Game& game, int picks, const Money& credits, double multiplier) {
+void DisplayPBMeters(State& self, int picks, const Money& credits, double multiplier) {
+    Game& game = self.game;
     DrawMeter(game, "PBPicksRemainingMeter", "PICK_BONUS.PickRemaining", Cat(picks));
     DrawMeter(game, "PBCreditMeter", "PICK_BONUS.CreditMeter", game.SHORTNUM_FORMAT(credits));
     DrawMeter(game, "PBMultiplierMeter", "PICK_BONUS.MulMeter", Whole(multiplier));
@@ -101,18 +102,24 @@ void DrawCharacter(Game& game) {
     RewindMovieCheck(*game.Stage, "PBCharAnim");
 }
 
-// The pick screen around the spots: PickLoop's, and TierReveal's with the finished tier's backdrop and no picks left.
-void DisplayRender(Game& game, int backdropTier, int picks) {
+// The pick screen around the spots, with the state's meters: PickLoop's, and TierReveal's with the finished tier's backdrop
+// and no picks left.
+void DrawPickScreen(State& self, int backdropTier, int picks) {
+    Game& game = self.game;
     game.Platform->Input->Update();
     DrawBackdrop(game, backdropTier, 0);
     DrawCharacter(game);
     DrawPlatformUI(game);
     const TieredPick& pick = TieredPickOf(game);
-    DisplayPBMeters(game, picks, pick.runningCredits, pick.runningMultiplier);
+    self.Ext<PickScreen>().DisplayPBMeters(picks, pick.runningCredits, pick.runningMultiplier);
 }
 
-void DisplayLoopRender(Game& game) {
-    DisplayRender(game, TieredPickOf(game).currentTier, PicksOnTier(game));
+void LoopRender(State& self, double) {
+    DrawPickScreen(self, TieredPickOf(self.game).currentTier, PicksOnTier(self.game));
+}
+
+void TierRevealRender(State& self, double) {
+    DrawPickScreen(self, TieredPickOf(self.game).currentTier - 1, 0);
 }
 
 bool IsMultiplier(double value) {
@@ -149,7 +156,8 @@ bool Touched(const TieredPick& pick, int tier, int spot) {
 }
 
 // The spots and picks of the current tier; true while the reveal movie of the tier's latest pick still plays.
-bool DisplayPick(Game& game) {
+bool DisplayPick(State& self) {
+    Game& game = self.game;
     TieredPick& pick = TieredPickOf(game);
     const PickSettings::Tier* const data = TierSettings(game, pick.currentTier);
     const PickTier* const tier = pick.tiers.Find(pick.currentTier);
@@ -240,8 +248,9 @@ Ref<State> Init(State& self) {
         // The pick's screens show its own win; the act's other wins come back on the meter when it ends.
         TieredPickOf(game).heldWin += std::exchange(game.MainUtility->winMeter, Money());
         game.Platform->UI->Update();
-        DisplayLoopRender(game);
-        DisplayPick(game);
+        PickScreen& loop = PickScreenOf(game, "PickLoop");
+        loop.DisplayRender(0);
+        loop.DisplayPick();
     }
     game.TransitionPlaying = game.Slot->DrawMovie("TransitionIntro", 0, 0, game.Layer("TransitionIntoBonus"), 1, 1, {}, nullptr, {});
     PickStageOf(game).inPickState = true;
@@ -344,15 +353,16 @@ void Pay(Game& game) {
 Ref<State> Loop(State& self) {
     Game& game = self.game;
     TieredPick& pick = TieredPickOf(game);
-    DisplayLoopRender(game);
-    bool revealing = DisplayPick(game);
+    PickScreen& screen = self.Ext<PickScreen>();
+    screen.DisplayRender(0);
+    bool revealing = screen.DisplayPick();
     if (!pick.swap && !pick.confirmed && game.Input->GetBufferedMouseButton(MOUSE_LEFT)) {
         const Point at = game.Input->GetMouseCoords();
         const PickSettings::Tier* const data = TierSettings(game, pick.currentTier);
         for (int spot = 1; data && spot <= data->touchAreas.size(); ++spot) {
             if (!Inside(data->touchAreas[spot], at) || Touched(pick, pick.currentTier, spot)) continue;
             Uncover(game, spot);
-            if (pick.swap || pick.confirmed) revealing = DisplayPick(game);
+            if (pick.swap || pick.confirmed) revealing = screen.DisplayPick();
             break;
         }
     }
@@ -397,7 +407,7 @@ void Shuffle(Game& game, int tier) {
     for (const auto& [weight, value] : weighted) pick.RandomizedUnpickedOptions.push_back(value);
 }
 
-void DrawReveal(Game& game, int tier, double dy = 0) {
+void DrawTierReveal(Game& game, int tier, double dy) {
     const TieredPick& pick = TieredPickOf(game);
     const PickSettings::Tier* const data = TierSettings(game, tier);
     const PickTier* const options = pick.tiers.Find(tier);
@@ -421,11 +431,16 @@ void TierRevealStart(State& self, State*) {
     Shuffle(game, pick.currentTier - 1);
 }
 
+void DrawFinishedTier(State& self, double offset) {
+    DrawTierReveal(self.game, TieredPickOf(self.game).currentTier - 1, offset);
+}
+
 Ref<State> TierReveal(State& self) {
     Game& game = self.game;
     const TieredPick& pick = TieredPickOf(game);
-    DisplayRender(game, pick.currentTier - 1, 0);
-    DrawReveal(game, pick.currentTier - 1);
+    PickScreen& screen = self.Ext<PickScreen>();
+    screen.DisplayRender(0);
+    screen.DrawReveal(0);
     const bool over = game.Now() - pick.TierRevealTime > LayoutNumber(game, "PICK_BONUS", "TIER_REVEAL");
     return self.DeriveNextState(over ? "TierWipe" : "invalid");
 }
@@ -462,22 +477,38 @@ Ref<State> TierWipe(State& self) {
     const std::string wipe = Wipe(tier);
     const double length = game.Stage->GetMovieDuration(wipe), height = ScreenHeight(game);
     const double offset = length > 0 ? height * std::min(t, length) / length : height;
-    game.Platform->Input->Update();
-    DrawBackdrop(game, tier, offset - height);
-    DrawBackdrop(game, finished, offset);
-    DrawPlatformUI(game);
-    DisplayPBMeters(game, PicksOnTier(game), pick.runningCredits, pick.runningMultiplier);
-    DrawReveal(game, finished, offset);
-    if (const PickSettings::Tier* const data = TierSettings(game, tier)) {
-        const std::string loop = Cat("Tier", tier, "_Loop");
-        for (const PickSettings::TouchArea& spot : data->touchAreas)
-            game.Stage->DrawMovie(loop, spot.left, spot.top - height + offset, game.Layer("PickOption"), 1, 1, {}, nullptr, {});
-        RewindMovieCheck(*game.Stage, loop);
-    }
+    PickScreen& screen = self.Ext<PickScreen>();
+    screen.DisplayRender(offset);
+    screen.DrawTheGargs(offset);
     game.TransitionPlaying = game.Stage->DrawMovie(wipe, 0, 0, game.Layer("Wipe"), 1, 1, {}, nullptr, {});
     // A wipe the stage lacks ends at once rather than holding the pick.
     const bool done = !game.Stage->MovieExists(wipe) || game.Stage->MovieIsDone(wipe);
     return self.DeriveNextState(done ? "PickLoop" : "invalid");
+}
+
+// The two backdrops, the new tier's above the finished one's, moved down by the scroll; no character movie.
+void WipeRender(State& self, double offset) {
+    Game& game = self.game;
+    const TieredPick& pick = TieredPickOf(game);
+    const int tier = pick.currentTier;
+    game.Platform->Input->Update();
+    DrawBackdrop(game, tier, offset - ScreenHeight(game));
+    DrawBackdrop(game, tier - 1, offset);
+    DrawPlatformUI(game);
+    self.Ext<PickScreen>().DisplayPBMeters(PicksOnTier(game), pick.runningCredits, pick.runningMultiplier);
+}
+
+void DrawTheGargs(State& self, double offset) {
+    Game& game = self.game;
+    const int tier = TieredPickOf(game).currentTier;
+    DrawTierReveal(game, tier - 1, offset);
+    const PickSettings::Tier* const data = TierSettings(game, tier);
+    if (!data) return;
+    const std::string loop = Cat("Tier", tier, "_Loop");
+    const double height = ScreenHeight(game);
+    for (const PickSettings::TouchArea& spot : data->touchAreas)
+        game.Stage->DrawMovie(loop, spot.left, spot.top - height + offset, game.Layer("PickOption"), 1, 1, {}, nullptr, {});
+    RewindMovieCheck(*game.Stage, loop);
 }
 
 void WipeEnd(State& self, State*) {
@@ -495,19 +526,25 @@ Ref<LevelUp> LevelUpState(Game& game) {
     return slot ? Ref<LevelUp>(slot) : Ref<LevelUp>();
 }
 
-void DisplayRevealRender(Game& game) {
+void RevealRender(State& self, double) {
+    Game& game = self.game;
     const TieredPick& pick = TieredPickOf(game);
     game.Platform->Input->Update();
     DrawBackdrop(game, pick.currentTier, 0);
     game.Platform->UI->Update();
     DrawPlatformUI(game);
     DrawCharacter(game);
-    DisplayPBMeters(game, PicksOnTier(game), pick.runningCredits, pick.runningMultiplier);
+    self.Ext<PickScreen>().DisplayPBMeters(PicksOnTier(game), pick.runningCredits, pick.runningMultiplier);
+}
+
+void DrawCurrentTier(State& self, double offset) {
+    DrawTierReveal(self.game, TieredPickOf(self.game).currentTier, offset);
 }
 
 void LevelupDrawOverride(Game& game) {
-    DrawReveal(game, TieredPickOf(game).currentTier);
-    DisplayRevealRender(game);
+    PickScreen& reveal = PickScreenOf(game, "PickReveal");
+    reveal.DrawReveal(0);
+    reveal.DisplayRender(0);
 }
 
 void RevealStart(State& self, State* previous) {
@@ -518,7 +555,7 @@ void RevealStart(State& self, State* previous) {
         Shuffle(game, pick.currentTier);
         if (const Ref<LevelUp> levelUp = LevelUpState(game)) {
             self.Ext<LevelupDraw>().LevelupDrawHolder = BodyOf<&LevelUp::CommonDraw>(levelUp->CommonDraw);
-            levelUp->CommonDraw = [](LevelUp& state) { LevelupDrawOverride(state.game); };
+            levelUp->CommonDraw = [](LevelUp& state) { TieredPickOf(state.game).LevelupDrawOverride(); };
         }
     }
     pick.RevealTransitTime = game.Now();
@@ -546,10 +583,11 @@ void DrawRollupPopup(Game& game) {
 Ref<State> Reveal(State& self) {
     Game& game = self.game;
     TieredPick& pick = TieredPickOf(game);
-    DrawReveal(game, pick.currentTier);
+    PickScreen& screen = self.Ext<PickScreen>();
+    screen.DrawReveal(0);
     RollupPlayer& rollup = *game.RollupPlayer;
     rollup.Update();
-    DisplayRevealRender(game);
+    screen.DisplayRender(0);
     if (rollup.IsCelebrating()) game.MainStates.winCycle->DoCelebration();
     if (game.Input->GetMouseButton(MOUSE_LEFT) && rollup.IsRollingUp()) {
         rollup.Slam();
@@ -602,8 +640,8 @@ Ref<State> Outro(State& self) {
     Game& game = self.game;
     TieredPick& pick = TieredPickOf(game);
     if (SinceTransition(game) < 1) {
-        DisplayLoopRender(game);
-        DrawReveal(game, pick.currentTier);
+        PickScreenOf(game, "PickLoop").DisplayRender(0);
+        PickScreenOf(game, "PickReveal").DrawReveal(0);
     } else {
         DrawMainGame(game);
     }
@@ -641,6 +679,14 @@ void OutroEnd(State& self, State*) {
     game.NOT_SYNC_CREDITS = false;
 }
 
+}  // namespace
+
+PickScreen& PickScreenOf(Game& game, std::string_view state) {
+    return game.MainStates.Find(state)->Ext<PickScreen>();
+}
+
+namespace {
+
 void Load(Game& game) {
     AddMainState(game, "PickInit", Init, InitStart, InitEnd);
     AddMainState(game, "PickLoop", Loop, LoopStart);
@@ -648,6 +694,20 @@ void Load(Game& game) {
     AddMainState(game, "TierWipe", TierWipe, WipeStart, WipeEnd);
     AddMainState(game, "PickReveal", Reveal, RevealStart, RevealEnd);
     AddMainState(game, "pickBonusOutro", Outro, OutroStart, OutroEnd);
+    PickScreen& loop = PickScreenOf(game, "PickLoop");
+    loop.DisplayPick = DisplayPick;
+    PickScreen& tierReveal = PickScreenOf(game, "TierReveal");
+    tierReveal.DisplayRender = TierRevealRender;
+    tierReveal.DrawReveal = DrawFinishedTier;
+    PickScreen& wipe = PickScreenOf(game, "TierWipe");
+    wipe.DisplayRender = WipeRender;
+    wipe.DrawTheGargs = DrawTheGargs;
+    PickScreen& reveal = PickScreenOf(game, "PickReveal");
+    reveal.DisplayRender = RevealRender;
+    reveal.DrawReveal = DrawCurrentTier;
+    loop.DisplayRender = LoopRender;
+    for (PickScreen* const screen : {&loop, &tierReveal, &wipe, &reveal}) screen->DisplayPBMeters = DisplayPBMeters;
+    TieredPickOf(game).LevelupDrawOverride = LevelupDrawOverride;
     game.PickTargets.Wrap(OfferSpots);
 }
 

@@ -2,6 +2,8 @@
 // credit flies to the credit meter, a multiplier to the multiplier meter and gives the pick back to the picks-remaining meter.
 // The meters only display: the return from the pick pays the host's award.
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 
 #include "common/Game.h"
 #include "common/Library/Helper.h"
@@ -52,7 +54,7 @@ Money CreditAmount(Game& game, double value) {
 
 void DrawAmount(Game& game, const PickObjectPlace& place, double value, std::string_view font) {
     const PickBonusLayout& layout = PickBonusOf(game);
-    game.Stage->DrawString(font, PICK_FORMAT(game, CreditAmount(game, value)), place.x + place.fontX, place.y + place.fontY,
+    game.Stage->DrawString(font, MainPickOf(game).PICK_FORMAT(CreditAmount(game, value)), place.x + place.fontX, place.y + place.fontY,
                            layout.pickLayer + 1, Align::Center, {}, layout.pickAmountFontScale.x, layout.pickAmountFontScale.y, {});
 }
 
@@ -72,7 +74,8 @@ Point MeterTarget(Game& game, const PickMeterPlace& meter) {
     return {meter.fontX - pick.flyUpWidth / 2, meter.fontY - pick.flyUpHeight / 4};
 }
 
-void startFlyUp(Game& game, Point from, Point to, int remainingAdd, const Money& creditAdd, int multiplierAdd) {
+void startFlyUp(State& self, Point from, Point to, int remainingAdd, const Money& creditAdd, int multiplierAdd) {
+    Game& game = self.game;
     game.Stage->RewindMovie("FlyUp");
     PickOf(game).flyUps.push_back({.startX = from.x,
                                    .startY = from.y,
@@ -100,12 +103,12 @@ void AcceptTap(Game& game, int n, const PickObjectPlace& place, const std::strin
     if (option.pickWin >= 0) {
         game.Stage->PlaySound("PickCredit", std::nullopt);
         game.Stage->RewindMovie("CreditRevealIntro");
-        startFlyUp(game, from, MeterTarget(game, layout.creditMeter), 0, CreditAmount(game, option.pickWin), 1);
+        MainPickOf(game).startFlyUp(from, MeterTarget(game, layout.creditMeter), 0, CreditAmount(game, option.pickWin), 1);
     } else {
         game.Stage->PlaySound("PickMultiplier", std::nullopt);
         game.Stage->RewindMovie(MultiplierName("MultiplierRevealIntrox", option.pickWin));
-        startFlyUp(game, from, MeterTarget(game, layout.multMeter), 0, 0, static_cast<int>(-option.pickWin));
-        startFlyUp(game, from, MeterTarget(game, layout.remainMeter), 1, 0, 1);
+        MainPickOf(game).startFlyUp(from, MeterTarget(game, layout.multMeter), 0, 0, static_cast<int>(-option.pickWin));
+        MainPickOf(game).startFlyUp(from, MeterTarget(game, layout.remainMeter), 1, 0, 1);
     }
     game.Stage->RewindMovie(Cat("Explode", suffix));
 }
@@ -204,7 +207,7 @@ Ref<State> Exec(State& self) {
     game.Platform->Input->Update();
     game.Platform->UI->Update();
     DrawPickPlatformPanel(game);
-    DrawPickMeter(game);
+    MainPickOf(game).DrawPickMeter();
 
     const bool outroDone = MovieEnded(game, "PickInitOutro");
     for (int n = 1; n <= objects; ++n) {
@@ -229,7 +232,7 @@ Ref<State> Exec(State& self) {
         DrawObjectSprite(game, Cat("Object", suffix), place, layout.pickLayer, scale);
         Highlight(game, n, place, scale);
     }
-    handleFlyUps(game);
+    MainPickOf(game).handleFlyUps();
     RewindSharedLoops(game);
     if (!outroDone) {
         game.TransitionPlaying = game.Stage->DrawMovie("PickInitOutro", layout.pickTransition.x, layout.pickTransition.y,
@@ -259,31 +262,39 @@ std::vector<Area> OpenObjects(Previous<&Game::PickTargets> previous, Game& game)
     return areas;
 }
 
-void Load(Game& game) {
-    const Ref<State> state = AddMainState(game, "mainPick");
-    state->exec = Exec;
-    state->OnStateStart = OnStateStart;
-    game.Ext<PickExplode>().duration = LayoutScenes(game).GetSceneFloat("GAME_FEATURE.PICK_BONUS", "PICK_EXPLODE_DURATION");
-    game.PickTargets.Wrap(OpenObjects);
+// Every "." followed by two digits goes: a short amount shows no decimals.
+std::string DropDecimals(std::string text) {
+    for (std::size_t dot = text.find('.'); dot != std::string::npos; dot = text.find('.', dot)) {
+        const bool twoDigits = dot + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[dot + 1])) &&
+                               std::isdigit(static_cast<unsigned char>(text[dot + 2]));
+        if (twoDigits)
+            text.erase(dot, 3);
+        else
+            ++dot;
+    }
+    return text;
 }
 
-const Module module{"MainStates/MainPick", Load};
-
-}  // namespace
-
-void DrawPickPlatformPanel(Game& game) {
-    PlatformUI& ui = *game.Platform->UI;
-    if (game.IsPrototype()) {
-        if (PrototypeUI* const prototype = ui.FindExt<PrototypeUI>()) prototype->DrawMeterPanel();
-        return;
+std::string PICK_FORMAT(State& self, const Amount& amount) {
+    Game& game = self.game;
+    const std::optional<Money>& exact = amount.ToMoney();
+    if (!exact) {
+        const std::string written = amount.Written();
+        return game.PUT_COMMAS(written.substr(0, written.size() > 2 ? written.size() - 2 : 0), std::nullopt, false);
     }
-    if (MobileUI* const mobile = ui.FindExt<MobileUI>()) {
-        mobile->DrawSpinButton();
-        mobile->DrawUserInterface(game.OnPhone() ? "PHONE" : "");
-    }
+    const Money& m = *exact;
+    struct Step {
+        std::int64_t from, unit;
+        const char* suffix;
+    };
+    static constexpr Step steps[] = {{100'000'000'000, 1'000'000'000, "B"}, {100'000'000, 1'000'000, "M"}, {100'000, 1'000, "K"}};
+    for (const Step& step : steps)
+        if (m >= Money(step.from)) return DropDecimals(PickMoney(game, (m / Money(step.unit)).Floor()) + step.suffix);
+    return PickMoney(game, m);
 }
 
-void DrawPickMeter(Game& game) {
+void DrawPickMeter(State& self) {
+    Game& game = self.game;
     const PickBonusLayout& layout = PickBonusOf(game);
     const Pick& pick = PickOf(game);
     const int layer = layout.pickMeterLayer;
@@ -300,7 +311,8 @@ void DrawPickMeter(Game& game) {
 }
 
 // Every fly-up follows the one movie "FlyUp"; its burst lands it in the meters once past a fifth of its length.
-void handleFlyUps(Game& game) {
+void handleFlyUps(State& self) {
+    Game& game = self.game;
     Pick& pick = PickOf(game);
     const int layer = PickBonusOf(game).pickMeterLayer;
     Surface& stage = *game.Stage;
@@ -330,6 +342,39 @@ void handleFlyUps(Game& game) {
         }
     }
     pick.flyUps.RemoveIf([](const FlyUpRecord& flyUp) { return flyUp.state == "end"; });
+}
+
+void Load(Game& game) {
+    const Ref<State> state = AddMainState(game, "mainPick");
+    state->exec = Exec;
+    state->OnStateStart = OnStateStart;
+    game.Ext<PickExplode>().duration = LayoutScenes(game).GetSceneFloat("GAME_FEATURE.PICK_BONUS", "PICK_EXPLODE_DURATION");
+    game.PickTargets.Wrap(OpenObjects);
+    MainPick& pick = state->Ext<MainPick>();
+    pick.DrawPickMeter = DrawPickMeter;
+    pick.startFlyUp = startFlyUp;
+    pick.handleFlyUps = handleFlyUps;
+    pick.PICK_FORMAT = PICK_FORMAT;
+}
+
+const Module module{"MainStates/MainPick", Load};
+
+}  // namespace
+
+MainPick& MainPickOf(Game& game) {
+    return game.MainStates.Find("mainPick")->Ext<MainPick>();
+}
+
+void DrawPickPlatformPanel(Game& game) {
+    PlatformUI& ui = *game.Platform->UI;
+    if (game.IsPrototype()) {
+        if (PrototypeUI* const prototype = ui.FindExt<PrototypeUI>()) prototype->DrawMeterPanel();
+        return;
+    }
+    if (MobileUI* const mobile = ui.FindExt<MobileUI>()) {
+        mobile->DrawSpinButton();
+        mobile->DrawUserInterface(game.OnPhone() ? "PHONE" : "");
+    }
 }
 
 void DrawRevealedObject(Game& game, int n, bool lit) {

@@ -2,9 +2,11 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/PreShow.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "families/QIM199/QIM199.h"
@@ -27,18 +29,22 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* b
     previous(self, before);
 }
 
-// The earlier end gives the underscore its volume back and starts the win cycle's roll-up, of the act's win without the
-// held pick award.
-void OnStateEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
-    self.game.Stage->SetPaylineDepth(self.game.Layer("Payline"));
-    previous(self, next);
+// In place of the earlier end: the payline layer set back and the win cycle's roll-up started, of the act's win without the
+// held pick award. The underscore stays lowered until the roll-up ends, and the parse keeps its win sound.
+void OnStateEnd(PreShow& self, State*) {
+    Game& game = self.game;
+    game.Stage->SetPaylineDepth(game.Layer("Payline"));
+    game.VisibleSymbolAttr->ShowAll();
+    StageUtility& stage = game.Utility();
+    stage.GoToWinCycle();
+    stage.CurrentLine = 1;
 }
 
 void Load(Game& game) {
     PreShow& preShow = *game.MainStates.preShow;
     preShow.exec = Show;
     preShow.OnStateStart.Wrap(OnStateStart);
-    preShow.OnStateEnd.Wrap(OnStateEnd);
+    preShow.OnStateEnd = OnStateEnd;
     preShow.Ext<PreShowPick>().transitionPlaying = false;
 }
 

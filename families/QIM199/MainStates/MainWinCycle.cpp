@@ -11,14 +11,6 @@
 
 namespace rw::QIM199 {
 
-bool CheckScatterSymbol(std::string_view name) {
-    return name.starts_with("BO");
-}
-
-std::string GetScatterMovie(std::string_view name) {
-    return Cat(name, "Scatter");
-}
-
 // The scatter movie of a cell, where the act has a scatter reward and is no pick act; none where the earlier rule decides.
 std::optional<std::string> ScatterMovieAt(Game& game, int reel, int segment) {
     const host::Act* const act = game.FindCurrentAct();
@@ -29,8 +21,11 @@ std::optional<std::string> ScatterMovieAt(Game& game, int reel, int segment) {
     const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
     if (!symbol || *symbol < 0) return std::nullopt;
     const std::string name = game.Stage->GetSymbolName(*symbol);
-    if (!CheckScatterSymbol(name)) return std::nullopt;
-    return GetScatterMovie(name);
+    const Ref<WinCycle> winCycle = game.StageState(&StageStates::winCycle);
+    if (!winCycle) return std::nullopt;
+    ScatterMovies& movies = winCycle->Ext<ScatterMovies>();
+    if (!movies.CheckScatterSymbol(name)) return std::nullopt;
+    return movies.GetScatterMovie(name);
 }
 
 bool PickPending(Game& game) {
@@ -38,6 +33,14 @@ bool PickPending(Game& game) {
 }
 
 namespace {
+
+bool CheckScatterSymbol(State&, std::string_view name) {
+    return name.starts_with("BO");
+}
+
+std::string GetScatterMovie(State&, std::string_view name) {
+    return Cat(name, "Scatter");
+}
 
 // A spin press slams the roll-up; the pick starts once the roll-up has ended with every award shown.
 bool PickExitReady(WinCycle& self) {
@@ -74,6 +77,9 @@ void Load(Game& game) {
     winCycle.SubDeriveNextState.Wrap(EnterPick);
     winCycle.ShouldSwapLeftMessage = SwapEveryAct;
     winCycle.GetMovieForPosition.Wrap(GetMovieForPosition);
+    ScatterMovies& movies = winCycle.Ext<ScatterMovies>();
+    movies.CheckScatterSymbol = CheckScatterSymbol;
+    movies.GetScatterMovie = GetScatterMovie;
 }
 
 const Module module{"MainStates/MainWinCycle", Load};

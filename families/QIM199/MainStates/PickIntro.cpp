@@ -80,7 +80,7 @@ Ref<State> Exec(State& self) {
     }
     const PickBonusLayout& layout = PickBonusOf(game);
     game.Stage->DrawSprite("PickBackground", layout.background.x, layout.background.y, layout.background.z, {}, nullptr, 1, 1, {});
-    DrawPickMeter(game);
+    MainPickOf(game).DrawPickMeter();
     DrawTransition(game, "PickInitLoop");
     const int limit = game.LYT.Int("FEATURE.PICK_BONUS.TRAN_LOOP_NUM_PLAYS", 0);
     bool over = false;

@@ -62,8 +62,8 @@ void DrawPickScreen(Game& game) {
     const PickBonusLayout& layout = PickBonusOf(game);
     game.Stage->DrawSprite("PickBackground", layout.background.x, layout.background.y, layout.background.z, {}, nullptr, 1, 1, {});
     DrawPickPlatformPanel(game);
-    DrawPickMeter(game);
-    handleFlyUps(game);
+    MainPickOf(game).DrawPickMeter();
+    MainPickOf(game).handleFlyUps();
     const Pick& pick = PickOf(game);
     for (int n = 1; n <= std::min(layout.numPicks, pick.options.size()); ++n) DrawRevealedObject(game, n, pick.options[n].isPicked);
 }

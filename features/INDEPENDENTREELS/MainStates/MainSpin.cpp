@@ -11,15 +11,7 @@ bool CheckReelsForReplay(Spin& self) {
     Game& game = self.game;
     if (!Contains(game.Stage->GetMathFlags(), "Independent")) return self.Ext<IndependentSpin>().independent_CheckReelsForReplay();
     const std::optional<Act>& previous = game.MainUtility->newBet->PrevGameResults;
-    if (!previous) return false;
-    const Grid<int>& shown = IndependentStopsOf(game, *previous);
-    const IndependentAct* fields = game.CurrentAct().FindExt<IndependentAct>();
-    if (!fields || !fields->prevStops) Fail("the act has no prevStops");
-    const Grid<int>& before = *fields->prevStops;
-    for (int reel = 1; reel <= shown.size(); ++reel)
-        for (int segment = 1; segment <= shown[reel].size(); ++segment)
-            if (!before.Has(reel) || before[reel].ValueOr(segment, -1) != shown[reel][segment]) return true;
-    return false;
+    return previous && IndependentCellsDiffer(game, *previous);
 }
 
 void Load(Game& game) {

@@ -56,6 +56,31 @@ TEST_F(ArchivedSymbol, ACellWithoutItsSpriteDrawsTheSuperSymbolItsIndicatorStart
     EXPECT_EQ(testHost.main.spriteDrawn["M1_3x3"].scaleX, 2);
 }
 
+// A super symbol's movie plays clipped to the window on the movies' layer; art that has panned draws the mask there too, and
+// one that lies off the reels draws nothing.
+TEST_F(ArchivedSymbol, ASuperSymbolsMovieIsClippedAndMaskedWhereItPans) {
+    SuperSymbols& supers = game.Ext<SuperSymbols>();
+    supers.GetSuperSymbolSourceRect = [](Game&, int reel, int, SuperSize) {
+        if (reel == 5) return SuperSourceRect{};
+        return SuperSourceRect{.source = Rect{.left = 0, .top = 30, .right = 300, .bottom = 300}, .position = Point{10, 20}, .pan = 4};
+    };
+    supers.DrawPanningMask = [](Game& game, int reel, int row, SuperSize, int layer, bool asMovie) {
+        game.Print("mask {} {} {} {}", reel, row, layer, asMovie);
+    };
+    testHost.main.movies.insert("M1_3x3");
+    testHost.printed.clear();
+    SuperDraw& super = symbol.Ext<SuperDraw>();
+    EXPECT_TRUE(super.Animate(2, 1, "M1_3x3", {3, 3}));
+    const host::MovieDraw& drawn = testHost.main.movieDrawn.at("M1_3x3");
+    EXPECT_EQ(drawn.layer, game.Layer("SymbolAnimation"));
+    ASSERT_TRUE(drawn.source);
+    EXPECT_EQ(drawn.source->top, 30);
+    EXPECT_THAT(testHost.printed, testing::ElementsAre(fmt::format("mask 2 1 {} false", game.Layer("SymbolAnimation"))));
+    testHost.log.clear();
+    EXPECT_FALSE(super.Animate(5, 1, "M1_3x3", {3, 3}));
+    EXPECT_THAT(testHost.log.Starting("Main.DrawMovie"), testing::IsEmpty());
+}
+
 struct ArchivedSuperStack : ArchivedSymbol {
     SuperStackDrawing& stacks = SuperStackDrawingOf(game);
     const SuperStack stack{.startReel = 2, .width = 3};

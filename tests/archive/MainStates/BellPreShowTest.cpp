@@ -27,28 +27,30 @@ struct SpinPress {
     bool pressed = false;
 };
 
-// The states that the bell and the pre-show go on to, and the win cycle's first step, still to come in the base.
+// The states that the bell and the pre-show go on to stand still, so that a test sees only these two at work; the win cycle's
+// first step says that it ran; the spin button is pressed when the test says, and the award parsing is there for its sounds.
 void NextStates(Game& game) {
     for (const char* name : {"animate", "winCycle", "elsewhere"}) {
-        if (game.MainStates.Find(name)) continue;
         const Ref<State> state = name == std::string_view("winCycle") ? Ref<State>(game.Make<WinCycle>(name)) : game.Make<State>(name);
         state->exec = Stay;
         game.MainStates.Add(state);
     }
-    if (!game.MainUtility->GoToWinCycle) {
-        game.MainUtility->GoToWinCycle = game.Make<GoToWinCycle>();
-        game.MainUtility->GoToWinCycle->exec = [](GoToWinCycle& self) { self.game.Print("go to win cycle"); };
-    }
-    if (!game.MainUtility->parseAwards) game.MainUtility->parseAwards = game.Make<ParseAwards>();
+    StageUtility& main = *game.MainUtility;
+    if (!main.GoToWinCycle) main.GoToWinCycle = game.Make<GoToWinCycle>();
+    main.GoToWinCycle->exec = [](GoToWinCycle& self) { self.game.Print("go to win cycle"); };
+    if (!main.parseAwards) main.parseAwards = game.Make<ParseAwards>();
     PlatformInput& input = *game.Platform->Input;
-    if (!input.SpinPressed) input.SpinPressed = [](PlatformInput& self) { return self.game.Ext<SpinPress>().pressed; };
+    if (!input.SpinPressed) input.SpinPressed = [](PlatformInput&) { return false; };
+    input.SpinPressed.Wrap([](Previous<&PlatformInput::SpinPressed> previous, PlatformInput& self) {
+        return self.game.Ext<SpinPress>().pressed || previous(self);
+    });
 }
 
 const Module nextStates{"tests/archive-presentation", "MainUtility/MainCashPrompt", NextStates};
 
 struct ArchivedPresentation : testing::Test {
     ArchiveGame archive;
-    Game& game = archive.Boot({StandIns, {"tests/archive-presentation"}});
+    Game& game = archive.Boot({{"tests/archive-presentation"}});
     TestHost& testHost = archive.testHost;
     StageUtility& main = *game.MainUtility;
 
@@ -91,7 +93,9 @@ TEST_F(ArchivedPresentation, TheBellShowsEveryCellAndPutsTheirVisibilityBack) {
     const int above = game.Layer("ReelFade") + 1;
     const bool onSlot = SymbolSurface(game).screen == &testHost.slot;
     TestScreen& surface = onSlot ? testHost.slot : testHost.main;
-    EXPECT_THAT(testHost.log.Starting(onSlot ? "Slot.DrawSprite B1" : "Main.DrawSprite B1"), testing::SizeIs(2));
+    // Beside the resting symbols, the bonus symbols once more above the dim.
+    EXPECT_THAT(testHost.log.Starting(onSlot ? "Slot.DrawSprite B1" : "Main.DrawSprite B1"),
+                testing::Contains(testing::EndsWith(Cat(" ", above))).Times(2));
     EXPECT_EQ(surface.spriteDrawn["B1"].layer, above);
 
     EXPECT_EQ(Frames(2), "bell");
@@ -189,7 +193,8 @@ TEST_F(ArchivedPreShow, AShadedLineNeedsItsSizesAndGrowsAtOnceWithoutATime) {
     EXPECT_THAT(testHost.log.Starting("Main.PAYLINE_OBJ1"), ElementsAre("Main.PAYLINE_OBJ1 shadelen 1.5 1.25 1 false"));
     EXPECT_THAT(testHost.log.Starting("Main.DrawPaylineWithProps"), ElementsAre("Main.DrawPaylineWithProps 1 PAYLINE_OBJ1"));
 
-    for (const char* key : {"PRESENTATION.PRESHOW.TAIL_LENGTH", "PRESENTATION.PRESHOW.MAX_PAYLINES_PER_BUCKET"}) {
+    for (const char* key : {"PRESENTATION.PRESHOW.TAIL_LENGTH", "PRESENTATION.PRESHOW.TAIL_OVERFLOW", "PRESENTATION.PRESHOW.ANIMATE_LENGTH",
+                            "PRESENTATION.PRESHOW.MAX_PAYLINES_PER_BUCKET"}) {
         const Tree kept = game.LYT.Find(key);
         game.LYT.Erase(key);
         Enter("elsewhere");

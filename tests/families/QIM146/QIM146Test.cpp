@@ -1,6 +1,8 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/Library/Banners.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -295,6 +297,33 @@ TEST(QIM146Respins, TheRespinPairSwapsTheReelsOnceAndBack) {
     EXPECT_EQ(static_cast<const Grid<int>&>(game.MainUtility->VisibleSymbols), main);
     EXPECT_EQ(play.session.StateName(), "Main:returnFromBonusWinCycle");
     EXPECT_TRUE(play.Until("Main:PickIntro"));
+}
+
+// The respin pair swaps the reels, and the common render draws the respins left or the panning backdrop, through the
+// family's named members, where later layers replace them: one swap each way, and the banners only while the pair runs.
+TEST(QIM146Respins, ThePairAndTheRenderUseTheirNamedMembers) {
+    Play play(PackConfig("family-QIM146"));
+    ASSERT_TRUE(play.Enter("pick-respins", "Main:animate"));
+    Game& game = play.game();
+    static std::vector<std::string> calls;
+    calls.clear();
+    PickStage& stage = PickStageOf(game);
+    stage.saveVisibleSymbols = [](StageUtility&) { calls.push_back("save"); };
+    stage.restoreVisibleSymbols = [](StageUtility&) { calls.push_back("restore"); };
+    PanningBackground& drawing = game.MainUtility->CommonRender->Ext<PanningBackground>();
+    drawing.DrawRespinBanners = [](CommonRender&) { calls.push_back("banners"); };
+    drawing.DrawPanningBackground = [](CommonRender&) { calls.push_back("panning"); };
+    (*game.MainUtility->CommonRender)();
+    EXPECT_THAT(calls, testing::ElementsAre("panning"));
+    for (const std::string_view name : {"respinIntro", "respinOutro"}) {
+        game.CurrentState() = game.MainStates.Find(name);
+        for (int frame = 0; frame < 2000 && game.CurrentState()->Name == name; ++frame) play.session.Step();
+    }
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "save"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "restore"), 1);
+    const auto save = std::find(calls.begin(), calls.end(), "save"), restore = std::find(calls.begin(), calls.end(), "restore");
+    EXPECT_NE(std::find(save, restore, "banners"), restore) << "the respins left show while the pair runs";
+    EXPECT_EQ(std::find(save, restore, "panning"), restore) << "and no backdrop";
 }
 
 // Respin symbols on reels 2 and 4 and a pick-bonus symbol on reels 3 and 4: each kind numbers its smart sounds apart, a reel

@@ -12,6 +12,8 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
@@ -247,6 +249,34 @@ TEST_F(QIM151Test, AnticipationTriggersWhereTheCountFirstReachesTheThreshold) {
     EXPECT_TRUE(record.smartSound.ValueOr(3));
 }
 
+// The anticipation and the win banner reach the family's named members through their owners, where later layers replace
+// them: ProcessBySymbol asks ProcessBySymbolHelper for BO1 and then BO2, and the win banner counts only where
+// DoesBannerExist finds its banner.
+TEST_F(QIM151Test, TheAnticipationAndTheWinBannerAskTheirNamedMembers) {
+    static std::vector<int> watched;
+    watched.clear();
+    game.IntelliSymbols->Ext<PickAnticipation>().ProcessBySymbolHelper.Wrap(
+        [](Previous<&PickAnticipation::ProcessBySymbolHelper> previous, IntelliSymbols& self, AnticipationHandler& record, int symbol) {
+            watched.push_back(symbol);
+            previous(self, record, symbol);
+        });
+    AnticipationHandler record(game);
+    game.IntelliSymbols->ProcessBySymbol(record);
+    EXPECT_THAT(watched, testing::ElementsAre(BO1, BO2));
+
+    ShowReels(game);
+    BannerManager& banners = *game.BannerManager;
+    InstallTwoColumnBanners(game, true);
+    static bool exists;
+    banners.Ext<RightBanners>().DoesBannerExist = [](BannerManager&, std::string_view) { return exists; };
+    const host::Award award{.win = 100, .type = 0, .involved = {{0, 0}, {1, 0}}};
+    for (const bool banner : {false, true}) {
+        exists = banner;
+        banners.SetWinBanner(&award);
+        EXPECT_EQ(banners.WIN_BANNER_QTY, banner ? 2 : 0) << banner;
+    }
+}
+
 // One GoTo selects a tag in each column that has it; a tag that no column has changes nothing but is reported.
 TEST_F(QIM151Test, TheTwoBannerColumnsAreSelectedTogether) {
     BannerManager& banners = *game.BannerManager;
@@ -324,6 +354,122 @@ TEST_F(QIM151Test, AnIdleRestartStillFadesTheMusicIn) {
     testHost.now += 0.1;
     game.Event->Update();
     EXPECT_GT(fadeIns, atRestart);
+}
+
+// On the development platform the family's older roll-up raises no celebration events and leaves the beat alone: the pick's
+// sound loops at once, its music stays silent after the slam, and a slam while nothing rolls up still raises
+// "RollupPlayerSlam", with no term sound to replay.
+TEST_F(QIM151Test, TheOlderRollupHandlesItsOwnSounds) {
+    static int celebrations, slams;
+    celebrations = slams = 0;
+    game.Event->Register("CelebrationStart", [](Game&) { ++celebrations; });
+    game.Event->Register("CelebrationEnd", [](Game&) { ++celebrations; });
+    game.Event->Register("RollupPlayerSlam", [](Game&) { ++slams; });
+    game.LYT.Set("SOUND.BEAT_MAPPING_ROLLUP", 1);
+    game.LYT.Set("ROLLUP.Bonus.NUM_ROLLUP", 1);
+    game.LYT.Set("ROLLUP.CELEBRATION.CAP", 100);
+    game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 10);
+    game.Rollup->CalculateIndex = [](Rollup&, double, const List<double>&) { return RollupTier{.index = 2, .celebration = true}; };
+    RollupPlayer& rollup = *game.RollupPlayer;
+    pick().rollup = true;
+    rollup.Start(Money(1000), Money(100), std::nullopt);
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Main.PlaySound PBRollup2 loop"));
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Main.SetSoundVolume PBUnderscore 0"));
+    testHost.log.clear();
+    rollup.Slam();
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Main.PlaySound PBRollupTerm2"));
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Main.SetSoundVolume PBUnderscore 0"));
+    EXPECT_EQ(celebrations, 0);
+    EXPECT_EQ(slams, 1);
+    testHost.log.clear();
+    rollup.Slam();
+    EXPECT_EQ(slams, 2);
+    EXPECT_TRUE(testHost.log.Starting("Main.PlaySound").empty());
+}
+
+// While the pick board shows, each platform's background is the renderer's DrawPickBackground, which a later layer may
+// replace; outside the pick the game's own is drawn.
+void DrawBackgroundOnThePlatform(Game& game, TestHost& testHost) {
+    static int picks;
+    picks = 0;
+    PlatformUI& ui = *game.Platform->UI;
+    ui.Ext<PickRender>().DrawPickBackground = [](PlatformUI&) { ++picks; };
+    const auto draw = [&] {
+        if (game.IsPrototype())
+            ui.Ext<PrototypeUI>().DrawBackground();
+        else
+            ui.DrawAppBackground(std::nullopt);
+    };
+    PickBonusOf(game).inPick = true;
+    testHost.log.clear();
+    draw();
+    EXPECT_EQ(picks, 1) << game.PLATFORM;
+    EXPECT_TRUE(testHost.log.Starting("Main.DrawSprite").empty()) << game.PLATFORM;
+    PickBonusOf(game).inPick = false;
+    draw();
+    EXPECT_EQ(picks, 1) << game.PLATFORM;
+}
+TEST_F(QIM151Test, ThePickBackgroundIsTheRenderersMember) {
+    DrawBackgroundOnThePlatform(game, testHost);
+}
+TEST_F(QIM151Phone, ThePickBackgroundIsTheRenderersMember) {
+    DrawBackgroundOnThePlatform(game, testHost);
+}
+
+// The phone's interface is the family's own: one dim under the interface, the side envelopes of a transition and nothing of
+// the platform's customised parts, bottom envelope or symbol names.
+TEST_F(QIM151Phone, TheInterfaceLeavesOutThePlatformsExtras) {
+    static int customised;
+    customised = 0;
+    PlatformUI& ui = *game.Platform->UI;
+    ui.DrawCustomizedUI = [](PlatformUI&) { ++customised; };
+    MobileUI& mobile = ui.Ext<MobileUI>();
+    mobile.TransitionEnvelope = mobile.TransitionEnvelopeBottom = "TRUE";
+    // The panel is the publisher's, not under test.
+    mobile.DrawUserInterface = [](PlatformUI&, std::string_view) {};
+    game.TransitionPlaying = true;
+    ui.GameIsDimmed = true;
+    main().flags.symbols = true;
+    game.LYT.Set("LAYERS.UIBase", 40);
+    game.LYT.Set("LAYERS.Max", 100);
+    game.LYT.Set("LAYERS.TransitionFromBonus", 90);
+    testHost.log.clear();
+    ui.Render(std::nullopt);
+    EXPECT_EQ(customised, 0);
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_Dim"), testing::SizeIs(1));
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_leftMovieEnvelope"), testing::SizeIs(1));
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_bottomMovieEnvelope"), testing::IsEmpty());
+    EXPECT_EQ(game.Layer("UIBase"), 40);
+}
+
+// After a bonus an award without cells is passed over before it is marked or bannered: the banner and the marks are the
+// shown award's, and the pass wraps to the first award past the last.
+TEST_F(QIM151Test, AfterABonusTheCyclePassesOverAnAwardWithoutCells) {
+    ShowReels(game);
+    main().returnFromBonus = true;
+    const host::Award cells{.win = 100, .paylines = {1}, .involved = {{0, 0}}}, empty{.win = 50};
+    static std::vector<Money> bannered, marked;
+    struct Case {
+        List<host::Award> awards;
+        int from;
+        Money shown;
+    };
+    for (const Case& c : {Case{{cells, empty, host::Award{.win = 300, .paylines = {2}, .involved = {{1, 1}}}}, 1, 300},
+                          Case{{cells, host::Award{.win = 200, .paylines = {2}, .involved = {{1, 1}}}, empty}, 2, 100}}) {
+        bannered.clear();
+        marked.clear();
+        game.GameResults["Main"].acts[1].awards = c.awards;
+        main().CurrentAward = c.from;
+        main().CurrentLine = 1;
+        WinCycle& cycle = *game.MainStates.winCycle;
+        cycle.CycleWinBanner = [](WinCycle&, const host::Award* award) { bannered.push_back(award ? award->win : Money(-1)); };
+        cycle.MarkWinningSegments = [](WinCycle&, const host::Award* award) { marked.push_back(award ? award->win : Money(-1)); };
+        const host::Award* const shown = (*cycle.CycleAward)(cycle);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->win, c.shown) << c.from;
+        EXPECT_THAT(bannered, testing::ElementsAre(c.shown)) << c.from;
+        EXPECT_THAT(marked, testing::ElementsAre(c.shown)) << c.from;
+    }
 }
 
 // After a bonus the common win cycle gives the input back once the roll-up is over; on phones it waits for the idle state,

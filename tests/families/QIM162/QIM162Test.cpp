@@ -75,6 +75,15 @@ struct QIM162 : LayerGame {
         for (const auto& [reel, row] : cells) award.involved.push_back({reel - 1, row - 1});
         game.GameResults["Main"].acts = {host::Act{.awards = {award}}};
     }
+    // The spinner's start over a window of plain symbols, its records made, at one advance a second.
+    StandardStart& PlainStart() {
+        Show(Plains());
+        game.LYT.Set("SPINNER.SPEED", 1);
+        game.LYT.Set("SPINNER.DURATION", 1);
+        StandardStart& start = game.StandardSpinner->start();
+        start.Init->SpinnerState();
+        return start;
+    }
     std::size_t SavedLevels() {
         const auto* stacks = game.VisibleSymbolAttr->StacksOfStage();
         if (!stacks) return 0;
@@ -242,15 +251,15 @@ TEST_F(QIM162Test, AFirstScreensRowBelowTheWindowHoldsNoBareStripMark) {
 // A first screen gives each strip mark a size from its attribute and a drawn symbol; tall ones and the free games' never take
 // the last of the types, and with none to draw from the super symbol shows symbol 0.
 TEST_F(QIM162Test, AFirstScreenDrawsEachSuperSymbolsSymbolFromTheEligibleTypes) {
-    SetupSSTypes(game);
+    game.VisibleSymbolAttr->Ext<FirstScreens>().SetupSSTypes();
     EXPECT_THAT(game.VisibleSymbolAttr->Ext<FirstScreens>().SSTypes, ElementsAre(1, 2, 3));
     std::set<int> tall, small;
     // The host's draws from the bottom to the top of the range, two per screen.
     for (const double draw : {0.0, 0.4, 0.99}) {
         testHost.randoms = {draw, draw};
         Grid<int> cells = {{Tall, Small}};
-        FillOutSuperSymbol(game, cells, 1, 1);
-        FillOutSuperSymbol(game, cells, 1, 2);
+        game.VisibleSymbolAttr->Ext<FirstScreens>().FillOutSuperSymbol(1, 1, cells);
+        game.VisibleSymbolAttr->Ext<FirstScreens>().FillOutSuperSymbol(1, 2, cells);
         tall.insert(cells[1][1]);
         small.insert(cells[1][2]);
     }
@@ -259,14 +268,14 @@ TEST_F(QIM162Test, AFirstScreenDrawsEachSuperSymbolsSymbolFromTheEligibleTypes) 
 
     game.VisibleSymbolAttr->Ext<FirstScreens>().SSTypes.clear();
     Grid<int> cells = {{Tall, Plain}};
-    FillOutSuperSymbol(game, cells, 1, 1);
-    FillOutSuperSymbol(game, cells, 1, 2);
+    game.VisibleSymbolAttr->Ext<FirstScreens>().FillOutSuperSymbol(1, 1, cells);
+    game.VisibleSymbolAttr->Ext<FirstScreens>().FillOutSuperSymbol(1, 2, cells);
     EXPECT_THAT(cells[1], ElementsAre(240, Plain));
 
     // A mark whose attribute names no size is a two-by-two.
     testHost.attributes[Small] = "Bonus";
     cells = {{Small}};
-    FillOutSuperSymbol(game, cells, 1, 1);
+    game.VisibleSymbolAttr->Ext<FirstScreens>().FillOutSuperSymbol(1, 1, cells);
     EXPECT_EQ(cells[1][1], 220);
 }
 
@@ -345,12 +354,8 @@ TEST_F(QIM162Test, TheWinCyclePutsTheBreakUpBackUnlessAPopUpFollows) {
 // A reel whose first pulled position holds a super symbol's mark pulls the rest of it in first, as many rows as the act's
 // value of that super symbol says; a mark that the act gives no value pulls nothing extra.
 TEST_F(QIM162Test, AStartPullsTheRestOfASuperSymbolThatEntersFirst) {
-    Show(Plains());
-    game.LYT.Set("SPINNER.SPEED", 1);
-    game.LYT.Set("SPINNER.DURATION", 1);
+    StandardStart& start = PlainStart();
     StandardSpinner& spinner = *game.StandardSpinner;
-    StandardStart& start = spinner.start();
-    start.Init->SpinnerState();
     const int base = game.SpinnerState[1]->currentAdvanceCount - 1;
     // The host's strips hold value p - 1 at position p: the first pull, at position 14, finds the mark of a two-by-four.
     const int stop = Modulo(15 - base, testHost.stopCount);
@@ -362,6 +367,21 @@ TEST_F(QIM162Test, AStartPullsTheRestOfASuperSymbolThatEntersFirst) {
     EXPECT_THAT(pre, testing::Each(0)) << "no spin before";
     EXPECT_EQ(post[1], 3);
     EXPECT_EQ(post[2], 0);
+}
+
+// The reels of a pair land together: an answer that stops them apart, at stops each inside its strip, is refused by name
+// before any reel moves, rather than landing the body of a super symbol without its top.
+TEST_F(QIM162Test, AStartRefusesAPairStoppedApart) {
+    StandardStart& start = PlainStart();
+    StandardSpinner& spinner = *game.StandardSpinner;
+    game.GameResults["Main"].acts = {host::Act()};
+    spinner.targetStops = {5, 5, 6, 9, 1, 1};
+    EXPECT_THAT([&] { start.SpinnerStart(); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("the act stops reel 3 at 6 but reel 4, which lands with it, at 9")));
+    EXPECT_NE(game.SpinnerState[1]->state, "BuckUp") << "no reel set off";
+    spinner.targetStops = {5, 5, 6, 6, 1, 1};
+    EXPECT_NO_THROW(start.SpinnerStart());
+    EXPECT_EQ(game.SpinnerState[3]->targetStop, 6);
 }
 
 // A winning super symbol's movie breaks it up a quarter second before its end, once: its cells outside the win show its
@@ -455,6 +475,41 @@ TEST_F(QIM162Phone, PhonesShowTheLogoBannerAloneAlsoAfterAStageSwap) {
     BannerManager& banners = *phone.BannerManager;
     for (const BannerList* list : {&banners.InitMainBanners, &banners.InitBonusBanners})
         for (const Banner& banner : *list) EXPECT_EQ(banner.enabled, banner.tag == "LogoBanner") << banner.tag;
+}
+
+// The family's named members are reached through their owners, where later layers replace them: a first screen is built by
+// the attribute builder's members in their order, and the boot's banner pass disables through DisableNonLogoBanners.
+TEST_F(QIM162Test, AFirstScreenIsBuiltByTheBuildersMembers) {
+    static std::vector<std::string> steps;
+    steps.clear();
+    FirstScreens& screens = game.VisibleSymbolAttr->Ext<FirstScreens>();
+    screens.SetupSSTypes.Wrap([](Previous<&FirstScreens::SetupSSTypes> previous, VisibleSymbolAttr& self) {
+        steps.push_back("types");
+        previous(self);
+    });
+    screens.InitVisibleSymbolFromLYT.Wrap([](Previous<&FirstScreens::InitVisibleSymbolFromLYT> previous, VisibleSymbolAttr& self) {
+        steps.push_back("window");
+        previous(self);
+    });
+    screens.InitAboveSymbolFromLYT.Wrap([](Previous<&FirstScreens::InitAboveSymbolFromLYT> previous, VisibleSymbolAttr& self, int reel) {
+        steps.push_back(Cat("above ", reel));
+        previous(self, reel);
+    });
+    Show(Plains());
+    screens.mainFirstInit = false;
+    game.VisibleSymbolAttr->Init();
+    ASSERT_GE(steps.size(), 8u);
+    EXPECT_THAT(std::vector<std::string>(steps.begin(), steps.begin() + 3), ElementsAre("types", "window", "above 1"));
+    EXPECT_EQ(steps.back(), "above 6");
+}
+
+TEST_F(QIM162Phone, TheBootsBannerPassIsTheUtilitysMember) {
+    Game& phone = BootPhone();
+    static int lists;
+    lists = 0;
+    phone.MainUtility->Ext<PhoneBanners>().DisableNonLogoBanners = [](StageUtility&, BannerList&) { ++lists; };
+    phone.Event->Trigger("JustBootedUp");
+    EXPECT_EQ(lists, 4) << "both stages' lists and their pristine copies";
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
+#include "common/MainUtility/MainFinishAct.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/StageUtility.h"
 #include "families/QIM173/QIM173.h"
 #include "features/INDEPENDENTREELS/IndependentReels.h"
@@ -231,6 +234,29 @@ TEST(QIM173Pick, APendingIdleTimerDoesNotFireInThePick) {
 }
 
 // The outro's texts fade in after 0.3 s, stay, and are gone again after 1.8 s while the movie still plays.
+// The end of an act holds for a big-win pop-up by the act's win against the big-win threshold, and after a pick against the
+// bonus-win threshold instead.
+TEST(QIM173Pick, AfterAPickTheBonusThresholdDecidesTheBigWinHold) {
+    struct Case {
+        bool afterPick;
+        int big, bonus;
+        bool holds;
+    };
+    Play play(PackConfig("family-QIM173"), "TABLET/VRX");
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    Game& game = play.game();
+    game.CurrentAct().win = game.Stage->GetBet().Scaled(10);
+    LevelUpPopup& popups = *LevelUpPopups(game);
+    for (const Case& c : {Case{false, 5, 20, true}, Case{true, 5, 20, false}, Case{true, 20, 5, true}}) {
+        PickBonusOf(game).AfterPick = c.afterPick;
+        popups.BigWinThreshold = c.big;
+        popups.BonusWinThreshold = c.bonus;
+        popups.BigWinPopupDone = false;
+        EXPECT_EQ(game.MainUtility->finishAct->PlatformCanGoToNextAct(), !c.holds) << c.afterPick << " " << c.big << " " << c.bonus;
+    }
+}
+
 TEST(QIM173Pick, TheOutroTextsFadeByTheLayoutsTimes) {
     Play play(PackConfig("family-QIM173"));
     play.Start("pick");

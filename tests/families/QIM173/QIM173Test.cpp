@@ -181,6 +181,11 @@ TEST_F(QIM173Test, OnlyFullPickBlocksBecomeThePickAwardsBlocks) {
     game.MainStates.spin->ModifyAwardList(none);
     EXPECT_TRUE(BlocksOf(none[1]).empty());
     EXPECT_EQ(none[1].ofAKindCount, 0);
+
+    // The hook reaches the spin's member, which a later layer may replace.
+    game.MainStates.spin->Ext<BlockSpin>().ReparseInvolvedReels = [](Spin&, List<host::Award>& list) { list.clear(); };
+    game.MainStates.spin->ModifyAwardList(awards);
+    EXPECT_TRUE(awards.empty());
 }
 
 TEST_F(QIM173Test, AwardsTurnTheirBlocksBigAndAnimateOnlyWinsOfTwoBlocksOrTriggers) {
@@ -321,6 +326,24 @@ TEST_F(QIM173Test, SpinsWithoutAWinBuildTheSpinMusicOnTheBeatAndAWinStopsIt) {
     testHost.randoms = {0.0};
     game.Event->Trigger("Mainspin:Start");
     EXPECT_EQ(started().back(), "Main.PlaySound ReelSpin1 loop") << "from one layer again";
+}
+
+// The layers' record and members belong to the reel-spin sound: the first spin marks its layer playing there, and a win
+// forgets the layers through the record's Reset, which a later layer may replace.
+TEST_F(QIM173Test, TheSpinLayersAreMembersOfTheReelSpinSound) {
+    testHost.randoms = {0.9};
+    game.Event->Trigger("Mainspin:Start");
+    SpinLayers& layers = ReelSpinLayersOf(game);
+    EXPECT_EQ(layers.isPlaying, (std::array<bool, 4>{false, true, false, false}));
+    static int resets;
+    resets = 0;
+    layers.Reset.Wrap([](Previous<&SpinLayers::Reset> previous, ReelSpinSound& self) {
+        ++resets;
+        previous(self);
+    });
+    game.Event->Trigger("Mainbell:Start");
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(layers.isPlaying, (std::array<bool, 4>{}));
 }
 
 TEST_F(QIM173Test, AnAwardChangeLightsItsBlocksAndPlaysTheirMoviesOnlyForTwoOrMore) {

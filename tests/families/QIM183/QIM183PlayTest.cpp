@@ -281,6 +281,26 @@ TEST(QIM183FreeGamesPick, WaitsForTheHostsSecondEvaluation) {
     EXPECT_EQ(play.Lines({"reveal all"}).size(), 1) << "the host is asked once";
 }
 
+// A host that answers a trigger's win and then evaluates the act again after the pick pays what it evaluated again: the
+// meters show that, and agree with the host, whatever the first answer said, a plain amount or one past any double.
+TEST(QIM183FreeGamesPick, TheHostPaysWhatItEvaluatesAgain) {
+    const dev::Config config = PackConfig("family-QIM183");
+    for (const char* const first : {"500", "100000000000000000000000"}) {
+        dev::RunOptions options{.platform = "TABLET/VRX", .spins = 2, .gaffe = "free-games"};
+        bool spoilt = false;
+        options.spoil = [&](std::string_view stage, host::StageResult& result) {
+            if (stage != "Main" || spoilt || result.acts.empty() || !result.acts[1].nextStageKey) return;
+            host::Act& act = result.acts[1];
+            result.win = result.win - act.win + Money::Parse(first);
+            act.win = Money::Parse(first);
+            spoilt = true;
+        };
+        const dev::RunOutcome outcome = dev::Run(config, options);
+        EXPECT_TRUE(spoilt) << first;
+        EXPECT_EQ(outcome.exitCode, 0) << first << ": " << outcome.failure;
+    }
+}
+
 // Random wilds stand over the mystery reels: the mysterious reel lands on its mystery symbols, the other turns them as it
 // spins, and a wild covers one of each, which the reveal leaves wild. Every platform's round checks hold.
 TEST(QIM183RandomWilds, CoverMysteryCellsAndStayWild) {

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/TieredPick.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/LevelUp.h"
 #include "common/StageUtility.h"
 #include "families/QIM188/QIM188.h"
 #include "features/RESPINS/Respins.h"
@@ -103,6 +105,68 @@ TEST(QIM188Pick, ThePickPaysTheHostsWinOnce) {
     }
 }
 
+// Each screen of the pick draws through its state's members, so a later layer that replaces one by name changes that screen:
+// every state reaches the members it draws with, and the entry, the math screen and the level-up pop-up reach the loop's
+// and the reveal's.
+TEST(QIM188Pick, EachScreenDrawsThroughItsStatesMembers) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    Game& game = play.game();
+    static std::set<std::string> drawn;
+    drawn.clear();
+    for (const std::string_view state : {"PickLoop", "TierReveal", "TierWipe", "PickReveal"}) {
+        PickScreen& screen = PickScreenOf(game, state);
+        if (screen.DisplayPick)
+            screen.DisplayPick.Wrap([](Previous<&PickScreen::DisplayPick> previous, State& self) {
+                drawn.insert(Cat(self.Name, ".DisplayPick"));
+                return previous(self);
+            });
+        if (screen.DrawReveal)
+            screen.DrawReveal.Wrap([](Previous<&PickScreen::DrawReveal> previous, State& self, double offset) {
+                drawn.insert(Cat(self.Name, ".DrawReveal"));
+                previous(self, offset);
+            });
+        if (screen.DrawTheGargs)
+            screen.DrawTheGargs.Wrap([](Previous<&PickScreen::DrawTheGargs> previous, State& self, double offset) {
+                drawn.insert(Cat(self.Name, ".DrawTheGargs"));
+                previous(self, offset);
+            });
+        screen.DisplayRender.Wrap([](Previous<&PickScreen::DisplayRender> previous, State& self, double offset) {
+            drawn.insert(Cat(self.Name, ".DisplayRender"));
+            previous(self, offset);
+        });
+        screen.DisplayPBMeters.Wrap(
+            [](Previous<&PickScreen::DisplayPBMeters> previous, State& self, int picks, const Money& credits, double multiplier) {
+                drawn.insert(Cat(self.Name, ".DisplayPBMeters"));
+                previous(self, picks, credits, multiplier);
+            });
+    }
+    static int levelUps;
+    levelUps = 0;
+    TieredPickOf(game).LevelupDrawOverride.Wrap([](Previous<&TieredPick::LevelupDrawOverride> previous, Game& game) {
+        ++levelUps;
+        previous(game);
+    });
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    EXPECT_THAT(drawn, testing::IsSupersetOf({"PickLoop.DisplayRender", "PickLoop.DisplayPick"})) << "the entry draws the loop's screen";
+    for (int frame = 0; frame < 20000 && play.session.StateName() != "Main:PickReveal"; ++frame) {
+        const std::vector<Area> spots = game.PickTargets();
+        if (play.session.StateName() == "Main:PickLoop" && !spots.empty())
+            play.Tap({spots.back().x + spots.back().width / 2, spots.back().y + spots.back().height / 2});
+        else
+            play.session.Step();
+    }
+    ASSERT_EQ(play.session.StateName(), "Main:PickReveal");
+    play.session.Step();
+    game.MainStates.Slot<LevelUp>("levelUp")->CommonDraw();
+    EXPECT_EQ(levelUps, 1) << "a level-up pop-up over the reveal draws the reveal's screen";
+    TouchThrough(play);
+    EXPECT_THAT(drawn, testing::IsSupersetOf({"PickLoop.DisplayPick", "PickLoop.DisplayRender", "PickLoop.DisplayPBMeters",
+                                              "TierReveal.DisplayRender", "TierReveal.DrawReveal", "TierReveal.DisplayPBMeters",
+                                              "TierWipe.DisplayRender", "TierWipe.DrawTheGargs", "TierWipe.DisplayPBMeters",
+                                              "PickReveal.DrawReveal", "PickReveal.DisplayRender", "PickReveal.DisplayPBMeters"}));
+}
+
 // A line win beside the pick: the pick's screens show only the pick's win, and back on the reels the meter shows the round's.
 TEST(QIM188Pick, TheWinMeterEndsOnTheRoundsWin) {
     Play play(PackConfig("family-QIM188"), Tablet);
@@ -172,6 +236,17 @@ TEST(QIM188Pick, MultipliersAddUp) {
 }
 
 // The launch asks for the "Respin" symbols until the evaluator has none: it ends on the built host's -1.
+// A capture reel that lands from its anticipation without a "Special" symbol in the capture cell ends the anticipation with
+// its terminator; the test of the cell is the main utility's CheckSF, which a later layer may replace.
+TEST(QIM188Respins, TheCaptureAnticipationAsksCheckSF) {
+    for (const bool special : {false, true}) {
+        Play play(PackConfig("family-QIM188"), Tablet);
+        if (special) PickStageOf(play.game()).CheckSF = [](StageUtility&) { return true; };
+        play.Round("capture-anticipation");
+        EXPECT_EQ(play.Lines({"PlaySound \"CaptureFrameAntiTerm\""}).size(), special ? 0 : 1) << special;
+    }
+}
+
 TEST(QIM188Launch, TheRespinSymbolListEnds) {
     Play play(PackConfig("family-QIM188"), Tablet);
     const List<int>& symbols = PickStageOf(play.game()).RespinWildListForSound;

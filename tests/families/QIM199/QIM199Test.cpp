@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "common/Game.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
+#include "common/MainStates/PreShow.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "devhost/Run.h"
 #include "families/QIM199/QIM199.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -192,6 +197,60 @@ TEST(QIM199Pick, TapsRevealTheHostsOrderAndTheRevealTheRest) {
     EXPECT_THAT(rest, testing::UnorderedElementsAreArray(unpicked.begin(), unpicked.end()));
 }
 
+// Which member of "mainPick" each state used: "<state>.<member>".
+std::set<std::string> used;
+void Note(State& self, std::string_view member) {
+    used.insert(Cat(self.game.CurrentState()->Name, ".", member));
+}
+
+// The pick states draw their meters, fly-ups and amounts through the members of "mainPick", where a later layer replaces
+// them: the intro, the pick and the reveal draw the meters, the pick starts the fly-ups and the reveal lets them land.
+TEST(QIM199Pick, ThePickStatesShareTheMembersOfMainPick) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    used.clear();
+    MainPick& pick = MainPickOf(game);
+    pick.DrawPickMeter.Wrap([](Previous<&MainPick::DrawPickMeter> previous, State& self) {
+        Note(self, "DrawPickMeter");
+        previous(self);
+    });
+    pick.handleFlyUps.Wrap([](Previous<&MainPick::handleFlyUps> previous, State& self) {
+        Note(self, "handleFlyUps");
+        previous(self);
+    });
+    pick.startFlyUp.Wrap([](Previous<&MainPick::startFlyUp> previous, State& self, Point from, Point to, int remaining, const Money& credit,
+                            int multiplier) {
+        Note(self, "startFlyUp");
+        previous(self, from, to, remaining, credit, multiplier);
+    });
+    pick.PICK_FORMAT.Wrap([](Previous<&MainPick::PICK_FORMAT> previous, State& self, const Amount& amount) {
+        Note(self, "PICK_FORMAT");
+        return previous(self, amount);
+    });
+    play.Start("pick");
+    TapThrough(play);
+    EXPECT_THAT(
+        used, testing::IsSupersetOf({"pickIntro.DrawPickMeter", "mainPick.DrawPickMeter", "pickReveal.DrawPickMeter", "mainPick.startFlyUp",
+                                     "mainPick.handleFlyUps", "pickReveal.handleFlyUps", "pickReveal.PICK_FORMAT"}));
+}
+
+// In an act with a scatter reward and no pick, the win cycle's scatter movie is its GetScatterMovie for a symbol that passes
+// its CheckScatterSymbol.
+TEST(QIM199Pick, TheScatterMoviesAreTheWinCyclesMembers) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    host::Act& act = game.CurrentAct();
+    act.awards = {host::Award{.win = 500, .type = 0}};
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    ScatterMovies& movies = winCycle.Ext<ScatterMovies>();
+    movies.CheckScatterSymbol = [](State&, std::string_view) { return true; };
+    movies.GetScatterMovie = [](State&, std::string_view name) { return Cat(name, "Burst"); };
+    const int symbol = game.MainUtility->VisibleSymbols[1][1];
+    EXPECT_EQ(winCycle.GetMovieForPosition(1, 1), Cat(game.Stage->GetSymbolName(symbol), "Burst"));
+}
+
 // On the social publisher the spin's experience is held back in proportion to the pick award's share of the act's win, as the
 // host sent it, and given back with the act's whole win when the pick returns; nothing stays held.
 TEST(QIM199Pick, TheHeldExperienceComesBackAfterThePick) {
@@ -293,11 +352,11 @@ TEST(QIM199Pick, ThePickFormatShortensLargeAmounts) {
     const auto plain = [&game](std::int64_t cents) { return game.MONETARY_FORMAT(Money(cents), false); };
     std::string thousands = plain(150);
     thousands.erase(thousands.find('.'), 3);
-    EXPECT_EQ(PICK_FORMAT(game, Money(150'000)), thousands + "K");
-    EXPECT_EQ(PICK_FORMAT(game, Money(99'999)), plain(99'999));
+    EXPECT_EQ(MainPickOf(game).PICK_FORMAT(Money(150'000)), thousands + "K");
+    EXPECT_EQ(MainPickOf(game).PICK_FORMAT(Money(99'999)), plain(99'999));
     std::string millions = plain(250);
     millions.erase(millions.find('.'), 3);
-    EXPECT_EQ(PICK_FORMAT(game, Money(250'000'000)), millions + "M");
+    EXPECT_EQ(MainPickOf(game).PICK_FORMAT(Money(250'000'000)), millions + "M");
 }
 
 // An intro loop without a limit ends on a tap even where the layout does not make it skippable: no layout holds the pick's
@@ -317,6 +376,28 @@ TEST(QIM199Pick, AnEndlessIntroLoopTakesATap) {
 }
 
 // On four-row reels the advance count never falls below five; two seconds at speed 1 without bounce take 33 advances.
+// The pre-show's end only sets the payline layer back and starts the win cycle with its roll-up: the underscore that its
+// start lowered is not brought back, and the parse keeps its win sound.
+TEST(QIM199Pick, ThePreShowsEndLeavesTheUnderscoreLowered) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:preShow"));
+    static std::vector<double> volumes;
+    volumes.clear();
+    game.UnderscoreMusic->SetUnderscoreVolume = [](UnderscoreMusic&, double volume, std::optional<std::string_view>) {
+        volumes.push_back(volume);
+    };
+    StageUtility& main = *game.MainUtility;
+    main.UnderscoreVoice = host::Voice{3};
+    main.parseAwards->winSound = "M1";
+    main.CurrentLine = 4;
+    game.MainStates.preShow->OnStateEnd(nullptr);
+    EXPECT_THAT(volumes, testing::Not(testing::Contains(1.0))) << "the roll-up may duck it further, but nothing brings it back";
+    EXPECT_EQ(main.parseAwards->winSound, "M1");
+    EXPECT_EQ(main.CurrentLine, 1);
+}
+
 TEST(QIM199Reels, TheAdvanceCountCoversTheReels) {
     Play play(PackConfig("family-QIM199"), Tablet);
     SpinnerConfig& config = *play.game().SpinnerConfig;

@@ -5,19 +5,21 @@
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/PlainInterface.h"
 #include "common/RollupPlayer.h"
 #include "families/QIM151/QIM151.h"
 
 namespace rw::QIM151 {
 namespace {
 
-void DrawPickBackground(Game& game) {
+void DrawPickBackground(PlatformUI& self) {
+    Game& game = self.game;
     game.Stage->DrawSprite(Cat("PBBackground", PickBonusOf(game).volatility), 0, 0, game.Layer("Background") + 2, {}, nullptr, 1, 1);
 }
 
 void DrawAppBackground(Previous<&PlatformUI::DrawAppBackground> previous, PlatformUI& self, std::optional<int> layer) {
     if (!PickBonusOf(self.game).inPick) return previous(self, layer);
-    DrawPickBackground(self.game);
+    self.Ext<PickRender>().DrawPickBackground();
 }
 
 void DrawBezel(Previous<&MobileUI::DrawBezel> previous, PlatformUI& self) {
@@ -37,27 +39,19 @@ void PopupOnTheBoard(Previous<&MobileUI::DrawRollupPopup> previous, PlatformUI& 
     DrawPickRollupPopup(self);
 }
 
-// A dimmed phone interface lies two layers below the top for the frame, over a dim of the whole game.
-void RenderOverTheDim(Previous<&PlatformUI::Render> previous, PlatformUI& self, std::optional<int> layer) {
-    Game& game = self.game;
-    if (!self.GameIsDimmed || game.PLATFORM != "SMARTPHONE") return previous(self, layer);
-    const int base = game.Layer("UIBase");
-    const int dimmed = game.Layer("Max") - 2;
-    game.LYT.Set("LAYERS.UIBase", dimmed);
-    host::Scenes& scenes = LayoutScenes(game);
-    game.Slot->DrawSprite("common_Dim", scenes.GetSceneX("GLOBAL_BG", "X"), scenes.GetSceneY("GLOBAL_BG", "Y"), dimmed,
-                          host::Color{0.7, 0, 0, 0}, nullptr, scenes.GetSceneWidth("GLOBAL_BG", "WIDTH"),
-                          scenes.GetSceneHeight("GLOBAL_BG", "HEIGHT"));
-    previous(self, layer);
-    game.LYT.Set("LAYERS.UIBase", base);
+// The family's interface in place of the platform's: a dimmed phone's interface lies two layers below the top for the
+// frame, over a dim of the whole game; no customised parts, bottom envelope, symbol names or progressive meters.
+void Render(PlatformUI& self, std::optional<int>) {
+    RenderPlainInterface(self, self.game.Layer("TransitionFromBonus") + 1);
 }
 
 void Load(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
-    ui.Render.Wrap(RenderOverTheDim);
+    ui.Render = Render;
     ui.Ext<MobileUI>().DrawPartnerLogo.Wrap(NoLogoForOthers);
     ui.Ext<MobileUI>().DrawRollupPopup.Wrap(PopupOnTheBoard);
     ui.DrawAppBackground.Wrap(DrawAppBackground);
+    ui.Ext<PickRender>().DrawPickBackground = DrawPickBackground;
     ui.Ext<MobileUI>().DrawBezel.Wrap(DrawBezel);
 }
 

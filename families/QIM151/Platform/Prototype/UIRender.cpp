@@ -10,12 +10,6 @@
 namespace rw::QIM151 {
 namespace {
 
-// The family's members of the prototype's interface renderer.
-struct PickRender : Extension<PlatformUI> {
-    HOOK(DrawPickBackground, void());
-    HOOK(DrawBackgroundHelper, void());
-};
-
 PanelPoint At(const std::optional<PanelPoint>& place) {
     return place.value_or(PanelPoint{});
 }

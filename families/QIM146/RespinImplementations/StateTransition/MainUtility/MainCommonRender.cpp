@@ -43,7 +43,8 @@ void DrawPanningBackground(CommonRender& self) {
         game.Stage->DrawSprite("CelebrationBackground", 0, 0, game.Layer("Bezel"), {}, nullptr, 1, 1, {});
 }
 
-void DrawRespinBanners(Game& game) {
+void DrawRespinBanners(CommonRender& self) {
+    Game& game = self.game;
     const PickSettings& places = PickSettingsOf(game);
     const int counter = PickStageOf(game).respinCounter, layer = game.Layer("Banners");
     GameStage& stage = *game.Stage;
@@ -59,10 +60,11 @@ void DrawRespinBanners(Game& game) {
 void Render(CommonRender& self) {
     Game& game = self.game;
     const PickStage& pick = PickStageOf(game);
+    PanningBackground& drawing = self.Ext<PanningBackground>();
     if (pick.inRespin)
-        DrawRespinBanners(game);
+        drawing.DrawRespinBanners();
     else if (!pick.inPick)
-        DrawPanningBackground(self);
+        drawing.DrawPanningBackground();
     self.Parent(Id).CallFor(self);
 }
 
@@ -70,6 +72,9 @@ void Load(Game& game) {
     const Ref<CommonRender> render = extendWithId(game.MainUtility->CommonRender, Id);
     render->OnFirstCall = ReadPanning;
     render->exec = Render;
+    PanningBackground& drawing = render->Ext<PanningBackground>();
+    drawing.DrawPanningBackground = DrawPanningBackground;
+    drawing.DrawRespinBanners = DrawRespinBanners;
     game.MainUtility->CommonRender = render;
 }
 

@@ -9,6 +9,7 @@
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/StageUtility.h"
+#include "features/PICKBONUS/PickBonus.h"
 
 namespace rw {
 namespace {
@@ -17,10 +18,15 @@ bool BigWinDue(Game& game) {
     const LevelUpPopup* const popups = LevelUpPopups(game);
     if (!popups || game.StageName() != "Main" || game.MetaGame->Tournament.IsEnabled || popups->BigWinPopupDone) return false;
     if (game.GameResults.find("Main") == game.GameResults.end()) return false;
-    const Money value = game.MainUtility->returnFromBonus ? game.BonusUtility->winMeter : game.MainUtility->parseAwards->ComputeWin();
+    // After a pick its act's win is weighed against the bonus threshold, not the free games' meter.
+    const bool afterPick = PickBonusOf(game).AfterPick;
+    const Money value = afterPick                           ? game.CurrentAct().win
+                        : game.MainUtility->returnFromBonus ? game.BonusUtility->winMeter
+                                                            : game.MainUtility->parseAwards->ComputeWin();
+    const Money threshold = afterPick ? popups->BonusWinThreshold : popups->BigWinThreshold;
     const Money bet = game.Stage->GetBet();
     // Without a threshold, or without a win, no pop-up comes to release the hold.
-    return bet > 0 && value > 0 && popups->BigWinThreshold > 0 && value >= popups->BigWinThreshold * bet;
+    return bet > 0 && value > 0 && threshold > 0 && value >= threshold * bet;
 }
 
 bool CanGoToNextAct(FinishAct& self) {

@@ -1,0 +1,230 @@
+// The older animate state. Beside the current one: its symbol movies draw on the layer "SymbolAnimation_Intro" while it
+// runs, where the layout has one, and zoomed one layer above the higher of the symbol animations and the bezel; super
+// stacks play one movie across their reels in place of those reels' cell movies, and super symbols one movie each, both
+// holding the state until they have played; a stage with a super stack is never skipped; and once a winning cell's movie
+// has played, a tumbling stage shows the cell's win-cycle movie, holding the state until that movie has played too.
+#include <optional>
+#include <string>
+
+#include "archive/MainStates/OlderAnimate.h"
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/Library/SuperStacks.h"
+#include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainStates/AnimateZoom.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+
+OlderAnimate& OlderAnimateOf(Game& game) {
+    return game.MainStates.animate->Ext<OlderAnimate>();
+}
+
+namespace {
+
+bool ZoomOn(Game& game) {
+    return game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM");
+}
+
+// A layout without an intro layer, as the current ones, keeps the animation layer.
+void OnStateStart(Previous<&State::OnStateStart> previous, State& state, State* before) {
+    Game& game = state.game;
+    if (game.LYT.Has("LAYERS.SymbolAnimation_Intro")) {
+        state.Ext<OlderAnimate>().SavedAnimLayer = game.Layer("SymbolAnimation");
+        game.LYT.Set("LAYERS.SymbolAnimation", game.Layer("SymbolAnimation_Intro"));
+    }
+    previous(state, before);
+}
+
+void OnStateEnd(Previous<&State::OnStateEnd> previous, State& state, State* next) {
+    previous(state, next);
+    OlderAnimate& older = state.Ext<OlderAnimate>();
+    older.SuperSymbolMovies.clear();
+    if (const std::optional<int> saved = std::exchange(older.SavedAnimLayer, std::nullopt))
+        state.game.LYT.Set("LAYERS.SymbolAnimation", *saved);
+}
+
+// Outside the reduced presentation, a stage without super stacks and without a cell to animate has nothing to show.
+bool CheckForSkip(Animate& self) {
+    Game& game = self.game;
+    const std::optional<List<SuperStack>>& stacks = game.Utility().stackMovies;
+    return !game.LITE && (!stacks || stacks->empty());
+}
+
+bool ShouldShowWinCycleAnimOnLastFrame(Animate& self) {
+    const StageUtility& utility = self.game.Utility();
+    return utility.tumbling || utility.CheckFeature("Ways");
+}
+
+// A ways stage shows the win-cycle movie for as long as other movies keep the state; a tumbling one until it has played.
+void ShowWinCycleAnimOnLastFrame(Animate& self, int reel, int segment) {
+    Game& game = self.game;
+    const Ref<WinCycle> winCycle = game.States().winCycle;
+    if (!winCycle) return;
+    const std::optional<std::string> movie = winCycle->GetMovieForPosition(reel, segment);
+    if (movie && self.DrawSymbolMovieAtPosition(reel, segment, *movie) && game.Utility().tumbling) self.Finished = false;
+}
+
+// The reels that a super stack covers draw no cell movies, unless the main state says they do.
+bool Uncovered(Animate& self, int reel) {
+    const OlderAnimate& older = self.Ext<OlderAnimate>();
+    if (OlderAnimateOf(self.game).ShowUnderSuperstack) return true;
+    const auto found = older.uncovered.find(reel);
+    return found == older.uncovered.end() || found->second;
+}
+
+bool IsAnimatedWin(Previous<&Animate::IsAnimatedWin> previous, Animate& self, int reel, int segment,
+                   std::optional<std::string_view> movie) {
+    return Uncovered(self, reel) && previous(self, reel, segment, movie);
+}
+
+bool WinShouldZoom(Previous<&Animate::WinShouldZoom> previous, Animate& self, int reel, int segment) {
+    return Uncovered(self, reel) && previous(self, reel, segment);
+}
+
+// The super stacks first, then the cells of the reels they leave, then the super symbols.
+void ProcessAnimations(Previous<&Animate::ProcessAnimations> previous, Animate& self) {
+    OlderAnimate& older = self.Ext<OlderAnimate>();
+    older.uncovered = older.ProcessSuperStacks();
+    previous(self);
+    older.ProcessSuperSymbols();
+}
+
+std::map<int, bool> ProcessSuperStacks(Animate& self) {
+    Game& game = self.game;
+    OlderAnimate& older = self.Ext<OlderAnimate>();
+    std::map<int, bool> uncovered;
+    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) uncovered[reel] = true;
+    const std::optional<List<SuperStack>>& stacks = game.Utility().stackMovies;
+    if (!stacks) return uncovered;
+    for (const SuperStack& stack : *stacks) {
+        for (int reel = stack.startReel; reel < stack.startReel + stack.width; ++reel) {
+            uncovered[reel] = false;
+            if (older.ShowStaticUnderSuperstack) continue;
+            for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) game.VisibleSymbolAttr->Hide(reel, segment);
+        }
+        const StackMovie movie = older.GetSuperStackMovie(stack);
+        older.DrawSuperStack(stack, movie.name, movie.offset);
+        if (older.DrawSuperStackOverlay) older.DrawSuperStackOverlay(stack, movie.name);
+        self.MoviesToRewind.insert(movie.name);
+        if (!game.Stage->MovieIsDone(movie.name)) self.Finished = false;
+    }
+    return uncovered;
+}
+
+std::string ReelsMovie(const SuperStack& stack) {
+    return Cat(stack.symbolName, "_", stack.width, "Reels");
+}
+
+// The stack's own movie; else, where stacks are cut from one wide movie, the symbol's; else the own movie, which the stage
+// lacks and the host draws as nothing.
+StackMovie GetSuperStackMovie(Animate& self, const SuperStack& stack) {
+    Game& game = self.game;
+    std::string name = ReelsMovie(stack);
+    if (game.Stage->MovieExists(name) || !self.CropAnimation) return {std::move(name), std::nullopt};
+    StackMovie cropped{Cat(stack.symbolName, "SuperStack"), std::nullopt};
+    if (self.SuperAnimationOffset) cropped.offset = self.Ext<OlderAnimate>().GetSuperStackMovieCropOffset(stack);
+    return cropped;
+}
+
+std::optional<double> GetSuperStackMovieCropOffset(Animate& self, const SuperStack& stack) {
+    return self.game.LYT.FindNumber(Cat("PRESENTATION.ANIMATE.SUPERSTACK_MOVIE_OFFSET.", stack.symbolName, "_", stack.width));
+}
+
+std::string GetSuperStackSound(Animate&, const SuperStack& stack) {
+    return Cat(stack.symbolName, "SuperStack");
+}
+
+void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view movie, std::optional<double> offset) {
+    Game& game = self.game;
+    host::Point scale{1, 1}, shift;
+    if (ZoomOn(game)) {
+        scale = self.GetScale(movie);
+        shift = self.GetOffset(stack.startReel, 1, scale.x, scale.y);
+    }
+    SuperStackDrawing& drawing = SuperStackDrawingOf(game);
+    if (!self.CropAnimation || movie.find("Reels") != std::string_view::npos)
+        drawing.AnimateSuperStack(stack, movie, std::nullopt, scale.x, scale.y, shift.x, shift.y, std::nullopt);
+    else
+        drawing.AnimateCroppedSuperStack(stack, movie, std::nullopt, offset.value_or(0), scale.x, scale.y, shift.x, shift.y);
+}
+
+std::optional<std::string> GetSuperSymbolMovie(Animate& self, int reel, int segment) {
+    Game& game = self.game;
+    SuperSymbols& supers = game.Ext<SuperSymbols>();
+    // Without the super-symbol library no cell belongs to a super symbol.
+    if (!supers.FindSuperSymbolIndicator || !supers.GetSuperSymbol) return std::nullopt;
+    VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
+    const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, segment, grid, &grid.Above);
+    if (!found.reel) return std::nullopt;
+    const SuperSymbolInfo info = supers.GetSuperSymbol(*found.reel, found.segment);
+    List<SuperSymbolEntry>& entries = self.Ext<OlderAnimate>().SuperSymbolMovies[info.name];
+    for (const SuperSymbolEntry& entry : entries)
+        if (entry.reel == *found.reel && entry.segment == found.segment) return std::nullopt;
+    entries.push_back({*found.reel, found.segment, info.size});
+    return info.name;
+}
+
+bool DrawSuperSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string_view movie, SuperSize size) {
+    return self.game.Symbol->Ext<SuperDraw>().Animate(reel, segment, movie, size, std::nullopt, std::nullopt);
+}
+
+void ProcessSuperSymbols(Animate& self) {
+    OlderAnimate& older = self.Ext<OlderAnimate>();
+    for (const auto& [movie, entries] : older.SuperSymbolMovies)
+        for (const SuperSymbolEntry& entry : entries) {
+            if (older.DrawSuperSymbolMovieAtPosition(entry.reel, entry.segment, movie, entry.size)) self.Finished = false;
+            self.MoviesToRewind.insert(movie);
+        }
+}
+
+// A slam stops the super stacks' sounds too; the record of super symbols ends with the state's presentation.
+std::string FinishState(Previous<&Animate::FinishState> previous, Animate& self, std::string_view next) {
+    Game& game = self.game;
+    if ((self.Finished || self.Slammed) && !self.WaitForShadowState) {
+        OlderAnimate& older = self.Ext<OlderAnimate>();
+        older.SuperSymbolMovies.clear();
+        if (self.Slammed && game.Utility().stackMovies)
+            for (const SuperStack& stack : *game.Utility().stackMovies) game.Stage->StopSound(older.GetSuperStackSound(stack));
+    }
+    return previous(self, next);
+}
+
+void ReadLayout(Animate& self) {
+    const Tree& lyt = self.game.LYT;
+    OlderAnimate& older = self.Ext<OlderAnimate>();
+    older.ShowUnderSuperstack = lyt.IsSet("PRESENTATION.ANIMATE.SHOW_UNDER_SUPERSTACK");
+    older.ShowStaticUnderSuperstack = lyt.IsSet("PRESENTATION.ANIMATE.SHOW_STATIC_UNDER_SUPERSTACK");
+}
+
+void Load(Game& game) {
+    Animate& animate = *game.MainStates.animate;
+    ReadLayout(animate);
+    animate.OnStateStart.Wrap(OnStateStart);
+    animate.OnStateEnd.Wrap(OnStateEnd);
+    animate.CheckForSkip = CheckForSkip;
+    animate.ShouldShowWinCycleAnimOnLastFrame = ShouldShowWinCycleAnimOnLastFrame;
+    animate.ShowWinCycleAnimOnLastFrame = ShowWinCycleAnimOnLastFrame;
+    animate.IsAnimatedWin.Wrap(IsAnimatedWin);
+    animate.WinShouldZoom.Wrap(WinShouldZoom);
+    animate.ProcessAnimations.Wrap(ProcessAnimations);
+    animate.FinishState.Wrap(FinishState);
+    animate.Ext<ZoomLayerStep>().step = 1;
+    OlderAnimate& older = animate.Ext<OlderAnimate>();
+    older.GetSuperSymbolMovie = GetSuperSymbolMovie;
+    older.DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
+    older.ProcessSuperSymbols = ProcessSuperSymbols;
+    older.ProcessSuperStacks = ProcessSuperStacks;
+    older.GetSuperStackSound = GetSuperStackSound;
+    older.GetSuperStackMovie = GetSuperStackMovie;
+    older.GetSuperStackMovieCropOffset = GetSuperStackMovieCropOffset;
+    older.DrawSuperStack = DrawSuperStack;
+}
+
+const Module module{"MainStates/MainAnimate", Load};
+
+}  // namespace
+}  // namespace rw

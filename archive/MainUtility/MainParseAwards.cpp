@@ -1,0 +1,83 @@
+// The older award parsing: the step itself shows the lines and the total for the animate and preShow states, so the
+// preparations show nothing; a tumbling stage always animates; the preShow needs only its layout switch; continuous
+// animation is a scene switch of the win cycle, off in tumbling stages; the animate preparation runs the stack check; a win
+// sound is a symbol's or its super stack's, with no split variants.
+#include "common/MainUtility/MainParseAwards.h"
+
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
+
+namespace rw {
+namespace {
+
+using Awards = ParseAwards::Awards;
+
+std::string Parse(Previous<&ParseAwards::exec> previous, ParseAwards& self) {
+    const std::string next = previous(self);
+    if (next == "animate" || next == "preShow") {
+        SystemTextUpdate& update = *self.game.SystemText->Update;
+        update.ShowLines();
+        update.ShowTotalWin(self.ComputeWin());
+    }
+    return next;
+}
+
+void HandleAnimate(ParseAwards& self, Awards& awards) {
+    Game& game = self.game;
+    MarkWinningCells(self, awards);
+    if (game.Utility().stackMovies && game.MainUtility->StackCheck) game.MainUtility->StackCheck();
+}
+
+bool ShouldGoToAnimate(Previous<&ParseAwards::ShouldGoToAnimate> previous, ParseAwards& self, Awards& awards) {
+    return self.game.Utility().tumbling || previous(self, awards);
+}
+
+bool ShouldGoToPreShow(ParseAwards& self, Awards&, bool allScatter) {
+    return !allScatter && self.game.LYT.IsSet("PRESENTATION.PRESHOW.SHOW");
+}
+
+bool ShouldDoContinuousAnimation(ParseAwards& self) {
+    Game& game = self.game;
+    return !game.Utility().tumbling && LayoutScenes(game).GetSceneString("WINCYCLE", "CONTINUOUS_ANIMATION") == "TRUE";
+}
+
+// The super stack of the symbol sounds instead while its own sound is not already playing.
+std::string GetWinSoundForSymbolType(ParseAwards& self, int symbol) {
+    Game& game = self.game;
+    GameStage& stage = *game.Stage;
+    self.stackSound = false;
+    const std::string name = stage.GetSymbolName(symbol);
+    if (const std::optional<List<SuperStack>>& stacks = game.Utility().stackMovies; stacks && !stacks->empty()) {
+        const std::string basic = stage.GetSymbolName(stage.GetBasicSymbolType(symbol));
+        for (const SuperStack& stack : *stacks) {
+            if (stack.symbolName != name && stack.symbolName != basic) continue;
+            const std::string sound = Cat(stack.symbolName, "SuperStack");
+            if (stage.IsSoundPlaying(sound)) break;
+            self.stackSound = true;
+            return sound;
+        }
+    }
+    return name;
+}
+
+void Load(Game& game) {
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    parse.exec.Wrap(Parse);
+    parse.HandleAnimate = HandleAnimate;
+    parse.HandlePreShow = [](ParseAwards& self, Awards& awards) {
+        if (self.ShouldDoContinuousAnimation()) self.HandleAnimate(awards);
+    };
+    parse.ShouldGoToAnimate.Wrap(ShouldGoToAnimate);
+    parse.ShouldGoToPreShow = ShouldGoToPreShow;
+    parse.ShouldDoContinuousAnimation = ShouldDoContinuousAnimation;
+    parse.CheckForSplitSymbolSoundType = [](ParseAwards&, const host::Award&, int symbol) { return symbol; };
+    parse.GetWinSoundForSymbolType = GetWinSoundForSymbolType;
+}
+
+const Module module{"MainUtility/MainParseAwards", Load};
+
+}  // namespace
+}  // namespace rw

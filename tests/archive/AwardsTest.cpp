@@ -1,0 +1,218 @@
+// The older award parsing, the way into the win cycle and the award texts: the order of the awards (which must end whatever
+// the order test says), the state that presents them and what it is given, the win sound, the meters booked once an act, and
+// the texts of each kind of award.
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "tests/archive/Road.h"
+
+namespace rw::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct ArchivedAwards : testing::Test, ArchiveRoad {
+    StageUtility& main = *game.MainUtility;
+    ParseAwards& parse = *main.parseAwards;
+
+    static host::Award Scatter(Money win, int type = 3) { return AwardOf(win, {}, type, {{0, 0}, {2, 2}}); }
+    // The awards in the order that parsing leaves them, by win and first payline.
+    std::vector<std::string> Order(List<host::Award> awards) {
+        Result({ActOf(0, std::move(awards))});
+        SortInPresentationOrder(parse, game.CurrentAct().awards);
+        std::vector<std::string> order;
+        for (const host::Award& award : game.CurrentAct().awards)
+            order.push_back(Cat(award.win.ToText(), award.paylines.empty() ? "" : Cat("/", award.paylines[1])));
+        return order;
+    }
+    std::string Cash(const Money& amount) { return game.MONETARY_FORMAT(amount); }
+};
+
+TEST_F(ArchivedAwards, TheBonusAwardGoesFirstThenTheHigherWinOrWinPerLine) {
+    EXPECT_THAT(Order({Scatter(200), Scatter(500), Scatter(0, 1)}), ElementsAre("0", "500", "200"));
+    EXPECT_THAT(Order({AwardOf(50, {3}), AwardOf(50, {7}), AwardOf(80, {1, 2})}), ElementsAre("50/7", "50/3", "80/1"))
+        << "equal wins per line on single lines go by the higher line";
+    game.LYT.Set("WINCYCLE.GROUP_PAYLINES", true);
+    EXPECT_THAT(Order({AwardOf(50, {3}), AwardOf(50, {7}), AwardOf(80, {1, 2})}), ElementsAre("80/1", "50/3", "50/7"));
+}
+
+// A bonus award with paylines among scatters: the first rule puts it before them, the per-line rule after a line win that
+// another scatter beats. No order is right; the sort must end with every award.
+TEST_F(ArchivedAwards, AnOrderTestThatContradictsItselfStillEndsWithEveryAward) {
+    std::vector<std::string> order = Order({AwardOf(10, {1}, 1), Scatter(300), AwardOf(900, {2}), Scatter(5, 1), AwardOf(40, {4, 5}, 1)});
+    std::ranges::sort(order);
+    EXPECT_THAT(order, ElementsAre("10/1", "300", "40/4", "5", "900/2"));
+}
+
+TEST_F(ArchivedAwards, TheStateThatPresentsAnAct) {
+    struct Case {
+        std::string_view what;
+        Money win;
+        List<host::Award> awards;
+        std::string_view state;
+        bool bonus = false, ways = false, preShow = false, tumbling = false;
+    };
+    for (const Case& c : {
+             //    what                          win  awards               state       bonus  ways   preShow tumbling
+             Case{"the bonus, whatever its win", 0, {Scatter(0, 1)}, "bell", true, false, false, false},
+             Case{"a win of the bet", 100, {AwardOf(100, {1})}, "winCycle", false, false, false, false},
+             Case{"a cent more", 101, {AwardOf(101, {1})}, "animate", false, false, false, false},
+             Case{"the bonus symbol's award", 20, {Scatter(20, 1)}, "animate", false, false, false, false},
+             Case{"a ways act under the bet", 50, {Scatter(50)}, "winCycle", false, true, true, false},
+             Case{"line wins to show", 50, {AwardOf(50, {1})}, "preShow", false, false, true, false},
+             Case{"scatters only", 50, {Scatter(50)}, "winCycle", false, false, true, false},
+             Case{"a tumble", 10, {AwardOf(10, {1})}, "animate", false, false, false, true},
+         }) {
+        List<host::Act>& acts = Result({ActOf(c.win, c.awards)});
+        if (c.bonus) acts[1].nextStageKey = "Bonus";
+        if (c.ways) acts[1].ways = std::map<int, int>{{3, 2}};
+        game.LYT.Set("PRESENTATION.PRESHOW.SHOW", c.preShow);
+        main.tumbling = c.tumbling;
+        main.CurrentAward = 1;
+        EXPECT_EQ(parse.DetermineNextState(game.CurrentAct().awards), c.state) << c.what;
+    }
+}
+
+TEST_F(ArchivedAwards, TheStepShowsTheLinesAndTotalForAnimateButTheBellOnlyItsAward) {
+    Result({ActOf(300, {AwardOf(300, {2})})});
+    EXPECT_EQ(parse(), "animate");
+    EXPECT_EQ(main.messages.left.text, "1 Line!");
+    EXPECT_EQ(main.messages.right.text, Cat("GAME PAYS ", Cash(300)));
+    EXPECT_TRUE(FindCell(main.SymbolAttr(), 1, 2)->win);
+    EXPECT_FALSE(FindCell(main.SymbolAttr(), 1, 1)->win);
+
+    main.messages.right.text = "before";
+    List<host::Act>& acts = Result({ActOf(0, {Scatter(0, 1)})});
+    acts[1].nextStageKey = "Bonus";
+    EXPECT_EQ(parse(), "bell");
+    EXPECT_EQ(main.messages.left.text, "FREE GAMES AWARDED!");
+    EXPECT_EQ(main.messages.right.text, "before");
+    EXPECT_EQ(main.highestWin, 1);
+    EXPECT_EQ(parse.DetermineNextState(acts[1].awards), "bell");
+
+    Result({ActOf(0)});
+    EXPECT_EQ(parse(), "invalid");
+}
+
+TEST_F(ArchivedAwards, AWildAmongTheFirstAwardsSymbolsSoundsUnlessTheActLeadsToTheBonusAndAStackSoundsAsItsStack) {
+    testHost.main.sounds = {"WW", "M2", "M2SuperStack"};
+    // Cell (0, 0) shows symbol 2 % 10: the visible symbols are (reel + segment) % 10; give it the wild.
+    main.VisibleSymbols[1][1] = 0;
+    List<host::Act>& acts = Result({ActOf(50, {AwardOf(50, {}, 3, {{0, 0}, {1, 0}})})});
+    parse.AudioControl(acts[1].awards);
+    EXPECT_EQ(parse.winSound, "WW");
+    acts[1].nextStageKey = "Bonus";
+    parse.AudioControl(acts[1].awards);
+    EXPECT_EQ(parse.winSound, "M2");
+    EXPECT_FALSE(parse.stackSound);
+
+    main.stackMovies = List<SuperStack>{SuperStack{.symbolName = "M2"}};
+    parse.AudioControl(acts[1].awards);
+    EXPECT_EQ(parse.winSound, "M2SuperStack");
+    EXPECT_TRUE(parse.stackSound);
+}
+
+struct ArchivedWinCycleEntry : ArchivedAwards {
+    GoToWinCycle& enter = *main.GoToWinCycle;
+    void Post(bool post, bool pre = false) {
+        game.LYT.Set("PRESENTATION.POST_ROLL_UP", post ? "TRUE" : "FALSE");
+        game.LYT.Set("PRESENTATION.PRE_ROLL_UP", pre ? "TRUE" : "FALSE");
+    }
+};
+
+TEST_F(ArchivedWinCycleEntry, TheWinRollsUpIsBookedOnceAndItsFirstAwardShows) {
+    Result({ActOf(250, {AwardOf(250, {2})})});
+    main.credits = 1000;
+    enter();
+    EXPECT_EQ(game.RollupPlayer->targetValue, 250);
+    EXPECT_EQ(main.winMeter, 250);
+    EXPECT_EQ(main.credits, 1250);
+    EXPECT_EQ(main.messages.right.text, Cat("GAME PAYS ", Cash(250)));
+    EXPECT_EQ(main.messages.left.text, Cat("LINE 2 PAYS ", Cash(250)));
+    EXPECT_EQ(main.CurrentAward, 1);
+    enter();
+    EXPECT_EQ(main.credits, 1250) << "a second run for the same act books nothing";
+    EXPECT_EQ(main.winMeter, 250);
+    game.Event->Trigger("SpinStateStarted");
+    enter();
+    EXPECT_EQ(main.credits, 1500) << "the next act books its own";
+}
+
+TEST_F(ArchivedWinCycleEntry, PostRollUpHoldsTheTriggersAndTheBonusWinsBackFromTheCredits) {
+    Post(true);
+    List<host::Act>& acts = Result({ActOf(40, {Scatter(40, 1)})});
+    acts[1].nextStageKey = "Bonus";
+    enter();
+    EXPECT_EQ(main.winMeter, 40);
+    EXPECT_EQ(main.credits, 0);
+
+    game.Stage = game.BonusStage;
+    StageUtility& bonus = *game.BonusUtility;
+    bonus.totalBonusWin = 40;
+    const Money credits = bonus.credits;
+    Result({ActOf(500, {Scatter(500)})}, "Bonus");
+    enter();
+    EXPECT_EQ(bonus.totalBonusWin, 540);
+    EXPECT_EQ(bonus.credits, credits);
+
+    game.Stage = game.MainStage;
+    main.returnFromBonus = true;
+    enter();
+    EXPECT_EQ(main.winMeter, 540) << "the main win meter takes the bonus total";
+}
+
+TEST_F(ArchivedWinCycleEntry, ATumbleShowsItsFirstWinningAward) {
+    main.tumbling = true;
+    Result({ActOf(30, {Scatter(0), Scatter(30), Scatter(0)})});
+    enter();
+    EXPECT_EQ(main.CurrentAward, 2);
+    EXPECT_FALSE(main.allAwardsShown);
+    game.Event->Trigger("SpinStateStarted");
+    Result({ActOf(0, {Scatter(0), Scatter(0)})});
+    enter();
+    EXPECT_EQ(main.CurrentAward, 3);
+    EXPECT_TRUE(main.allAwardsShown);
+    game.Event->Trigger("SpinStateStarted");
+    Result({ActOf(0, {Scatter(0), Scatter(0)})})[1].nextStageKey = "Bonus";
+    enter();
+    EXPECT_EQ(main.CurrentAward, 1);
+}
+
+TEST_F(ArchivedAwards, EachKindOfAwardHasItsText) {
+    DescribeAward& describe = *main.DescribeAward;
+    List<host::Act>& acts = Result({ActOf(0)});
+    const host::Award lines = AwardOf(300, {4, 9});
+    EXPECT_EQ(describe(lines, 2), Cat("LINE 9 PAYS ", Cash(150)));
+    game.LYT.Set("WINCYCLE.GROUP_PAYLINES", true);
+    EXPECT_EQ(describe(lines, 1), Cat("WIN ", Cash(150), " X 2 LINES"));
+    EXPECT_EQ(describe(AwardOf(300, {4}), 1), Cat("WIN ", Cash(300), " X 1 LINES"));
+    acts[1].ways = std::map<int, int>{{3, 3}, {4, 1}};
+    EXPECT_EQ(describe(Scatter(120), 1), Cat("SYMBOL WIN ", Cash(40), " X 3 WAYS"));
+    EXPECT_EQ(describe(Scatter(120, 4), 1), Cat("SYMBOL WIN ", Cash(120), " X 1 WAY"));
+    EXPECT_EQ(describe(Scatter(120, 5), 1), Cat("SCATTER PAYS ", Cash(120)));
+    EXPECT_EQ(describe(Scatter(60, 1), 1), Cat("SCATTER PAYS ", Cash(60)));
+    EXPECT_EQ(describe(Scatter(0, 1), 1), "");
+    acts[1].nextStageKey = "Bonus";
+    EXPECT_EQ(describe(Scatter(0, 1), 1), "FREE GAMES AWARDED!");
+    main.pickBonus = true;
+    EXPECT_EQ(describe(Scatter(0, 1), 1), "Pick Bonus Awarded!");
+    main.bonusSelect = true;
+    EXPECT_EQ(describe(Scatter(0, 1), 1), "Bonus Select Awarded!");
+    acts[1].nextStageKey.reset();
+    main.returnFromBonus = true;
+    main.winMeter = 0;
+    EXPECT_EQ(describe(Scatter(0, 1), 1), "FREE GAMES COMPLETE");
+    main.winMeter = 700;
+    EXPECT_EQ(describe(Scatter(700, 1), 1), Cat("SCATTER PAYS ", Cash(700)));
+    host::Award explicitBonus = Scatter(700, 1);
+    explicitBonus.bonusexplicit = true;
+    EXPECT_EQ(describe(explicitBonus, 1), Cat("FREE GAMES PAY ", Cash(700)));
+}
+
+}  // namespace
+}  // namespace rw::test
