@@ -447,11 +447,12 @@ DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double 
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     const std::string sprite = self.GetSymbolSpriteAtPosition(symbol, reel, segment);
+    // Past here the cell is the one the symbol is drawn at: an independent cell's display reel and segment.
     const WindowCell place = self.SymbolPositionAdjustments(reel, segment);
     StageUtility& utility = game.Utility();
     const std::optional<std::string> overlay =
-        utility.DrawReelSymbolOverLay ? utility.DrawReelSymbolOverLay(reel, segment, symbol) : std::optional<std::string>();
-    if (game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && HiddenUnderSmartMovie(self, symbol, reel)) return {};
+        utility.DrawReelSymbolOverLay ? utility.DrawReelSymbolOverLay(place.reel, place.segment, symbol) : std::optional<std::string>();
+    if (game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && HiddenUnderSmartMovie(self, symbol, place.reel)) return {};
 
     const CellPoint& cell = settings.Cell(place.reel, place.segment);
     const OldSymbolPlacement placement = self.GetOldSymbolPlacement(sprite);
