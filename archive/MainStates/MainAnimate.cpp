@@ -124,19 +124,9 @@ void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view mov
 }
 
 std::optional<std::string> GetSuperSymbolMovie(Animate& self, int reel, int segment) {
-    Game& game = self.game;
-    SuperSymbols& supers = game.Ext<SuperSymbols>();
-    // Without the super-symbol library no cell belongs to a super symbol.
-    if (!supers.FindSuperSymbolIndicator || !supers.GetSuperSymbol) return std::nullopt;
-    VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
-    const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, segment, grid, &grid.Above);
-    if (!found.reel) return std::nullopt;
-    const SuperSymbolInfo info = supers.GetSuperSymbol(*found.reel, found.segment);
-    List<SuperSymbolEntry>& entries = self.Ext<OlderAnimate>().SuperSymbolMovies[info.name];
-    for (const SuperSymbolEntry& entry : entries)
-        if (entry.reel == *found.reel && entry.segment == found.segment) return std::nullopt;
-    entries.push_back({*found.reel, found.segment, info.size});
-    return info.name;
+    auto found = CoveringSuperSymbol(self.game, reel, segment);
+    if (!found || !EnterOnce(self.Ext<OlderAnimate>().SuperSymbolMovies[found->first], found->second)) return std::nullopt;
+    return std::move(found->first);
 }
 
 bool DrawSuperSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string_view movie, SuperSize size) {
@@ -146,7 +136,7 @@ bool DrawSuperSymbolMovieAtPosition(Animate& self, int reel, int segment, std::s
 void ProcessSuperSymbols(Animate& self) {
     OlderAnimate& older = self.Ext<OlderAnimate>();
     for (const auto& [movie, entries] : older.SuperSymbolMovies)
-        for (const SuperSymbolEntry& entry : entries) {
+        for (const SuperMovieEntry& entry : entries) {
             if (older.DrawSuperSymbolMovieAtPosition(entry.reel, entry.segment, movie, entry.size)) self.Finished = false;
             self.MoviesToRewind.insert(movie);
         }

@@ -12,18 +12,12 @@
 
 namespace rw {
 
-// A winning super symbol in the animate state's record: its indicator's cell, from 1, and its size.
-struct SuperSymbolEntry {
-    int reel = 0, segment = 0;
-    SuperSize size;
-};
-
 // What only the older animate state has: `animate.Ext<OlderAnimate>()`, copied with the state into the bonus. The main
 // state's record of super symbols also serves the win cycle, which fills and empties it every frame. Its super stacks are
 // `animate.Ext<SuperStackAnimate>()`, as the stacks pack's.
 struct OlderAnimate : Extension<Animate> {
     // The movie of each winning super symbol, with the entries that show it.
-    std::map<std::string, List<SuperSymbolEntry>, std::less<>> SuperSymbolMovies;
+    std::map<std::string, List<SuperMovieEntry>, std::less<>> SuperSymbolMovies;
     // The layer "SymbolAnimation" as it was when the state started.
     std::optional<int> SavedAnimLayer;
     // This frame's reels, from 1, that no super stack covers.
