@@ -1,8 +1,9 @@
 // The older animate state. Beside the current one: its symbol movies draw on the layer "SymbolAnimation_Intro" while it
 // runs, where the layout has one, and zoomed one layer above the higher of the symbol animations and the bezel; super
 // stacks play one movie across their reels in place of those reels' cell movies, and super symbols one movie each, both
-// holding the state until they have played; a stage with a super stack is never skipped; and once a winning cell's movie
-// has played, a tumbling stage shows the cell's win-cycle movie, holding the state until that movie has played too.
+// holding the state until they have played; a stage with a super stack is never skipped, and a skipped one leaves the
+// best award's win sound playing on into the win cycle; and once a winning cell's movie has played, a tumbling stage shows
+// the cell's win-cycle movie, holding the state until that movie has played too.
 #include <optional>
 #include <string>
 
@@ -71,7 +72,7 @@ void ShowWinCycleAnimOnLastFrame(Animate& self, int reel, int segment) {
 // The reels that a super stack covers draw no cell movies, unless the main state says they do.
 bool Uncovered(Animate& self, int reel) {
     const OlderAnimate& older = self.Ext<OlderAnimate>();
-    if (OlderAnimateOf(self.game).ShowUnderSuperstack) return true;
+    if (SuperStacksOf(*self.game.MainStates.animate).ShowUnderSuperstack) return true;
     const auto found = older.uncovered.find(reel);
     return found == older.uncovered.end() || found->second;
 }
@@ -88,31 +89,9 @@ bool WinShouldZoom(Previous<&Animate::WinShouldZoom> previous, Animate& self, in
 // The super stacks first, then the cells of the reels they leave, then the super symbols.
 void ProcessAnimations(Previous<&Animate::ProcessAnimations> previous, Animate& self) {
     OlderAnimate& older = self.Ext<OlderAnimate>();
-    older.uncovered = older.ProcessSuperStacks();
+    older.uncovered = SuperStacksOf(self).ProcessSuperStacks();
     previous(self);
     older.ProcessSuperSymbols();
-}
-
-std::map<int, bool> ProcessSuperStacks(Animate& self) {
-    Game& game = self.game;
-    OlderAnimate& older = self.Ext<OlderAnimate>();
-    std::map<int, bool> uncovered;
-    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) uncovered[reel] = true;
-    const std::optional<List<SuperStack>>& stacks = game.Utility().stackMovies;
-    if (!stacks) return uncovered;
-    for (const SuperStack& stack : *stacks) {
-        for (int reel = stack.startReel; reel < stack.startReel + stack.width; ++reel) {
-            uncovered[reel] = false;
-            if (older.ShowStaticUnderSuperstack) continue;
-            for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) game.VisibleSymbolAttr->Hide(reel, segment);
-        }
-        const SuperStackMovie movie = older.GetSuperStackMovie(stack);
-        older.DrawSuperStack(stack, movie.name, movie.offset);
-        if (older.DrawSuperStackOverlay) older.DrawSuperStackOverlay(stack, movie.name);
-        self.MoviesToRewind.insert(movie.name);
-        if (!game.Stage->MovieIsDone(movie.name)) self.Finished = false;
-    }
-    return uncovered;
 }
 
 std::string ReelsMovie(const SuperStack& stack) {
@@ -126,16 +105,8 @@ SuperStackMovie GetSuperStackMovie(Animate& self, const SuperStack& stack) {
     std::string name = ReelsMovie(stack);
     if (game.Stage->MovieExists(name) || !self.CropAnimation) return {std::move(name), std::nullopt};
     SuperStackMovie cropped{Cat(stack.symbolName, "SuperStack"), std::nullopt};
-    if (self.SuperAnimationOffset) cropped.offset = self.Ext<OlderAnimate>().GetSuperStackMovieCropOffset(stack);
+    if (self.SuperAnimationOffset) cropped.offset = SuperStacksOf(self).GetSuperStackMovieCropOffset(stack);
     return cropped;
-}
-
-std::optional<double> GetSuperStackMovieCropOffset(Animate& self, const SuperStack& stack) {
-    return self.game.LYT.FindNumber(Cat("PRESENTATION.ANIMATE.SUPERSTACK_MOVIE_OFFSET.", stack.symbolName, "_", stack.width));
-}
-
-std::string GetSuperStackSound(Animate&, const SuperStack& stack) {
-    return Cat(stack.symbolName, "SuperStack");
 }
 
 void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view movie, std::optional<double> offset) {
@@ -153,19 +124,9 @@ void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view mov
 }
 
 std::optional<std::string> GetSuperSymbolMovie(Animate& self, int reel, int segment) {
-    Game& game = self.game;
-    SuperSymbols& supers = game.Ext<SuperSymbols>();
-    // Without the super-symbol library no cell belongs to a super symbol.
-    if (!supers.FindSuperSymbolIndicator || !supers.GetSuperSymbol) return std::nullopt;
-    VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
-    const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, segment, grid, &grid.Above);
-    if (!found.reel) return std::nullopt;
-    const SuperSymbolInfo info = supers.GetSuperSymbol(*found.reel, found.segment);
-    List<SuperSymbolEntry>& entries = self.Ext<OlderAnimate>().SuperSymbolMovies[info.name];
-    for (const SuperSymbolEntry& entry : entries)
-        if (entry.reel == *found.reel && entry.segment == found.segment) return std::nullopt;
-    entries.push_back({*found.reel, found.segment, info.size});
-    return info.name;
+    auto found = CoveringSuperSymbol(self.game, reel, segment);
+    if (!found || !EnterOnce(self.Ext<OlderAnimate>().SuperSymbolMovies[found->first], found->second)) return std::nullopt;
+    return std::move(found->first);
 }
 
 bool DrawSuperSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string_view movie, SuperSize size) {
@@ -175,7 +136,7 @@ bool DrawSuperSymbolMovieAtPosition(Animate& self, int reel, int segment, std::s
 void ProcessSuperSymbols(Animate& self) {
     OlderAnimate& older = self.Ext<OlderAnimate>();
     for (const auto& [movie, entries] : older.SuperSymbolMovies)
-        for (const SuperSymbolEntry& entry : entries) {
+        for (const SuperMovieEntry& entry : entries) {
             if (older.DrawSuperSymbolMovieAtPosition(entry.reel, entry.segment, movie, entry.size)) self.Finished = false;
             self.MoviesToRewind.insert(movie);
         }
@@ -183,29 +144,20 @@ void ProcessSuperSymbols(Animate& self) {
 
 // A slam stops the super stacks' sounds too; the record of super symbols ends with the state's presentation.
 std::string FinishState(Previous<&Animate::FinishState> previous, Animate& self, std::string_view next) {
-    Game& game = self.game;
     if ((self.Finished || self.Slammed) && !self.WaitForShadowState) {
-        OlderAnimate& older = self.Ext<OlderAnimate>();
-        older.SuperSymbolMovies.clear();
-        if (self.Slammed && game.Utility().stackMovies)
-            for (const SuperStack& stack : *game.Utility().stackMovies) game.Stage->StopSound(older.GetSuperStackSound(stack));
+        self.Ext<OlderAnimate>().SuperSymbolMovies.clear();
+        if (self.Slammed) StopSuperStackSounds(self);
     }
     return previous(self, next);
 }
 
-void ReadLayout(Animate& self) {
-    const Tree& lyt = self.game.LYT;
-    OlderAnimate& older = self.Ext<OlderAnimate>();
-    older.ShowUnderSuperstack = lyt.IsSet("PRESENTATION.ANIMATE.SHOW_UNDER_SUPERSTACK");
-    older.ShowStaticUnderSuperstack = lyt.IsSet("PRESENTATION.ANIMATE.SHOW_STATIC_UNDER_SUPERSTACK");
-}
-
 void Load(Game& game) {
     Animate& animate = *game.MainStates.animate;
-    ReadLayout(animate);
+    LoadSuperStackSwitches(animate);
     animate.OnStateStart.Wrap(OnStateStart);
     animate.OnStateEnd.Wrap(OnStateEnd);
     animate.CheckForSkip = CheckForSkip;
+    animate.SkipStopsWinSound = false;
     animate.ShouldShowWinCycleAnimOnLastFrame = ShouldShowWinCycleAnimOnLastFrame;
     animate.ShowWinCycleAnimOnLastFrame = ShowWinCycleAnimOnLastFrame;
     animate.IsAnimatedWin.Wrap(IsAnimatedWin);
@@ -217,11 +169,12 @@ void Load(Game& game) {
     older.GetSuperSymbolMovie = GetSuperSymbolMovie;
     older.DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
     older.ProcessSuperSymbols = ProcessSuperSymbols;
-    older.ProcessSuperStacks = ProcessSuperStacks;
-    older.GetSuperStackSound = GetSuperStackSound;
-    older.GetSuperStackMovie = GetSuperStackMovie;
-    older.GetSuperStackMovieCropOffset = GetSuperStackMovieCropOffset;
-    older.DrawSuperStack = DrawSuperStack;
+    SuperStackAnimate& stacks = SuperStacksOf(animate);
+    stacks.ProcessSuperStacks = ProcessSuperStacks;
+    stacks.GetSuperStackSound = GetSuperStackSound;
+    stacks.GetSuperStackMovie = GetSuperStackMovie;
+    stacks.GetSuperStackMovieCropOffset = GetSuperStackMovieCropOffset;
+    stacks.DrawSuperStack = DrawSuperStack;
 }
 
 const Module module{"MainStates/MainAnimate", Load};

@@ -2,8 +2,8 @@
 // shown and the roll-up is over: to the explode state after a tumbling act that leads to no other stage, else where the
 // act's finish leads. A tumbling stage passes over awards without a win, keeps its winning symbols hidden from award to
 // award and plays the highest win's loop sound; its messages swap on its last act only. An award's movies are rewound at
-// the next award only where the layout says "FALSE" of continuous animation, and a layout without a cycle length changes
-// award every frame. The drawing's differences are in MainWinCycleDrawing.cpp.
+// the next award only where the layout says "FALSE" of continuous animation, a layout without a cycle length changes award
+// every frame, and no win banner is set. The drawing's differences are in MainWinCycleDrawing.cpp.
 #include "archive/MainStates/OlderAnimate.h"
 #include "archive/MainStates/OlderWinCycle.h"
 #include "common/Game.h"
@@ -125,6 +125,8 @@ void Load(Game& game) {
     winCycle.Ext<WinCycleExit>().NextState = NextState;
     winCycle.OnStateStart.Wrap(OnStateStart);
     winCycle.ShouldSwapLeftMessage = ShouldSwapLeftMessage;
+    // No win banner of its own: the banners go on cycling, and a layer that wants one gives it.
+    winCycle.CycleWinBanner = {};
     CycleAward& cycle = *winCycle.CycleAward;
     cycle.ShowSymbols = ShowSymbols;
     cycle.GetNextAward.Wrap(GetNextAward);

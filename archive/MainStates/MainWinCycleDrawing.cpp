@@ -102,7 +102,7 @@ void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Aw
     OlderWinCycle& older = self.Ext<OlderWinCycle>();
     const bool hide = game.MainStates.winCycle->HideStatics;
     for (const auto& [movie, entries] : std::exchange(record.SuperSymbolMovies, {}))
-        for (const SuperSymbolEntry& entry : entries) {
+        for (const SuperMovieEntry& entry : entries) {
             older.DrawSuperSymbolMovieAtPosition(entry.reel, entry.segment, Cat(movie, older.SuperSymbolExtension), entry.size);
             if (!hide) continue;
             if (!game.HiddenSSTable.empty()) game.HiddenSSTable[entry.reel][entry.segment] = true;

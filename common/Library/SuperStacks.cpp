@@ -6,6 +6,8 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/Platform.h"
 
 namespace rw {
@@ -59,6 +61,55 @@ bool DrawCroppedStackMovie(Game& game, const SuperStack& stack, std::string_view
 
 SuperStackDrawing& SuperStackDrawingOf(Game& game) {
     return game.Symbol->Ext<SuperStackDrawing>();
+}
+
+SuperStackAnimate& SuperStacksOf(Animate& animate) {
+    return animate.Ext<SuperStackAnimate>();
+}
+
+std::optional<double> GetSuperStackMovieCropOffset(Animate& self, const SuperStack& stack) {
+    return self.game.LYT.FindNumber(Cat("PRESENTATION.ANIMATE.SUPERSTACK_MOVIE_OFFSET.", stack.symbolName, "_", stack.width));
+}
+
+std::string GetSuperStackSound(Animate&, const SuperStack& stack) {
+    return Cat(stack.symbolName, "SuperStack");
+}
+
+std::map<int, bool> ProcessSuperStacks(Animate& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    SuperStackAnimate& stacks = SuperStacksOf(self);
+    std::map<int, bool> uncovered;
+    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) uncovered[reel] = true;
+    if (!utility.stackMovies) return uncovered;
+    Surface& owner = SymbolSurface(game);
+    for (const SuperStack& stack : *utility.stackMovies) {
+        if (stack.width <= 0) continue;
+        for (int reel = stack.startReel; reel < stack.startReel + stack.width; ++reel) {
+            uncovered[reel] = false;
+            if (stacks.ShowStaticUnderSuperstack) continue;
+            for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) game.VisibleSymbolAttr->Hide(reel, segment);
+        }
+        const SuperStackMovie movie = stacks.GetSuperStackMovie(stack);
+        stacks.DrawSuperStack(stack, movie.name, movie.offset);
+        if (stacks.DrawSuperStackOverlay) stacks.DrawSuperStackOverlay(stack, movie.name);
+        self.MoviesToRewind.insert(movie.name);
+        if (owner.MovieExists(movie.name) && !owner.MovieIsDone(movie.name)) self.Finished = false;
+    }
+    return uncovered;
+}
+
+void LoadSuperStackSwitches(Animate& self) {
+    const Tree& lyt = self.game.LYT;
+    SuperStackAnimate& stacks = SuperStacksOf(self);
+    stacks.ShowUnderSuperstack = lyt.IsSet("PRESENTATION.ANIMATE.SHOW_UNDER_SUPERSTACK");
+    stacks.ShowStaticUnderSuperstack = lyt.IsSet("PRESENTATION.ANIMATE.SHOW_STATIC_UNDER_SUPERSTACK");
+}
+
+void StopSuperStackSounds(Animate& self) {
+    Game& game = self.game;
+    if (!game.Utility().stackMovies) return;
+    for (const SuperStack& stack : *game.Utility().stackMovies) game.Stage->StopSound(SuperStacksOf(self).GetSuperStackSound(stack));
 }
 
 }  // namespace rw

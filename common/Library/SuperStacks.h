@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/Library/Symbol.h"
+#include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
 
 // Super stacks: one movie over a run of reels that one symbol covers whole, drawn through two members of `Symbol`.
@@ -41,5 +43,38 @@ int SuperStackLayer(Game& game, std::optional<int> layer, int zoomLift);
 // a frame is drawn as it is, never divided by.
 bool DrawSuperStackMovie(Game& game, const SuperStack& stack, std::string_view movie, int layer, double scaleX, double scaleY, double addX,
                          double addY, const Tint& color, Point padding = {});
+
+// What super stacks add to an animate state: `animate.Ext<SuperStackAnimate>()`, copied with the state into the bonus.
+struct SuperStackAnimate : Extension<Animate> {
+    // PRESENTATION.ANIMATE SHOW_UNDER_SUPERSTACK: cells' win movies play on covered reels as well (read from the main state).
+    bool ShowUnderSuperstack = false;
+    // PRESENTATION.ANIMATE SHOW_STATIC_UNDER_SUPERSTACK: the resting symbols stay under a superstack.
+    bool ShowStaticUnderSuperstack = false;
+
+    HOOK(GetSuperStackMovie, SuperStackMovie(const SuperStack& stack));
+    // SUPERSTACK_MOVIE_OFFSET "<symbol>_<width>", none when the key is absent.
+    HOOK(GetSuperStackMovieCropOffset, std::optional<double>(const SuperStack& stack));
+    HOOK(GetSuperStackSound, std::string(const SuperStack& stack));
+    HOOK(DrawSuperStack, void(const SuperStack& stack, std::string_view movie, std::optional<double> offset));
+    // Given by later layers: the scales by which an uncropped stack movie is drawn, beyond the zoom's; 1 by 1 without one.
+    HOOK(GetUncroppedStackScale, Point(const SuperStack& stack));
+    // Given by later layers: whether a stack's movie is cut while the layout crops; every one is without it.
+    HOOK(StackIsCropped, bool(const SuperStack& stack));
+    // Draws every stack; per reel from 1, true when no stack covers it.
+    HOOK(ProcessSuperStacks, std::map<int, bool>());
+    // Given by later layers: called after each stack is drawn.
+    HOOK(DrawSuperStackOverlay, void(const SuperStack& stack, std::string_view movie));
+    HOOK(LoadLayoutSettings, void());
+};
+SuperStackAnimate& SuperStacksOf(Animate& animate);
+
+// The members that every base and pack of super stacks gives alike: the crop offset from the layout, the stack's sound, the
+// pass that draws the stage's stacks (hiding what they cover, holding the state while a movie plays; a stack of no width
+// covers nothing and is drawn by whoever records it), the layout's two switches, and the slam's silencing of the stacks.
+std::optional<double> GetSuperStackMovieCropOffset(Animate& self, const SuperStack& stack);
+std::string GetSuperStackSound(Animate& self, const SuperStack& stack);
+std::map<int, bool> ProcessSuperStacks(Animate& self);
+void LoadSuperStackSwitches(Animate& self);
+void StopSuperStackSounds(Animate& self);
 
 }  // namespace rw

@@ -7,6 +7,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
+#include "common/StageUtility.h"
 
 namespace rw {
 
@@ -58,6 +59,23 @@ void GiveSuperDrawing(Symbol& symbol) {
     SuperDraw& super = symbol.Ext<SuperDraw>();
     super.Draw = DrawSuper;
     super.Animate = AnimateSuper;
+}
+
+std::optional<std::pair<std::string, SuperMovieEntry>> CoveringSuperSymbol(Game& game, int reel, int row) {
+    SuperSymbols& supers = game.Ext<SuperSymbols>();
+    if (!supers.FindSuperSymbolIndicator || !supers.GetSuperSymbol) return std::nullopt;
+    VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
+    const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, row, grid, &grid.Above);
+    if (!found.reel) return std::nullopt;
+    SuperSymbolInfo info = supers.GetSuperSymbol(*found.reel, found.segment);
+    return std::pair{std::move(info.name), SuperMovieEntry{*found.reel, found.segment, info.size}};
+}
+
+bool EnterOnce(List<SuperMovieEntry>& entries, const SuperMovieEntry& entry) {
+    for (const SuperMovieEntry& entered : entries)
+        if (entered.reel == entry.reel && entered.segment == entry.segment) return false;
+    entries.push_back(entry);
+    return true;
 }
 
 }  // namespace rw

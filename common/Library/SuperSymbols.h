@@ -178,4 +178,15 @@ struct SuperDraw : Extension<struct Symbol> {
 // Gives `Super` of the symbol drawer the library's bodies, which draw through the helpers above.
 void GiveSuperDrawing(struct Symbol& symbol);
 
+// One super symbol in a win presentation's record: its indicator (segment negative for Above) and size.
+struct SuperMovieEntry {
+    int reel = 1, segment = 1;
+    SuperSize size;
+};
+// The super symbol that covers a cell of the stage's visible symbols, as a win presentation's record enters it: its art and
+// its entry; none for a cell of none, or without the super-symbol library.
+std::optional<std::pair<std::string, SuperMovieEntry>> CoveringSuperSymbol(Game& game, int reel, int row);
+// Enters a super symbol in its art's list once: false where it stands there already.
+bool EnterOnce(List<SuperMovieEntry>& entries, const SuperMovieEntry& entry);
+
 }  // namespace rw

@@ -43,6 +43,8 @@ struct Animate : Kind<Animate, State> {
     // The centre of the reel area, found once.
     std::optional<host::Point> centerPoint;
     Size Sheen{512, 512};
+    // A skipped presentation stops the best award's win sound; a base whose win sound plays on into the win cycle says not.
+    bool SkipStopsWinSound = true;
     // An award of the act covers every reel.
     bool FiveOfAKind = false;
     std::optional<double> zoomScale;

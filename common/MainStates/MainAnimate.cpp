@@ -147,7 +147,8 @@ void OnStateStart(Animate& self, State*) {
     ForEachCell(game.Utility().SymbolAttr(), [&](int, int, const SymbolCell& cell) { anyAnimated = anyAnimated || cell.animatedWin; });
     if (self.CheckForSkip() && !anyAnimated) {
         self.Finished = true;
-        if (utility.highestWin) game.Stage->StopSound(utility.parseAwards->GetWinSoundForSymbolType(*utility.highestWin));
+        if (self.SkipStopsWinSound && utility.highestWin)
+            game.Stage->StopSound(utility.parseAwards->GetWinSoundForSymbolType(*utility.highestWin));
     }
     if (game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.USE_LONGEST_MOVIE"))
         self.ScaleDuration = SymbolSurface(game).GetMovieDuration(self.GetLongestMovie());

@@ -55,29 +55,6 @@ const SuperStack* StackOfSymbol(Game& game, int symbol);
 // The stage's stack records; an Error where the stage shows no stacks.
 List<SuperStack>& StackMoviesOf(StageUtility& utility);
 
-// The pack's members of the animate states.
-struct SuperStackAnimate : Extension<Animate> {
-    // PRESENTATION.ANIMATE SHOW_UNDER_SUPERSTACK: cells' win movies play on covered reels as well.
-    bool ShowUnderSuperstack = false;
-    // PRESENTATION.ANIMATE SHOW_STATIC_UNDER_SUPERSTACK: the resting symbols stay under a superstack.
-    bool ShowStaticUnderSuperstack = false;
-
-    HOOK(GetSuperStackMovie, SuperStackMovie(const SuperStack& stack));
-    // SUPERSTACK_MOVIE_OFFSET "<symbol>_<width>", none when the key is absent.
-    HOOK(GetSuperStackMovieCropOffset, std::optional<double>(const SuperStack& stack));
-    HOOK(GetSuperStackSound, std::string(const SuperStack& stack));
-    HOOK(DrawSuperStack, void(const SuperStack& stack, std::string_view movie, std::optional<double> offset));
-    // Given by later layers: the scales by which an uncropped stack movie is drawn, beyond the zoom's; 1 by 1 without one.
-    HOOK(GetUncroppedStackScale, Point(const SuperStack& stack));
-    // Given by later layers: whether a stack's movie is cut while the layout crops; every one is without it.
-    HOOK(StackIsCropped, bool(const SuperStack& stack));
-    // Draws every stack; per reel from 1, true when no stack covers it.
-    HOOK(ProcessSuperStacks, std::map<int, bool>());
-    // Given by later layers: called after each stack is drawn.
-    HOOK(DrawSuperStackOverlay, void(const SuperStack& stack, std::string_view movie));
-    HOOK(LoadLayoutSettings, void());
-};
-SuperStackAnimate& SuperStacksOf(Animate& animate);
 // The animate zoom as it stands for a stack's movie: the scale that the movie is drawn with and the shift of the stack's first
 // cell at that scale; 1 by 1 and no shift while the layout's zoom is off.
 struct StackZoom {

@@ -107,12 +107,6 @@ struct SuperSymbolCell {
     std::optional<int> evalIndex;
 };
 
-// One super symbol in the win presentation: its indicator (segment negative for Above) and size.
-struct SuperMovieEntry {
-    int reel = 1, segment = 1;
-    SuperSize size;
-};
-
 // What the animate state adds: `animate.Ext<SuperAnimate>()` of the main animate state, whose registry the win cycles share.
 struct SuperAnimate : Extension<Animate> {
     // Art name -> the super symbols that play it.

@@ -41,14 +41,6 @@ SuperStackMovie GetSuperStackMovie(Animate& self, const SuperStack& stack) {
     return movie;
 }
 
-std::optional<double> GetSuperStackMovieCropOffset(Animate& self, const SuperStack& stack) {
-    return self.game.LYT.FindNumber(Cat("PRESENTATION.ANIMATE.SUPERSTACK_MOVIE_OFFSET.", stack.symbolName, "_", stack.width));
-}
-
-std::string GetSuperStackSound(Animate&, const SuperStack& stack) {
-    return Cat(stack.symbolName, "SuperStack");
-}
-
 void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view movie, std::optional<double> offset) {
     Game& game = self.game;
     const auto [scale, shift] = ZoomOfStack(self, stack, movie);
@@ -61,31 +53,6 @@ void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view mov
     }
     const double fromCentre = self.SuperAnimationOffset ? offset.value_or(0) : 0;
     drawing.AnimateCroppedSuperStack(stack, movie, std::nullopt, fromCentre, scale.x, scale.y, shift.x, shift.y);
-}
-
-// Tall stacks have no width: a game that records them draws them itself.
-std::map<int, bool> ProcessSuperStacks(Animate& self) {
-    Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    SuperStackAnimate& stacks = SuperStacksOf(self);
-    std::map<int, bool> uncovered;
-    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) uncovered[reel] = true;
-    if (!utility.stackMovies) return uncovered;
-    Surface& owner = SymbolSurface(game);
-    for (const SuperStack& stack : *utility.stackMovies) {
-        if (stack.width <= 0) continue;
-        for (int reel = stack.startReel; reel < stack.startReel + stack.width; ++reel) {
-            uncovered[reel] = false;
-            if (stacks.ShowStaticUnderSuperstack) continue;
-            for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) game.VisibleSymbolAttr->Hide(reel, segment);
-        }
-        const SuperStackMovie movie = stacks.GetSuperStackMovie(stack);
-        stacks.DrawSuperStack(stack, movie.name, movie.offset);
-        if (stacks.DrawSuperStackOverlay) stacks.DrawSuperStackOverlay(stack, movie.name);
-        self.MoviesToRewind.insert(movie.name);
-        if (owner.MovieExists(movie.name) && !owner.MovieIsDone(movie.name)) self.Finished = false;
-    }
-    return uncovered;
 }
 
 void ProcessAnimations(Animate& self) {
@@ -119,17 +86,8 @@ bool CheckForSkip(Previous<&Animate::CheckForSkip> previous, Animate& self) {
 }
 
 std::string FinishState(Previous<&Animate::FinishState> previous, Animate& self, std::string_view next) {
-    Game& game = self.game;
-    if (self.Slammed && game.Utility().stackMovies)
-        for (const SuperStack& stack : *game.Utility().stackMovies) game.Stage->StopSound(SuperStacksOf(self).GetSuperStackSound(stack));
+    if (self.Slammed) StopSuperStackSounds(self);
     return previous(self, next);
-}
-
-void LoadLayoutSettings(Animate& self) {
-    const Tree& lyt = self.game.LYT;
-    SuperStackAnimate& stacks = SuperStacksOf(self);
-    stacks.ShowUnderSuperstack = lyt.IsSet("PRESENTATION.ANIMATE.SHOW_UNDER_SUPERSTACK");
-    stacks.ShowStaticUnderSuperstack = lyt.IsSet("PRESENTATION.ANIMATE.SHOW_STATIC_UNDER_SUPERSTACK");
 }
 
 void ReadLayout(Game& game, const EventArgs&) {
@@ -145,7 +103,7 @@ void Load(Game& game) {
     stacks.GetSuperStackSound = GetSuperStackSound;
     stacks.DrawSuperStack = DrawSuperStack;
     stacks.ProcessSuperStacks = ProcessSuperStacks;
-    stacks.LoadLayoutSettings = LoadLayoutSettings;
+    stacks.LoadLayoutSettings = LoadSuperStackSwitches;
     animate.ProcessAnimations = ProcessAnimations;
     animate.OnStateStart.Wrap(OnStateStart);
     animate.CheckForSkip.Wrap(CheckForSkip);
@@ -190,10 +148,6 @@ StackZoom ZoomOfStack(Animate& self, const SuperStack& stack, std::string_view m
     zoom.scale = self.GetScale(movie);
     zoom.shift = self.GetOffset(stack.startReel, 1, zoom.scale.x, zoom.scale.y);
     return zoom;
-}
-
-SuperStackAnimate& SuperStacksOf(Animate& animate) {
-    return animate.Ext<SuperStackAnimate>();
 }
 
 }  // namespace rw

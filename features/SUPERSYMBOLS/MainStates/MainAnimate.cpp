@@ -38,17 +38,9 @@ bool Singles(Game& game) {
 }
 
 std::optional<std::string> GetSuperSymbolMovie(Animate& self, int reel, int row) {
-    Game& game = self.game;
-    SuperSymbols& supers = Supers(game);
-    VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
-    const IndicatorCell found = supers.FindSuperSymbolIndicator(reel, row, grid, &grid.Above);
-    if (!found.reel) return std::nullopt;
-    const SuperSymbolInfo info = supers.GetSuperSymbol(*found.reel, found.segment);
-    List<SuperMovieEntry>& entries = self.Ext<SuperAnimate>().EntriesOf(info.name);
-    for (const SuperMovieEntry& entry : entries)
-        if (entry.reel == *found.reel && entry.segment == found.segment) return std::nullopt;
-    entries.push_back({*found.reel, found.segment, info.size});
-    return info.name;
+    auto found = CoveringSuperSymbol(self.game, reel, row);
+    if (!found || !EnterOnce(self.Ext<SuperAnimate>().EntriesOf(found->first), found->second)) return std::nullopt;
+    return std::move(found->first);
 }
 
 void BreakUp(Animate& self) {

@@ -70,6 +70,16 @@ TEST_F(ArchivedAnimate, ARecordedSuperStackKeepsTheStateFromSkippingItsDrawing) 
     }
 }
 
+// With nothing to animate the state leaves at once, the best award's win sound playing on into the win cycle.
+TEST_F(ArchivedAnimate, ASkippedStateLeavesTheWinSoundPlaying) {
+    utility.highestWin = 1;
+    const std::string sound = Cat(game.Stage->GetSymbolName(1), "Win");
+    Enter(TheState(), 0);
+    EXPECT_LE(FramesUntilItLeaves(), 1);
+    EXPECT_EQ(Current(), "winCycle");
+    EXPECT_THAT(testHost.log.Starting(Cat("Main.StopSound ", sound)), testing::IsEmpty());
+}
+
 TEST_F(ArchivedAnimate, OnATumblingStageTheWinCycleMovieFollowsTheSymbolsAndHoldsTheStateUntilItHasPlayed) {
     testHost.main.movies = {"M1", "M1Loop", "M1WinCycle"};
     Animated(1, 1);

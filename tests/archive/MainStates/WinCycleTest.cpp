@@ -4,6 +4,7 @@
 
 #include "archive/MainStates/OlderAnimate.h"
 #include "archive/MainStates/OlderWinCycle.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Events.h"
 #include "core/Error.h"
 #include "tests/archive/WinStates.h"
@@ -148,6 +149,14 @@ TEST_F(ArchivedWinCycle, AnAwardsMoviesAreRewoundAtTheNextOnlyWhereTheLayoutSays
         Frame(2.1);
         EXPECT_EQ(testHost.log.Starting("Main.RewindMovie M1WinCycle").size(), rewinds ? 2u : 0u);
     }
+}
+
+// The banners keep cycling through the win cycle: the older one sets no win banner at its start or at an award change.
+TEST_F(ArchivedWinCycle, SetsNoWinBanner) {
+    game.BannerManager->SetWinBanner = [](BannerManager& self, const Award*) { self.game.Print("SetWinBanner"); };
+    Enter(TheState(), 0);
+    AwardsShown({2.1, 4.2, 6.3});
+    EXPECT_THAT(Printed("SetWinBanner"), IsEmpty());
 }
 
 TEST_F(ArchivedWinCycle, ALayoutWithoutACycleLengthChangesAwardEveryFrame) {
