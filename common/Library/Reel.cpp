@@ -307,10 +307,10 @@ ColumnShared CellShared(Reel& self, int reel) {
 
 // Whether the reel's window and static layer come from the library's getters, unwatched: a column may then keep them.
 bool KeepsWindow(const Reel& self) {
-    return self.GetYWindow.Is(GetYWindow) && !self.GetYWindow.probe;
+    return self.GetYWindow.IsPlain(GetYWindow);
 }
 bool KeepsStaticLayer(const Reel& self) {
-    return self.StaticSymbolLayer.Is(StaticSymbolLayer) && !self.StaticSymbolLayer.probe;
+    return self.StaticSymbolLayer.IsPlain(StaticSymbolLayer);
 }
 
 // A kept column, asked at once but for what only its cells that show need, which its first such cell asks; `straight`
@@ -447,11 +447,12 @@ DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double 
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     const std::string sprite = self.GetSymbolSpriteAtPosition(symbol, reel, segment);
+    // Past here the cell is the one the symbol is drawn at: an independent cell's display reel and segment.
     const WindowCell place = self.SymbolPositionAdjustments(reel, segment);
     StageUtility& utility = game.Utility();
     const std::optional<std::string> overlay =
-        utility.DrawReelSymbolOverLay ? utility.DrawReelSymbolOverLay(reel, segment, symbol) : std::optional<std::string>();
-    if (game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && HiddenUnderSmartMovie(self, symbol, reel)) return {};
+        utility.DrawReelSymbolOverLay ? utility.DrawReelSymbolOverLay(place.reel, place.segment, symbol) : std::optional<std::string>();
+    if (game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && HiddenUnderSmartMovie(self, symbol, place.reel)) return {};
 
     const CellPoint& cell = settings.Cell(place.reel, place.segment);
     const OldSymbolPlacement placement = self.GetOldSymbolPlacement(sprite);
@@ -889,7 +890,7 @@ bool ColumnCells::MoveTo(int reelNumber) {
     reelNumber_ = reelNumber;
     column.reel = reelNumber;
     // A layer's surface may follow the reel: the new reel's first shown cell asks it again.
-    if (!reel_.GetSymbolSurface.Is(GetSymbolSurface) || reel_.GetSymbolSurface.probe) column.surface = nullptr;
+    if (!reel_.GetSymbolSurface.IsPlain(GetSymbolSurface)) column.surface = nullptr;
     // The window and the record and zoom are the reel's own; the hooks of the reel before may have written the offsets in
     // place.
     if (column.window) column.window = WindowOf(*column.settings, reelNumber, *column.kept);
@@ -1064,25 +1065,24 @@ bool RowsAboveReach::MayReach(int reelNumber, const Column& above) const {
 }
 
 bool IsStandardDrawer(const AnyHook& drawer) {
-    return drawer.Is(DrawSymbolStandard) && !drawer.probe;
+    return drawer.IsPlain(DrawSymbolStandard);
 }
 
 bool NamesSmartMoviesAsLibrary(const SmartAnimation& smart) {
-    const auto own = [](const AnyHook& hook, auto* body) { return hook.Is(body) && !hook.probe; };
-    return !smart.OnFirstCall && own(smart.exec, DrawSmartAnimation) && own(smart.CustomCheck, CustomCheck) &&
-           own(smart.GetSmartIntroMovie, GetSmartIntroMovie) && own(smart.GetSmartLoopMovie, GetSmartLoopMovie);
+    return !smart.OnFirstCall && smart.exec.IsPlain(DrawSmartAnimation) && smart.CustomCheck.IsPlain(CustomCheck) &&
+           smart.GetSmartIntroMovie.IsPlain(GetSmartIntroMovie) && smart.GetSmartLoopMovie.IsPlain(GetSmartLoopMovie);
 }
 
 bool GetsRecordsFromSpinnerState(const Reel& reel) {
-    return reel.GetReelRecord.Is(GetReelRecord) && !reel.GetReelRecord.probe;
+    return reel.GetReelRecord.IsPlain(GetReelRecord);
 }
 
 bool DrawsStandardReels(const Reel& reel) {
-    return reel.Draw.Is(Draw) && !reel.Draw.probe;
+    return reel.Draw.IsPlain(Draw);
 }
 
 bool AsksLayoutForOversizedBelow(const Reel& reel) {
-    return reel.ShouldDrawOversizedBelow.Is(ShouldDrawOversizedBelow) && !reel.ShouldDrawOversizedBelow.probe;
+    return reel.ShouldDrawOversizedBelow.IsPlain(ShouldDrawOversizedBelow);
 }
 
 void DrawReel(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells) {

@@ -81,6 +81,32 @@ TEST_F(ArchiveDraw, AnIndependentCellIsDrawnAtItsDisplayCellCutToItsIndependentR
     EXPECT_EQ(reel.GetYWindow(3).top, Cell(3, 2).y);
 }
 
+// The older drawer asks the overlay and the smart reel of the display cell that it draws an independent cell at.
+TEST_F(ArchiveDraw, TheOlderDrawerAsksAboutTheDisplayCellOfAnIndependentCell) {
+    game.STAGE_INIT_FLAGS.reset();
+    reel.SymbolPositionAdjustments = [](Reel&, int reelNumber, int segment) {
+        return reelNumber == 7 ? WindowCell{2, 3, 2} : WindowCell{1, reelNumber, segment};
+    };
+    game.Utility().DrawReelSymbolOverLay = [](StageUtility& self, int reelNumber, int segment, int) -> std::optional<std::string> {
+        self.game.Print("overlay {} {}", reelNumber, segment);
+        return {};
+    };
+    Configure();
+    reel.DrawSymbol(2, 7, 1, 0, 0, 0, false);
+    EXPECT_THAT(testHost.printed, testing::ElementsAre("overlay 3 2"));
+
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS", true);
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "_Intro");
+    testHost.main.movies.insert("B1_Intro3");
+    testHost.attributes[1] = "Bonus";
+    game.SpinnerState.Grow(3);
+    for (int number = 1; number <= 3; ++number)
+        game.SpinnerState[number] = game.Make<SpinRecord>(), game.SpinnerState[number]->reelIndex = number;
+    game.SpinnerState[3]->smartReel = true;
+    reel.DrawSymbol(1, 7, 1, 0, 0, 0, false);
+    EXPECT_TRUE(Logged("Main.DrawSprite B1").empty()) << "display reel 3 is the smart one";
+}
+
 TEST_F(ArchiveDraw, GetterChoicesSuperSymbolSupportFirstThenAGamesOwnSourceSizes) {
     settings.Keys.Set("ABCDImageWidth", 500);
     Configure();
