@@ -75,8 +75,9 @@ void SpinBegin(Spin& self) {
     StageUtility& utility = game.Utility();
     const Grid<bool>* const pops = utility.tumbling && utility.CurrentAct > 1 ? MainSpin(game).Ext<OlderSpin>().PreviousPops() : nullptr;
     (*utility.ReelSpinner->Start)(pops);
-    // The fade keeps the name of the sound that it began with, and sets the volume it reaches, 0, without stopping it.
-    FadeSpinSound(self, {.captureSound = true, .stopWhenSilent = false});
+    // The fade keeps the name of the act's sound, chosen before the reels start, so that a spin started before it is over
+    // keeps its own; it sets the volume it reaches, 0, without stopping the sound.
+    FadeSpinSound(self, {.captureSound = true, .stopWhenSilent = false, .sound = self.Ext<SpinSound>().SpinSoundName});
     utility.ClearAnimateMatrix();
 }
 

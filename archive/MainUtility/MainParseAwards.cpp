@@ -1,12 +1,15 @@
 // The older award parsing: the step itself shows the lines and the total for the animate and preShow states, so the
 // preparations show nothing; a tumbling stage always animates; the preShow needs only its layout switch; continuous
-// animation is a scene switch of the win cycle, off in tumbling stages; the animate preparation runs the stack check; a win
-// sound is a symbol's or its super stack's, with no split variants.
+// animation is a scene switch of the win cycle, off in tumbling stages; the animate preparation runs the stack check and
+// registers the super symbols of the winning cells; a win sound is a symbol's, a super symbol's or its super stack's, with no
+// split variants.
 #include "common/MainUtility/MainParseAwards.h"
 
+#include "archive/MainStates/OlderAnimate.h"
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperSymbols.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 
@@ -29,6 +32,36 @@ void HandleAnimate(ParseAwards& self, Awards& awards) {
     Game& game = self.game;
     MarkWinningCells(self, awards);
     if (game.Utility().stackMovies && game.MainUtility->StackCheck) game.MainUtility->StackCheck();
+}
+
+// The animate state's record of super symbols and stacks, which both stages share; none before that state loads.
+OlderAnimate* Older(Game& game) {
+    return game.MainStates.animate ? &OlderAnimateOf(game) : nullptr;
+}
+
+// A cell without a movie of its own may start a super symbol, which then animates once, from its first cell.
+std::optional<std::string> GetMovieForCell(Previous<&ParseAwards::GetMovieForCell> previous, ParseAwards& self, int reel, int segment) {
+    if (std::optional<std::string> movie = previous(self, reel, segment)) return movie;
+    OlderAnimate* const older = Older(self.game);
+    return older && older->GetSuperSymbolMovie ? older->GetSuperSymbolMovie(reel, segment) : std::nullopt;
+}
+
+// The first award's cells that a super symbol covers sound as that super symbol's symbol.
+void GetAudioControlInvolved(Previous<&ParseAwards::GetAudioControlInvolved> previous, ParseAwards& self, Awards& awards) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    SuperSymbols& supers = game.Ext<SuperSymbols>();
+    if (utility.CurrentAward != 1 || !supers.FindSuperSymbolIndicator || !supers.GetSuperSymbol) return previous(self, awards);
+    if (!self.winSymbols) self.winSymbols.emplace();
+    VisibleSymbolGrid& grid = utility.VisibleSymbols;
+    for (const host::Cell& cell : awards[1].involved) {
+        const IndicatorCell found = supers.FindSuperSymbolIndicator(cell.reel + 1, cell.segment + 1, grid, &grid.Above);
+        const int* const shown = FindCell(grid, cell.reel + 1, cell.segment + 1);
+        if (found.reel)
+            self.winSymbols->insert(game.Stage->GetSymbolName(supers.GetSuperSymbol(*found.reel, found.segment).symbol));
+        else if (shown)
+            self.winSymbols->insert(game.Stage->GetSymbolName(*shown));
+    }
 }
 
 bool ShouldGoToAnimate(Previous<&ParseAwards::ShouldGoToAnimate> previous, ParseAwards& self, Awards& awards) {
@@ -54,7 +87,9 @@ std::string GetWinSoundForSymbolType(ParseAwards& self, int symbol) {
         const std::string basic = stage.GetSymbolName(stage.GetBasicSymbolType(symbol));
         for (const SuperStack& stack : *stacks) {
             if (stack.symbolName != name && stack.symbolName != basic) continue;
-            const std::string sound = Cat(stack.symbolName, "SuperStack");
+            OlderAnimate* const older = Older(game);
+            const std::string sound =
+                older && older->GetSuperStackSound ? older->GetSuperStackSound(stack) : Cat(stack.symbolName, "SuperStack");
             if (stage.IsSoundPlaying(sound)) break;
             self.stackSound = true;
             return sound;
@@ -70,6 +105,8 @@ void Load(Game& game) {
     parse.HandlePreShow = [](ParseAwards& self, Awards& awards) {
         if (self.ShouldDoContinuousAnimation()) self.HandleAnimate(awards);
     };
+    parse.GetMovieForCell.Wrap(GetMovieForCell);
+    parse.GetAudioControlInvolved.Wrap(GetAudioControlInvolved);
     parse.ShouldGoToAnimate.Wrap(ShouldGoToAnimate);
     parse.ShouldGoToPreShow = ShouldGoToPreShow;
     parse.ShouldDoContinuousAnimation = ShouldDoContinuousAnimation;

@@ -79,7 +79,8 @@ Ref<SpecialFunction> AddSpinSoundFade(Game& game, double start, double length, c
     fade->stage = game.StageName();
     fade->start = start;
     fade->length = length;
-    fade->captureSound = rule.captureSound;
+    fade->captureSound = rule.captureSound || rule.sound;
+    if (rule.sound) fade->captured = rule.sound;
     fade->stopWhenSilent = rule.stopWhenSilent;
     fade->func = FadeStep;
     game.specialFunction->AddSpecialFunction(fade);

@@ -55,7 +55,6 @@ namespace {
 constexpr double CountdownThreshold = 1000;
 constexpr double ErrorThreshold = 1;
 
-// Shows the text once the wait has lasted `lower` seconds, blinking off every third second, and gives up after `upper`.
 std::string TimedMessage(Wait& self, std::string_view text, bool blinking, double lower, double upper) {
     Game& game = self.game;
     const double elapsed = game.StateTime();
@@ -96,14 +95,14 @@ std::string Choose(Wait& self) {
             game.SERVER_ERROR_MESSAGE.reset();
             return "idle";
         }
-        if (error == "RELEASE MODE ERROR. IGNORE") return TimedMessage(self, "", false, 0, -1);
-        if (error) return TimedMessage(self, std::string(*error), true, ErrorThreshold, self.MaxErrorMsgTime);
+        if (error == "RELEASE MODE ERROR. IGNORE") return self.ShowTimedMessage("", true, 0, -1);
+        if (error) return self.ShowTimedMessage(std::string(*error), true, ErrorThreshold, self.MaxErrorMsgTime);
         if (game.GameResults.contains(game.StageName())) return AcceptAnswer(self);
         return "idle";
     }
     if (!game.SPIN_RESPONSE_RECEIVED) {
         const int remaining = static_cast<int>(self.MaxWaitTime - game.StateTime());
-        return TimedMessage(self, fmt::format("Waiting for server ...  {:5d}", remaining), false, CountdownThreshold, self.MaxWaitTime);
+        return self.ShowTimedMessage(fmt::format("Waiting for server ...  {:5d}", remaining), false, CountdownThreshold, self.MaxWaitTime);
     }
     // The answer has arrived and is on its way into place: no limit.
     return "wait";
@@ -134,6 +133,7 @@ void Load(Game& game) {
     const Ref<Wait> wait = game.Make<Wait>("wait");
     wait->exec = WaitFrame;
     wait->StopCount = StopCount;
+    wait->ShowTimedMessage = TimedMessage;
     game.MainStates.wait = wait;
 }
 

@@ -61,6 +61,8 @@ struct Spin : Kind<Spin, State> {
 struct SpinFadeRule {
     bool captureSound = false;
     bool stopWhenSilent = true;
+    // The name to fade, fixed as the fade is set up, where the spin's sound is chosen before its reels start.
+    std::optional<std::string> sound;
 };
 // The framework's HandleSpinFadeSound under a rule: from FADE_OUT_START to FADE_OUT_END of the spin's duration (fractions of
 // SOUND.SPIN_SOUND), the spin sound's volume falls to 0 on the stage it began on; nothing when the sound trails (TRAIL).

@@ -20,6 +20,9 @@ struct Wait : Kind<Wait, State> {
     // The length of the strip that an act's stop on a reel counts on, which an answer's stop must lie within; 0 where the act
     // does not stop that reel on a strip that the game knows now. By default the stage's own strip.
     HOOK(StopCount, int(const host::Act& act, int reel));
+    // Shows the text once the wait has lasted `lower` seconds, blinking off every third second when asked, and gives up
+    // after `upper`: "wait", or "idle" once it gave up.
+    HOOK(ShowTimedMessage, std::string(std::string_view text, bool blinking, double lower, double upper));
 };
 
 // Refuses, with an Error, a host's answer that no game can play: numbers near the limit of int, a stage that the game has not,

@@ -74,16 +74,13 @@ bool ProgressiveHoldsAwards(Game& game, std::string_view next) {
 void MarkWinningCells(ParseAwards& self, ParseAwards::Awards& awards) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    const Ref<Animate> animate = game.StageState(&StageStates::animate);
     for (const host::Award& award : awards)
         for (const host::Cell& cell : award.involved) {
             const int reel = cell.reel + 1, segment = cell.segment + 1;
             SymbolCell* const attributes = FindCell(utility.SymbolAttr(), reel, segment);
             if (!attributes) continue;
             attributes->win = true;
-            const std::optional<std::string> movie =
-                animate && animate->GetMovieForPosition ? animate->GetMovieForPosition(reel, segment) : std::nullopt;
-            self.PrepMovie(movie, reel, segment);
+            self.PrepMovie(self.GetMovieForCell(reel, segment), reel, segment);
         }
 }
 
@@ -224,6 +221,11 @@ std::string GetWinSoundForSymbolType(ParseAwards& self, int symbol) {
     return self.game.Stage->GetSymbolName(symbol);
 }
 
+std::optional<std::string> GetMovieForCell(ParseAwards& self, int reel, int segment) {
+    const Ref<Animate> animate = self.game.StageState(&StageStates::animate);
+    return animate && animate->GetMovieForPosition ? animate->GetMovieForPosition(reel, segment) : std::nullopt;
+}
+
 Money ComputeWin(ParseAwards& self) {
     return self.game.CurrentAct().win;
 }
@@ -319,6 +321,7 @@ void Load(Game& game) {
     parse->GetWinSoundForSymbolType = GetWinSoundForSymbolType;
     parse->ComputeWin = ComputeWin;
     parse->HandleAnimate = HandleAnimate;
+    parse->GetMovieForCell = GetMovieForCell;
     parse->PrepMovie = PrepMovie;
     parse->HandleWinCycle = HandleWinCycle;
     parse->EnterWinCycle = EnterWinCycle;

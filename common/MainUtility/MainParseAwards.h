@@ -36,6 +36,8 @@ struct ParseAwards : Functor<ParseAwards, std::string()> {
     HOOK(ComputeWin, Money());
     // The preparation of each presentation state, "Handle" and the state's name: see Prepare.
     HOOK(HandleAnimate, void(Awards& awards));
+    // The movie that a winning cell plays, reel and segment from 1: by default the stage's animate state's for the cell.
+    HOOK(GetMovieForCell, std::optional<std::string>(int reel, int segment));
     // Reel and segment from 1.
     HOOK(PrepMovie, void(std::optional<std::string_view> movie, int reel, int segment));
     HOOK(HandleWinCycle, void(Awards& awards));

@@ -3,7 +3,10 @@
 // the texts of each kind of award.
 #include <gmock/gmock.h>
 
+#include "archive/MainStates/OlderAnimate.h"
 #include "common/Game.h"
+#include "common/Library/SuperSymbols.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
@@ -114,6 +117,38 @@ TEST_F(ArchivedAwards, AWildAmongTheFirstAwardsSymbolsSoundsUnlessTheActLeadsToT
     main.stackMovies = List<SuperStack>{SuperStack{.symbolName = "M2"}};
     parse.AudioControl(acts[1].awards);
     EXPECT_EQ(parse.winSound, "M2SuperStack");
+    EXPECT_TRUE(parse.stackSound);
+}
+
+// A wild super symbol over reels 1 and 2, rows 1 and 2, whose cells show other symbols: its first cell animates it once, and
+// the first award that it is part of sounds as the wild; a replaced super-stack sound is the one that plays.
+TEST_F(ArchivedAwards, ASuperSymbolOfTheAwardAnimatesOnceAndSoundsAsItsSymbol) {
+    SuperSymbols& supers = game.Ext<SuperSymbols>();
+    supers.FindSuperSymbolIndicator = [](Game&, int reel, int row, const Matrix&, const Matrix*) {
+        return reel <= 2 && row <= 2 ? IndicatorCell{.reel = 1, .segment = 1} : IndicatorCell{};
+    };
+    supers.GetSuperSymbol = [](Game&, int, int) { return SuperSymbolInfo{.name = "WW_2x2", .size = {2, 2}, .symbol = 0}; };
+    game.MainStates.animate->GetMovieForPosition = [](Animate&, int, int) -> std::optional<std::string> { return std::nullopt; };
+    testHost.main.sounds = {"WW", "M2", "M2Stacked"};
+    for (int reel = 1; reel <= 2; ++reel)
+        for (int segment = 1; segment <= 2; ++segment) main.VisibleSymbols[reel][segment] = 5;
+
+    List<host::Act>& acts = Result({ActOf(300, {AwardOf(300, {1}, 3, {{0, 0}, {1, 0}, {2, 0}})})});
+    EXPECT_EQ(parse(), "animate");
+    EXPECT_TRUE(main.AnimateMatrix[1][1]);
+    EXPECT_FALSE(main.AnimateMatrix.Has(2) && main.AnimateMatrix[2].ValueOr(1, false)) << "the super symbol animates once";
+    EXPECT_TRUE(FindCell(main.SymbolAttr(), 1, 1)->animatedWin);
+    EXPECT_TRUE(FindCell(main.SymbolAttr(), 2, 1)->win);
+    EXPECT_FALSE(Logged("Main.RewindMovie WW_2x2").empty());
+
+    parse.AudioControl(acts[1].awards);
+    EXPECT_EQ(parse.winSound, "WW");
+
+    supers.FindSuperSymbolIndicator = [](Game&, int, int, const Matrix&, const Matrix*) { return IndicatorCell{}; };
+    main.stackMovies = List<SuperStack>{SuperStack{.symbolName = "M2"}};
+    OlderAnimateOf(game).GetSuperStackSound = [](Animate&, const SuperStack& stack) { return Cat(stack.symbolName, "Stacked"); };
+    parse.AudioControl(acts[1].awards);
+    EXPECT_EQ(parse.winSound, "M2Stacked");
     EXPECT_TRUE(parse.stackSound);
 }
 

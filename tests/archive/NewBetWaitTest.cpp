@@ -4,6 +4,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/MainStates/Wait.h"
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
@@ -127,6 +128,26 @@ TEST_F(ArchivedWait, AnAnswerThatNoGameCanPlayIsRefused) {
     acts[1].win = 0;
     acts[1].nextStageKey = "Elsewhere";
     EXPECT_THROW(At(1), Error);
+}
+
+// A layer that shows the wait's messages its own way is asked with each message and its limits.
+struct Asked {
+    std::vector<std::string> lines;
+};
+
+TEST_F(ArchivedWait, ALayerShowsTheMessagesItsOwnWay) {
+    game.MainStates.wait->ShowTimedMessage = [](Wait& self, std::string_view text, bool blinking, double lower, double upper) {
+        self.game.Ext<Asked>().lines.push_back(Cat(text, "|", blinking ? "blinks" : "steady", "|", Floor(lower), "|", Floor(upper)));
+        return std::string(text.empty() ? "idle" : "wait");
+    };
+    EXPECT_EQ(At(3), "wait");
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    game.SERVER_ERROR_MESSAGE = "NO LINE";
+    EXPECT_EQ(At(4), "wait");
+    game.SERVER_ERROR_MESSAGE = "RELEASE MODE ERROR. IGNORE";
+    EXPECT_EQ(At(5), "idle");
+    EXPECT_THAT(game.Ext<Asked>().lines,
+                ElementsAre("Waiting for server ...     57|steady|1000|60", "NO LINE|blinks|1|10", "|blinks|0|-1"));
 }
 
 TEST_F(ArchivedWait, AReplayAnsweredLaterTakesItsStartingCreditsOnce) {

@@ -7,6 +7,7 @@
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "devhost/Config.h"
@@ -39,14 +40,25 @@ dev::Config Playable(dev::Config config) {
     return config;
 }
 
-struct ArchiveRounds : testing::Test {
-    const dev::Config config = Playable(dev::LoadConfig("archive", dev::DefaultConfigFolder()));
+// The standard layout with the preview of a win's paylines switched on.
+dev::Config WithPreShow(dev::Config config) {
+    config.layout = config.layout.Clone();
+    config.layout.Set("PRESENTATION.PRESHOW.SHOW", Tree("TRUE"));
+    return config;
+}
+
+struct RoundsOf : testing::Test {
+    const dev::Config config;
     dev::Session session{config, "PROTOTYPE/VRX", 7};
     std::vector<std::string> trace;
 
-    ArchiveRounds() {
+    explicit RoundsOf(dev::Config played) : config(std::move(played)) {
         session.host.recorder.trace = [this](const std::string& line) { trace.push_back(line); };
         session.Boot();
+        // Until the older platform reads the spin key, the player presses only where a round asks: the preview's own test of
+        // a press finds none.
+        PlatformInput& input = *game().Platform->Input;
+        if (!input.SpinPressed) input.SpinPressed = [](PlatformInput&) { return false; };
     }
     Game& game() { return *session.game; }
     template <class Condition>
@@ -99,6 +111,14 @@ struct ArchiveRounds : testing::Test {
     Money MainWin() { return game().GameResults["Main"].win; }
 };
 
+struct ArchiveRounds : RoundsOf {
+    ArchiveRounds() : RoundsOf(Playable(dev::LoadConfig("archive", dev::DefaultConfigFolder()))) {}
+};
+
+struct ArchivePreShowRounds : RoundsOf {
+    ArchivePreShowRounds() : RoundsOf(WithPreShow(Playable(dev::LoadConfig("archive", dev::DefaultConfigFolder())))) {}
+};
+
 TEST_F(ArchiveRounds, RoundsWithoutAndWithWinsRestWithTheHostsCredits) {
     ASSERT_EQ(session.StateName(), "Main:idle");
     const Money before = session.host.GetCredits();
@@ -132,6 +152,21 @@ TEST_F(ArchiveRounds, ABonusRoundGoesInAndComesBackWithTheHostsCredits) {
 
     EXPECT_THAT(Round("small-win"), Contains("Main:winCycle"));
     MetersAgree("a win after the bonus", MainWin());
+}
+
+// With the preview switched on, a win on paylines shows them all before its cycle; a spin without a win shows nothing.
+TEST_F(ArchivePreShowRounds, AWinOnPaylinesIsPreviewedBeforeItsCycle) {
+    const std::vector<std::string> won = Round("small-win");
+    EXPECT_THAT(won, Contains("Main:preShow"));
+    EXPECT_THAT(won, Contains("Main:winCycle"));
+    MetersAgree("a previewed win", MainWin());
+
+    EXPECT_THAT(Round("big-win"), Contains("Main:preShow"));
+    MetersAgree("a previewed big win", MainWin());
+
+    const std::vector<std::string> lost = Round("no-win");
+    EXPECT_THAT(lost, testing::Not(Contains("Main:preShow")));
+    MetersAgree("no win after a preview", 0);
 }
 
 }  // namespace

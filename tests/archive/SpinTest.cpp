@@ -100,6 +100,20 @@ TEST_F(ArchivedSpin, ALongFadeCarriesTheSoundPastTheStatesEndAndASlamStopsIt) {
     EXPECT_THAT(Logged("Main.StopSound ReelSpin1"), testing::SizeIs(1));
 }
 
+// The next spin starts before the last one's fade begins: each fade takes down its own spin's sound, once.
+TEST_F(ArchivedSpin, AFadeKeepsItsOwnSpinsSoundWhenTheNextSpinStartsFirst) {
+    Sound({{"TYPE", "SEQUENTIAL"}, {"COUNTER", "2"}});
+    game.LYT.Set("SOUND.SPIN_SOUND.FADE_OUT_START", 0.5);
+    game.LYT.Set("SOUND.SPIN_SOUND.FADE_OUT_END", 0.9);
+    EXPECT_EQ(SpinOf({ActOf(0)}), "idle");
+    Result({ActOf(0)});
+    Enter("spin");
+    EXPECT_EQ(FramesWhile("spin"), "idle");
+    for (int frame = 0; frame < 40; ++frame) Frame();
+    EXPECT_THAT(Logged("Main.SetSoundVolume ReelSpin1"), testing::Contains("Main.SetSoundVolume ReelSpin1 0"));
+    EXPECT_THAT(Logged("Main.SetSoundVolume ReelSpin2"), testing::Contains("Main.SetSoundVolume ReelSpin2 0").Times(1));
+}
+
 TEST_F(ArchivedSpin, TheFrozenLoopPlaysOnAcrossSpinsAndASlamLeavesIt) {
     Sound({{"TYPE", "FROZEN"}, {"FROZEN_IDLE_TIME_MAIN", "1"}, {"FROZEN_FADE_TIME_MAIN", "1"}});
     testHost.main.sounds.insert("ReelSpin1");
