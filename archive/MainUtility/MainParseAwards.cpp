@@ -9,6 +9,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperStacks.h"
 #include "common/Library/SuperSymbols.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -87,9 +88,9 @@ std::string GetWinSoundForSymbolType(ParseAwards& self, int symbol) {
         const std::string basic = stage.GetSymbolName(stage.GetBasicSymbolType(symbol));
         for (const SuperStack& stack : *stacks) {
             if (stack.symbolName != name && stack.symbolName != basic) continue;
-            OlderAnimate* const older = Older(game);
+            SuperStackAnimate* const stacks = game.MainStates.animate ? &SuperStacksOf(*game.MainStates.animate) : nullptr;
             const std::string sound =
-                older && older->GetSuperStackSound ? older->GetSuperStackSound(stack) : Cat(stack.symbolName, "SuperStack");
+                stacks && stacks->GetSuperStackSound ? stacks->GetSuperStackSound(stack) : Cat(stack.symbolName, "SuperStack");
             if (stage.IsSoundPlaying(sound)) break;
             self.stackSound = true;
             return sound;

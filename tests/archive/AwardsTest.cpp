@@ -5,6 +5,7 @@
 
 #include "archive/MainStates/OlderAnimate.h"
 #include "common/Game.h"
+#include "common/Library/SuperStacks.h"
 #include "common/Library/SuperSymbols.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainUtility/MainDescribeAward.h"
@@ -146,7 +147,9 @@ TEST_F(ArchivedAwards, ASuperSymbolOfTheAwardAnimatesOnceAndSoundsAsItsSymbol) {
 
     supers.FindSuperSymbolIndicator = [](Game&, int, int, const Matrix&, const Matrix*) { return IndicatorCell{}; };
     main.stackMovies = List<SuperStack>{SuperStack{.symbolName = "M2"}};
-    OlderAnimateOf(game).GetSuperStackSound = [](Animate&, const SuperStack& stack) { return Cat(stack.symbolName, "Stacked"); };
+    SuperStacksOf(*game.MainStates.animate).GetSuperStackSound = [](Animate&, const SuperStack& stack) {
+        return Cat(stack.symbolName, "Stacked");
+    };
     parse.AudioControl(acts[1].awards);
     EXPECT_EQ(parse.winSound, "M2Stacked");
     EXPECT_TRUE(parse.stackSound);

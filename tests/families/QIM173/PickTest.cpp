@@ -78,7 +78,7 @@ TEST(QIM173Spin, HalvesDrawAlikeWhetherOrNotALayerWrapsTheReelsDrawer) {
     for (int frame = 0; frame < 12; ++frame) play.session.Step();
     Game& game = play.game();
     const auto drawHalves = [&] {
-        std::vector<dev::DrawCall>& draws = play.session.host.recorder.draws;
+        dev::DrawList& draws = play.session.host.recorder.draws;
         draws.clear();
         VisibleSymbolGrid& visible = game.MainUtility->VisibleSymbols;
         for (int column = 1; column <= 6; ++column)

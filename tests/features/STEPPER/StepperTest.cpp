@@ -411,7 +411,7 @@ TEST(StepperMobile, AStageWithoutItsCelebrationMovieCelebratesWithTheSharedCoins
     winCycle.Ext<StepperWinCycle>().CelebrationMovieAttr = game.Stage;
     play.session.host.recorder.draws.clear();
     winCycle.DoCelebration();
-    const std::vector<dev::DrawCall>& draws = play.session.host.recorder.draws;
+    const dev::DrawList& draws = play.session.host.recorder.draws;
     ASSERT_EQ(draws.size(), 1);
     EXPECT_EQ(draws[0].name, "MobileCelebration_Coins");
     EXPECT_EQ(draws[0].screen, "Slot");
