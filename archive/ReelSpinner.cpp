@@ -27,13 +27,6 @@ StandardSpinner& Standard(Game& game) {
     return *game.StandardSpinner;
 }
 
-// Both records, anticipation first.
-void Initialise(Game& game) {
-    SpinnerInit& init = *Standard(game).start().Init;
-    init.AnticipationHandler();
-    init.SpinnerState();
-}
-
 void SetUnderscoreVolume(Game& game, double volume) {
     StageUtility& utility = game.Utility();
     if (utility.UnderscoreVoice) game.Stage->SetVoiceVolume(utility.UnderscoreVoice, volume);
@@ -58,11 +51,18 @@ void InitAnticipationHandler(Previous<&SpinnerInit::AnticipationHandler> previou
     previous(self);
 }
 
+// The reel's strip of `currentAdvanceCount` entries, built so that its last ones bring the act's stop into the window.
+void BuildStrip(StandardStart& start, SpinRecord& record) {
+    record.advanceReelStrip.clear();
+    for (int entry = 1; entry <= record.currentAdvanceCount; ++entry)
+        record.advanceReelStrip.push_back(start.GetSymbolFromReel(record.reelIndex, AdvanceStripPosition(start, record, entry)));
+}
+
 void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
     // A layout that came while the reels spun is taken now that they rest.
-    if (std::exchange(spinner.RefreshLayout, false)) Initialise(game);
+    if (std::exchange(spinner.RefreshLayout, false)) self.OnFirstCall();
     const int base = spinner.Ext<OlderSpinner>().baseAdvanceCount;
     const double now = game.Now();
     const Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
@@ -72,9 +72,7 @@ void SpinnerStart(StandardStart& self) {
         record.segCount = cells[reel].size();
         record.targetStop = spinner.targetStops[reel];
         record.smartReel = record.anticipating = false;
-        record.advanceReelStrip.clear();
-        for (int entry = 1; entry <= record.currentAdvanceCount; ++entry)
-            record.advanceReelStrip.push_back(self.GetSymbolFromReel(reel, AdvanceStripPosition(self, record, entry)));
+        BuildStrip(self, record);
         record.replacementData =
             spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
         record.advances = record.splineIndex = 1;
@@ -109,26 +107,16 @@ void ReelLand(SpinRecord& self) {
 // own count is not longer gets a strip of that many advances and one more, built towards its stop: its counter goes round
 // within its strip, so a landing count beyond the strip would never come. Every reel after it spins on until released.
 void AnticipateNextReel(Game& game, const SpinRecord& landed) {
-    const AnticipationHandler& anticipation = *game.AnticipationHandler;
-    const int reel = landed.reelIndex;
-    game.Print("*****Aniticipation triggered on reel {}", reel);
-    game.Event->Trigger("AnticipationTriggered", reel);
-    game.Stage->PlaySound("Anticipation");
-    SpinRecord& next = *game.SpinnerState[reel + 1];
-    next.speed = anticipation.speed;
+    const int advance = game.AnticipationHandler->advance;
+    AnnounceAnticipationSound(game, landed, "Anticipation");
+    SpinRecord& next = *game.SpinnerState[landed.reelIndex + 1];
+    const bool lengthened = next.currentAdvanceCount <= advance;
+    SlowNextReelHoldingLater(game, landed.reelIndex);
     next.anticipating = true;
-    if (next.currentAdvanceCount > anticipation.advance) {
-        next.advances = next.currentAdvanceCount - anticipation.advance;
-    } else {
-        StandardStart& start = Standard(game).start();
-        next.currentAdvanceCount = anticipation.advance + 1;
-        next.advanceReelStrip.clear();
-        for (int entry = 1; entry <= next.currentAdvanceCount; ++entry)
-            next.advanceReelStrip.push_back(start.GetSymbolFromReel(next.reelIndex, AdvanceStripPosition(start, next, entry)));
-        next.advances = 1;
+    if (lengthened) {
+        next.currentAdvanceCount = advance + 1;
+        BuildStrip(Standard(game).start(), next);
     }
-    next.dontStop = false;
-    for (int later = reel + 2; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = true;
 }
 
 // The landed reel passes the anticipation on, or, as the anticipated one, releases the reels it held.
@@ -142,12 +130,14 @@ void SpinDone(SpinRecord& self) {
         CancelHeldReels(game, self);
 }
 
-void InstallSpinDone(SpinnerInit& self, int numReels) {
-    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, SpinDone);
+// The older landing is one step, so that a layer that gives the records a landing of its own replaces all of it.
+void Land(SpinRecord& self) {
+    ReelLand(self);
+    SpinDone(self);
 }
 
-void InstallReelLand(SpinnerInit& self, int numReels) {
-    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnReelLand, ReelLand);
+void InstallSpinDone(SpinnerInit& self, int numReels) {
+    InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, Land);
 }
 
 bool Update(StandardUpdate& self) {
@@ -208,7 +198,7 @@ void Refresh(Game& game, const EventArgs&) {
             Standard(game).RefreshLayout = true;
             return;
         }
-    Initialise(game);
+    Standard(game).start().OnFirstCall();
 }
 
 void Load(Game& game) {
@@ -223,7 +213,7 @@ void Load(Game& game) {
     init.SpinnerState.Wrap(InitSpinnerState);
     init.AnticipationHandler.Wrap(InitAnticipationHandler);
     init.OnSpinDone = InstallSpinDone;
-    init.OnReelLand = InstallReelLand;
+    init.OnReelLand = nullptr;
     spinner.update().exec = Update;
     spinner.update().DrawSmartAnimation = DrawSmartAnimation;
     spinner.Slam->exec = Slam;

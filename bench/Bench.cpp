@@ -2,7 +2,7 @@
 // spinning frame, the time to load a game to its first frame, and the memory that a long session holds. The host draws nothing,
 // and its own work is left out of every figure but the resident memory. Where valgrind is installed, the instructions of a
 // frame as well, the host's included: the difference between two plays of different lengths under callgrind, over the frames
-// between, which leaves the load and the end out.
+// between, which leaves the load and the end out; and the same of the headless runner, `reelwright run`, beside it.
 //   reelwright-bench [--spins N] [--long-spins N] [CONFIG...]
 //   reelwright-bench --long-session CONFIG [--long-spins N]: the long session alone, as the bench runs it for each CONFIG
 //   reelwright-bench --frames CONFIG [--spins N]: a play alone, which prints its number of frames, as callgrind runs it
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -251,27 +252,44 @@ int CountFrames(const std::string& id, int spins) {
 constexpr std::pair<const char*, long> InstructionLimits[] = {
     {"standard", 25000}, {"tumbling", 17000}, {"supersymbols", 21800}, {"independentreels", 29400}, {"family-QIM173", 21800}};
 
+// The same for the headless runner, `reelwright run`, whose development host records and checks every draw call and sound:
+// twice what the bench counted of each configuration's frame.
+constexpr std::pair<const char*, long> RunnerLimits[] = {
+    {"standard", 35000}, {"tumbling", 32500}, {"supersymbols", 42400}, {"independentreels", 49800}, {"family-QIM173", 42600}};
+
 // One play under callgrind, started: it writes its count to `file` and its frames to the pipe.
 struct CountedPlay {
     std::string file;
     std::FILE* pipe = nullptr;
 };
 
-CountedPlay StartCounted(const std::string& self, const std::string& id, int spins) {
-    CountedPlay play{
+// `play` is the program and its arguments, which print the play's frames.
+CountedPlay StartCounted(const std::string& play, const std::string& id, int spins) {
+    CountedPlay counted{
         (std::filesystem::temp_directory_path() / fmt::format("reelwright-bench-{}-{}-{}.callgrind", getpid(), id, spins)).string()};
-    play.pipe = popen(fmt::format("valgrind --tool=callgrind --callgrind-out-file='{}' '{}' --frames {} --spins {} 2>/dev/null", play.file,
-                                  self, id, spins)
-                          .c_str(),
-                      "r");
-    return play;
+    counted.pipe =
+        popen(fmt::format("valgrind --tool=callgrind --callgrind-out-file='{}' {} 2>/dev/null", counted.file, play).c_str(), "r");
+    return counted;
 }
 
-// The play's frames and instructions, once it has ended; none if it failed.
+CountedPlay StartCountedBench(const std::string& self, const std::string& id, int spins) {
+    return StartCounted(fmt::format("'{}' --frames {} --spins {}", self, id, spins), id, spins);
+}
+
+// The runner as CI and a studio run it, at the seed of the figures.
+CountedPlay StartCountedRunner(const std::string& runner, const std::string& id, int spins) {
+    return StartCounted(fmt::format("'{}' run {} --seed 7 --spins {}", runner, id, spins), id + "-run", spins);
+}
+
+// The play's frames and instructions, once it has ended; none if it failed. The bench prints "frames N", the runner a
+// summary with "frames": N.
 std::optional<std::pair<long, long>> FinishCounted(CountedPlay& play) {
     long frames = -1, instructions = -1;
-    char line[512];
-    while (play.pipe && std::fgets(line, sizeof line, play.pipe)) std::sscanf(line, "frames %ld", &frames);
+    char line[4096];
+    while (play.pipe && std::fgets(line, sizeof line, play.pipe)) {
+        std::sscanf(line, "frames %ld", &frames);
+        if (const char* const summary = std::strstr(line, "\"frames\": ")) frames = std::atol(summary + 10);
+    }
     const bool ended = play.pipe && pclose(play.pipe) == 0;
     std::ifstream counts(play.file);
     for (std::string text; std::getline(counts, text);)
@@ -282,27 +300,50 @@ std::optional<std::pair<long, long>> FinishCounted(CountedPlay& play) {
     return std::pair{frames, instructions};
 }
 
-// The instructions of a frame of each configuration, side by side, beside its limit.
+// A frame's instructions: the difference between a longer and a shorter play, over the frames between; none if either failed.
+std::optional<long> PerFrame(CountedPlay& shorter, CountedPlay& longer) {
+    const auto first = FinishCounted(shorter), second = FinishCounted(longer);
+    if (!first || !second || second->first <= first->first) return std::nullopt;
+    return (second->second - first->second) / (second->first - first->first);
+}
+
+template <std::size_t Size>
+std::optional<long> LimitOf(const std::pair<const char*, long> (&limits)[Size], const std::string& id) {
+    for (const auto& [limited, limit] : limits)
+        if (id == limited) return limit;
+    return std::nullopt;
+}
+
+// The instructions of a frame of each configuration, side by side, beside its limit: the bench's, by plays of 40 and 80
+// spins, and the runner's, by plays of 20 and 40.
 bool CountInstructions(const std::string& self, const std::vector<std::string>& ids) {
-    constexpr int ShortSpins = 40, LongSpins = 80;
-    std::vector<std::pair<CountedPlay, CountedPlay>> plays;
-    for (const std::string& id : ids) plays.emplace_back(StartCounted(self, id, ShortSpins), StartCounted(self, id, LongSpins));
+    constexpr int ShortSpins = 40, LongSpins = 80, RunnerShortSpins = 20, RunnerLongSpins = 40;
+    const std::string runner = (std::filesystem::path(self).parent_path() / "reelwright").string();
+    struct Plays {
+        CountedPlay shorter, longer, runnerShorter, runnerLonger;
+    };
+    std::vector<Plays> plays;
+    for (const std::string& id : ids)
+        plays.push_back({StartCountedBench(self, id, ShortSpins), StartCountedBench(self, id, LongSpins),
+                         StartCountedRunner(runner, id, RunnerShortSpins), StartCountedRunner(runner, id, RunnerLongSpins)});
     bool met = true;
-    std::printf("%-20s %22s %10s\n", "configuration", "instructions a frame", "limit");
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const auto shorter = FinishCounted(plays[i].first), longer = FinishCounted(plays[i].second);
-        const auto limit = std::find_if(std::begin(InstructionLimits), std::end(InstructionLimits),
-                                        [&](const auto& entry) { return ids[i] == entry.first; });
-        if (!shorter || !longer || longer->first <= shorter->first) {
-            std::printf("%-20s the plays under callgrind failed\n", ids[i].c_str());
+    std::printf("%-20s %22s %10s %24s %10s\n", "configuration", "instructions a frame", "limit", "the runner's a frame", "limit");
+    const auto figure = [&met](std::optional<long> perFrame, std::optional<long> limit, std::string& over) {
+        if (!perFrame) {
             met = false;
-            continue;
+            over += "  (a play under callgrind failed)";
+            return std::string("-");
         }
-        const long perFrame = (longer->second - shorter->second) / (longer->first - shorter->first);
-        const bool held = limit == std::end(InstructionLimits) || perFrame <= limit->second;
-        met = met && held;
-        std::printf("%-20s %22ld %10s%s\n", ids[i].c_str(), perFrame,
-                    limit == std::end(InstructionLimits) ? "-" : std::to_string(limit->second).c_str(), held ? "" : "  (over the limit)");
+        if (limit && *perFrame > *limit) met = false, over += "  (over the limit)";
+        return std::to_string(*perFrame);
+    };
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::optional<long> limit = LimitOf(InstructionLimits, ids[i]), runnerLimit = LimitOf(RunnerLimits, ids[i]);
+        std::string over;
+        const std::string bench = figure(PerFrame(plays[i].shorter, plays[i].longer), limit, over);
+        const std::string run = figure(PerFrame(plays[i].runnerShorter, plays[i].runnerLonger), runnerLimit, over);
+        std::printf("%-20s %22s %10s %24s %10s%s\n", ids[i].c_str(), bench.c_str(), limit ? std::to_string(*limit).c_str() : "-",
+                    run.c_str(), runnerLimit ? std::to_string(*runnerLimit).c_str() : "-", over.c_str());
     }
     return met;
 }

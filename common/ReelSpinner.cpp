@@ -611,11 +611,15 @@ double SpinDuckingVolume(Game& game, bool done) {
     return 1;
 }
 
+void AnnounceAnticipationSound(Game& game, const SpinRecord& landed, std::string_view sound) {
+    game.Print("*****Aniticipation triggered on reel {}", landed.reelIndex);
+    game.Event->Trigger("AnticipationTriggered", landed.reelIndex);
+    game.Stage->PlaySound(sound);
+}
+
 void AnticipateReelAfter(Game& game, const SpinRecord& landed, std::string_view sound) {
     const int reel = landed.reelIndex;
-    game.Print("*****Aniticipation triggered on reel {}", reel);
-    game.Event->Trigger("AnticipationTriggered", reel);
-    game.Stage->PlaySound(sound);
+    AnnounceAnticipationSound(game, landed, sound);
     if (reel >= game.SpinnerState.size()) return;
     SpinRecord& next = *game.SpinnerState[reel + 1];
     next.speed = game.AnticipationHandler->speed;

@@ -48,6 +48,12 @@ public:
     bool Is(Function* function) const {
         return body_.function == detail::Erase(function);
     }
+    // Whether this function is the outermost body and no probe watches the calls: what a shortcut asks before it does the
+    // body's work without calling the hook, which a probe would miss.
+    template <class Function>
+    bool IsPlain(Function* function) const {
+        return Is(function) && !probe;
+    }
 
     std::string_view name() const { return name_; }
     Object& owner() const { return *reinterpret_cast<const HookOwner*>(reinterpret_cast<const char*>(this) - offset_)->object_; }
@@ -151,6 +157,10 @@ public:
     Body Get() const { return Body(body_); }
     operator Body() const { return Get(); }
 
+    using AnyHook::IsPlain;
+    // The same for a body kept as a whole, such as a wrapper made once.
+    bool IsPlain(const Body& body) const { return body_ == body.any() && !probe; }
+
 private:
     template <class, class, class, class, class, class, class, class, class, class, class, class>
     friend struct detail::Callable;
@@ -159,8 +169,7 @@ private:
     R Call(std::source_location caller, Args&&... arguments, Padding&&...) const {
         if constexpr (!std::is_null_pointer_v<decltype(Direct)>) {
             static_assert(std::is_same_v<decltype(Direct), R (*)(Self&, Args...)>, "a direct body takes self and every parameter");
-            if (body_.function == detail::Erase(Direct) && !probe)
-                return Direct(static_cast<Self&>(Target()), static_cast<Args&&>(arguments)...);
+            if (IsPlain(Direct)) return Direct(static_cast<Self&>(Target()), static_cast<Args&&>(arguments)...);
         }
         if (probe || !body_.thunk) [[unlikely]]
             return CallCarefully(caller, static_cast<Args&&>(arguments)...);

@@ -4,9 +4,11 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 
 #include "core/Numbers.h"
@@ -29,16 +31,57 @@ bool Finite(std::initializer_list<double> numbers) {
     return true;
 }
 
-bool Finite(const host::Tint& color) {
-    return !color || Finite({color->alpha, color->red, color->green, color->blue});
+// Eight bytes, or four, of a name, read as one number.
+std::uint64_t Word(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
 }
 
-bool Finite(const std::optional<host::Rect>& rect) {
-    return !rect || Finite({rect->left, rect->top, rect->right, rect->bottom});
+std::uint32_t HalfWord(const char* at) {
+    std::uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
 }
 
-bool Finite(const std::optional<host::Rotation>& rotation) {
-    return !rotation || Finite({rotation->rotation, rotation->pivotX, rotation->pivotY});
+// Whether two names of this size are the same: a few word comparisons for the short names that assets have, where the
+// library's memcmp would cost more than the comparison itself.
+[[gnu::always_inline]] inline bool SameName(const char* a, const char* b, std::size_t size) {
+    if (size < sizeof(std::uint32_t)) {
+        for (std::size_t at = 0; at < size; ++at)
+            if (a[at] != b[at]) return false;
+        return true;
+    }
+    if (size < sizeof(std::uint64_t))
+        return HalfWord(a) == HalfWord(b) && HalfWord(a + size - sizeof(std::uint32_t)) == HalfWord(b + size - sizeof(std::uint32_t));
+    // Eight bytes at a time, the last eight overlapping what came before.
+    for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t))
+        if (Word(a + at) != Word(b + at)) return false;
+    return Word(a + size - sizeof(std::uint64_t)) == Word(b + size - sizeof(std::uint64_t));
+}
+
+// A hash of a name's length and of its first, middle and last eight characters: enough to tell apart the names of a game's
+// assets and texts, at the cost of a few words' reads.
+[[gnu::always_inline]] inline std::uint64_t NameHash(std::string_view name) {
+    const std::size_t size = name.size();
+    const char* const text = name.data();
+    std::uint64_t head = 0, tail = 0;
+    if (size >= sizeof head) {
+        head = Word(text);
+        tail = Word(text + size - sizeof tail);
+        if (size > 2 * sizeof head) head ^= std::rotl(Word(text + size / 2 - sizeof head / 2), 43);
+    } else if (size >= sizeof(std::uint32_t)) {
+        head = HalfWord(text) | std::uint64_t{HalfWord(text + size - sizeof(std::uint32_t))} << 32;
+    } else {
+        for (std::size_t at = 0; at < size; ++at) head |= std::uint64_t{static_cast<unsigned char>(text[at])} << (8 * at);
+    }
+    const std::uint64_t mixed = (head ^ std::rotl(tail, 29) ^ size) * 0x9E3779B97F4A7C15;
+    return mixed ^ mixed >> 31;
+}
+
+// Makes the text hold the name, writing only where it held another.
+[[gnu::always_inline]] inline void Put(std::string& text, std::string_view name) {
+    if (text.size() != name.size() || !SameName(text.data(), name.data(), name.size())) text.assign(name);
 }
 
 }  // namespace
@@ -50,18 +93,89 @@ void Recorder::BeginFrame(int number, double time, double elapsed) {
     draws.clear();
 }
 
-void Recorder::Hash(std::string_view text) {
-    for (const char c : text) {
-        digest_ ^= static_cast<unsigned char>(c);
-        digest_ *= 1099511628211ull;
-    }
-    digest_ ^= '\n';
-    digest_ *= 1099511628211ull;
+const DrawCall& DrawList::at(std::size_t index) const {
+    if (index >= size_) throw std::out_of_range(fmt::format("draw call {} of {}", index, size_));
+    return calls_[index];
 }
 
-void Recorder::Hash(double number) {
-    Hash(std::string_view(reinterpret_cast<const char*>(&number), sizeof number));
+DrawCall& DrawList::Add(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text) {
+    if (size_ == calls_.size()) calls_.emplace_back();
+    DrawCall& call = calls_[size_++];
+    call.kind = kind;
+    // A frame draws mostly what the one before drew, in the same order: the record's texts are mostly already these.
+    Put(call.screen, screen), Put(call.name, name), Put(call.text, text);
+    call.place = {};
+    call.color.reset(), call.outline.reset();
+    call.source.reset(), call.clip.reset();
+    call.alignment = host::Align::Left;
+    call.width = call.height = call.progress = call.movieTime = 0;
+    call.points.clear();
+    call.rotation.reset();
+    call.shade.clear();
+    return call;
 }
+
+DrawCall& DrawList::Add(DrawCall&& call) {
+    if (size_ == calls_.size()) return calls_.emplace_back(std::move(call)), calls_[size_++];
+    return calls_[size_++] = std::move(call);
+}
+
+namespace {
+
+// The digest: FNV-1a over the bytes of each value, and a line feed after each. It works on a copy of the recorder's, which
+// stays in a register; the recorder's own would be stored and read again at every byte, since a text's bytes might be it.
+class Fnv {
+public:
+    explicit Fnv(std::uint64_t value) : value_(value) {}
+    std::uint64_t value() const { return value_; }
+    // Whether every number given to Checked was finite.
+    bool finite() const { return finite_; }
+
+    void Text(std::string_view text) {
+        const char* at = text.data();
+        const char* const end = at + text.size();
+        for (; end - at >= 8; at += 8) Bytes<8>(at);
+        // Asset names are short: the rest by four, two and one.
+        if ((end - at) & 4) Bytes<4>(at), at += 4;
+        if ((end - at) & 2) Bytes<2>(at), at += 2;
+        if ((end - at) & 1) Bytes<1>(at);
+        Byte('\n');
+    }
+
+    // A number's bytes in memory order. A zero byte leaves the exclusive or as it was: the four low bytes of a round
+    // number, which are nearly always zero, are then one product by the prime's fourth power.
+    [[gnu::always_inline]] void Number(const double& number) {
+        if constexpr (std::endian::native != std::endian::little)
+            return Text(std::string_view(reinterpret_cast<const char*>(&number), sizeof number));
+        const char* const bytes = reinterpret_cast<const char*>(&number);
+        if (static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(number)) == 0)
+            value_ *= Prime4, Bytes<4>(bytes + 4);
+        else
+            Bytes<8>(bytes);
+        Byte('\n');
+    }
+
+    // A number that a draw call must have finite: an infinity or a NaN has every bit of the exponent set.
+    [[gnu::always_inline]] void Checked(const double& number) {
+        constexpr std::uint64_t Exponent = 0x7ff0000000000000;
+        finite_ &= (std::bit_cast<std::uint64_t>(number) & Exponent) != Exponent;
+        Number(number);
+    }
+
+private:
+    static constexpr std::uint64_t Prime = 1099511628211ull, Prime4 = Prime * Prime * Prime * Prime;
+
+    void Byte(unsigned char byte) { value_ = (value_ ^ byte) * Prime; }
+    template <int Count>
+    [[gnu::always_inline]] void Bytes(const char* at) {
+        for (int byte = 0; byte < Count; ++byte) Byte(static_cast<unsigned char>(at[byte]));
+    }
+
+    std::uint64_t value_;
+    bool finite_ = true;
+};
+
+}  // namespace
 
 void Recorder::Undeclared(std::string_view screen, std::string_view name, int layer) {
     if (layer != bannerLayer) return;
@@ -86,32 +200,31 @@ std::string Recorder::Describe(const DrawCall& call) {
     return text;
 }
 
-// The digest takes the call's values as they are; only a trace or a fault needs them as text, which costs more than the frame.
 void Recorder::Draw(DrawCall call) {
+    Record(draws.Add(std::move(call)));
+}
+
+// The digest takes the call's values as they are; only a trace or a fault needs them as text, which costs more than the frame.
+void Recorder::Record(const DrawCall& call) {
     const host::Placement& p = call.place;
-    Hash(static_cast<double>(call.kind));
-    for (const std::string_view text : {std::string_view(call.screen), std::string_view(call.name), std::string_view(call.text)})
-        Hash(text);
-    for (const double number : {p.x, p.y, static_cast<double>(p.layer), p.scaleX, p.scaleY}) Hash(number);
-    Hash(static_cast<double>(call.alignment));
-    for (const host::Tint& tint : {call.color, call.outline})
-        if (tint)
-            for (const double number : {tint->alpha, tint->red, tint->green, tint->blue}) Hash(number);
-    for (const std::optional<host::Rect>& rect : {call.source, call.clip})
-        if (rect)
-            for (const double number : {rect->left, rect->top, rect->right, rect->bottom}) Hash(number);
-    for (const host::Point& point : call.points) Hash(point.x), Hash(point.y);
-    if (call.rotation)
-        for (const double number : {call.rotation->rotation, call.rotation->pivotX, call.rotation->pivotY}) Hash(number);
-    for (const double opacity : call.shade) Hash(opacity);
-    const bool pointsFinite = std::all_of(call.points.begin(), call.points.end(), [](const host::Point& point) {
-        return Finite({point.x, point.y});
-    });
-    if (!nonFinite && !(Finite({p.x, p.y, p.scaleX, p.scaleY}) && Finite(call.color) && Finite(call.outline) && Finite(call.source) &&
-                        Finite(call.clip) && Finite(call.rotation) && pointsFinite))
-        nonFinite = Describe(call);
+    Fnv hash(digest_);
+    hash.Number(static_cast<double>(call.kind));
+    hash.Text(call.screen), hash.Text(call.name), hash.Text(call.text);
+    hash.Checked(p.x), hash.Checked(p.y), hash.Number(p.layer), hash.Checked(p.scaleX), hash.Checked(p.scaleY);
+    hash.Number(static_cast<double>(call.alignment));
+    const auto tint = [&hash](const host::Tint& color) {
+        if (color) hash.Checked(color->alpha), hash.Checked(color->red), hash.Checked(color->green), hash.Checked(color->blue);
+    };
+    const auto rect = [&hash](const std::optional<host::Rect>& area) {
+        if (area) hash.Checked(area->left), hash.Checked(area->top), hash.Checked(area->right), hash.Checked(area->bottom);
+    };
+    tint(call.color), tint(call.outline), rect(call.source), rect(call.clip);
+    for (const host::Point& point : call.points) hash.Checked(point.x), hash.Checked(point.y);
+    if (call.rotation) hash.Checked(call.rotation->rotation), hash.Checked(call.rotation->pivotX), hash.Checked(call.rotation->pivotY);
+    for (const double opacity : call.shade) hash.Number(opacity);
+    digest_ = hash.value();
+    if (!nonFinite && !hash.finite()) nonFinite = Describe(call);
     if (trace) Line("draw", Describe(call));
-    draws.push_back(std::move(call));
 }
 
 void DevScreen::DrawPayline(int payline) {
@@ -141,9 +254,13 @@ void DevScreen::UnloadPickAssets() {
 }
 
 void Recorder::Sound(std::string_view screen, std::string_view line) {
-    if (!recording) return;
-    const std::string text = Cat(screen, ".", line);
-    Hash(text);
+    Sound(screen, "{}", line);
+}
+
+void Recorder::Heard(std::string_view text) {
+    Fnv hash(digest_);
+    hash.Text(text);
+    digest_ = hash.value();
     Line("sound", text);
 }
 
@@ -213,54 +330,8 @@ DevScreen::Movie& DevScreen::MakeClock(Answer& movie, std::string_view name) {
     return *(movie.clock = &movies_[std::string(name)]);
 }
 
-namespace {
-
-// Eight bytes, or four, of a name, read as one number.
-std::uint64_t Word(const char* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-std::uint32_t HalfWord(const char* at) {
-    std::uint32_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// Whether two names of this size are the same: a few word comparisons for the short names that assets have, where the
-// library's memcmp would cost more than the comparison itself.
-bool SameName(const char* a, const char* b, std::size_t size) {
-    if (size < sizeof(std::uint32_t)) {
-        for (std::size_t at = 0; at < size; ++at)
-            if (a[at] != b[at]) return false;
-        return true;
-    }
-    if (size < sizeof(std::uint64_t))
-        return HalfWord(a) == HalfWord(b) && HalfWord(a + size - sizeof(std::uint32_t)) == HalfWord(b + size - sizeof(std::uint32_t));
-    // Eight bytes at a time, the last eight overlapping what came before.
-    for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t))
-        if (Word(a + at) != Word(b + at)) return false;
-    return Word(a + size - sizeof(std::uint64_t)) == Word(b + size - sizeof(std::uint64_t));
-}
-
-}  // namespace
-
 std::uint64_t DevScreen::Answers::Hash(std::string_view name) {
-    const std::size_t size = name.size();
-    const char* const text = name.data();
-    std::uint64_t head = 0, tail = 0;
-    if (size >= sizeof head) {
-        head = Word(text);
-        tail = Word(text + size - sizeof tail);
-        if (size > 2 * sizeof head) head ^= std::rotl(Word(text + size / 2 - sizeof head / 2), 43);
-    } else if (size >= sizeof(std::uint32_t)) {
-        head = HalfWord(text) | std::uint64_t{HalfWord(text + size - sizeof(std::uint32_t))} << 32;
-    } else {
-        for (std::size_t at = 0; at < size; ++at) head |= std::uint64_t{static_cast<unsigned char>(text[at])} << (8 * at);
-    }
-    const std::uint64_t mixed = (head ^ std::rotl(tail, 29) ^ size) * 0x9E3779B97F4A7C15;
-    return mixed ^ mixed >> 31;
+    return NameHash(name);
 }
 
 DevScreen::Answer* DevScreen::Answers::Find(std::string_view name) {
@@ -302,9 +373,14 @@ void DevScreen::Answers::Clear() {
 
 namespace {
 
-// The English texts of the keys that touch builds write: "{NAME}" stands for a text variable.
-const std::map<std::string_view, std::string_view>& TextTable() {
-    static const std::map<std::string_view, std::string_view> table{
+struct TextKeyHash {
+    std::size_t operator()(std::string_view key) const { return NameHash(key); }
+};
+
+// The English texts of the keys that touch builds write: "{NAME}" stands for a text variable. Every string drawn is looked
+// up, so by its hash.
+const std::unordered_map<std::string_view, std::string_view, TextKeyHash>& TextTable() {
+    static const std::unordered_map<std::string_view, std::string_view, TextKeyHash> table{
         {"MeterPanel.CreditsLabel", "CREDITS"},
         {"MeterPanel.WinLabel", "WIN"},
         {"MeterPanel.BetLabel", "BET"},
@@ -351,6 +427,16 @@ const std::map<std::string_view, std::string_view>& TextTable() {
     return table;
 }
 
+// Whether a text is as long as a key of the text tables: most texts drawn, numbers and sentences, are shorter or longer.
+bool IsKeyLength(std::size_t size) {
+    static const auto [shortest, longest] = [] {
+        std::size_t least = SIZE_MAX, most = 0;
+        for (const auto& [key, text] : TextTable()) least = std::min(least, key.size()), most = std::max(most, key.size());
+        return std::pair{least, most};
+    }();
+    return size >= shortest && size <= longest;
+}
+
 }  // namespace
 
 void DevScreen::Attach(const Tree& layout, std::map<std::string, std::string, std::less<>>& textVariables) {
@@ -358,10 +444,13 @@ void DevScreen::Attach(const Tree& layout, std::map<std::string, std::string, st
     textVariables_ = &textVariables;
 }
 
-std::string DevScreen::Localised(std::string_view text) const {
-    const auto found = TextTable().find(text);
-    if (found == TextTable().end() || !textVariables_) return std::string(text);
-    std::string shown(found->second);
+void DevScreen::Localise(std::string_view text, std::string& shown) const {
+    const auto found = IsKeyLength(text.size()) ? TextTable().find(text) : TextTable().end();
+    if (found == TextTable().end() || !textVariables_) {
+        Put(shown, text);
+        return;
+    }
+    shown.assign(found->second);
     for (std::size_t open = shown.find('{'); open != std::string::npos; open = shown.find('{', open)) {
         const std::size_t close = shown.find('}', open);
         if (close == std::string::npos) break;
@@ -370,7 +459,6 @@ std::string DevScreen::Localised(std::string_view text) const {
         shown.replace(open, close - open + 1, value);
         open += value.size();
     }
-    return shown;
 }
 
 void DevScreen::Place(std::string_view name, host::Placement& place) const {
@@ -409,15 +497,14 @@ void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) 
         place.scaleY *= Squeeze;
     }
     FitToTag(draw.widgetTag, *sprite, place);
-    recorder_.Draw({.kind = DrawCall::Kind::Sprite,
-                    .screen = name_,
-                    .name = std::string(name),
-                    .place = place,
-                    .color = draw.color,
-                    .source = draw.source,
-                    .width = sprite->width,
-                    .height = sprite->height,
-                    .rotation = draw.rotation});
+    DrawCall& call = recorder_.Next(DrawCall::Kind::Sprite, name_, name);
+    call.place = place;
+    call.color = draw.color;
+    call.source = draw.source;
+    call.width = sprite->width;
+    call.height = sprite->height;
+    call.rotation = draw.rotation;
+    recorder_.Record(call);
 }
 
 bool DevScreen::SpriteExists(std::string_view name) {
@@ -442,29 +529,36 @@ void DevScreen::DrawString(std::string_view font, std::string_view text, const h
 void DevScreen::RecordString(std::string_view font, std::string_view text, const host::StringDraw& draw) {
     const AssetDecl* declared = Find(AssetDecl::Kind::Font, font);
     if (!declared) return;
-    // A text that names a variable shows the variable's text; a key of the text tables its sentence.
-    const auto variable = variables_.find(text);
-    const std::string shown = variable != variables_.end() ? variable->second : Localised(text);
     host::Placement place = draw;
     Place(font, place);
-    recorder_.Draw({.kind = DrawCall::Kind::String,
-                    .screen = name_,
-                    .name = std::string(font),
-                    .text = shown,
-                    .place = place,
-                    .color = draw.color,
-                    .outline = draw.outline,
-                    .clip = draw.clip,
-                    .alignment = draw.alignment,
-                    .width = GetStringPixelWidth(font, shown),
-                    .height = declared->height > 0 ? declared->height : DefaultFontHeight,
-                    .rotation = draw.rotation});
+    DrawCall& call = recorder_.Next(DrawCall::Kind::String, name_, font);
+    // A text that names a variable shows the variable's text; a key of the text tables its sentence.
+    if (const auto variable = variables_.find(text); variable != variables_.end())
+        call.text.assign(variable->second);
+    else
+        Localise(text, call.text);
+    call.place = place;
+    call.color = draw.color;
+    call.outline = draw.outline;
+    call.clip = draw.clip;
+    call.alignment = draw.alignment;
+    call.width = StringWidth(*declared, call.text.size());
+    call.height = FontHeight(*declared);
+    call.rotation = draw.rotation;
+    recorder_.Record(call);
+}
+
+double DevScreen::FontHeight(const AssetDecl& font) {
+    return font.height > 0 ? font.height : DefaultFontHeight;
+}
+
+double DevScreen::StringWidth(const AssetDecl& font, std::size_t characters) {
+    return 0.5 * FontHeight(font) * static_cast<double>(characters);
 }
 
 double DevScreen::GetStringPixelWidth(std::string_view font, std::string_view text) {
     const AssetDecl* declared = Find(AssetDecl::Kind::Font, font);
-    if (!declared) return 0;
-    return 0.5 * (declared->height > 0 ? declared->height : DefaultFontHeight) * static_cast<double>(text.size());
+    return declared ? StringWidth(*declared, text.size()) : 0;
 }
 
 bool DevScreen::FontExists(std::string_view name) {
@@ -573,18 +667,16 @@ void DevScreen::RecordMovie(std::string_view name, const host::MovieDraw& draw, 
                             const Movie& movie) {
     host::Placement place = draw;
     FitToTag(draw.widgetTag, declared, place);
-    recorder_.Draw({.kind = DrawCall::Kind::Movie,
-                    .screen = name_,
-                    .name = std::string(name),
-                    .text = std::string(what),
-                    .place = place,
-                    .color = draw.color,
-                    .source = draw.source,
-                    .width = declared.width,
-                    .height = declared.height,
-                    .progress = Progress(movie.time, declared.duration),
-                    .movieTime = movie.time,
-                    .rotation = draw.rotation});
+    DrawCall& call = recorder_.Next(DrawCall::Kind::Movie, name_, name, what);
+    call.place = place;
+    call.color = draw.color;
+    call.source = draw.source;
+    call.width = declared.width;
+    call.height = declared.height;
+    call.progress = Progress(movie.time, declared.duration);
+    call.movieTime = movie.time;
+    call.rotation = draw.rotation;
+    recorder_.Record(call);
 }
 
 bool DevScreen::DrawMovie(std::string_view name, const host::MovieDraw& draw) {
@@ -672,7 +764,7 @@ double DevScreen::Position(const Voice& voice) const {
 }
 
 host::Voice DevScreen::PlaySound(std::string_view name, std::string_view option) {
-    recorder_.Sound(name_, fmt::format("PlaySound \"{}\" {}", name, option));
+    recorder_.Sound(name_, "PlaySound \"{}\" {}", name, option);
     if (!Find(AssetDecl::Kind::Sound, name)) return {};
     // Voices that have ended are forgotten here, so that a long session keeps only those that may still be asked about.
     ForgetVoices([this](const Voice& voice) { return !Playing(voice); });
@@ -702,12 +794,12 @@ void DevScreen::ForgetVoices(const std::function<bool(const Voice&)>& forget) {
 }
 
 void DevScreen::StopSound(std::string_view name) {
-    recorder_.Sound(name_, fmt::format("StopSound \"{}\"", name));
+    recorder_.Sound(name_, "StopSound \"{}\"", name);
     ForgetVoices([&](const Voice& voice) { return voice.name == name; });
 }
 
 void DevScreen::StopVoice(host::Voice voice) {
-    recorder_.Sound(name_, fmt::format("StopVoice {}", voice.id));
+    recorder_.Sound(name_, "StopVoice {}", voice.id);
     const auto screen = recorder_.voiceScreens.find(voice.id);
     if (screen == recorder_.voiceScreens.end()) return;
     screen->second->voices_.erase(voice.id);
@@ -727,7 +819,7 @@ void DevScreen::StopAllSounds() {
 }
 
 void DevScreen::ThrowEvent(std::string_view kind, std::string_view name, int count, std::string_view sound) {
-    recorder_.Sound(name_, fmt::format("ThrowEvent \"{}\" \"{}\" {} \"{}\"", kind, name, count, sound));
+    recorder_.Sound(name_, "ThrowEvent \"{}\" \"{}\" {} \"{}\"", kind, name, count, sound);
     const auto found = std::ranges::find(events_, sound, &std::pair<std::string, long long>::first);
     if (found == events_.end())
         events_.emplace_back(sound, count);
@@ -766,21 +858,21 @@ double DevScreen::GetSoundPosition(std::string_view name) {
 }
 
 void DevScreen::SetSoundPosition(std::string_view name, double milliseconds) {
-    recorder_.Sound(name_, fmt::format("SetSoundPosition \"{}\" {}", name, milliseconds));
+    recorder_.Sound(name_, "SetSoundPosition \"{}\" {}", name, milliseconds);
     for (auto& [id, voice] : voices_)
         if (voice.name == name) voice.start = (voice.paused ? voice.pausedAt : recorder_.now) - milliseconds / 1000;
 }
 
 void DevScreen::SetSoundVolume(std::string_view name, double volume) {
-    recorder_.Sound(name_, fmt::format("SetSoundVolume \"{}\" {}", name, volume));
+    recorder_.Sound(name_, "SetSoundVolume \"{}\" {}", name, volume);
 }
 
 void DevScreen::SetVoiceVolume(host::Voice voice, double volume) {
-    recorder_.Sound(name_, fmt::format("SetVoiceVolume {} {}", voice.id, volume));
+    recorder_.Sound(name_, "SetVoiceVolume {} {}", voice.id, volume);
 }
 
 void DevScreen::SetSoundLoopPoints(host::Voice voice, double startMilliseconds, double endMilliseconds) {
-    recorder_.Sound(name_, fmt::format("SetSoundLoopPoints {} {} {}", voice.id, startMilliseconds, endMilliseconds));
+    recorder_.Sound(name_, "SetSoundLoopPoints {} {} {}", voice.id, startMilliseconds, endMilliseconds);
     Voice* const found = FindVoice(voice);
     if (!found) return;
     found->loopStart = startMilliseconds;
@@ -788,7 +880,7 @@ void DevScreen::SetSoundLoopPoints(host::Voice voice, double startMilliseconds, 
 }
 
 void DevScreen::PauseSound(host::Voice voice, bool paused) {
-    recorder_.Sound(name_, fmt::format("PauseSound {} {}", voice.id, paused));
+    recorder_.Sound(name_, "PauseSound {} {}", voice.id, paused);
     Voice* const playing = FindVoice(voice);
     if (!playing || playing->paused == paused) return;
     if (paused)

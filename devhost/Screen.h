@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,6 +37,35 @@ struct DrawCall {
     std::vector<double> shade;
 };
 
+// A frame's draw calls. A cleared list keeps its records, strings and lists with their room, so that the next frame's calls
+// fill them again without allocating.
+class DrawList {
+public:
+    using value_type = DrawCall;
+    using iterator = std::vector<DrawCall>::iterator;
+    using const_iterator = std::vector<DrawCall>::const_iterator;
+
+    iterator begin() { return calls_.begin(); }
+    iterator end() { return calls_.begin() + static_cast<std::ptrdiff_t>(size_); }
+    const_iterator begin() const { return calls_.begin(); }
+    const_iterator end() const { return calls_.begin() + static_cast<std::ptrdiff_t>(size_); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+    DrawCall& operator[](std::size_t index) { return calls_[index]; }
+    const DrawCall& operator[](std::size_t index) const { return calls_[index]; }
+    const DrawCall& at(std::size_t index) const;
+    const DrawCall& front() const { return at(0); }
+    const DrawCall& back() const { return at(size_ - 1); }
+    // A record at the end of the list, of this kind, screen, name and text, the rest as a fresh call's.
+    DrawCall& Add(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text);
+    DrawCall& Add(DrawCall&& call);
+
+private:
+    std::vector<DrawCall> calls_;
+    std::size_t size_ = 0;
+};
+
 // What all screens share: the frame's time, its draw calls, and the digest and trace of every draw and sound call.
 class DevScreen;
 
@@ -46,7 +77,7 @@ public:
     // its number whichever screen is asked, as a shared-surface voice that a stage stops. Each names the screen that plays it.
     int nextVoice = 1;
     std::map<int, DevScreen*> voiceScreens;
-    std::vector<DrawCall> draws;
+    DrawList draws;
     std::function<void(const std::string&)> trace;
     // False for a host that draws nothing: screens still run their movies' and sounds' clocks, but record no call.
     bool recording = true;
@@ -61,15 +92,30 @@ public:
     void Undeclared(std::string_view screen, std::string_view name, int layer);
 
     void Draw(DrawCall call);
+    // A draw call made in place, for the calls of every frame: Next gives the record, whose other values the caller fills in
+    // before it hands it to Record, with no other call between.
+    DrawCall& Next(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text = {}) {
+        return draws.Add(kind, screen, name, text);
+    }
+    void Record(const DrawCall& call);
     void Sound(std::string_view screen, std::string_view line);
+    // The sound call's line made in place: "screen.line" with the line formatted, as Sound takes it.
+    template <class... Args>
+    void Sound(std::string_view screen, fmt::format_string<Args...> format, Args&&... args) {
+        if (!recording) return;
+        fmt::memory_buffer text;
+        text.append(screen);
+        text.push_back('.');
+        fmt::format_to(std::back_inserter(text), format, std::forward<Args>(args)...);
+        Heard(std::string_view(text.data(), text.size()));
+    }
     void Line(std::string_view kind, std::string_view text);
     std::uint64_t Digest() const { return digest_; }
     void BeginFrame(int number, double time, double elapsed);
 
 private:
     static std::string Describe(const DrawCall& call);
-    void Hash(std::string_view text);
-    void Hash(double number);
+    void Heard(std::string_view text);
     std::uint64_t digest_ = 14695981039346656037ull;
 };
 
@@ -86,8 +132,9 @@ public:
     // Touch and web builds draw font tags and sprites at (0, 0) for the layout to place, and write keys of the host's text
     // tables, whose variables any screen sets: the host's live layout and its shared variables. Both outlive the screen.
     void Attach(const Tree& layout, std::map<std::string, std::string, std::less<>>& textVariables);
-    // The text that the host shows for a key of its text tables, with the variables filled in; other texts as they are.
-    std::string Localised(std::string_view text) const;
+    // Writes into `shown` the text that the host shows for a key of its text tables, with the variables filled in; other
+    // texts as they are.
+    void Localise(std::string_view text, std::string& shown) const;
 
     std::uint64_t AssetGeneration() override { return assetGeneration_; }
     void DrawSprite(std::string_view name, const host::SpriteDraw& draw) override;
@@ -156,6 +203,8 @@ public:
 
     // Font texts are measured alike headless and in the window: half the font's height a character.
     static constexpr double DefaultFontHeight = 32;
+    static double FontHeight(const AssetDecl& font);
+    static double StringWidth(const AssetDecl& font, std::size_t characters);
 
 private:
     // A rewound movie keeps its entry as it was before it was first drawn, so that replaying it allocates nothing.

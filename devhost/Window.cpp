@@ -102,7 +102,7 @@ public:
         for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     }
 
-    void Paint(const std::vector<DrawCall>& draws, std::string_view status) {
+    void Paint(const DrawList& draws, std::string_view status) {
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer_, &width, &height);
         scale_ = std::min(width / width_, height / (config_.height + StatusBand));
@@ -155,7 +155,7 @@ private:
 
     // One screen's draws, in layer order.
     template <class Shown>
-    void PaintScreen(const std::vector<DrawCall>& draws, Shown shown) {
+    void PaintScreen(const DrawList& draws, Shown shown) {
         std::vector<const DrawCall*> ordered;
         for (const DrawCall& draw : draws)
             if (shown(draw.screen)) ordered.push_back(&draw);

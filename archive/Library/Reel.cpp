@@ -34,13 +34,14 @@ PulledSymbol PullNewSymbol(Reel& self, SpinRecord& record) {
     return record.replacementData ? self.ReplacementCheck(record, symbol) : symbol;
 }
 
-// The reel finishes its present phase at the layout's speed, then makes no more advances than its window has rows.
+// The reel finishes its present phase at the layout's speed, then makes no more advances than its window has rows. A held
+// reel whose counter has just passed its count would go round its whole strip again: it too makes only its last run.
 void Slam(ReelSlam& self, SpinRecord& record, Column&, Column& above, Column& below) {
     if (record.slammed) return;
     Game& game = self.game;
     record.splineTime = std::max(record.splineTime, 0.0);
     const int lastRun = record.currentAdvanceCount - self.GetSlamRun(record);
-    if (record.state != "Done"sv && record.advances < lastRun) record.advances = lastRun;
+    if (record.state != "Done"sv && (record.advances < lastRun || record.advances > record.currentAdvanceCount)) record.advances = lastRun;
     Column& entering = record.direction == "Up"sv ? below : above;
     if (!entering.empty()) entering.back() = game.Reel->PullNewSymbol(record);
     record.dontStop = false;
@@ -83,14 +84,22 @@ bool Tumble(Reel& self, TumbleReel& record) {
 void TumblerDraw(Reel& self, TumbleReel& record, int reel, const Column& visible) {
     const bool down = record.direction == "Down"sv;
     ColumnCells cells(self, reel);
-    for (int segment = 1; segment <= visible.size(); ++segment) {
-        const FallingSymbol* const falling = record.symbols.Find(segment);
-        const double distance = falling ? falling->howFarAwayItIsNow : 0;
-        cells.Draw(visible[segment], segment, down ? -distance : distance, 0);
-    }
+    for (int segment = 1; segment <= visible.size(); ++segment) cells.Draw(visible[segment], segment, FallOffset(record, down, segment), 0);
 }
 
 // Drawing.
+
+// The older reels show no anticipation on the reels: no zoom of an anticipated reel's symbols, no texture over it.
+bool IsAnticipated(Reel&, int) {
+    return false;
+}
+
+// A reel's window runs from its first cell's top to its last cell's bottom: the older reels have no cut-off offsets.
+YWindow CellsWindow(Reel& self, int reel) {
+    const Settings& settings = ActiveSettings(self.game);
+    const List<CellPoint>& cells = settings.reel[reel];
+    return {cells.front().y, cells.back().y + settings.symbolHeight};
+}
 
 // A cell of an independent reel is drawn at its display cell, cut to the window of its independent reel there.
 DrawnSymbol DrawIndependentCell(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
@@ -153,7 +162,7 @@ void Configure(Reel& self) {
         self.DrawSymbol.Wrap(DrawIndependentCell);
         self.SetYWindowGetter(IndependentCellWindow);
     } else {
-        self.SetYWindowGetter(GetYWindow);
+        self.SetYWindowGetter(CellsWindow);
     }
 
     self.SetImageHeightGetter(ImageHeight);
@@ -219,11 +228,13 @@ void Load(Game& game) {
     tumbling.TumblerDraw = TumblerDraw;
     tumbling.TumblerSlam = SlamFallingSymbols;
 
-    // The older drawers round no cut, scale by the settings alone, give no symbol a layer or art of its own, and draw a
-    // resting reel's window alone.
+    // The older drawers round no cut, scale, cut and offset by the settings alone, cut an oversized symbol at the top by the
+    // plain source height, give no symbol a layer or art of its own, and draw a resting reel's window alone.
     reel.RoundSourceTop = reel.BridgeScalesSymbols = false;
     reel.OversizedApart = reel.ProgressiveApart = false;
+    reel.SourceCutInBridgePixels = reel.OversizedTopCutToCellHeight = reel.OffsetBySpriteProperties = false;
     reel.ShouldDrawOversizedAboveBelow = [](Reel&) { return false; };
+    reel.IsAnticipated = IsAnticipated;
     reel.Configure = Configure;
     reel.GetOldSymbolPlacement = GetOldSymbolPlacement;
     SmartAnimation& smart = *reel.DrawSmartAnimation;

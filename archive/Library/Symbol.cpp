@@ -1,9 +1,11 @@
 // The older symbol drawer: a resting symbol always draws on the static layer, a cell whose sprite is missing may hold a
 // super symbol, drawn whole from its indicator cell, and super stacks and super symbols are drawn by the base itself. The
-// animate zoom lifts a stack's movie one layer over the bezel.
+// animate zoom lifts a stack's movie one layer over the bezel. The statics keep their colours through every state: the older
+// drawer has no monochrome look.
 #include "common/Library/Symbol.h"
 
 #include "common/Game.h"
+#include "common/Library/MonochromeSwaps.h"
 #include "common/Library/SuperStacks.h"
 #include "common/Library/SuperSymbols.h"
 
@@ -52,6 +54,9 @@ void Load(Game& game) {
     stacks.AnimateSuperStack = AnimateSuperStack;
     stacks.AnimateCroppedSuperStack = AnimateCroppedSuperStack;
     GiveSuperDrawing(symbol);
+    MonochromeSwaps& swaps = symbol.Ext<MonochromeSwaps>();
+    swaps.AnimateSwap.Clear();
+    swaps.WinCycleSwap.Clear();
 }
 
 const Module module{"Library/Symbol", Load};

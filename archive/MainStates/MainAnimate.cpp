@@ -106,7 +106,7 @@ std::map<int, bool> ProcessSuperStacks(Animate& self) {
             if (older.ShowStaticUnderSuperstack) continue;
             for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) game.VisibleSymbolAttr->Hide(reel, segment);
         }
-        const StackMovie movie = older.GetSuperStackMovie(stack);
+        const SuperStackMovie movie = older.GetSuperStackMovie(stack);
         older.DrawSuperStack(stack, movie.name, movie.offset);
         if (older.DrawSuperStackOverlay) older.DrawSuperStackOverlay(stack, movie.name);
         self.MoviesToRewind.insert(movie.name);
@@ -121,11 +121,11 @@ std::string ReelsMovie(const SuperStack& stack) {
 
 // The stack's own movie; else, where stacks are cut from one wide movie, the symbol's; else the own movie, which the stage
 // lacks and the host draws as nothing.
-StackMovie GetSuperStackMovie(Animate& self, const SuperStack& stack) {
+SuperStackMovie GetSuperStackMovie(Animate& self, const SuperStack& stack) {
     Game& game = self.game;
     std::string name = ReelsMovie(stack);
     if (game.Stage->MovieExists(name) || !self.CropAnimation) return {std::move(name), std::nullopt};
-    StackMovie cropped{Cat(stack.symbolName, "SuperStack"), std::nullopt};
+    SuperStackMovie cropped{Cat(stack.symbolName, "SuperStack"), std::nullopt};
     if (self.SuperAnimationOffset) cropped.offset = self.Ext<OlderAnimate>().GetSuperStackMovieCropOffset(stack);
     return cropped;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Library/SuperStacks.h"
 #include "common/Library/SuperSymbols.h"
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
@@ -15,12 +16,6 @@ namespace rw {
 struct SuperSymbolEntry {
     int reel = 0, segment = 0;
     SuperSize size;
-};
-
-// A super stack's movie, and the shift of its cut where it is cut from a wider one.
-struct StackMovie {
-    std::string name;
-    std::optional<double> offset;
 };
 
 // What only the older animate state has: `animate.Ext<OlderAnimate>()`, copied with the state into the bonus. The main
@@ -45,7 +40,7 @@ struct OlderAnimate : Extension<Animate> {
     // Per reel, true where no super stack covers it.
     HOOK(ProcessSuperStacks, std::map<int, bool>());
     HOOK(GetSuperStackSound, std::string(const SuperStack& stack));
-    HOOK(GetSuperStackMovie, StackMovie(const SuperStack& stack));
+    HOOK(GetSuperStackMovie, SuperStackMovie(const SuperStack& stack));
     HOOK(GetSuperStackMovieCropOffset, std::optional<double>(const SuperStack& stack));
     HOOK(DrawSuperStack, void(const SuperStack& stack, std::string_view movie, std::optional<double> offset));
     // Given by later layers; called after each super stack's movie.

@@ -31,13 +31,13 @@ const Module module{"Legacy/Input", Load};
 
 bool AnyBufferedKey(Game& game) {
     const auto& hook = game.Input->GetBufferedKey;
-    if (!hook.Is(Forward<&host::Input::GetBufferedKey, int>) || hook.probe) return true;
+    if (!hook.IsPlain(Forward<&host::Input::GetBufferedKey, int>)) return true;
     return Require(game.host.input, "the host's input").AnyBufferedKey();
 }
 
 bool MouseMayBeReleased(Game& game) {
     const auto& hook = game.Input->GetMouseButtonReleased;
-    if (!hook.Is(Forward<&host::Input::GetMouseButtonReleased, int>) || hook.probe) return true;
+    if (!hook.IsPlain(Forward<&host::Input::GetMouseButtonReleased, int>)) return true;
     return Require(game.host.input, "the host's input").AnyMouseButtonReleased();
 }
 

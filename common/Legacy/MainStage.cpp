@@ -200,22 +200,20 @@ const Module module{"Legacy/MainStage", Load};
 }  // namespace
 
 bool AsksEvaluatorForSymbols(const GameStage& stage) {
-    const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };
-    return AsksEvaluatorForNames(stage) && AsksEvaluatorForAttributes(stage) && own(stage.GetWildMultiple, &GetWildMultiple) &&
-           own(stage.GetBonusSymbol, &GetBonusSymbol);
+    return AsksEvaluatorForNames(stage) && AsksEvaluatorForAttributes(stage) && stage.GetWildMultiple.IsPlain(&GetWildMultiple) &&
+           stage.GetBonusSymbol.IsPlain(&GetBonusSymbol);
 }
 
 bool AsksEvaluatorForAttributes(const GameStage& stage) {
-    return stage.CheckSymbolAttr.Is(&CheckSymbolAttr) && !stage.CheckSymbolAttr.probe;
+    return stage.CheckSymbolAttr.IsPlain(&CheckSymbolAttr);
 }
 
 bool AsksEvaluatorForNames(const GameStage& stage) {
-    return stage.GetSymbolName.Is(&GetSymbolName) && !stage.GetSymbolName.probe;
+    return stage.GetSymbolName.IsPlain(&GetSymbolName);
 }
 
 bool AsksEvaluatorForSymbolTypes(const GameStage& stage) {
-    const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };
-    return own(stage.GetBasicSymbolType, &GetBasicSymbolType) && own(stage.GetBonusSymbol, &GetBonusSymbol);
+    return stage.GetBasicSymbolType.IsPlain(&GetBasicSymbolType) && stage.GetBonusSymbol.IsPlain(&GetBonusSymbol);
 }
 
 void InstallStageQueries(GameStage& stage) {

@@ -243,8 +243,7 @@ void DrawRecords::KeyedSprite(Surface& surface, std::string_view name, double x,
 
 void DrawRecords::Text(Surface& surface, std::string_view font, std::string_view text, double x, double y, int layer, Align alignment,
                        const Tint& color) {
-    if (!surface.DrawString.Is(HostDrawString) || surface.DrawString.probe)
-        return MemberText(surface, font, text, x, y, layer, alignment, color);
+    if (!surface.DrawString.IsPlain(HostDrawString)) return MemberText(surface, font, text, x, y, layer, alignment, color);
     if (!surface.screen) return;
     string_.x = x, string_.y = y, string_.layer = layer;
     string_.alignment = alignment;
@@ -253,18 +252,18 @@ void DrawRecords::Text(Surface& surface, std::string_view font, std::string_view
 }
 
 bool DrawRecords::Movie(Surface& surface, std::string_view name, double x, double y, int layer, double scaleX, double scaleY) {
-    if (!surface.DrawMovie.Is(HostDrawMovie) || surface.DrawMovie.probe) return MemberMovie(surface, name, x, y, layer, scaleX, scaleY);
+    if (!surface.DrawMovie.IsPlain(HostDrawMovie)) return MemberMovie(surface, name, x, y, layer, scaleX, scaleY);
     if (!surface.screen) return false;
     movie_.x = x, movie_.y = y, movie_.layer = layer, movie_.scaleX = scaleX, movie_.scaleY = scaleY;
     return surface.screen->DrawMovie(name, movie_);
 }
 
 bool AsksScreenForSprites(const Surface& surface) {
-    return surface.SpriteExists.Is(HostSpriteExists) && !surface.SpriteExists.probe;
+    return surface.SpriteExists.IsPlain(HostSpriteExists);
 }
 
 bool AsksScreenForAssets(const Surface& surface) {
-    return AsksScreenForSprites(surface) && surface.MovieExists.Is(HostMovieExists) && !surface.MovieExists.probe;
+    return AsksScreenForSprites(surface) && surface.MovieExists.IsPlain(HostMovieExists);
 }
 
 }  // namespace rw

@@ -11,6 +11,8 @@ struct SpinRecord;
 // the numbered anticipation sound (a smart landing counts one more), or the plain one where the stage lacks
 // "Anticipation<n>". A layer whose anticipation sounds otherwise names the sound.
 void AnnounceAnticipation(Game& game, const SpinRecord& landed, std::string_view sound = "Anticipation");
+// The same with the sound as given, never numbered.
+void AnnounceAnticipationSound(Game& game, const SpinRecord& landed, std::string_view sound);
 // The standard spinner's end of a reel's spin, which its start installs on every record: the reel, when the layout
 // anticipates, sets the anticipation off with this sound or ends the one that it held; a layer's own end names its sound.
 void StandardSpinDone(SpinRecord& record, std::string_view sound);

@@ -83,9 +83,8 @@ bool IsMonetary(Game& game);
 
 // Whether the library's own bodies make the game's money texts.
 bool LibraryBodies(Game& game) {
-    const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };
-    return own(game.IS_MONETARY, IsMonetary) && own(game.PUT_COMMAS, PutCommas) &&
-           own(game.GET_FORMATTED_AS_CREDITS, GetFormattedAsCredits) && game.bignum;
+    return game.IS_MONETARY.IsPlain(IsMonetary) && game.PUT_COMMAS.IsPlain(PutCommas) &&
+           game.GET_FORMATTED_AS_CREDITS.IsPlain(GetFormattedAsCredits) && game.bignum;
 }
 
 // The game's display while the library's own bodies make its money texts, else null.
@@ -247,7 +246,7 @@ const std::string& MeterText::Of(Game& game, const Money& cents) {
     // Found once: an extension stays where it was made.
     if (game_ != &game) game_ = &game, display_ = &game.Ext<MoneyDisplay>();
     MoneyDisplay* const display = LibraryBodies(game) ? display_ : nullptr;
-    if (!display || !display->monetary || !game.MONETARY_FORMAT.Is(MonetaryFormat) || game.MONETARY_FORMAT.probe) {
+    if (!display || !display->monetary || !game.MONETARY_FORMAT.IsPlain(MonetaryFormat)) {
         cents_.reset();
         return text_ = game.MONETARY_FORMAT(cents, true);
     }
@@ -266,8 +265,7 @@ const std::string& CountText::Of(int count) {
 
 const std::string& ConciseText::Of(Game& game, const Amount& amount, int maxLength, bool addCommas, bool isMonetary,
                                    bool lengthIncludesSymbols) {
-    const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };
-    if (!amount.ToMoney() || !own(game.SOCIAL_CONCISE_FORMAT, SocialConciseFormat) || !own(game.PUT_COMMAS, PutCommas)) {
+    if (!amount.ToMoney() || !game.SOCIAL_CONCISE_FORMAT.IsPlain(SocialConciseFormat) || !game.PUT_COMMAS.IsPlain(PutCommas)) {
         asked_.reset();
         return text_ = game.SOCIAL_CONCISE_FORMAT(amount, maxLength, addCommas, isMonetary, lengthIncludesSymbols);
     }

@@ -111,7 +111,7 @@ void ClearCellMarks(const StageUtility& utility, Grid<bool>& marks) {
 
 bool ButtonMayBePressed(Game& game) {
     const auto& hook = game.ButtonPressed;
-    if (!hook.Is(ButtonPressed) || hook.probe || (game.Debug && game.Debug->Flags.DrawClickAreas)) return true;
+    if (!hook.IsPlain(ButtonPressed) || (game.Debug && game.Debug->Flags.DrawClickAreas)) return true;
     return MouseMayBeReleased(game);
 }
 

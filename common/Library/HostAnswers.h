@@ -25,7 +25,7 @@ bool AsksScreenForSprites(const Surface& surface);
 bool AsksScreenForAssets(const Surface& surface);
 // The surface has a screen and hands its sprites to it through the host's own body.
 inline bool DrawsStraight(const Surface& surface) {
-    return surface.screen && surface.DrawSprite.Is(HostDrawSprite) && !surface.DrawSprite.probe;
+    return surface.screen && surface.DrawSprite.IsPlain(HostDrawSprite);
 }
 
 // The symbol drawer's Attr asks the stage.

@@ -307,10 +307,10 @@ ColumnShared CellShared(Reel& self, int reel) {
 
 // Whether the reel's window and static layer come from the library's getters, unwatched: a column may then keep them.
 bool KeepsWindow(const Reel& self) {
-    return self.GetYWindow.Is(GetYWindow) && !self.GetYWindow.probe;
+    return self.GetYWindow.IsPlain(GetYWindow);
 }
 bool KeepsStaticLayer(const Reel& self) {
-    return self.StaticSymbolLayer.Is(StaticSymbolLayer) && !self.StaticSymbolLayer.probe;
+    return self.StaticSymbolLayer.IsPlain(StaticSymbolLayer);
 }
 
 // A kept column, asked at once but for what only its cells that show need, which its first such cell asks; `straight`
@@ -472,12 +472,20 @@ OldSymbolPlacement GetOldSymbolPlacement(Reel& self, std::string_view sprite) {
     return {properties.scaleX, properties.scaleY, {properties.x, properties.y}, false};
 }
 
+// The offset of a symbol's art that the offset wrapper adds: the settings', else the layout's where the reel takes it.
+Point ArtOffset(Reel& self, std::string_view name) {
+    if (self.OffsetBySpriteProperties) return SpriteOffset(self.game, name);
+    const Settings& settings = ActiveSettings(self.game);
+    const auto found = settings.symbolOffsets.find(name);
+    return found != settings.symbolOffsets.end() ? found->second.offset.value_or(Point{}) : Point{};
+}
+
 }  // namespace
 
 DrawnSymbol DrawSymbolsWithOffset(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
                                   double symbolOffset, bool noClip) {
     Game& game = self.game;
-    const Point offset = SpriteOffset(game, game.Stage->GetSymbolName(symbol));
+    const Point offset = ArtOffset(self, game.Stage->GetSymbolName(symbol));
     std::optional<ScopedValue> oversizedStatic;
     if (self.OffsetOversizedOnOwnStatic && game.Symbol->Attr(symbol, "Oversized"))
         oversizedStatic.emplace(game.LYT, "LAYERS.SymbolStatic", game.Layer("OversizedSymbolStatic"));
@@ -647,14 +655,14 @@ SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, b
     const double top = settings.Cell(reel, topSegment).y;
     const double bottom = settings.Cell(reel, self.GetSegCount(reel, segment)).y + cell;
 
-    const double bridge = XBridgeScale(game);
+    const double bridge = self.SourceCutInBridgePixels ? XBridgeScale(game) : 1;
     const double W = settings.symbolImageWidth / bridge, H = settings.symbolImageHeight / bridge;
     const std::string name = game.Stage->GetSymbolName(game.Utility().VisibleSymbols[reel][segment]);
     const std::optional<double> own = settings.Keys.FindNumber(Cat(name, "ImageHeight"));
     const double h = own ? *own / bridge : H;
 
     WindowCut cut = CutAtWindowEdges({x, y}, top, bottom, cell, W, H, h);
-    if (oversized) CutOversizedAtEdge(cut, {offset.x / bridge, offset.y / bridge}, h);
+    if (oversized) CutOversizedAtEdge(cut, {offset.x / bridge, offset.y / bridge}, self.OversizedTopCutToCellHeight ? h : H);
     return cut.Cut();
 }
 
@@ -881,7 +889,7 @@ bool ColumnCells::MoveTo(int reelNumber) {
     reelNumber_ = reelNumber;
     column.reel = reelNumber;
     // A layer's surface may follow the reel: the new reel's first shown cell asks it again.
-    if (!reel_.GetSymbolSurface.Is(GetSymbolSurface) || reel_.GetSymbolSurface.probe) column.surface = nullptr;
+    if (!reel_.GetSymbolSurface.IsPlain(GetSymbolSurface)) column.surface = nullptr;
     // The window and the record and zoom are the reel's own; the hooks of the reel before may have written the offsets in
     // place.
     if (column.window) column.window = WindowOf(*column.settings, reelNumber, *column.kept);
@@ -1056,25 +1064,24 @@ bool RowsAboveReach::MayReach(int reelNumber, const Column& above) const {
 }
 
 bool IsStandardDrawer(const AnyHook& drawer) {
-    return drawer.Is(DrawSymbolStandard) && !drawer.probe;
+    return drawer.IsPlain(DrawSymbolStandard);
 }
 
 bool NamesSmartMoviesAsLibrary(const SmartAnimation& smart) {
-    const auto own = [](const AnyHook& hook, auto* body) { return hook.Is(body) && !hook.probe; };
-    return !smart.OnFirstCall && own(smart.exec, DrawSmartAnimation) && own(smart.CustomCheck, CustomCheck) &&
-           own(smart.GetSmartIntroMovie, GetSmartIntroMovie) && own(smart.GetSmartLoopMovie, GetSmartLoopMovie);
+    return !smart.OnFirstCall && smart.exec.IsPlain(DrawSmartAnimation) && smart.CustomCheck.IsPlain(CustomCheck) &&
+           smart.GetSmartIntroMovie.IsPlain(GetSmartIntroMovie) && smart.GetSmartLoopMovie.IsPlain(GetSmartLoopMovie);
 }
 
 bool GetsRecordsFromSpinnerState(const Reel& reel) {
-    return reel.GetReelRecord.Is(GetReelRecord) && !reel.GetReelRecord.probe;
+    return reel.GetReelRecord.IsPlain(GetReelRecord);
 }
 
 bool DrawsStandardReels(const Reel& reel) {
-    return reel.Draw.Is(Draw) && !reel.Draw.probe;
+    return reel.Draw.IsPlain(Draw);
 }
 
 bool AsksLayoutForOversizedBelow(const Reel& reel) {
-    return reel.ShouldDrawOversizedBelow.Is(ShouldDrawOversizedBelow) && !reel.ShouldDrawOversizedBelow.probe;
+    return reel.ShouldDrawOversizedBelow.IsPlain(ShouldDrawOversizedBelow);
 }
 
 void DrawReel(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, ColumnCells* cells) {

@@ -258,12 +258,17 @@ struct Reel : Kind<Reel> {
     // lowered bottom; and draws the anticipation zoom one layer above the layer it chose for the symbol, not above
     // SymbolStatic.
     bool OversizedCutAtLastCell = false, ZoomAboveChosenLayer = false;
+    // GetSourceRect measures sources in the scaled build's pixels (the settings' sizes over its factor), and cuts an oversized
+    // symbol across the window's top edge down to the source height of the symbol in the cell, not the settings' plain one.
+    bool SourceCutInBridgePixels = true, OversizedTopCutToCellHeight = true;
     // The standard drawer puts symbols with the "Oversized" attribute on their own layer, uncut while their reel stands; and
     // Configure's name and fixed source-size getters give the progressive symbol its own art and size.
     bool OversizedApart = true, ProgressiveApart = true;
     // The offset wrapper draws an "Oversized" symbol with OversizedSymbolStatic as its static layer, which shows on a reel
     // that has no spin record yet (PlaceOversized chooses the layer on the others).
     bool OffsetOversizedOnOwnStatic = false;
+    // The offset wrapper moves a symbol that the settings give no offset by its layout sprite properties' offset.
+    bool OffsetBySpriteProperties = true;
     // The older drawer's placement of a sprite; the standard one takes the symbol's static properties.
     HOOK(GetOldSymbolPlacement, OldSymbolPlacement(std::string_view sprite));
     // Configure chooses the drawer that names each symbol where it is drawn (`GetSymbolSpriteAtPosition` with its reel and

@@ -107,8 +107,7 @@ double B4(Reel&, double lambda);
 
 // The segment's curve at `lambda`: its weights are worked out in line while no layer replaces or watches them.
 double CurveAt(Reel& self, const SplineSegment& segment, double lambda) {
-    const auto own = [](const auto& hook, auto* body) { return hook.Is(body) && !hook.probe; };
-    if (own(self.B1, B1) && own(self.B2, B2) && own(self.B3, B3) && own(self.B4, B4))
+    if (self.B1.IsPlain(B1) && self.B2.IsPlain(B2) && self.B3.IsPlain(B3) && self.B4.IsPlain(B4))
         return segment.p1 * B1(self, lambda) + segment.p2 * B2(self, lambda) + segment.p3 * B3(self, lambda) +
                segment.p4 * B4(self, lambda);
     return segment.p1 * self.B1(lambda) + segment.p2 * self.B2(lambda) + segment.p3 * self.B3(lambda) + segment.p4 * self.B4(lambda);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/Library/Symbol.h"
@@ -8,6 +9,12 @@
 
 // Super stacks: one movie over a run of reels that one symbol covers whole, drawn through two members of `Symbol`.
 namespace rw {
+
+// A stack's movie, and its crop offset in movie pixels where one applies.
+struct SuperStackMovie {
+    std::string name;
+    std::optional<double> offset;
+};
 
 // What the pack adds to `Symbol`: one movie over the reels of a stack, scaled to them or cropped from a movie as wide as the
 // reel window. Both answer the host's DrawMovie: true while the movie plays. An opacity fades the whole movie.

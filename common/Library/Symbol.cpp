@@ -8,6 +8,7 @@
 #include "common/Library/DrawRecords.h"
 #include "common/Library/Events.h"
 #include "common/Library/HostAnswers.h"
+#include "common/Library/MonochromeSwaps.h"
 #include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -210,8 +211,7 @@ constexpr std::size_t KnownMovies = 8;
 // The movie's animation properties, learnt once a pass while the library's body gives them.
 AssetProperties AnimationPropertiesOf(Symbol& self, std::string_view movie) {
     AnimationLooks* const looks = OpenLooks(self);
-    if (!looks || !self.GetAnimationProperties.Is(&GetAnimationProperties) || self.GetAnimationProperties.probe)
-        return self.GetAnimationProperties(movie);
+    if (!looks || !self.GetAnimationProperties.IsPlain(&GetAnimationProperties)) return self.GetAnimationProperties(movie);
     if (!looks->checked) CheckSource(self.game, *looks);
     for (std::size_t at = 0; at < looks->known; ++at)
         if (looks->movies[at].first == movie) return looks->movies[at].second;
@@ -316,9 +316,9 @@ RestingScene& LearnScene(Symbol& self, RestingLooks& known) {
              .visible = &game.Utility().VisibleSymbols,
              .settings = &settings,
              .ownLooks = ownLooks,
-             .ownProperties = ownLooks && !self.GetStaticProperties.probe,
+             .ownProperties = ownLooks && self.GetStaticProperties.IsPlain(&GetStaticProperties),
              .scales = StaticScales(game, settings),
-             .ownAttr = self.Attr.Is(&Attr) && !self.Attr.probe};
+             .ownAttr = self.Attr.IsPlain(&Attr)};
     BeginEra(self, known, scene);
     // DrawsMonochrome, with the layout's switches of the era.
     const RestingLayout& layout = known.layout;
@@ -387,7 +387,7 @@ void Learn(Symbol& self, RestingLooks& known, RestingLook& look, int symbol) {
 }  // namespace
 
 bool AttrAsksStage(const Symbol& symbol) {
-    return symbol.Attr.Is(&Attr) && !symbol.Attr.probe;
+    return symbol.Attr.IsPlain(&Attr);
 }
 
 RestingLook* PassLook(Symbol& self, int symbol) {
@@ -480,9 +480,8 @@ host::Placement GetAnimationPlacement(Symbol& self, int reel, int segment, std::
     AssetProperties properties = AnimationPropertiesOf(self, movie);
 
     // The library's offset needs no call through the hook.
-    Point offset = self.GetAnimationOffset.Is(&GetAnimationOffset) && !self.GetAnimationOffset.probe
-                       ? GetAnimationOffset(self, reel, segment, movie, popX, popY)
-                       : self.GetAnimationOffset(reel, segment, movie, popX, popY);
+    Point offset = self.GetAnimationOffset.IsPlain(&GetAnimationOffset) ? GetAnimationOffset(self, reel, segment, movie, popX, popY)
+                                                                        : self.GetAnimationOffset(reel, segment, movie, popX, popY);
     offset.x += properties.x, offset.y += properties.y;
     const CellPoint& cell = settings.Cell(reel, segment);
     double atX = cell.x + settings.symbolAnimationOffset.x * popX + offset.x;
@@ -505,7 +504,7 @@ host::Placement GetAnimationPlacement(Symbol& self, int reel, int segment, std::
 // Animate past its look for the movie on the surface.
 bool DrawAnimation(Symbol& self, Surface& surface, int reel, int segment, std::string_view movie, bool oversize, std::optional<int> depth,
                    std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
-    const host::Placement at = self.GetAnimationPlacement.Is(&GetAnimationPlacement) && !self.GetAnimationPlacement.probe
+    const host::Placement at = self.GetAnimationPlacement.IsPlain(&GetAnimationPlacement)
                                    ? GetAnimationPlacement(self, reel, segment, movie, oversize, depth, scaleX, scaleY, x, y)
                                    : self.GetAnimationPlacement(reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
     return DrawMoviePlaying(surface, movie, at);
@@ -588,12 +587,20 @@ void Swap(Game& game, bool& flag, std::string_view section) {
         material->PSSetFloat(monochrome.Number(game.InBonus() ? "BONUS_DESATURATION" : "MAIN_DESATURATION"), "monochromaticRatio");
 }
 
-void AnimateSwap(Game& game) {
-    Swap(game, game.Symbol->DrawAnimateMonochrome, "PRESENTATION.ANIMATE.MONOCHROME");
+void AnimateSwap(Symbol& self) {
+    Swap(self.game, self.DrawAnimateMonochrome, "PRESENTATION.ANIMATE.MONOCHROME");
 }
 
-void WinCycleSwap(Game& game) {
-    Swap(game, game.Symbol->DrawWincycleMonochrome, "WINCYCLE.MONOCHROME");
+void WinCycleSwap(Symbol& self) {
+    Swap(self.game, self.DrawWincycleMonochrome, "WINCYCLE.MONOCHROME");
+}
+
+void OnAnimateStartOrEnd(Game& game) {
+    game.Symbol->Ext<MonochromeSwaps>().AnimateSwap();
+}
+
+void OnWinCycleStartOrEnd(Game& game) {
+    game.Symbol->Ext<MonochromeSwaps>().WinCycleSwap();
 }
 
 void Load(Game& game) {
@@ -613,10 +620,13 @@ void Load(Game& game) {
     symbol.RewindAllSymbolAnimation = RewindAllSymbolAnimation;
     symbol.GetAnimationProperties = GetAnimationProperties;
     symbol.DrawReelTextureRect = DrawReelTextureRect;
+    MonochromeSwaps& swaps = symbol.Ext<MonochromeSwaps>();
+    swaps.AnimateSwap = AnimateSwap;
+    swaps.WinCycleSwap = WinCycleSwap;
     for (const std::string_view event : {"Mainanimate:Start", "Bonusanimate:Start", "Mainanimate:End", "Bonusanimate:End"})
-        game.Event->Register(event, AnimateSwap);
+        game.Event->Register(event, OnAnimateStartOrEnd);
     for (const std::string_view event : {"MainwinCycle:Start", "BonuswinCycle:Start", "MainwinCycle:End", "BonuswinCycle:End"})
-        game.Event->Register(event, WinCycleSwap);
+        game.Event->Register(event, OnWinCycleStartOrEnd);
 }
 
 const Module module{"Library/Symbol", Load};
@@ -624,8 +634,8 @@ const Module module{"Library/Symbol", Load};
 }  // namespace
 
 RestingPass::RestingPass(Symbol& symbol)
-    : symbol_(symbol), looks_(symbol.Ext<RestingLooks>()), outer_(looks_.pass), direct_(symbol.Draw.Is(&rw::Draw) && !symbol.Draw.probe) {
-    if (!direct_ && looks_.over && symbol.Draw.Get() == looks_.overDraw && !symbol.Draw.probe) direct_ = true, over_ = looks_.over;
+    : symbol_(symbol), looks_(symbol.Ext<RestingLooks>()), outer_(looks_.pass), direct_(symbol.Draw.IsPlain(&rw::Draw)) {
+    if (!direct_ && looks_.over && symbol.Draw.IsPlain(looks_.overDraw)) direct_ = true, over_ = looks_.over;
     if (over_ && looks_.overFrom) overFrom_ = looks_.overFrom(symbol);
     if (direct_) visible_ = &symbol.game.Utility().VisibleSymbols;
     looks_.pass = ++looks_.passes;
@@ -727,9 +737,8 @@ AnimationPass::~AnimationPass() {
 
 std::uint64_t LastingAnimationEra(Symbol& symbol) {
     AnimationLooks* const looks = OpenLooks(symbol);
-    if (!looks || !symbol.GetAnimationPlacement.Is(&GetAnimationPlacement) || symbol.GetAnimationPlacement.probe ||
-        !symbol.GetAnimationProperties.Is(&GetAnimationProperties) || symbol.GetAnimationProperties.probe ||
-        !symbol.GetAnimationOffset.Is(&GetAnimationOffset) || symbol.GetAnimationOffset.probe)
+    if (!looks || !symbol.GetAnimationPlacement.IsPlain(&GetAnimationPlacement) ||
+        !symbol.GetAnimationProperties.IsPlain(&GetAnimationProperties) || !symbol.GetAnimationOffset.IsPlain(&GetAnimationOffset))
         return 0;
     if (!looks->checked) CheckSource(symbol.game, *looks);
     // A shifted symbol's offset goes with the cell's symbol.
@@ -737,9 +746,8 @@ std::uint64_t LastingAnimationEra(Symbol& symbol) {
 }
 
 bool AnimatesPlainly(const Symbol& symbol) {
-    return symbol.Animate.Is(LibraryAnimate) && !symbol.Animate.probe && symbol.GetAnimationSurface.Is(&GetAnimationSurface) &&
-           !symbol.GetAnimationSurface.probe && symbol.GetAnimationPlacement.Is(&GetAnimationPlacement) &&
-           !symbol.GetAnimationPlacement.probe;
+    return symbol.Animate.IsPlain(LibraryAnimate) && symbol.GetAnimationSurface.IsPlain(&GetAnimationSurface) &&
+           symbol.GetAnimationPlacement.IsPlain(&GetAnimationPlacement);
 }
 
 host::Placement RestingAnimationPlacement(Symbol& symbol, int reel, int segment, std::string_view movie, int depth) {
@@ -748,8 +756,7 @@ host::Placement RestingAnimationPlacement(Symbol& symbol, int reel, int segment,
 
 bool DrawMoviePlaying(Surface& surface, std::string_view movie, const host::Placement& at, DrawRecords* records) {
     // The host's drawing answers whether the movie plays on, as its MovieIsDone would after it.
-    const bool straight = surface.screen && surface.DrawMovie.Is(HostDrawMovie) && !surface.DrawMovie.probe &&
-                          surface.MovieIsDone.Is(HostMovieIsDone) && !surface.MovieIsDone.probe;
+    const bool straight = surface.screen && surface.DrawMovie.IsPlain(HostDrawMovie) && surface.MovieIsDone.IsPlain(HostMovieIsDone);
     const bool playing = records ? records->Movie(surface, movie, at.x, at.y, at.layer, at.scaleX, at.scaleY)
                                  : surface.DrawMovie(movie, at.x, at.y, at.layer, at.scaleX, at.scaleY, {}, nullptr);
     return straight ? playing : !surface.MovieIsDone(movie);
@@ -758,8 +765,7 @@ bool DrawMoviePlaying(Surface& surface, std::string_view movie, const host::Plac
 bool AnimateFound(Symbol& symbol, const Surface& searched, int reel, int segment, std::string_view movie, bool oversize,
                   std::optional<int> depth, std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x,
                   std::optional<double> y) {
-    if (!symbol.Animate.Is(LibraryAnimate) || symbol.Animate.probe)
-        return symbol.Animate(reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
+    if (!symbol.Animate.IsPlain(LibraryAnimate)) return symbol.Animate(reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);
     Surface& surface = symbol.GetAnimationSurface();
     if (&surface != &searched && !surface.MovieExists(movie)) return false;
     return DrawAnimation(symbol, surface, reel, segment, movie, oversize, depth, scaleX, scaleY, x, y);

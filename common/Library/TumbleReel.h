@@ -50,6 +50,14 @@ struct TumblingReel : Extension<Reel> {
     HOOK(TumblerSlam, void(TumbleReel& record));
 };
 
+// Where a segment's symbol is drawn from its cell: as far as its fall has still to go, against the reel's direction (`down`,
+// asked once for the reel's cells). In line, as every cell of a tumbling reel asks it every frame.
+inline double FallOffset(const TumbleReel& record, bool down, int segment) {
+    const FallingSymbol* const falling = record.symbols.Find(segment);
+    const double distance = falling ? falling->howFarAwayItIsNow : 0;
+    return down ? -distance : distance;
+}
+
 // Puts every falling symbol of the reel that is not slammed at rest in its cell at once: the body of TumblerSlam.
 void SlamFallingSymbols(Reel& reels, TumbleReel& record);
 

@@ -21,6 +21,8 @@ struct Bell : Kind<Bell, State> {
     // The stage in play's BellDuration; 0 for a stage without one.
     double Length() const;
 
+    // OnStateEnd's step for the cells' visibility, before the bell's sounds end.
+    HOOK(RestoreSymbols, void());
     HOOK(DrawDim, void());
     // For later layers: the cell's smart-loop movie above the win boxes.
     HOOK(DrawSmartLoop, void(int reel, int segment));

@@ -246,8 +246,7 @@ bool DrawSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string
 }  // namespace
 
 bool DrawFoundSymbolMovie(Animate& self, int reel, int segment, std::string_view movie) {
-    if (!self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) || self.DrawSymbolMovieAtPosition.probe)
-        return self.DrawSymbolMovieAtPosition(reel, segment, movie);
+    if (!self.DrawSymbolMovieAtPosition.IsPlain(&DrawSymbolMovieAtPosition)) return self.DrawSymbolMovieAtPosition(reel, segment, movie);
     return DrawFoundMovie(self, reel, segment, movie, PlaceAnimation(self, reel, segment, movie, std::nullopt));
 }
 
@@ -325,7 +324,7 @@ bool WinShouldZoom(Animate& self, int reel, int segment);
 
 // The kept movies of the library's GetMovieForPosition, while it keeps that body, unwatched, and they hold; else null.
 KeptSymbolMovies* KeptMovies(Animate& self) {
-    if (!self.GetMovieForPosition.Is(&GetMovieForPosition) || self.GetMovieForPosition.probe) return nullptr;
+    if (!self.GetMovieForPosition.IsPlain(&GetMovieForPosition)) return nullptr;
     KeptSymbolMovies& kept = self.Ext<KeptSymbolMovies>();
     return kept.Hold(self.game) ? &kept : nullptr;
 }
@@ -345,7 +344,7 @@ void ProcessAnimations(Animate& self) {
     const bool ownTest = self.GetMovieForPosition.Is(&GetMovieForPosition) && self.IsAnimatedWin.Is(&IsAnimatedWin);
     KeptSymbolMovies* const kept = ownTest ? KeptMovies(self) : nullptr;
     // A kept movie is one that the symbol assets have: the library's drawer need not look for it again.
-    const bool drawFound = kept && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) && !self.DrawSymbolMovieAtPosition.probe;
+    const bool drawFound = kept && self.DrawSymbolMovieAtPosition.IsPlain(&DrawSymbolMovieAtPosition);
     const auto draw = [&](int reel, int segment, const std::string& movie) {
         if (drawFound)
             DrawFoundMovie(self, reel, segment, movie, PlaceAnimation(self, reel, segment, movie, std::nullopt));
@@ -353,12 +352,12 @@ void ProcessAnimations(Animate& self) {
             self.DrawSymbolMovieAtPosition(reel, segment, movie);
     };
     // The library's zoom test asks the layout's switch, which is the same for every cell of the pass.
-    const bool ownZoom = self.WinShouldZoom.Is(&WinShouldZoom) && !self.WinShouldZoom.probe;
+    const bool ownZoom = self.WinShouldZoom.IsPlain(&WinShouldZoom);
     const bool zoomOn = ownZoom && ZoomOn(self);
     // Under the library's tests, a cell that is no animated win draws only where it zooms, or wins in the light build.
     const bool onlyAnimatedDraw = ownTest && ownZoom && !zoomOn && !game.LITE;
     // The library's test of an animated win is that of the cell at hand.
-    const bool ownTestUnwatched = ownTest && !self.IsAnimatedWin.probe;
+    const bool ownTestUnwatched = ownTest && self.IsAnimatedWin.IsPlain(&IsAnimatedWin);
     const auto animatedWin = [&](int reel, int segment, const std::string* movie) {
         if (ownTestUnwatched) return movie != nullptr;
         return self.IsAnimatedWin(reel, segment, movie ? std::optional<std::string_view>(*movie) : std::nullopt);

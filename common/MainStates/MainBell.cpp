@@ -47,10 +47,15 @@ void OnStateStart(Bell& self, State*) {
 
 // The bell shows every cell rather than restoring the flags it saved; it drops them, or every bell of a long session would
 // keep another copy of the cells.
-void OnStateEnd(Bell& self, State*) {
+void RestoreSymbols(Bell& self) {
     Game& game = self.game;
     game.VisibleSymbolAttr->ClearAttribState(CellFieldOf<&SymbolCell::show>());
     game.VisibleSymbolAttr->ShowAll();
+}
+
+void OnStateEnd(Bell& self, State*) {
+    Game& game = self.game;
+    self.RestoreSymbols();
     game.Stage->StopSound("Bell");
     if (game.LYT.IsSet("SOUND.BELL_TERM")) game.Stage->PlaySound("BellTerm");
 }
@@ -93,6 +98,7 @@ void Load(Game& game) {
     bell.exec = Frame;
     bell.OnStateStart = OnStateStart;
     bell.OnStateEnd = OnStateEnd;
+    bell.RestoreSymbols = RestoreSymbols;
     bell.DrawDim = DrawDim;
     bell.DrawSmartLoop = DrawSmartLoop;
     bell.GetDimColor = GetDimColor;

@@ -167,12 +167,6 @@ private:
     std::uint8_t asked_ = 0, held_ = 0, moviesAsked_ = 0, moviesHeld_ = 0;
 };
 
-// The member still has the library's body, with nothing watching it.
-template <class Member, class Body>
-bool Unwatched(const Member& member, Body* body) {
-    return member.Is(body) && !member.probe;
-}
-
 // What kept answers were learnt under: the stage and the symbol surface, and the generations of their answers.
 struct AnswerKey {
     const GameStage* stage = nullptr;
@@ -375,8 +369,7 @@ void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movi
 
 // The library's bodies draw the movies that it gives.
 bool DrawsOwnMovies(const WinCycle& self) {
-    return self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) &&
-           !self.DrawSymbolMovieAtPosition.probe;
+    return self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.IsPlain(&DrawSymbolMovieAtPosition);
 }
 
 void WinMovies::Draw(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
@@ -414,17 +407,17 @@ const DrawingSwitches& WinCycleSwitches(WinCycle& self) {
 
 CellWinMovie::CellWinMovie(WinCycle& self, int reel, int segment) {
     AwardPass* const pass = KnownAnswers(self);
-    if (pass && Unwatched(self.GetMovieForPosition, &GetMovieForPosition)) {
+    if (pass && self.GetMovieForPosition.IsPlain(&GetMovieForPosition)) {
         // The library's GetSymbol gives the cell that the grid's search found.
         if (const int* const visible = FindCell(self.game.Utility().VisibleSymbols, reel, segment))
-            movie_ = PassWinMovie(self, *pass, Unwatched(self.GetSymbol, &GetSymbol) ? *visible : self.GetSymbol(reel, segment), asked_);
+            movie_ = PassWinMovie(self, *pass, self.GetSymbol.IsPlain(&GetSymbol) ? *visible : self.GetSymbol(reel, segment), asked_);
     } else if ((asked_ = self.GetMovieForPosition(reel, segment))) {
         movie_ = &*asked_;
     }
 }
 
 bool GivesSymbolAssetMovies(const WinCycle& self) {
-    return Unwatched(self.GetMovieForPosition, &GetMovieForPosition);
+    return self.GetMovieForPosition.IsPlain(&GetMovieForPosition);
 }
 
 void DrawWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
@@ -455,7 +448,7 @@ void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers
 // The layer's drawing of a cell from its movie, while DrawTexture keeps the layer's body, unwatched; else null.
 const KnownCellDrawing* LayersKnownDrawing(WinCycle& self) {
     const KnownCellDrawing* const known = self.FindExt<KnownCellDrawing>();
-    return known && known->drawing && known->afterMovie && Unwatched(self.DrawTexture, known->texture) ? known : nullptr;
+    return known && known->drawing && known->afterMovie && self.DrawTexture.IsPlain(known->texture) ? known : nullptr;
 }
 void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple);
 // Where a cell's win box goes besides the cell's point: its scale, its shift and its layer.
@@ -497,7 +490,7 @@ host::Point ShiftWinBox(Game& game, DrawingLayout& layout, double x, double y) {
 
 // The library's DrawBackgroundOverlay draws nothing without the tile overlay or an overlay asset.
 bool OverlaysNothing(const WinCycle& self) {
-    return Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay) && !self.UseBGImage && self.BackgroundOverlayAsset.empty();
+    return self.DrawBackgroundOverlay.IsPlain(&DrawBackgroundOverlay) && !self.UseBGImage && self.BackgroundOverlayAsset.empty();
 }
 
 void DrawAward(WinCycle& self, const Award& award) {
@@ -521,11 +514,11 @@ void DrawAward(WinCycle& self, const Award& award) {
     // While the library gives the symbol and nothing else runs before the cell's drawing, the drawing (the library's, or a
     // layer's from the movie) takes the symbol's answers from here rather than asking for the symbol again.
     // The library's GetSymbol gives the cell that the grid's search found.
-    const bool ownSymbol = Unwatched(self.GetSymbol, &GetSymbol);
-    const KnownCellDrawing* const layersDrawing = Unwatched(self.DrawTexture, &DrawTexture) ? nullptr : LayersKnownDrawing(self);
-    const bool handsOn = ownSymbol && Unwatched(self.ShouldDrawAward, &ShouldDrawAward) &&
-                         (!paylines || Unwatched(self.DrawBackgroundOverlay, &DrawBackgroundOverlay)) &&
-                         (Unwatched(self.DrawTexture, &DrawTexture) || layersDrawing);
+    const bool ownSymbol = self.GetSymbol.IsPlain(&GetSymbol);
+    const KnownCellDrawing* const layersDrawing = self.DrawTexture.IsPlain(&DrawTexture) ? nullptr : LayersKnownDrawing(self);
+    const bool handsOn = ownSymbol && self.ShouldDrawAward.IsPlain(&ShouldDrawAward) &&
+                         (!paylines || self.DrawBackgroundOverlay.IsPlain(&DrawBackgroundOverlay)) &&
+                         (self.DrawTexture.IsPlain(&DrawTexture) || layersDrawing);
     std::optional<CellScene> scene;
     for (const host::Cell& cell : award.involved) {
         const int reel = cell.reel + 1, segment = cell.segment + 1;
@@ -534,7 +527,7 @@ void DrawAward(WinCycle& self, const Award& award) {
         if (std::ranges::any_of(drawn, [&](const DrawnCell& done) { return done.cell == std::pair{reel, segment}; })) break;
         const int symbol = ownSymbol ? *visible : self.GetSymbol(reel, segment);
         // The library's ShouldDrawAward draws every symbol.
-        if (!Unwatched(self.ShouldDrawAward, &ShouldDrawAward) && !self.ShouldDrawAward(symbol)) continue;
+        if (!self.ShouldDrawAward.IsPlain(&ShouldDrawAward) && !self.ShouldDrawAward(symbol)) continue;
         if (paylines && !OverlaysNothing(self)) self.DrawBackgroundOverlay(reel, segment);
         SymbolAnswers* const answers = handsOn ? KeptAnswers(game, scope.Pass(), symbol) : nullptr;
         drawn.push_back({{reel, segment}, symbol, answers});
@@ -556,7 +549,7 @@ void DrawAward(WinCycle& self, const Award& award) {
         // The boxes go in the order of the cells.
         std::ranges::sort(drawn, {}, &DrawnCell::cell);
         // DrawWinBox's body would find the same answers in the open pass, whoever drew the cells.
-        const bool boxes = Unwatched(self.DrawWinIndicator, &DrawWinBox);
+        const bool boxes = self.DrawWinIndicator.IsPlain(&DrawWinBox);
         // Placed once for all the cells, and again once what it comes from has changed.
         std::optional<WinBoxPlace> shared;
         WinBoxSource placedFrom;
@@ -602,8 +595,8 @@ void DecorateZoomed(WinCycle& self, int reel, int segment, const Award* award) {
 void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& movie, bool zoom, const CellScene* scene,
                    const KnownCellDrawing* layersDrawing = nullptr) {
     // DoContinuousAnimation draws the cell.
-    if (Unwatched(self.ShouldDoContinuousAnimation, &ShouldDoContinuousAnimation) ? self.ContinuousAnimation
-                                                                                  : self.ShouldDoContinuousAnimation())
+    if (self.ShouldDoContinuousAnimation.IsPlain(&ShouldDoContinuousAnimation) ? self.ContinuousAnimation
+                                                                               : self.ShouldDoContinuousAnimation())
         return;
     Game& game = self.game;
     DrawWinMovie(self, reel, segment, movie, std::nullopt);
@@ -641,7 +634,7 @@ void DrawCellTexture(WinCycle& self, int reel, int segment, SymbolAnswers* known
     // Nothing runs between these two reads of the switches.
     const DrawingSwitches& switches = Switches(self);
     const bool zoom = switches.zoom;
-    const CellWinMovie found = known && Unwatched(self.GetMovieForPosition, &GetMovieForPosition)
+    const CellWinMovie found = known && self.GetMovieForPosition.IsPlain(&GetMovieForPosition)
                                    ? CellWinMovie(WinMovie(self, *known, switches))
                                    : CellWinMovie(self, reel, segment);
     DrawCellArt(self, reel, segment, found.Get(), zoom);
@@ -658,7 +651,7 @@ const CellScene& SceneOf(WinCycle& self, std::optional<CellScene>& scene) {
 // what the award's cells share.
 void DrawKnownCell(WinCycle& self, int reel, int segment, SymbolAnswers& answers, std::optional<CellScene>& shared,
                    const KnownCellDrawing* layersDrawing) {
-    if (!Unwatched(self.GetMovieForPosition, &GetMovieForPosition))
+    if (!self.GetMovieForPosition.IsPlain(&GetMovieForPosition))
         return layersDrawing ? self.DrawTexture(reel, segment) : DrawCellTexture(self, reel, segment, &answers);
     const CellScene& scene = SceneOf(self, shared);
     const std::string* const movie = WinMovie(self, answers, scene.switches);
@@ -720,7 +713,7 @@ WildsPresent AreWildsPresent(WinCycle& self, const Award& award) {
     Game& game = self.game;
     AwardPass* const pass = KnownAnswers(self);
     // The library's GetSymbol gives the cell that InGrid finds; a layer's is asked, and the grid found again after it.
-    const bool ownSymbol = Unwatched(self.GetSymbol, &GetSymbol);
+    const bool ownSymbol = self.GetSymbol.IsPlain(&GetSymbol);
     // Kept across frames where the symbols are the grid's and the answers are kept under the host's generations.
     KeptWilds* const kept = ownSymbol && pass && pass->kept ? &pass->wilds : nullptr;
     if (kept && WildsHold(*kept, game.Utility().VisibleSymbols, award, pass->learnt)) return kept->wilds;
@@ -831,10 +824,10 @@ WinBoxPlace PlaceWinBox(WinCycle& self, int reel, int segment) {
     }
     // The library's adjustments need no call through their hooks.
     DrawingLayout& layout = self.Ext<DrawingLayout>();
-    scale = Unwatched(self.AdjustWinboxScale, &AdjustWinboxScale) ? ScaleWinBox(game, layout, scale.x, scale.y)
-                                                                  : self.AdjustWinboxScale(scale.x, scale.y);
-    offset = Unwatched(self.AdjustWinboxOffset, &AdjustWinboxOffset) ? ShiftWinBox(game, layout, offset.x, offset.y)
-                                                                     : self.AdjustWinboxOffset(offset.x, offset.y);
+    scale = self.AdjustWinboxScale.IsPlain(&AdjustWinboxScale) ? ScaleWinBox(game, layout, scale.x, scale.y)
+                                                               : self.AdjustWinboxScale(scale.x, scale.y);
+    offset = self.AdjustWinboxOffset.IsPlain(&AdjustWinboxOffset) ? ShiftWinBox(game, layout, offset.x, offset.y)
+                                                                  : self.AdjustWinboxOffset(offset.x, offset.y);
     const double bridge = XBridgeScale(game);
     return {.scale = {scale.x * bridge, scale.y * bridge}, .offset = offset, .layer = layout.winBoxLayer.Of([&] {
                 return game.Layer("WinBox");
@@ -854,8 +847,7 @@ WinBoxSource WinBoxSourceOf(WinCycle& self) {
 }
 
 bool SharesWinBoxPlace(WinCycle& self) {
-    return !Zooming(self) && Unwatched(self.AdjustWinboxScale, &AdjustWinboxScale) &&
-           Unwatched(self.AdjustWinboxOffset, &AdjustWinboxOffset);
+    return !Zooming(self) && self.AdjustWinboxScale.IsPlain(&AdjustWinboxScale) && self.AdjustWinboxOffset.IsPlain(&AdjustWinboxOffset);
 }
 
 // DrawWinBox's body, over the answers about the cell's symbol; `open`, where given, is the pass of the drawing in progress,
@@ -1018,7 +1010,7 @@ const std::string* SymbolWinMovie(WinCycle& self, SymbolAnswers& answers, const 
     Variant variant = Variant::Plain;
     if (!(game.Settings2->animationsLoop || self.UseAnimateMovie)) {
         // The library's UseLoopMovie is false and needs no call.
-        const bool loop = !Unwatched(self.UseLoopMovie, &UseLoopMovie) && self.UseLoopMovie();
+        const bool loop = !self.UseLoopMovie.IsPlain(&UseLoopMovie) && self.UseLoopMovie();
         variant = loop ? Variant::Loop : Variant::WinCycle;
     }
     if (!answers.HasMovie(variant)) return nullptr;

@@ -109,7 +109,7 @@ void Draw(DrawSymbols& self, std::optional<double>) {
     const int reels = stage.GetReelCount();
     const bool edges = game.Reel->ShouldDrawOversizedAboveBelow();
     // While DrawOversizedSymbols keeps the library's body, unwatched, its reels share one pass of it, from its first reel.
-    const bool ownOversized = self.DrawOversizedSymbols.Is(&DrawOversizedSymbols) && !self.DrawOversizedSymbols.probe;
+    const bool ownOversized = self.DrawOversizedSymbols.IsPlain(&DrawOversizedSymbols);
     std::optional<OversizedPass> oversized;
     {
         // The overlay that follows may change what the symbols look like.
@@ -155,7 +155,7 @@ const Module module{"MainUtility/MainDrawSymbols", Load};
 }  // namespace
 
 bool NamesCellsBySymbol(DrawSymbols& draw) {
-    return draw.GetSpriteForSegment.Is(&GetSpriteForSegment);
+    return draw.GetSpriteForSegment.IsPlain(&GetSpriteForSegment);
 }
 
 }  // namespace rw

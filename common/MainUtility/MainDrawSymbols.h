@@ -19,8 +19,8 @@ struct DrawSymbols : Functor<DrawSymbols, void(std::optional<double> scale)> {
     HOOK(GetSpriteForSegment, std::string(int reel, int segment));
 };
 
-// Whether GetSpriteForSegment still has the library's body, which names a cell by its symbol's name as the cell holds it:
-// a layer's own resting drawer then draws that name as it stands rather than a copy.
+// Whether GetSpriteForSegment still has the library's body, unwatched, which names a cell by its symbol's name as the cell
+// holds it: a layer's own resting drawer then draws that name as it stands rather than a copy, without the call.
 bool NamesCellsBySymbol(DrawSymbols& draw);
 
 // A super symbol covers the cell, which draws nothing of its own.

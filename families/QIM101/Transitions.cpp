@@ -14,11 +14,6 @@ namespace {
 
 constexpr double SwapTime = 1.5;
 
-// What the capture intro keeps while it runs: the envelopes' switch as it found it.
-struct EnvelopeSwitch {
-    std::string TransitionEnvelope;
-};
-
 Ref<State> StartUnderscoreEarly(Previous<&State::exec> previous, State& self) {
     Game& game = self.game;
     if (!game.Slot->IsSoundPlaying("BonusInitiateMusicLoop")) StartBonusUnderscore(game);
@@ -29,17 +24,15 @@ Ref<State> StartUnderscoreEarly(Previous<&State::exec> previous, State& self) {
 void CaptureStart(Previous<&State::OnStateStart> previous, State& self, State* from) {
     Game& game = self.game;
     previous(self, from);
-    std::string& envelope = game.Platform->UI->Ext<MobileUI>().TransitionEnvelope;
-    self.Ext<EnvelopeSwitch>().TransitionEnvelope = envelope;
-    envelope.clear();
+    game.Platform->UI->Ext<MobileUI>().TransitionEnvelope.clear();
     Quillon(game, "OnTransitionEnd");
 }
 
-// The envelopes come back as the layout had them.
+// From then on every transition draws its envelopes, whatever the layout said.
 void CaptureEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     Game& game = self.game;
     previous(self, next);
-    game.Platform->UI->Ext<MobileUI>().TransitionEnvelope = self.Ext<EnvelopeSwitch>().TransitionEnvelope;
+    game.Platform->UI->Ext<MobileUI>().TransitionEnvelope = "TRUE";
 }
 
 std::string TotalBonusWinText(Game& game) {

@@ -148,7 +148,7 @@ void NoRollupPopUp(Previous<&Game::overrideMobileOpTags> previous, Game& game) {
 }  // namespace
 
 bool KeepsCheckForWild(const BlockUtility& blocks) {
-    return blocks.CheckForWild.Is(&CheckForWild) && !blocks.CheckForWild.probe;
+    return blocks.CheckForWild.IsPlain(&CheckForWild);
 }
 
 void InstallBlockUtility(StageUtility& utility) {

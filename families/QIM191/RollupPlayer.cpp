@@ -43,20 +43,38 @@ void NoSyncInPick(Previous<&RollupPlayer::SyncToUnderscore> previous, RollupPlay
     previous(self, stage, sync && !InPick(self.game));
 }
 
-// A slam, or the natural end, gives the board's music back and leaves the shared celebration at its start. The framework's
-// slam still raises "CelebrationEnd", which other layers' celebrations wait on.
-void PickMusicBack(Previous<&RollupPlayer::Slam> previous, RollupPlayer& self) {
-    if (self.index <= 0) return previous(self);
+// A slam, or the natural end, plays the terminator of every tier, the first of a speed-table roll-up's too, and leaves the
+// shared celebration at its start.
+void Slam(RollupPlayer& self) {
+    if (self.index <= 0) return;
     Game& game = self.game;
     game.Print("SLAMALAMADINGDONG");
+    self.slamTime = game.Now();
+    self.currentTime = self.targetTime;
+    if (self.slammed) self.drawRollupPopUp = false;
+    // A sound still waiting for its beat would start after the end and never stop.
+    game.Event->CancelDelayedEvent("CheckCurrentBeatRollUp");
     if (!self.muteTerm) {
         game.Print("RollupPlayer.rollupTermName: {}", self.rollupTermName);
         game.Print("RollupPlayer.rollupName: {}", self.rollupName);
+        Surface& on = RollupSoundSurface(self);
+        on.PlaySound(self.rollupTermName);
+        on.StopSound(self.rollupName);
     }
-    previous(self);
     game.Slot->RewindMovie("Celebration");
-    SetPickMusicVolume(game, 1);
+    // The end still raises "CelebrationEnd" after a celebration: the tumbling win cycle and the cabinet publishers wait on it.
+    EndRollup(self);
     game.Print("Slammed rollup");
+}
+
+// The bonus music comes back after a celebration there; otherwise the board's music does.
+void RestoreMusic(RollupPlayer& self) {
+    Game& game = self.game;
+    const host::Voice bonusMusic = game.BonusUtility ? game.BonusUtility->UnderscoreVoice : host::Voice{};
+    if (self.celebration && game.StageName() != "Main" && bonusMusic)
+        game.Stage->SetVoiceVolume(bonusMusic, 1);
+    else
+        SetPickMusicVolume(game, 1);
 }
 
 void MutePBUnderscore(Game& game, const EventArgs&) {
@@ -69,7 +87,8 @@ void Load(Game& game) {
     player.Start.Wrap(StartWithoutPopUp);
     player.GetCurrentStage.Wrap(PickStage);
     player.SyncToUnderscore.Wrap(NoSyncInPick);
-    player.Slam.Wrap(PickMusicBack);
+    player.Slam = Slam;
+    player.RestoreRollupMusic = RestoreMusic;
     game.Event->Register("CelebrationStart", MutePBUnderscore);
 }
 

@@ -588,7 +588,7 @@ const std::string& PanText(Game& game, double pan) {
 }
 
 bool NumbersDownEachReel(const IndependentSpinner& spinner) {
-    return spinner.GetDispReelAndSegment.Is(&GetDispReelAndSegment) && !spinner.GetDispReelAndSegment.probe;
+    return spinner.GetDispReelAndSegment.IsPlain(&GetDispReelAndSegment);
 }
 
 std::string ReelStopOfReel(IndependentSpinner&, int reel, int) {

@@ -55,12 +55,6 @@ const SuperStack* StackOfSymbol(Game& game, int symbol);
 // The stage's stack records; an Error where the stage shows no stacks.
 List<SuperStack>& StackMoviesOf(StageUtility& utility);
 
-// A stack's movie, and its crop offset in movie pixels where one applies.
-struct SuperStackMovie {
-    std::string name;
-    std::optional<double> offset;
-};
-
 // The pack's members of the animate states.
 struct SuperStackAnimate : Extension<Animate> {
     // PRESENTATION.ANIMATE SHOW_UNDER_SUPERSTACK: cells' win movies play on covered reels as well.

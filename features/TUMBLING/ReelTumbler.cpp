@@ -408,21 +408,12 @@ bool Tumble(Reel& self, TumbleReel& record) {
     return Step(self, record, self.game.Utility().timer);
 }
 
-// Where a segment's symbol is drawn from its cell: as far as its fall has still to go, against the reel's direction (`down`,
-// asked once for the reel's cells).
-double FallOffset(const TumbleReel& record, bool down, int segment) {
-    const FallingSymbol* const falling = record.symbols.Find(segment);
-    const double distance = falling ? falling->howFarAwayItIsNow : 0;
-    return down ? -distance : distance;
-}
-
 List<Ref<SpinRecord>>& GetSpinnerState(Previous<&Reel::GetSpinnerState> previous, Reel& self);
 
 // Whether GetReelRecord gives the tumbler's own records: while it asks the tumbler's GetSpinnerState, unwatched, in a
 // tumbling stage. A column is then given its reel's record rather than ask the hooks for it.
 bool GivesOwnRecords(Reel& self, const StageUtility& utility) {
-    return utility.tumbling && GetsRecordsFromSpinnerState(self) && self.GetSpinnerState.Is(&GetSpinnerState) &&
-           !self.GetSpinnerState.probe;
+    return utility.tumbling && GetsRecordsFromSpinnerState(self) && self.GetSpinnerState.IsPlain(&GetSpinnerState);
 }
 
 // GetReelRecord's answer for the reel while GivesOwnRecords holds.
@@ -468,12 +459,11 @@ struct KeptSmartMovies {
 // shows is a bonus symbol with an intro or loop. The wrappers then neither draw nor call out.
 bool FindsNoSmartMovie(TumblerUpdate& self, SmartAnimation& smart, TumbleReel& record, const Column& visible) {
     Game& game = self.game;
-    const auto own = [](const AnyHook& hook, auto* body) { return hook.Is(body) && !hook.probe; };
     GameStage& stage = *game.Stage;
     // The pack's Draw looks for the movies on the stage, the library on the symbol surface: they must be one.
     Surface& surface = SymbolSurface(game);
-    if (!game.ProgressiveReplacedSymbols.empty() || !NamesSmartMoviesAsLibrary(smart) || !own(smart.CanDraw, &CanDraw) ||
-        !own(smart.GetYOffset, &GetYOffset) || !own(smart.Draw, &Draw) || !AsksEvaluatorForSymbolTypes(stage) || !Tumbling(game) ||
+    if (!game.ProgressiveReplacedSymbols.empty() || !NamesSmartMoviesAsLibrary(smart) || !smart.CanDraw.IsPlain(&CanDraw) ||
+        !smart.GetYOffset.IsPlain(&GetYOffset) || !smart.Draw.IsPlain(&Draw) || !AsksEvaluatorForSymbolTypes(stage) || !Tumbling(game) ||
         &surface != &stage || visible.size() > record.symbols.size() || record.reelIndex < 0)
         return false;
     KeptSmartMovies& known = self.Ext<KeptSmartMovies>();
@@ -512,7 +502,7 @@ bool DrawSmartAnimation(TumblerUpdate& self, int reel, bool previousReelDone) {
     SmartAnimation& smart = *game.Reel->DrawSmartAnimation;
     if (FindsNoSmartMovie(self, smart, record, column ? *column : none)) {
         // The pack's own handler only marks the reel.
-        if (!smart.HandleNoSmartAnimation.Is(&HandleNoSmartAnimation) || smart.HandleNoSmartAnimation.probe) record.calledOut = true;
+        if (!smart.HandleNoSmartAnimation.IsPlain(&HandleNoSmartAnimation)) record.calledOut = true;
         smart.HandleNoSmartAnimation(record);
         return false;
     }
@@ -536,13 +526,13 @@ bool Update(TumblerUpdate& self) {
     bool ownRecords = false;
     for (int reel = 1; reel <= state.reels.size(); ++reel) {
         TumbleReel& record = state.Reel(reel);
-        const bool ownTumble = reels.Tumble.Is(&Tumble) && !reels.Tumble.probe;
+        const bool ownTumble = reels.Tumble.IsPlain(&Tumble);
         state.ReelFinished[reel] = ownTumble ? Step(*game.Reel, record, utility.timer) : reels.Tumble(record);
         if (!ownTumble || record.calledOut) cells.reset();
         allDone = allDone && state.ReelFinished[reel];
         const Column* const column = utility.VisibleSymbols.Find(reel);
         // The library's drawing draws through the column; a layer's is given the scope of one.
-        if (reels.TumblerDraw.Is(&TumblerDraw) && !reels.TumblerDraw.probe) {
+        if (reels.TumblerDraw.IsPlain(&TumblerDraw)) {
             Reel& drawer = *game.Reel;
             if (!cells || !cells->MoveTo(record.reelIndex)) {
                 cells.emplace(drawer, record.reelIndex);
@@ -557,7 +547,7 @@ bool Update(TumblerUpdate& self) {
             reels.TumblerDraw(record, reel, column ? *column : none);
         }
         if (record.smartReel) {
-            const bool ownSmart = self.DrawSmartAnimation.Is(&DrawSmartAnimation) && !self.DrawSmartAnimation.probe;
+            const bool ownSmart = self.DrawSmartAnimation.IsPlain(&DrawSmartAnimation);
             if (self.DrawSmartAnimation(reel, reel == 1 || state.ReelFinished[reel - 1])) allDone = false;
             if (!ownSmart || record.calledOut) cells.reset();
         }

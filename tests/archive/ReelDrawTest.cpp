@@ -52,6 +52,10 @@ TEST_F(ArchiveDraw, TheConfigurationChoosesTheDrawerFromTheLayoutAndTheStageFlag
     EXPECT_FALSE(IsStandardDrawer(reel.DrawSymbol));
     reel.DrawSymbol(2, 1, 2, 0, 0, 0, false);
     EXPECT_EQ(Drawn("M1").y, Cell(1, 2).y + 7);
+    // The wrapper adds the settings' offsets alone: the layout's sprite properties place only the older drawer's sprites.
+    game.LYT.Set("SPRITE_PROPERTIES.M2.All.yOffset", 5);
+    reel.DrawSymbol(3, 1, 2, 0, 0, 0, false);
+    EXPECT_EQ(Drawn("M2").y, Cell(1, 2).y);
 
     // A layer's own drawer stays through a refresh.
     reel.DrawSymbol = [](Reel&, int, int, int, double, double, double, bool) { return DrawnSymbol{}; };
@@ -159,6 +163,49 @@ TEST_F(ArchiveDraw, ARestingReelDrawsItsWindowAloneAndAMovingOneTheRowsBesideItA
     EXPECT_EQ(Logged("Main.DrawSprite").size(), 4) << "the row below the window is cut off by it";
     EXPECT_EQ(Drawn("F5").y, Cell(1, 1).y) << "the row above enters at the window's top";
     EXPECT_EQ(Drawn("M1").y, Cell(1, 1).y + reel.CalculateOffset(*record));
+}
+
+// Cut in the settings' own source pixels whatever the build's scale, an oversized symbol across the top edge down to the plain
+// source height less its margins, though the symbol in the cell has a taller source of its own.
+TEST_F(ArchiveDraw, TheOlderDrawerCutsAnOversizedSymbolAtTheTopByThePlainSourceSize) {
+    game.STAGE_INIT_FLAGS.reset();
+    game.LYT.Set("SPRITE_PROPERTIES.M1.All.xOffset", 10);
+    game.LYT.Set("SPRITE_PROPERTIES.M1.All.yOffset", 5);
+    settings.Keys.Set("M1ImageHeight", 150);
+    host::XBridge bridge{.Enabled = true, .Scale = 2};
+    game.host.xBridge = &bridge;
+    Configure();
+    game.Utility().VisibleSymbols[2] = {2, 3, 4};
+    reel.DrawSymbol(2, 2, 1, 0, -40, 0, false);
+    game.host.xBridge = nullptr;
+    const std::optional<Rect>& source = Drawn("M1").source;
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->top, 35) << "the part above the window, less the margin";
+    EXPECT_EQ(source->right, 80);
+    EXPECT_EQ(source->bottom, 90);
+}
+
+// The current reels' anticipation zoom and texture and their cut-off window are keys the older reels do not read.
+TEST_F(ArchiveDraw, AnAnticipatedReelIsDrawnPlainlyInTheWindowOfItsCells) {
+    game.LYT.Set("SPINNER.ANTICIPATION.ZOOM.ZOOM", true);
+    for (const auto& [key, value] : {std::pair{"DURATION", 1.0}, {"SCALE_UP_TIMER", 0.5}, {"SCALE_DOWN_TIMER", 0.5}, {"SCALE", 0.2}})
+        game.LYT.Set(Cat("SPINNER.ANTICIPATION.ZOOM.", key), value);
+    game.LYT.Set("SPINNER.ANTICIPATION.ZOOM.EASING_FUNCTION", "linear");
+    game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE", true);
+    game.LYT.Set("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.DURATION", 0);
+    game.LYT.Set("SPINNER.CUTOFF_WINDOW_OFFSET.TOP", 20);
+    Configure();
+    game.AnticipationHandler->antiTrigger = {true};
+    game.SpinnerState.Grow(2);
+    game.SpinnerState[1] = game.Make<SpinRecord>();
+    const Ref<SpinRecord> record = game.SpinnerState[2] = game.Make<SpinRecord>();
+    record->reelIndex = 2;
+    record->state = "Advance";
+    Column above{5}, visible{2, 3, 4}, below{6};
+    for (int frame = 0; frame < 2; ++frame) reel.Draw(*record, visible, above, below);
+    EXPECT_THAT(Logged("Main.DrawSprite AnticipationTexture"), testing::IsEmpty());
+    EXPECT_EQ(Drawn("M1").layer, 10) << "on SymbolStatic, unzoomed";
+    EXPECT_EQ(reel.GetYWindow(2).top, Cell(2, 1).y);
 }
 
 TEST_F(ArchiveDraw, ATumblingReelDrawsEachSymbolWhereItsFallHasBroughtIt) {

@@ -54,6 +54,19 @@ TEST_F(ArchiveMotion, AHeldReelLoopsItsStripAndLandsWhenItsCounterNextReachesIts
     EXPECT_THAT(events, testing::Not(testing::Contains("Spinner:PullNewSymbol"))) << "the older pull raises nothing";
 }
 
+// Held at its count, its counter one past it until the next pull brings it round: a slam then must not send it round again.
+TEST_F(ArchiveMotion, ASlamOfAHeldReelJustPastItsCountLandsAfterAWindowOfAdvances) {
+    SpinRecord& record = Record(30);
+    record.dontStop = true;
+    Step(record, 29);
+    ASSERT_EQ(record.advances, 31);
+    game.Reel->Slam(record, visible, above, below);
+    EXPECT_EQ(record.advances, 27);
+    Step(record, 3);
+    EXPECT_EQ(record.state, "BounceDown");
+    EXPECT_THAT(visible, ElementsAre(129, 128, 127));
+}
+
 TEST_F(ArchiveMotion, ASlammedReelFinishesBuckingThenMakesAWindowOfAdvancesAtTheLayoutsSpeed) {
     SpinRecord& record = Record(33, "BuckUp");
     record.speed = 0.5;

@@ -78,6 +78,15 @@ TEST_F(ArchiveSpinner, EveryReelBucksOffAndLandsOnTheActByItsStopDelayWithPanned
     ExpectPicture();
 }
 
+// The landing is one step: a layer's own replaces the stop sounds with the anticipation.
+TEST_F(ArchiveSpinner, ALayersOwnLandingReplacesAllOfIt) {
+    spinner.start().Init->OnSpinDone = InstallSpinDoneWithoutAnticipation;
+    Start();
+    SpinToEnd();
+    ExpectPicture();
+    EXPECT_THAT(Logged("Main.PlaySound"), testing::IsEmpty());
+}
+
 // Reels at no speed would never move, and the count of their advances would be no number.
 TEST(ArchiveSpinnerSpeed, ASpinWithoutALayoutSpeedIsRefusedNamingTheKey) {
     struct Case {
@@ -198,6 +207,14 @@ TEST_F(ArchiveSpinner, ALayoutRefreshDuringASpinWaitsForTheNextStart) {
     game.Event->Trigger("RefreshLayout");
     EXPECT_EQ(Count(5), 26);
     EXPECT_FALSE(spinner.RefreshLayout);
+
+    // Records just made wait in their first phase, so a refresh now is taken at the next start: by the start's own
+    // initialisation, as a layer leaves it.
+    spinner.start().OnFirstCall = [](SpinnerStartStep& self, const Grid<bool>*) { self.game.Print("initialised"); };
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_TRUE(spinner.RefreshLayout);
+    Start();
+    EXPECT_THAT(testHost.printed, Contains("initialised"));
 }
 
 struct ArchiveSmartReels : ArchiveSpinner {

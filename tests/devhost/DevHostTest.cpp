@@ -2405,13 +2405,14 @@ TEST(Runs, TheWindowDrawsATurnedSpriteTurnedAboutItsPivot) {
     const Config config = configs.Load("standard");
     Session session(config, "PROTOTYPE/VRX", 1);
     session.Boot();
-    session.host.recorder.draws = {{.kind = DrawCall::Kind::Sprite,
-                                    .screen = "Main",
-                                    .name = "Turned",
-                                    .place = {.x = 700, .y = 400, .layer = 500},
-                                    .width = 200,
-                                    .height = 40,
-                                    .rotation = host::Rotation{std::numbers::pi / 2, 0, 0}}};
+    session.host.recorder.draws.clear();
+    session.host.recorder.draws.Add({.kind = DrawCall::Kind::Sprite,
+                                     .screen = "Main",
+                                     .name = "Turned",
+                                     .place = {.x = 700, .y = 400, .layer = 500},
+                                     .width = 200,
+                                     .height = 40,
+                                     .rotation = host::Rotation{std::numbers::pi / 2, 0, 0}});
     std::string error;
     const PaintedFrame frame = PaintFrame(session, error);
     ASSERT_FALSE(frame.rgba.empty()) << error;

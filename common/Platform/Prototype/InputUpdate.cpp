@@ -295,6 +295,6 @@ const Module module{"Platform/Prototype/InputUpdate", Load};
 
 bool MenuRowMayBeChosen(Game& game) {
     const PlatformInput& input = *game.Platform->Input;
-    return game.MainUtility->shortcutSelected > 0 || !input.ShortcutPressed.Is(ShortcutPressed) || input.ShortcutPressed.probe;
+    return game.MainUtility->shortcutSelected > 0 || !input.ShortcutPressed.IsPlain(ShortcutPressed);
 }
 }  // namespace rw

@@ -144,8 +144,7 @@ struct HalfScene {
         if (!common->independent) return *common;
         common->spinner = &IndependentSpinnerOf(game);
         common->earlier = &earlier;
-        common->direct =
-            DrawsByDisplayCell(reel) && earlier.independent_DrawSymbol.Is(&DrawHalfSymbol) && !earlier.independent_DrawSymbol.probe;
+        common->direct = DrawsByDisplayCell(reel) && earlier.independent_DrawSymbol.IsPlain(&DrawHalfSymbol);
         common->downward = NumbersDownEachReel(*common->spinner);
         KeepNumbering(*common->spinner);
         return *common;
@@ -209,7 +208,7 @@ HalfUpdate::~HalfUpdate() {
 
 void HalfUpdate::Draw(SpinRecord& record, Column& visible, Column& above, Column& below) {
     Reel& reel = *game_.Reel;
-    if (&reel == &reel_ && reel.Draw.Is(&DrawHalf) && !reel.Draw.probe) return DrawHalfOf(reel, scene_, record, visible, above, below);
+    if (&reel == &reel_ && reel.Draw.IsPlain(&DrawHalf)) return DrawHalfOf(reel, scene_, record, visible, above, below);
     reel.Draw(record, visible, above, below);
 }
 

@@ -27,7 +27,7 @@ std::string BlockKey(Symbol&, int reel, int segment) {
 }  // namespace
 
 bool BlockSymbol::KeepsSpriteObj() const {
-    return GetSpriteObj.Is(&BlockKey) && !GetSpriteObj.probe;
+    return GetSpriteObj.IsPlain(&BlockKey);
 }
 
 std::string_view BlockSymbol::KeptSpriteObj(int reel, int segment) const {
@@ -111,7 +111,7 @@ struct RestingCells::Kept {
 };
 
 RestingCells::RestingCells(Game& game) : symbol_(*game.Symbol) {
-    if (!symbol_.Draw.Is(&DrawThroughMapper) || symbol_.Draw.probe) return;
+    if (!symbol_.Draw.IsPlain(&DrawThroughMapper)) return;
     shared_ = AskShared(game);
     kept_ = &symbol_.Ext<Kept>();
     stamp_ = ++kept_->made;

@@ -80,9 +80,8 @@ void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const ho
     BlockSymbol& symbols = BlockSymbolOf(game);
     // While the movie getter and the symbol getter keep the family's bodies, unwatched, and the symbol getter only reads the
     // host's attributes, the movie is named after the symbol already asked.
-    const bool ownMovies = self.GetMovieForPosition.Is(&GetMovieName) && !self.GetMovieForPosition.probe &&
-                           self.GetSymbol.Is(&GetSymbolType) && !self.GetSymbol.probe && KeepsCheckForWild(BlocksOf(game)) &&
-                           AttrAsksStage(*game.Symbol) && AsksEvaluatorForAttributes(*game.Stage);
+    const bool ownMovies = self.GetMovieForPosition.IsPlain(&GetMovieName) && self.GetSymbol.IsPlain(&GetSymbolType) &&
+                           KeepsCheckForWild(BlocksOf(game)) && AttrAsksStage(*game.Symbol) && AsksEvaluatorForAttributes(*game.Stage);
     // Where the names come from the host as well, what a block shows is kept from frame to frame.
     KeptBlockMovies* const kept =
         ownMovies && AsksEvaluatorForNames(*game.Stage) && game.host.evaluator ? &self.Ext<KeptBlockMovies>() : nullptr;

@@ -37,9 +37,8 @@ std::string GetBigSymbol(DrawSymbols& self, int reel, int segment) {
 bool KeepsBigSymbols(DrawSymbols& self) {
     Game& game = self.game;
     const auto& big = self.Ext<BlockDrawSymbols>().GetBigSymbol;
-    return big.Is(&GetBigSymbol) && !big.probe && NamesCellsBySymbol(self) && !self.GetSpriteForSegment.probe &&
-           KeepsCheckForWild(BlocksOf(game)) && AttrAsksStage(*game.Symbol) && AsksEvaluatorForAttributes(*game.Stage) &&
-           game.host.evaluator;
+    return big.IsPlain(&GetBigSymbol) && NamesCellsBySymbol(self) && KeepsCheckForWild(BlocksOf(game)) && AttrAsksStage(*game.Symbol) &&
+           AsksEvaluatorForAttributes(*game.Stage) && game.host.evaluator;
 }
 
 // A block's picture and what it was worked out from: `self.Ext<KeptBigSymbols>()`, by block.

@@ -4,7 +4,9 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "families/QIM191/QIM191.h"
@@ -34,20 +36,33 @@ void PassOverUnpaidAward(Game& game, WinCycle& self) {
     self.CycleWinBanner(&next);
 }
 
+// The main win cycle's own start and end; the bonus stage's copy keeps the framework's. Neither resets the zoom or the blend,
+// rewinds the celebration, shows the symbols again at the end or follows the monetary format's toggle.
 void StartOnWinCycleLayer(Previous<&State::OnStateStart> previous, State& state, State* from) {
-    previous(state, from);
     Game& game = state.game;
+    if (game.StageName() != "Main") return previous(state, from);
     WinCycle& self = state.As<WinCycle>();
-    if (game.StageName() != "Main") return;
-    self.Ext<AnimationLayer>()._animationLayer = game.LYT.Int("LAYERS.SymbolAnimation", 0);
-    game.LYT.Set("LAYERS.SymbolAnimation", game.LYT.Int("LAYERS.SymbolAnimation_WinCycle", 0));
+    const double now = game.Now();
+    self.startTime = self.animateStartTime = now;
+    // Autoplay paces itself from the end of this cycle's roll-up, not an earlier one's.
+    self.rollupEndTime = -1;
+    if (self.ShouldDoContinuousAnimation()) game.VisibleSymbolAttr->HideAllAnimatedWinningSymbols();
+    self.Ext<AnimationLayer>()._animationLayer = game.Layer("SymbolAnimation");
+    game.LYT.Set("LAYERS.SymbolAnimation", game.Layer("SymbolAnimation_WinCycle"));
+    const host::Award* const award = game.CurrentAward();
+    self.MarkWinningSegments(award);
+    if (!award) return;
+    self.CycleWinBanner(award);
     PassOverUnpaidAward(game, self);
 }
 
 void EndOnWinCycleLayer(Previous<&State::OnStateEnd> previous, State& state, State* next) {
-    previous(state, next);
     Game& game = state.game;
-    if (std::optional<int>& layer = state.As<WinCycle>().Ext<AnimationLayer>()._animationLayer)
+    if (game.StageName() != "Main") return previous(state, next);
+    WinCycle& self = state.As<WinCycle>();
+    if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
+    self.MarkWinningSegments(nullptr);
+    if (std::optional<int>& layer = self.Ext<AnimationLayer>()._animationLayer)
         game.LYT.Set("LAYERS.SymbolAnimation", *std::exchange(layer, std::nullopt));
     BoardOf(game).inPostBonusRollup = false;
 }
@@ -57,8 +72,9 @@ bool WithoutCells(WinCycle&, const host::Award& award) {
 }
 
 void SymbolFont(Previous<&WinCycle::CycleWinBanner> previous, WinCycle& self, const host::Award* award) {
-    previous(self, award);
     Game& game = self.game;
+    if (game.StageName() != "Main") return previous(self, award);
+    game.BannerManager->SetWinBanner(award);
     if (award && award->type >= 0) game.BannerManager->BannerFont = Cat(game.Stage->GetSymbolName(*award->type), "WinText");
 }
 

@@ -105,7 +105,7 @@ void ClipToIndependentReel(IndependentReel& earlier, const Settings& settings, c
 }
 
 bool DrawsByDisplayCell(const Reel& reel) {
-    return reel.DrawSymbol.Is(&DrawSymbol) && !reel.DrawSymbol.probe;
+    return reel.DrawSymbol.IsPlain(&DrawSymbol);
 }
 
 DisplayReelCells::DisplayReelCells(Reel& reel, int displayReel) : reel_(reel), earlier_(Earlier(reel)), displayReel_(displayReel) {
@@ -113,10 +113,10 @@ DisplayReelCells::DisplayReelCells(Reel& reel, int displayReel) : reel_(reel), e
         !IsStandardDrawer(earlier_.independent_DrawSymbol) || !NumbersDownEachReel(*earlier_.updating))
         return;
     cells_.emplace(reel, displayReel, ColumnCells::Straight{});
-    placedWindow_ = reel.GetYWindow.Is(&GetYWindow) && !reel.GetYWindow.probe;
+    placedWindow_ = reel.GetYWindow.IsPlain(&GetYWindow);
     // While updating, both answer without asking anything.
-    if (reel.GetTopAndBottomSegment.Is(&GetTopAndBottomSegment) && !reel.GetTopAndBottomSegment.probe &&
-        reel.ShouldDrawOversizedAboveBelow.Is(&ShouldDrawOversizedAboveBelow) && !reel.ShouldDrawOversizedAboveBelow.probe)
+    if (reel.GetTopAndBottomSegment.IsPlain(&GetTopAndBottomSegment) &&
+        reel.ShouldDrawOversizedAboveBelow.IsPlain(&ShouldDrawOversizedAboveBelow))
         cells_->KnowEdges(earlier_.updating->NumSegmentsPerIndReel);
 }
 

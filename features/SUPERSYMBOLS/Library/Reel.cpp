@@ -312,9 +312,7 @@ bool FadesIn(Reel& self) {
 // sub-reels: no record before it in the state shares one of them. One walk of the state for the big reel, where the column
 // of each sub-reel would walk it again; out of line, so that it does not weigh on Draw's loop over the sub-reels.
 [[gnu::noinline]] bool RecordOfItsReels(Reel& self, const SpinRecord& record, const List<int>& reels) {
-    if (!self.GetReelRecord.Is(&GetReelRecord) || self.GetReelRecord.probe || !self.GetSpinnerState.Is(&GetSpinnerState) ||
-        self.GetSpinnerState.probe)
-        return false;
+    if (!self.GetReelRecord.IsPlain(&GetReelRecord) || !self.GetSpinnerState.IsPlain(&GetSpinnerState)) return false;
     for (const Ref<SpinRecord>& earlier : SuperSpinnerOf(self.game).SuperState) {
         if (earlier.get() == &record) return true;
         const List<int>& theirs = Big(*earlier).reels;
@@ -329,7 +327,7 @@ bool FadesIn(Reel& self) {
 // layout.
 void Draw(Reel& self, SpinRecord& record) {
     BigReels& library = self.Ext<BigReels>();
-    const bool own = library.DrawSubReel.Is(&DrawSubReel) && !library.DrawSubReel.probe;
+    const bool own = library.DrawSubReel.IsPlain(&DrawSubReel);
     if (own && record.isDisabled) return;
     const Motion motion = own ? MotionOf(record) : Motion{};
     const double y = motion.moving ? self.CalculateOffset(record) : 0;

@@ -448,9 +448,8 @@ void DrawSuperSymbolOver(Symbol& self, int reel, int row, const int* shown) {
     if (!supers.On() || self.Ext<DrawingOwnSymbol>().drawing) return;
     // Asked at every standing cell: while the test is the library's own, the cell's value is read in place, as the pass
     // gives it where it knows it.
-    const bool indicator = supers.IsSuperSymbol.Is(&IsSuperSymbol) && !supers.IsSuperSymbol.probe
-                               ? supers.IsIndicator(shown ? *shown : CellOf(game, reel, row))
-                               : supers.IsSuperSymbol(reel, row);
+    const bool indicator = supers.IsSuperSymbol.IsPlain(&IsSuperSymbol) ? supers.IsIndicator(shown ? *shown : CellOf(game, reel, row))
+                                                                        : supers.IsSuperSymbol(reel, row);
     if (indicator) DrawRestingSuperSymbol(game, reel, row, supers.GetSuperSymbol(reel, row));
 }
 
@@ -459,7 +458,7 @@ void DrawSuperSymbolOver(Symbol& self, int reel, int row, const int* shown) {
 std::optional<int> SuperSymbolsFrom(Symbol& self) {
     SuperSymbols& supers = Supers(self.game);
     if (!supers.On()) return std::numeric_limits<int>::max();
-    if (!supers.IsSuperSymbol.Is(&IsSuperSymbol) || supers.IsSuperSymbol.probe) return std::nullopt;
+    if (!supers.IsSuperSymbol.IsPlain(&IsSuperSymbol)) return std::nullopt;
     return supers.SuperSymbolIndex;
 }
 

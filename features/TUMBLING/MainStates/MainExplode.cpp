@@ -31,7 +31,7 @@ std::optional<std::string> GetMovieForPosition(Explode& self, int reel, int segm
 
 // The kept explode movies, while GetMovieForPosition keeps its body, unwatched, and they hold; else null.
 KeptSymbolMovies* KeptMovies(Explode& self) {
-    if (!self.GetMovieForPosition.Is(&GetMovieForPosition) || self.GetMovieForPosition.probe) return nullptr;
+    if (!self.GetMovieForPosition.IsPlain(&GetMovieForPosition)) return nullptr;
     KeptSymbolMovies& kept = self.Ext<KeptSymbolMovies>();
     return kept.Hold(self.game) ? &kept : nullptr;
 }
@@ -110,7 +110,7 @@ Ref<State> ExplodeFrame(Explode& self) {
     bool allDone = true;
     KeptSymbolMovies* const kept = KeptMovies(self);
     // A kept movie is one that the symbol surface has: the library's drawer need not look for it again.
-    const bool drawFound = kept && self.DrawSymbolMovieAtPosition.Is(&DrawSymbolMovieAtPosition) && !self.DrawSymbolMovieAtPosition.probe;
+    const bool drawFound = kept && self.DrawSymbolMovieAtPosition.IsPlain(&DrawSymbolMovieAtPosition);
     // Counted once a reel: the host answers each count through the stage's maths.
     const int reels = stage.GetReelCount();
     {

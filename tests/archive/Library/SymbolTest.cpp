@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/SuperStacks.h"
 #include "common/Library/SuperSymbols.h"
@@ -33,6 +34,22 @@ TEST_F(ArchivedSymbol, ARestingSymbolDrawsOnTheStaticLayerEvenWhenOversized) {
     symbol.Draw(2, 3, "M1");
     const CellPoint& cell = settings.Cell(2, 3);
     EXPECT_THAT(Drawn(), testing::ElementsAre(fmt::format("Main.DrawSprite M1 {} {} {}", cell.x, cell.y, game.Layer("SymbolStatic"))));
+}
+
+// A layout that asks the current drawer for a monochrome look leaves the older statics in their colours through the animate
+// and win-cycle states, and the shader untouched.
+TEST_F(ArchivedSymbol, TheStatesLeaveTheStaticsInTheirColours) {
+    testHost.main.sprites.insert("M1");
+    testHost.main.shaders = {"MONOCHROMESHADER"};
+    for (const auto& [section, event] :
+         {std::pair{"PRESENTATION.ANIMATE.MONOCHROME", "Mainanimate:Start"}, std::pair{"WINCYCLE.MONOCHROME", "MainwinCycle:Start"}}) {
+        game.LYT.Set(Cat(section, ".DRAW_MONOCHROME"), true);
+        game.LYT.Set(Cat(section, ".MAIN_DESATURATION"), 0.8);
+        game.Event->Trigger(event);
+        symbol.Draw(1, 1, "M1");
+        EXPECT_EQ(testHost.main.spriteDrawn["M1"].renderKey, "") << event;
+    }
+    EXPECT_THAT(testHost.log.Starting("Main.MONOCHROME"), testing::IsEmpty());
 }
 
 // Symbol 3302 at reel 2, row 1 is three by three of symbol 2; the cells it covers hold the filler 0.

@@ -108,6 +108,22 @@ TEST_F(ArchivedPresentation, TheBellShowsEveryCellAndPutsTheirVisibilityBack) {
     EXPECT_TRUE(Cell(3, 2).show);
 }
 
+// A retrigger's bell, the bonus stage's copy, puts the cells' visibility back as the main one does.
+TEST_F(ArchivedPresentation, TheBonusBellPutsTheVisibilityBackToo) {
+    StageUtility& bonus = *game.BonusUtility;
+    game.Stage = game.BonusStage;
+    static_cast<Grid<int>&>(bonus.VisibleSymbols) = main.VisibleSymbols;
+    game.VisibleSymbolAttr->Init();
+    game.VisibleSymbolAttr->Hide(2, 2);
+    const Ref<State> bell = game.BonusStates.Find("bell");
+    ASSERT_TRUE(bell && bell != game.MainStates.Find("bell"));
+    bell->OnStateStart(nullptr);
+    EXPECT_TRUE(bonus.SymbolAttr()[2][2].show);
+    bell->OnStateEnd(nullptr);
+    EXPECT_FALSE(bonus.SymbolAttr()[2][2].show);
+    EXPECT_TRUE(bonus.SymbolAttr()[2][1].show);
+}
+
 struct ArchivedPreShow : ArchivedPresentation {
     PreShow& preShow = *game.MainStates.preShow;
 

@@ -66,6 +66,17 @@ TEST(QIM101, TheLadderClimbsToTheHostsTierAndPaysTheActsWinOnEveryPlatform) {
         }
 }
 
+// In a tournament the ladder writes its tiers as the tournament bet's, not monetary: abbreviated by the family's own format
+// on phones, by the common one on tablets; and it still ends through the summary.
+TEST(QIM101, TheTournamentConfigurationWritesTheLadderInTheTournamentsFormat) {
+    for (const auto& [platform, tier] : {std::pair{"SMARTPHONE/VRX", "\"1.5M\""}, {"TABLET/VRX", "\"1,500K\""}}) {
+        Play play(PackConfig("family-QIM101-tournament"), platform);
+        PlayRound(play, "ladder-climb");
+        EXPECT_EQ(LadderStates(play).back(), "Main:returnFromBonus") << platform;
+        EXPECT_THAT(play.Lines({"\"JackpotFontDim\"", tier}), Not(IsEmpty())) << platform;
+    }
+}
+
 // A level gained during the ladder's act shows its pop-ups after the roll-up, over the board, and before the summary.
 TEST(QIM101, ALevelGainedDuringTheLadderComesBeforeTheSummary) {
     Play play(PackConfig("family-QIM101"), "TABLET/VRX");
@@ -205,12 +216,12 @@ TEST(QIM101, TheExpandStatePlaysTheMarkedReelsMoviesAndMovesOn) {
     EXPECT_THAT(play.Lines({"PlaySound \"WWExpand\""}), Not(IsEmpty()));
 }
 
-// The capture intro draws no envelopes, puts back the layout's switch after it, and starts the bonus underscore once the
-// initiate music has ended.
-TEST(QIM101, TheCaptureIntroStartsTheUnderscoreAndRestoresTheEnvelopes) {
+// The capture intro draws no envelopes, turns them on for every later transition whatever the layout's switch, and starts the
+// bonus underscore once the initiate music has ended.
+TEST(QIM101, TheCaptureIntroStartsTheUnderscoreAndTurnsTheEnvelopesOn) {
     Play play(PackConfig("family-QIM101", "[layout.PRESENTATION]\nSHOW_TRANSITION_ENVELOPE = \"FALSE\"\n"), "TABLET/VRX");
     Game& game = play.game();
-    const std::string layout = game.Platform->UI->Ext<MobileUI>().TransitionEnvelope;
+    ASSERT_EQ(game.Platform->UI->Ext<MobileUI>().TransitionEnvelope, "FALSE");
     play.Start("bonus-summary");
     ASSERT_TRUE(play.Until("Bonus:CaptureIntro", 20000));
     play.session.Step();
@@ -218,7 +229,7 @@ TEST(QIM101, TheCaptureIntroStartsTheUnderscoreAndRestoresTheEnvelopes) {
     const int captureStart = play.FrameOf("state Bonus:CaptureIntro");
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup", 2000));
     play.session.Step();
-    EXPECT_EQ(game.Platform->UI->Ext<MobileUI>().TransitionEnvelope, layout);
+    EXPECT_EQ(game.Platform->UI->Ext<MobileUI>().TransitionEnvelope, "TRUE");
     const std::vector<std::string> underscores = play.Lines({"PlaySound \"Underscore\""});
     ASSERT_EQ(underscores.size(), 1u);
     EXPECT_GE(std::stoi(underscores.front()), captureStart);

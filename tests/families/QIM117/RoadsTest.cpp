@@ -67,6 +67,19 @@ TEST(QIM117Roads, TheRevealRunsBeforeTheFreeGamesAndTheFreeGameCellsExplodeAfter
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
 }
 
+// The font form of the reveal's values and the meter that snaps to its count play through a configuration of their own: the
+// credit cells write their values in the "MysteryTallex" font, and the free games start at the award with no count-up.
+TEST(QIM117Roads, TheFontConfigurationWritesTheValuesAndSnapsTheMeter) {
+    for (const std::string_view platform : {"TABLET/RAZ", "TABLET/VRX"}) {
+        Play play(PackConfig("family-QIM117-font"), platform);
+        play.Round("free-games-credits");
+        ASSERT_TRUE(play.session.AtRest()) << platform;
+        EXPECT_THAT(play.Lines({"string \"MysteryTallex\" \"100.00\""}), Not(IsEmpty())) << platform;
+        EXPECT_THAT(play.Lines({"PlaySound \"FSIncrement\""}), IsEmpty()) << platform;
+        EXPECT_THAT(play.Lines({"\"Free game 0 of 10\""}), Not(IsEmpty())) << platform;
+    }
+}
+
 // A retriggering free game reveals its values before the retrigger and again after it, and pays them once; one whose
 // mystery win shows on no cell pays it too, on the prototype in the reveal after the retrigger, with its roll-up.
 TEST(QIM117Roads, ARetriggerPaysTheMysteryCreditsOnce) {

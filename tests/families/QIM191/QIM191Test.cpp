@@ -2,6 +2,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Bell.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
@@ -181,6 +182,35 @@ TEST_F(QIM191Test, TripleWildsAreToldFromDoubleOnes) {
     EXPECT_FALSE(split.triple);
 }
 
+// The main win cycle's start and end are the family's own: the zoom and the blend carry on and the symbols stay as the cycle
+// left them; the bonus stage's copy keeps the framework's hooks.
+TEST_F(QIM191Test, TheMainWinCyclesHooksAreTheFamilysOwn) {
+    static int shown;
+    game.VisibleSymbolAttr->ShowAll = [](VisibleSymbolAttr&) { ++shown; };
+    for (const std::string stage : {"Main", "Bonus"}) {
+        game.GameResults[stage].acts = {host::Act{}};
+        for (int reel = 1; reel <= 5; ++reel)
+            for (int segment = 1; segment <= 3; ++segment) game.Utility(stage).VisibleSymbols.Grow(reel).Grow(segment) = 2;
+    }
+    for (const bool bonus : {false, true}) {
+        shown = 0;
+        game.Stage = bonus ? game.BonusStage : game.MainStage;
+        WinCycle& winCycle = bonus ? *game.BonusStates.winCycle : *game.MainStates.winCycle;
+        game.LYT.Set("LAYERS.SymbolAnimation", 4);
+        game.LYT.Set("LAYERS.SymbolAnimation_WinCycle", 9);
+        winCycle.zoomScale = 2;
+        winCycle.blendTimer = -5;
+        winCycle.OnStateStart(nullptr);
+        EXPECT_EQ(game.Layer("SymbolAnimation"), 9) << bonus;
+        EXPECT_EQ(winCycle.startTime, game.Now()) << bonus;
+        EXPECT_EQ(winCycle.zoomScale.has_value(), !bonus) << bonus;
+        EXPECT_EQ(winCycle.blendTimer == -5, !bonus) << bonus;
+        winCycle.OnStateEnd(nullptr);
+        EXPECT_EQ(game.Layer("SymbolAnimation"), 4) << bonus;
+        EXPECT_EQ(shown, bonus ? 1 : 0) << bonus;
+    }
+}
+
 // The host's answer keeps the triggering spin's total in the record: the meter holds back the pick total that the board
 // credited, not that total, and so shows the credits from before the picks plus the picks counted so far.
 TEST_F(QIM191PhoneTest, TheCreditMeterCountsThePicksUpFromTheCreditsBeforeThem) {
@@ -259,6 +289,29 @@ TEST_F(QIM191Test, APicksCelebrationDrawsOnTheBoardsLayerAndSilencesItsMusic) {
     Frame(Point{1400, 50});
     EXPECT_FALSE(rollup.IsCelebrating());
     EXPECT_THAT(testHost.log.lines, testing::Contains(Cat("Main.SetVoiceVolume ", voice, " 1")));
+}
+
+// The family's slam ends the first tier of a speed-table roll-up with its terminator too, and gives the bonus music back only
+// after a celebration; the board's music comes back otherwise.
+TEST_F(QIM191Test, TheSlamPlaysEveryTerminatorAndRestoresTheBonusMusicAfterACelebration) {
+    testHost.SetScene({{"ROLLUP/TYPE", "QEP"}});
+    game.BonusUtility->UnderscoreVoice = host::Voice{41};
+    RollupPlayer& rollup = *game.RollupPlayer;
+    for (const bool celebration : {false, true}) {
+        game.Stage = game.BonusStage;
+        rollup.index = 1, rollup.celebration = celebration, rollup.muteTerm = false;
+        rollup.rollupName = "Rollup1", rollup.rollupTermName = "RollupTerm1";
+        testHost.log.clear();
+        rollup.Slam();
+        EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr("PlaySound RollupTerm1"))) << celebration;
+        EXPECT_EQ(testHost.log.Starting("Bonus.SetVoiceVolume 41 1").size(), celebration ? 1 : 0) << celebration;
+        EXPECT_EQ(rollup.index, 0);
+        game.Stage = game.MainStage;
+        rollup.index = 1, rollup.celebration = false;
+        testHost.log.clear();
+        rollup.Slam();
+        EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr("PlaySound RollupTerm1"))) << "main, first tier";
+    }
 }
 
 // The bell's smart movie plays on the bonus cells alone, a layer above the reels' animations.
