@@ -218,6 +218,33 @@ TEST_F(SymbolTest, TheRestingReelsFollowWhatTheyAreDrawnFromFromFrameToFrame) {
     ExpectKeptFramesFollow(draw, frame, steps);
 }
 
+// Counts the calls of the hooks that it watches.
+struct CallCounter final : Probe {
+    int calls = 0;
+    void Enter(const AnyHook&, std::source_location) override { ++calls; }
+    void Leave(const AnyHook&) noexcept override {}
+};
+
+// The resting drawer names a cell by its symbol without asking GetSpriteForSegment only while no probe watches it: a watched
+// one is asked for the cells that the frame draws, and the frame draws the same.
+TEST_F(SymbolTest, AWatchedSpriteNameIsAskedForTheRestingCells) {
+    game.MainStage->DrawSprite = HostDrawSprite;
+    testHost.main.sprites = {"M1", "M2", "M3"};
+    DrawSymbols& draw = *game.MainUtility->DrawSymbols;
+    const auto frame = [&] {
+        testHost.log.clear();
+        draw();
+        return testHost.log.Starting("Main.DrawSprite ");
+    };
+    const std::vector<std::string> plain = frame();
+    ASSERT_FALSE(plain.empty());
+    CallCounter watch;
+    draw.GetSpriteForSegment.probe = &watch;
+    EXPECT_EQ(frame(), plain);
+    EXPECT_GE(watch.calls, static_cast<int>(plain.size()));
+    draw.GetSpriteForSegment.probe = nullptr;
+}
+
 TEST_F(SymbolTest, MoviePatternsPreferTheShortestAndThenThePrefix) {
     Tree section = Tree::Table();
     section.Set("W*.All.width", 2);
