@@ -59,10 +59,22 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
+// The form that answers null rather than throwing is the library's own unless it is given here too, and its memory would come
+// back through the delete above.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return ::operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 void operator delete(void* memory) noexcept {
     Release(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept {
+    Release(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
     Release(memory);
 }
 
