@@ -13,15 +13,9 @@
 #include "common/StageUtility.h"
 #include "tests/archive/ArchiveGame.h"
 #include "tests/archive/Flow.h"
+#include "tests/common/MainStates/FakeReels.h"
 
 namespace rw::test {
-
-// Reels that land a set number of frames after they start, noting what the spin state asks of them.
-struct RoadReels {
-    int framesToLand = 3;
-    int frames = 0;
-    std::vector<std::string> calls;
-};
 
 // The host's answers to the next spin requests, one result each, which DoGame puts in place.
 struct RoadAnswers {
@@ -41,23 +35,13 @@ struct ArchiveRoad {
         if (!game.MainStates.winCycle) game.MainStates.winCycle = Resting(game.Make<WinCycle>("winCycle"));
         if (!game.MainStates.returnFromBonus) game.MainStates.returnFromBonus = Resting(game.Make<ReturnFromBonus>("returnFromBonus"));
         if (!game.MainStates.animate) game.MainStates.animate = Resting(game.Make<Animate>("animate"));
-        game.LYT.Set("SPINNER.DURATION", 2);
-        for (const char* stage : {"Main", "Bonus"}) {
-            const std::string rollup = Cat("ROLLUP.", stage, ".");
-            game.LYT.Set(Cat(rollup, "NUM_ROLLUP"), 3);
-            game.LYT.Set(Cat(rollup, "ROLLUP_1"), 1);
-            game.LYT.Set(Cat(rollup, "ROLLUP_2"), 5);
-            game.LYT.Set(Cat(rollup, "TERM_OFFSET"), 0);
-        }
-        game.LYT.Set("ROLLUP.CELEBRATION.CAP", 50);
-        game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 10);
-        game.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
+        SetRoadTimings(game);
         for (const Ref<StageUtility>& utility : {game.MainUtility, game.BonusUtility}) {
             if (!utility) continue;
             for (int reel = 1; reel <= 5; ++reel)
                 for (int segment = 1; segment <= 3; ++segment) utility->VisibleSymbols.Grow(reel).Grow(segment) = (reel + segment) % 10;
             utility->BuildSymbolAttr();
-            utility->ReelSpinner = MakeReels();
+            utility->ReelSpinner = MakeFakeReels(game);
         }
         Platform& platform = *game.Platform;
         if (platform.Input) {
@@ -74,12 +58,6 @@ struct ArchiveRoad {
         testHost.printed.clear();
     }
 
-    template <class T>
-    static Ref<T> Resting(Ref<T> state) {
-        state->exec = [](State& self) { return self.DeriveNextState("invalid"); };
-        return state;
-    }
-
     static bool AnswerAtOnce(Previous<&GameStage::DoGame> previous, GameStage& stage) {
         const bool played = previous(stage);
         Game& game = stage.game;
@@ -91,33 +69,7 @@ struct ArchiveRoad {
         return played;
     }
 
-    Ref<Spinner> MakeReels() {
-        const Ref<Spinner> reels = game.Make<Spinner>();
-        reels->Start = game.Make<SpinnerStartStep>();
-        reels->Start->exec = [](SpinnerStartStep& self, const Grid<bool>* pops) {
-            RoadReels& fake = self.game.Ext<RoadReels>();
-            fake.calls.push_back(pops ? "Start pops" : "Start");
-            fake.frames = 0;
-        };
-        reels->Update = game.Make<SpinnerUpdate>();
-        reels->Update->exec = [](SpinnerUpdate& self) {
-            return ++self.game.Ext<RoadReels>().frames >= self.game.Ext<RoadReels>().framesToLand;
-        };
-        reels->Slam = game.Make<SpinnerStep>();
-        reels->Slam->exec = [](SpinnerStep& self) {
-            RoadReels& fake = self.game.Ext<RoadReels>();
-            fake.calls.push_back("Slam");
-            fake.frames = fake.framesToLand;
-        };
-        reels->Seek = game.Make<SpinnerSeek>();
-        reels->Seek->exec = [](SpinnerSeek& self, const List<int>& stops, const ReplacementMaps*) {
-            RoadReels& fake = self.game.Ext<RoadReels>();
-            fake.calls.push_back(Cat("Seek ", stops.size()));
-            fake.frames = 0;
-        };
-        return reels;
-    }
-    RoadReels& Reels() { return game.Ext<RoadReels>(); }
+    FakeReels& Reels() { return game.Ext<FakeReels>(); }
 
     static host::Act ActOf(Money win, List<host::Award> awards = {}) {
         host::Act act;

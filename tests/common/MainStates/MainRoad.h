@@ -7,16 +7,10 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "tests/common/MainStates/FakeReels.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
-
-// Reels that land a set number of frames after they start, and note what the spin state asks of them.
-struct FakeReels {
-    int framesToLand = 3;
-    int frames = 0;
-    std::vector<std::string> calls;
-};
 
 // The common layer on the 5x3 test host, with the states that the main road leads into, resting reels showing
 // symbol (reel + segment) modulo 10, and fake reels.
@@ -28,23 +22,13 @@ struct MainRoadTest : GameTest {
         game.MainStates.returnFromBonus = Resting(game.Make<ReturnFromBonus>("returnFromBonus"));
         game.LYT.Set("LAYERS.Banners", 70);
         game.LYT.Set("LAYERS.SymbolStatic", 20);
-        game.LYT.Set("SPINNER.DURATION", 2);
-        for (const char* stage : {"Main", "Bonus"}) {
-            const std::string rollup = Cat("ROLLUP.", stage, ".");
-            game.LYT.Set(Cat(rollup, "NUM_ROLLUP"), 3);
-            game.LYT.Set(Cat(rollup, "ROLLUP_1"), 1);
-            game.LYT.Set(Cat(rollup, "ROLLUP_2"), 5);
-            game.LYT.Set(Cat(rollup, "TERM_OFFSET"), 0);
-        }
-        game.LYT.Set("ROLLUP.CELEBRATION.CAP", 50);
-        game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 10);
-        game.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
+        SetRoadTimings(game);
 
         StageUtility& main = *game.MainUtility;
         for (int reel = 1; reel <= 5; ++reel)
             for (int segment = 1; segment <= 3; ++segment) main.VisibleSymbols.Grow(reel).Grow(segment) = (reel + segment) % 10;
         main.BuildSymbolAttr();
-        main.ReelSpinner = MakeFakeReels();
+        main.ReelSpinner = MakeFakeReels(game);
         // The main road alone: the development platform's per-frame input, meters and drawing, and its low-credit
         // callback, stand aside.
         Platform& platform = *game.Platform;
@@ -56,40 +40,6 @@ struct MainRoadTest : GameTest {
         testHost.log.clear();
     }
 
-    // A state that stays.
-    template <class T>
-    static Ref<T> Resting(Ref<T> state) {
-        state->exec = [](State& self) { return self.DeriveNextState("invalid"); };
-        return state;
-    }
-
-    Ref<Spinner> MakeFakeReels() {
-        const Ref<Spinner> reels = game.Make<Spinner>();
-        reels->Start = game.Make<SpinnerStartStep>();
-        reels->Start->exec = [](SpinnerStartStep& self) {
-            FakeReels& fake = self.game.Ext<FakeReels>();
-            fake.calls.push_back("Start");
-            fake.frames = 0;
-        };
-        reels->Update = game.Make<SpinnerUpdate>();
-        reels->Update->exec = [](SpinnerUpdate& self) {
-            FakeReels& fake = self.game.Ext<FakeReels>();
-            return ++fake.frames >= fake.framesToLand;
-        };
-        reels->Slam = game.Make<SpinnerStep>();
-        reels->Slam->exec = [](SpinnerStep& self) {
-            FakeReels& fake = self.game.Ext<FakeReels>();
-            fake.calls.push_back("Slam");
-            fake.frames = fake.framesToLand;
-        };
-        reels->Seek = game.Make<SpinnerSeek>();
-        reels->Seek->exec = [](SpinnerSeek& self, const List<int>& stops, const ReplacementMaps*) {
-            FakeReels& fake = self.game.Ext<FakeReels>();
-            fake.calls.push_back(Cat("Seek ", stops.size()));
-            fake.frames = 0;
-        };
-        return reels;
-    }
     FakeReels& Reels() { return game.Ext<FakeReels>(); }
 
     // The host's answer to the spin request: one act per entry.
