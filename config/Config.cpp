@@ -588,10 +588,10 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     Config config;
     config.id = id;
     config.file = file;
-    reader.Keys(table, "", {"platforms", "layers",       "settings", "bonus_settings", "bonus",   "bridge",
-                            "seed",      "screen",       "layout",   "maths",          "gaffes",  "assets",
-                            "wallet",    "xbridge",      "features", "fortune",        "partner", "autoplay_tutorial",
-                            "plays",     "blank_statics"});
+    reader.Keys(table, "", {"platforms", "layers",        "settings", "bonus_settings", "bonus",   "bridge",
+                            "seed",      "screen",        "layout",   "maths",          "gaffes",  "assets",
+                            "wallet",    "xbridge",       "features", "fortune",        "partner", "autoplay_tutorial",
+                            "plays",     "blank_statics", "makers"});
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
     for (std::size_t i = 0; i < platforms.size(); ++i) {
         const std::string key = fmt::format("platforms[{}]", i);
@@ -639,6 +639,10 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     if (const auto* bridge = table["bridge"].node()) config.bridge = reader.Flag(bridge, "bridge");
     if (const auto* tutorial = table["autoplay_tutorial"].node()) config.autoplayTutorial = reader.Flag(tutorial, "autoplay_tutorial");
     if (const auto* plays = table["plays"].node()) config.plays = reader.Flag(plays, "plays");
+    if (const auto* makers = table["makers"].node()) {
+        const toml::array& names = reader.Array(makers, "makers");
+        for (std::size_t i = 0; i < names.size(); ++i) config.makers.push_back(reader.Text(names.get(i), fmt::format("makers[{}]", i)));
+    }
     if (const auto* partner = table["partner"].node()) config.partner = reader.Text(partner, "partner");
     if (const auto* seed = table["seed"].node()) config.seed = static_cast<std::uint64_t>(reader.Integer(seed, "seed"));
     if (const auto* screen = table["screen"].node()) {

@@ -163,6 +163,9 @@ struct Config {
     // The bonus stage's own settings module; empty where it takes the main one.
     std::string bonusSettingsModule;
     bool hasBonus = true;
+    // Feature packs whose host makers shape the spins though no layer of theirs is listed ("SUPERSYMBOLS"): a game on the
+    // older base, whose reel library has the pack's mechanism built in and is switched on by its layout alone.
+    std::vector<std::string> makers;
     // False for a game whose base cannot play a round yet: a run boots it, checks the boot, and plays no spin.
     bool plays = true;
     bool bridge = false;

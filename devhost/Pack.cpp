@@ -1,6 +1,9 @@
 #include "devhost/Pack.h"
 
+#include <algorithm>
 #include <deque>
+
+#include "core/Text.h"
 
 namespace rw::dev {
 namespace {
@@ -40,9 +43,24 @@ void Total(host::StageResult& result) {
 
 std::vector<const PackMaker*> PackMakersOf(const Config& config) {
     std::vector<const PackMaker*> found;
+    const auto add = [&found](const PackMaker& maker) {
+        if (std::find(found.begin(), found.end(), &maker) == found.end()) found.push_back(&maker);
+    };
     for (const Layer& layer : config.layers)
         for (const PackMaker& maker : Makers())
-            if (maker.layer == layer.name && layer.only.empty()) found.push_back(&maker);
+            if (maker.layer == layer.name && layer.only.empty()) add(maker);
+    if (config.layers.front().name == "archive")
+        for (const PackMaker& maker : Makers())
+            for (const auto& [stage, maths] : config.maths.stages)
+                if (!maker.mathsFlag.empty() && maths.flags.find(maker.mathsFlag) != std::string::npos) add(maker);
+    for (std::size_t i = 0; i < config.makers.size(); ++i) {
+        const std::string layer = "features/" + config.makers[i];
+        const auto maker = std::find_if(Makers().begin(), Makers().end(), [&](const PackMaker& m) { return m.layer == layer; });
+        if (maker == Makers().end())
+            throw ConfigError(config.file, Cat("makers[", static_cast<int>(i), "]"),
+                              Cat("the host has no maker for the pack \"", config.makers[i], "\""));
+        add(*maker);
+    }
     for (const PackMaker& maker : Makers())
         if (!maker.component.empty()) found.push_back(&maker);
     return found;

@@ -34,6 +34,9 @@ struct PackSpin {
 struct PackMaker {
     // The pack's layer, as configurations list it: "features/TUMBLING".
     std::string_view layer;
+    // The stage maths flag ("Tumbling") by which a game on the older base, whose reel library has the pack's mechanism built
+    // in, gets this maker without listing the layer.
+    std::string_view mathsFlag;
     // Adds acts and fields to the spin, and rewrites awards and win; the result's win must remain the sum of its acts'.
     void (*shape)(PackSpin& spin) = nullptr;
     // The symbol that a cell shows at rest after the act, where the pack changes it; nullopt keeps the act's picture, and a
@@ -82,7 +85,9 @@ void SumWins(host::StageResult& result);
 // Makes the result's win the sum of its acts': after a maker changed the acts' wins or added acts.
 void Total(host::StageResult& result);
 
-// The makers of the packs that a configuration lists, in the order of its layers.
+// The makers of the packs that a configuration lists, in the order of its layers; then, on the older base, those of the
+// mechanisms that its reel library has built in, asked for by a stage's maths flags or named in `makers`. An unknown name in
+// `makers` is a ConfigError.
 std::vector<const PackMaker*> PackMakersOf(const Config& config);
 
 }  // namespace rw::dev

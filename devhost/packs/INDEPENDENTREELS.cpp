@@ -48,7 +48,7 @@ void Shape(PackSpin& spin) {
     }
 }
 
-const PackRegistration registration{{.layer = "features/INDEPENDENTREELS", .shape = Shape}};
+const PackRegistration registration{{.layer = "features/INDEPENDENTREELS", .mathsFlag = "Independent", .shape = Shape}};
 
 }  // namespace
 }  // namespace rw::dev

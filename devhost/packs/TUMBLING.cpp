@@ -170,7 +170,8 @@ std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act&
     return TumblePictureCell(act, reel, row);
 }
 
-const PackRegistration registration{{.layer = "features/TUMBLING", .shape = Shape, .shown = Shown, .stripSymbol = StripSymbol}};
+const PackRegistration registration{
+    {.layer = "features/TUMBLING", .mathsFlag = "Tumbling", .shape = Shape, .shown = Shown, .stripSymbol = StripSymbol}};
 
 }  // namespace
 }  // namespace rw::dev

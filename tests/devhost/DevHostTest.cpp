@@ -235,6 +235,32 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
     EXPECT_THAT(ConfigIds(configs.folder), testing::Contains("standard"));
 }
 
+// A game on the older base lists no pack: the host's makers of the mechanisms its reels have built in come by a stage's
+// maths flags or by name; the current base takes only the packs it lists.
+TEST(Configs, TheOlderBaseGetsTheMakersOfItsBuiltInMechanisms) {
+    const Configs configs;
+    const auto layers = [](const Config& config) {
+        std::vector<std::string_view> names;
+        for (const PackMaker* maker : PackMakersOf(config))
+            if (maker->component.empty()) names.push_back(maker->layer);
+        return names;
+    };
+    configs.Write("older",
+                  "extends = \"archive\"\nmakers = [\"SUPERSYMBOLS\"]\n"
+                  "[maths.Bonus]\nflags = \"Tumbling\"\n");
+    EXPECT_THAT(layers(configs.Load("older")), testing::UnorderedElementsAre("features/TUMBLING", "features/SUPERSYMBOLS"));
+    configs.Write("current", "extends = \"standard\"\n[maths.Bonus]\nflags = \"Tumbling\"\n");
+    EXPECT_THAT(layers(configs.Load("current")), testing::IsEmpty());
+    configs.Write("slip", "extends = \"archive\"\nmakers = [\"SUPERSYMBOL\"]\n");
+    const Config slip = configs.Load("slip");
+    try {
+        PackMakersOf(slip);
+        ADD_FAILURE() << "no error";
+    } catch (const ConfigError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("makers[0]: the host has no maker for the pack \"SUPERSYMBOL\""));
+    }
+}
+
 // What was asked for and is not there is told with what is: the configurations, the gaffes, the platforms.
 TEST(Configs, AnUnknownNameListsTheKnownOnes) {
     const Configs configs;
