@@ -32,6 +32,7 @@
 #include "devhost/Window.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
 #include "host/WaysAward.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::dev {
 namespace {
@@ -1743,6 +1744,33 @@ TEST(Runs, ATournamentThatTheHostEndsMidRoundClosesTheRoundWithItsMoney) {
         const RunOutcome outcome = dev::Run(configs.Load("tournament"), options);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
         EXPECT_EQ(Field(outcome.summary, "shown_credits"), Field(outcome.summary, "host_credits"));
+    }
+}
+
+// A bet change that comes with the spin's own press (the tournament's fixed bet arriving as the player presses at once, or a
+// change on the same frame) opens the payline screen only once the round is at rest: its win rolled up onto the credit meter
+// and its free spins played. It used to cut the win cycle off on its first frame, and the bonus with it.
+TEST(Runs, ABetChangeThatCameWithTheSpinOpensThePaylineScreenOnlyAtRest) {
+    for (const auto& [config, platform, gaffe] : {std::tuple{"tournament", "TABLET/VRX", "small-win"},
+                                                  {"standard", "TABLET/VRX", "bonus"},
+                                                  {"standard", "TABLET/RAZ", "small-win"},
+                                                  {"standard", "TABLET/RAZ", "bonus"}}) {
+        SCOPED_TRACE(Cat(config, " ", platform, " ", gaffe));
+        test::Play play(test::PackConfig(config), platform);
+        // The tournament's bet is chosen on the first frame and reaches the game on the second, with the press.
+        if (std::string_view(config) == "standard")
+            play.game().MainUtility->BetLevelChanged = true;
+        else
+            play.session.Step();
+        play.Start(gaffe);
+        ASSERT_TRUE(play.game().MainUtility->BetLevelChanged) << "the change is still to be shown";
+        ASSERT_TRUE(play.Until("Main:paylineSelect")) << "at rest, the screen opens";
+        EXPECT_FALSE(play.game().RollupPlayer->IsRollingUp());
+        EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+        EXPECT_GT(play.session.host.GetCredits(), play.config.wallet.credits - play.game().Utility().GetBet()) << "the round won";
+        if (gaffe == std::string_view("bonus")) {
+            EXPECT_THAT(play.States(), testing::Contains("Main:returnFromBonusWinCycle"));
+        }
     }
 }
 
