@@ -185,11 +185,12 @@ TEST(BadInput, SpoiltLayoutValuesPlayOrEndInAnError) {
         {"family-QIM049-preroll", "TABLET/VRX", "", "TUMBLER.BOUNCE_FACTOR", Tree(1e308), 4442, PlayerKind::Patient, false},
         // The host reads the banners' layer before the game boots.
         {"game-QIM142", "PROTOTYPE/VRX", "big-win", "LAYERS.Banners", Tree("nan"), 6985, PlayerKind::Patient, false},
-        // A spin of no time, or less, is the shortest spin, and so is a short one: the reels that lay super symbols' strips
-        // land it on the act's picture, their bottom row pulled too.
+        // A spin of no time, or less, is the shortest spin, and so is a short one: the reels that lay their own strips (super
+        // symbols, the stepper's blanks) land it on the act's picture, their bottom row pulled too.
         {"game-QIM157", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(-1), 9421, PlayerKind::Impatient, true},
         {"supersymbols", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0.5), 1, PlayerKind::Patient, true},
-        {"family-QIM162", "TABLET/VRX", "", "SPINNER.DURATION", Tree(0), 2, PlayerKind::Monkey, true}};
+        {"family-QIM162", "TABLET/VRX", "", "SPINNER.DURATION", Tree(0), 2, PlayerKind::Monkey, true},
+        {"stepper", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0), 1, PlayerKind::Patient, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(Cat(c.config, " ", c.path));
         Config config = LoadConfig(c.config, folder);
