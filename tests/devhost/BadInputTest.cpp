@@ -190,7 +190,10 @@ TEST(BadInput, SpoiltLayoutValuesPlayOrEndInAnError) {
         {"game-QIM157", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(-1), 9421, PlayerKind::Impatient, true},
         {"supersymbols", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0.5), 1, PlayerKind::Patient, true},
         {"family-QIM162", "TABLET/VRX", "", "SPINNER.DURATION", Tree(0), 2, PlayerKind::Monkey, true},
-        {"stepper", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0), 1, PlayerKind::Patient, true}};
+        {"stepper", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0), 1, PlayerKind::Patient, true},
+        // The shortest spin sends an anticipating reel round its strip: the presentation component's pull kept the counter
+        // wrapped, and the reel never reached its landing advance.
+        {"scattertallex-component", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0), 1, PlayerKind::Patient, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(Cat(c.config, " ", c.path));
         Config config = LoadConfig(c.config, folder);

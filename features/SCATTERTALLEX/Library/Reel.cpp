@@ -23,11 +23,13 @@ PulledSymbol PullValue(Previous<&Reel::PullNewSymbol> previous, Reel& self, Spin
     Game& game = self.game;
     const List<int>& strip = record.advanceReelStrip;
     if (UsesPresentationComponent(game) && !strip.empty()) {
-        record.advances = PulledEntry(record, strip.size());
-        const int symbol = strip[record.advances];
+        // The entry is read wrapped, as the common pull reads it; the counter itself goes on, or a reel spun on round its
+        // strip for an anticipation would never reach its landing advance.
+        const int entry = PulledEntry(record, strip.size());
+        const int symbol = strip[entry];
         pulled.symbol = record.replacementData ? self.ReplacementCheck(record, symbol) : symbol;
         const List<std::string>& values = record.Ext<ScatterTallexReel>().advanceWYSIWYG;
-        pulled.value = values.Has(record.advances) ? values[record.advances] : "";
+        pulled.value = values.Has(entry) ? values[entry] : "";
     } else if (game.Symbol->Attr(pulled.symbol, "Scatter")) {
         const ScatterTallexAct* fields = game.CurrentAct().FindExt<ScatterTallexAct>();
         const List<std::string>* wilds = fields && fields->wilds ? &*fields->wilds : nullptr;
