@@ -1774,6 +1774,33 @@ TEST(Runs, ABetChangeThatCameWithTheSpinOpensThePaylineScreenOnlyAtRest) {
     }
 }
 
+// A bet key while the main stage shows the return from a bonus waits for the round's rest: the return's win cycle pays the
+// bonus in first, on the bet of the round. The key used to change the bet there and leave for the payline screen, past
+// the win cycle, and the credit meter ended off the host's balance where a coin had come in during the bonus.
+TEST(Runs, ABetKeyAtTheReturnFromTheBonusLeavesTheRoundsBetAlone) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "CANVAS"}) {
+        SCOPED_TRACE(platform);
+        test::Play play(test::PackConfig("standard"), platform);
+        const int level = play.session.host.GetBetLevel();
+        play.Start("bonus");
+        // The free spins wait for presses.
+        for (int frame = 0; frame < 20000 && play.session.StateName() != "Main:returnFromBonus"; ++frame) {
+            play.session.host.ReleaseKey(KeySpace);
+            if (frame % 120 == 119) play.session.host.PressKey(KeySpace);
+            play.session.Step();
+        }
+        ASSERT_EQ(play.session.StateName(), "Main:returnFromBonus");
+        for (int frame = 0; frame < 600 && play.game().TransitionPlaying; ++frame) play.session.Step();
+        ASSERT_EQ(play.session.StateName(), "Main:returnFromBonus");
+        play.session.host.PressKey(level == 2 ? '3' : '2');
+        play.session.Step();
+        play.session.host.ReleaseKey(level == 2 ? '3' : '2');
+        EXPECT_EQ(play.session.host.GetBetLevel(), level);
+        EXPECT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+        EXPECT_THAT(test::From(play.States(), "Main:returnFromBonus"), testing::Not(testing::Contains("Main:paylineSelect")));
+    }
+}
+
 // A game that names transitions it has no state for hands them to the host, which plays its own over the game, swaps the
 // stages halfway as the act leads, and starts the new stage at the end; the retrigger without a state counts its spins at once.
 TEST(Transitions, TheHostPlaysTheTransitionsThatTheGameLacks) {

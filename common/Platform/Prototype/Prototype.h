@@ -132,6 +132,9 @@ bool MenuRowMayBeChosen(Game& game);
 void CONFIGURE_REEL_AREA(Game& game);
 // The idle exit: the name that the idle input rules make of the name that a state proposes ("invalid" stays "invalid").
 std::string IdleExitName(Game& game, std::string_view name);
+// Whether the idle rules take a bet key: not where they stand in for the return from a bonus, whose win cycle still pays
+// the round's win in; a bet changed there changed the money of the round in play.
+bool BetKeysAct(Game& game);
 // The gaffe menu follows the mouse, unless the mouse is held on the spin button.
 void UpdateGaffeMenu(Game& game);
 // The mouse held on the gaffe menu long enough to spin.
