@@ -23,9 +23,10 @@ PulledSymbol PullValue(Previous<&Reel::PullNewSymbol> previous, Reel& self, Spin
     Game& game = self.game;
     const List<int>& strip = record.advanceReelStrip;
     if (UsesPresentationComponent(game) && !strip.empty()) {
-        // The entry is read wrapped, as the common pull reads it; the counter itself goes on, or a reel spun on round its
-        // strip for an anticipation would never reach its landing advance.
+        // The counter is wrapped onto the strip and kept; but where the landing advance lies past the strip's end (a reel
+        // spun on round it for an anticipation) it goes on, or it would never reach that advance.
         const int entry = PulledEntry(record, strip.size());
+        if (record.currentAdvanceCount <= strip.size()) record.advances = entry;
         const int symbol = strip[entry];
         pulled.symbol = record.replacementData ? self.ReplacementCheck(record, symbol) : symbol;
         const List<std::string>& values = record.Ext<ScatterTallexReel>().advanceWYSIWYG;
