@@ -19,21 +19,7 @@ IndependentSpinner& IndependentSpinnerOf(Game& game) {
     return Require(game.IndependentSpinner.get(), "the independent spinner").As<IndependentSpinner>();
 }
 
-bool IsIndependentStage(Game& game) {
-    return game.Utility().independent;
-}
-
 namespace {
-
-// The stages whose cells spin alone: a game may mix them with stages of whole reels, which the pack leaves as they are.
-List<std::string_view> IndependentStageNames(Game& game) {
-    List<std::string_view> names;
-    for (const std::string_view name : {"Main", "Bonus"}) {
-        const Ref<StageUtility>& utility = name == "Main" ? game.MainUtility : game.BonusUtility;
-        if (utility && utility->independent) names.push_back(name);
-    }
-    return names;
-}
 
 GameStage& StageNamed(Game& game, std::string_view name) {
     const Ref<GameStage>& stage = name == "Main" ? game.MainStage : game.BonusStage;
@@ -41,21 +27,6 @@ GameStage& StageNamed(Game& game, std::string_view name) {
 }
 
 }  // namespace
-
-int OverlayCellIndex(std::string_view rowMajor, int reel, int segment, int reelCount, int segmentCount) {
-    return rowMajor == "TRUE" ? reel + (segment - 1) * reelCount : segment + (reel - 1) * segmentCount;
-}
-
-void ZeroCellStops(Game& game, StopLists& lists) {
-    for (const std::string_view name : IndependentStageNames(game)) {
-        List<int>& stops = lists[std::string(name)];
-        const int reels = game.Stage->GetReelCount();
-        for (int reel = 1; reel <= reels; ++reel) {
-            const int segments = game.Stage->GetSegmentCount(reel);
-            for (int segment = 1; segment <= segments; ++segment) stops.Grow(OverlayCellIndex("", reel, segment, reels, segments)) = 0;
-        }
-    }
-}
 
 SpinRecord& CellRecord(Game& game, int reel, int segment) {
     const Ref<SpinRecord>* const record = game.SpinnerState.Find(reel);

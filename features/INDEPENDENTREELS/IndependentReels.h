@@ -7,10 +7,12 @@
 
 #include "common/Library/AnticipationRun.h"
 #include "common/Library/Events.h"
+#include "common/Library/IndependentStages.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/MainStates/Spin.h"
 #include "common/Platform.h"
+#include "common/Platform/StopOverlay.h"
 #include "host/Mechanisms.h"
 
 // Independent reels: on a stage whose math flags hold "Independent", every cell of the window spins as a reel of its own,
@@ -184,33 +186,5 @@ struct IndependentRefresh : Extension<StandardStart> {
 struct IndependentFortuneRefresh : Extension<struct FortuneStart> {
     GAME_HOOK(independent_Refresh, void(const EventArgs& event));
 };
-
-// The phone's earlier stop overlay: `ui.Ext<IndependentMobileUI>()` of `Platform->UI`.
-struct IndependentMobileUI : Extension<PlatformUI> {
-    HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
-    HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
-    HOOK(independent_InitStops, void());
-    // SPINNER.INDEPENDENT_REELS.PROPERTIES ROWMAJOR as the layout writes it, read as the overlay loads.
-    std::string independentRowMajor;
-};
-
-// The same for the development platform's overlay: `ui.Ext<IndependentPrototypeUI>()`.
-struct IndependentPrototypeUI : Extension<PlatformUI> {
-    HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
-    HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
-    HOOK(independent_InitStops, void());
-    std::string independentRowMajor;
-};
-
-// The stop overlays' lists on an independent stage, by stage name: an entry for every cell.
-using StopLists = std::map<std::string, List<int>, std::less<>>;
-// The overlay's number of a display cell, both from 1: across the rows when the layout's text is exactly "TRUE", else down
-// each reel as though every reel had the height of this one. On reels of unequal heights it is not the spinner's number.
-int OverlayCellIndex(std::string_view rowMajor, int reel, int segment, int reelCount, int segmentCount);
-// Every cell's entry 0, in the lists of the independent stages, numbered down each reel.
-void ZeroCellStops(Game& game, StopLists& lists);
-
-// Whether the stage in play spins its cells alone.
-bool IsIndependentStage(Game& game);
 
 }  // namespace rw

@@ -1,15 +1,45 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "common/Game.h"
+#include "common/Library/IndependentStages.h"
 #include "common/Library/Settings.h"
-#include "features/INDEPENDENTREELS/IndependentReels.h"
+#include "common/Platform.h"
+#include "core/List.h"
 
-// The stop overlay on an independent stage, alike on every platform: `UI` is the platform's overlay and `Earlier` keeps its
-// bodies for the stages that spin whole reels. Each cell shows the stop at its overlay number (OverlayCellIndex) and the
-// number under it.
+// The stop overlay on an independent stage, alike on every platform and on both bases: `UI` is the platform's overlay and
+// `Earlier` keeps its bodies for the stages that spin whole reels. Each cell shows the stop at its overlay number
+// (OverlayCellIndex) and the number under it.
 namespace rw {
+
+// The phone's earlier stop overlay: `ui.Ext<IndependentMobileUI>()` of `Platform->UI`.
+struct IndependentMobileUI : Extension<PlatformUI> {
+    HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(independent_InitStops, void());
+    // SPINNER.INDEPENDENT_REELS.PROPERTIES ROWMAJOR as the layout writes it, read as the overlay loads.
+    std::string independentRowMajor;
+};
+
+// The same for the development platform's overlay: `ui.Ext<IndependentPrototypeUI>()`.
+struct IndependentPrototypeUI : Extension<PlatformUI> {
+    HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(independent_InitStops, void());
+    std::string independentRowMajor;
+};
+
+// The stop overlays' lists on an independent stage, by stage name: an entry for every cell.
+using StopLists = std::map<std::string, List<int>, std::less<>>;
+// The overlay's number of a display cell, both from 1: across the rows when the layout's text is exactly "TRUE", else down
+// each reel as though every reel had the height of this one. On reels of unequal heights it is not the spinner's number.
+int OverlayCellIndex(std::string_view rowMajor, int reel, int segment, int reelCount, int segmentCount);
+// Every cell's entry 0, in the lists of the independent stages, numbered down each reel.
+void ZeroCellStops(Game& game, StopLists& lists);
 
 template <class UI, class Earlier>
 int IndependentGetStopIndex(PlatformUI& self, int reel, int segment, int reelCount, int segmentCount) {
