@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
-#include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
@@ -17,28 +16,6 @@ namespace rw::test {
 namespace {
 
 using testing::Contains;
-
-// Until the older base has its own, a return from the bonus that rests, given only where the module of the path has given
-// none.
-Ref<State> Rest(State& self) {
-    return self.DeriveNextState("idle");
-}
-
-void ReturnFromBonusStandIn(Game& game) {
-    if (game.MainStates.Find("returnFromBonus")) return;
-    const Ref<ReturnFromBonus> back = game.Make<ReturnFromBonus>("returnFromBonus");
-    back->exec = Rest;
-    game.MainStates.returnFromBonus = back;
-}
-
-const Module modules[] = {
-    {"tests/archive-rounds", "MainStates/MainReturnFromBonus", ReturnFromBonusStandIn},
-};
-
-dev::Config Playable(dev::Config config) {
-    config.layers.push_back(Layer{"tests/archive-rounds"});
-    return config;
-}
 
 // The standard layout with the preview of a win's paylines switched on.
 dev::Config WithPreShow(dev::Config config) {
@@ -112,11 +89,11 @@ struct RoundsOf : testing::Test {
 };
 
 struct ArchiveRounds : RoundsOf {
-    ArchiveRounds() : RoundsOf(Playable(dev::LoadConfig("archive", dev::DefaultConfigFolder()))) {}
+    ArchiveRounds() : RoundsOf(dev::LoadConfig("archive", dev::DefaultConfigFolder())) {}
 };
 
 struct ArchivePreShowRounds : RoundsOf {
-    ArchivePreShowRounds() : RoundsOf(WithPreShow(Playable(dev::LoadConfig("archive", dev::DefaultConfigFolder())))) {}
+    ArchivePreShowRounds() : RoundsOf(WithPreShow(dev::LoadConfig("archive", dev::DefaultConfigFolder()))) {}
 };
 
 TEST_F(ArchiveRounds, RoundsWithoutAndWithWinsRestWithTheHostsCredits) {
@@ -144,9 +121,9 @@ TEST_F(ArchiveRounds, RoundsWithoutAndWithWinsRestWithTheHostsCredits) {
 TEST_F(ArchiveRounds, ABonusRoundGoesInAndComesBackWithTheHostsCredits) {
     const std::vector<std::string> states = Round("bonus");
     for (const char* state : {"Main:spin", "Main:bell", "Main:animate", "Main:winCycle", "Bonus:freeSpinMeterRollup", "Bonus:spin",
-                              "Bonus:winCycle", "Main:returnFromBonus"})
+                              "Bonus:winCycle", "Main:returnFromBonus", "Main:returnFromBonusWinCycle"})
         EXPECT_THAT(states, Contains(state));
-    EXPECT_EQ(session.StateName(), "Main:idle");
+    EXPECT_EQ(session.StateName(), "Main:returnFromBonusWinCycle") << "the return rests in its win cycle";
     EXPECT_GT(game().BonusUtility->winMeter, MainWin()) << "the free spins won";
     MetersAgree("after the bonus", game().BonusUtility->winMeter);
 
