@@ -169,7 +169,7 @@ TEST_F(ArchiveTumbler, ASmartReelsLoopingMovieDoesNotHoldTheTumble) {
     state.SmartSoundHandler->smartSound[1] = true;
     EXPECT_GT(Tumble(), 0);
     EXPECT_TRUE(state.Reel(1).smartReel);
-    EXPECT_TRUE((*tumbler.Update)()) << "the loop plays on";
+    EXPECT_EQ(Tumble(), 1) << "the loop plays on without holding it";
 }
 
 TEST_F(ArchiveTumbler, ALayoutRefreshDuringATumbleWaitsForTheNextStart) {
