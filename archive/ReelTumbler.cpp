@@ -140,7 +140,8 @@ void DoMoreTumble(OlderTumblerStart& self, const Grid<bool>& pops) {
         TumbleReel& record = state.Reel(reel);
         const int segments = stage.GetSegmentCount(reel);
         record.symbols = List<FallingSymbol>::Filled(segments);
-        for (const RefillCell& cell : ContinuedTumble(record.direction == "Down", record.startDelay, segments, pops.Find(reel), state.segDelay)) {
+        for (const RefillCell& cell :
+             ContinuedTumble(record.direction == "Down", record.startDelay, segments, pops.Find(reel), state.segDelay)) {
             FallingSymbol& symbol = record.symbols[cell.position];
             symbol.delay = cell.delay;
             symbol.howFarAwayItIsNow = cell.gaps * height;

@@ -214,7 +214,8 @@ void DoMoreTumble(TumblerStart& self, const Grid<bool>& pops) {
         List<int>& smartSegments = state.SmartReelSegments.Grow(reel);
         const int segments = game.Stage->GetSegmentCount(reel);
         record.symbols = List<FallingSymbol>::Filled(segments);
-        for (const RefillCell& cell : ContinuedTumble(record.direction == "Down", record.startDelay, segments, pops.Find(reel), state.segDelay)) {
+        for (const RefillCell& cell :
+             ContinuedTumble(record.direction == "Down", record.startDelay, segments, pops.Find(reel), state.segDelay)) {
             FallingSymbol& symbol = record.symbols[cell.position];
             symbol.delay = cell.delay;
             if (cell.from > 0) {

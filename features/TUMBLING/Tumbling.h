@@ -114,7 +114,6 @@ void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous
 // bonus symbol that stays in it always waits for the reel to its left, and a new one does not reopen its reel's sound.
 void SmartSoundOncePerSpin(TumblerStart& start);
 
-
 // Whether the stage in play tumbles.
 bool Tumbling(Game& game);
 // The pops of the act before the current one of a tumbling stage, if it has them: the host's record, which a layer that

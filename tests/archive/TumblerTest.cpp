@@ -200,8 +200,7 @@ TEST_F(ArchiveTumbler, ATumbleWithoutGravityIsRefusedNamingTheKey) {
             game.LYT.Set("TUMBLER.GRAVITY", *gravity);
         else
             game.LYT.Erase("TUMBLER.GRAVITY");
-        EXPECT_THAT([&] { game.Event->Trigger("RefreshLayout"); },
-                    testing::ThrowsMessage<Error>(testing::HasSubstr("TUMBLER GRAVITY")));
+        EXPECT_THAT([&] { game.Event->Trigger("RefreshLayout"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("TUMBLER GRAVITY")));
     }
 }
 
@@ -222,8 +221,7 @@ TEST_F(ArchiveTumbler, TheSpinTimesATumbleByTheFirstMovingCellFromTheLastReel) {
 }
 
 TEST_F(ArchiveTumbler, TheWaitRefusesARefillThatTheHostHasNoSymbolFor) {
-    Grid<bool>& pops = SecondAct({{false, false, true}, {}, {}, {}, {}});
-    (void)pops;
+    SecondAct({{false, false, true}, {}, {}, {}, {}});
     game.MainStage->GetReelPicture = [](GameStage&, int act, int reel, int segment) {
         return act == 2 && reel == 1 && segment == 1 ? 65535 : 3;
     };
