@@ -210,15 +210,13 @@ bool DrawSmartAnimation(SmartAnimation& self, SpinRecord& record, const Column& 
         const int symbol = visible[segment];
         if (stage.GetBasicSymbolType(symbol) != bonus) continue;
         found = true;
-        const double y = self.GetYOffset(record, segment);
-        if (reel.AnimateSymbol(record.reelIndex, segment, self.GetSmartIntroMovie(symbol, record), 0, y)) continue;
-        animating = false;
         const std::string loop = self.GetSmartLoopMovie(symbol, record);
-        if (!loop.empty() && surface.MovieExists(loop)) {
-            if (!reel.AnimateSymbol(record.reelIndex, segment, loop, 0, y)) surface.RewindMovie(loop);
-        } else if (!game.Utility().tumbling) {
-            record.smartReel = false;
-        }
+        const bool looping = !loop.empty() && surface.MovieExists(loop);
+        if (self.Draw(self.GetSmartIntroMovie(symbol, record), looping ? loop : std::string(), record.reelIndex, segment, 0,
+                      self.GetYOffset(record, segment)))
+            continue;
+        animating = false;
+        if (!looping && !game.Utility().tumbling) record.smartReel = false;
     }
     return found && animating && game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.WAIT_FOR_ANIMATIONS");
 }
