@@ -9,12 +9,10 @@ const Module pending[] = {
     Module{"Platform/PROTOTYPE/Platform_PROTOTYPE"},
     Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},
-    Module{"ReelTumbler"},
     Module{"IndependentReelSpinner"},
     Module{"MainStates/MainPaytable"},
     Module{"MainStates/MainLowCredits"},
     Module{"MainStates/MainPaylineSelect"},
-    Module{"MainStates/MainExplode"},
     Module{"MainUtility/MainStackCheck"},
 };
 

@@ -21,6 +21,10 @@ double LayoutSpeed(Game& game) {
     return *speed;
 }
 
+double OlderStopPan(Game& game, int reel, int reels) {
+    return game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
+}
+
 namespace {
 
 using namespace std::literals;

@@ -106,6 +106,17 @@ struct ArchivePreShowRounds : RoundsOf {
     ArchivePreShowRounds() : RoundsOf(WithPreShow(dev::LoadConfig("archive", dev::DefaultConfigFolder()))) {}
 };
 
+// The tumbling game: the maths flags give the tumbler, and each winning act explodes before the next one tumbles in.
+struct ArchiveTumblingRounds : RoundsOf {
+    explicit ArchiveTumblingRounds(std::string_view id = "archive-tumbling")
+        : RoundsOf(dev::LoadConfig(std::string(id), dev::DefaultConfigFolder())) {}
+    int Acts() { return game().GameResults["Main"].acts.size(); }
+};
+
+struct ArchiveTumblingLiteRounds : ArchiveTumblingRounds {
+    ArchiveTumblingLiteRounds() : ArchiveTumblingRounds("archive-tumbling-lite") {}
+};
+
 TEST_F(ArchiveRounds, RoundsWithoutAndWithWinsRestWithTheHostsCredits) {
     ASSERT_EQ(session.StateName(), "Main:idle");
     const Money before = session.host.GetCredits();
@@ -269,6 +280,9 @@ const Variant variants[] = {
     {"archive", {{"big-win", {"Main:winCycle"}, PaylinesOneAtATime}}},
     {"archive-upward", {{"small-win", {"Main:spin", "Main:winCycle"}, SpunUpward}, {"bonus", IntoTheBonusAndBack}}},
     {"archive-ways", {{"small-win", {"Main:winCycle"}, NoPaylines}, {"big-win", {"Main:animate", "Main:winCycle"}, NoPaylines}}},
+    {"archive-tumbling",
+     {{"cascade", {"Main:explode", "Main:winCycle"}}, {"bonus", {"Main:bell", "Bonus:explode", "Main:returnFromBonus"}}}},
+    {"archive-tumbling-lite", {{"cascade", {"Main:explode"}}}},
 };
 
 struct ArchiveVariants : testing::TestWithParam<Variant> {};
@@ -302,6 +316,40 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(vari
     std::ranges::replace(name, '-', '_');
     return name;
 });
+
+TEST_F(ArchiveTumblingRounds, CascadesExplodeActByActAndRestWithTheHostsCredits) {
+    EXPECT_EQ(game().MainUtility->ReelSpinner, game().ReelTumbler);
+    const std::vector<std::string> cascade = Round("cascade");
+    EXPECT_GT(Acts(), 2);
+    for (const char* state : {"Main:spin", "Main:animate", "Main:winCycle", "Main:explode"}) EXPECT_THAT(cascade, Contains(state));
+    EXPECT_TRUE(Traced("Continue tumbling"));
+    EXPECT_EQ(session.StateName(), "Main:idle");
+    MetersAgree("a cascade", MainWin());
+
+    // Cut after its first tumble: the last act wins, explodes, and the round rests with its symbols.
+    const std::vector<std::string> cut = Round("cut-cascade");
+    EXPECT_EQ(Acts(), 2);
+    EXPECT_EQ(std::ranges::count(cut, "Main:explode"), 2);
+    EXPECT_EQ(session.StateName(), "Main:idle");
+    MetersAgree("a cut cascade", MainWin());
+
+    EXPECT_THAT(Round("no-win"), testing::Not(Contains("Main:explode")));
+    MetersAgree("no win", 0);
+}
+
+TEST_F(ArchiveTumblingRounds, TheFreeSpinsTumbleToo) {
+    const std::vector<std::string> states = Round("bonus");
+    for (const char* state : {"Main:bell", "Bonus:spin", "Bonus:explode", "Main:returnFromBonus"}) EXPECT_THAT(states, Contains(state));
+    EXPECT_EQ(session.StateName(), "Main:idle");
+    MetersAgree("after the bonus", game().BonusUtility->winMeter);
+}
+
+TEST_F(ArchiveTumblingLiteRounds, TheReducedPresentationBlowsTheWinsAwayUnderTheSharedExplosion) {
+    EXPECT_TRUE(game().LITE);
+    EXPECT_THAT(Round("cascade"), Contains("Main:explode"));
+    EXPECT_TRUE(Traced("common_EXPLODE"));
+    MetersAgree("a cascade", MainWin());
+}
 
 }  // namespace
 }  // namespace rw::test
