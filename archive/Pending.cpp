@@ -10,7 +10,6 @@ const Module pending[] = {
     Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},
     Module{"ReelTumbler"},
-    Module{"IndependentReelSpinner"},
     Module{"MainStates/MainPaytable"},
     Module{"MainStates/MainLowCredits"},
     Module{"MainStates/MainPaylineSelect"},
