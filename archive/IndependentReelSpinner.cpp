@@ -3,6 +3,7 @@
 // older drawer's independent-cell wrapper places each cell at its display cell by the spinner's numbering.
 #include "archive/Library/Reel.h"
 #include "common/Library/IndependentSpinner.h"
+#include "common/Library/Stage.h"
 
 namespace rw {
 namespace {
@@ -11,11 +12,32 @@ double GetSpeed(IndependentStart& self) {
     return LayoutSpeed(self.game);
 }
 
+// A layout that came while the cells spun is taken once the last of them lands; one that came while the records were fresh
+// from that, and so not resting, is taken as they start, as the older standard reels take theirs.
+void SpinnerStart(Previous<&IndependentStart::SpinnerStart> previous, IndependentStart& self) {
+    if (std::exchange(IndependentSpinnerOf(self.game).RefreshLayout, false)) self.OnFirstCall();
+    previous(self);
+}
+
+// Across the rows a number past the window's cells would still give a display reel, below its last cell: it names no cell,
+// as it names none down the reels.
+DisplayCell GetDispReelAndSegment(Previous<&IndependentSpinner::GetDispReelAndSegment> previous, IndependentSpinner& self, int reel,
+                                  int segment) {
+    const DisplayCell cell = previous(self, reel, segment);
+    const List<int>& shape = self.updateShape;
+    const int segments = shape.Has(cell.reel) ? shape[cell.reel] : self.game.Stage->GetSegmentCount(cell.reel);
+    if (cell.segment > segments) Fail("there is no independent reel {}: display reel {} has {} cells", reel, cell.reel, segments);
+    return cell;
+}
+
 void Load(Game& game) {
     MakeIndependentSpinner(game);
     IndependentSpinner& spinner = IndependentSpinnerOf(game);
-    spinner.start().GetSpeed = GetSpeed;
+    IndependentStart& start = spinner.start();
+    start.GetSpeed = GetSpeed;
+    start.SpinnerStart.Wrap(SpinnerStart);
     spinner.disabledCellsHold = false;
+    spinner.GetDispReelAndSegment.Wrap(GetDispReelAndSegment);
     game.Reel->SymbolPositionAdjustments = IndependentCellPosition;
 }
 
