@@ -19,7 +19,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 struct IndependentRounds : RoundsOf {
-    explicit IndependentRounds(std::string_view id) : RoundsOf(Playable(dev::LoadConfig(std::string(id), dev::DefaultConfigFolder()))) {}
+    explicit IndependentRounds(std::string_view id) : RoundsOf(dev::LoadConfig(std::string(id), dev::DefaultConfigFolder())) {}
 
     IndependentSpinner& spinner() { return IndependentSpinnerOf(game()); }
     // The round's press, then frames until the reels of the spin have begun.

@@ -13,17 +13,14 @@
 
 namespace rw::test {
 
-// The configuration with the test layer that gives the older base what it still lacks for a whole round (RoundTest.cpp).
-dev::Config Playable(dev::Config config);
-
-// Whole rounds of a configuration on the older base, on the development host, the press at rest made as the platform's exit
-// would make it.
-struct RoundsOf : testing::Test {
+// A game of a configuration on the development host, played round by round.
+struct Rounds {
     const dev::Config config;
-    dev::Session session{config, "PROTOTYPE/VRX", 7};
+    dev::Session session;
     std::vector<std::string> trace;
 
-    explicit RoundsOf(dev::Config played) : config(std::move(played)) {
+    explicit Rounds(dev::Config played, std::string_view platform = "PROTOTYPE/VRX")
+        : config(std::move(played)), session(config, platform, 7) {
         session.host.recorder.trace = [this](const std::string& line) { trace.push_back(line); };
         session.Boot();
         // Until the older platform reads the spin key, the player presses only where a round asks: the preview's own test of
@@ -80,6 +77,10 @@ struct RoundsOf : testing::Test {
         EXPECT_EQ(game().MainUtility->winMeter, won) << what;
     }
     Money MainWin() { return game().GameResults["Main"].win; }
+};
+
+struct RoundsOf : testing::Test, Rounds {
+    using Rounds::Rounds;
 };
 
 }  // namespace rw::test
