@@ -5,6 +5,7 @@
 
 #include "common/Library/AdvanceStrip.h"
 #include "common/Library/Events.h"
+#include "common/Library/IndependentSpinner.h"
 #include "common/Library/ReelDrawers.h"
 #include "common/Library/Settings.h"
 #include "common/Library/SpritePlacement.h"
@@ -112,7 +113,7 @@ DrawnSymbol DrawIndependentCell(Previous<&Reel::DrawSymbol> previous, Reel& self
     const Settings& settings = ActiveSettings(game);
     const WindowCell place = self.SymbolPositionAdjustments(reel, segment);
     const double top = settings.Cell(place.reel, place.topSegment).y;
-    self.Ext<OlderReel>().cellWindow = {top, top + game.Stage->GetSegmentCount(reel) * settings.symbolHeight};
+    self.Ext<OlderReel>().cellWindow = {top, top + IndependentSpinnerOf(game).NumSegmentsPerIndReel * settings.symbolHeight};
     return previous(self, symbol, place.reel, place.segment, x, y, symbolOffset, noClip);
 }
 

@@ -7,6 +7,7 @@
 
 #include "archive/MainStates/OlderAnimate.h"
 #include "common/Game.h"
+#include "common/Library/IndependentSpinner.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/SuperStacks.h"
@@ -110,6 +111,7 @@ std::string GetWinSoundForSymbolType(ParseAwards& self, int symbol) {
 void Load(Game& game) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
     parse.exec.Wrap(Parse);
+    parse.ConvertInvolvedReelSeg = ConvertIndependentAwardCells;
     parse.HandleAnimate = HandleAnimate;
     parse.HandlePreShow = [](ParseAwards& self, Awards& awards) {
         if (self.ShouldDoContinuousAnimation()) self.HandleAnimate(awards);
