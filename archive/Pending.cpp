@@ -9,11 +9,6 @@ const Module pending[] = {
     Module{"Platform/PROTOTYPE/Platform_PROTOTYPE"},
     Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},
-    Module{"ReelTumbler"},
-    Module{"IndependentReelSpinner"},
-    Module{"MainStates/MainExplode"},
-    Module{"MainStates/MainReturnFromBonus"},
-    Module{"MainStates/MainReturnFromBonusWinCycle"},
     Module{"MainUtility/MainStackCheck"},
 };
 

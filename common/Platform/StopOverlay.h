@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/Game.h"
-#include "common/Library/IndependentStages.h"
+#include "common/Library/IndependentSpinner.h"
 #include "common/Library/Settings.h"
 #include "common/Platform.h"
 #include "core/List.h"
@@ -32,14 +32,6 @@ struct IndependentPrototypeUI : Extension<PlatformUI> {
     HOOK(independent_InitStops, void());
     std::string independentRowMajor;
 };
-
-// The stop overlays' lists on an independent stage, by stage name: an entry for every cell.
-using StopLists = std::map<std::string, List<int>, std::less<>>;
-// The overlay's number of a display cell, both from 1: across the rows when the layout's text is exactly "TRUE", else down
-// each reel as though every reel had the height of this one. On reels of unequal heights it is not the spinner's number.
-int OverlayCellIndex(std::string_view rowMajor, int reel, int segment, int reelCount, int segmentCount);
-// Every cell's entry 0, in the lists of the independent stages, numbered down each reel.
-void ZeroCellStops(Game& game, StopLists& lists);
 
 template <class UI, class Earlier>
 int IndependentGetStopIndex(PlatformUI& self, int reel, int segment, int reelCount, int segmentCount) {
