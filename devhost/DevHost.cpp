@@ -1269,7 +1269,8 @@ void DevHost::OpenCoinStore() {
     if (config.wallet.store <= 0) return Note("the coin store opens and closes");
     credits_ += config.wallet.store;
     Note(Cat("the coin store sells ", config.wallet.store.ToText()));
-    SyncCredits();
+    // As after a failure, the balance is sent until the meter agrees: the pop-up that opened the store may not take it yet.
+    resyncCredits_ = true;
 }
 
 void DevHost::SyncCredits() {

@@ -455,8 +455,9 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
 
     // Asked again after each frame: between two frames the run only reads the game, and the player only gives the host input.
     bool atRest = session.AtRest();
-    // The balance at which the game last offered the coin store.
-    std::optional<Money> lowCreditsAt;
+    // Whether the game has offered the coin store since the balance last changed.
+    Money balance = host.GetCredits();
+    bool storeOffered = false;
     // A round closes on the frame that enters idle, which the state before it drew. That state shows the reels nearly always;
     // one that ends the round on a full screen of its own (a story scene) leaves them to idle, whose first frame is checked.
     bool pictureDue = false;
@@ -486,9 +487,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             const bool still = shotPending || (pictureDue && session.MainStateName() == "idle");
             if (!roundOpen && static_cast<int>(played) >= options.spins && (atRest || session.SettledInWinCycle()) && !still) break;
             // The wallet is spent; where the coin store sells, once the game has offered it at this balance.
-            if (!roundOpen && atRest && host.GetCredits() < host.GetBet() && !still &&
-                (config.wallet.store <= 0 || lowCreditsAt == host.GetCredits()))
-                break;
+            if (!roundOpen && atRest && host.GetCredits() < host.GetBet() && !still && (config.wallet.store <= 0 || storeOffered)) break;
             if (still)
                 player.Rest();
             else
@@ -528,7 +527,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         const bool closed = (host.TournamentExited() && session.AtRestInWinCycle()) || (lastSpin && session.SettledInWinCycle());
         // What follows only reads the game, so whether it rests is asked once.
         atRest = session.AtRest();
-        if (session.MainStateName() == "lowCredits") lowCreditsAt = host.GetCredits();
+        if (host.GetCredits() != balance) balance = host.GetCredits(), storeOffered = false;
+        if (session.MainStateName() == "lowCredits") storeOffered = true;
         if (pictureDue && session.IdleDrew()) {
             pictureDue = false;
             if (const std::optional<std::string> mismatch = checkPicture())

@@ -1594,7 +1594,7 @@ TEST(Runs, ABannerDrawnWithoutADeclaredAssetIsToldOnce) {
 TEST(Runs, AWalletThatRunsLowMeetsTheLowCreditPopUpAndBuysOrKeepsPlaying) {
     const Configs configs;
     configs.Write("low",
-                  "extends = \"standard\"\nplatforms = [\"SMARTPHONE/VRX\"]\n[wallet]\ncredits = 10000\nbet_level = 1\nstore = 10000\n");
+                  "extends = \"standard\"\nplatforms = [\"SMARTPHONE/VRX\"]\n[wallet]\ncredits = 12000\nbet_level = 1\nstore = 10000\n");
     const Config config = configs.Load("low");
     for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient}) {
         RunOptions options = Options(12, player);
@@ -1606,6 +1606,8 @@ TEST(Runs, AWalletThatRunsLowMeetsTheLowCreditPopUpAndBuysOrKeepsPlaying) {
         const std::string text((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
         EXPECT_EQ(Contains(text, "the coin store sells"), player == PlayerKind::Patient) << text.substr(0, 2000);
         EXPECT_EQ(Contains(outcome.summary, "\"spins\": 12"), player == PlayerKind::Patient) << outcome.summary;
+        // Past the two spins at the highest bet, at the lower ones that the rest covers.
+        EXPECT_GT(Field(outcome.summary, "wagered"), Money(10000)) << outcome.summary;
     }
 }
 
@@ -1624,9 +1626,9 @@ TEST(Runs, TheConfigurationsPressesComeFirstAtTheFirstRest) {
     std::ifstream trace(options.trace);
     std::vector<std::string> pages;
     for (std::string line; std::getline(trace, line);)
-        for (const char* page : {"common_Paytable1 ", "common_Paytable2 ", "common_Paytable3 "})
+        for (const char* page : {"\"common_Paytable1\"", "\"common_Paytable2\"", "\"common_Paytable3\""})
             if (Contains(line, page) && (pages.empty() || pages.back() != page)) pages.push_back(page);
-    EXPECT_THAT(pages, ElementsAre("common_Paytable1 ", "common_Paytable2 ", "common_Paytable1 ", "common_Paytable3 "));
+    EXPECT_THAT(pages, ElementsAre("\"common_Paytable1\"", "\"common_Paytable2\"", "\"common_Paytable1\"", "\"common_Paytable3\""));
     EXPECT_EQ(config::KeyOfPress("F1"), 0x70);
     EXPECT_EQ(config::KeyOfPress("SPACE"), 32);
     EXPECT_EQ(config::KeyOfPress("2"), '2');
