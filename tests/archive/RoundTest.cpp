@@ -113,8 +113,8 @@ std::ostream& operator<<(std::ostream& out, const Variant& variant) {
     return out << variant.config;
 }
 
-// A draw of the movie on the layer at a scale other than 1: a zoomed one.
-bool DrawnZoomed(const Rounds& rounds, std::string_view movie, int layer) {
+// A draw of the movie on the zoom's layer, and where `grown` at a scale above 1: a zoomed one.
+bool DrawnZoomed(const Rounds& rounds, std::string_view movie, int layer, bool grown = true) {
     const std::string name = Cat("draw Main.movie \"", movie, "\" ");
     return std::ranges::any_of(rounds.trace, [&](const std::string& line) {
         const std::size_t at = line.find(name);
@@ -122,7 +122,7 @@ bool DrawnZoomed(const Rounds& rounds, std::string_view movie, int layer) {
         std::istringstream fields(line.substr(at + name.size()));
         double x, y, scale;
         int drawnOn;
-        return fields >> x >> y >> drawnOn >> scale && drawnOn == layer && scale > 1;
+        return fields >> x >> y >> drawnOn >> scale && drawnOn == layer && (!grown || scale > 1);
     });
 }
 
@@ -165,6 +165,11 @@ void ZoomedAboveTheBezel(Rounds& rounds) {
     EXPECT_TRUE(DrawnZoomed(rounds, "M1WinCycle", 61)) << "the win cycle's zoom";
 }
 
+// The round rests on the return's win cycle's first frame, where the zoom has not grown yet.
+void ReturnZoomedAboveTheBezel(Rounds& rounds) {
+    EXPECT_TRUE(DrawnZoomed(rounds, "B1LoopNoText", 61, false)) << "the return's win cycle zooms its own movie too";
+}
+
 void Reduced(Rounds& rounds) {
     EXPECT_TRUE(rounds.game().LITE);
     EXPECT_EQ(rounds.game().MainStates.winCycle->CycleLength, 2);
@@ -199,7 +204,8 @@ const Variant variants[] = {
       {"quiet-bonus", QuietlyIntoTheBonusAndBack},
       {"free-trigger", IntoTheBonusAndBack, FreeTriggerCarriesTheBonusWin}}},
     {"archive-preshow", {{"small-win", {"Main:preShow", "Main:winCycle"}}, {"big-win", {"Main:animate", "Main:preShow", "Main:winCycle"}}}},
-    {"archive-zoom", {{"big-win", {"Main:animate", "Main:winCycle"}, ZoomedAboveTheBezel}}},
+    {"archive-zoom",
+     {{"big-win", {"Main:animate", "Main:winCycle"}, ZoomedAboveTheBezel}, {"bonus", IntoTheBonusAndBack, ReturnZoomedAboveTheBezel}}},
     {"archive-lite", {{"big-win", {"Main:animate", "Main:winCycle"}, Reduced}}},
     {"archive-preroll", {{"bonus", IntoTheBonusAndBack}, {"quiet-bonus", QuietlyIntoTheBonusAndBack}}},
     {"archive-postroll", {{"bonus", IntoTheBonusAndBack}, {"free-trigger", IntoTheBonusAndBack}}},
