@@ -9,9 +9,6 @@ const Module pending[] = {
     Module{"Platform/PROTOTYPE/Platform_PROTOTYPE"},
     Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},
-    Module{"MainStates/MainPaytable"},
-    Module{"MainStates/MainLowCredits"},
-    Module{"MainStates/MainPaylineSelect"},
     Module{"MainUtility/MainStackCheck"},
 };
 

@@ -5,6 +5,7 @@
 #include "common/Library/IndependentSpinner.h"
 #include "common/MainStates/Spin.h"
 #include "common/Platform.h"
+#include "common/Platform/StopOverlay.h"
 
 // The independent-reels pack: the spinner and the reel library's cells of common/Library/IndependentSpinner.h installed for
 // the current generation, and the earlier members that its replacements keep for stages of whole reels.
@@ -23,23 +24,6 @@ struct IndependentRefresh : Extension<StandardStart> {
 // The same for the FERNWICK fortune wheel's spinner: `start.Ext<IndependentFortuneRefresh>()`.
 struct IndependentFortuneRefresh : Extension<struct FortuneStart> {
     GAME_HOOK(independent_Refresh, void(const EventArgs& event));
-};
-
-// The phone's earlier stop overlay: `ui.Ext<IndependentMobileUI>()` of `Platform->UI`.
-struct IndependentMobileUI : Extension<PlatformUI> {
-    HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
-    HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
-    HOOK(independent_InitStops, void());
-    // SPINNER.INDEPENDENT_REELS.PROPERTIES ROWMAJOR as the layout writes it, read as the overlay loads.
-    std::string independentRowMajor;
-};
-
-// The same for the development platform's overlay: `ui.Ext<IndependentPrototypeUI>()`.
-struct IndependentPrototypeUI : Extension<PlatformUI> {
-    HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
-    HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
-    HOOK(independent_InitStops, void());
-    std::string independentRowMajor;
 };
 
 }  // namespace rw

@@ -99,14 +99,6 @@ struct SuperSpinner : Kind<SuperSpinner, Spinner> {
     HOOK(GetSmartSound, std::string(int bigReel));
 };
 
-// Set by the layer that knows it: the stage's cells hold what the evaluation saw (`SuperSymbolCell`), for the pays overlay.
-struct SuperSymbolStage {
-    bool SuperSymbol = false;
-};
-struct SuperSymbolCell {
-    std::optional<int> evalIndex;
-};
-
 // What the animate state adds: `animate.Ext<SuperAnimate>()` of the main animate state, whose registry the win cycles share.
 struct SuperAnimate : Extension<Animate> {
     // Art name -> the super symbols that play it.
