@@ -5,7 +5,6 @@ namespace rw {
 namespace {
 
 const Module pending[] = {
-    Module{"Library/SuperSymbols"},
     Module{"Platform/PROTOTYPE/Platform_PROTOTYPE"},
     Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},
@@ -17,7 +16,6 @@ const Module pending[] = {
     Module{"MainStates/MainExplode"},
     Module{"MainStates/MainReturnFromBonus"},
     Module{"MainStates/MainReturnFromBonusWinCycle"},
-    Module{"MainUtility/MainStackCheck"},
 };
 
 }  // namespace
