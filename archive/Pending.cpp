@@ -14,8 +14,6 @@ const Module pending[] = {
     Module{"MainStates/MainLowCredits"},
     Module{"MainStates/MainPaylineSelect"},
     Module{"MainStates/MainExplode"},
-    Module{"MainStates/MainReturnFromBonus"},
-    Module{"MainStates/MainReturnFromBonusWinCycle"},
 };
 
 }  // namespace

@@ -3,7 +3,10 @@
 // states, and the credit and win meters against the host's once the round rests.
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "common/Game.h"
+#include "common/Library/Spinner.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -18,28 +21,6 @@ namespace {
 
 using testing::Contains;
 
-// Until the older base has its own, a return from the bonus that rests, given only where the module of the path has given
-// none.
-Ref<State> Rest(State& self) {
-    return self.DeriveNextState("idle");
-}
-
-void ReturnFromBonusStandIn(Game& game) {
-    if (game.MainStates.Find("returnFromBonus")) return;
-    const Ref<ReturnFromBonus> back = game.Make<ReturnFromBonus>("returnFromBonus");
-    back->exec = Rest;
-    game.MainStates.returnFromBonus = back;
-}
-
-const Module modules[] = {
-    {"tests/archive-rounds", "MainStates/MainReturnFromBonus", ReturnFromBonusStandIn},
-};
-
-dev::Config Playable(dev::Config config) {
-    config.layers.push_back(Layer{"tests/archive-rounds"});
-    return config;
-}
-
 // The standard layout with the preview of a win's paylines switched on.
 dev::Config WithPreShow(dev::Config config) {
     config.layout = config.layout.Clone();
@@ -47,12 +28,14 @@ dev::Config WithPreShow(dev::Config config) {
     return config;
 }
 
-struct RoundsOf : testing::Test {
+// A game of a configuration on the development host, played round by round.
+struct Rounds {
     const dev::Config config;
-    dev::Session session{config, "PROTOTYPE/VRX", 7};
+    dev::Session session;
     std::vector<std::string> trace;
 
-    explicit RoundsOf(dev::Config played) : config(std::move(played)) {
+    explicit Rounds(dev::Config played, std::string_view platform = "PROTOTYPE/VRX")
+        : config(std::move(played)), session(config, platform, 7) {
         session.host.recorder.trace = [this](const std::string& line) { trace.push_back(line); };
         session.Boot();
         // Until the older platform reads the spin key, the player presses only where a round asks: the preview's own test of
@@ -111,12 +94,16 @@ struct RoundsOf : testing::Test {
     Money MainWin() { return game().GameResults["Main"].win; }
 };
 
+struct RoundsOf : testing::Test, Rounds {
+    using Rounds::Rounds;
+};
+
 struct ArchiveRounds : RoundsOf {
-    ArchiveRounds() : RoundsOf(Playable(dev::LoadConfig("archive", dev::DefaultConfigFolder()))) {}
+    ArchiveRounds() : RoundsOf(dev::LoadConfig("archive", dev::DefaultConfigFolder())) {}
 };
 
 struct ArchivePreShowRounds : RoundsOf {
-    ArchivePreShowRounds() : RoundsOf(WithPreShow(Playable(dev::LoadConfig("archive", dev::DefaultConfigFolder())))) {}
+    ArchivePreShowRounds() : RoundsOf(WithPreShow(dev::LoadConfig("archive", dev::DefaultConfigFolder()))) {}
 };
 
 TEST_F(ArchiveRounds, RoundsWithoutAndWithWinsRestWithTheHostsCredits) {
@@ -144,9 +131,9 @@ TEST_F(ArchiveRounds, RoundsWithoutAndWithWinsRestWithTheHostsCredits) {
 TEST_F(ArchiveRounds, ABonusRoundGoesInAndComesBackWithTheHostsCredits) {
     const std::vector<std::string> states = Round("bonus");
     for (const char* state : {"Main:spin", "Main:bell", "Main:animate", "Main:winCycle", "Bonus:freeSpinMeterRollup", "Bonus:spin",
-                              "Bonus:winCycle", "Main:returnFromBonus"})
+                              "Bonus:winCycle", "Main:returnFromBonus", "Main:returnFromBonusWinCycle"})
         EXPECT_THAT(states, Contains(state));
-    EXPECT_EQ(session.StateName(), "Main:idle");
+    EXPECT_EQ(session.StateName(), "Main:returnFromBonusWinCycle") << "the return rests in its win cycle";
     EXPECT_GT(game().BonusUtility->winMeter, MainWin()) << "the free spins won";
     MetersAgree("after the bonus", game().BonusUtility->winMeter);
 
@@ -168,6 +155,153 @@ TEST_F(ArchivePreShowRounds, AWinOnPaylinesIsPreviewedBeforeItsCycle) {
     EXPECT_THAT(lost, testing::Not(Contains("Main:preShow")));
     MetersAgree("no win after a preview", 0);
 }
+
+// The variants of the standard game on the older base, each with gaffes that force its roads. On every publisher of the
+// development platform each gaffe's round rests with the host's credits, the round's win on the meter and the act's
+// picture on the reels, and passes through what its road holds.
+struct Road {
+    std::string_view gaffe;
+    std::vector<std::string_view> states;
+    // What else the round shows, asked once it rests.
+    void (*check)(Rounds& rounds) = nullptr;
+};
+
+struct Variant {
+    std::string_view config;
+    std::vector<Road> roads;
+};
+
+std::ostream& operator<<(std::ostream& out, const Variant& variant) {
+    return out << variant.config;
+}
+
+// A draw of the movie on the layer at a scale other than 1: a zoomed one.
+bool DrawnZoomed(const Rounds& rounds, std::string_view movie, int layer) {
+    const std::string name = Cat("draw Main.movie \"", movie, "\" ");
+    return std::ranges::any_of(rounds.trace, [&](const std::string& line) {
+        const std::size_t at = line.find(name);
+        if (at == std::string::npos) return false;
+        std::istringstream fields(line.substr(at + name.size()));
+        double x, y, scale;
+        int drawnOn;
+        return fields >> x >> y >> drawnOn >> scale && drawnOn == layer && scale > 1;
+    });
+}
+
+// The most paylines drawn in one frame.
+std::size_t MostPaylinesInAFrame(const Rounds& rounds) {
+    std::map<std::string, std::size_t> perFrame;
+    for (const std::string& line : rounds.trace)
+        if (line.find(" draw Main.line ") != std::string::npos) ++perFrame[line.substr(0, line.find(' '))];
+    std::size_t most = 0;
+    for (const auto& [frame, count] : perFrame) most = std::max(most, count);
+    return most;
+}
+
+const std::vector<std::string_view> IntoTheBonusAndBack{"Main:bell",      "Bonus:freeSpinMeterRollup", "Bonus:spin",
+                                                        "Bonus:winCycle", "Main:returnFromBonus",      "Main:returnFromBonusWinCycle"};
+// Free spins that win nothing rest in the bonus's idle between them.
+const std::vector<std::string_view> QuietlyIntoTheBonusAndBack{"Main:bell", "Bonus:spin", "Bonus:idle", "Main:returnFromBonus",
+                                                               "Main:returnFromBonusWinCycle"};
+
+void Retriggered(Rounds& rounds) {
+    EXPECT_TRUE(rounds.Traced("transition Retrigger"));
+}
+
+// The trigger's award paid nothing: it takes the free games' win itself, and no copy is made.
+void FreeTriggerCarriesTheBonusWin(Rounds& rounds) {
+    const List<host::Award>& awards = rounds.game().GameResults["Main"].acts[1].awards;
+    ASSERT_EQ(awards.size(), 1);
+    EXPECT_TRUE(awards[1].bonusexplicit);
+    EXPECT_EQ(awards[1].win, rounds.game().MainStates.returnFromBonus->freeGamesWin);
+    EXPECT_GT(awards[1].win, 0);
+}
+
+// The return's win cycle plays the movie of its own on the scatters.
+void ReturnShowsTheBonusMovie(Rounds& rounds) {
+    EXPECT_TRUE(rounds.Traced("draw Main.movie \"B1LoopNoText\""));
+}
+
+void ZoomedAboveTheBezel(Rounds& rounds) {
+    EXPECT_TRUE(DrawnZoomed(rounds, "M1", 61)) << "the animate state's zoom";
+    EXPECT_TRUE(DrawnZoomed(rounds, "M1WinCycle", 61)) << "the win cycle's zoom";
+}
+
+void Reduced(Rounds& rounds) {
+    EXPECT_TRUE(rounds.game().LITE);
+    EXPECT_EQ(rounds.game().MainStates.winCycle->CycleLength, 2);
+    EXPECT_TRUE(rounds.Traced("movie \"SHEEN\"")) << "the animate state sheens the static winners";
+    EXPECT_TRUE(rounds.Traced("movie \"MobileCelebration_Common\""));
+}
+
+void PaylinesTogether(Rounds& rounds) {
+    EXPECT_GT(MostPaylinesInAFrame(rounds), 1u);
+}
+
+void PaylinesOneAtATime(Rounds& rounds) {
+    EXPECT_EQ(MostPaylinesInAFrame(rounds), 1u);
+}
+
+void NoPaylines(Rounds& rounds) {
+    EXPECT_EQ(MostPaylinesInAFrame(rounds), 0u);
+    for (const host::Award& award : rounds.game().GameResults["Main"].acts[1].awards) EXPECT_TRUE(award.paylines.empty());
+}
+
+void SpunUpward(Rounds& rounds) {
+    const List<Ref<SpinRecord>>& reels = rounds.game().SpinnerState;
+    EXPECT_EQ(reels.size(), 5);
+    for (const Ref<SpinRecord>& reel : reels) EXPECT_EQ(reel->direction, "Up");
+}
+
+const Variant variants[] = {
+    {"archive-bonus",
+     {{"bonus", IntoTheBonusAndBack, ReturnShowsTheBonusMovie},
+      {"retrigger", IntoTheBonusAndBack, Retriggered},
+      {"retrigger-twice", IntoTheBonusAndBack, Retriggered},
+      {"quiet-bonus", QuietlyIntoTheBonusAndBack},
+      {"free-trigger", IntoTheBonusAndBack, FreeTriggerCarriesTheBonusWin}}},
+    {"archive-preshow", {{"small-win", {"Main:preShow", "Main:winCycle"}}, {"big-win", {"Main:animate", "Main:preShow", "Main:winCycle"}}}},
+    {"archive-zoom", {{"big-win", {"Main:animate", "Main:winCycle"}, ZoomedAboveTheBezel}}},
+    {"archive-lite", {{"big-win", {"Main:animate", "Main:winCycle"}, Reduced}}},
+    {"archive-preroll", {{"bonus", IntoTheBonusAndBack}, {"quiet-bonus", QuietlyIntoTheBonusAndBack}}},
+    {"archive-postroll", {{"bonus", IntoTheBonusAndBack}, {"free-trigger", IntoTheBonusAndBack}}},
+    {"archive-grouped", {{"big-win", {"Main:winCycle"}, PaylinesTogether}}},
+    {"archive", {{"big-win", {"Main:winCycle"}, PaylinesOneAtATime}}},
+    {"archive-upward", {{"small-win", {"Main:spin", "Main:winCycle"}, SpunUpward}, {"bonus", IntoTheBonusAndBack}}},
+    {"archive-ways", {{"small-win", {"Main:winCycle"}, NoPaylines}, {"big-win", {"Main:animate", "Main:winCycle"}, NoPaylines}}},
+};
+
+struct ArchiveVariants : testing::TestWithParam<Variant> {};
+
+TEST_P(ArchiveVariants, EveryGaffesRoundOnEveryPublisherRestsWithTheHostsCreditsAndTakesItsRoad) {
+    const Variant& variant = GetParam();
+    const dev::Config config = dev::LoadConfig(variant.config, dev::DefaultConfigFolder());
+    for (const std::string& platform : config.platforms) {
+        Rounds rounds(config, platform);
+        for (const dev::Gaffe& gaffe : config.gaffes) {
+            SCOPED_TRACE(testing::Message() << platform << " " << gaffe.name);
+            const std::vector<std::string> states = rounds.Round(gaffe.name);
+            const bool bonus = std::ranges::find(states, "Main:returnFromBonus") != states.end();
+            rounds.MetersAgree("at rest", bonus ? rounds.game().BonusUtility->winMeter : rounds.MainWin());
+            const host::StageResult& result = rounds.game().GameResults["Main"];
+            StageUtility& main = *rounds.game().MainUtility;
+            for (int reel = 1; reel <= main.VisibleSymbols.size(); ++reel)
+                for (int row = 1; row <= main.VisibleSymbols[reel].size(); ++row)
+                    EXPECT_EQ(main.VisibleSymbols[reel][row], rounds.session.host.ShownAtRest("Main", result.acts.size(), reel, row))
+                        << "reel " << reel << " row " << row;
+            const auto road = std::ranges::find(variant.roads, gaffe.name, &Road::gaffe);
+            if (road == variant.roads.end()) continue;
+            for (const std::string_view state : road->states) EXPECT_THAT(states, Contains(std::string(state)));
+            if (road->check) road->check(rounds);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(variants), [](const testing::TestParamInfo<Variant>& info) {
+    std::string name(info.param.config);
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
 
 }  // namespace
 }  // namespace rw::test
