@@ -67,6 +67,11 @@ void DrawEnteredSuperSymbols(WinCycle& self, bool hideStatics, bool remembersMar
     registry.Keep(entries);
 }
 
+void DrawSuperSymbolWinMovie(WinCycle& self, int reel, int row, std::string_view movie, SuperSize size) {
+    if (!self.game.Symbol->Ext<SuperDraw>().Animate(reel, row, movie, size, std::nullopt, std::nullopt))
+        self.MoviesToRewind.insert(std::string(movie));
+}
+
 void RewindAwardMovies(CycleAward& self, WinCycle& state, int previous) {
     Game& game = self.game;
     if (state.ShouldDoContinuousAnimation() || previous == game.Utility().CurrentAward) return;

@@ -63,6 +63,8 @@ void ProcessSuperSymbolMovies(Animate& self);
 // the registry emptied for the next frame. Where `hideStatics`, each one's static is marked hidden (in a table that has
 // rows: `hiddenByMovie` keeps those it marked where `remembersMarks`) and its indicator's cell hidden.
 void DrawEnteredSuperSymbols(WinCycle& self, bool hideStatics, bool remembersMarks);
+// The win cycle's movie of a super symbol over its visible part; one that has ended is rewound with the frame's other movies.
+void DrawSuperSymbolWinMovie(WinCycle& self, int reel, int row, std::string_view movie, SuperSize size);
 // The win cycle's rewind of the award shown before, once another shows: its cells' movies, and the win-cycle movies of the
 // super symbols that cover its cells without a movie of their own; none under the continuous animation, nor for the bonus
 // symbol's award while the bonus animates on.

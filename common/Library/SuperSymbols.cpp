@@ -44,6 +44,15 @@ int RowsOf(Game& game, int reel) {
     return game.Utility().VisibleSymbols[reel].size();
 }
 
+// Where a row of Above stands, as a row of an Above as deep as the window. Its last row lies directly above the window
+// however many it has: of one row, as the older reels keep, row 1 stands where row n of a full one would.
+int WindowRowsAbove(Game& game, int reel, int row) {
+    if (row >= 0) return row;
+    const List<int>* const above = game.Utility().VisibleSymbols.Above.Find(reel);
+    const int n = RowsOf(game, reel), rows = above ? above->size() : n;
+    return rows > 0 && rows < n ? row - (n - rows) : row;
+}
+
 // The cell of a matrix triple, null where the matrix lacks it: a negative row is in Above, one past the window in Below.
 int* FindCellOf(Game& game, int reel, int row) {
     VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
@@ -161,6 +170,7 @@ IndicatorCell FindSuperSymbolIndicator(Game& game, int reel, int row, const Matr
 
 VisibleRows CountVisibleSuperSegments(Game& game, int reel, int row, SuperSize size) {
     const int n = RowsOf(game, reel);
+    row = WindowRowsAbove(game, reel, row);
     VisibleRows rows;
     if (row >= 1)
         rows = {n - row + 1, row};
@@ -188,6 +198,7 @@ bool CheckAnimateMatrix(Game& game, int reel, int row, SuperSize size) {
     if (results == game.GameResults.end() || results->second.acts.empty()) return false;
     const Act& act = game.CurrentAct();
     const int n = RowsOf(game, reel);
+    row = WindowRowsAbove(game, reel, row);
     const int first = row >= 1 ? row : 1;
     const int last = row >= 1 ? std::min(row + size.height - 1, n) : size.height - (n + row) - 1;
     for (const Award& award : act.awards)
@@ -292,6 +303,7 @@ struct Placement {
 Placement Place(Game& game, int reel, int row, SuperSize size, SuperSize art, std::pair<double, double> divider) {
     const Settings& settings = ActiveSettings(game);
     const int n = RowsOf(game, reel);
+    row = WindowRowsAbove(game, reel, row);
     Placement place;
     const CellPoint& cell = settings.Cell(reel, row >= 1 ? row : -row);
     place.position = {cell.x, row >= 1 ? cell.y : cell.y - n * settings.symbolHeight};
@@ -346,10 +358,10 @@ void DrawSuperSymbolDim(Game& game, int reel, int row, SuperSize size, const Tin
 
 void DrawPanningMask(Game& game, int reel, int row, SuperSize size, int layer, bool asMovie) {
     const Settings& settings = ActiveSettings(game);
-    const int n = RowsOf(game, reel), h = size.height;
+    const int n = RowsOf(game, reel), h = size.height, at = WindowRowsAbove(game, reel, row);
     int rows = h;
-    if (row < 0)
-        rows = std::min(h - (n + row + 1), h);
+    if (at < 0)
+        rows = std::min(h - (n + at + 1), h);
     else if (n - row + 1 < h)
         rows = std::min(n - row + 1, h);
     host::Scenes& scenes = LayoutScenes(game);
@@ -396,6 +408,7 @@ bool PanningOn(Game& game) {
 
 double PanDistance(Game& game, int reel, int row, SuperSize size, SuperSize art) {
     const int n = RowsOf(game, reel);
+    row = WindowRowsAbove(game, reel, row);
     const int rows = row > 0 ? std::max(0, size.height - (n - row) - 1) : -((n + row) + 1);
     return static_cast<double>(rows) * art.height / size.height;
 }
@@ -585,6 +598,24 @@ void InstallSuperSymbolGetters(Reel& self) {
     self.SetImageHeightGetter(SuperImageHeight);
     self.SetSymbolScaleGetter(SuperSymbolScale);
     self.SetSymbolNameGetter(SuperSymbolName);
+}
+
+void DrawSuperSymbolsAbove(StageUtility& self, void (*draw)(Game& game, int reel, int row, const SuperSymbolInfo& info)) {
+    Game& game = self.game;
+    SuperSymbols& supers = Supers(game);
+    if (!supers.On() || !self.HasSymbolAttr()) return;
+    VisibleSymbolGrid& grid = self.VisibleSymbols;
+    Grid<SymbolCell>& cells = self.SymbolAttr();
+    for (int reel = 1; reel <= grid.Above.size(); ++reel) {
+        const List<int>& above = grid.Above[reel];
+        for (int k = 1; k <= above.size(); ++k) {
+            if (!supers.IsIndicator(above[k])) continue;
+            const auto hidden = game.HiddenSSTable.find(reel);
+            if (hidden != game.HiddenSSTable.end() && hidden->second.contains(-k)) continue;
+            if (!cells.Has(reel) || cells[reel].empty() || !cells[reel][1].show) continue;
+            draw(game, reel, -k, supers.GetSuperSymbol(reel, -k));
+        }
+    }
 }
 
 void GiveSuperSymbolLibrary(Game& game) {

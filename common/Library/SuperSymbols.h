@@ -214,6 +214,10 @@ void InstallSuperSymbolGetters(Reel& reel);
 double SuperImageWidth(Reel& reel, int value);
 double SuperImageHeight(Reel& reel, int value);
 
+// At rest, the super symbols whose indicator lies above the window, each with `draw`, but those that the hidden table marks
+// or whose reel's top cell is hidden; those in the window come with their indicator's cell.
+void DrawSuperSymbolsAbove(struct StageUtility& utility, void (*draw)(Game& game, int reel, int row, const SuperSymbolInfo& info));
+
 // `Super` of `Symbol`: the at-rest art and win movies of super symbols, clipped to the window.
 struct SuperDraw : Extension<struct Symbol> {
     HOOK(Draw, void(int reel, int row, std::string_view art, SuperSize size));

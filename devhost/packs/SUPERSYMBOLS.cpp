@@ -151,7 +151,8 @@ bool Broken(DevHost& host, const host::Act& act, const Cover& cover, int first, 
 // unless it has been broken up.
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
     const Layout layout = LayoutOf(host);
-    if (layout.indicator >= 10000) return std::nullopt;
+    // The older base's cells hold the codes and fillers as they land.
+    if (layout.indicator >= 10000 || host.config.layers.front().name == "archive") return std::nullopt;
     const StageMaths& reels = ReelsOf(host, stage);
     const Covers covers = CoversOf(host.config.maths, reels, layout, Tree::Table(), nullptr, act.stops);
     const int length = static_cast<int>(reels.strips[reel - 1].size());

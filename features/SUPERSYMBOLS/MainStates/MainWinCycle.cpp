@@ -87,10 +87,6 @@ void OnStateEnd(Previous<&State::OnStateEnd> previous, State& state, State* next
         if (const auto column = game.HiddenSSTable.find(reel); column != game.HiddenSSTable.end()) column->second.erase(segment);
 }
 
-void DrawSuperSymbolMovieAtPosition(WinCycle& self, int reel, int row, std::string_view movie, SuperSize size) {
-    if (!self.game.Symbol->Ext<SuperDraw>().Animate(reel, row, movie, size)) self.MoviesToRewind.insert(std::string(movie));
-}
-
 void Load(Game& game) {
     game.MainStates.winCycle = extendWithId(game.MainStates.winCycle, Id);
     WinCycle& winCycle = *game.MainStates.winCycle;
@@ -99,7 +95,7 @@ void Load(Game& game) {
     // The library's drawing of an award draws the cells from the movies that it knows, while DrawTexture is this one.
     winCycle.Ext<KnownCellDrawing>() = {.texture = DrawTexture, .drawing = DrawCell, .afterMovie = AfterMovie};
     winCycle.OnStateEnd.Wrap(OnStateEnd);
-    winCycle.Ext<SuperWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
+    winCycle.Ext<SuperWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolWinMovie;
     if (!winCycle.CycleAward) return;
     winCycle.CycleAward = TableCopy(winCycle.CycleAward);
     winCycle.CycleAward->RewindMovies = RewindAwardMovies;
