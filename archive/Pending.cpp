@@ -8,12 +8,6 @@ const Module pending[] = {
     Module{"Platform/PROTOTYPE/Platform_PROTOTYPE"},
     Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},
-    Module{"ReelTumbler"},
-    Module{"IndependentReelSpinner"},
-    Module{"MainStates/MainPaytable"},
-    Module{"MainStates/MainLowCredits"},
-    Module{"MainStates/MainPaylineSelect"},
-    Module{"MainStates/MainExplode"},
 };
 
 }  // namespace

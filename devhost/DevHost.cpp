@@ -1265,6 +1265,13 @@ void DevHost::PayBesideActs(const Money& amount) {
     spins_.PayBeside(amount);
 }
 
+void DevHost::OpenCoinStore() {
+    if (config.wallet.store <= 0) return Note("the coin store opens and closes");
+    credits_ += config.wallet.store;
+    Note(Cat("the coin store sells ", config.wallet.store.ToText()));
+    SyncCredits();
+}
+
 void DevHost::SyncCredits() {
     if (game_) host::ON_CREDITS_SYNC(*game_, credits_);
 }

@@ -5,6 +5,7 @@
 
 #include "common/Library/AdvanceStrip.h"
 #include "common/Library/Events.h"
+#include "common/Library/IndependentSpinner.h"
 #include "common/Library/ReelDrawers.h"
 #include "common/Library/Settings.h"
 #include "common/Library/SpritePlacement.h"
@@ -20,6 +21,10 @@ double LayoutSpeed(Game& game) {
     if (!speed || !(*speed > 0))
         Fail("the reels cannot move at the layout's spin speed SPINNER.SPEED ({})", speed ? NumberText(*speed) : "missing");
     return *speed;
+}
+
+double OlderStopPan(Game& game, int reel, int reels) {
+    return game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
 }
 
 namespace {
@@ -109,7 +114,7 @@ DrawnSymbol DrawIndependentCell(Previous<&Reel::DrawSymbol> previous, Reel& self
     const Settings& settings = ActiveSettings(game);
     const WindowCell place = self.SymbolPositionAdjustments(reel, segment);
     const double top = settings.Cell(place.reel, place.topSegment).y;
-    self.Ext<OlderReel>().cellWindow = {top, top + game.Stage->GetSegmentCount(reel) * settings.symbolHeight};
+    self.Ext<OlderReel>().cellWindow = {top, top + IndependentSpinnerOf(game).NumSegmentsPerIndReel * settings.symbolHeight};
     return previous(self, symbol, place.reel, place.segment, x, y, symbolOffset, noClip);
 }
 

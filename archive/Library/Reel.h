@@ -19,4 +19,8 @@ struct OlderReel : Extension<Reel> {
 // where it is missing or not above 0, as such reels would never move.
 double LayoutSpeed(Game& game);
 
+// The pan of a reel's stop sound among `reels`: from -1 on the first to 1 on the last where the layout's SOUND PAN_REEL_STOP is
+// set, else 0, as on a single reel.
+double OlderStopPan(Game& game, int reel, int reels);
+
 }  // namespace rw

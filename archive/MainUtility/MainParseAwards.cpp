@@ -1,16 +1,18 @@
 // The older award parsing: the step itself shows the lines and the total for the animate and preShow states, so the
 // preparations show nothing; a tumbling stage always animates; the preShow needs only its layout switch; continuous
 // animation is a scene switch of the win cycle, off in tumbling stages; the animate preparation runs the stack check and
-// registers the super symbols of the winning cells; a win sound is a symbol's, a super symbol's or its super stack's, with no
-// split variants.
+// registers the super symbols of the winning cells, whose explode movies a tumbling stage rewinds; a win sound is a symbol's,
+// a super symbol's or its super stack's, with no split variants.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "archive/MainStates/OlderAnimate.h"
 #include "common/Game.h"
+#include "common/Library/IndependentSpinner.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/SuperStacks.h"
 #include "common/Library/SuperSymbols.h"
+#include "common/MainStates/Explode.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 
@@ -62,6 +64,13 @@ void GetAudioControlInvolved(Previous<&ParseAwards::GetAudioControlInvolved> pre
     }
 }
 
+// In a tumbling stage a winning cell's explode movie starts from its first frame too.
+void PrepMovie(Previous<&ParseAwards::PrepMovie> previous, ParseAwards& self, std::optional<std::string_view> movie, int reel,
+               int segment) {
+    previous(self, movie, reel, segment);
+    if (self.game.Utility().tumbling) RewindExplodeMovie(self.game, reel, segment);
+}
+
 bool ShouldGoToAnimate(Previous<&ParseAwards::ShouldGoToAnimate> previous, ParseAwards& self, Awards& awards) {
     return self.game.Utility().tumbling || previous(self, awards);
 }
@@ -99,12 +108,14 @@ std::string GetWinSoundForSymbolType(ParseAwards& self, int symbol) {
 void Load(Game& game) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
     parse.exec.Wrap(Parse);
+    parse.ConvertInvolvedReelSeg = ConvertIndependentAwardCells;
     parse.HandleAnimate = HandleAnimate;
     parse.HandlePreShow = [](ParseAwards& self, Awards& awards) {
         if (self.ShouldDoContinuousAnimation()) self.HandleAnimate(awards);
     };
     parse.GetMovieForCell.Wrap(GetMovieForCell);
     parse.GetAudioControlInvolved.Wrap(GetAudioControlInvolved);
+    parse.PrepMovie.Wrap(PrepMovie);
     parse.ShouldGoToAnimate.Wrap(ShouldGoToAnimate);
     parse.ShouldGoToPreShow = ShouldGoToPreShow;
     parse.ShouldDoContinuousAnimation = ShouldDoContinuousAnimation;

@@ -113,6 +113,14 @@ void AddPanState(Game& game, std::string (*next)(Game& game));
 // The matrices of one reel picture, as the stage utility keeps them.
 using Matrix = Grid<int>;
 
+// Set by the layer that knows it: the stage's cells hold what the evaluation saw (`SuperSymbolCell`), for the pays overlay.
+struct SuperSymbolStage {
+    bool SuperSymbol = false;
+};
+struct SuperSymbolCell {
+    std::optional<int> evalIndex;
+};
+
 // `game.Ext<SuperSymbols>()`: the super-symbol library's settings and helpers, which every caller reaches through here, so a
 // layer that replaces one changes it for all. They act on the stage in play.
 struct SuperSymbols : Extension<Game> {

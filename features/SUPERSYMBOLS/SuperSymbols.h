@@ -96,14 +96,6 @@ struct SuperSpinner : Kind<SuperSpinner, Spinner> {
     HOOK(GetSmartSound, std::string(int bigReel));
 };
 
-// Set by the layer that knows it: the stage's cells hold what the evaluation saw (`SuperSymbolCell`), for the pays overlay.
-struct SuperSymbolStage {
-    bool SuperSymbol = false;
-};
-struct SuperSymbolCell {
-    std::optional<int> evalIndex;
-};
-
 // What the pack's animate state adds beside the registry: `animate.Ext<SuperSingles>()`.
 struct SuperSingles : Extension<Animate> {
     // The state has broken its super symbols up into singles.

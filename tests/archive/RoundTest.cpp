@@ -10,11 +10,8 @@
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
-#include "common/Platform.h"
-#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
-#include "devhost/Config.h"
-#include "devhost/Session.h"
+#include "tests/archive/Rounds.h"
 
 namespace rw::test {
 namespace {
@@ -28,82 +25,23 @@ dev::Config WithPreShow(dev::Config config) {
     return config;
 }
 
-// A game of a configuration on the development host, played round by round.
-struct Rounds {
-    const dev::Config config;
-    dev::Session session;
-    std::vector<std::string> trace;
-
-    explicit Rounds(dev::Config played, std::string_view platform = "PROTOTYPE/VRX")
-        : config(std::move(played)), session(config, platform, 7) {
-        session.host.recorder.trace = [this](const std::string& line) { trace.push_back(line); };
-        session.Boot();
-        // Until the older platform reads the spin key, the player presses only where a round asks: the preview's own test of
-        // a press finds none.
-        PlatformInput& input = *game().Platform->Input;
-        if (!input.SpinPressed) input.SpinPressed = [](PlatformInput&) { return false; };
-    }
-    Game& game() { return *session.game; }
-    template <class Condition>
-    bool Until(Condition condition, int most = 40000) {
-        for (int frame = 0; frame < most && !condition(); ++frame) session.Step();
-        return condition();
-    }
-    bool Rests() { return session.AtRest() || session.AtRestInWinCycle(); }
-    // The player's press at rest, as the platform's exit from idle or from the win cycle makes it: the finish act's answer
-    // from the win cycle, the new bet's from idle. Then frames until the round rests again; the states it passed through.
-    std::vector<std::string> Round(std::string_view gaffe) {
-        Game& g = game();
-        session.host.ArmGaffe(gaffe);
-        trace.clear();
-        const bool inCycle = g.CurrentMainState->Name == "winCycle";
-        const std::string next = inCycle ? (*g.MainUtility->finishAct)(true) : (*g.MainUtility->newBet)();
-        g.CurrentMainState = g.MainStates.Find(next);
-        session.Step();
-        // In the bonus the platform's exits from its idle and its resting win cycle start each free spin: the win cycle's
-        // once it has run a frame of its own, since its flag that every award was shown is the last cycle's until it starts.
-        std::string before;
-        const auto pressInTheBonus = [&] {
-            const std::string now = session.StateName();
-            const bool started = std::exchange(before, now) == now;
-            if (session.host.RequestPending() || !session.host.Transition().empty()) return;
-            std::string spin = "invalid";
-            if (now == "Bonus:idle") spin = (*g.BonusUtility->newBet)();
-            const bool cycled = started && g.BonusUtility->allAwardsShown && !g.RollupPlayer->IsRollingUp();
-            if (now == "Bonus:winCycle" && cycled) spin = (*g.BonusUtility->finishAct)(true);
-            if (spin != "invalid") g.CurrentBonusState = g.SlotState->Lookup("Bonus", spin);
-        };
-        EXPECT_TRUE(Until([&] {
-            pressInTheBonus();
-            return Rests();
-        })) << gaffe
-            << " rests in " << session.StateName();
-        std::vector<std::string> states;
-        for (const std::string& line : trace)
-            if (const std::size_t at = line.find(" state "); at != std::string::npos) states.push_back(line.substr(at + 7));
-        return states;
-    }
-    bool Traced(std::string_view text) const {
-        return std::ranges::any_of(trace, [text](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
-    // The meters at rest: the credits the host's, the win meter the round's win.
-    void MetersAgree(std::string_view what, const Money& won) {
-        EXPECT_EQ(game().MainUtility->credits, session.host.GetCredits()) << what;
-        EXPECT_EQ(game().MainUtility->winMeter, won) << what;
-    }
-    Money MainWin() { return game().GameResults["Main"].win; }
-};
-
-struct RoundsOf : testing::Test, Rounds {
-    using Rounds::Rounds;
-};
-
 struct ArchiveRounds : RoundsOf {
     ArchiveRounds() : RoundsOf(dev::LoadConfig("archive", dev::DefaultConfigFolder())) {}
 };
 
 struct ArchivePreShowRounds : RoundsOf {
     ArchivePreShowRounds() : RoundsOf(WithPreShow(dev::LoadConfig("archive", dev::DefaultConfigFolder()))) {}
+};
+
+// The tumbling game: the maths flags give the tumbler, and each winning act explodes before the next one tumbles in.
+struct ArchiveTumblingRounds : RoundsOf {
+    explicit ArchiveTumblingRounds(std::string_view id = "archive-tumbling")
+        : RoundsOf(dev::LoadConfig(std::string(id), dev::DefaultConfigFolder())) {}
+    int Acts() { return game().GameResults["Main"].acts.size(); }
+};
+
+struct ArchiveTumblingLiteRounds : ArchiveTumblingRounds {
+    ArchiveTumblingLiteRounds() : ArchiveTumblingRounds("archive-tumbling-lite") {}
 };
 
 TEST_F(ArchiveRounds, RoundsWithoutAndWithWinsRestWithTheHostsCredits) {
@@ -175,8 +113,8 @@ std::ostream& operator<<(std::ostream& out, const Variant& variant) {
     return out << variant.config;
 }
 
-// A draw of the movie on the layer at a scale other than 1: a zoomed one.
-bool DrawnZoomed(const Rounds& rounds, std::string_view movie, int layer) {
+// A draw of the movie on the zoom's layer, and where `grown` at a scale above 1: a zoomed one.
+bool DrawnZoomed(const Rounds& rounds, std::string_view movie, int layer, bool grown = true) {
     const std::string name = Cat("draw Main.movie \"", movie, "\" ");
     return std::ranges::any_of(rounds.trace, [&](const std::string& line) {
         const std::size_t at = line.find(name);
@@ -184,7 +122,7 @@ bool DrawnZoomed(const Rounds& rounds, std::string_view movie, int layer) {
         std::istringstream fields(line.substr(at + name.size()));
         double x, y, scale;
         int drawnOn;
-        return fields >> x >> y >> drawnOn >> scale && drawnOn == layer && scale > 1;
+        return fields >> x >> y >> drawnOn >> scale && drawnOn == layer && (!grown || scale > 1);
     });
 }
 
@@ -225,6 +163,11 @@ void ReturnShowsTheBonusMovie(Rounds& rounds) {
 void ZoomedAboveTheBezel(Rounds& rounds) {
     EXPECT_TRUE(DrawnZoomed(rounds, "M1", 61)) << "the animate state's zoom";
     EXPECT_TRUE(DrawnZoomed(rounds, "M1WinCycle", 61)) << "the win cycle's zoom";
+}
+
+// The round rests on the return's win cycle's first frame, where the zoom has not grown yet.
+void ReturnZoomedAboveTheBezel(Rounds& rounds) {
+    EXPECT_TRUE(DrawnZoomed(rounds, "B1LoopNoText", 61, false)) << "the return's win cycle zooms its own movie too";
 }
 
 void Reduced(Rounds& rounds) {
@@ -353,7 +296,8 @@ const Variant variants[] = {
       {"quiet-bonus", QuietlyIntoTheBonusAndBack},
       {"free-trigger", IntoTheBonusAndBack, FreeTriggerCarriesTheBonusWin}}},
     {"archive-preshow", {{"small-win", {"Main:preShow", "Main:winCycle"}}, {"big-win", {"Main:animate", "Main:preShow", "Main:winCycle"}}}},
-    {"archive-zoom", {{"big-win", {"Main:animate", "Main:winCycle"}, ZoomedAboveTheBezel}}},
+    {"archive-zoom",
+     {{"big-win", {"Main:animate", "Main:winCycle"}, ZoomedAboveTheBezel}, {"bonus", IntoTheBonusAndBack, ReturnZoomedAboveTheBezel}}},
     {"archive-lite", {{"big-win", {"Main:animate", "Main:winCycle"}, Reduced}}},
     {"archive-preroll", {{"bonus", IntoTheBonusAndBack}, {"quiet-bonus", QuietlyIntoTheBonusAndBack}}},
     {"archive-postroll", {{"bonus", IntoTheBonusAndBack}, {"free-trigger", IntoTheBonusAndBack}}},
@@ -361,6 +305,11 @@ const Variant variants[] = {
     {"archive", {{"big-win", {"Main:winCycle"}, PaylinesOneAtATime}}},
     {"archive-upward", {{"small-win", {"Main:spin", "Main:winCycle"}, SpunUpward}, {"bonus", IntoTheBonusAndBack}}},
     {"archive-ways", {{"small-win", {"Main:winCycle"}, NoPaylines}, {"big-win", {"Main:animate", "Main:winCycle"}, NoPaylines}}},
+    {"archive-tumbling",
+     {{"cascade", {"Main:explode", "Main:winCycle"}}, {"bonus", {"Main:bell", "Bonus:explode", "Main:returnFromBonus"}}}},
+    {"archive-tumbling-lite", {{"cascade", {"Main:explode"}}}},
+    {"archive-independent", {{"small-win", {"Main:spin", "Main:winCycle"}}, {"bonus", IntoTheBonusAndBack}}},
+    {"archive-independent-rows", {{"small-win", {"Main:spin", "Main:winCycle"}}, {"bonus", IntoTheBonusAndBack}}},
 };
 
 struct ArchiveVariants : testing::TestWithParam<Variant> {};
@@ -394,6 +343,40 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(vari
     std::ranges::replace(name, '-', '_');
     return name;
 });
+
+TEST_F(ArchiveTumblingRounds, CascadesExplodeActByActAndRestWithTheHostsCredits) {
+    EXPECT_EQ(game().MainUtility->ReelSpinner, game().ReelTumbler);
+    const std::vector<std::string> cascade = Round("cascade");
+    EXPECT_GT(Acts(), 2);
+    for (const char* state : {"Main:spin", "Main:animate", "Main:winCycle", "Main:explode"}) EXPECT_THAT(cascade, Contains(state));
+    EXPECT_TRUE(Traced("Continue tumbling"));
+    EXPECT_EQ(session.StateName(), "Main:idle");
+    MetersAgree("a cascade", MainWin());
+
+    // Cut after its first tumble: the last act wins, explodes, and the round rests with its symbols.
+    const std::vector<std::string> cut = Round("cut-cascade");
+    EXPECT_EQ(Acts(), 2);
+    EXPECT_EQ(std::ranges::count(cut, "Main:explode"), 2);
+    EXPECT_EQ(session.StateName(), "Main:idle");
+    MetersAgree("a cut cascade", MainWin());
+
+    EXPECT_THAT(Round("no-win"), testing::Not(Contains("Main:explode")));
+    MetersAgree("no win", 0);
+}
+
+TEST_F(ArchiveTumblingRounds, TheFreeSpinsTumbleToo) {
+    const std::vector<std::string> states = Round("bonus");
+    for (const char* state : {"Main:bell", "Bonus:spin", "Bonus:explode", "Main:returnFromBonus"}) EXPECT_THAT(states, Contains(state));
+    EXPECT_EQ(session.StateName(), "Main:idle");
+    MetersAgree("after the bonus", game().BonusUtility->winMeter);
+}
+
+TEST_F(ArchiveTumblingLiteRounds, TheReducedPresentationBlowsTheWinsAwayUnderTheSharedExplosion) {
+    EXPECT_TRUE(game().LITE);
+    EXPECT_THAT(Round("cascade"), Contains("Main:explode"));
+    EXPECT_TRUE(Traced("common_EXPLODE"));
+    MetersAgree("a cascade", MainWin());
+}
 
 }  // namespace
 }  // namespace rw::test

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/Library/DrawRecords.h"
 #include "common/Library/Formatting.h"
@@ -92,6 +93,10 @@ struct PrototypeUI : Extension<PlatformUI> {
     HOOK(DrawGlass, void());
     HOOK(DrawButtons, void());
     HOOK(DrawStopIndices, void());
+    // Drawn last, over everything, while the stage's `helpMenu` flag is set.
+    HOOK(DrawHelpMenu, void());
+    // The scale of the "X" over a cell whose shown symbol is not the evaluated one.
+    HOOK(GetCrossScale, std::pair<double, double>());
     // Reels and segments from 1; the 0-based strip position, and an extra value that layers may show under it.
     HOOK(GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
     HOOK(GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
@@ -100,7 +105,7 @@ struct PrototypeUI : Extension<PlatformUI> {
     bool playIdleAnimation = false;
     // The publishers' buttons; Input's ButtonUpdate runs only when there are some.
     bool hasButtons = false;
-    // The scale of the "X" over a cell whose shown symbol is not the evaluated one, taken at its first use.
+    // GetCrossScale's answer, taken at its first use.
     std::optional<std::pair<double, double>> crossScale;
 };
 
