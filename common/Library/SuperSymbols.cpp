@@ -44,10 +44,10 @@ int RowsOf(Game& game, int reel) {
     return game.Utility().VisibleSymbols[reel].size();
 }
 
-// Where a row of Above stands, as a row of an Above as deep as the window. Its last row lies directly above the window
-// however many it has: of one row, as the older reels keep, row 1 stands where row n of a full one would.
+// Where a row of Above stands, as a row of an Above as deep as the window. Where a shallow one meets the window, its last
+// row lies directly above it however many it has: of one row, as the older reels keep, row 1 stands where row n would.
 int WindowRowsAbove(Game& game, int reel, int row) {
-    if (row >= 0) return row;
+    if (row >= 0 || !Supers(game).ShallowAboveMeetsWindow) return row;
     const List<int>* const above = game.Utility().VisibleSymbols.Above.Find(reel);
     const int n = RowsOf(game, reel), rows = above ? above->size() : n;
     return rows > 0 && rows < n ? row - (n - rows) : row;

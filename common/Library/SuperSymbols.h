@@ -145,6 +145,9 @@ struct SuperSymbols : Extension<Game> {
     bool OverrideDividerSquare = true;
     // Whether the pan check reads the pan offsets where none are read yet; else nothing pans until the pan offset does.
     bool PanCheckLoadsOffsets = true;
+    // Whether an Above of fewer rows than the window, as the older reels keep, still ends directly above the window; else
+    // its rows stand where those of an Above as deep as the window would.
+    bool ShallowAboveMeetsWindow = false;
 
     // The library's decoding, by indicator: kept while the stage that named them names its symbols as its evaluator does and
     // the evaluator's symbol answers stand.
