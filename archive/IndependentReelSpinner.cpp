@@ -1,6 +1,8 @@
 // The older independent spinner is the shared one, with the older reels' rules: every cell starts at the layout's own
 // speed, and only a cell that still moves holds the end of the spin, so a disabled cell that has not landed does not. The
-// older drawer's independent-cell wrapper places each cell at its display cell by the spinner's numbering.
+// older spin state goes on updating the spinner while it holds for the underscore's beat, so the records that a layout
+// refresh rebuilds rest until the next start. The older drawer's independent-cell wrapper places each cell at its display
+// cell by the spinner's numbering.
 #include "archive/Library/Reel.h"
 #include "common/Library/IndependentSpinner.h"
 #include "common/Library/Stage.h"
@@ -12,8 +14,8 @@ double GetSpeed(IndependentStart& self) {
     return LayoutSpeed(self.game);
 }
 
-// A layout that came while the cells spun is taken once the last of them lands; one that came while the records were fresh
-// from that, and so not resting, is taken as they start, as the older standard reels take theirs.
+// A layout that came while the cells spun is taken once the last of them lands; one that came during a spin that ended
+// before its cells landed is taken as they start again, as the older standard reels take theirs.
 void SpinnerStart(Previous<&IndependentStart::SpinnerStart> previous, IndependentStart& self) {
     if (std::exchange(IndependentSpinnerOf(self.game).RefreshLayout, false)) self.OnFirstCall();
     previous(self);
@@ -37,6 +39,7 @@ void Load(Game& game) {
     start.GetSpeed = GetSpeed;
     start.SpinnerStart.Wrap(SpinnerStart);
     spinner.disabledCellsHold = false;
+    spinner.rebuiltCellsRest = true;
     spinner.GetDispReelAndSegment.Wrap(GetDispReelAndSegment);
     game.Reel->SymbolPositionAdjustments = IndependentCellPosition;
 }

@@ -246,6 +246,9 @@ void InitSpinnerState(SpinnerInit& self) {
     MakeCellSpinRecords(
         game, reels, [&](int reel) { return SegmentCount(game, reel); },
         [&](int reel, int segment) { return spinner.GetIndependentReel(reel, segment); }, speed, bounce);
+    if (spinner.rebuiltCellsRest)
+        for (const Ref<SpinRecord>& column : game.SpinnerState)
+            for (const Ref<SpinRecord>& cell : column->cells) cell->state = "Done";
     self.OnSpinDone(reels);
     // A layer's own landing step; the pack's cells land in their end-of-spin step alone.
     self.OnReelLand(reels);
@@ -493,9 +496,12 @@ void Slam(SpinnerStep& self) {
     Game& game = self.game;
     for (int reel = 1; reel <= ReelCount(game); ++reel)
         for (int segment = 1; segment <= SegmentCount(game, reel); ++segment) {
+            SpinRecord& record = CellRecord(game, reel, segment);
+            // A record that no start has set off since it was built has no strip to bring a symbol from.
+            if (record.advanceReelStrip.empty()) continue;
             CellColumns cells(game, reel, segment);
             auto& [visible, above, below] = cells.columns;
-            (*game.Reel->Slam)(CellRecord(game, reel, segment), visible, above, below);
+            (*game.Reel->Slam)(record, visible, above, below);
             cells.Store();
         }
     game.Stage->StopSound("Anticipation");

@@ -68,6 +68,9 @@ struct IndependentSpinner : Kind<IndependentSpinner, Spinner> {
     bool RefreshLayout = false;
     // Whether a disabled cell that has not landed keeps the spin from ending, as a cell still moving does.
     bool disabledCellsHold = true;
+    // Whether the records that an initialisation builds rest until a start sets them off, rather than wait in their first
+    // phase without a strip: an update before that start, as a spin state holding for the music's beat makes, leaves them.
+    bool rebuiltCellsRest = false;
     // The common advance count of the last initialisation, before each reel's stop delay.
     int advanceCount = 0;
     // The segment count of each display reel while an update runs (`UpdateShape`); empty otherwise.

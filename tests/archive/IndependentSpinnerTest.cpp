@@ -156,7 +156,7 @@ TEST_F(Columns, CellsAreNumberedEitherWayAndNoNumberPastTheCellsHasACell) {
 }
 
 // A layout refresh while the cells move waits for the spin's last update, which rebuilds the records; one that comes while
-// the records are fresh from a rebuild, and so not resting, is taken as the next spin starts. The spins land on their acts.
+// they rest rebuilds them at once. Rebuilt, they rest until the next start, and the spins land on their acts.
 TEST_F(Columns, ARefreshDuringASpinRebuildsTheCellsOnceTheyHaveLanded) {
     Begin("small-win");
     const Ref<SpinRecord> before = game().SpinnerState[1]->cells[1];
@@ -170,11 +170,34 @@ TEST_F(Columns, ARefreshDuringASpinRebuildsTheCellsOnceTheyHaveLanded) {
 
     const Ref<SpinRecord> fresh = game().SpinnerState[1]->cells[1];
     game().Event->Trigger("RefreshLayout");
-    Begin("big-win");
     EXPECT_FALSE(spinner().RefreshLayout);
-    EXPECT_NE(game().SpinnerState[1]->cells[1], fresh) << "rebuilt as the spin starts";
+    EXPECT_NE(game().SpinnerState[1]->cells[1], fresh) << "rebuilt at once";
+    Begin("big-win");
     ASSERT_TRUE(Until([&] { return Rests(); }));
     ShowsTheAct("after the refreshes");
+}
+
+// The spin state goes on updating the spinner after every cell has landed while it holds for the underscore's beat, and
+// slams it at a press: the records that a refresh rebuilt then, whether it waited for the spin or came during the hold,
+// rest where the cells landed.
+TEST_F(Columns, TheCellsThatARefreshRebuiltRestThroughTheUpdatesOfABeatHold) {
+    Begin("small-win");
+    game().Event->Trigger("RefreshLayout");
+    Spinner& reels = *game().MainUtility->ReelSpinner;
+    ASSERT_TRUE(Until([&] { return session.StateName() != "Main:spin"; }));
+    const auto hold = [&](std::string_view what) {
+        for (int frame = 0; frame < 30; ++frame) {
+            session.Step();
+            if (frame % 10 == 0) (*reels.Slam)();
+            EXPECT_TRUE((*reels.Update)()) << what << " " << frame;
+        }
+        ShowsTheAct(what);
+        for (const Ref<SpinRecord>& column : game().SpinnerState)
+            for (const Ref<SpinRecord>& cell : column->cells) EXPECT_EQ(cell->state, "Done") << what;
+    };
+    hold("a refresh that waited");
+    game().Event->Trigger("RefreshLayout");
+    hold("a refresh during the hold");
 }
 
 // A cell that a layer disables takes no part in the motion and does not hold the spin's end, which the others' landing makes.
