@@ -1270,6 +1270,14 @@ void DevHost::PayBesideActs(const Money& amount) {
     spins_.PayBeside(amount);
 }
 
+void DevHost::OpenCoinStore() {
+    if (config.wallet.store <= 0) return Note("the coin store opens and closes");
+    credits_ += config.wallet.store;
+    Note(Cat("the coin store sells ", config.wallet.store.ToText()));
+    // As after a failure, the balance is sent until the meter agrees: the pop-up that opened the store may not take it yet.
+    resyncCredits_ = true;
+}
+
 void DevHost::SyncCredits() {
     if (game_) host::ON_CREDITS_SYNC(*game_, credits_);
 }

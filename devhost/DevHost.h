@@ -344,6 +344,9 @@ public:
     void SwapStages() override;
     void ProcessTransitionTriggers() override;
     void ForceTransition(std::string_view name) override;
+    // The coin store sells the wallet's `store` at once, as a purchase that goes through would; a store that sells nothing only
+    // opens and closes.
+    void OpenCoinStore() override;
     void SwitchAssets(std::string_view assets) override;
     void SwitchLanguage(std::string_view language) override;
     void SwitchStageLanguage(std::string_view stage) override;

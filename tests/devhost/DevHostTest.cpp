@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <random>
 #include <set>
@@ -38,6 +39,7 @@ namespace rw::dev {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // A folder of configurations: the real standard one, and whatever a test writes beside it.
@@ -213,6 +215,9 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
              Case{"extends = \"standard\"\nbonus = false\n", "the game has no bonus"},
              Case{"extends = \"standard\"\n[wallet]\nopening_bet = 700\n", "wallet.opening_bet: is one of bet_levels"},
              Case{"extends = \"standard\"\n[wallet.elsewhere]\nxp = 5\n", "wallet.elsewhere.every: is required"},
+             Case{"extends = \"standard\"\n[wallet]\nstore = 0\n", "wallet.store: a purchase adds more than 0 cents"},
+             Case{"extends = \"standard\"\npresses = [\"S\", \"F13\"]\n", "presses[1]: \"F13\" is neither a key"},
+             Case{"extends = \"standard\"\npresses = [\"NOWHERE_BUTTON\"]\n", "nor a button of the layout with a WIDTH and HEIGHT"},
              // A key that no table of a configuration has is caught in the table that holds it, with what it most likely meant.
              Case{"extends = \"standard\"\n[wallet]\ncredit = 5\n",
                   "wallet.credit: is not a key of [wallet]: did you mean \"credits\"? its keys are credits, bet_levels, "},
@@ -1583,6 +1588,52 @@ TEST(Runs, ABannerDrawnWithoutADeclaredAssetIsToldOnce) {
                                 HasSubstr("bare.toml: nothing is drawn of \"LogoBanner\" on the Banners layer of the Main screen"),
                                 HasSubstr("[assets.sprites]"))));
     EXPECT_THAT(dev::Run(configs.Load("standard"), Options(2)).notes, testing::IsEmpty());
+}
+
+// A wallet that runs low meets the low-credit pop-up: the patient player buys at the coin store and plays its spins, the
+// others keep playing at the highest bet covered until none is, when the run ends at rest.
+TEST(Runs, AWalletThatRunsLowMeetsTheLowCreditPopUpAndBuysOrKeepsPlaying) {
+    const Configs configs;
+    configs.Write("low",
+                  "extends = \"standard\"\nplatforms = [\"SMARTPHONE/VRX\"]\n[wallet]\ncredits = 12000\nbet_level = 1\nstore = 10000\n");
+    const Config config = configs.Load("low");
+    for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient}) {
+        RunOptions options = Options(12, player);
+        options.trace = (configs.folder / "low.trace").string();
+        const RunOutcome outcome = dev::Run(config, options);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+        EXPECT_THAT(outcome.summary, HasSubstr("\"Main:lowCredits\": "));
+        std::ifstream trace(options.trace);
+        const std::string text((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(Contains(text, "the coin store sells"), player == PlayerKind::Patient) << text.substr(0, 2000);
+        EXPECT_EQ(Contains(outcome.summary, "\"spins\": 12"), player == PlayerKind::Patient) << outcome.summary;
+        // Past the two spins at the highest bet, at the lower ones that the rest covers.
+        EXPECT_GT(Field(outcome.summary, "wagered"), Money(10000)) << outcome.summary;
+    }
+}
+
+// The configuration's presses come first, one a second from the first rest: keys by name and buttons by tag, here the pay
+// table's pages turned both ways before the game goes on.
+TEST(Runs, TheConfigurationsPressesComeFirstAtTheFirstRest) {
+    const Configs configs;
+    configs.Write("looks",
+                  "extends = \"standard\"\nplatforms = [\"PROTOTYPE/VRX\"]\npresses = [\"S\", \"PAYTABLE_NEXT_BUTTON\", "
+                  "\"PAYTABLE_BACK_BUTTON\", \"PAYTABLE_BACK_BUTTON\", \"PAYTABLE_RETURN_BUTTON\"]\n");
+    RunOptions options = Options(2);
+    options.trace = (configs.folder / "looks.trace").string();
+    const RunOutcome outcome = dev::Run(configs.Load("looks"), options);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+    EXPECT_THAT(outcome.summary, HasSubstr("\"Main:paytable\": 1"));
+    std::ifstream trace(options.trace);
+    std::vector<std::string> pages;
+    for (std::string line; std::getline(trace, line);)
+        for (const char* page : {"\"common_Paytable1\"", "\"common_Paytable2\"", "\"common_Paytable3\""})
+            if (Contains(line, page) && (pages.empty() || pages.back() != page)) pages.push_back(page);
+    EXPECT_THAT(pages, ElementsAre("\"common_Paytable1\"", "\"common_Paytable2\"", "\"common_Paytable1\"", "\"common_Paytable3\""));
+    EXPECT_EQ(config::KeyOfPress("F1"), 0x70);
+    EXPECT_EQ(config::KeyOfPress("SPACE"), 32);
+    EXPECT_EQ(config::KeyOfPress("2"), '2');
+    EXPECT_EQ(config::KeyOfPress("PAYTABLE_NEXT_BUTTON"), std::nullopt);
 }
 
 TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {

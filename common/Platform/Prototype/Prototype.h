@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/Library/DrawRecords.h"
 #include "common/Library/Formatting.h"
@@ -92,6 +93,11 @@ struct PrototypeUI : Extension<PlatformUI> {
     HOOK(DrawGlass, void());
     HOOK(DrawButtons, void());
     HOOK(DrawStopIndices, void());
+    // Drawn last, over everything: the older platform's menu of shortcuts, while its stage asks for it; the current platform
+    // leaves its shortcuts to the host's menu.
+    HOOK(DrawHelpMenu, void());
+    // The scale of the "X" over a cell whose shown symbol is not the evaluated one.
+    HOOK(GetCrossScale, std::pair<double, double>());
     // Reels and segments from 1; the 0-based strip position, and an extra value that layers may show under it.
     HOOK(GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
     HOOK(GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
@@ -100,7 +106,7 @@ struct PrototypeUI : Extension<PlatformUI> {
     bool playIdleAnimation = false;
     // The publishers' buttons; Input's ButtonUpdate runs only when there are some.
     bool hasButtons = false;
-    // The scale of the "X" over a cell whose shown symbol is not the evaluated one, taken at its first use.
+    // GetCrossScale's answer, taken at its first use.
     std::optional<std::pair<double, double>> crossScale;
 };
 
@@ -128,6 +134,8 @@ struct CoinGate : Extension<NewBet> {
 // row is chosen, as on nearly every frame.
 bool MenuRowMayBeChosen(Game& game);
 
+// A layout tag's rectangle in mouse coordinates: its y lies below the glass.
+Area PrototypeTouchArea(Game& game, std::string_view tag);
 // The reel area from the active settings, in mouse coordinates.
 void CONFIGURE_REEL_AREA(Game& game);
 // The idle exit: the name that the idle input rules make of the name that a state proposes ("invalid" stays "invalid").
