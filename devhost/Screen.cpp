@@ -142,13 +142,19 @@ public:
         Byte('\n');
     }
 
-    // A number's bytes in memory order. A zero byte leaves the exclusive or as it was: the four low bytes of a round
-    // number, which are nearly always zero, are then one product by the prime's fourth power.
+    // A number's bytes in memory order. A zero byte leaves the exclusive or as it was, so that the zero low bytes of a round
+    // number are one product by a power of the prime: all eight of zero's, six of a small whole number's or a simple
+    // fraction's (most of what is drawn), four of most others'.
     [[gnu::always_inline]] void Number(const double& number) {
         if constexpr (std::endian::native != std::endian::little)
             return Text(std::string_view(reinterpret_cast<const char*>(&number), sizeof number));
         const char* const bytes = reinterpret_cast<const char*>(&number);
-        if (static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(number)) == 0)
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(number);
+        if (bits == 0)
+            value_ *= Prime8;
+        else if ((bits & 0xffff'ffff'ffff) == 0)
+            value_ *= Prime6, Bytes<2>(bytes + 6);
+        else if (static_cast<std::uint32_t>(bits) == 0)
             value_ *= Prime4, Bytes<4>(bytes + 4);
         else
             Bytes<8>(bytes);
@@ -163,7 +169,8 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t Prime = 1099511628211ull, Prime4 = Prime * Prime * Prime * Prime;
+    static constexpr std::uint64_t Prime = 1099511628211ull, Prime2 = Prime * Prime, Prime4 = Prime2 * Prime2, Prime6 = Prime4 * Prime2,
+                                   Prime8 = Prime4 * Prime4;
 
     void Byte(unsigned char byte) { value_ = (value_ ^ byte) * Prime; }
     template <int Count>
