@@ -264,7 +264,6 @@ private:
             Answer answer;
             bool used = false;
         };
-        static std::uint64_t Hash(std::string_view name);
         Answer& Place(std::uint64_t hash, std::string name, Answer answer);
 
         std::vector<Slot> slots_;
@@ -283,9 +282,25 @@ private:
     std::map<std::string, std::string, std::less<>> variables_;
     const Tree* layout_ = nullptr;
     std::map<std::string, std::string, std::less<>>* textVariables_ = nullptr;
-    // Where the layout places an asset drawn at (0, 0) under its own name.
-    void Place(std::string_view name, host::Placement& place) const;
-    void FitToTag(std::string_view widgetTag, const AssetDecl& asset, host::Placement& place) const;
+    // Where the layout places an asset drawn at (0, 0) under its own name; and an asset drawn with a layout tag, which fills
+    // the tag's rectangle. Both are asked at every draw, and mostly have nothing to do.
+    void Place(std::string_view name, host::Placement& place) const {
+        if (layout_ && place.x == 0 && place.y == 0) PlaceByName(name, place);
+    }
+    void FitToTag(std::string_view widgetTag, const AssetDecl& asset, host::Placement& place) const {
+        if (layout_ && !widgetTag.empty()) FitToTagBox(widgetTag, asset, place);
+    }
+    void PlaceByName(std::string_view name, host::Placement& place) const;
+    void FitToTagBox(std::string_view widgetTag, const AssetDecl& asset, host::Placement& place) const;
+    // What a layout tag gives an asset fitted to it: kept by tag until the layout is next written to, since a tag is read
+    // at every draw of what it places.
+    struct TagBox {
+        bool table = false;
+        double x = 0, y = 0, width = 0, height = 0;
+    };
+    const TagBox& Tag(std::string_view widgetTag) const;
+    mutable std::map<std::string, TagBox, std::less<>> tags_;
+    mutable std::uint64_t tagWrites_ = 0;
     std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
     std::optional<int> paylineLayer_;
     bool pickLoaded_ = false;
