@@ -77,9 +77,11 @@ std::uint32_t HalfWord(const char* at) {
     return mixed ^ mixed >> 31;
 }
 
-// Makes the text hold the name, writing only where it held another.
-[[gnu::always_inline]] inline void Put(std::string& text, std::string_view name) {
-    if (text.size() != name.size() || !SameName(text.data(), name.data(), name.size())) text.assign(name);
+// Makes the text hold the name, writing only where it held another; false where it did.
+[[gnu::always_inline]] inline bool Put(std::string& text, std::string_view name) {
+    if (text.size() == name.size() && SameName(text.data(), name.data(), name.size())) return true;
+    text.assign(name);
+    return false;
 }
 
 }  // namespace
@@ -99,9 +101,10 @@ const DrawCall& DrawList::at(std::size_t index) const {
 DrawCall& DrawList::Add(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text) {
     if (size_ == calls_.size()) calls_.emplace_back();
     DrawCall& call = calls_[size_++];
-    call.kind = kind;
     // A frame draws mostly what the one before drew, in the same order: the record's texts are mostly already these.
-    Put(call.screen, screen), Put(call.name, name), Put(call.text, text);
+    const bool sameScreen = Put(call.screen, screen), sameName = Put(call.name, name);
+    if (call.kind != kind || !sameScreen || !sameName) call.kind = kind, call.declared = nullptr;
+    Put(call.text, text);
     call.place = {};
     call.color.reset(), call.outline.reset();
     call.source.reset(), call.clip.reset();
@@ -509,8 +512,12 @@ const DevScreen::TagBox& DevScreen::Tag(std::string_view widgetTag) const {
 
 void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {
     if (!recorder_.recording) return;
-    const AssetDecl* sprite = Find(AssetDecl::Kind::Sprite, name);
-    if (!sprite) return recorder_.Undeclared(name_, name, draw.layer);
+    DrawCall& call = recorder_.Next(DrawCall::Kind::Sprite, name_, name);
+    const AssetDecl* sprite = Declared(call, AssetDecl::Kind::Sprite);
+    if (!sprite) {
+        recorder_.draws.DropLast();
+        return recorder_.Undeclared(name_, name, draw.layer);
+    }
     host::Placement place = draw;
     Place(name, place);
     if (!wheelKey_.empty() && draw.renderKey == wheelKey_) {
@@ -520,7 +527,6 @@ void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) 
         place.scaleY *= Squeeze;
     }
     FitToTag(draw.widgetTag, *sprite, place);
-    DrawCall& call = recorder_.Next(DrawCall::Kind::Sprite, name_, name);
     call.place = place;
     call.color = draw.color;
     call.source = draw.source;
@@ -550,11 +556,14 @@ void DevScreen::DrawString(std::string_view font, std::string_view text, const h
 }
 
 void DevScreen::RecordString(std::string_view font, std::string_view text, const host::StringDraw& draw) {
-    const AssetDecl* declared = Find(AssetDecl::Kind::Font, font);
-    if (!declared) return;
+    DrawCall& call = recorder_.Next(DrawCall::Kind::String, name_, font);
+    const AssetDecl* declared = Declared(call, AssetDecl::Kind::Font);
+    if (!declared) {
+        recorder_.draws.DropLast();
+        return;
+    }
     host::Placement place = draw;
     Place(font, place);
-    DrawCall& call = recorder_.Next(DrawCall::Kind::String, name_, font);
     // A text that names a variable shows the variable's text; a key of the text tables its sentence.
     if (const auto variable = variables_.find(text); variable != variables_.end())
         call.text.assign(variable->second);

@@ -35,6 +35,10 @@ struct DrawCall {
     std::vector<host::Point> points;
     std::optional<host::Rotation> rotation;
     std::vector<double> shade;
+    // The declaration that the screen found for the name, under its assets of that generation: a frame draws mostly what
+    // the one before drew, in the same order, and a record that draws the same kind, screen and name again keeps it.
+    const AssetDecl* declared = nullptr;
+    std::uint64_t declaredGeneration = 0;
 };
 
 // A frame's draw calls. A cleared list keeps its records, strings and lists with their room, so that the next frame's calls
@@ -57,9 +61,12 @@ public:
     const DrawCall& at(std::size_t index) const;
     const DrawCall& front() const { return at(0); }
     const DrawCall& back() const { return at(size_ - 1); }
-    // A record at the end of the list, of this kind, screen, name and text, the rest as a fresh call's.
+    // A record at the end of the list, of this kind, screen, name and text, the rest as a fresh call's but for the
+    // declaration, which it keeps where it was of this kind, screen and name before.
     DrawCall& Add(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text);
     DrawCall& Add(DrawCall&& call);
+    // Takes back the last record added.
+    void DropLast() { --size_; }
 
 private:
     std::vector<DrawCall> calls_;
@@ -228,6 +235,12 @@ private:
         Movie* clock = nullptr;
     };
     const AssetDecl* Find(AssetDecl::Kind kind, std::string_view name) const { return Ask(kind, name).asset; }
+    // The declaration of a record's name, which the record keeps while the screen's assets stay as they were.
+    const AssetDecl* Declared(DrawCall& call, AssetDecl::Kind kind) const {
+        if (!call.declared || call.declaredGeneration != assetGeneration_)
+            call.declared = Find(kind, call.name), call.declaredGeneration = assetGeneration_;
+        return call.declared;
+    }
     Answer& Ask(AssetDecl::Kind kind, std::string_view name) const;
     Answer& Learn(AssetDecl::Kind kind, std::string_view name) const;
     // The declared movie's clock, made the first time that it is asked for: a movie that has none plays as one not yet drawn.
