@@ -458,12 +458,10 @@ void DevScreen::Attach(const Tree& layout, std::map<std::string, std::string, st
     tags_.clear();
 }
 
-void DevScreen::Localise(std::string_view text, std::string& shown) const {
+std::string_view DevScreen::Localise(std::string_view text) const {
     const std::string_view* const sentence = textVariables_ ? SentenceOf(text) : nullptr;
-    if (!sentence) {
-        Put(shown, text);
-        return;
-    }
+    if (!sentence) return text;
+    std::string& shown = sentence_;
     shown.assign(*sentence);
     for (std::size_t open = shown.find('{'); open != std::string::npos; open = shown.find('{', open)) {
         const std::size_t close = shown.find('}', open);
@@ -473,6 +471,7 @@ void DevScreen::Localise(std::string_view text, std::string& shown) const {
         shown.replace(open, close - open + 1, value);
         open += value.size();
     }
+    return shown;
 }
 
 void DevScreen::PlaceByName(std::string_view name, host::Placement& place) const {
@@ -556,7 +555,10 @@ void DevScreen::DrawString(std::string_view font, std::string_view text, const h
 }
 
 void DevScreen::RecordString(std::string_view font, std::string_view text, const host::StringDraw& draw) {
-    DrawCall& call = recorder_.Next(DrawCall::Kind::String, name_, font);
+    // A text that names a variable shows the variable's text; a key of the text tables its sentence.
+    const auto variable = variables_.find(text);
+    const std::string_view shown = variable != variables_.end() ? std::string_view(variable->second) : Localise(text);
+    DrawCall& call = recorder_.Next(DrawCall::Kind::String, name_, font, shown);
     const AssetDecl* declared = Declared(call, AssetDecl::Kind::Font);
     if (!declared) {
         recorder_.draws.DropLast();
@@ -564,11 +566,6 @@ void DevScreen::RecordString(std::string_view font, std::string_view text, const
     }
     host::Placement place = draw;
     Place(font, place);
-    // A text that names a variable shows the variable's text; a key of the text tables its sentence.
-    if (const auto variable = variables_.find(text); variable != variables_.end())
-        call.text.assign(variable->second);
-    else
-        Localise(text, call.text);
     call.place = place;
     call.color = draw.color;
     call.outline = draw.outline;

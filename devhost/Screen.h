@@ -139,9 +139,9 @@ public:
     // Touch and web builds draw font tags and sprites at (0, 0) for the layout to place, and write keys of the host's text
     // tables, whose variables any screen sets: the host's live layout and its shared variables. Both outlive the screen.
     void Attach(const Tree& layout, std::map<std::string, std::string, std::less<>>& textVariables);
-    // Writes into `shown` the text that the host shows for a key of its text tables, with the variables filled in; other
-    // texts as they are.
-    void Localise(std::string_view text, std::string& shown) const;
+    // The text that the host shows for a key of its text tables, with the variables filled in; other texts as they are. A
+    // sentence lasts until the next is made.
+    std::string_view Localise(std::string_view text) const;
 
     std::uint64_t AssetGeneration() override { return assetGeneration_; }
     void DrawSprite(std::string_view name, const host::SpriteDraw& draw) override;
@@ -283,6 +283,8 @@ private:
         std::size_t used_ = 0;
     };
     mutable Answers found_[4];
+    // The last sentence that Localise made.
+    mutable std::string sentence_;
     Recorder& recorder_;
     // The render attribute of the wheel mapper, and its six numbers.
     std::string wheelKey_;
