@@ -116,6 +116,10 @@ DrawCall& DrawList::Add(DrawCall::Kind kind, std::string_view screen, std::strin
     return call;
 }
 
+DrawCall& Recorder::Next(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text) {
+    return draws.Add(kind, screen, name, text);
+}
+
 DrawCall& DrawList::Add(DrawCall&& call) {
     if (size_ == calls_.size()) return calls_.emplace_back(std::move(call)), calls_[size_++];
     return calls_[size_++] = std::move(call);

@@ -62,8 +62,9 @@ public:
     const DrawCall& front() const { return at(0); }
     const DrawCall& back() const { return at(size_ - 1); }
     // A record at the end of the list, of this kind, screen, name and text, the rest as a fresh call's but for the
-    // declaration, which it keeps where it was of this kind, screen and name before.
-    DrawCall& Add(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text);
+    // declaration, which it keeps where it was of this kind, screen and name before. It is made in line in the screens' draws,
+    // its only callers (Screen.cpp), so that the values that a draw fills in at once are not reset first.
+    [[gnu::always_inline]] inline DrawCall& Add(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text);
     DrawCall& Add(DrawCall&& call);
     // Takes back the last record added.
     void DropLast() { --size_; }
@@ -100,10 +101,9 @@ public:
 
     void Draw(DrawCall call);
     // A draw call made in place, for the calls of every frame: Next gives the record, whose other values the caller fills in
-    // before it hands it to Record, with no other call between.
-    DrawCall& Next(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text = {}) {
-        return draws.Add(kind, screen, name, text);
-    }
+    // before it hands it to Record, with no other call between. In line in the screens' draws, as DrawList::Add.
+    [[gnu::always_inline]] inline DrawCall& Next(DrawCall::Kind kind, std::string_view screen, std::string_view name,
+                                                 std::string_view text = {});
     void Record(const DrawCall& call);
     void Sound(std::string_view screen, std::string_view line);
     // The sound call's line made in place: "screen.line" with the line formatted, as Sound takes it.
