@@ -6,7 +6,6 @@ namespace {
 
 const Module pending[] = {
     Module{"Library/SuperSymbols"},
-    Module{"Platform/PROTOTYPE/Platform_PROTOTYPE"},
     Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},
     Module{"MainUtility/MainStackCheck"},
