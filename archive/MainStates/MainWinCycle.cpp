@@ -37,13 +37,6 @@ void PlayLoopSound(WinCycle& self) {
     if (!game.Stage->IsSoundPlaying(sound)) game.Stage->PlaySound(sound, "loop");
 }
 
-void StopLoopSound(WinCycle& self) {
-    Game& game = self.game;
-    if (!game.Utility().highestWin) return;
-    const std::string sound = self.GetLoopSoundForSymbolType(*game.Utility().highestWin);
-    if (game.Stage->IsSoundPlaying(sound)) game.Stage->StopSound(sound);
-}
-
 // Every award shown and the roll-up over: the explode state after a tumbling act that leads nowhere else, else the act's
 // finish, which autoplay and the bonus ask as the player would.
 std::string NextState(WinCycle& self) {
@@ -130,4 +123,12 @@ void Load(Game& game) {
 const Module module{"MainStates/MainWinCycle", Load};
 
 }  // namespace
+
+void StopLoopSound(WinCycle& self) {
+    Game& game = self.game;
+    if (!game.Utility().highestWin) return;
+    const std::string sound = self.GetLoopSoundForSymbolType(*game.Utility().highestWin);
+    if (game.Stage->IsSoundPlaying(sound)) game.Stage->StopSound(sound);
+}
+
 }  // namespace rw

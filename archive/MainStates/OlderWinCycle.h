@@ -18,6 +18,9 @@ struct OlderWinCycle : Extension<WinCycle> {
     GAME_HOOK(HandleCelebrationEnd, void(const EventArgs& event));
 };
 
+// The highest win's loop sound stops, where it plays.
+void StopLoopSound(WinCycle& self);
+
 // The older drawing's members of the win cycle, which its module installs over the current ones.
 void LoadOlderWinCycleDrawing(WinCycle& winCycle);
 

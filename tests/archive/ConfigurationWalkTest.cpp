@@ -109,14 +109,12 @@ struct ArchiveConfiguration : testing::Test {
         game().CurrentMainState = game().MainStates.Find("winCycle");
         ASSERT_TRUE(Until([&] { return session.StateName() == "Bonus:idle" && session.host.Transition().empty(); })) << session.StateName();
     }
-    // The free spins played, then the bonus's new bet finds none left and starts the way back itself.
+    // The platform's bonus idle and win cycle play the free spins, and the last one's finish starts the way back.
     void LeaveTheBonus() {
         const int spins = game().BonusStage->totalSpins();
-        for (int spin = 0; spin < spins; ++spin) Spin("Bonus");
-        ASSERT_EQ(game().GameResults["Bonus"].acts.back().nextStageKey, "Main");
-        EXPECT_EQ((*game().BonusUtility->newBet)(), "invalid") << "the host's transition leads the way";
-        EXPECT_FALSE(session.host.Transition().empty());
-        ASSERT_TRUE(Until([&] { return session.StageName() == "Main" && session.host.Transition().empty(); })) << session.StateName();
+        ASSERT_TRUE(Until([&] { return session.StageName() == "Main" && session.host.Transition().empty(); }, 40000))
+            << session.StateName();
+        EXPECT_EQ(game().BonusStage->spinsPlayed(), spins);
         // The main stage's preparation names the return from the bonus, which leads into its own win cycle once the end
         // screen is over; the trigger's scatter award, which paid, is followed by a copy that carries the free games' win.
         EXPECT_THAT(session.StateName(), AnyOf("Main:returnFromBonus", "Main:returnFromBonusWinCycle"));
@@ -132,11 +130,11 @@ struct ArchiveConfiguration : testing::Test {
         EXPECT_EQ(awards[2].win, back.freeGamesWin);
         EXPECT_EQ(awards[2].type, awards[1].type);
         EXPECT_FALSE(game().GameResults["Main"].acts[1].nextStageKey) << "the act leads into the bonus no more";
-        // Until the platform gives the return's win cycle its exits, the press that leaves it leads to idle.
+        // The press that leaves it leads on as from idle: here to idle itself, so that the next round starts from rest.
         game().CurrentMainState = game().MainStates.Find("idle");
         session.Step();
-        EXPECT_FALSE(game().MainUtility->returnFromBonus);
         EXPECT_EQ(awards.size(), 2) << "the bonus win is on the awards once";
+        EXPECT_FALSE(game().MainUtility->returnFromBonus);
     }
 };
 

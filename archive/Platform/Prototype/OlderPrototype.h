@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/MainStates/WinCycle.h"
 #include "common/Platform.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
@@ -25,5 +26,8 @@ struct OlderPrototypeUI : Extension<PlatformUI> {
     // Resumes the music that a postponed start paused, once the coin is in and its sound is over.
     HOOK(CheckToPlayUnderscore, void());
 };
+
+// The win box of the win cycles of this platform: the layout's "INTERFACE.WINBOX" size, where it has one.
+void SetPrototypeWinBox(WinCycle& winCycle);
 
 }  // namespace rw
