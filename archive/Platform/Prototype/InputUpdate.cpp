@@ -10,6 +10,7 @@
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
+#include "archive/Platform/Prototype/OlderPrototype.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -107,9 +108,9 @@ void Update(PlatformInput& self) {
         game.RollupPlayer->Slam();
         if (game.Utility().tumbling) self.Ext<PrototypeInput>().SlamToExplode = true;
     }
-    DeveloperFlags& flags = game.Utility().flags;
-    if (Pressed(game, KEY_F1)) flags.helpMenu = !flags.helpMenu;
-    if (flags.gaffes || self.SpinPressed()) flags.helpMenu = false;
+    bool& helpMenu = game.Utility().Ext<OlderPrototypeFlags>().helpMenu;
+    if (Pressed(game, KEY_F1)) helpMenu = !helpMenu;
+    if (game.Utility().flags.gaffes || self.SpinPressed()) helpMenu = false;
     // The publishers' button deck.
     if (game.Platform->UI->Ext<PrototypeUI>().hasButtons) self.Ext<PrototypeInput>().ButtonUpdate();
 }
