@@ -5,10 +5,8 @@ namespace rw {
 namespace {
 
 const Module pending[] = {
-    Module{"Library/SuperSymbols"},
     Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},
-    Module{"MainUtility/MainStackCheck"},
 };
 
 }  // namespace

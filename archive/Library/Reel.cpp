@@ -10,6 +10,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/SpritePlacement.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperSymbols.h"
 #include "common/Library/TumbleReel.h"
 #include "common/StageUtility.h"
 
@@ -147,6 +148,11 @@ std::string SymbolName(Reel& self, int symbol) {
     return self.game.Stage->GetSymbolName(symbol);
 }
 
+// The super-symbol getters where the layout gives the game super symbols.
+void ConfigureSuperSymbols(Reel& self) {
+    if (Supers(self.game).On()) InstallSuperSymbolGetters(self);
+}
+
 void Configure(Reel& self) {
     Game& game = self.game;
     if (game.LYT.IsSet("PRESENTATION.USE_OLD_DRAW_SYMBOL") || !game.STAGE_INIT_FLAGS) {
@@ -239,6 +245,7 @@ void Load(Game& game) {
     reel.ShouldDrawOversizedAboveBelow = [](Reel&) { return false; };
     reel.IsAnticipated = IsAnticipated;
     reel.Configure = Configure;
+    reel.Ext<OlderReel>().ConfigureSuperSymbols = ConfigureSuperSymbols;
     reel.GetOldSymbolPlacement = GetOldSymbolPlacement;
     SmartAnimation& smart = *reel.DrawSmartAnimation;
     smart.exec = DrawSmartAnimation;

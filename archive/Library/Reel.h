@@ -8,7 +8,8 @@ namespace rw {
 // `reel.Ext<OlderReel>()`.
 struct OlderReel : Extension<Reel> {
     // Where the older configuration lets the super-symbol support choose the standard drawer's getters: after the default
-    // getters are set and before a game's own source sizes ("B1ImageHeight") replace them. Unset, the defaults stay.
+    // getters are set and before a game's own source sizes ("B1ImageHeight") replace them. The library's installs the
+    // super-symbol getters where the layout gives the game super symbols.
     HOOK(ConfigureSuperSymbols, void());
     // The window of the independent cell that the independent-cell drawer drew last, which its window getter gives.
     YWindow cellWindow;

@@ -5,10 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "archive/MainStates/OlderWinCycle.h"
 #include "common/Game.h"
-#include "common/Library/SuperSymbols.h"
-#include "common/Library/Symbol.h"
+#include "common/Library/SuperSymbolMovies.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 
@@ -19,17 +17,12 @@ void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::strin
     DrawReturnSymbolMovie(self, reel, segment, name, layer, 1);
 }
 
-void DrawSuperSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view movie, SuperSize size) {
-    if (!self.game.Symbol->Ext<SuperDraw>().Animate(reel, segment, movie, size, std::nullopt, std::nullopt))
-        self.MoviesToRewind.insert(std::string(movie));
-}
-
 void Load(Game& game) {
     WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
     state.RestoreInput.Clear();
     state.GetSpriteForPosition = game.MainStates.winCycle->GetSpriteForPosition.Get();
     state.DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
-    state.Ext<OlderWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
+    state.Ext<SuperWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolWinMovie;
     game.MainStates.returnFromBonus->AnnounceWinCycle.Clear();
 }
 

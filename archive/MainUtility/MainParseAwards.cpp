@@ -37,16 +37,13 @@ void HandleAnimate(ParseAwards& self, Awards& awards) {
     if (game.Utility().stackMovies && game.MainUtility->StackCheck) game.MainUtility->StackCheck();
 }
 
-// The animate state's record of super symbols and stacks, which both stages share; none before that state loads.
-OlderAnimate* Older(Game& game) {
-    return game.MainStates.animate ? &OlderAnimateOf(game) : nullptr;
-}
-
 // A cell without a movie of its own may start a super symbol, which then animates once, from its first cell.
 std::optional<std::string> GetMovieForCell(Previous<&ParseAwards::GetMovieForCell> previous, ParseAwards& self, int reel, int segment) {
     if (std::optional<std::string> movie = previous(self, reel, segment)) return movie;
-    OlderAnimate* const older = Older(self.game);
-    return older && older->GetSuperSymbolMovie ? older->GetSuperSymbolMovie(reel, segment) : std::nullopt;
+    // The animate state's registry of super symbols, which both stages share; none before that state loads.
+    Game& game = self.game;
+    SuperAnimate* const registry = game.MainStates.animate ? &SuperMovies(game) : nullptr;
+    return registry && registry->GetSuperSymbolMovie ? registry->GetSuperSymbolMovie(reel, segment) : std::nullopt;
 }
 
 // The first award's cells that a super symbol covers sound as that super symbol's symbol.

@@ -196,7 +196,99 @@ void SpunUpward(Rounds& rounds) {
     for (const Ref<SpinRecord>& reel : reels) EXPECT_EQ(reel->direction, "Up");
 }
 
+// The tops and bottoms of the source rectangles with which a super symbol's art was drawn, in the order drawn; none for the
+// whole art.
+std::vector<std::pair<double, double>> ArtSources(const Rounds& rounds, std::string_view art) {
+    const std::string name = Cat("draw Main.sprite \"", art, "\" ");
+    std::vector<std::pair<double, double>> sources;
+    for (const std::string& line : rounds.trace)
+        if (const std::size_t at = line.find(name); at != std::string::npos) {
+            std::istringstream fields(line.substr(at + name.size()));
+            std::string x, y, layer, scaleX, scaleY, color, source;
+            fields >> x >> y >> layer >> scaleX >> scaleY >> color >> source;
+            if (source == "-") continue;
+            std::ranges::replace(source, ',', ' ');
+            double left, top, right, bottom;
+            std::istringstream(source) >> left >> top >> right >> bottom;
+            sources.emplace_back(top, bottom);
+        }
+    return sources;
+}
+
+std::vector<double> ArtTops(const Rounds& rounds, std::string_view art) {
+    std::vector<double> tops;
+    for (const auto& [top, bottom] : ArtSources(rounds, art)) tops.push_back(top);
+    return tops;
+}
+
+// A winner wholly in the window plays its win-cycle movie once over its block and never pans.
+void SuperWhole(Rounds& rounds) {
+    EXPECT_TRUE(rounds.Traced("draw Main.movie \"M1_3x3WinCycle\" 384 85"));
+    EXPECT_FALSE(rounds.Traced("state Main:pan"));
+    EXPECT_FALSE(rounds.Traced("Panning_Mask"));
+}
+
+// Cut at the window's bottom, the art shows its top two thirds, then slides up by one row of art and the layout's nudge.
+void SuperPansUp(Rounds& rounds) {
+    const std::vector<double> tops = ArtTops(rounds, "M1_3x3");
+    ASSERT_FALSE(tops.empty());
+    EXPECT_DOUBLE_EQ(*std::ranges::max_element(tops), 256 + 10);
+    EXPECT_TRUE(rounds.Traced("draw Main.sprite \"Panning_Mask\" 384 309"));
+}
+
+// Cut at the window's top, the art shows its lower two thirds, then slides down until its top shows.
+void SuperPansDown(Rounds& rounds) {
+    const std::vector<double> tops = ArtTops(rounds, "M1_3x3");
+    ASSERT_FALSE(tops.empty());
+    EXPECT_DOUBLE_EQ(*std::ranges::max_element(tops), 256) << "drawn from the window's top";
+    EXPECT_NEAR(tops.back(), 0, 1e-6) << "fully panned";
+    EXPECT_TRUE(rounds.Traced("draw Main.sprite \"Panning_Mask\" 384 85"));
+}
+
+// A loser with its top row alone in the window shows the top third of its art at rest, and nothing pans.
+void SuperAtTheEdge(Rounds& rounds) {
+    const std::vector<std::pair<double, double>> sources = ArtSources(rounds, "M3_3x3");
+    ASSERT_FALSE(sources.empty());
+    EXPECT_EQ(sources.back(), std::pair(0.0, 256.0));
+    EXPECT_FALSE(rounds.Traced("state Main:pan"));
+}
+
+// The two-by-two beside an ordinary reel, wholly in the window at rest.
+void SmallSuper(Rounds& rounds) {
+    EXPECT_TRUE(rounds.Traced("draw Main.sprite \"M3_2x2\" 384 309 -10 0.875 0.875 - - -"));
+}
+
+// The stack check's record of the landed stack, and its movie over the stack's reels.
+template <int Width>
+void Stacked(Rounds& rounds) {
+    const std::optional<List<SuperStack>>& stacks = rounds.game().MainUtility->stackMovies;
+    ASSERT_TRUE(stacks);
+    ASSERT_EQ(stacks->size(), 1);
+    EXPECT_EQ((*stacks)[1].startReel, 1);
+    EXPECT_EQ((*stacks)[1].width, Width);
+    EXPECT_EQ((*stacks)[1].symbolName, "M1");
+    EXPECT_TRUE(rounds.Traced(Cat("draw Main.movie \"M1_", Width, "Reels\"")));
+    EXPECT_TRUE(rounds.Traced("PlaySound \"M1SuperStack\"")) << "the stack's own win sound";
+}
+
+// Without a movie of its width the run is no stack: its cells play their own movies.
+void NoStack(Rounds& rounds) {
+    EXPECT_TRUE(rounds.game().MainUtility->stackMovies->empty());
+    EXPECT_TRUE(rounds.Traced("draw Main.movie \"M1\""));
+}
+
 const Variant variants[] = {
+    {"archive-stacks",
+     {{"superstack", {"Main:animate", "Main:winCycle"}, Stacked<3>},
+      {"superstack-all", {"Main:animate", "Main:winCycle"}, Stacked<5>},
+      {"superstack-without-movie", {"Main:animate", "Main:winCycle"}, NoStack}}},
+    {"archive-supersymbols",
+     {{"super-win", {"Main:animate", "Main:winCycle"}, SuperWhole},
+      {"super-partial", {"Main:animate", "Main:pan", "Main:winCycle"}, SuperPansUp},
+      {"super-above", {"Main:animate", "Main:pan", "Main:winCycle"}, SuperPansDown},
+      {"super-edge", {"Main:spin"}, SuperAtTheEdge},
+      {"super-small", {"Main:spin"}, SmallSuper},
+      {"bonus", IntoTheBonusAndBack}}},
     {"archive-bonus",
      {{"bonus", IntoTheBonusAndBack, ReturnShowsTheBonusMovie},
       {"retrigger", IntoTheBonusAndBack, Retriggered},

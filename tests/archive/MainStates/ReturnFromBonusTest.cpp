@@ -4,6 +4,7 @@
 
 #include "archive/MainStates/OlderWinCycle.h"
 #include "common/Library/Events.h"
+#include "common/Library/SuperSymbolMovies.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "tests/archive/WinStates.h"
 
@@ -139,7 +140,7 @@ TEST_F(ArchivedReturnFromBonus, ABonusSymbolPlaysItsMovieWithoutTextAndZoomedMov
     // A super symbol's movie that has ended is rewound with the frame's others.
     OneSuperSymbol();
     game.Ext<WinFlow>().superPlays = false;
-    state.Ext<OlderWinCycle>().DrawSuperSymbolMovieAtPosition(1, 1, "M1_2x2WinCycle", {2, 2});
+    state.Ext<SuperWinCycle>().DrawSuperSymbolMovieAtPosition(1, 1, "M1_2x2WinCycle", {2, 2});
     EXPECT_TRUE(state.MoviesToRewind.contains("M1_2x2WinCycle"));
 }
 
