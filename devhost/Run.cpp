@@ -63,8 +63,9 @@ public:
                     PressTag("AUTOPLAY_OK_BUTTON");
                 else if (state == "share")
                     PressTag(kind_ == PlayerKind::Patient ? "SHARE_BUTTON" : "PAYTABLE_RETURN_BUTTON");
-                // The cabinet with a button deck names its return button by its own tag.
-                else if (!PressTag("RETURN_TO_GAME_BUTTON"))
+                // The cabinet with a button deck names its return button by its own tag, which a game that also plays
+                // elsewhere keeps in its layout for that cabinet alone.
+                else if (host.publisher != "FERNWICK" || !PressTag("RETURN_TO_GAME_BUTTON"))
                     PressTag("PAYTABLE_RETURN_BUTTON");
             }
             return;
