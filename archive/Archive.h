@@ -17,6 +17,8 @@ struct OlderGeneration : Extension<Game> {
     HOOK(checkRequire, void(std::string_view module));
     // The older root's start-up checks, which later layers replace.
     HOOK(superSymbolsInUse, bool());
+    // The platform loader's start-up: a `Platform` record afresh, with the host's platform and publisher.
+    HOOK(InitializeGlobalTables, void());
     // The shadow-state library ("Library/ShadowState"), beside the current one in `game.ShadowState`.
     Ref<OlderShadowStateLibrary> ShadowState;
 };

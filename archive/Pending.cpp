@@ -5,19 +5,8 @@ namespace rw {
 namespace {
 
 const Module pending[] = {
-    Module{"Library/SuperSymbols"},
-    Module{"Platform/PROTOTYPE/Platform_PROTOTYPE"},
     Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},
-    Module{"ReelTumbler"},
-    Module{"IndependentReelSpinner"},
-    Module{"MainStates/MainPaytable"},
-    Module{"MainStates/MainLowCredits"},
-    Module{"MainStates/MainPaylineSelect"},
-    Module{"MainStates/MainExplode"},
-    Module{"MainStates/MainReturnFromBonus"},
-    Module{"MainStates/MainReturnFromBonusWinCycle"},
-    Module{"MainUtility/MainStackCheck"},
 };
 
 }  // namespace

@@ -95,8 +95,7 @@ void ReelLand(SpinRecord& self) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
     const int reel = self.reelIndex, reels = game.SpinnerState.size();
-    const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
-    game.Stage->PlaySound(spinner.GetReelStopSound(reel, {}), Cat("pan=", NumberText(pan)));
+    game.Stage->PlaySound(spinner.GetReelStopSound(reel, {}), Cat("pan=", NumberText(OlderStopPan(game, reel, reels))));
     if (game.AnticipationHandler->smartSound.ValueOr(reel, false)) {
         self.smartReel = true;
         game.Stage->PlaySound(spinner.GetSmartSound(reel, {}));

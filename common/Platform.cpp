@@ -4,7 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
@@ -29,6 +29,12 @@ void Platform::OpenDialog(std::string_view name) {
 bool PressedSpin(Game& game) {
     PlatformInput& input = *game.Platform->Input;
     return input.SpinPressed && input.SpinPressed();
+}
+
+bool ReplayRequested(Game& game) {
+    if (game.PRESSED_BUTTON == "REPLAY") return true;
+    const bool keyed = !game.Platform || !game.Platform->Input || game.Platform->Input->replayKey;
+    return keyed && game.Input->GetBufferedKey(KEY_R);
 }
 
 bool SpinOrSlam(Game& game) {
@@ -93,9 +99,6 @@ void DrawBackgroundDim(Game& game, int layer, std::string_view widgetTag) {
     }
 }
 
-// Phones and tablets keep these publishers' modules in the social publisher's folder.
-constexpr std::array<std::string_view, 3> SharingVRX{"QEP", "DURNA", "NWQ"};
-
 std::string Platform::PublisherFolder() const {
     if (folder == "MOBILE" && std::ranges::find(SharingVRX, game.PUBLISHER) != SharingVRX.end()) return "VRX";
     return game.PUBLISHER;
@@ -159,6 +162,8 @@ std::pair<Maker, std::string_view> ChooseProcessor(std::string_view flags) {
     return {&StageEvaluator::MakePaylineProcessor, "Made a Payline Processor."};
 }
 
+}  // namespace
+
 // A stage evaluated elsewhere has no modules to install, but still needs the spinner that its flags call for.
 void MakeModules(Game& game, GameStage& stage) {
     game.Print("Calling MakeModules for stage {}", stage.GetName());
@@ -186,13 +191,18 @@ void MakeModules(Game& game, GameStage& stage) {
     stage.SetBetLevel(1);
 }
 
+namespace {
+
 // A platform folder is one whose root module exists, "Platform/<folder>/Platform_<folder>", and a publisher of it one whose
 // root exists below it; a host that names another is refused with those there are, where it would fail on a path or play
 // without its publisher's changes. A platform without publishers in the game takes any: a base that borrows common's
-// platform has only what it borrows.
-void CheckPlatform(Game& game, const Platform& platform) {
+// publishers has only what it borrows. Folders are told apart without regard to case, as module paths are.
+void CheckPlatform(Game& game, const Platform& platform, std::string_view base) {
     std::vector<std::string> folders, publishers;
-    for (const Module* module : *Module::OfLayer("common")) {
+    // The base's modules, and those of the layer it borrows from.
+    std::vector<const Module*> modules = *Module::OfLayer(base);
+    if (const Borrowing* borrowing = Borrowing::Of(base)) std::ranges::copy(*Module::OfLayer(borrowing->from), std::back_inserter(modules));
+    for (const Module* module : modules) {
         if (!game.HasModule(module->path)) continue;
         std::vector<std::string_view> parts;
         for (std::string_view rest = module->path;;) {
@@ -201,7 +211,9 @@ void CheckPlatform(Game& game, const Platform& platform) {
             if (slash == rest.npos) break;
             rest.remove_prefix(slash + 1);
         }
-        if (parts.size() == 3 && parts[0] == "Platform" && parts[2] == Cat("Platform_", parts[1])) folders.emplace_back(parts[1]);
+        if (parts.size() == 3 && parts[0] == "Platform" && EqualIgnoringCase(parts[2], Cat("Platform_", parts[1])) &&
+            std::ranges::none_of(folders, [&](const std::string& known) { return EqualIgnoringCase(known, parts[1]); }))
+            folders.emplace_back(parts[1]);
         if (parts.size() == 5 && parts[0] == "Platform" && EqualIgnoringCase(parts[1], platform.folder) && parts[2] == "Publisher" &&
             parts[4] == Cat("PUBLISHER_", parts[3]))
             publishers.emplace_back(parts[3]);
@@ -214,7 +226,8 @@ void CheckPlatform(Game& game, const Platform& platform) {
     if (publishers.empty()) return;
     const std::string folder = platform.PublisherFolder();
     if (game.HasModule(Cat("Platform/", platform.folder, "/Publisher/", folder, "/PUBLISHER_", folder))) return;
-    if (EqualIgnoringCase(platform.folder, "MOBILE")) publishers.insert(publishers.end(), SharingVRX.begin(), SharingVRX.end());
+    if (EqualIgnoringCase(platform.folder, "MOBILE"))
+        publishers.insert(publishers.end(), platform.SharingVRX.begin(), platform.SharingVRX.end());
     std::ranges::sort(publishers);
     Fail("the host's publisher \"{}\" (GetGamePublisher) is none of the {} platform's: {}", game.PUBLISHER, platform.folder,
          fmt::join(publishers, ", "));
@@ -222,23 +235,31 @@ void CheckPlatform(Game& game, const Platform& platform) {
 
 void Load(Game& game) {
     game.MakeModules = MakeModules;
-    host::Control& control = Require(game.host.control, "the host's control");
-    game.PLATFORM = control.GetRuntimePlatform();
-    game.PUBLISHER = control.GetGamePublisher();
-
-    game.Platform = game.Make<Platform>();
-    Platform& platform = *game.Platform;
-    platform.folder = game.IsPrototype() ? "PROTOTYPE" : control.GetSubDirectory();
-    platform.UI = game.Make<PlatformUI>();
-    platform.Input = game.Make<PlatformInput>();
-    platform.Settings = game.Make<PlatformSettings>();
-
-    CheckPlatform(game, platform);
-    game.Load(Cat("Platform/", platform.folder, "/Platform_", platform.folder));
-    platform.Init = Init;
+    MakePlatform(game);
+    game.Platform->folder = game.IsPrototype() ? "PROTOTYPE" : game.host.control->GetSubDirectory();
+    LoadPlatformRoot(game, "common");
 }
 
 const Module module{"Platform", Load};
 
 }  // namespace
+
+void MakePlatform(Game& game) {
+    host::Control& control = Require(game.host.control, "the host's control");
+    game.PLATFORM = control.GetRuntimePlatform();
+    game.PUBLISHER = control.GetGamePublisher();
+    game.Platform = game.Make<Platform>();
+    Platform& platform = *game.Platform;
+    platform.UI = game.Make<PlatformUI>();
+    platform.Input = game.Make<PlatformInput>();
+    platform.Settings = game.Make<PlatformSettings>();
+}
+
+void LoadPlatformRoot(Game& game, std::string_view base) {
+    Platform& platform = *game.Platform;
+    CheckPlatform(game, platform, base);
+    game.Load(Cat("Platform/", platform.folder, "/Platform_", platform.folder));
+    platform.Init = Init;
+}
+
 }  // namespace rw

@@ -3,11 +3,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Functor.h"
 #include "core/List.h"
 
 namespace rw {
+
+struct GameStage;
 
 // A pop-up of the platform interface, opened by name.
 struct Dialog : Kind<Dialog> {
@@ -66,8 +69,12 @@ struct PlatformInput : Kind<PlatformInput> {
     HOOK(HandleSlamAnyWhere, void());
     // Run first by a touch platform's Update, where a layer gives it a body.
     HOOK(customUpdate, void());
+    // The R key asks for a replay; a platform whose R is a key of its own has none.
+    bool replayKey = true;
 };
 
+// The player asked to play the last spin again: the host's REPLAY button, or the R key where the platform has it so.
+bool ReplayRequested(Game& game);
 // The player pressed spin this frame; false where the platform's input has no such check.
 bool PressedSpin(Game& game);
 // The player pressed spin this frame, or the game slams everything.
@@ -167,8 +174,18 @@ struct Platform : Kind<Platform> {
 
     // "PROTOTYPE" on the prototype platform, else the host's subfolder ("MOBILE", "CANVAS").
     std::string folder;
-    // Where the publisher's modules lie: mobile keeps QEP, DURNA and NWQ under VRX.
+    // The publishers whose modules lie in VRX's folder on phones and tablets.
+    std::vector<std::string> SharingVRX{"QEP", "DURNA", "NWQ"};
+    // Where the publisher's modules lie: VRX for those sharing it on mobile, else the publisher's own.
     std::string PublisherFolder() const;
 };
+
+// The platform loader's steps, which both generations' loaders take: the host's platform and publisher and a `Platform`
+// with its empty interface, input and settings records; then, once its folder is chosen, the folder and publisher checked
+// against the modules of the base `base` and those it borrows, the platform's root loaded and Init installed.
+void MakePlatform(Game& game);
+void LoadPlatformRoot(Game& game, std::string_view base);
+// The host's call for each stage: the stage's evaluation modules and its spinner, by its maths flags.
+void MakeModules(Game& game, GameStage& stage);
 
 }  // namespace rw

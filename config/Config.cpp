@@ -5,6 +5,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -591,7 +592,7 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     reader.Keys(table, "", {"platforms", "layers",        "settings", "bonus_settings", "bonus",   "bridge",
                             "seed",      "screen",        "layout",   "maths",          "gaffes",  "assets",
                             "wallet",    "xbridge",       "features", "fortune",        "partner", "autoplay_tutorial",
-                            "plays",     "blank_statics", "makers"});
+                            "plays",     "blank_statics", "makers",   "presses"});
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
     for (std::size_t i = 0; i < platforms.size(); ++i) {
         const std::string key = fmt::format("platforms[{}]", i);
@@ -659,6 +660,20 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     if (const auto* features = table["features"].node())
         config.features = LayoutValue(reader, reader.Table(features, "features"), "features");
     config.maths = ReadMaths(reader, reader.Table(table["maths"].node(), "maths"), config.hasBonus);
+    if (const auto* presses = table["presses"].node()) {
+        const toml::array& names = reader.Array(presses, "presses");
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string key = fmt::format("presses[{}]", i);
+            std::string press = reader.Text(names.get(i), key);
+            // A button is pressed in its middle, so the layout gives it an area.
+            if (!KeyOfPress(press) &&
+                !(config.layout.Number(Cat(press, ".WIDTH"), 0) > 0 && config.layout.Number(Cat(press, ".HEIGHT"), 0) > 0))
+                reader.Fail(
+                    key, Cat("\"", press,
+                             "\" is neither a key (\"S\", \"2\", \"F1\", \"SPACE\") nor a button of the layout with a WIDTH and HEIGHT"));
+            config.presses.push_back(std::move(press));
+        }
+    }
     if (const auto* blank = table["blank_statics"].node()) {
         const toml::array& names = reader.Array(blank, "blank_statics");
         for (std::size_t i = 0; i < names.size(); ++i) {
@@ -674,7 +689,7 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     if (const auto* wallet = table["wallet"].as_table()) {
         reader.Keys(*wallet, "wallet",
                     {"credits", "bet_levels", "bet_level", "bet_options", "real_money", "xp_per_level", "free_games_xp", "opening_bet",
-                     "elsewhere", "tournament"});
+                     "elsewhere", "tournament", "store"});
         Wallet& w = config.wallet;
         if (const auto* credits = (*wallet)["credits"].node()) w.credits = reader.Amount(credits, "wallet.credits");
         if (const auto* levels = (*wallet)["bet_levels"].node()) {
@@ -694,6 +709,10 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
         if (const auto* xp = (*wallet)["xp_per_level"].node()) w.xpPerLevel = reader.Amount(xp, "wallet.xp_per_level");
         if (const auto* free = (*wallet)["free_games_xp"].node()) w.freeGamesXP = reader.Flag(free, "wallet.free_games_xp");
         if (const auto* bet = (*wallet)["opening_bet"].node()) w.openingBet = reader.Amount(bet, "wallet.opening_bet");
+        if (const auto* store = (*wallet)["store"].node()) {
+            w.store = reader.Amount(store, "wallet.store");
+            if (w.store <= 0) reader.Fail("wallet.store", "a purchase adds more than 0 cents");
+        }
         if (const auto* elsewhere = (*wallet)["elsewhere"].node()) {
             const toml::table& table = reader.Table(elsewhere, "wallet.elsewhere");
             reader.Keys(table, "wallet.elsewhere", {"every", "xp"});
@@ -855,6 +874,17 @@ std::vector<std::string> ConfigIds(const fs::path& folder) {
             if (entry.path().extension() == ".toml") ids.push_back(entry.path().stem().string());
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+std::optional<int> KeyOfPress(std::string_view press) {
+    if (press == "SPACE") return 32;
+    if (press.size() == 1 && (std::isupper(static_cast<unsigned char>(press[0])) || std::isdigit(static_cast<unsigned char>(press[0]))))
+        return press[0];
+    if (press.size() >= 2 && press[0] == 'F')
+        if (const std::optional<double> number = ParseNumber(press.substr(1));
+            number && *number >= 1 && *number <= 12 && *number == int(*number))
+            return 0x70 + int(*number) - 1;
+    return std::nullopt;
 }
 
 bool MatchesPattern(std::string_view pattern, std::string_view name) {

@@ -149,6 +149,8 @@ struct Wallet {
     double tournamentSeconds = 600;
     // The other players' scores, against which the player's rank is counted.
     std::vector<Money> tournamentRivals;
+    // What one purchase in the host's coin store adds, in cents; 0 where the store sells nothing.
+    Money store;
 };
 
 struct Config {
@@ -185,6 +187,9 @@ struct Config {
     // Symbols whose statics the game leaves undrawn on the reels ("blank_statics"): the check of the picture at rest passes
     // their cells whatever they show.
     std::vector<int> blankStatics;
+    // What every player presses at the game's first rest, one a second, before it spins: a key by its name ("S", "2", "F1",
+    // "SPACE") or a layout button by its tag ("PAYTABLE_NEXT_BUTTON"), to walk the roads off the spin's.
+    std::vector<std::string> presses;
     std::optional<FortuneMaths> fortune;
     std::vector<Gaffe> gaffes;
     // By screen: "Main", "Bonus", "Slot", "Top", ...
@@ -205,6 +210,9 @@ std::vector<std::string> ConfigIds(const std::filesystem::path& folder);
 
 // Every "PLATFORM/PUBLISHER" (and CANVAS) that a configuration may list.
 const std::set<std::string, std::less<>>& KnownPlatforms();
+
+// The key code of a press by its name: a letter or digit ("S", "2"), "SPACE", or "F1" to "F12"; none for a button's tag.
+std::optional<int> KeyOfPress(std::string_view press);
 
 // Whether a name matches a pattern of '*' and '?'.
 bool MatchesPattern(std::string_view pattern, std::string_view name);

@@ -48,16 +48,17 @@ public:
             if (waited > 1 && Offered() && Every(1)) Pick();
             return;
         }
+        if (Presses(idle)) return;
         // Touch and web builds ask before play goes on at low credits, and leave the pay table by its button: the player keeps
-        // playing, and goes back to the game. The host's pop-ups between rounds take their buttons too: the autoplay tutorial
-        // its OK; the shares are shared by the patient player and skipped by the others.
+        // playing (the patient one buys where the coin store sells), and goes back to the game. The host's pop-ups between rounds take
+        // their buttons too: the autoplay tutorial its OK; the shares are shared by the patient player and skipped by the others.
         const std::string_view state = session_.MainStateName();
         static constexpr std::string_view popups[] = {"lowCredits", "paytable", "autoplayTutorial", "share"};
         if (std::find(std::begin(popups), std::end(popups), state) != std::end(popups) && waited > 1) {
             if (host.Time() - lastTap_ >= 1) {
                 lastTap_ = host.Time();
                 if (state == "lowCredits")
-                    PressTag("PLAY_BUTTON");
+                    PressTag(kind_ == PlayerKind::Patient && host.config.wallet.store > 0 ? "BUY_BUTTON" : "PLAY_BUTTON");
                 else if (state == "autoplayTutorial")
                     PressTag("AUTOPLAY_OK_BUTTON");
                 else if (state == "share")
@@ -147,6 +148,21 @@ private:
         return true;
     }
 
+    // The configuration's presses, one a second from the game's first rest: a key by its name, else a button by its tag.
+    bool Presses(bool idle) {
+        DevHost& host = session_.host;
+        const std::vector<std::string>& presses = host.config.presses;
+        if (pressed_ >= presses.size() || !(idle || pressed_ > 0)) return false;
+        if (host.Time() - lastPress_ < 1) return true;
+        lastPress_ = host.Time();
+        const std::string& press = presses[pressed_++];
+        if (const std::optional<int> key = config::KeyOfPress(press))
+            Press(*key);
+        else
+            PressTag(press);
+        return true;
+    }
+
     bool HostOwnsButtons() const {
         const DevHost& host = session_.host;
         return host.config.bridge && (host.publisher == "RAZ" || host.publisher == "TALVO");
@@ -198,7 +214,8 @@ private:
     std::mt19937_64 generator_;
     std::vector<int> held_;
     bool buttonHeld_ = false, picked_ = false;
-    double last_ = 0, lastTap_ = 0;
+    double last_ = 0, lastTap_ = 0, lastPress_ = 0;
+    std::size_t pressed_ = 0;
     FortunePlayer fortune_;
 };
 
@@ -444,6 +461,9 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
 
     // Asked again after each frame: between two frames the run only reads the game, and the player only gives the host input.
     bool atRest = session.AtRest();
+    // Whether the game has offered the coin store since the balance last changed.
+    Money balance = host.GetCredits();
+    bool storeOffered = false;
     // A round closes on the frame that enters idle, which the state before it drew. That state shows the reels nearly always;
     // one that ends the round on a full screen of its own (a story scene) leaves them to idle, whose first frame is checked.
     bool pictureDue = false;
@@ -472,7 +492,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             // The player holds still for idle's first frame too, unless a pop-up that the host offers at rest comes first.
             const bool still = shotPending || (pictureDue && session.MainStateName() == "idle");
             if (!roundOpen && static_cast<int>(played) >= options.spins && (atRest || session.SettledInWinCycle()) && !still) break;
-            if (!roundOpen && atRest && host.GetCredits() < host.GetBet() && !still) break;  // the wallet is spent
+            // The wallet is spent; where the coin store sells, once the game has offered it at this balance.
+            if (!roundOpen && atRest && host.GetCredits() < host.GetBet() && !still && (config.wallet.store <= 0 || storeOffered)) break;
             if (still)
                 player.Rest();
             else
@@ -512,6 +533,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         const bool closed = (host.TournamentExited() && session.AtRestInWinCycle()) || (lastSpin && session.SettledInWinCycle());
         // What follows only reads the game, so whether it rests is asked once.
         atRest = session.AtRest();
+        if (host.GetCredits() != balance) balance = host.GetCredits(), storeOffered = false;
+        if (session.MainStateName() == "lowCredits") storeOffered = true;
         if (pictureDue && session.IdleDrew()) {
             pictureDue = false;
             if (const std::optional<std::string> mismatch = checkPicture())

@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/RollupPlayer.h"
@@ -71,9 +72,12 @@ void Session::Boot() {
     game->PUBLISHER = host.publisher;
     // The stage start-up flags of this host's generation: the main stage's maths flags.
     if (game->STAGE_INIT_FLAGS) game->STAGE_INIT_FLAGS = host.GetMathFlags("Main");
+    // An older host publishes them before the game loads, and the older reels choose their drawers by them as they load
+    // (an independent stage's cells are drawn at their display cells): given only now, they choose again.
+    const bool older = config.layers.front().name == "archive";
+    if (older && game->Reel) game->Reel->Configure();
     // Loading ran the modules of both stages, their platform and the first stage start; launching is the host's to say. The
     // current root launches itself on the prototype, the older one nowhere.
-    const bool older = config.layers.front().name == "archive";
     if (!game->IsPrototype() || older) host::OnGameLaunch(*game);
     transitionsBesideStates_ = older;
     host::OnBetLevelChange(*game, host.GetBetLevel());

@@ -5,10 +5,12 @@
 
 #include "common/Library/AdvanceStrip.h"
 #include "common/Library/Events.h"
+#include "common/Library/IndependentSpinner.h"
 #include "common/Library/ReelDrawers.h"
 #include "common/Library/Settings.h"
 #include "common/Library/SpritePlacement.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperSymbols.h"
 #include "common/Library/TumbleReel.h"
 #include "common/StageUtility.h"
 
@@ -19,6 +21,10 @@ double LayoutSpeed(Game& game) {
     if (!speed || !(*speed > 0))
         Fail("the reels cannot move at the layout's spin speed SPINNER.SPEED ({})", speed ? NumberText(*speed) : "missing");
     return *speed;
+}
+
+double OlderStopPan(Game& game, int reel, int reels) {
+    return game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
 }
 
 namespace {
@@ -108,7 +114,7 @@ DrawnSymbol DrawIndependentCell(Previous<&Reel::DrawSymbol> previous, Reel& self
     const Settings& settings = ActiveSettings(game);
     const WindowCell place = self.SymbolPositionAdjustments(reel, segment);
     const double top = settings.Cell(place.reel, place.topSegment).y;
-    self.Ext<OlderReel>().cellWindow = {top, top + game.Stage->GetSegmentCount(reel) * settings.symbolHeight};
+    self.Ext<OlderReel>().cellWindow = {top, top + IndependentSpinnerOf(game).NumSegmentsPerIndReel * settings.symbolHeight};
     return previous(self, symbol, place.reel, place.segment, x, y, symbolOffset, noClip);
 }
 
@@ -140,6 +146,11 @@ Point SymbolScale(Reel& self, int) {
 
 std::string SymbolName(Reel& self, int symbol) {
     return self.game.Stage->GetSymbolName(symbol);
+}
+
+// The super-symbol getters where the layout gives the game super symbols.
+void ConfigureSuperSymbols(Reel& self) {
+    if (Supers(self.game).On()) InstallSuperSymbolGetters(self);
 }
 
 void Configure(Reel& self) {
@@ -234,6 +245,7 @@ void Load(Game& game) {
     reel.ShouldDrawOversizedAboveBelow = [](Reel&) { return false; };
     reel.IsAnticipated = IsAnticipated;
     reel.Configure = Configure;
+    reel.Ext<OlderReel>().ConfigureSuperSymbols = ConfigureSuperSymbols;
     reel.GetOldSymbolPlacement = GetOldSymbolPlacement;
     SmartAnimation& smart = *reel.DrawSmartAnimation;
     smart.exec = DrawSmartAnimation;

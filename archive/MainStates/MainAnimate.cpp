@@ -20,10 +20,6 @@
 
 namespace rw {
 
-OlderAnimate& OlderAnimateOf(Game& game) {
-    return game.MainStates.animate->Ext<OlderAnimate>();
-}
-
 namespace {
 
 bool ZoomOn(Game& game) {
@@ -42,8 +38,8 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& state, State* 
 
 void OnStateEnd(Previous<&State::OnStateEnd> previous, State& state, State* next) {
     previous(state, next);
+    state.Ext<SuperAnimate>().SuperSymbolMovies.clear();
     OlderAnimate& older = state.Ext<OlderAnimate>();
-    older.SuperSymbolMovies.clear();
     if (const std::optional<int> saved = std::exchange(older.SavedAnimLayer, std::nullopt))
         state.game.LYT.Set("LAYERS.SymbolAnimation", *saved);
 }
@@ -91,7 +87,7 @@ void ProcessAnimations(Previous<&Animate::ProcessAnimations> previous, Animate& 
     OlderAnimate& older = self.Ext<OlderAnimate>();
     older.uncovered = SuperStacksOf(self).ProcessSuperStacks();
     previous(self);
-    older.ProcessSuperSymbols();
+    self.Ext<SuperAnimate>().ProcessSuperSymbols();
 }
 
 std::string ReelsMovie(const SuperStack& stack) {
@@ -123,29 +119,14 @@ void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view mov
         drawing.AnimateCroppedSuperStack(stack, movie, std::nullopt, offset.value_or(0), scale.x, scale.y, shift.x, shift.y);
 }
 
-std::optional<std::string> GetSuperSymbolMovie(Animate& self, int reel, int segment) {
-    auto found = CoveringSuperSymbol(self.game, reel, segment);
-    if (!found || !EnterOnce(self.Ext<OlderAnimate>().SuperSymbolMovies[found->first], found->second)) return std::nullopt;
-    return std::move(found->first);
-}
-
 bool DrawSuperSymbolMovieAtPosition(Animate& self, int reel, int segment, std::string_view movie, SuperSize size) {
     return self.game.Symbol->Ext<SuperDraw>().Animate(reel, segment, movie, size, std::nullopt, std::nullopt);
-}
-
-void ProcessSuperSymbols(Animate& self) {
-    OlderAnimate& older = self.Ext<OlderAnimate>();
-    for (const auto& [movie, entries] : older.SuperSymbolMovies)
-        for (const SuperMovieEntry& entry : entries) {
-            if (older.DrawSuperSymbolMovieAtPosition(entry.reel, entry.segment, movie, entry.size)) self.Finished = false;
-            self.MoviesToRewind.insert(movie);
-        }
 }
 
 // A slam stops the super stacks' sounds too; the record of super symbols ends with the state's presentation.
 std::string FinishState(Previous<&Animate::FinishState> previous, Animate& self, std::string_view next) {
     if ((self.Finished || self.Slammed) && !self.WaitForShadowState) {
-        self.Ext<OlderAnimate>().SuperSymbolMovies.clear();
+        self.Ext<SuperAnimate>().SuperSymbolMovies.clear();
         if (self.Slammed) StopSuperStackSounds(self);
     }
     return previous(self, next);
@@ -165,10 +146,10 @@ void Load(Game& game) {
     animate.ProcessAnimations.Wrap(ProcessAnimations);
     animate.FinishState.Wrap(FinishState);
     animate.Ext<ZoomLayerStep>().step = 1;
-    OlderAnimate& older = animate.Ext<OlderAnimate>();
-    older.GetSuperSymbolMovie = GetSuperSymbolMovie;
-    older.DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
-    older.ProcessSuperSymbols = ProcessSuperSymbols;
+    SuperAnimate& supers = animate.Ext<SuperAnimate>();
+    supers.GetSuperSymbolMovie = EnterSuperSymbolMovie;
+    supers.DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
+    supers.ProcessSuperSymbols = ProcessSuperSymbolMovies;
     SuperStackAnimate& stacks = SuperStacksOf(animate);
     stacks.ProcessSuperStacks = ProcessSuperStacks;
     stacks.GetSuperStackSound = GetSuperStackSound;

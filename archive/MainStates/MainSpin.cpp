@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "archive/MainStates/Spin.h"
+#include "archive/ReelTumbler.h"
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Helper.h"
@@ -68,6 +69,21 @@ const Grid<bool>* PreviousPops(State& self) {
     if (act <= 1 || act > acts.size()) return nullptr;
     const host::TumbleAct* const tumble = acts[act - 1].FindExt<host::TumbleAct>();
     return tumble && tumble->pops ? &*tumble->pops : nullptr;
+}
+
+std::optional<FallingCell> TumbleCell(State& self, const Grid<bool>* pops) {
+    OlderTumblerState& state = self.game.Ext<OlderTumblerState>();
+    if (state.reels.empty()) return std::nullopt;
+    const FallingSymbol* cell = state.Reel(state.reels.size()).symbols.Find(1);
+    for (int reel = state.reels.size(); pops && reel >= 1; --reel) {
+        const List<FallingSymbol>& symbols = state.Reel(reel).symbols;
+        const auto moving = std::ranges::find_if(symbols, [](const FallingSymbol& symbol) { return symbol.delay != 0; });
+        if (moving == symbols.end()) continue;
+        cell = &*moving;
+        break;
+    }
+    if (!cell) return std::nullopt;
+    return FallingCell{.howFarAwayItIsNow = cell->howFarAwayItIsNow, .delay = cell->delay};
 }
 
 void SpinBegin(Spin& self) {
@@ -139,7 +155,7 @@ void Load(Game& game) {
     OlderSpin& older = spin.Ext<OlderSpin>();
     older.ReSpinSoundIndex = LayoutScenes(game).GetSceneInt(Scene, "RE_TUMBLE_COUNTER");
     older.PreviousPops = PreviousPops;
-    older.TumbleCell = [](State&, const Grid<bool>*) -> std::optional<FallingCell> { return std::nullopt; };
+    older.TumbleCell = TumbleCell;
 
     // The framework's choice of the reel-spin sound and its frozen loop serve; when the sound is chosen and how it ends is the
     // state's own business here, at each start of the state, in place too.

@@ -1,4 +1,6 @@
-// The older wait gives the host a minute to answer before it gives up; otherwise it is the framework's.
+// The older wait gives the host a minute to answer before it gives up, and refuses a tumble that drops in a cell the host has
+// no symbol for; otherwise it is the framework's.
+#include "archive/ReelTumbler.h"
 #include "common/Game.h"
 #include "common/MainStates/Wait.h"
 
@@ -6,7 +8,9 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    game.MainStates.wait->MaxWaitTime = 60;
+    Wait& wait = *game.MainStates.wait;
+    wait.MaxWaitTime = 60;
+    wait.CheckShown = CheckRefillSymbols;
 }
 
 const Module module{"MainStates/MainWait", Load};

@@ -4,11 +4,11 @@
 // award and plays the highest win's loop sound; its messages swap on its last act only. An award's movies are rewound at
 // the next award only where the layout says "FALSE" of continuous animation, a layout without a cycle length changes award
 // every frame, and no win banner is set. The drawing's differences are in MainWinCycleDrawing.cpp.
-#include "archive/MainStates/OlderAnimate.h"
 #include "archive/MainStates/OlderWinCycle.h"
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperSymbolMovies.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
@@ -35,13 +35,6 @@ void PlayLoopSound(WinCycle& self) {
     if (!utility.highestWin || !utility.tumbling) return;
     const std::string sound = self.GetLoopSoundForSymbolType(*utility.highestWin);
     if (!game.Stage->IsSoundPlaying(sound)) game.Stage->PlaySound(sound, "loop");
-}
-
-void StopLoopSound(WinCycle& self) {
-    Game& game = self.game;
-    if (!game.Utility().highestWin) return;
-    const std::string sound = self.GetLoopSoundForSymbolType(*game.Utility().highestWin);
-    if (game.Stage->IsSoundPlaying(sound)) game.Stage->StopSound(sound);
 }
 
 // Every award shown and the roll-up over: the explode state after a tumbling act that leads nowhere else, else the act's
@@ -89,19 +82,9 @@ Award* GetNextAward(Previous<&CycleAward::GetNextAward> previous, CycleAward& se
     return award;
 }
 
-// Beside the cells' movies, the super symbols of the award shown before: their cells have none of their own.
-void RewindMovies(Previous<&CycleAward::RewindMovies> previous, CycleAward& self, WinCycle& state, int before) {
-    Game& game = self.game;
-    if (!state.Ext<OlderWinCycle>().RewindsMovies && !game.LITE) return;
-    previous(self, state, before);
-    if (state.ShouldDoContinuousAnimation() || before == game.Utility().CurrentAward) return;
-    const Award* const award = game.CurrentAct().awards.Find(before);
-    if (!award || (state.ContinuousBonusAnimation && game.Symbol->Attr(award->type, "Bonus"))) return;
-    OlderAnimate& record = OlderAnimateOf(game);
-    for (const host::Cell& cell : award->involved)
-        if (!state.GetMovieForPosition(cell.reel + 1, cell.segment + 1)) record.GetSuperSymbolMovie(cell.reel + 1, cell.segment + 1);
-    const std::string& suffix = state.Ext<OlderWinCycle>().SuperSymbolExtension;
-    for (const auto& entry : std::exchange(record.SuperSymbolMovies, {})) game.Stage->RewindMovie(Cat(entry.first, suffix));
+// The cells' and super symbols' movies of the award shown before, where the layout says so or in the reduced presentation.
+void RewindMovies(CycleAward& self, WinCycle& state, int before) {
+    if (state.Ext<OlderWinCycle>().RewindsMovies || self.game.LITE) RewindAwardMovies(self, state, before);
 }
 
 void HandleCelebrationEnd(Game& game, const EventArgs&) {
@@ -130,7 +113,7 @@ void Load(Game& game) {
     CycleAward& cycle = *winCycle.CycleAward;
     cycle.ShowSymbols = ShowSymbols;
     cycle.GetNextAward.Wrap(GetNextAward);
-    cycle.RewindMovies.Wrap(RewindMovies);
+    cycle.RewindMovies = RewindMovies;
     OlderWinCycle& older = winCycle.Ext<OlderWinCycle>();
     older.HandleCelebrationEnd = HandleCelebrationEnd;
     game.Event->Register("CelebrationEnd", CelebrationEnd);
@@ -140,4 +123,12 @@ void Load(Game& game) {
 const Module module{"MainStates/MainWinCycle", Load};
 
 }  // namespace
+
+void StopLoopSound(WinCycle& self) {
+    Game& game = self.game;
+    if (!game.Utility().highestWin) return;
+    const std::string sound = self.GetLoopSoundForSymbolType(*game.Utility().highestWin);
+    if (game.Stage->IsSoundPlaying(sound)) game.Stage->StopSound(sound);
+}
+
 }  // namespace rw

@@ -9,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "archive/MainStates/OlderAnimate.h"
 #include "archive/MainStates/OlderWinCycle.h"
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperSymbolMovies.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/CellMovie.h"
@@ -66,7 +66,7 @@ void DrawCell(WinCycle& self, int reel, int segment, const std::string* movie, b
     if (zoom) {
         game.VisibleSymbolAttr->Hide(reel, segment);
         self.DrawSymbolMovieAtPosition(reel, segment, self.GetSpriteForPosition(reel, segment, drawing.award));
-    } else if (OlderAnimateOf(game).GetSuperSymbolMovie(reel, segment)) {
+    } else if (SuperMovies(game).GetSuperSymbolMovie(reel, segment)) {
         // The super symbol's movie, drawn once for all its cells after them.
     } else if (!game.LITE && !drawing.flashing) {
         self.DrawSymbolSpriteAtPosition(reel, segment, self.GetSpriteForPosition(reel, segment, drawing.award));
@@ -93,22 +93,11 @@ void DrawWinBox(Previous<&WinCycle::DrawWinBox> previous, WinCycle& self, std::o
             self.WinBoxSize.Width, self.WinBoxSize.Height);
 }
 
-// The super symbols that the award's cells registered, each drawn once, and the record emptied for the next frame.
+// The super symbols that the award's cells entered, each drawn once; the statics hide by the main state's switch, and the
+// marks stay after the state.
 void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Award& award) {
     previous(self, award);
-    Game& game = self.game;
-    OlderAnimate& record = OlderAnimateOf(game);
-    if (record.SuperSymbolMovies.empty()) return;
-    OlderWinCycle& older = self.Ext<OlderWinCycle>();
-    const bool hide = game.MainStates.winCycle->HideStatics;
-    for (const auto& [movie, entries] : std::exchange(record.SuperSymbolMovies, {}))
-        for (const SuperMovieEntry& entry : entries) {
-            older.DrawSuperSymbolMovieAtPosition(entry.reel, entry.segment, Cat(movie, older.SuperSymbolExtension), entry.size);
-            if (!hide) continue;
-            if (!game.HiddenSSTable.empty()) game.HiddenSSTable[entry.reel][entry.segment] = true;
-            // An entry in the rows above the window has no cell of its own there.
-            if (entry.segment > 0) game.VisibleSymbolAttr->Hide(entry.reel, entry.segment);
-        }
+    DrawEnteredSuperSymbols(self, self.game.MainStates.winCycle->HideStatics, false);
 }
 
 // DrawAward has rewound its own movies by now, so an ended one is rewound here, bar the bonus symbol's own.
@@ -131,7 +120,7 @@ void LoadOlderWinCycleDrawing(WinCycle& winCycle) {
     winCycle.Ext<KnownCellDrawing>() = {.texture = DrawTexture, .drawing = DrawCell, .afterMovie = AfterMovie};
     winCycle.DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
     winCycle.DrawAward.Wrap(DrawAward);
-    winCycle.Ext<OlderWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
+    winCycle.Ext<SuperWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
     winCycle.DrawWinBox.Wrap(DrawWinBox);
     winCycle.DrawWinIndicator = winCycle.DrawWinBox;
 }

@@ -1,16 +1,18 @@
 // The older award parsing: the step itself shows the lines and the total for the animate and preShow states, so the
 // preparations show nothing; a tumbling stage always animates; the preShow needs only its layout switch; continuous
 // animation is a scene switch of the win cycle, off in tumbling stages; the animate preparation runs the stack check and
-// registers the super symbols of the winning cells; a win sound is a symbol's, a super symbol's or its super stack's, with no
-// split variants.
+// registers the super symbols of the winning cells, whose explode movies a tumbling stage rewinds; a win sound is a symbol's,
+// a super symbol's or its super stack's, with no split variants.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "archive/MainStates/OlderAnimate.h"
 #include "common/Game.h"
+#include "common/Library/IndependentSpinner.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/SuperStacks.h"
 #include "common/Library/SuperSymbols.h"
+#include "common/MainStates/Explode.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 
@@ -35,16 +37,13 @@ void HandleAnimate(ParseAwards& self, Awards& awards) {
     if (game.Utility().stackMovies && game.MainUtility->StackCheck) game.MainUtility->StackCheck();
 }
 
-// The animate state's record of super symbols and stacks, which both stages share; none before that state loads.
-OlderAnimate* Older(Game& game) {
-    return game.MainStates.animate ? &OlderAnimateOf(game) : nullptr;
-}
-
 // A cell without a movie of its own may start a super symbol, which then animates once, from its first cell.
 std::optional<std::string> GetMovieForCell(Previous<&ParseAwards::GetMovieForCell> previous, ParseAwards& self, int reel, int segment) {
     if (std::optional<std::string> movie = previous(self, reel, segment)) return movie;
-    OlderAnimate* const older = Older(self.game);
-    return older && older->GetSuperSymbolMovie ? older->GetSuperSymbolMovie(reel, segment) : std::nullopt;
+    // The animate state's registry of super symbols, which both stages share; none before that state loads.
+    Game& game = self.game;
+    SuperAnimate* const registry = game.MainStates.animate ? &SuperMovies(game) : nullptr;
+    return registry && registry->GetSuperSymbolMovie ? registry->GetSuperSymbolMovie(reel, segment) : std::nullopt;
 }
 
 // The first award's cells that a super symbol covers sound as that super symbol's symbol.
@@ -63,6 +62,13 @@ void GetAudioControlInvolved(Previous<&ParseAwards::GetAudioControlInvolved> pre
         else if (shown)
             self.winSymbols->insert(game.Stage->GetSymbolName(*shown));
     }
+}
+
+// In a tumbling stage a winning cell's explode movie starts from its first frame too.
+void PrepMovie(Previous<&ParseAwards::PrepMovie> previous, ParseAwards& self, std::optional<std::string_view> movie, int reel,
+               int segment) {
+    previous(self, movie, reel, segment);
+    if (self.game.Utility().tumbling) RewindExplodeMovie(self.game, reel, segment);
 }
 
 bool ShouldGoToAnimate(Previous<&ParseAwards::ShouldGoToAnimate> previous, ParseAwards& self, Awards& awards) {
@@ -102,12 +108,14 @@ std::string GetWinSoundForSymbolType(ParseAwards& self, int symbol) {
 void Load(Game& game) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
     parse.exec.Wrap(Parse);
+    parse.ConvertInvolvedReelSeg = ConvertIndependentAwardCells;
     parse.HandleAnimate = HandleAnimate;
     parse.HandlePreShow = [](ParseAwards& self, Awards& awards) {
         if (self.ShouldDoContinuousAnimation()) self.HandleAnimate(awards);
     };
     parse.GetMovieForCell.Wrap(GetMovieForCell);
     parse.GetAudioControlInvolved.Wrap(GetAudioControlInvolved);
+    parse.PrepMovie.Wrap(PrepMovie);
     parse.ShouldGoToAnimate.Wrap(ShouldGoToAnimate);
     parse.ShouldGoToPreShow = ShouldGoToPreShow;
     parse.ShouldDoContinuousAnimation = ShouldDoContinuousAnimation;

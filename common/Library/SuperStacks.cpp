@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/Platform.h"
 
@@ -110,6 +111,128 @@ void StopSuperStackSounds(Animate& self) {
     Game& game = self.game;
     if (!game.Utility().stackMovies) return;
     for (const SuperStack& stack : *game.Utility().stackMovies) game.Stage->StopSound(SuperStacksOf(self).GetSuperStackSound(stack));
+}
+
+namespace {
+
+using Type = StackCheck::Type;
+
+struct StacksGlobals {
+    Ref<StackCheck> check;
+};
+
+void CheckForSuperStacks(StackCheck& self) {
+    ScanSuperStackRuns(self, KeepSuperStackRun);
+}
+
+std::string GetStackSymbolName(StackCheck& self, int symbol) {
+    return self.game.Stage->GetSymbolName(symbol);
+}
+
+bool RegulateStackCondition(StackCheck& self, int symbol, Type topType, int, int) {
+    return self.game.Stage->GetBasicSymbolType(symbol) != topType;
+}
+
+std::pair<bool, Type> RegulateContinuedStackCondition(StackCheck&, Type topType, Type runningType, bool) {
+    return {topType == runningType, runningType};
+}
+
+std::pair<Type, Type> RunningStackTypeCopy(StackCheck&, Type, Type topType) {
+    return {topType, topType};
+}
+
+int RunCheck(StageUtility& self) {
+    return StackCheckOf(self.game)();
+}
+
+}  // namespace
+
+StackCheck& GiveStackCheck(Game& game) {
+    Ref<StackCheck> made = game.Make<StackCheck>();
+    StackCheck& check = *made;
+    check.exec = CheckSuperStacks;
+    check.CheckForSuperStacks = CheckForSuperStacks;
+    check.GetStackSymbolName = GetStackSymbolName;
+    check.RegulateStackCondition = RegulateStackCondition;
+    check.RegulateContinuedStackCondition = RegulateContinuedStackCondition;
+    check.RunningStackTypeCopy = RunningStackTypeCopy;
+    game.Ext<StacksGlobals>().check = made;
+    game.MainUtility->StackCheck = RunCheck;
+    return check;
+}
+
+StackCheck& StackCheckOf(Game& game) {
+    const Ref<StackCheck>& check = game.Ext<StacksGlobals>().check;
+    if (!check) Fail("the stack check has not been made");
+    return *check;
+}
+
+int CheckSuperStacks(StackCheck& self) {
+    StageUtility& utility = self.game.Utility();
+    if (!utility.stackMovies) return 0;
+    utility.stackMovies->clear();
+    self.CheckForSuperStacks();
+    return utility.stackMovies->size();
+}
+
+bool MarkedToAnimate(StageUtility& utility, int reel, int segment) {
+    const bool* const mark = FindCell(utility.AnimateMatrix, reel, segment);
+    return mark && *mark;
+}
+
+int BasicTypeAt(Game& game, int reel, int segment) {
+    return game.Stage->GetBasicSymbolType(game.Utility().VisibleSymbols[reel][segment]);
+}
+
+void KeepSuperStackRun(StackCheck& self, int start, int width, Type type) {
+    Game& game = self.game;
+    if (width < self.MinimumStackWidth || !type) return;
+    SuperStack stack{.startReel = start, .width = width, .symbolName = self.GetStackSymbolName(*type)};
+    const SuperStackMovie movie = SuperStacksOf(*game.MainStates.animate).GetSuperStackMovie(stack);
+    Surface& owner = SymbolSurface(game);
+    if (movie.name.empty() || !owner.MovieExists(movie.name)) return;
+    StackMoviesOf(game.Utility()).push_back(std::move(stack));
+    owner.RewindMovie(movie.name);
+}
+
+void ScanSuperStackRuns(StackCheck& self, void (*endRun)(StackCheck& self, int start, int width, Type type)) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    const int reels = game.Stage->GetReelCount();
+    int width = 0, start = 1;
+    Type running;
+    for (int reel = 1; reel <= reels; ++reel) {
+        const int segments = game.Stage->GetSegmentCount(reel);
+        Type top = BasicTypeAt(game, reel, 1);
+        bool full = true, win = false;
+        // The top cell's own mark is never looked at.
+        for (int segment = 2; segment <= segments; ++segment) {
+            if (self.RegulateStackCondition(utility.VisibleSymbols[reel][segment], top, segment, reel)) {
+                full = false;
+                break;
+            }
+            win = win || MarkedToAnimate(utility, reel, segment);
+        }
+        const auto [continues, type] = self.RegulateContinuedStackCondition(top, running, full);
+        running = type;
+        if (full && continues) ++width;
+        if (!full || !continues || reel == reels) {
+            endRun(self, start, width, running);
+            if (full && win) {
+                width = 1;
+                start = reel;
+            } else {
+                width = 0;
+                top.reset();
+            }
+        }
+        std::tie(running, top) = self.RunningStackTypeCopy(running, top);
+    }
+}
+
+List<SuperStack>& StackMoviesOf(StageUtility& utility) {
+    if (!utility.stackMovies) Fail("the stage {} shows no stacks: its utility has no stackMovies list", utility.game.StageName());
+    return *utility.stackMovies;
 }
 
 }  // namespace rw

@@ -8,6 +8,7 @@
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
+#include "core/Functor.h"
 
 // Super stacks: one movie over a run of reels that one symbol covers whole, drawn through two members of `Symbol`.
 namespace rw {
@@ -76,5 +77,44 @@ std::string GetSuperStackSound(Animate& self, const SuperStack& stack);
 std::map<int, bool> ProcessSuperStacks(Animate& self);
 void LoadSuperStackSwitches(Animate& self);
 void StopSuperStackSounds(Animate& self);
+
+// `StackCheck` of `MainUtility`, one for both stages: fills the stage's `stackMovies` with the super stacks among the winning
+// cells and answers how many records it holds. Layers replace its rules and minimum width. Reels and segments count from 1;
+// a type is a basic symbol type, none before the first reel.
+struct StackCheck : Functor<StackCheck, int()> {
+    using Functor::Functor;
+    using Type = std::optional<int>;
+
+    int MinimumStackWidth = 3;
+
+    HOOK(CheckForSuperStacks, void());
+    // The name kept in a superstack record.
+    HOOK(GetStackSymbolName, std::string(int symbol));
+    // Whether the cell breaks the stack that the reel's top cell begins.
+    HOOK(RegulateStackCondition, bool(int symbol, Type topType, int segment, int reel));
+    // Whether the reel continues the running stack, and the running type from then on.
+    HOOK(RegulateContinuedStackCondition, std::pair<bool, Type>(Type topType, Type runningType, bool full));
+    // The running type and top type handed to the next reel.
+    HOOK(RunningStackTypeCopy, std::pair<Type, Type>(Type runningType, Type topType));
+};
+
+// Makes the game's check with the library's bodies and gives `MainUtility` its `StackCheck`, which runs it on the stage in play.
+StackCheck& GiveStackCheck(Game& game);
+// The check of the game; an Error before one has been made.
+StackCheck& StackCheckOf(Game& game);
+// The library's check: the stage's records emptied, then its super stacks found; none where the stage shows no stacks.
+int CheckSuperStacks(StackCheck& self);
+// The scan for superstacks: runs of reels that one type covers whole, through the check's hooks. A run begins only on a reel
+// whose cells below the top one win; each run found goes to `endRun` with its first reel, its width and its type.
+void ScanSuperStackRuns(StackCheck& self, void (*endRun)(StackCheck& self, int start, int width, StackCheck::Type type));
+// The library's end of a run: kept when it is wide enough and the main animate state names a movie for it that exists, and
+// that movie rewound.
+void KeepSuperStackRun(StackCheck& self, int start, int width, StackCheck::Type type);
+// The stage's stack records; an Error where the stage shows no stacks.
+List<SuperStack>& StackMoviesOf(StageUtility& utility);
+// Whether the cell is marked to animate; a cell that the marks lack is not.
+bool MarkedToAnimate(StageUtility& utility, int reel, int segment);
+// The basic type of the symbol that the cell shows.
+int BasicTypeAt(Game& game, int reel, int segment);
 
 }  // namespace rw

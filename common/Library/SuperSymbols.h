@@ -17,6 +17,8 @@
 // Rows of a reel: 1..n is the window, -k is row k of Above (the last row touches the window), n + k is row k of Below.
 namespace rw {
 
+struct Reel;
+
 // What the host adds to an act: `act.Ext<SuperSymbolAct>()`.
 struct SuperSymbolAct {
     // [reel][strip position from 1] -> the indicator shown there in this act, where the strip holds a super symbol.
@@ -97,8 +99,27 @@ struct PanClock {
     double PanDuration = 2;
 };
 
+// The pan clock of a layer's pan state: `PanClock` of the `pan` state of MainStates, which the library reads; an Error
+// without that state.
+PanClock& PanClockOf(Game& game);
+// panTimer now and panDelta 0; panDelta the time since, at most PanDuration; panTimer 0 and panDelta full.
+void StartPan(Game& game);
+void AdvancePan(Game& game);
+void EndPan(Game& game);
+// Adds "pan" to MainStates: it draws the symbols and the common render each frame, runs the clock, and once the clock is
+// full goes on to the state that `next` names. No state names it; its members are the clock.
+void AddPanState(Game& game, std::string (*next)(Game& game));
+
 // The matrices of one reel picture, as the stage utility keeps them.
 using Matrix = Grid<int>;
+
+// Set by the layer that knows it: the stage's cells hold what the evaluation saw (`SuperSymbolCell`), for the pays overlay.
+struct SuperSymbolStage {
+    bool SuperSymbol = false;
+};
+struct SuperSymbolCell {
+    std::optional<int> evalIndex;
+};
 
 // `game.Ext<SuperSymbols>()`: the super-symbol library's settings and helpers, which every caller reaches through here, so a
 // layer that replaces one changes it for all. They act on the stage in play.
@@ -116,6 +137,17 @@ struct SuperSymbols : Extension<Game> {
     bool UseRegularSymbolAnims = false;
     // Whether a symbol's own source size (its settings key, the layout's sprite margins) reaches the super image getters.
     bool CustomImageSizes = true;
+    // How the generations differ. Whether the art follows the host's bridge scale.
+    bool BridgeScales = true;
+    // Whether the reel getters take the per-size art of a super symbol whose shared art the stage lacks.
+    bool PerSizeArtWhereSharedLacks = true;
+    // Whether the reel getters' override divider is its width both ways; else its width and height.
+    bool OverrideDividerSquare = true;
+    // Whether the pan check reads the pan offsets where none are read yet; else nothing pans until the pan offset does.
+    bool PanCheckLoadsOffsets = true;
+    // Whether an Above of fewer rows than the window, as the older reels keep, still ends directly above the window; else
+    // its rows stand where those of an Above as deep as the window would.
+    bool ShallowAboveMeetsWindow = false;
 
     // The library's decoding, by indicator: kept while the stage that named them names its symbols as its evaluator does and
     // the evaluator's symbol answers stand.
@@ -167,6 +199,35 @@ struct SuperSymbols : Extension<Game> {
     // The art's size in cells, for a super symbol of this size.
     SuperSize ArtSize(Game& game, SuperSize size) const;
 };
+
+inline SuperSymbols& Supers(Game& game) {
+    return game.Ext<SuperSymbols>();
+}
+
+// Gives every helper above the library's body and reads the layout's settings, once: the library of both generations.
+void GiveSuperSymbolLibrary(Game& game);
+
+// The library's cell test of `IsSuperSymbol`: false for a cell that the stage's matrices lack.
+bool IsSuperSymbolCell(Game& game, int reel, int row);
+// A cell of the stage's matrices (negative rows in Above, rows past the window in Below); an Error where they lack it.
+int& SymbolMatrixCell(Game& game, int reel, int row);
+
+// Super symbols that a layer's break-up never breaks, whatever wins.
+using KeepsWhole = bool (*)(Game& game, const SuperSymbolInfo& info);
+// The library's break-up, for layers whose own differs only in the super symbols it keeps whole (none when null); one that
+// breaks nothing reverts at once unless `revertsWhenNone` is false, so that every break-up pairs with a revert.
+BrokenSuperSymbols BreakUpSuperSymbols(Game& game, bool override, KeepsWhole keepsWhole, bool revertsWhenNone = true);
+
+// The getters of the reels' drawing with super symbols: an indicator's sizes, source sizes, scale and art are those of its
+// whole block, and with one art per symbol a large static (`SharesSuperArt`) is that art shrunk into its cell.
+void InstallSuperSymbolGetters(Reel& reel);
+// The source sizes of those getters.
+double SuperImageWidth(Reel& reel, int value);
+double SuperImageHeight(Reel& reel, int value);
+
+// At rest, the super symbols whose indicator lies above the window, each with `draw`, but those that the hidden table marks
+// or whose reel's top cell is hidden; those in the window come with their indicator's cell.
+void DrawSuperSymbolsAbove(struct StageUtility& utility, void (*draw)(Game& game, int reel, int row, const SuperSymbolInfo& info));
 
 // `Super` of `Symbol`: the at-rest art and win movies of super symbols, clipped to the window.
 struct SuperDraw : Extension<struct Symbol> {

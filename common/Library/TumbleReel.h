@@ -61,4 +61,27 @@ inline double FallOffset(const TumbleReel& record, bool down, int segment) {
 // Puts every falling symbol of the reel that is not slammed at rest in its cell at once: the body of TumblerSlam.
 void SlamFallingSymbols(Reel& reels, TumbleReel& record);
 
+// A fresh tumble of a reel of `segments` cells that tumbles `down` or up: each cell's wait from the tumble's start, from the
+// top. The cell nearest the reel's far edge falls first ("Down": the bottom one), each one after it a segment delay later,
+// all after the reel's start delay.
+List<double> FreshTumbleDelays(bool down, double startDelay, int segments, double segDelay);
+
+// A cell of a continued tumble: where its symbol ends; the cell it comes from, 0 for a new symbol; how many popped cells it
+// falls past; and its wait from the tumble's start.
+struct RefillCell {
+    int position = 0, from = 0, gaps = 0;
+    double delay = 0;
+};
+// A continued tumble of a reel of `segments` cells, `popped` from the top (null: none popped). The kept symbols
+// close up towards the reel's far edge past the popped cells, those nearest the gaps first; new symbols fill the cells left
+// at its near edge after them, the one nearest that edge last. The kept cells in the order the reel is walked, against its
+// fall, then the new ones from the top. A kept cell that falls past no gap stays at rest with no wait.
+List<RefillCell> ContinuedTumble(bool down, double startDelay, int segments, const List<bool>* popped, double segDelay);
+
+// Per reel up to `upTo`, the row from 0 of the lowest cell of the record's picture that shows its symbol; -1 for none: the
+// positions that a line-triggered bonus-stop sound asks the paylines about.
+List<int> BonusPositions(AnticipationHandler& record, int upTo);
+// Whether the reel's bonus-stop sound, "BonusStop<r>", is one of the stage's and plays.
+bool BonusStopPlaying(Game& game, int reel);
+
 }  // namespace rw

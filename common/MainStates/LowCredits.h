@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "common/Library/State.h"
+#include "host/Screen.h"
 
 namespace rw {
 
@@ -8,6 +11,11 @@ namespace rw {
 // credits cover. Its buttons are `buyButton` and `playButton` of the platform settings.
 struct LowCredits : Kind<LowCredits, State> {
     using Kind::Kind;
+
+    // Tells the host's analytics which button the player chose ("buy_clicked", "play_clicked").
+    HOOK(LogChoice, void(std::string_view event));
+    // How the pop-up's texts are aligned at their fonts' places.
+    host::Align textAlignment = host::Align::Center;
 };
 
 }  // namespace rw

@@ -10,19 +10,20 @@
 namespace rw {
 namespace {
 
-void DrawButton(Game& game, std::string_view sprite, const Area& button, std::string_view font, std::string_view text, int layer) {
-    SlotObject& slot = *game.Slot;
+void DrawButton(LowCredits& self, std::string_view sprite, const Area& button, std::string_view font, std::string_view text, int layer) {
+    SlotObject& slot = *self.game.Slot;
     slot.DrawSprite(sprite, button.x, button.y, layer, {}, nullptr, 1, 1);
-    slot.DrawString(font, text, 0, 0, layer, Align::Center, {});
+    slot.DrawString(font, text, 0, 0, layer, self.textAlignment, {});
 }
 
-std::string Choose(Game& game) {
+std::string Choose(LowCredits& self) {
+    Game& game = self.game;
     const Area& buy = game.Platform->Settings->buyButton;
     const Area& play = game.Platform->Settings->playButton;
     const int layer = game.Layer("LowCreditsPopup");
     SlotObject& slot = *game.Slot;
     slot.DrawSprite("common_LowCreditsPopup", 390, 220, layer, {}, nullptr, 1, 1);
-    slot.DrawString("common_LowCreditsText", "Credits Running Low", 0, 0, layer, Align::Center, {});
+    slot.DrawString("common_LowCreditsText", "Credits Running Low", 0, 0, layer, self.textAlignment, {});
 
     std::string buySprite = "common_BuyButton", playSprite = "common_PlayButton";
     if (PointerHeldOn(game, buy)) {
@@ -31,8 +32,8 @@ std::string Choose(Game& game) {
         playSprite += "Down";
         slot.PlaySound("lowCreditsLoop");
     }
-    DrawButton(game, buySprite, buy, "common_LowCreditsBuyText", "Buy Credits", layer);
-    DrawButton(game, playSprite, play, "common_LowCreditsPlayText", "Keep Playing", layer);
+    DrawButton(self, buySprite, buy, "common_LowCreditsBuyText", "Buy Credits", layer);
+    DrawButton(self, playSprite, play, "common_LowCreditsPlayText", "Keep Playing", layer);
 
     PlatformInput& input = *game.Platform->Input;
     game.UI_ACTIVE = false;
@@ -40,7 +41,7 @@ std::string Choose(Game& game) {
     if (game.ButtonPressed(&buy)) {
         slot.SetBusyState(false);
         input.Enable(true);
-        slot.LogAnalyticsEvent("buy_clicked");
+        self.LogChoice("buy_clicked");
         slot.OpenCoinStore();
         game.UI_ACTIVE = true;
         return "idle";
@@ -50,10 +51,14 @@ std::string Choose(Game& game) {
         game.USE_MAX_BET();
         game.UI_ACTIVE = true;
         input.Enable(true);
-        slot.LogAnalyticsEvent("play_clicked");
+        self.LogChoice("play_clicked");
         return "idle";
     }
     return "lowCredits";
+}
+
+void LogChoice(LowCredits& self, std::string_view event) {
+    self.game.Slot->LogAnalyticsEvent(event);
 }
 
 Ref<State> LowCreditsFrame(LowCredits& self) {
@@ -61,12 +66,13 @@ Ref<State> LowCreditsFrame(LowCredits& self) {
     StageUtility& utility = game.Utility();
     (*utility.DrawSymbols)();
     (*utility.CommonRender)();
-    return self.DeriveNextState(Choose(game));
+    return self.DeriveNextState(Choose(self));
 }
 
 void Load(Game& game) {
     const Ref<LowCredits> lowCredits = game.Make<LowCredits>("lowCredits");
     lowCredits->exec = LowCreditsFrame;
+    lowCredits->LogChoice = LogChoice;
     game.MainStates.lowCredits = lowCredits;
 }
 

@@ -36,8 +36,9 @@ std::string NextState(PaylineSelect& self) {
         // The development host takes no bet that the credits do not cover.
         const bool covered = !game.IsPrototype() || game.MainUtility->credits >= stage.GetBet();
         if (covered) return stage.newBet();
+        if (self.holdOnRefusedSpin) return "paylineSelect";
     }
-    if (game.PRESSED_BUTTON == "REPLAY" || game.Input->GetBufferedKey(KEY_R)) return stage.newBet->Replay();
+    if (ReplayRequested(game)) return stage.newBet->Replay();
     if (game.PENDING_PAYTABLE_STATE_REQUEST) {
         game.PAYTABLE_INDEX = 1;
         game.PENDING_PAYTABLE_STATE_REQUEST = false;

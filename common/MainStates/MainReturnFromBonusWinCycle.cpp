@@ -12,6 +12,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -31,6 +32,26 @@ bool IsNewSpin(const State* state) {
 
 bool IsFirstReturnEntry(const State* previous) {
     return !(previous && previous->SuspendedState) && !IsInterruption(previous);
+}
+
+// It draws no glow, and rewinds the bonus symbol's movie like any other.
+void DrawReturnSymbolMovie(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer,
+                           std::optional<int> zoomLayerOffset) {
+    Game& game = self.game;
+    host::Point scale{1, 1}, offset;
+    int depth = layer.value_or(game.Layer("SymbolAnimation"));
+    if (game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM")) {
+        scale = self.GetScale(name);
+        depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) +
+                zoomLayerOffset.value_or(game.LYT.Int("WINCYCLE.ZOOM.LAYER_OFFSET", 0));
+        offset = self.GetOffset(reel, segment, scale.x, scale.y, name);
+    }
+    if (SymbolSurface(game).MovieExists(name)) {
+        if (!game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y))
+            self.MoviesToRewind.insert(std::string(name));
+    } else {
+        game.Symbol->AnimateStatic(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
+    }
 }
 
 namespace {
@@ -67,11 +88,11 @@ void CreditBonusWin(ReturnFromBonus& self) {
     }
 }
 
-// Cells outside the reel window are skipped.
+// A cell animates where the award parsing would have animated it. Cells outside the reel window are skipped.
 void MarkWinningCells(Game& game) {
     StageUtility& main = *game.MainUtility;
     Grid<SymbolCell>& cells = main.SymbolAttr();
-    Animate& animate = *game.States().animate;
+    ParseAwards& parse = *main.parseAwards;
     for (const host::Award& award : game.CurrentAct().awards)
         for (const host::Cell& involved : award.involved) {
             const int reel = involved.reel + 1, segment = involved.segment + 1;
@@ -79,7 +100,7 @@ void MarkWinningCells(Game& game) {
             SymbolCell* const cell = column ? column->Find(segment) : nullptr;
             if (!cell) continue;
             cell->win = true;
-            if (!animate.GetMovieForPosition(reel, segment)) continue;
+            if (!parse.GetMovieForCell(reel, segment)) continue;
             List<bool>* const marks = main.AnimateMatrix.Find(reel);
             if (bool* const mark = marks ? marks->Find(segment) : nullptr) *mark = true;
             cell->animatedWin = true;
@@ -100,9 +121,15 @@ void OnStateStart(WinCycle& self, State* previous) {
     game.Slot->RewindMovie(self.CelebrationMovie);
     if (game.host.control && game.host.control->DrawGlass()) game.Slot->RewindMovie("CelebrationTop");
     main.returnFromBonus = true;
-    const host::Award* const award = game.CurrentAward();
-    self.MarkWinningSegments(award);
+    self.MarkWinningSegments(game.CurrentAward());
     game.Event->Register("ToggleMonetaryFormat", self.UpdateWinTextFormat.Get());
+    ReturnFromBonus& returnFromBonus = *game.MainStates.returnFromBonus;
+    if (returnFromBonus.AnnounceWinCycle) returnFromBonus.AnnounceWinCycle();
+}
+
+void AnnounceWinCycle(ReturnFromBonus& self) {
+    Game& game = self.game;
+    const host::Award* const award = game.CurrentAward();
     if (game.BonusUtility->winMeter > 0 && award) ShowWin(game, *award);
     if (!game.RollupPlayer->IsRollingUp()) game.Event->Trigger("Mainidle:Start");
 }
@@ -176,9 +203,9 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
     Game& game = self.game;
     if (!IsBonusCell(game, reel, segment)) return MainWinCycle(game).GetMovieForPosition.Get()(self, reel, segment);
     const std::string& movie = game.MainStates.returnFromBonus->BonusMovie;
-    if (game.SymbolDrawObject->MovieExists(movie)) return movie;
+    if (SymbolSurface(game).MovieExists(movie)) return movie;
     std::string noText = NoTextName(game, reel, segment);
-    if (game.SymbolDrawObject->MovieExists(noText)) return noText;
+    if (SymbolSurface(game).MovieExists(noText)) return noText;
     return std::nullopt;
 }
 
@@ -193,22 +220,8 @@ std::string GetSpriteForPosition(WinCycle& self, int reel, int segment, const ho
     return MainWinCycle(game).GetSpriteForPosition.Get()(self, reel, segment, award);
 }
 
-// It zooms also while a transition plays, draws no glow, and rewinds the bonus symbol's movie like any other.
 void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
-    Game& game = self.game;
-    host::Point scale{1, 1}, offset;
-    int depth = layer.value_or(game.Layer("SymbolAnimation"));
-    if (game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM")) {
-        scale = self.GetScale(name);
-        depth = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + game.LYT.Int("WINCYCLE.ZOOM.LAYER_OFFSET", 0);
-        offset = self.GetOffset(reel, segment, scale.x, scale.y, name);
-    }
-    if (game.SymbolDrawObject->MovieExists(name)) {
-        if (!game.Symbol->Animate(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y))
-            self.MoviesToRewind.insert(std::string(name));
-    } else {
-        game.Symbol->AnimateStatic(reel, segment, name, false, depth, scale.x, scale.y, offset.x, offset.y);
-    }
+    DrawReturnSymbolMovie(self, reel, segment, name, layer, std::nullopt);
 }
 
 void HandleSwapMessageLeftBonusReturn(Game& game, const EventArgs&) {
@@ -250,6 +263,7 @@ void Load(Game& game) {
     state->MessageLeftCycleDuration = 3;
     game.MainStates.returnFromBonusWinCycle = state;
     game.MainStates.returnFromBonus->CreditBonusWin = CreditBonusWin;
+    game.MainStates.returnFromBonus->AnnounceWinCycle = AnnounceWinCycle;
     game.Event->New("SwapMessageLeftBonusReturn");
     game.Event->Register("SwapMessageLeftBonusReturn", SwapMessage);
 }

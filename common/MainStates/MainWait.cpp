@@ -48,6 +48,7 @@ void CheckAnswer(Wait& self, const host::StageResult& result) {
             }
         }
     }
+    self.CheckShown(result);
 }
 
 namespace {
@@ -133,6 +134,7 @@ void Load(Game& game) {
     const Ref<Wait> wait = game.Make<Wait>("wait");
     wait->exec = WaitFrame;
     wait->StopCount = StopCount;
+    wait->CheckShown = [](Wait&, const host::StageResult&) {};
     wait->ShowTimedMessage = TimedMessage;
     game.MainStates.wait = wait;
 }

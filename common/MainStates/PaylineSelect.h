@@ -16,6 +16,9 @@ struct PaylineSelect : Kind<PaylineSelect, State> {
     double Duration = 0;
     // The active paylines are drawn: on real-money line games without progressives, when the layout asks.
     bool shouldDraw = false;
+    // A spin press that the development platform refuses for want of credits holds the state for that frame, rather than
+    // letting the later exits be tested.
+    bool holdOnRefusedSpin = false;
 };
 
 }  // namespace rw

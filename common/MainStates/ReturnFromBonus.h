@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/Library/State.h"
 #include "core/List.h"
@@ -8,6 +10,8 @@
 #include "host/Results.h"
 
 namespace rw {
+
+struct WinCycle;
 
 // `returnFromBonus` of the main stage: the next state of every transition out of the bonus. It keeps the main stage drawn
 // under the rest of the transition and then hands on to the win cycle of the bonus win.
@@ -25,6 +29,9 @@ struct ReturnFromBonus : Kind<ReturnFromBonus, State> {
     HOOK(AnimateSymbols, void());
     // Pays in what the return win cycle credits as it starts, by the layout's post-roll-up switches.
     HOOK(CreditBonusWin, void());
+    // The last step of the return win cycle's start: the first award's message at once where the bonus won, and, with no
+    // roll-up to wait for, the rest that idle's start announces.
+    HOOK(AnnounceWinCycle, void());
 
     // The bonus's own win, set by the main stage's PrepStage as the bonus ends.
     Money freeGamesWin;
@@ -45,5 +52,10 @@ bool IsNewSpin(const State* state);
 // Whether the return win cycle is entered afresh, from the return, rather than coming back from the pay table, a level-up
 // pop-up or a suspended state: only then does it credit what the bonus left to pay.
 bool IsFirstReturnEntry(const State* previous);
+
+// The return win cycle's DrawSymbolMovieAtPosition: zoomed, also while a transition plays, `zoomLayerOffset` layers above
+// the higher of the symbol animations and the bezel (the layout's offset where none is given).
+void DrawReturnSymbolMovie(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer,
+                           std::optional<int> zoomLayerOffset);
 
 }  // namespace rw

@@ -5,6 +5,7 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "host/Developer.h"
@@ -57,7 +58,7 @@ std::string Finish(FinishAct& self, bool userInitiated) {
         return next;
     }
     if (transitionHeld) return "invalid";
-    if (game.PRESSED_BUTTON == "REPLAY" || game.Input->GetBufferedKey(KEY_R)) return utility.newBet->Replay();
+    if (ReplayRequested(game)) return utility.newBet->Replay();
     const bool automated = automatedSlam && game.FrameScraped;
     if (userInitiated || automated) {
         if (!userInitiated) game.ShouldSlamEverything = game.host.developer && game.host.developer->AdvanceAutomatedGaffe();

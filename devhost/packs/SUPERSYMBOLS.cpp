@@ -6,6 +6,8 @@
 // [features.SUPERSYMBOLS]
 // symbols = ["M1", "M2"]     # what super symbols show, chosen by position and stop
 // A gaffe's `super = "M1"` makes every super symbol of its spin show that symbol.
+// On the older base, whose reels have no big reels, the act's replacement turns each mark on its reel into the super
+// symbol's code itself: there each reel's marks are of one super symbol.
 // rest_whole = true            # the game puts broken-up super symbols back when the win cycle ends
 // marks_at_indicator = true    # strip values at or above the indicator threshold are marks too (else the game's own)
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
@@ -82,10 +84,20 @@ const StageMaths& ReelsOf(DevHost& host, std::string_view stage) {
     return host.Reels(stage);
 }
 
+// The codes in place of their marks, for the reels as they start and as they land.
+void CodesOnStrips(host::Act& act, const StageMaths& reels, const std::map<int, std::map<int, int>>& codes) {
+    host::Act::Replacement& replacement = act.replacement.emplace();
+    for (std::size_t reel = 0; reel < reels.strips.size(); ++reel) replacement.reels.push_back({});
+    for (const auto& [reel, positions] : codes)
+        for (const auto& [position, code] : positions) replacement.reels[reel][reels.strips[reel - 1][position - 1]] = code;
+    replacement.prev = replacement.reels;
+}
+
 void Shape(PackSpin& spin) {
     DevHost& host = spin.host;
     const Layout layout = LayoutOf(host);
     if (layout.indicator >= 10000) return;
+    const bool older = host.config.layers.front().name == "archive";
     const Maths& maths = host.config.maths;
     const StageMaths& reels = ReelsOf(host, spin.stage);
     Money total;
@@ -103,6 +115,7 @@ void Shape(PackSpin& spin) {
         for (const auto& [cell, cover] : covers)
             if (cell.first == cover.reel && cell.second == cover.position)
                 replacement[cover.reel + 1][cover.position + 1] = cover.size.width * 1000 + cover.size.height * 100 + cover.symbol;
+        if (older) CodesOnStrips(act, reels, replacement);
 
         std::vector<int> stops(act.stops.begin(), act.stops.end());
         Picture picture = PictureOf(reels, stops);
@@ -138,7 +151,8 @@ bool Broken(DevHost& host, const host::Act& act, const Cover& cover, int first, 
 // unless it has been broken up.
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
     const Layout layout = LayoutOf(host);
-    if (layout.indicator >= 10000) return std::nullopt;
+    // The older base's cells hold the codes and fillers as they land.
+    if (layout.indicator >= 10000 || host.config.layers.front().name == "archive") return std::nullopt;
     const StageMaths& reels = ReelsOf(host, stage);
     const Covers covers = CoversOf(host.config.maths, reels, layout, Tree::Table(), nullptr, act.stops);
     const int length = static_cast<int>(reels.strips[reel - 1].size());

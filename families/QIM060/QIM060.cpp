@@ -247,63 +247,6 @@ void RestoreParkedTable(WinCycle& self, const State* last) {
     game.HiddenSSTable = self.Ext<SuperSymbolWinCycle>().StoredHiddenSSTable;
 }
 
-PanClock& PanClockOf(Game& game) {
-    return Require(game.MainStates.Find("pan").get(), "the pan state").Ext<PanClock>();
-}
-
-void StartPan(Game& game) {
-    PanClock& clock = PanClockOf(game);
-    clock.panTimer = game.Now();
-    clock.panDelta = 0;
-}
-
-void AdvancePan(Game& game) {
-    PanClock& clock = PanClockOf(game);
-    clock.panDelta = std::min(game.Now() - clock.panTimer.value_or(game.Now()), clock.PanDuration);
-}
-
-void EndPan(Game& game) {
-    PanClock& clock = PanClockOf(game);
-    clock.panTimer = 0;
-    clock.panDelta = clock.PanDuration;
-}
-
-namespace {
-
-// The state after a full pan, kept on the state for its body.
-struct PanNext {
-    std::string (*next)(Game& game) = nullptr;
-};
-
-Ref<State> Pan(State& self) {
-    Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    (*utility.DrawSymbols)();
-    (*utility.CommonRender)();
-    AdvancePan(game);
-    const PanClock& clock = self.Ext<PanClock>();
-    return self.DeriveNextState(*clock.panDelta >= clock.PanDuration ? self.Ext<PanNext>().next(game) : std::string("pan"));
-}
-
-void StartPanState(State& self, State*) {
-    StartPan(self.game);
-}
-
-void EndPanState(State& self, State*) {
-    EndPan(self.game);
-}
-
-}  // namespace
-
-void AddPanState(Game& game, std::string (*next)(Game& game)) {
-    const Ref<State> pan = game.Make<State>("pan");
-    pan->exec = Pan;
-    pan->OnStateStart = StartPanState;
-    pan->OnStateEnd = EndPanState;
-    pan->Ext<PanNext>().next = next;
-    game.MainStates.Add(pan);
-}
-
 namespace {
 
 void ClearAnimateMatrix(StageUtility& self) {

@@ -80,16 +80,6 @@ struct SuperSymbolWinCycle : Extension<WinCycle> {
 void ParkHiddenTable(WinCycle& self, const State* next);
 void RestoreParkedTable(WinCycle& self, const State* last);
 
-// The pan clock of the panning families: `PanClock` of the `pan` state of MainStates, which the feature reads.
-PanClock& PanClockOf(Game& game);
-// panTimer now and panDelta 0; panDelta the time since, at most PanDuration; panTimer 0 and panDelta full.
-void StartPan(Game& game);
-void AdvancePan(Game& game);
-void EndPan(Game& game);
-// Adds "pan" to MainStates: it draws the symbols and the common render each frame, runs the clock, and once the clock is
-// full goes on to the state that `next` names. No state names it; its members are the clock.
-void AddPanState(Game& game, std::string (*next)(Game& game));
-
 // What the main and bonus utility records carry: `utility.Ext<SuperSymbolUtility>()`.
 struct SuperSymbolUtility {
     // For the games of the families.

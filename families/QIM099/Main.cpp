@@ -10,16 +10,17 @@ constexpr int MinimumRun = 2;
 
 // The check's rules are the family's, not the layout's.
 void MajorRuns(StackCheck& self) {
-    self.tallStacks = true;
-    self.StackSymbolAttr = "Major";
-    self.MinimumStackLength = MinimumRun;
+    TallStacks& tall = self.Ext<TallStacks>();
+    tall.tallStacks = true;
+    tall.StackSymbolAttr = "Major";
+    tall.MinimumStackLength = MinimumRun;
 }
 
 void Load(Game& game) {
     game.MainUtility->stackMovies.emplace();
-    StackCheck& check = StackCheckOf(game);
-    check.LoadLayoutSettings = MajorRuns;
-    check.LoadLayoutSettings();
+    TallStacks& tall = StackCheckOf(game).Ext<TallStacks>();
+    tall.LoadLayoutSettings = MajorRuns;
+    tall.LoadLayoutSettings();
 }
 
 const Module module{"Main", Load};

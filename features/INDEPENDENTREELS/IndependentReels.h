@@ -1,174 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <optional>
 #include <string>
 
-#include "common/Library/AnticipationRun.h"
-#include "common/Library/Events.h"
-#include "common/Library/Reel.h"
-#include "common/Library/Spinner.h"
+#include "common/Library/IndependentSpinner.h"
 #include "common/MainStates/Spin.h"
 #include "common/Platform.h"
-#include "host/Mechanisms.h"
+#include "common/Platform/StopOverlay.h"
 
-// Independent reels: on a stage whose math flags hold "Independent", every cell of the window spins as a reel of its own,
-// with its own strip. The host numbers these one-cell reels from 1, down each display reel in turn (or across each row under
-// SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR); on such a stage the act's flat lists (`stops`, the replacement maps)
-// are indexed by that number, and its matrices by display reel and segment.
+// The independent-reels pack: the spinner and the reel library's cells of common/Library/IndependentSpinner.h installed for
+// the current generation, and the earlier members that its replacements keep for stages of whole reels.
 namespace rw {
-
-using host::IndependentAct;
-using host::IndependentAward;
-
-// A display cell, both from 1.
-struct DisplayCell {
-    int reel = 1, segment = 1;
-    bool operator==(const DisplayCell&) const = default;
-};
-
-// `Start` of the independent spinner.
-struct IndependentStart : Kind<IndependentStart, SpinnerStartStep> {
-    using Kind::Kind;
-
-    // Sets every cell off towards `targetStops`.
-    HOOK(SpinnerStart, void());
-    // Rebuilds the anticipation record, by independent reel, from the act's picture.
-    HOOK(AnticipationHandlerStart, void());
-    // A layout refresh: rebuilds the cell records now when every cell rests, else at the end of the spin.
-    GAME_HOOK(Refresh, void(const EventArgs& event));
-};
-
-// `Update` of the independent spinner.
-struct IndependentUpdate : Kind<IndependentUpdate, SpinnerUpdate> {
-    using Kind::Kind;
-
-    // Every frame, for each cell that landed with a smart sound; empty here, families fill it.
-    HOOK(DrawSmartAnimation, void(int reel));
-};
-
-// `game.IndependentSpinner` on a game with this pack: one record per cell, in `cells` of each display reel's record of
-// `game.SpinnerState`. Its Seek takes stops and replacement maps by independent reel, as the act's flat lists hold them.
-struct IndependentSpinner : Kind<IndependentSpinner, Spinner> {
-    using Kind::Kind;
-
-    IndependentStart& start() const { return Start->As<IndependentStart>(); }
-    IndependentUpdate& update() const { return Update->As<IndependentUpdate>(); }
-
-    // The display segments that one independent reel shows.
-    int NumSegmentsPerIndReel = 1;
-    // [display reel][segment]: the stops and replacement maps of the spin being started.
-    Grid<int> targetStops;
-    std::optional<Grid<std::map<int, int>>> replacementData;
-    // Cells that have landed with a smart sound in this spin.
-    int runningBonusCount = 0;
-    // A layout refresh waits for the end of the spin.
-    bool RefreshLayout = false;
-    // The common advance count of the last initialisation, before each reel's stop delay.
-    int advanceCount = 0;
-    // The segment count of each display reel while an update runs (`UpdateShape`); empty otherwise.
-    List<int> updateShape;
-    // The display cell of each independent reel's first segment, from that shape: the numbering of every symbol drawn.
-    List<DisplayCell> updateCells;
-
-    // The independent reel of a display cell, and the display cell of a segment (from 1) of an independent reel.
-    HOOK(GetIndependentReel, int(int reel, int segment));
-    HOOK(GetDispReelAndSegment, DisplayCell(int reel, int segment));
-    HOOK(GetReelStopSound, std::string(int reel, int segment));
-    HOOK(GetSmartSound, std::string(int reel, int segment));
-    // Whether the smart sound of any cell of the first `numReels` display reels plays.
-    HOOK(SmartSoundPlaying, bool(int numReels));
-};
-
-IndependentSpinner& IndependentSpinnerOf(Game& game);
-// Whether GetDispReelAndSegment keeps the pack's body, unwatched: the segments of an independent reel then lie one under
-// another on their display reel, from the display cell of its first.
-bool NumbersDownEachReel(const IndependentSpinner& spinner);
-
-// For the length of a spinner update: the window's shape, the layout's numbering and whether the stage spins its cells
-// alone are asked once, and the spinner's numbering and the reel library's members answer from them for every symbol drawn
-// in the frame. An update of a layer's own makes one as it begins.
-class UpdateShape {
-public:
-    explicit UpdateShape(Game& game);
-    ~UpdateShape();
-    UpdateShape(const UpdateShape&) = delete;
-    UpdateShape& operator=(const UpdateShape&) = delete;
-
-private:
-    IndependentSpinner& spinner_;
-    // An update inside another keeps the outer one's shape.
-    bool owner_;
-};
-
-// The feature's stop sound of a landing cell: "ReelStop" and its reel, whatever its segment.
-std::string ReelStopOfReel(IndependentSpinner& spinner, int reel, int segment);
-
-// The spin records of a start: one per display reel, holding one per cell that spins the independent reel `numbering`
-// gives it, `cells` of them, each starting after its reel's and its cell's START_DELAY.
-void MakeCellSpinRecords(Game& game, int reels, const std::function<int(int reel)>& cells,
-                         const std::function<int(int reel, int cell)>& numbering, double speed, bool bounce);
-
-// The record of a cell of the stage in play; an Error when the spinner has none.
-SpinRecord& CellRecord(Game& game, int reel, int segment);
-
-// A cell's start delay in seconds: its reel's, and its row's on top.
-double StartDelay(Game& game, int reel, int segment);
-
-// Whether the spinner's records are a record per cell of the stage in play, as another spinner of the game may have
-// rebuilt them since.
-bool HasCellRecords(Game& game);
-
-// The act's independentStops; an Error naming the field when the act lacks it.
-const Grid<int>& IndependentStopsOf(Game& game, const Act& act);
-
-// The option of a stop sound at this pan, from -1 (left) to 1 (right): each text is made once a game.
-const std::string& PanText(Game& game, double pan);
-
-// The reel library's earlier members, which the pack's replacements call on other stages: `reel.Ext<IndependentReel>()`.
-struct IndependentReel : Extension<Reel> {
-    // The bodies that a stage of whole reels keeps.
-    HOOK(independent_DrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip));
-    HOOK(independent_ShouldDrawOversizedAboveBelow, bool());
-    HOOK(independent_GetYWindow, YWindow(int reel));
-    HOOK(independent_GetTopAndBottomSegment, std::pair<int, int>(const Column& visible));
-    HOOK(independent_GetSegCount, int(int reel, int segment));
-    // The clip of the cell that DrawSymbol drew last, which the window getter answers for every reel.
-    YWindow window;
-    // The spinner while an update on an independent stage runs (`UpdateShape`), so that the members above need not ask
-    // the stage at every symbol; null otherwise.
-    IndependentSpinner* updating = nullptr;
-};
-
-// What DrawSymbol does on an independent stage before it draws through independent_DrawSymbol: it finds the display cell of
-// an independent reel's segment and clips the reel to that independent reel's cells.
-DisplayCell PlaceOnDisplay(Reel& reel, int independentReel, int segment);
-// The clip that PlaceOnDisplay gives the reel, for a drawer that knows the display cell of the independent reel's first
-// segment (as the spinner's `updateCells` give it while NumbersDownEachReel holds).
-void ClipToIndependentReel(Reel& reel, const IndependentSpinner& spinner, DisplayCell first);
-// The same, for a drawer that holds the reel's `Ext<IndependentReel>()` and the active settings.
-void ClipToIndependentReel(IndependentReel& earlier, const Settings& settings, const IndependentSpinner& spinner, DisplayCell first);
-// Whether DrawSymbol keeps the pack's body, unwatched: a drawer of many cells may then place each with PlaceOnDisplay and
-// draw it as independent_DrawSymbol would.
-bool DrawsByDisplayCell(const Reel& reel);
-
-// Draws the cells of a display reel in an update, each spun as a reel of its own, as the reel's Draw would one by one: while
-// Draw, DrawSymbol and the numbering keep the library's and the pack's bodies and the drawer under the pack's is the bare
-// standard one, the display reel's column is asked once and each symbol is drawn straight at its display cell.
-class DisplayReelCells {
-public:
-    DisplayReelCells(Reel& reel, int displayReel);
-    void Draw(SpinRecord& cell, Column& visible, Column& above, Column& below);
-
-private:
-    Reel& reel_;
-    IndependentReel& earlier_;
-    int displayReel_;
-    std::optional<ColumnCells> cells_;
-    // The pack's window getter, which answers the window of the cell placed last.
-    bool placedWindow_ = false;
-};
 
 // The spin state's earlier replay check: `spin.Ext<IndependentSpin>()`.
 struct IndependentSpin : Extension<Spin> {
@@ -184,33 +25,5 @@ struct IndependentRefresh : Extension<StandardStart> {
 struct IndependentFortuneRefresh : Extension<struct FortuneStart> {
     GAME_HOOK(independent_Refresh, void(const EventArgs& event));
 };
-
-// The phone's earlier stop overlay: `ui.Ext<IndependentMobileUI>()` of `Platform->UI`.
-struct IndependentMobileUI : Extension<PlatformUI> {
-    HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
-    HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
-    HOOK(independent_InitStops, void());
-    // SPINNER.INDEPENDENT_REELS.PROPERTIES ROWMAJOR as the layout writes it, read as the overlay loads.
-    std::string independentRowMajor;
-};
-
-// The same for the development platform's overlay: `ui.Ext<IndependentPrototypeUI>()`.
-struct IndependentPrototypeUI : Extension<PlatformUI> {
-    HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
-    HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
-    HOOK(independent_InitStops, void());
-    std::string independentRowMajor;
-};
-
-// The stop overlays' lists on an independent stage, by stage name: an entry for every cell.
-using StopLists = std::map<std::string, List<int>, std::less<>>;
-// The overlay's number of a display cell, both from 1: across the rows when the layout's text is exactly "TRUE", else down
-// each reel as though every reel had the height of this one. On reels of unequal heights it is not the spinner's number.
-int OverlayCellIndex(std::string_view rowMajor, int reel, int segment, int reelCount, int segmentCount);
-// Every cell's entry 0, in the lists of the independent stages, numbered down each reel.
-void ZeroCellStops(Game& game, StopLists& lists);
-
-// Whether the stage in play spins its cells alone.
-bool IsIndependentStage(Game& game);
 
 }  // namespace rw

@@ -17,43 +17,20 @@
 // with the stack's own win sound. Other layers draw super stacks of their own with the two drawing members of `Symbol`.
 namespace rw {
 
-// `StackCheck` of `MainUtility`: fills the stage's `stackMovies` and answers how many records it holds. Family layers replace
-// its rules and minimum sizes. Reels and segments count from 1; a type is a basic symbol type, none before the first reel.
-struct StackCheck : Functor<StackCheck, int()> {
-    using Functor::Functor;
-    using Type = std::optional<int>;
-
+// What the pack adds to the library's check: `check.Ext<TallStacks>()`. Reels and segments count from 1.
+struct TallStacks : Extension<StackCheck> {
     // PRESENTATION TALL_STACKS: vertical runs on one reel in place of superstacks.
     bool tallStacks = false;
     // GAME_FEATURE.STACKS_CONFIG STACK_SYMBOL_ATTR: the attribute that a tall stack's symbol carries.
     std::string StackSymbolAttr;
-    int MinimumStackWidth = 3;
     int MinimumStackLength = 2;
 
-    HOOK(CheckForSuperStacks, void());
     HOOK(CheckForTallStacks, void());
-    // The name kept in a superstack record.
-    HOOK(GetStackSymbolName, std::string(int symbol));
-    // Whether the cell breaks the stack that the reel's top cell begins.
-    HOOK(RegulateStackCondition, bool(int symbol, Type topType, int segment, int reel));
-    // Whether the reel continues the running stack, and the running type from then on.
-    HOOK(RegulateContinuedStackCondition, std::pair<bool, Type>(Type topType, Type runningType, bool full));
-    // The running type and top type handed to the next reel.
-    HOOK(RunningStackTypeCopy, std::pair<Type, Type>(Type runningType, Type topType));
     HOOK(LoadLayoutSettings, void());
 };
 
-// The check of the game: `MainUtility`'s, which the bonus stage runs too. An Error before the pack has made it.
-StackCheck& StackCheckOf(Game& game);
-// The scan for superstacks: runs of reels that one type covers whole, through the check's hooks. A run begins only on a reel
-// whose cells below the top one win; each run found goes to `endRun` with its first reel, its width and its type.
-void ScanSuperStackRuns(StackCheck& self, void (*endRun)(StackCheck& self, int start, int width, StackCheck::Type type));
-
 // The first of the stage's stack records whose symbol is the symbol's, or its basic type's; null for none.
 const SuperStack* StackOfSymbol(Game& game, int symbol);
-
-// The stage's stack records; an Error where the stage shows no stacks.
-List<SuperStack>& StackMoviesOf(StageUtility& utility);
 
 // The animate zoom as it stands for a stack's movie: the scale that the movie is drawn with and the shift of the stack's first
 // cell at that scale; 1 by 1 and no shift while the layout's zoom is off.

@@ -10,6 +10,7 @@
 #include "common/Library/Generations.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/SuperSymbolMovies.h"
 #include "common/Library/SuperSymbols.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
@@ -53,10 +54,6 @@ struct BigReels : Extension<Reel> {
     KeptLayout<bool> fadesIn;
 };
 
-// The getters of a super-symbol game's drawing: an indicator's sizes, source sizes, scale and art are those of its whole
-// block. The library's Configure installs them, then a symbol's own source sizes where `CustomImageSizes` lets it.
-void InstallSuperSymbolGetters(Reel& reel);
-
 // Lets a held big reel go on to land, with `advances` for its count so far, as a held standard reel is let go: one that would
 // then have fewer advances to come than the rows that it lands with, those above and below the window included, takes the
 // count that leaves it all of them still to come. A reel that has landed keeps its count.
@@ -99,49 +96,11 @@ struct SuperSpinner : Kind<SuperSpinner, Spinner> {
     HOOK(GetSmartSound, std::string(int bigReel));
 };
 
-// Set by the layer that knows it: the stage's cells hold what the evaluation saw (`SuperSymbolCell`), for the pays overlay.
-struct SuperSymbolStage {
-    bool SuperSymbol = false;
-};
-struct SuperSymbolCell {
-    std::optional<int> evalIndex;
-};
-
-// What the animate state adds: `animate.Ext<SuperAnimate>()` of the main animate state, whose registry the win cycles share.
-struct SuperAnimate : Extension<Animate> {
-    // Art name -> the super symbols that play it.
-    using Movies = std::map<std::string, List<SuperMovieEntry>, std::less<>>;
-    Movies SuperSymbolMovies;
+// What the pack's animate state adds beside the registry: `animate.Ext<SuperSingles>()`.
+struct SuperSingles : Extension<Animate> {
+    // The state has broken its super symbols up into singles.
     bool ReplacedSuperSymbols = false;
-    // Entries of the registry after a frame emptied it, with their room, for the next frames' entries; a copy starts with none.
-    struct Spare {
-        Spare() = default;
-        Spare(const Spare&) {}
-        Spare& operator=(const Spare&) { return *this; }
-        std::vector<Movies::node_type> entries;
-    } spare;
-
-    // The registry's super symbols that play the movie, a spare entry made into the movie's where it has none yet.
-    List<SuperMovieEntry>& EntriesOf(const std::string& movie);
-    // Keeps the entries of an emptied registry, `movies`, as the spares in place of any left.
-    void Keep(Movies& movies);
-
-    // The art name for the first cell of a super symbol not yet registered, else nothing.
-    HOOK(GetSuperSymbolMovie, std::optional<std::string>(int reel, int row));
-    HOOK(DrawSuperSymbolMovieAtPosition, bool(int reel, int row, std::string_view movie, SuperSize size));
-    HOOK(ProcessSuperSymbols, void());
 };
-
-// What the win cycles add: `winCycle.Ext<SuperWinCycle>()`.
-struct SuperWinCycle : Extension<WinCycle> {
-    std::string SuperSymbolExtension = "WinCycle";
-    // The indicators that this win cycle hid while their movies played, shown again when it ends.
-    std::set<std::pair<int, int>> hiddenByMovie;
-    HOOK(DrawSuperSymbolMovieAtPosition, void(int reel, int row, std::string_view movie, SuperSize size));
-};
-
-// The registry of super symbols in the win presentation.
-SuperAnimate& SuperMovies(Game& game);
 
 // The pack's globals: `game.Ext<SuperSymbolGame>()`.
 struct SuperSymbolGame {
@@ -167,10 +126,6 @@ struct SuperIntelliSymbols : Extension<IntelliSymbols> {
     HOOK(NumOfSuperSymOnReel, int(const List<int>& column, int symbol));
 };
 
-inline SuperSymbols& Supers(Game& game) {
-    return game.Ext<SuperSymbols>();
-}
-
 SuperSpinner& SuperSpinnerOf(Game& game);
 
 // A super symbol at rest, from its indicator's cell: its art, or, where the stage has no art of its size (as when the layout
@@ -181,11 +136,6 @@ void DrawRestingSuperSymbol(Game& game, int reel, int row, const SuperSymbolInfo
 // A spin's start: the saved symbols of earlier break-ups must not come back at a later revert, and their marks must not hide
 // the super symbols that land now. The broken-up cells themselves are not reverted.
 void ForgetBreakUps(Game& game);
-
-// Super symbols that a layer's break-up never breaks, whatever wins.
-using KeepsWhole = bool (*)(Game& game, const SuperSymbolInfo& info);
-// The library's break-up, for layers whose own differs only in the super symbols it keeps whole (none when null).
-BrokenSuperSymbols BreakUpSuperSymbols(Game& game, bool override, KeepsWhole keepsWhole);
 
 // The symbol that a cell shows, a super symbol's own where one covers it; none outside the window, or for a super-symbol cell
 // that no indicator covers. The cell counts from 0, as awards list them.

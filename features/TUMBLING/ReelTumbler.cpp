@@ -52,11 +52,6 @@ double SmartSoundDelay(Game& game) {
     return game.LYT.Number("TUMBLER.SMART_SOUND_DELAY");
 }
 
-bool BonusStopPlaying(Game& game, int reel) {
-    const std::string sound = Cat("BonusStop", reel);
-    return game.Stage->SoundExists(sound) && game.Stage->IsSoundPlaying(sound);
-}
-
 // --- Initialisation ------------------------------------------------------------------------------------------------------
 
 void InitSmartSoundHandler(TumblerInit& self) {
@@ -193,17 +188,15 @@ void DoFreshTumble(TumblerStart& self) {
         state.SmartReelSegments.Grow(reel).clear();
         if (smart.smartSoundFinished.Has(reel)) smart.smartSoundFinished[reel] = false;
         const int segments = game.Stage->GetSegmentCount(reel);
-        const bool down = record.direction == "Down";
-        double delay = down ? state.segDelay * segments : state.segDelay;
+        const List<double> delays = FreshTumbleDelays(record.direction == "Down", record.startDelay, segments, state.segDelay);
         for (int segment = 1; segment <= segments; ++segment) {
             FallingSymbol& symbol = record.symbols.push_back({});
             if (!act.stops.Has(reel))
                 Fail("act {} of the {} stage has no stops for reel {}", game.Utility().CurrentAct, game.StageName(), reel);
             symbol.symbolNumber = self.GetSymbolForFreshTumble(reel, segment, act.stops[reel]);
             symbol.howFarAwayItIsNow = segments * height + self.GetDropHeight();
-            symbol.delay = delay + record.startDelay;
+            symbol.delay = delays[segment];
             symbol.normalBonus = IsBonus(game, symbol.symbolNumber);
-            delay += down ? -state.segDelay : state.segDelay;
         }
     }
 }
@@ -220,51 +213,38 @@ void DoMoreTumble(TumblerStart& self, const Grid<bool>& pops) {
         TumbleReel& record = state.Reel(reel);
         List<int>& smartSegments = state.SmartReelSegments.Grow(reel);
         const int segments = game.Stage->GetSegmentCount(reel);
-        const bool down = record.direction == "Down";
         record.symbols = List<FallingSymbol>::Filled(segments);
-        const List<bool>* const popped = pops.Find(reel);
-        int k = 0, nextFree = 1;
-        for (int step = 1; step <= segments; ++step) {
-            const int s = down ? segments - step + 1 : step;
-            if (popped && popped->ValueOr(s, false)) {
-                ++k;
+        for (const RefillCell& cell :
+             ContinuedTumble(record.direction == "Down", record.startDelay, segments, pops.Find(reel), state.segDelay)) {
+            FallingSymbol& symbol = record.symbols[cell.position];
+            symbol.delay = cell.delay;
+            if (cell.from > 0) {
+                symbol.symbolNumber = shown[reel][cell.from];
+                const bool bonus = IsBonus(game, symbol.symbolNumber);
+                if (cell.gaps > 0) {
+                    symbol.howFarAwayItIsNow = cell.gaps * height;
+                    if (bonus) {
+                        symbol.normalBonus = true;
+                        smartSegments.push_back(cell.position);
+                    }
+                } else {
+                    symbol.bounced = true;
+                    if (bonus) {
+                        symbol.specialSmartDetected = true;
+                        symbol.waitForPrevReel = self.StayingBonusWaits(reel);
+                    }
+                }
                 continue;
             }
-            const int position = down ? s + k : nextFree++;
-            FallingSymbol& symbol = record.symbols[position];
-            symbol.symbolNumber = shown[reel][s];
-            const bool bonus = IsBonus(game, symbol.symbolNumber);
-            if (k > 0) {
-                const int v = down ? s : segments - s + 1;
-                symbol.howFarAwayItIsNow = k * height;
-                symbol.delay = record.startDelay + state.segDelay * (2 * k - v);
-                if (bonus) {
-                    symbol.normalBonus = true;
-                    smartSegments.push_back(position);
-                }
-            } else {
-                symbol.bounced = true;
-                if (bonus) {
-                    symbol.specialSmartDetected = true;
-                    symbol.waitForPrevReel = self.StayingBonusWaits(reel);
-                }
-            }
-        }
-        // The freed positions: the top k for "Down", those after the kept symbols for "Up".
-        const int first = down ? 1 : segments - k + 1, last = down ? k : segments;
-        for (int position = first; position <= last; ++position) {
-            FallingSymbol& symbol = record.symbols[position];
-            const int picture = self.GetSymbolForMoreTumble(reel, position);
+            const int picture = self.GetSymbolForMoreTumble(reel, cell.position);
             // The host's answer for no symbol, named by the screen's row: the cell keeps the one it showed rather than draw an
             // index that names none.
-            if (picture == InvalidPicture) game.Print("invalid symbol returned from reel {} stop {}", reel, position);
-            symbol.symbolNumber = picture == InvalidPicture ? shown[reel][position] : picture;
-            const int v = down ? segments - position + 1 : position;
-            symbol.delay = record.startDelay + state.segDelay * (segments + v);
-            symbol.howFarAwayItIsNow = k * height + self.GetDropHeight();
+            if (picture == InvalidPicture) game.Print("invalid symbol returned from reel {} stop {}", reel, cell.position);
+            symbol.symbolNumber = picture == InvalidPicture ? shown[reel][cell.position] : picture;
+            symbol.howFarAwayItIsNow = cell.gaps * height + self.GetDropHeight();
             if (IsBonus(game, symbol.symbolNumber)) {
                 symbol.normalBonus = true;
-                smartSegments.push_back(position);
+                smartSegments.push_back(cell.position);
                 self.OnRefillBonus(reel);
             }
         }
@@ -625,18 +605,6 @@ double ReelStopPan(Game& game, int reel) {
     const int reels = StateOf(game).reels.size();
     // One reel has no width to pan across.
     return game.LYT.IsTrue("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
-}
-
-List<int> BonusPositions(AnticipationHandler& record, int upTo) {
-    List<int> positions;
-    for (int reel = 1; reel <= upTo; ++reel) {
-        int position = -1;
-        const List<int>& picture = record.ReelPicture.ValueOr(reel);
-        for (int segment = 1; segment <= picture.size(); ++segment)
-            if (picture[segment] == record.Symbol()) position = segment - 1;
-        positions.push_back(position);
-    }
-    return positions;
 }
 
 namespace {

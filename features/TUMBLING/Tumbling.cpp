@@ -51,29 +51,10 @@ bool ExplodeExit(Game& game) {
     return !game.CurrentAct().nextStageKey && Tumbling(game);
 }
 
-std::string AfterExplosion(Game& game) {
-    // Finish act answers the win cycle while the host plays a transition of its own; from here the win cycle would present
-    // the act again, and pay it again, so the act waits here for the transition's end.
-    if (game.TransitionPlaying) return "invalid";
-    const std::string next = (*game.Utility().finishAct)(false);
-    const auto results = game.GameResults.find(game.StageName());
-    const bool over = results != game.GameResults.end() && game.Utility().CurrentAct >= results->second.acts.size() &&
-                      !game.CurrentAct().nextStageKey && !game.RollupPlayer->IsRollingUp() && !game.CurrentTransition;
-    if (next != "invalid" || !over) return next;
-    // Nothing pops after the last act: its symbols stay, as after a last act without wins.
-    game.VisibleSymbolAttr->ShowAll();
-    game.StageState(&StageStates::spin)->GoToIdle();
-    return "idle";
-}
-
 Explode* StageExplode(Game& game) {
     Ref<State> found = game.States().Find("explode");
     if (!found) found = game.MainStates.Find("explode");
     return found ? found->TryAs<Explode>() : nullptr;
-}
-
-bool MovieDone(Surface& surface, std::string_view movie) {
-    return !surface.MovieExists(movie) || surface.MovieIsDone(movie);
 }
 
 void StopLoopSound(Game& game) {

@@ -8,6 +8,7 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/State.h"
 #include "common/Library/TumbleReel.h"
+#include "common/MainStates/Explode.h"
 #include "common/Platform.h"
 #include "core/List.h"
 #include "core/Money.h"
@@ -113,9 +114,6 @@ void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous
 // bonus symbol that stays in it always waits for the reel to its left, and a new one does not reopen its reel's sound.
 void SmartSoundOncePerSpin(TumblerStart& start);
 
-// The lowest cell of each reel up to `upTo` that shows the record's symbol, from 0; -1 for none.
-List<int> BonusPositions(AnticipationHandler& record, int upTo);
-
 // Whether the stage in play tumbles.
 bool Tumbling(Game& game);
 // The pops of the act before the current one of a tumbling stage, if it has them: the host's record, which a layer that
@@ -148,14 +146,8 @@ bool InPostSlamWindow(Game& game);
 bool SpinPressOutsidePostSlamWindow(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& self, double& stamp);
 // The win cycle's explode exit applies: the stage tumbles and the act leads to no other stage.
 bool ExplodeExit(Game& game);
-// The state after an explosion: finish act's; for the spin's last act, which a cut cascade or the return from the bonus
-// explodes and after which finish act names nothing, "idle", with the act's symbols in place; while the host plays a
-// transition of its own, "invalid".
-std::string AfterExplosion(Game& game);
 // The current stage's explode state, else the main stage's; null before the pack's states are made.
 struct Explode* StageExplode(Game& game);
-// Whether a movie has played to its end; one that does not exist has nothing left to play.
-bool MovieDone(Surface& surface, std::string_view movie);
 // Stops the highest win's loop sound of the win cycle, when it plays.
 void StopLoopSound(Game& game);
 // The platforms' exits while the stage tumbles. A return-from-bonus state hands no spin input to the idle exit.
@@ -170,27 +162,18 @@ void InactiveWhileTumbling(struct WinCycle& winCycle);
 // Whether explode movies are drawn oversized: the main stage's explode state's switch, read before its first use.
 bool ExplodeOversize(Game& game);
 
-// The "explode" state: the act's winning symbols explode before the next tumble removes them.
-struct Explode : Kind<Explode, State> {
+// The pack's "explode" state: the act's winning symbols explode before the next tumble removes them; with mystery values
+// the reveal follows. Its OnFirstCall is read once, lazily, before the first frame.
+struct Explode : Kind<Explode, ExplodeState> {
     using Kind::Kind;
 
-    // With `upgrade`, for the upgrade add-on: whether a symbol upgrades in this explosion.
-    HOOK(GetExplodeSoundForSymbolType, std::string(int symbol, std::optional<bool> upgrade));
-    // Without `explodes`, as most callers ask, the movie of a winning cell; the upgrade add-on answers the upgrade movie then.
-    HOOK(GetMovieForPosition, std::optional<std::string>(int reel, int segment, std::optional<bool> explodes));
-    HOOK(DrawSymbolMovieAtPosition, bool(int reel, int segment, std::string_view movie, bool oversize));
-    HOOK(DrawCommonExplodeAtPosition, bool(int reel, int segment));
     // The static of a cell whose explode movie plays goes; a layer may keep some on screen for a while.
     HOOK(HideExplodingStatic, void(int reel, int segment));
-    // Read once, lazily, before the first frame.
-    HOOK(OnFirstCall, void());
     HOOK(CheckReveal, bool());
     HOOK(DrawRevealMovie, bool(int reel, int segment));
 
     std::string revealAnimation = "CreditReveal";
     std::string revealSound = "CreditReveal";
-    std::optional<double> explodeStart;
-    std::string oversize;
     bool oversizeRead = false;
     bool reveal = false;
     std::string explodeSound;

@@ -1,5 +1,6 @@
 // The standard game on the older base, as its configuration gives it, on the development host: its start-up, a way into
-// the bonus by a transition state and one by the host's intro, and each time the way back by the host's end screen.
+// the bonus by a transition state and one by the host's intro, and each time the way back by the host's end screen, the
+// return from the bonus and its win cycle.
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
@@ -35,18 +36,6 @@ void IdleStandIn(Game& game) {
     game.MainStates.idle = idle;
 }
 
-// The return from the bonus rests at once.
-Ref<State> BackToIdle(State& self) {
-    return self.DeriveNextState("idle");
-}
-
-void ReturnFromBonusStandIn(Game& game) {
-    if (game.MainStates.Find("returnFromBonus")) return;
-    const Ref<ReturnFromBonus> back = game.Make<ReturnFromBonus>("returnFromBonus");
-    back->exec = BackToIdle;
-    game.MainStates.returnFromBonus = back;
-}
-
 // How often the start-up events were raised, from the game's own start-up on, before the host listens.
 struct Heard {
     std::map<std::string, int, std::less<>> events;
@@ -66,7 +55,6 @@ void CountStartUpEvents(Game& game) {
 
 const Module modules[] = {
     {"tests/archive-walk", "MainStates/MainIdle", IdleStandIn},
-    {"tests/archive-walk", "MainStates/MainReturnFromBonus", ReturnFromBonusStandIn},
     {"tests/archive-walk", "Main", CountStartUpEvents},
 };
 
@@ -121,16 +109,32 @@ struct ArchiveConfiguration : testing::Test {
         game().CurrentMainState = game().MainStates.Find("winCycle");
         ASSERT_TRUE(Until([&] { return session.StateName() == "Bonus:idle" && session.host.Transition().empty(); })) << session.StateName();
     }
-    // The free spins played, then the bonus's new bet finds none left and starts the way back itself.
+    // The platform's bonus idle and win cycle play the free spins, and the last one's finish starts the way back.
     void LeaveTheBonus() {
         const int spins = game().BonusStage->totalSpins();
-        for (int spin = 0; spin < spins; ++spin) Spin("Bonus");
-        ASSERT_EQ(game().GameResults["Bonus"].acts.back().nextStageKey, "Main");
-        EXPECT_EQ((*game().BonusUtility->newBet)(), "invalid") << "the host's transition leads the way";
-        EXPECT_FALSE(session.host.Transition().empty());
-        ASSERT_TRUE(Until([&] { return session.StageName() == "Main" && session.host.Transition().empty(); })) << session.StateName();
-        // The main stage's preparation names where it goes on: the return from the bonus, or, until that exists, the rest.
-        EXPECT_THAT(session.StateName(), AnyOf("Main:returnFromBonus", "Main:idle"));
+        ASSERT_TRUE(Until([&] { return session.StageName() == "Main" && session.host.Transition().empty(); }, 40000))
+            << session.StateName();
+        EXPECT_EQ(game().BonusStage->spinsPlayed(), spins);
+        // The main stage's preparation names the return from the bonus, which leads into its own win cycle once the end
+        // screen is over; the trigger's scatter award, which paid, is followed by a copy that carries the free games' win.
+        EXPECT_THAT(session.StateName(), AnyOf("Main:returnFromBonus", "Main:returnFromBonusWinCycle"));
+        ASSERT_TRUE(Until([&] { return session.StateName() == "Main:returnFromBonusWinCycle"; })) << session.StateName();
+        session.Step();
+        EXPECT_TRUE(game().MainUtility->returnFromBonus);
+        const ReturnFromBonus& back = *game().MainStates.returnFromBonus;
+        const List<host::Award>& awards = game().GameResults["Main"].acts[1].awards;
+        ASSERT_EQ(awards.size(), 2);
+        EXPECT_FALSE(awards[1].bonusexplicit);
+        EXPECT_GT(awards[1].win, 0);
+        EXPECT_TRUE(awards[2].bonusexplicit);
+        EXPECT_EQ(awards[2].win, back.freeGamesWin);
+        EXPECT_EQ(awards[2].type, awards[1].type);
+        EXPECT_FALSE(game().GameResults["Main"].acts[1].nextStageKey) << "the act leads into the bonus no more";
+        // The press that leaves it leads on as from idle: here to idle itself, so that the next round starts from rest.
+        game().CurrentMainState = game().MainStates.Find("idle");
+        session.Step();
+        EXPECT_EQ(awards.size(), 2) << "the bonus win is on the awards once";
+        EXPECT_FALSE(game().MainUtility->returnFromBonus);
     }
 };
 

@@ -23,13 +23,15 @@ struct RoadAnswers {
 };
 
 // A game of the older base on the test host, on the road of one spin: fake reels, answers queued for the host, resting
-// states where the presentation states are still to come, and the platform's own input and interface out of the way.
+// states where the presentation states are still to come, and the platform's interface out of the way; on the development
+// platform its input stays.
 struct ArchiveRoad {
     ArchiveGame archive;
     Game& game;
     TestHost& testHost = archive.testHost;
 
-    explicit ArchiveRoad(std::vector<Layer> layers = {}) : game(archive.Boot(std::move(layers))) {
+    explicit ArchiveRoad(std::vector<Layer> layers = {}, bool onPrototype = false)
+        : game(archive.Boot(std::move(layers), true, onPrototype)) {
         for (const char* name : {"bell", "preShow", "lowCredits", "explode"})
             if (!game.MainStates.Find(name)) game.MainStates.Add(Resting(game.Make<State>(name)));
         if (!game.MainStates.winCycle) game.MainStates.winCycle = Resting(game.Make<WinCycle>("winCycle"));
@@ -44,7 +46,7 @@ struct ArchiveRoad {
             utility->ReelSpinner = MakeFakeReels(game);
         }
         Platform& platform = *game.Platform;
-        if (platform.Input) {
+        if (platform.Input && !onPrototype) {
             platform.Input->Update = [](PlatformInput&) {};
             platform.Input->SpinPressed = [](PlatformInput&) { return false; };
         }

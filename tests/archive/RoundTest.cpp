@@ -3,42 +3,20 @@
 // states, and the credit and win meters against the host's once the round rests.
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "common/Game.h"
+#include "common/Library/Spinner.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
-#include "common/Platform.h"
-#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
-#include "devhost/Config.h"
-#include "devhost/Session.h"
+#include "tests/archive/Rounds.h"
 
 namespace rw::test {
 namespace {
 
 using testing::Contains;
-
-// Until the older base has its own, a return from the bonus that rests, given only where the module of the path has given
-// none.
-Ref<State> Rest(State& self) {
-    return self.DeriveNextState("idle");
-}
-
-void ReturnFromBonusStandIn(Game& game) {
-    if (game.MainStates.Find("returnFromBonus")) return;
-    const Ref<ReturnFromBonus> back = game.Make<ReturnFromBonus>("returnFromBonus");
-    back->exec = Rest;
-    game.MainStates.returnFromBonus = back;
-}
-
-const Module modules[] = {
-    {"tests/archive-rounds", "MainStates/MainReturnFromBonus", ReturnFromBonusStandIn},
-};
-
-dev::Config Playable(dev::Config config) {
-    config.layers.push_back(Layer{"tests/archive-rounds"});
-    return config;
-}
 
 // The standard layout with the preview of a win's paylines switched on.
 dev::Config WithPreShow(dev::Config config) {
@@ -47,76 +25,23 @@ dev::Config WithPreShow(dev::Config config) {
     return config;
 }
 
-struct RoundsOf : testing::Test {
-    const dev::Config config;
-    dev::Session session{config, "PROTOTYPE/VRX", 7};
-    std::vector<std::string> trace;
-
-    explicit RoundsOf(dev::Config played) : config(std::move(played)) {
-        session.host.recorder.trace = [this](const std::string& line) { trace.push_back(line); };
-        session.Boot();
-        // Until the older platform reads the spin key, the player presses only where a round asks: the preview's own test of
-        // a press finds none.
-        PlatformInput& input = *game().Platform->Input;
-        if (!input.SpinPressed) input.SpinPressed = [](PlatformInput&) { return false; };
-    }
-    Game& game() { return *session.game; }
-    template <class Condition>
-    bool Until(Condition condition, int most = 40000) {
-        for (int frame = 0; frame < most && !condition(); ++frame) session.Step();
-        return condition();
-    }
-    bool Rests() { return session.AtRest() || session.AtRestInWinCycle(); }
-    // The player's press at rest, as the platform's exit from idle or from the win cycle makes it: the finish act's answer
-    // from the win cycle, the new bet's from idle. Then frames until the round rests again; the states it passed through.
-    std::vector<std::string> Round(std::string_view gaffe) {
-        Game& g = game();
-        session.host.ArmGaffe(gaffe);
-        trace.clear();
-        const bool inCycle = g.CurrentMainState->Name == "winCycle";
-        const std::string next = inCycle ? (*g.MainUtility->finishAct)(true) : (*g.MainUtility->newBet)();
-        g.CurrentMainState = g.MainStates.Find(next);
-        session.Step();
-        // In the bonus the platform's exits from its idle and its resting win cycle start each free spin: the win cycle's
-        // once it has run a frame of its own, since its flag that every award was shown is the last cycle's until it starts.
-        std::string before;
-        const auto pressInTheBonus = [&] {
-            const std::string now = session.StateName();
-            const bool started = std::exchange(before, now) == now;
-            if (session.host.RequestPending() || !session.host.Transition().empty()) return;
-            std::string spin = "invalid";
-            if (now == "Bonus:idle") spin = (*g.BonusUtility->newBet)();
-            const bool cycled = started && g.BonusUtility->allAwardsShown && !g.RollupPlayer->IsRollingUp();
-            if (now == "Bonus:winCycle" && cycled) spin = (*g.BonusUtility->finishAct)(true);
-            if (spin != "invalid") g.CurrentBonusState = g.SlotState->Lookup("Bonus", spin);
-        };
-        EXPECT_TRUE(Until([&] {
-            pressInTheBonus();
-            return Rests();
-        })) << gaffe
-            << " rests in " << session.StateName();
-        std::vector<std::string> states;
-        for (const std::string& line : trace)
-            if (const std::size_t at = line.find(" state "); at != std::string::npos) states.push_back(line.substr(at + 7));
-        return states;
-    }
-    bool Traced(std::string_view text) const {
-        return std::ranges::any_of(trace, [text](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
-    // The meters at rest: the credits the host's, the win meter the round's win.
-    void MetersAgree(std::string_view what, const Money& won) {
-        EXPECT_EQ(game().MainUtility->credits, session.host.GetCredits()) << what;
-        EXPECT_EQ(game().MainUtility->winMeter, won) << what;
-    }
-    Money MainWin() { return game().GameResults["Main"].win; }
-};
-
 struct ArchiveRounds : RoundsOf {
-    ArchiveRounds() : RoundsOf(Playable(dev::LoadConfig("archive", dev::DefaultConfigFolder()))) {}
+    ArchiveRounds() : RoundsOf(dev::LoadConfig("archive", dev::DefaultConfigFolder())) {}
 };
 
 struct ArchivePreShowRounds : RoundsOf {
-    ArchivePreShowRounds() : RoundsOf(WithPreShow(Playable(dev::LoadConfig("archive", dev::DefaultConfigFolder())))) {}
+    ArchivePreShowRounds() : RoundsOf(WithPreShow(dev::LoadConfig("archive", dev::DefaultConfigFolder()))) {}
+};
+
+// The tumbling game: the maths flags give the tumbler, and each winning act explodes before the next one tumbles in.
+struct ArchiveTumblingRounds : RoundsOf {
+    explicit ArchiveTumblingRounds(std::string_view id = "archive-tumbling")
+        : RoundsOf(dev::LoadConfig(std::string(id), dev::DefaultConfigFolder())) {}
+    int Acts() { return game().GameResults["Main"].acts.size(); }
+};
+
+struct ArchiveTumblingLiteRounds : ArchiveTumblingRounds {
+    ArchiveTumblingLiteRounds() : ArchiveTumblingRounds("archive-tumbling-lite") {}
 };
 
 TEST_F(ArchiveRounds, RoundsWithoutAndWithWinsRestWithTheHostsCredits) {
@@ -144,9 +69,9 @@ TEST_F(ArchiveRounds, RoundsWithoutAndWithWinsRestWithTheHostsCredits) {
 TEST_F(ArchiveRounds, ABonusRoundGoesInAndComesBackWithTheHostsCredits) {
     const std::vector<std::string> states = Round("bonus");
     for (const char* state : {"Main:spin", "Main:bell", "Main:animate", "Main:winCycle", "Bonus:freeSpinMeterRollup", "Bonus:spin",
-                              "Bonus:winCycle", "Main:returnFromBonus"})
+                              "Bonus:winCycle", "Main:returnFromBonus", "Main:returnFromBonusWinCycle"})
         EXPECT_THAT(states, Contains(state));
-    EXPECT_EQ(session.StateName(), "Main:idle");
+    EXPECT_EQ(session.StateName(), "Main:returnFromBonusWinCycle") << "the return rests in its win cycle";
     EXPECT_GT(game().BonusUtility->winMeter, MainWin()) << "the free spins won";
     MetersAgree("after the bonus", game().BonusUtility->winMeter);
 
@@ -167,6 +92,290 @@ TEST_F(ArchivePreShowRounds, AWinOnPaylinesIsPreviewedBeforeItsCycle) {
     const std::vector<std::string> lost = Round("no-win");
     EXPECT_THAT(lost, testing::Not(Contains("Main:preShow")));
     MetersAgree("no win after a preview", 0);
+}
+
+// The variants of the standard game on the older base, each with gaffes that force its roads. On every publisher of the
+// development platform each gaffe's round rests with the host's credits, the round's win on the meter and the act's
+// picture on the reels, and passes through what its road holds.
+struct Road {
+    std::string_view gaffe;
+    std::vector<std::string_view> states;
+    // What else the round shows, asked once it rests.
+    void (*check)(Rounds& rounds) = nullptr;
+};
+
+struct Variant {
+    std::string_view config;
+    std::vector<Road> roads;
+};
+
+std::ostream& operator<<(std::ostream& out, const Variant& variant) {
+    return out << variant.config;
+}
+
+// A draw of the movie on the zoom's layer, and where `grown` at a scale above 1: a zoomed one.
+bool DrawnZoomed(const Rounds& rounds, std::string_view movie, int layer, bool grown = true) {
+    const std::string name = Cat("draw Main.movie \"", movie, "\" ");
+    return std::ranges::any_of(rounds.trace, [&](const std::string& line) {
+        const std::size_t at = line.find(name);
+        if (at == std::string::npos) return false;
+        std::istringstream fields(line.substr(at + name.size()));
+        double x, y, scale;
+        int drawnOn;
+        return fields >> x >> y >> drawnOn >> scale && drawnOn == layer && (!grown || scale > 1);
+    });
+}
+
+// The most paylines drawn in one frame.
+std::size_t MostPaylinesInAFrame(const Rounds& rounds) {
+    std::map<std::string, std::size_t> perFrame;
+    for (const std::string& line : rounds.trace)
+        if (line.find(" draw Main.line ") != std::string::npos) ++perFrame[line.substr(0, line.find(' '))];
+    std::size_t most = 0;
+    for (const auto& [frame, count] : perFrame) most = std::max(most, count);
+    return most;
+}
+
+const std::vector<std::string_view> IntoTheBonusAndBack{"Main:bell",      "Bonus:freeSpinMeterRollup", "Bonus:spin",
+                                                        "Bonus:winCycle", "Main:returnFromBonus",      "Main:returnFromBonusWinCycle"};
+// Free spins that win nothing rest in the bonus's idle between them.
+const std::vector<std::string_view> QuietlyIntoTheBonusAndBack{"Main:bell", "Bonus:spin", "Bonus:idle", "Main:returnFromBonus",
+                                                               "Main:returnFromBonusWinCycle"};
+
+void Retriggered(Rounds& rounds) {
+    EXPECT_TRUE(rounds.Traced("transition Retrigger"));
+}
+
+// The trigger's award paid nothing: it takes the free games' win itself, and no copy is made.
+void FreeTriggerCarriesTheBonusWin(Rounds& rounds) {
+    const List<host::Award>& awards = rounds.game().GameResults["Main"].acts[1].awards;
+    ASSERT_EQ(awards.size(), 1);
+    EXPECT_TRUE(awards[1].bonusexplicit);
+    EXPECT_EQ(awards[1].win, rounds.game().MainStates.returnFromBonus->freeGamesWin);
+    EXPECT_GT(awards[1].win, 0);
+}
+
+// The return's win cycle plays the movie of its own on the scatters.
+void ReturnShowsTheBonusMovie(Rounds& rounds) {
+    EXPECT_TRUE(rounds.Traced("draw Main.movie \"B1LoopNoText\""));
+}
+
+void ZoomedAboveTheBezel(Rounds& rounds) {
+    EXPECT_TRUE(DrawnZoomed(rounds, "M1", 61)) << "the animate state's zoom";
+    EXPECT_TRUE(DrawnZoomed(rounds, "M1WinCycle", 61)) << "the win cycle's zoom";
+}
+
+// The round rests on the return's win cycle's first frame, where the zoom has not grown yet.
+void ReturnZoomedAboveTheBezel(Rounds& rounds) {
+    EXPECT_TRUE(DrawnZoomed(rounds, "B1LoopNoText", 61, false)) << "the return's win cycle zooms its own movie too";
+}
+
+void Reduced(Rounds& rounds) {
+    EXPECT_TRUE(rounds.game().LITE);
+    EXPECT_EQ(rounds.game().MainStates.winCycle->CycleLength, 2);
+    EXPECT_TRUE(rounds.Traced("movie \"SHEEN\"")) << "the animate state sheens the static winners";
+    EXPECT_TRUE(rounds.Traced("movie \"MobileCelebration_Common\""));
+}
+
+void PaylinesTogether(Rounds& rounds) {
+    EXPECT_GT(MostPaylinesInAFrame(rounds), 1u);
+}
+
+void PaylinesOneAtATime(Rounds& rounds) {
+    EXPECT_EQ(MostPaylinesInAFrame(rounds), 1u);
+}
+
+void NoPaylines(Rounds& rounds) {
+    EXPECT_EQ(MostPaylinesInAFrame(rounds), 0u);
+    for (const host::Award& award : rounds.game().GameResults["Main"].acts[1].awards) EXPECT_TRUE(award.paylines.empty());
+}
+
+void SpunUpward(Rounds& rounds) {
+    const List<Ref<SpinRecord>>& reels = rounds.game().SpinnerState;
+    EXPECT_EQ(reels.size(), 5);
+    for (const Ref<SpinRecord>& reel : reels) EXPECT_EQ(reel->direction, "Up");
+}
+
+// The tops and bottoms of the source rectangles with which a super symbol's art was drawn, in the order drawn; none for the
+// whole art.
+std::vector<std::pair<double, double>> ArtSources(const Rounds& rounds, std::string_view art) {
+    const std::string name = Cat("draw Main.sprite \"", art, "\" ");
+    std::vector<std::pair<double, double>> sources;
+    for (const std::string& line : rounds.trace)
+        if (const std::size_t at = line.find(name); at != std::string::npos) {
+            std::istringstream fields(line.substr(at + name.size()));
+            std::string x, y, layer, scaleX, scaleY, color, source;
+            fields >> x >> y >> layer >> scaleX >> scaleY >> color >> source;
+            if (source == "-") continue;
+            std::ranges::replace(source, ',', ' ');
+            double left, top, right, bottom;
+            std::istringstream(source) >> left >> top >> right >> bottom;
+            sources.emplace_back(top, bottom);
+        }
+    return sources;
+}
+
+std::vector<double> ArtTops(const Rounds& rounds, std::string_view art) {
+    std::vector<double> tops;
+    for (const auto& [top, bottom] : ArtSources(rounds, art)) tops.push_back(top);
+    return tops;
+}
+
+// A winner wholly in the window plays its win-cycle movie once over its block and never pans.
+void SuperWhole(Rounds& rounds) {
+    EXPECT_TRUE(rounds.Traced("draw Main.movie \"M1_3x3WinCycle\" 384 85"));
+    EXPECT_FALSE(rounds.Traced("state Main:pan"));
+    EXPECT_FALSE(rounds.Traced("Panning_Mask"));
+}
+
+// Cut at the window's bottom, the art shows its top two thirds, then slides up by one row of art and the layout's nudge.
+void SuperPansUp(Rounds& rounds) {
+    const std::vector<double> tops = ArtTops(rounds, "M1_3x3");
+    ASSERT_FALSE(tops.empty());
+    EXPECT_DOUBLE_EQ(*std::ranges::max_element(tops), 256 + 10);
+    EXPECT_TRUE(rounds.Traced("draw Main.sprite \"Panning_Mask\" 384 309"));
+}
+
+// Cut at the window's top, the art shows its lower two thirds, then slides down until its top shows.
+void SuperPansDown(Rounds& rounds) {
+    const std::vector<double> tops = ArtTops(rounds, "M1_3x3");
+    ASSERT_FALSE(tops.empty());
+    EXPECT_DOUBLE_EQ(*std::ranges::max_element(tops), 256) << "drawn from the window's top";
+    EXPECT_NEAR(tops.back(), 0, 1e-6) << "fully panned";
+    EXPECT_TRUE(rounds.Traced("draw Main.sprite \"Panning_Mask\" 384 85"));
+}
+
+// A loser with its top row alone in the window shows the top third of its art at rest, and nothing pans.
+void SuperAtTheEdge(Rounds& rounds) {
+    const std::vector<std::pair<double, double>> sources = ArtSources(rounds, "M3_3x3");
+    ASSERT_FALSE(sources.empty());
+    EXPECT_EQ(sources.back(), std::pair(0.0, 256.0));
+    EXPECT_FALSE(rounds.Traced("state Main:pan"));
+}
+
+// The two-by-two beside an ordinary reel, wholly in the window at rest.
+void SmallSuper(Rounds& rounds) {
+    EXPECT_TRUE(rounds.Traced("draw Main.sprite \"M3_2x2\" 384 309 -10 0.875 0.875 - - -"));
+}
+
+// The stack check's record of the landed stack, and its movie over the stack's reels.
+template <int Width>
+void Stacked(Rounds& rounds) {
+    const std::optional<List<SuperStack>>& stacks = rounds.game().MainUtility->stackMovies;
+    ASSERT_TRUE(stacks);
+    ASSERT_EQ(stacks->size(), 1);
+    EXPECT_EQ((*stacks)[1].startReel, 1);
+    EXPECT_EQ((*stacks)[1].width, Width);
+    EXPECT_EQ((*stacks)[1].symbolName, "M1");
+    EXPECT_TRUE(rounds.Traced(Cat("draw Main.movie \"M1_", Width, "Reels\"")));
+    EXPECT_TRUE(rounds.Traced("PlaySound \"M1SuperStack\"")) << "the stack's own win sound";
+}
+
+// Without a movie of its width the run is no stack: its cells play their own movies.
+void NoStack(Rounds& rounds) {
+    EXPECT_TRUE(rounds.game().MainUtility->stackMovies->empty());
+    EXPECT_TRUE(rounds.Traced("draw Main.movie \"M1\""));
+}
+
+const Variant variants[] = {
+    {"archive-stacks",
+     {{"superstack", {"Main:animate", "Main:winCycle"}, Stacked<3>},
+      {"superstack-all", {"Main:animate", "Main:winCycle"}, Stacked<5>},
+      {"superstack-without-movie", {"Main:animate", "Main:winCycle"}, NoStack}}},
+    {"archive-supersymbols",
+     {{"super-win", {"Main:animate", "Main:winCycle"}, SuperWhole},
+      {"super-partial", {"Main:animate", "Main:pan", "Main:winCycle"}, SuperPansUp},
+      {"super-above", {"Main:animate", "Main:pan", "Main:winCycle"}, SuperPansDown},
+      {"super-edge", {"Main:spin"}, SuperAtTheEdge},
+      {"super-small", {"Main:spin"}, SmallSuper},
+      {"bonus", IntoTheBonusAndBack}}},
+    {"archive-bonus",
+     {{"bonus", IntoTheBonusAndBack, ReturnShowsTheBonusMovie},
+      {"retrigger", IntoTheBonusAndBack, Retriggered},
+      {"retrigger-twice", IntoTheBonusAndBack, Retriggered},
+      {"quiet-bonus", QuietlyIntoTheBonusAndBack},
+      {"free-trigger", IntoTheBonusAndBack, FreeTriggerCarriesTheBonusWin}}},
+    {"archive-preshow", {{"small-win", {"Main:preShow", "Main:winCycle"}}, {"big-win", {"Main:animate", "Main:preShow", "Main:winCycle"}}}},
+    {"archive-zoom",
+     {{"big-win", {"Main:animate", "Main:winCycle"}, ZoomedAboveTheBezel}, {"bonus", IntoTheBonusAndBack, ReturnZoomedAboveTheBezel}}},
+    {"archive-lite", {{"big-win", {"Main:animate", "Main:winCycle"}, Reduced}}},
+    {"archive-preroll", {{"bonus", IntoTheBonusAndBack}, {"quiet-bonus", QuietlyIntoTheBonusAndBack}}},
+    {"archive-postroll", {{"bonus", IntoTheBonusAndBack}, {"free-trigger", IntoTheBonusAndBack}}},
+    {"archive-grouped", {{"big-win", {"Main:winCycle"}, PaylinesTogether}}},
+    {"archive", {{"big-win", {"Main:winCycle"}, PaylinesOneAtATime}}},
+    {"archive-upward", {{"small-win", {"Main:spin", "Main:winCycle"}, SpunUpward}, {"bonus", IntoTheBonusAndBack}}},
+    {"archive-ways", {{"small-win", {"Main:winCycle"}, NoPaylines}, {"big-win", {"Main:animate", "Main:winCycle"}, NoPaylines}}},
+    {"archive-tumbling",
+     {{"cascade", {"Main:explode", "Main:winCycle"}}, {"bonus", {"Main:bell", "Bonus:explode", "Main:returnFromBonus"}}}},
+    {"archive-tumbling-lite", {{"cascade", {"Main:explode"}}}},
+    {"archive-independent", {{"small-win", {"Main:spin", "Main:winCycle"}}, {"bonus", IntoTheBonusAndBack}}},
+    {"archive-independent-rows", {{"small-win", {"Main:spin", "Main:winCycle"}}, {"bonus", IntoTheBonusAndBack}}},
+};
+
+struct ArchiveVariants : testing::TestWithParam<Variant> {};
+
+TEST_P(ArchiveVariants, EveryGaffesRoundOnEveryPublisherRestsWithTheHostsCreditsAndTakesItsRoad) {
+    const Variant& variant = GetParam();
+    const dev::Config config = dev::LoadConfig(variant.config, dev::DefaultConfigFolder());
+    for (const std::string& platform : config.platforms) {
+        Rounds rounds(config, platform);
+        for (const dev::Gaffe& gaffe : config.gaffes) {
+            SCOPED_TRACE(testing::Message() << platform << " " << gaffe.name);
+            const std::vector<std::string> states = rounds.Round(gaffe.name);
+            const bool bonus = std::ranges::find(states, "Main:returnFromBonus") != states.end();
+            rounds.MetersAgree("at rest", bonus ? rounds.game().BonusUtility->winMeter : rounds.MainWin());
+            const host::StageResult& result = rounds.game().GameResults["Main"];
+            StageUtility& main = *rounds.game().MainUtility;
+            for (int reel = 1; reel <= main.VisibleSymbols.size(); ++reel)
+                for (int row = 1; row <= main.VisibleSymbols[reel].size(); ++row)
+                    EXPECT_EQ(main.VisibleSymbols[reel][row], rounds.session.host.ShownAtRest("Main", result.acts.size(), reel, row))
+                        << "reel " << reel << " row " << row;
+            const auto road = std::ranges::find(variant.roads, gaffe.name, &Road::gaffe);
+            if (road == variant.roads.end()) continue;
+            for (const std::string_view state : road->states) EXPECT_THAT(states, Contains(std::string(state)));
+            if (road->check) road->check(rounds);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(variants), [](const testing::TestParamInfo<Variant>& info) {
+    std::string name(info.param.config);
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
+
+TEST_F(ArchiveTumblingRounds, CascadesExplodeActByActAndRestWithTheHostsCredits) {
+    EXPECT_EQ(game().MainUtility->ReelSpinner, game().ReelTumbler);
+    const std::vector<std::string> cascade = Round("cascade");
+    EXPECT_GT(Acts(), 2);
+    for (const char* state : {"Main:spin", "Main:animate", "Main:winCycle", "Main:explode"}) EXPECT_THAT(cascade, Contains(state));
+    EXPECT_TRUE(Traced("Continue tumbling"));
+    EXPECT_EQ(session.StateName(), "Main:idle");
+    MetersAgree("a cascade", MainWin());
+
+    // Cut after its first tumble: the last act wins, explodes, and the round rests with its symbols.
+    const std::vector<std::string> cut = Round("cut-cascade");
+    EXPECT_EQ(Acts(), 2);
+    EXPECT_EQ(std::ranges::count(cut, "Main:explode"), 2);
+    EXPECT_EQ(session.StateName(), "Main:idle");
+    MetersAgree("a cut cascade", MainWin());
+
+    EXPECT_THAT(Round("no-win"), testing::Not(Contains("Main:explode")));
+    MetersAgree("no win", 0);
+}
+
+TEST_F(ArchiveTumblingRounds, TheFreeSpinsTumbleToo) {
+    const std::vector<std::string> states = Round("bonus");
+    for (const char* state : {"Main:bell", "Bonus:spin", "Bonus:explode", "Main:returnFromBonus"}) EXPECT_THAT(states, Contains(state));
+    EXPECT_EQ(session.StateName(), "Main:idle");
+    MetersAgree("after the bonus", game().BonusUtility->winMeter);
+}
+
+TEST_F(ArchiveTumblingLiteRounds, TheReducedPresentationBlowsTheWinsAwayUnderTheSharedExplosion) {
+    EXPECT_TRUE(game().LITE);
+    EXPECT_THAT(Round("cascade"), Contains("Main:explode"));
+    EXPECT_TRUE(Traced("common_EXPLODE"));
+    MetersAgree("a cascade", MainWin());
 }
 
 }  // namespace

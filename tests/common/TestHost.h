@@ -74,7 +74,10 @@ public:
     void DrawString(std::string_view font, std::string_view text, const host::StringDraw& draw) override {
         Write("DrawString", font, fmt::format(" \"{}\" {} {}", text, draw.x, draw.y));
         alignments[std::string(font)] = draw.alignment;
+        stringDrawn[std::string(text)] = draw;
     }
+    // The last draw of each text, for its colour and scale.
+    std::map<std::string, host::StringDraw, std::less<>> stringDrawn;
     // The alignment that each font was last drawn with.
     std::map<std::string, host::Align, std::less<>> alignments;
     double GetStringPixelWidth(std::string_view, std::string_view text) override { return 10.0 * text.size(); }

@@ -20,7 +20,21 @@
 #include "host/Host.h"
 
 namespace rw {
+namespace prototype {
+
+bool Ctrl(Game& game) {
+    return EitherKeyHeld(game, KEY_LCONTROL, KEY_RCONTROL);
+}
+
+bool Shift(Game& game) {
+    return EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT);
+}
+
+}  // namespace prototype
+
 namespace {
+
+using namespace prototype;
 
 const std::vector<Prototype::Shortcut> shortcutRows = {
     {"Show/Hide this menu", "F1"},
@@ -65,14 +79,6 @@ const std::vector<Prototype::Shortcut> shortcutRows = {
     {"Set Bet Multiplier x5", "9"},
     {"Set Bet Multiplier x10", "0"},
 };
-
-bool Ctrl(Game& game) {
-    return EitherKeyHeld(game, KEY_LCONTROL, KEY_RCONTROL);
-}
-
-bool Shift(Game& game) {
-    return EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT);
-}
 
 // What can trigger a developer action this frame, asked once: most frames have neither a key press, nor a menu row, nor a
 // click.
@@ -121,19 +127,6 @@ bool ShortcutPressed(PlatformInput& self, std::string_view key) {
 
 void ButtonUpdate(PlatformInput&) {}
 
-void EndReplayMode(Game& game) {
-    host::Developer* const developer = game.host.developer;
-    if (developer && developer->HasReplayManager()) developer->EndReplayMode();
-}
-
-void ReloadSequence(Game& game) {
-    if (host::Developer* const developer = game.host.developer) developer->ReloadLayout();
-    game.Platform->Settings->Reload(false);
-    game.Event->Trigger("RefreshLayout");
-    game.Slot->ReloadSounds();
-    game.Event->Trigger("RefreshLayout");
-}
-
 void SkipBonus(Game& game) {
     StageUtility& bonus = *game.BonusUtility;
     bonus.totalFreeSpinsMeter = game.Stage->totalSpins();
@@ -157,27 +150,6 @@ void TransitionDemo(Game& game, bool exit) {
         demo.Next();
     else
         HostTransition(game, "Demo");
-}
-
-void SwitchAssets(Game& game) {
-    host::Developer* const developer = game.host.developer;
-    if (game.host.control) game.host.control->SwitchAssets("");
-    Messages& messages = game.Utility().messages;
-    messages.assetMessage = developer ? developer->GetAssetVersionName() : "";
-    messages.assetTimer = game.Now() + 2;
-}
-
-bool CreditButtonPressed(Game& game) {
-    return game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().creditButton);
-}
-
-// The R key, its menu rows or the credit button: coins in, or with Ctrl the credits to zero.
-void Coins(Game& game) {
-    EndReplayMode(game);
-    if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-R"))
-        game.MainUtility->CreditsToZero();
-    else if (!game.MainUtility->coinIn)
-        game.MainUtility->CoinIn();
 }
 
 // The first developer action of the frame whose trigger holds; the others wait for a later frame.
@@ -210,23 +182,11 @@ void DeveloperAction(const Keys& keys) {
     } else if (Triggered(keys, KEY_F5, {"F5"})) {
         ReloadSequence(game);
     } else if (Triggered(keys, KEY_G, {"G", "Ctrl-G"})) {
-        if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-G")) {
-            stage.flags.gaffes = !stage.flags.gaffes;
-            stage.flags.replays = false;
-        } else {
-            stage.flags.symbols = !stage.flags.symbols;
-        }
-        if (Shift(game)) RunAllStopGaffes(game);
+        ToggleGaffesOrSymbols(game);
     } else if (Triggered(keys, KEY_P, {"P"})) {
         stage.flags.pays = !stage.flags.pays;
     } else if (Triggered(keys, KEY_Q, {"Q"})) {
-        if (developer && developer->HasReplays()) {
-            stage.flags.replays = !stage.flags.replays;
-            stage.flags.gaffes = false;
-            developer->SetUpReplayMenu();
-        } else {
-            game.Print("Game was built before replays were implemented.  Please re-compile with latest plexon library.");
-        }
+        ToggleReplays(game);
     } else if (Triggered(keys, KEY_M, {"M"})) {
         game.ActivateMobileOps = !game.ActivateMobileOps;
         ReloadSequence(game);
@@ -241,14 +201,9 @@ void DeveloperAction(const Keys& keys) {
     } else if (Triggered(keys, KEY_TAB, {"TAB"})) {
         game.Event->Trigger("SkipThisSpin");
     } else if (Triggered(keys, KEY_F12, {"F12"})) {
-        if (developer) {
-            developer->ReloadGaffesMenu();
-            developer->UpdateGaffeMenuPresentation();
-        }
+        ReloadGaffes(game);
     } else if (Triggered(keys, KEY_A, {"A"})) {
-        PrototypeUI& ui = game.Platform->UI->Ext<PrototypeUI>();
-        if (!ui.playIdleAnimation) game.Stage->RewindMovie("IdleFeature");
-        ui.playIdleAnimation = !ui.playIdleAnimation;
+        ToggleIdleAnimation(game);
     }
 }
 
@@ -292,6 +247,79 @@ void Load(Game& game) {
 const Module module{"Platform/Prototype/InputUpdate", Load};
 
 }  // namespace
+
+namespace prototype {
+
+void EndReplayMode(Game& game) {
+    host::Developer* const developer = game.host.developer;
+    if (developer && developer->HasReplayManager()) developer->EndReplayMode();
+}
+
+void ReloadSequence(Game& game) {
+    if (host::Developer* const developer = game.host.developer) developer->ReloadLayout();
+    game.Platform->Settings->Reload(false);
+    game.Event->Trigger("RefreshLayout");
+    game.Slot->ReloadSounds();
+    game.Event->Trigger("RefreshLayout");
+}
+
+void SwitchAssets(Game& game) {
+    host::Developer* const developer = game.host.developer;
+    if (game.host.control) game.host.control->SwitchAssets("");
+    Messages& messages = game.Utility().messages;
+    messages.assetMessage = developer ? developer->GetAssetVersionName() : "";
+    messages.assetTimer = game.Now() + 2;
+}
+
+bool CreditButtonPressed(Game& game) {
+    return game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().creditButton);
+}
+
+void Coins(Game& game) {
+    EndReplayMode(game);
+    if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-R"))
+        game.MainUtility->CreditsToZero();
+    else if (!game.MainUtility->coinIn)
+        game.MainUtility->CoinIn();
+}
+
+void ToggleGaffesOrSymbols(Game& game) {
+    DeveloperFlags& flags = game.Utility().flags;
+    if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-G")) {
+        flags.gaffes = !flags.gaffes;
+        flags.replays = false;
+    } else {
+        flags.symbols = !flags.symbols;
+    }
+    if (Shift(game)) RunAllStopGaffes(game);
+}
+
+void ToggleReplays(Game& game) {
+    host::Developer* const developer = game.host.developer;
+    DeveloperFlags& flags = game.Utility().flags;
+    if (developer && developer->HasReplays()) {
+        flags.replays = !flags.replays;
+        flags.gaffes = false;
+        developer->SetUpReplayMenu();
+    } else {
+        game.Print("Game was built before replays were implemented.  Please re-compile with latest plexon library.");
+    }
+}
+
+void ReloadGaffes(Game& game) {
+    if (host::Developer* const developer = game.host.developer) {
+        developer->ReloadGaffesMenu();
+        developer->UpdateGaffeMenuPresentation();
+    }
+}
+
+void ToggleIdleAnimation(Game& game) {
+    PrototypeUI& ui = game.Platform->UI->Ext<PrototypeUI>();
+    if (!ui.playIdleAnimation) game.Stage->RewindMovie("IdleFeature");
+    ui.playIdleAnimation = !ui.playIdleAnimation;
+}
+
+}  // namespace prototype
 
 bool MenuRowMayBeChosen(Game& game) {
     const PlatformInput& input = *game.Platform->Input;

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Bignum.h"
 #include "common/Platform.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 
@@ -15,30 +16,15 @@ void OnCreditsSync(Game& game, const Money& credits) {
 }
 
 void Load(Game& game) {
-    game.Load(
-        {"Platform/Prototype/UIUpdate", "Platform/Prototype/UIRender", "Platform/Prototype/InputUpdate", "Platform/Prototype/Settings"});
-
-    Platform& platform = *game.Platform;
-    platform.Overloads["Main"] = {"Library/Bet",
-                                  "MainStates/MainIdle",
-                                  "MainStates/MainSpin",
-                                  "MainStates/MainLowCredits",
-                                  "MainStates/MainAnimate",
-                                  "MainStates/MainWinCycle",
-                                  "MainStates/MainReturnFromBonus",
-                                  "MainStates/MainReturnFromBonusWinCycle",
-                                  "MainStates/MainExplode",
-                                  "MainUtility/MainNewBet",
-                                  "Transition/Condition"};
-    platform.Overloads["Bonus"] = {"BonusStates/BonusIdle", "BonusStates/BonusSpin", "BonusStates/BonusAnimate",
-                                   "BonusStates/BonusWinCycle", "BonusStates/BonusExplode"};
-
-    // Amounts stay exact; only the formatting takes its plain-number paths.
-    game.bignum->plainNumbers = true;
     game.ON_CREDITS_SYNC = OnCreditsSync;
-
-    // The platform loader has refused a publisher that has no root here.
-    game.Load(Cat("Platform/Prototype/Publisher/", game.PUBLISHER, "/PUBLISHER_", game.PUBLISHER));
+    LoadPrototypeRoot(game,
+                      {{"Main",
+                        {"Library/Bet", "MainStates/MainIdle", "MainStates/MainSpin", "MainStates/MainLowCredits", "MainStates/MainAnimate",
+                         "MainStates/MainWinCycle", "MainStates/MainReturnFromBonus", "MainStates/MainReturnFromBonusWinCycle",
+                         "MainStates/MainExplode", "MainUtility/MainNewBet", "Transition/Condition"}},
+                       {"Bonus",
+                        {"BonusStates/BonusIdle", "BonusStates/BonusSpin", "BonusStates/BonusAnimate", "BonusStates/BonusWinCycle",
+                         "BonusStates/BonusExplode"}}});
 }
 
 const Module module{"Platform/Prototype/Platform_Prototype", Load};
@@ -52,4 +38,15 @@ const Module bonusAnimate{"Platform/Prototype/BonusStates/BonusAnimate"};
 const Module bonusExplode{"Platform/Prototype/BonusStates/BonusExplode"};
 
 }  // namespace
+
+void LoadPrototypeRoot(Game& game, Platform::Paths overloads) {
+    game.Load(
+        {"Platform/Prototype/UIUpdate", "Platform/Prototype/UIRender", "Platform/Prototype/InputUpdate", "Platform/Prototype/Settings"});
+    game.Platform->Overloads = std::move(overloads);
+    // Amounts stay exact; only the formatting takes its plain-number paths.
+    game.bignum->plainNumbers = true;
+    // The platform loader has refused a publisher that has no root here.
+    game.Load(Cat("Platform/Prototype/Publisher/", game.PUBLISHER, "/PUBLISHER_", game.PUBLISHER));
+}
+
 }  // namespace rw

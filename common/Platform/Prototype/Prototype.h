@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/Library/DrawRecords.h"
 #include "common/Library/Formatting.h"
@@ -43,6 +44,8 @@ struct PrototypeInput : Extension<PlatformInput> {
     bool enabled = true;
     // Set by tumbling features: the next click slams the explosion.
     bool SlamToExplode = false;
+    // Shift with 4 toggles the money format, so Shift holds back the bet keys.
+    bool moneyToggle = true;
 };
 
 // The prototype's touch rectangles, in mouse coordinates: layout y plus the host's GlassOffset. Read once at load.
@@ -92,6 +95,11 @@ struct PrototypeUI : Extension<PlatformUI> {
     HOOK(DrawGlass, void());
     HOOK(DrawButtons, void());
     HOOK(DrawStopIndices, void());
+    // Drawn last, over everything: the older platform's menu of shortcuts, while its stage asks for it; the current platform
+    // leaves its shortcuts to the host's menu.
+    HOOK(DrawHelpMenu, void());
+    // The scale of the "X" over a cell whose shown symbol is not the evaluated one.
+    HOOK(GetCrossScale, std::pair<double, double>());
     // Reels and segments from 1; the 0-based strip position, and an extra value that layers may show under it.
     HOOK(GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
     HOOK(GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
@@ -100,7 +108,7 @@ struct PrototypeUI : Extension<PlatformUI> {
     bool playIdleAnimation = false;
     // The publishers' buttons; Input's ButtonUpdate runs only when there are some.
     bool hasButtons = false;
-    // The scale of the "X" over a cell whose shown symbol is not the evaluated one, taken at its first use.
+    // GetCrossScale's answer, taken at its first use.
     std::optional<std::pair<double, double>> crossScale;
 };
 
@@ -124,14 +132,41 @@ struct CoinGate : Extension<NewBet> {
     HOOK(common_newBet, std::string());
 };
 
+namespace prototype {
+// Ctrl or Shift, left or right, is held.
+bool Ctrl(Game& game);
+bool Shift(Game& game);
+// The developer keys' actions, which the input of each generation orders in its own way. Replay mode ends where the host has
+// one; the reload reads the layout, the settings and the sounds again; switching assets says which are in use for two
+// seconds; coins go in, or with Ctrl the credits to zero; Ctrl-G toggles the gaffe menu and G the reel details, and with
+// Shift both run every stop as a gaffe; Q toggles the replay menu; F12 reloads the gaffes; A plays or stops the idle movie.
+void EndReplayMode(Game& game);
+void ReloadSequence(Game& game);
+void SwitchAssets(Game& game);
+bool CreditButtonPressed(Game& game);
+void Coins(Game& game);
+void ToggleGaffesOrSymbols(Game& game);
+void ToggleReplays(Game& game);
+void ReloadGaffes(Game& game);
+void ToggleIdleAnimation(Game& game);
+}  // namespace prototype
+
 // Whether ShortcutPressed may answer yes for some row this frame: the platform's own answer is no for every row while no
 // row is chosen, as on nearly every frame.
 bool MenuRowMayBeChosen(Game& game);
 
+// A layout tag's rectangle in mouse coordinates: its y lies below the glass.
+Area PrototypeTouchArea(Game& game, std::string_view tag);
+// The root's load, after its own globals: the interface, input and settings modules, the stages' override lists, plain
+// numbers for money, then the publisher's root, which may append to the lists.
+void LoadPrototypeRoot(Game& game, Platform::Paths overloads);
 // The reel area from the active settings, in mouse coordinates.
 void CONFIGURE_REEL_AREA(Game& game);
 // The idle exit: the name that the idle input rules make of the name that a state proposes ("invalid" stays "invalid").
 std::string IdleExitName(Game& game, std::string_view name);
+// Whether the idle rules take a bet key: not where they stand in for the return from a bonus, whose win cycle still pays
+// the round's win in; a bet changed there changed the money of the round in play.
+bool BetKeysAct(Game& game);
 // The gaffe menu follows the mouse, unless the mouse is held on the spin button.
 void UpdateGaffeMenu(Game& game);
 // The mouse held on the gaffe menu long enough to spin.
@@ -147,6 +182,8 @@ bool MoreActs(Game& game);
 // direction and an autoplay spin when it asks for a new spin), the gaffe button, or the pay table. `userInitiated` says whether
 // the player asked for it, which publishers decide differently.
 std::string EndPrototypeWinCycle(WinCycle& self, std::string_view proposed, bool downward, const std::function<bool()>& userInitiated);
+// The development platform's celebration movie and place, and the background overlay of royal wins.
+void SetPrototypeCelebration(WinCycle& winCycle);
 // The development platform's win-cycle exit, before the state machine's: EndPrototypeWinCycle on the player's swipe, the gaffe
 // menu, and at the win cycle the payline and bet-level keys.
 std::string PrototypeWinCycleExit(WinCycle& self, std::string_view proposed, const std::function<bool()>& userInitiated);

@@ -6,6 +6,7 @@
 #include "common/Library/HostAnswers.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperSymbols.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -61,6 +62,7 @@ void Render(PlatformUI& self, std::optional<int>) {
     parts.DrawGlass();
     parts.DrawButtons();
     self.DrawCustomizedUI();
+    parts.DrawHelpMenu();
 }
 
 // One coin prompt, until its timer or its movie ends.
@@ -246,16 +248,26 @@ void DrawSymbolNames(PlatformUI& self) {
             const std::string shown = stage.GetSymbolName(visible[reel][segment]);
             const std::string evaluated = stage.GetSymbolName(stage.GetReelPicture(act, reel, segment));
             if (shown != evaluated) {
-                if (!parts.crossScale)
-                    parts.crossScale =
-                        std::pair{settings.symbolWidth / slot.GetSpriteWidth("X"), settings.symbolHeight / slot.GetSpriteHeight("X")};
-                slot.DrawSprite("X", cell.x, cell.y, overlayLayer, {}, nullptr, parts.crossScale->first, parts.crossScale->second);
+                const auto [scaleX, scaleY] = parts.GetCrossScale();
+                slot.DrawSprite("X", cell.x, cell.y, overlayLayer, {}, nullptr, scaleX, scaleY);
             }
             slot.DrawString("Message", shown, cell.x, cell.y, overlayLayer, Align::Left, {}, 1, 1);
             slot.DrawString("Message", evaluated, cell.x, cell.y + 25, overlayLayer, Align::Left, Surface::GenerateColor(1, .5, .5, .5), 1,
                             1);
         }
     parts.DrawStopIndices();
+}
+
+// The cross covers the cell.
+std::pair<double, double> GetCrossScale(PlatformUI& self) {
+    PrototypeUI& parts = Parts(self);
+    if (!parts.crossScale) {
+        Game& game = self.game;
+        const Settings& settings = ActiveSettings(game);
+        parts.crossScale =
+            std::pair{settings.symbolWidth / game.Slot->GetSpriteWidth("X"), settings.symbolHeight / game.Slot->GetSpriteHeight("X")};
+    }
+    return *parts.crossScale;
 }
 
 // The stops of the act in play, or the last that the stage had.
@@ -295,26 +307,35 @@ std::optional<std::string> GetEval(PlatformUI&, int, int, int, int) {
     return std::nullopt;
 }
 
-// Per cell, its symbol's pay for each count; a split symbol's pays are stored after the reel count.
+// A split symbol's pays are stored after the reel count; a cell of a super symbol pays as the symbol that the evaluation saw
+// there, and a filler nothing.
+Money PayOf(Game& game, const SymbolCell& cell, int count, int reels) {
+    GameStage& stage = *game.Stage;
+    const int symbol = cell.index;
+    if (symbol >= 0 && stage.CheckSymbolAttr(symbol, "Split"))
+        return stage.GetPay(stage.GetBasicSymbolType(symbol), count + reels, std::nullopt);
+    if (game.Utility().Ext<SuperSymbolStage>().SuperSymbol) {
+        const SuperSymbolCell* const seen = cell.FindExt<SuperSymbolCell>();
+        const bool pays = seen && seen->evalIndex && *seen->evalIndex < game.Ext<SuperSymbols>().SuperSymbolFillerIndex;
+        return pays ? stage.GetPay(*seen->evalIndex, count, std::nullopt) : Money(0);
+    }
+    return stage.GetPay(symbol, count, std::nullopt);
+}
+
+// Per cell, its symbol's pay for each count.
 void DrawSymbolPays(PlatformUI& self) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
-    GameStage& stage = *game.Stage;
     SlotObject& slot = *game.Slot;
     const Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
-    const int reels = stage.GetReelCount();
+    const int reels = game.Stage->GetReelCount();
     const Tint color = Surface::GenerateColor(1, 0, 128, 0);
     for (int reel = 1; reel <= cells.size(); ++reel)
         for (int segment = 1; segment <= cells[reel].size(); ++segment) {
-            const int symbol = cells[reel][segment].index;
-            const bool split = symbol >= 0 && stage.CheckSymbolAttr(symbol, "Split");
             const CellPoint& cell = settings.Cell(reel, segment);
-            for (int count = 1; count <= reels; ++count) {
-                const Money pay = split ? stage.GetPay(stage.GetBasicSymbolType(symbol), count + reels, std::nullopt)
-                                        : stage.GetPay(symbol, count, std::nullopt);
-                slot.DrawString("Message", pay.ToText(), cell.x + settings.symbolWidth, cell.y + (count - 1) * 30, overlayLayer,
-                                Align::Right, color, 1, 1);
-            }
+            for (int count = 1; count <= reels; ++count)
+                slot.DrawString("Message", PayOf(game, cells[reel][segment], count, reels).ToText(), cell.x + settings.symbolWidth,
+                                cell.y + (count - 1) * 30, overlayLayer, Align::Right, color, 1, 1);
         }
 }
 
@@ -343,6 +364,8 @@ void Load(Game& game) {
     parts.DrawGlass = DrawGlass;
     parts.DrawButtons = Nothing;
     parts.DrawStopIndices = DrawStopIndices;
+    parts.DrawHelpMenu = Nothing;
+    parts.GetCrossScale = GetCrossScale;
     parts.GetStopIndex = GetStopIndex;
     parts.GetEval = GetEval;
 }

@@ -20,10 +20,10 @@ bool DrawSuperSymbolMovieAtPosition(Animate& self, int reel, int row, std::strin
         const double length = game.Stage->GetMovieDuration(movie);
         const double elapsed = game.Now() - self.animatestarttimer.value_or(game.Now());
         if (elapsed > length - paired.FadeDuration) {
-            SuperAnimate& supers = self.Ext<SuperAnimate>();
-            if (!supers.ReplacedSuperSymbols) {
+            SuperSingles& singles = self.Ext<SuperSingles>();
+            if (!singles.ReplacedSuperSymbols) {
                 paired.ReplacedLocations = Supers(game).ReplaceSuperSymbols(true).locations;
-                supers.ReplacedSuperSymbols = true;
+                singles.ReplacedSuperSymbols = true;
                 paired.UpdateReplacedSymbols();
             }
             alpha = (length - elapsed) / paired.FadeDuration;

@@ -2,30 +2,13 @@
 // cells, so the marked lists are turned into them once, for both stages.
 #include "common/MainUtility/MainParseAwards.h"
 
-#include "common/StageUtility.h"
-#include "features/INDEPENDENTREELS/IndependentReels.h"
+#include "common/Library/IndependentSpinner.h"
 
 namespace rw {
 namespace {
 
-void ConvertInvolvedReelSeg(ParseAwards& self, ParseAwards::Awards& awards) {
-    Game& game = self.game;
-    if (!IsIndependentStage(game)) return;
-    IndependentSpinner& spinner = IndependentSpinnerOf(game);
-    for (host::Award& award : awards) {
-        IndependentAward* const mark = award.FindExt<IndependentAward>();
-        if (!mark || !mark->ChangeToDisp) continue;
-        for (host::Cell& cell : award.involved) {
-            const DisplayCell shown = spinner.GetDispReelAndSegment(cell.reel + 1, cell.segment + 1);
-            cell = {shown.reel - 1, shown.segment - 1};
-        }
-        // The list now names display cells: a second parse of the act must leave it.
-        mark->ChangeToDisp = false;
-    }
-}
-
 void Load(Game& game) {
-    game.MainUtility->parseAwards->ConvertInvolvedReelSeg = ConvertInvolvedReelSeg;
+    game.MainUtility->parseAwards->ConvertInvolvedReelSeg = ConvertIndependentAwardCells;
 }
 
 const Module module{"MainUtility/MainParseAwards", Load};

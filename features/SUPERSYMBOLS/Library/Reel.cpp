@@ -384,22 +384,6 @@ bool DrawBigSmartAnimation(Reel& self, SpinRecord& record, bool previousReelDone
     return animating && movies.IsSet("WAIT_FOR_ANIMATIONS");
 }
 
-// Getters of the drawing with super symbols: an indicator's sizes are those of its whole block.
-
-// Through the decoding, which a game may replace.
-SuperSize SizeOf(Game& game, int value) {
-    SuperSymbols& supers = Supers(game);
-    if (!supers.IsIndicator(value)) return {};
-    return supers.GetSuperSymbolByIndex(value).size;
-}
-
-std::pair<double, double> ImageDivider(Game& game) {
-    const SuperSymbols::DividerSize& override = Supers(game).OverrideDividerSize;
-    if (override.width > 0) return {override.width, override.width};
-    host::Scenes& scenes = LayoutScenes(game);
-    return {static_cast<double>(scenes.GetSceneInt("DIVIDER", "WIDTH")), static_cast<double>(scenes.GetSceneInt("DIVIDER", "HEIGHT"))};
-}
-
 // With one art per symbol, the large statics share the super art's source size.
 bool SharesSuperArt(Game& game, int value) {
     const SuperSymbols& supers = Supers(game);
@@ -407,65 +391,6 @@ bool SharesSuperArt(Game& game, int value) {
     if (supers.UseRegularSymbolStatics) return false;
     Symbol& symbol = *game.Symbol;
     return symbol.Attr(value, "Major") || symbol.Attr(value, "Split") || symbol.Attr(value, "Wild");
-}
-
-// Art of the super symbol's own size where the switch names shared art that the stage lacks and the stage has that art: a
-// USE_MULTIPLE_MOVIES read as off for a value that is no switch would otherwise leave a hole in the reels.
-std::optional<std::string> PerSizeArtInstead(Game& game, int value) {
-    SuperSymbols& supers = Supers(game);
-    if (supers.UseMultipleMovies || !supers.IsIndicator(value)) return std::nullopt;
-    GameStage& stage = *game.Stage;
-    const auto has = [&stage](const std::string& art) { return stage.SpriteExists(art) || stage.MovieExists(art); };
-    const SuperSymbolInfo info = supers.GetSuperSymbolByIndex(value);
-    if (has(info.name)) return std::nullopt;
-    std::string perSize = Cat(stage.GetSymbolName(info.symbol), "_", info.size.width, "x", info.size.height);
-    if (!has(perSize)) return std::nullopt;
-    return perSize;
-}
-
-SuperSize ImageCells(Game& game, int value) {
-    const SuperSymbols& supers = Supers(game);
-    if (supers.UseMultipleMovies || PerSizeArtInstead(game, value)) return SizeOf(game, value);
-    if (!Supers(game).SharesSuperArt(value)) return {};
-    return supers.ArtSize(game, SizeOf(game, value));
-}
-
-double SuperSymbolWidth(Reel& self, int value) {
-    const Settings& settings = ActiveSettings(self.game);
-    const int m = SizeOf(self.game, value).width;
-    return m * settings.symbolWidth + (m - 1) * settings.dividerWidth;
-}
-
-double SuperSymbolHeight(Reel& self, int value) {
-    const Settings& settings = ActiveSettings(self.game);
-    const int m = SizeOf(self.game, value).height;
-    return m * settings.symbolHeight + (m - 1) * settings.dividerHeight;
-}
-
-double SuperImageWidth(Reel& self, int value) {
-    const int m = ImageCells(self.game, value).width;
-    return ActiveSettings(self.game).symbolImageWidth * m + ImageDivider(self.game).first * (m - 1);
-}
-
-double SuperImageHeight(Reel& self, int value) {
-    const int m = ImageCells(self.game, value).height;
-    return ActiveSettings(self.game).symbolImageHeight * m + ImageDivider(self.game).second * (m - 1);
-}
-
-Point SuperSymbolScale(Reel& self, int value) {
-    const std::string name = self.GetSymbolName(value);
-    const double bridge = self.BridgeScalesSymbols ? XBridgeScale(self.game) : 1;
-    return {self.GetSymbolWidth(value) / self.GetImageWidth(value, name) * bridge,
-            self.GetSymbolHeight(value) / self.GetImageHeight(value, name) * bridge};
-}
-
-std::string SuperSymbolName(Reel& self, int value) {
-    Game& game = self.game;
-    SuperSymbols& supers = Supers(game);
-    if (value > supers.SuperSymbolIndex) return PerSizeArtInstead(game, value).value_or(supers.GetSuperSymbolByIndex(value).name);
-    std::string name = game.Stage->GetSymbolName(value);
-    if (!supers.UseMultipleMovies && !supers.IsIndicator(value) && supers.SharesSuperArt(value)) name += "_SS";
-    return name;
 }
 
 // Keys such as "B1ImageWidth": two or three characters of a symbol's name, then the suffix.
@@ -500,15 +425,6 @@ void ReleaseBigReel(Game& game, SpinRecord& record, int advances) {
     if (record.state == "BounceDown" || record.state == "BounceUp" || record.state == "Done") return;  // landed already
     const int latest = LandingLimit(record) + 1 - RowsToCome(game, record);
     record.advances = std::min(advances, latest);
-}
-
-void InstallSuperSymbolGetters(Reel& self) {
-    self.SetSymbolWidthGetter(SuperSymbolWidth);
-    self.SetSymbolHeightGetter(SuperSymbolHeight);
-    self.SetImageWidthGetter(SuperImageWidth);
-    self.SetImageHeightGetter(SuperImageHeight);
-    self.SetSymbolScaleGetter(SuperSymbolScale);
-    self.SetSymbolNameGetter(SuperSymbolName);
 }
 
 namespace {

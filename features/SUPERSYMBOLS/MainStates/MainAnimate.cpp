@@ -7,27 +7,6 @@
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 
 namespace rw {
-
-SuperAnimate& SuperMovies(Game& game) {
-    return game.MainStates.animate->Ext<SuperAnimate>();
-}
-
-List<SuperMovieEntry>& SuperAnimate::EntriesOf(const std::string& movie) {
-    if (const auto found = SuperSymbolMovies.find(movie); found != SuperSymbolMovies.end()) return found->second;
-    if (spare.entries.empty()) return SuperSymbolMovies[movie];
-    Movies::node_type entry = std::move(spare.entries.back());
-    spare.entries.pop_back();
-    entry.key() = movie;
-    entry.mapped().clear();
-    return SuperSymbolMovies.insert(std::move(entry)).position->second;
-}
-
-void SuperAnimate::Keep(Movies& movies) {
-    // Spares that no entry took are let go, so that a layer's entries made past EntriesOf do not pile up.
-    spare.entries.clear();
-    while (!movies.empty()) spare.entries.push_back(movies.extract(movies.begin()));
-}
-
 namespace {
 
 constexpr std::string_view Id = "MainStates.animate.SuperSymbols";
@@ -37,15 +16,9 @@ bool Singles(Game& game) {
     return game.LYT.IsSet("SUPERSYMBOLS.SINGLES_IN_WINCYCLE");
 }
 
-std::optional<std::string> GetSuperSymbolMovie(Animate& self, int reel, int row) {
-    auto found = CoveringSuperSymbol(self.game, reel, row);
-    if (!found || !EnterOnce(self.Ext<SuperAnimate>().EntriesOf(found->first), found->second)) return std::nullopt;
-    return std::move(found->first);
-}
-
 void BreakUp(Animate& self) {
     Supers(self.game).ReplaceSuperSymbols(true);
-    self.Ext<SuperAnimate>().ReplacedSuperSymbols = true;
+    self.Ext<SuperSingles>().ReplacedSuperSymbols = true;
 }
 
 // The movie fades over its last half second, from the moment the symbols under it become ordinary ones.
@@ -56,30 +29,19 @@ bool DrawSuperSymbolMovieAtPosition(Animate& self, int reel, int row, std::strin
         const double length = game.Stage->GetMovieDuration(movie);
         const double elapsed = game.Now() - self.animatestarttimer.value_or(game.Now());
         if (elapsed > length - FadeTime) {
-            if (!self.Ext<SuperAnimate>().ReplacedSuperSymbols) BreakUp(self);
+            if (!self.Ext<SuperSingles>().ReplacedSuperSymbols) BreakUp(self);
             alpha = std::max(0.0, (length - elapsed) / FadeTime);
         }
     }
     return game.Symbol->Ext<SuperDraw>().Animate(reel, row, movie, size, alpha);
 }
 
-void ProcessSuperSymbols(Animate& self) {
-    SuperAnimate& supers = self.Ext<SuperAnimate>();
-    // Drawing may break the symbols up, which does not touch the registry.
-    const auto registry = supers.SuperSymbolMovies;
-    for (const auto& [movie, entries] : registry)
-        for (const SuperMovieEntry& entry : entries) {
-            if (supers.DrawSuperSymbolMovieAtPosition(entry.reel, entry.segment, movie, entry.size)) self.Finished = false;
-            self.MoviesToRewind.insert(movie);
-        }
-}
-
 void OnStateStart(Previous<&State::OnStateStart> previous, State& state, State* before) {
     previous(state, before);
     Animate& self = state.As<Animate>();
     Game& game = self.game;
-    SuperAnimate& supers = self.Ext<SuperAnimate>();
-    supers.ReplacedSuperSymbols = false;
+    const SuperAnimate& supers = self.Ext<SuperAnimate>();
+    self.Ext<SuperSingles>().ReplacedSuperSymbols = false;
     StageUtility& utility = game.Utility();
     // Stacks play their own movies in this state.
     if (game.LITE || !supers.SuperSymbolMovies.empty() || (utility.stackMovies && !utility.stackMovies->empty())) return;
@@ -109,7 +71,7 @@ void ProcessAnimations(Previous<&Animate::ProcessAnimations> previous, Animate& 
 std::string FinishState(Previous<&Animate::FinishState> previous, Animate& self, std::string_view next) {
     SuperAnimate& supers = self.Ext<SuperAnimate>();
     if (self.Finished || self.Slammed) {
-        if (Singles(self.game) && !supers.ReplacedSuperSymbols && !supers.SuperSymbolMovies.empty()) {
+        if (Singles(self.game) && !self.Ext<SuperSingles>().ReplacedSuperSymbols && !supers.SuperSymbolMovies.empty()) {
             BreakUp(self);
             self.game.Print("Slam Animate -- SuperSymbol Replace");
         }
@@ -129,9 +91,9 @@ void Load(Game& game) {
     game.MainStates.animate = extendWithId(game.MainStates.animate, Id);
     Animate& animate = *game.MainStates.animate;
     SuperAnimate& supers = animate.Ext<SuperAnimate>();
-    supers.GetSuperSymbolMovie = GetSuperSymbolMovie;
+    supers.GetSuperSymbolMovie = EnterSuperSymbolMovie;
     supers.DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
-    supers.ProcessSuperSymbols = ProcessSuperSymbols;
+    supers.ProcessSuperSymbols = ProcessSuperSymbolMovies;
     animate.OnStateStart.Wrap(OnStateStart);
     animate.ProcessAnimations.Wrap(ProcessAnimations);
     animate.FinishState.Wrap(FinishState);

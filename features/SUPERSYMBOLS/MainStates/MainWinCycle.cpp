@@ -73,27 +73,10 @@ void DrawTexture(WinCycle& self, int reel, int row) {
     DrawCell(self, reel, row, found.Get(), zoom, WinCycleSwitches(self));
 }
 
-// The registry is filled by the earlier member's cells and emptied again in the same frame, keeping its entries' room (an
-// award without super symbols leaves it empty, and the spares as they are).
+// The registry is filled by the earlier member's cells and emptied again in the same frame.
 void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Award& award) {
     previous(self, award);
-    Game& game = self.game;
-    SuperAnimate& registry = SuperMovies(game);
-    if (registry.SuperSymbolMovies.empty()) return;
-    SuperWinCycle& supers = self.Ext<SuperWinCycle>();
-    SuperAnimate::Movies entries = std::exchange(registry.SuperSymbolMovies, {});
-    for (const auto& [movie, places] : entries)
-        for (const SuperMovieEntry& place : places) {
-            supers.DrawSuperSymbolMovieAtPosition(place.reel, place.segment, Cat(movie, supers.SuperSymbolExtension), place.size);
-            if (!self.HideStatics) continue;
-            if (!game.HiddenSSTable.empty()) {
-                bool& hidden = game.HiddenSSTable[place.reel][place.segment];
-                if (!hidden) supers.hiddenByMovie.insert({place.reel, place.segment});
-                hidden = true;
-            }
-            if (place.segment > 0) game.VisibleSymbolAttr->Hide(place.reel, place.segment);
-        }
-    registry.Keep(entries);
+    DrawEnteredSuperSymbols(self, self.HideStatics, true);
 }
 
 // The movies' marks end with the win cycle, or the super symbols would stay hidden at rest; a break-up's marks stay.
@@ -104,25 +87,6 @@ void OnStateEnd(Previous<&State::OnStateEnd> previous, State& state, State* next
         if (const auto column = game.HiddenSSTable.find(reel); column != game.HiddenSSTable.end()) column->second.erase(segment);
 }
 
-void DrawSuperSymbolMovieAtPosition(WinCycle& self, int reel, int row, std::string_view movie, SuperSize size) {
-    if (!self.game.Symbol->Ext<SuperDraw>().Animate(reel, row, movie, size)) self.MoviesToRewind.insert(std::string(movie));
-}
-
-void RewindMovies(CycleAward& self, WinCycle& state, int previous) {
-    Game& game = self.game;
-    if (state.ShouldDoContinuousAnimation() || previous == game.Utility().CurrentAward) return;
-    const Award* const award = game.CurrentAct().awards.Find(previous);
-    if (!award || (game.Symbol->Attr(award->type, "Bonus") && state.ContinuousBonusAnimation)) return;
-    SuperAnimate& registry = SuperMovies(game);
-    for (const host::Cell& cell : award->involved)
-        if (const std::optional<std::string> movie = state.GetMovieForPosition(cell.reel + 1, cell.segment + 1))
-            SymbolSurface(game).RewindMovie(*movie);
-        else
-            registry.GetSuperSymbolMovie(cell.reel + 1, cell.segment + 1);
-    const std::string& suffix = state.Ext<SuperWinCycle>().SuperSymbolExtension;
-    for (const auto& entry : std::exchange(registry.SuperSymbolMovies, {})) game.Stage->RewindMovie(Cat(entry.first, suffix));
-}
-
 void Load(Game& game) {
     game.MainStates.winCycle = extendWithId(game.MainStates.winCycle, Id);
     WinCycle& winCycle = *game.MainStates.winCycle;
@@ -131,10 +95,10 @@ void Load(Game& game) {
     // The library's drawing of an award draws the cells from the movies that it knows, while DrawTexture is this one.
     winCycle.Ext<KnownCellDrawing>() = {.texture = DrawTexture, .drawing = DrawCell, .afterMovie = AfterMovie};
     winCycle.OnStateEnd.Wrap(OnStateEnd);
-    winCycle.Ext<SuperWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
+    winCycle.Ext<SuperWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolWinMovie;
     if (!winCycle.CycleAward) return;
     winCycle.CycleAward = TableCopy(winCycle.CycleAward);
-    winCycle.CycleAward->RewindMovies = RewindMovies;
+    winCycle.CycleAward->RewindMovies = RewindAwardMovies;
 }
 
 const Module module{"MainStates/MainWinCycle", Load};

@@ -15,21 +15,7 @@ void DrawSymbolsAndAbove(DrawSymbols& self, std::optional<double> scale) {
 }
 
 void DrawAboveSymbols(StageUtility& self) {
-    Game& game = self.game;
-    SuperSymbols& supers = Supers(game);
-    if (!supers.On() || !self.HasSymbolAttr()) return;
-    VisibleSymbolGrid& grid = self.VisibleSymbols;
-    Grid<SymbolCell>& cells = self.SymbolAttr();
-    for (int reel = 1; reel <= grid.Above.size(); ++reel) {
-        const List<int>& above = grid.Above[reel];
-        for (int k = 1; k <= above.size(); ++k) {
-            if (!supers.IsIndicator(above[k])) continue;
-            const auto hidden = game.HiddenSSTable.find(reel);
-            if (hidden != game.HiddenSSTable.end() && hidden->second.contains(-k)) continue;
-            if (!cells.Has(reel) || cells[reel].empty() || !cells[reel][1].show) continue;
-            DrawRestingSuperSymbol(game, reel, -k, supers.GetSuperSymbol(reel, -k));
-        }
-    }
+    DrawSuperSymbolsAbove(self, DrawRestingSuperSymbol);
 }
 
 void Load(Game& game) {

@@ -18,20 +18,9 @@
 namespace rw {
 namespace {
 
-std::string GetExplodeSoundForSymbolType(Explode& self, int symbol) {
-    return Cat(self.game.Stage->GetSymbolName(symbol), "Explode");
-}
-
-std::optional<std::string> GetMovieForPosition(Explode& self, int reel, int segment) {
-    Game& game = self.game;
-    const std::string movie = Cat(game.Stage->GetSymbolName(game.Utility().VisibleSymbols[reel][segment]), "Explode");
-    if (!SymbolSurface(game).MovieExists(movie)) return std::nullopt;
-    return movie;
-}
-
 // The kept explode movies, while GetMovieForPosition keeps its body, unwatched, and they hold; else null.
 KeptSymbolMovies* KeptMovies(Explode& self) {
-    if (!self.GetMovieForPosition.IsPlain(&GetMovieForPosition)) return nullptr;
+    if (!self.GetMovieForPosition.IsPlain(&ExplodeMovieForPosition)) return nullptr;
     KeptSymbolMovies& kept = self.Ext<KeptSymbolMovies>();
     return kept.Hold(self.game) ? &kept : nullptr;
 }
@@ -40,24 +29,7 @@ KeptSymbolMovies* KeptMovies(Explode& self) {
 const std::string* CellExplodeMovie(Explode& self, KeptSymbolMovies* kept, int reel, int segment, std::optional<std::string>& asked) {
     const int symbol = kept ? self.game.Utility().VisibleSymbols[reel][segment] : -1;
     if (symbol < 0) return (asked = self.GetMovieForPosition(reel, segment)) ? &*asked : nullptr;
-    return kept->Of(symbol, [&] { return GetMovieForPosition(self, reel, segment); });
-}
-
-bool DrawSymbolMovieAtPosition(Explode& self, int reel, int segment, std::string_view movie, bool oversize) {
-    return self.game.Symbol->Animate(reel, segment, movie, oversize);
-}
-
-// The light build's one shared explosion, centred on the cell; the static goes once the blast covers it.
-bool DrawCommonExplodeAtPosition(Explode& self, int reel, int segment) {
-    Game& game = self.game;
-    const Settings& settings = *game.Settings2;
-    const double width = game.LYT.Number("PRESENTATION.EXPLODE.COMMON_WIDTH"),
-                 height = game.LYT.Number("PRESENTATION.EXPLODE.COMMON_HEIGHT");
-    const CellPoint& cell = settings.reel[reel][segment];
-    game.Slot->DrawMovie("common_EXPLODE", cell.x - width / 2, cell.y - height / 2, game.Layer("SymbolAnimation") + 1,
-                         settings.symbolWidth / width, settings.symbolHeight / height);
-    if (self.explodeStart && game.Now() - *self.explodeStart > 0.375) game.VisibleSymbolAttr->Hide(reel, segment);
-    return MovieDone(*game.Slot, "common_EXPLODE");
+    return kept->Of(symbol, [&] { return ExplodeMovieForPosition(self, reel, segment); });
 }
 
 void HideExplodingStatic(Explode& self, int reel, int segment) {
@@ -74,7 +46,7 @@ bool DrawRevealMovie(Explode& self, int reel, int segment) {
 }
 
 void ReadOversize(Explode& self) {
-    self.oversize = LayoutScenes(self.game).GetSceneString("PRESENTATION.EXPLODE", "OVERSIZE");
+    ReadExplodeOversize(self);
     self.oversizeRead = true;
 }
 
@@ -110,7 +82,7 @@ Ref<State> ExplodeFrame(Explode& self) {
     bool allDone = true;
     KeptSymbolMovies* const kept = KeptMovies(self);
     // A kept movie is one that the symbol surface has: the library's drawer need not look for it again.
-    const bool drawFound = kept && self.DrawSymbolMovieAtPosition.IsPlain(&DrawSymbolMovieAtPosition);
+    const bool drawFound = kept && self.DrawSymbolMovieAtPosition.IsPlain(&DrawExplodeMovieAtPosition);
     // Counted once a reel: the host answers each count through the stage's maths.
     const int reels = stage.GetReelCount();
     {
@@ -156,9 +128,9 @@ void Load(Game& game) {
     explode->exec = ExplodeFrame;
     explode->OnStateStart = OnStateStart;
     explode->OnStateEnd = OnStateEnd;
-    explode->GetExplodeSoundForSymbolType = GetExplodeSoundForSymbolType;
-    explode->GetMovieForPosition = GetMovieForPosition;
-    explode->DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
+    explode->GetExplodeSoundForSymbolType = ExplodeSoundForSymbolType;
+    explode->GetMovieForPosition = ExplodeMovieForPosition;
+    explode->DrawSymbolMovieAtPosition = DrawExplodeMovieAtPosition;
     explode->DrawCommonExplodeAtPosition = DrawCommonExplodeAtPosition;
     explode->HideExplodingStatic = HideExplodingStatic;
     explode->OnFirstCall = ReadOversize;

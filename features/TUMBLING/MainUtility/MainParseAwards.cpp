@@ -18,10 +18,7 @@ void PrepMovie(Previous<&ParseAwards::PrepMovie> previous, ParseAwards& self, st
                int segment) {
     previous(self, movie, reel, segment);
     Game& game = self.game;
-    if (!Tumbling(game)) return;
-    if (Explode* const explode = StageExplode(game))
-        if (const std::optional<std::string> explodeMovie = explode->GetMovieForPosition(reel, segment))
-            game.Stage->RewindMovie(*explodeMovie);
+    if (Tumbling(game)) RewindExplodeMovie(game, reel, segment);
 }
 
 bool ShouldDoContinuousAnimation(Previous<&ParseAwards::ShouldDoContinuousAnimation> previous, ParseAwards& self) {

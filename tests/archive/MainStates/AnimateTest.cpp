@@ -122,7 +122,7 @@ TEST_F(ArchivedAnimate, ASuperSymbolPlaysOneMovieAndHoldsTheStateWhileItPlays) {
     Animated(1, 1);
     Animated(2, 2);
     // Award parsing registers the super symbols of the winning cells.
-    OlderAnimate& record = OlderAnimateOf(game);
+    SuperAnimate& record = SuperMovies(game);
     for (const auto& [reel, segment] : {std::pair{1, 1}, {2, 2}}) record.GetSuperSymbolMovie(reel, segment);
     ASSERT_EQ(record.SuperSymbolMovies.size(), 1u);
     testHost.main.movies = {"M1_2x2"};

@@ -260,7 +260,7 @@ TEST_F(ArchivedWinCycle, ASuperSymbolPlaysItsWinCycleMovieOnceHoweverManyOfItsCe
         EXPECT_THAT(Printed("super"), ElementsAre("super M1_2x2WinCycle 1 1"));
         EXPECT_THAT(testHost.log.Starting("Main.DrawSprite"), Contains("Main.DrawSprite M1 300 100 10"))
             << "the cell of no super symbol blinks";
-        EXPECT_TRUE(OlderAnimateOf(game).SuperSymbolMovies.empty());
+        EXPECT_TRUE(SuperMovies(game).SuperSymbolMovies.empty());
     }
     EXPECT_FALSE(utility.SymbolAttr()[1][1].show);
     // An ended movie loops.

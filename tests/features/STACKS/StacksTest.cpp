@@ -85,7 +85,7 @@ TEST(StackCheck, TallStacksOfTheConfiguredAttributeTakeTheirCellsOutOfTheCellAni
     Game& game = play.game();
     play.session.Step();
     Board board(play);
-    ASSERT_TRUE(StackCheckOf(game).tallStacks);
+    ASSERT_TRUE(StackCheckOf(game).Ext<TallStacks>().tallStacks);
     EXPECT_EQ(board.Check({{"M1", "M1", "M1"}, {"M2", "M2", "F5"}, Mixed, Mixed, Mixed}, {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}}), 1);
     const SuperStack& stack = (*game.MainUtility->stackMovies)[1];
     EXPECT_EQ(stack.startReel, 1);

@@ -28,7 +28,7 @@ bool AnyChoice(Game& game) {
 }
 
 bool Chosen(Game& game, int key, bool shiftBlocks) {
-    const bool shift = EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT);
+    const bool shift = game.Platform->Input->Ext<PrototypeInput>().moneyToggle && EitherKeyHeld(game, KEY_LSHIFT, KEY_RSHIFT);
     if (!(shiftBlocks && shift) && game.Input->GetBufferedKey(key)) return true;
     return game.Platform->Input->ShortcutPressed(std::string(1, static_cast<char>(key)));
 }

@@ -72,12 +72,20 @@ std::string EndPrototypeWinCycle(WinCycle& self, std::string_view proposed, bool
     return std::string(proposed);
 }
 
+void SetPrototypeCelebration(WinCycle& winCycle) {
+    Game& game = winCycle.game;
+    winCycle.CelebrationMovie = "Celebration";
+    host::Scenes& scenes = LayoutScenes(game);
+    winCycle.CelebrationPosition = {scenes.GetSceneX("INTERFACE.CELEBRATION", "X"), scenes.GetSceneY("INTERFACE.CELEBRATION", "Y")};
+    winCycle.BackgroundOverlayAsset = game.LYT.Text("WINCYCLE.FLASH_ROYALS_WITH_ASSET", "");
+}
+
 std::string PrototypeWinCycleExit(WinCycle& self, std::string_view proposed, const std::function<bool()>& userInitiated) {
     Game& game = self.game;
     std::string next = EndPrototypeWinCycle(self, proposed, PlayerSwipedDown(game), userInitiated);
     UpdateGaffeMenu(game);
     if (next == "invalid") next = "winCycle";
-    if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition) {
+    if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition && self.RoundAtRest()) {
         if (game.Bet->CheckLineChange()) {
             next = "paylineSelect";
             game.Utility().timer = game.Now();
@@ -102,10 +110,7 @@ void Load(Game& game) {
     winCycle->ShouldTransitionStates = ShouldTransitionStates;
     winCycle->FinishActAlternativeCheck = NoAlternative;
     winCycle->FinishActAlternative = NoState;
-    winCycle->CelebrationMovie = "Celebration";
-    host::Scenes& scenes = LayoutScenes(game);
-    winCycle->CelebrationPosition = {scenes.GetSceneX("INTERFACE.CELEBRATION", "X"), scenes.GetSceneY("INTERFACE.CELEBRATION", "Y")};
-    winCycle->BackgroundOverlayAsset = game.LYT.Text("WINCYCLE.FLASH_ROYALS_WITH_ASSET", "");
+    SetPrototypeCelebration(*winCycle);
 }
 
 const Module module{"Platform/Prototype/MainStates/MainWinCycle", Load};

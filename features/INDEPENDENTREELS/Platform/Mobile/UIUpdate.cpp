@@ -1,6 +1,6 @@
 // The phone's stop list on an independent stage.
 #include "common/Platform/Mobile/Mobile.h"
-#include "features/INDEPENDENTREELS/Platform/StopOverlay.h"
+#include "common/Platform/StopOverlay.h"
 
 namespace rw {
 namespace {

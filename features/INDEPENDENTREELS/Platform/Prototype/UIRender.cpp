@@ -1,6 +1,6 @@
 // The development platform's stop overlay on an independent stage.
 #include "common/Platform/Prototype/Prototype.h"
-#include "features/INDEPENDENTREELS/Platform/StopOverlay.h"
+#include "common/Platform/StopOverlay.h"
 
 namespace rw {
 namespace {

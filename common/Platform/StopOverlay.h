@@ -1,15 +1,37 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "common/Game.h"
+#include "common/Library/IndependentSpinner.h"
 #include "common/Library/Settings.h"
-#include "features/INDEPENDENTREELS/IndependentReels.h"
+#include "common/Platform.h"
+#include "core/List.h"
 
-// The stop overlay on an independent stage, alike on every platform: `UI` is the platform's overlay and `Earlier` keeps its
-// bodies for the stages that spin whole reels. Each cell shows the stop at its overlay number (OverlayCellIndex) and the
-// number under it.
+// The stop overlay on an independent stage, alike on every platform and on both bases: `UI` is the platform's overlay and
+// `Earlier` keeps its bodies for the stages that spin whole reels. Each cell shows the stop at its overlay number
+// (OverlayCellIndex) and the number under it.
 namespace rw {
+
+// The phone's earlier stop overlay: `ui.Ext<IndependentMobileUI>()` of `Platform->UI`.
+struct IndependentMobileUI : Extension<PlatformUI> {
+    HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(independent_InitStops, void());
+    // SPINNER.INDEPENDENT_REELS.PROPERTIES ROWMAJOR as the layout writes it, read as the overlay loads.
+    std::string independentRowMajor;
+};
+
+// The same for the development platform's overlay: `ui.Ext<IndependentPrototypeUI>()`.
+struct IndependentPrototypeUI : Extension<PlatformUI> {
+    HOOK(independent_GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(independent_GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
+    HOOK(independent_InitStops, void());
+    std::string independentRowMajor;
+};
 
 template <class UI, class Earlier>
 int IndependentGetStopIndex(PlatformUI& self, int reel, int segment, int reelCount, int segmentCount) {

@@ -1,0 +1,30 @@
+// The older platform loader. Beside the current one its platform folder is always the host's GetSubDirectory, the
+// prototype's included, and on mobile only QEP and DURNA keep their modules in VRX's folder.
+#include "common/Platform.h"
+
+#include "archive/Archive.h"
+#include "common/Game.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+void InitializeGlobalTables(Game& game) {
+    MakePlatform(game);
+}
+
+void Load(Game& game) {
+    game.MakeModules = MakeModules;
+    OlderGeneration& older = game.Ext<OlderGeneration>();
+    older.InitializeGlobalTables = InitializeGlobalTables;
+    older.InitializeGlobalTables();
+    Platform& platform = *game.Platform;
+    platform.folder = game.host.control->GetSubDirectory();
+    platform.SharingVRX = {"QEP", "DURNA"};
+    LoadPlatformRoot(game, "archive");
+}
+
+const Module module{"Platform", Load};
+
+}  // namespace
+}  // namespace rw

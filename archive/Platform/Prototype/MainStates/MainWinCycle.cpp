@@ -1,0 +1,68 @@
+// The older development platform's way out of the win cycle, on the current one's exit: a spin press, a downward swipe, a
+// slam of a tumble's roll-up, a long hold on the gaffe menu or an autoplay spin finishes the act as the player's, or sends a
+// tumbling act that leads to no other stage to its explosion. Only the main stage's press needs credits, and the bet's
+// worth is enough. The win box takes its size from the interface's where the layout has one.
+#include "archive/MainStates/OlderWinCycle.h"
+#include "archive/Platform/Prototype/OlderPrototype.h"
+#include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/Platform/Prototype/Prototype.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "host/Host.h"
+
+namespace rw {
+namespace {
+
+bool ShouldTransitionStates(WinCycle& self, std::string_view name, bool downward) {
+    Game& game = self.game;
+    if (name != "winCycle" && name != "invalid") return false;
+    if (game.Autoplay->SpinsRemaining > 0) return true;
+    PlatformInput& input = *game.Platform->Input;
+    const bool pressed = downward || input.SpinPressed() || input.Ext<PrototypeInput>().SlamToExplode || GaffeHeld(game);
+    // Free spins cost nothing: the main credits do not hold them back.
+    return pressed && (game.InBonus() || game.MainUtility->credits >= game.Utility().GetBet());
+}
+
+bool ExplodesInstead(WinCycle& self) {
+    Game& game = self.game;
+    return game.Utility().tumbling && !game.CurrentAct().nextStageKey;
+}
+
+std::optional<std::string> Explode(WinCycle& self) {
+    Game& game = self.game;
+    game.Platform->Input->Ext<PrototypeInput>().SlamToExplode = false;
+    if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
+    StopLoopSound(self);
+    return "explode";
+}
+
+Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& state, std::string_view proposed) {
+    return previous(state, PrototypeWinCycleExit(state.As<WinCycle>(), proposed, [] { return true; }));
+}
+
+void Load(Game& game) {
+    const Ref<WinCycle> winCycle = game.MainStates.winCycle;
+    if (!winCycle) return;
+    winCycle->DeriveNextState.Wrap(DeriveNextState);
+    winCycle->ShouldTransitionStates = ShouldTransitionStates;
+    winCycle->FinishActAlternativeCheck = ExplodesInstead;
+    winCycle->FinishActAlternative = Explode;
+    SetPrototypeCelebration(*winCycle);
+    SetPrototypeWinBox(*winCycle);
+}
+
+const Module module{"Platform/Prototype/MainStates/MainWinCycle", Load};
+
+}  // namespace
+
+void SetPrototypeWinBox(WinCycle& winCycle) {
+    Game& game = winCycle.game;
+    if (!game.LYT.Has("INTERFACE.WINBOX")) return;
+    host::Scenes& scenes = LayoutScenes(game);
+    winCycle.WinBoxSize = {.Width = scenes.GetSceneX("INTERFACE.WINBOX", "WIDTH"),
+                           .Height = scenes.GetSceneY("INTERFACE.WINBOX", "HEIGHT")};
+}
+
+}  // namespace rw
