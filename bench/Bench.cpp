@@ -268,7 +268,7 @@ constexpr std::pair<const char*, long> InstructionLimits[] = {
 // what it takes today and a little room. The aim is twice what the bench counts (35,000 for the standard game); most of the
 // rest is the digest, whose every byte must stay as it is for the runs to compare.
 constexpr std::pair<const char*, long> RunnerLimits[] = {
-    {"standard", 46000}, {"tumbling", 40500}, {"supersymbols", 50500}, {"independentreels", 55500}, {"family-QIM173", 47000}};
+    {"standard", 38500}, {"tumbling", 34000}, {"supersymbols", 42800}, {"independentreels", 47800}, {"family-QIM173", 40500}};
 
 // One play under callgrind, started: it writes its count to `file` and its frames to the pipe.
 struct CountedPlay {
