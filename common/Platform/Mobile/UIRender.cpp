@@ -372,7 +372,7 @@ int GetStopIndex(PlatformUI& owner, int reel, int segment, int, int) {
     MobileUI& self = owner.Ext<MobileUI>();
     Game& game = owner.game;
     const List<int>& stops = self.Stops[std::string(game.StageName())];
-    return Modulo(stops[reel] + segment - 1, game.Stage->GetStopCount(reel));
+    return OverlayReelStop(game, stops, reel, segment);
 }
 
 std::optional<std::string> GetEval(PlatformUI&, int, int, int, int) {
