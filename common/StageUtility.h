@@ -18,8 +18,6 @@ struct Surface;
 // The developer menus and overlays that are showing.
 struct DeveloperFlags {
     bool gaffes = false, shortcuts = false, replays = false, pays = false, stops = false, symbols = false, overlay = false;
-    // The older platform's help menu of shortcuts, which it draws itself.
-    bool helpMenu = false;
 };
 
 // One message line: its text, and its colour, or none for the area's own.

@@ -742,9 +742,9 @@ host::Act DevHost::Evaluate(std::string_view stage, const std::vector<int>& stop
     return act;
 }
 
-void DevHost::Shape(std::string_view stage, host::StageResult& result) {
+void DevHost::Shape(std::string_view stage, host::StageResult& result, bool again) {
     for (const PackMaker* pack : packs_) {
-        if (!pack->shape || (!pack->component.empty() && !Registered(pack->component))) continue;
+        if (!pack->shape || (!pack->component.empty() && !Registered(pack->component)) || (again && !pack->shapesAgain)) continue;
         static const Tree none = Tree::Table("features");
         // A component's options are under its own name: [features.BonusMulPC].
         const std::string_view name = pack->component.empty() ? pack->layer.substr(pack->layer.rfind('/') + 1) : pack->component;
@@ -1169,6 +1169,11 @@ void DevHost::RedoChoiceEvaluation(std::string_view stage, int act) {
         again = EvaluatePicture(config.maths, key, shown, roundBet_, GetActivePaylines());
         if (feature_ && Reels(key).featureWays) AddFeatureWays(config.maths, key, again, roundBet_);
     }
+    // A pack that pays by the player's choice pays again as it paid the answer.
+    host::StageResult reshaped;
+    reshaped.acts.push_back(std::move(again));
+    Shape(stage, reshaped, true);
+    again = std::move(reshaped.acts[1]);
     // The host pays what it evaluated again, in place of what it answered first: the game reads the act's win after this.
     const Money change = again.win - played.win;
     played.awards = std::move(again.awards);
@@ -1269,7 +1274,8 @@ void DevHost::OpenCoinStore() {
     if (config.wallet.store <= 0) return Note("the coin store opens and closes");
     credits_ += config.wallet.store;
     Note(Cat("the coin store sells ", config.wallet.store.ToText()));
-    SyncCredits();
+    // As after a failure, the balance is sent until the meter agrees: the pop-up that opened the store may not take it yet.
+    resyncCredits_ = true;
 }
 
 void DevHost::SyncCredits() {

@@ -500,7 +500,8 @@ private:
     // A fortune game (in Fortune.cpp): the wheel's act, then the acts of each feature spin it awards, each shaped by the packs.
     host::StageResult SpinFortune(const Gaffe* gaffe);
     void AddFeatureSpin(host::StageResult& result, std::string_view feature, bool last);
-    void Shape(std::string_view stage, host::StageResult& result);
+    // Every pack's shape; `again` for an act evaluated again, which only the packs that shape by a choice reshape.
+    void Shape(std::string_view stage, host::StageResult& result, bool again = false);
     // Where the pick answered decides the bonus that the main stage triggered, stores that bonus again as the pick chose it.
     void StorePickedBonus(int choice);
     // Hands the shaped answer to `spoil`, noting the stops that the packs shaped each act with.

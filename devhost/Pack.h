@@ -63,6 +63,9 @@ struct PackMaker {
     std::string_view component;
     // The pack carries the jackpots that the free spins won back into the main stage's win meter, beside the wins.
     bool winMeterShowsBonusJackpots = false;
+    // The pack's shape pays by what the player chose (a charmed symbol), not by the act's cells alone: an act that the host
+    // evaluates again after a pick is shaped by it again.
+    bool shapesAgain = false;
     // What the main stage's win meter shows once the spin's round is over, where the pack's presentation starts the meter
     // again during the round; none where it shows what the round paid.
     std::optional<Money> (*winMeterShows)(DevHost& host, const SpinRecord& spin) = nullptr;

@@ -295,6 +295,25 @@ std::optional<std::string> PictureMismatch(Session& session) {
     const double dividerX = layout.Number("DIVIDER.WIDTH", 0), dividerY = layout.Number("DIVIDER.HEIGHT", 0);
     if (width <= 0 || height <= 0) return std::nullopt;
     DevHost& host = session.host;
+    // The symbols drawn, each with the centre of what it shows, in the order drawn.
+    struct Drawn {
+        const DrawCall* draw;
+        int symbol;
+        double cx, cy;
+    };
+    std::vector<Drawn> symbols;
+    for (const DrawCall& draw : host.recorder.draws) {
+        // Symbols are the stage's assets, or the shared ones where the game draws them so.
+        if (draw.kind == DrawCall::Kind::String || draw.kind == DrawCall::Kind::Line || (draw.screen != "Main" && draw.screen != "Slot"))
+            continue;
+        const int symbol = SymbolOfAsset(config.maths, draw.name);
+        if (symbol < 0) continue;
+        const double w = (draw.source ? SourceSpan(draw.source->left, draw.source->right, draw.width) : draw.width) * draw.place.scaleX;
+        const double h = (draw.source ? SourceSpan(draw.source->top, draw.source->bottom, draw.height) : draw.height) * draw.place.scaleY;
+        // An asset of no area shows nothing, such as the blank that covered cells of a larger picture draw.
+        if (w <= 0 || h <= 0) continue;
+        symbols.push_back({&draw, symbol, draw.place.x + w / 2, draw.place.y + h / 2});
+    }
     for (int reel = 1; reel <= host.GetReelCount("Main"); ++reel)
         for (int row = 1; row <= host.GetSegmentCount("Main", reel); ++row) {
             double x = left + (reel - 1) * (width + dividerX), y = top + (row - 1) * (height + dividerY);
@@ -304,22 +323,9 @@ std::optional<std::string> PictureMismatch(Session& session) {
                 x = settings->Cell(reel, row).x, y = settings->Cell(reel, row).y;
             const DrawCall* shown = nullptr;
             int shownSymbol = -1;
-            for (const DrawCall& draw : host.recorder.draws) {
-                // Symbols are the stage's assets, or the shared ones where the game draws them so.
-                if (draw.kind == DrawCall::Kind::String || draw.kind == DrawCall::Kind::Line ||
-                    (draw.screen != "Main" && draw.screen != "Slot"))
-                    continue;
-                const int symbol = SymbolOfAsset(config.maths, draw.name);
-                if (symbol < 0) continue;
-                const double w =
-                    (draw.source ? SourceSpan(draw.source->left, draw.source->right, draw.width) : draw.width) * draw.place.scaleX;
-                const double h =
-                    (draw.source ? SourceSpan(draw.source->top, draw.source->bottom, draw.height) : draw.height) * draw.place.scaleY;
-                // An asset of no area shows nothing, such as the blank that covered cells of a larger picture draw.
-                if (w <= 0 || h <= 0) continue;
-                const double cx = draw.place.x + w / 2, cy = draw.place.y + h / 2;
-                if (cx < x || cx >= x + width || cy < y || cy >= y + height) continue;
-                if (!shown || draw.place.layer >= shown->place.layer) shown = &draw, shownSymbol = symbol;
+            for (const Drawn& drawn : symbols) {
+                if (drawn.cx < x || drawn.cx >= x + width || drawn.cy < y || drawn.cy >= y + height) continue;
+                if (!shown || drawn.draw->place.layer >= shown->place.layer) shown = drawn.draw, shownSymbol = drawn.symbol;
             }
             const std::optional<int> expected = host.ShownAtRest("Main", found->second.acts.size(), reel, row);
             if (!expected || std::ranges::find(config.blankStatics, *expected) != config.blankStatics.end()) continue;
@@ -455,8 +461,9 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
 
     // Asked again after each frame: between two frames the run only reads the game, and the player only gives the host input.
     bool atRest = session.AtRest();
-    // The balance at which the game last offered the coin store.
-    std::optional<Money> lowCreditsAt;
+    // Whether the game has offered the coin store since the balance last changed.
+    Money balance = host.GetCredits();
+    bool storeOffered = false;
     // A round closes on the frame that enters idle, which the state before it drew. That state shows the reels nearly always;
     // one that ends the round on a full screen of its own (a story scene) leaves them to idle, whose first frame is checked.
     bool pictureDue = false;
@@ -486,9 +493,7 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             const bool still = shotPending || (pictureDue && session.MainStateName() == "idle");
             if (!roundOpen && static_cast<int>(played) >= options.spins && (atRest || session.SettledInWinCycle()) && !still) break;
             // The wallet is spent; where the coin store sells, once the game has offered it at this balance.
-            if (!roundOpen && atRest && host.GetCredits() < host.GetBet() && !still &&
-                (config.wallet.store <= 0 || lowCreditsAt == host.GetCredits()))
-                break;
+            if (!roundOpen && atRest && host.GetCredits() < host.GetBet() && !still && (config.wallet.store <= 0 || storeOffered)) break;
             if (still)
                 player.Rest();
             else
@@ -528,7 +533,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         const bool closed = (host.TournamentExited() && session.AtRestInWinCycle()) || (lastSpin && session.SettledInWinCycle());
         // What follows only reads the game, so whether it rests is asked once.
         atRest = session.AtRest();
-        if (session.MainStateName() == "lowCredits") lowCreditsAt = host.GetCredits();
+        if (host.GetCredits() != balance) balance = host.GetCredits(), storeOffered = false;
+        if (session.MainStateName() == "lowCredits") storeOffered = true;
         if (pictureDue && session.IdleDrew()) {
             pictureDue = false;
             if (const std::optional<std::string> mismatch = checkPicture())

@@ -47,11 +47,8 @@ std::uint32_t HalfWord(const char* at) {
 // Whether two names of this size are the same: a few word comparisons for the short names that assets have, where the
 // library's memcmp would cost more than the comparison itself.
 [[gnu::always_inline]] inline bool SameName(const char* a, const char* b, std::size_t size) {
-    if (size < sizeof(std::uint32_t)) {
-        for (std::size_t at = 0; at < size; ++at)
-            if (a[at] != b[at]) return false;
-        return true;
-    }
+    // Of a name shorter than four, the first, middle and last characters are all of it.
+    if (size < sizeof(std::uint32_t)) return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
     if (size < sizeof(std::uint64_t))
         return HalfWord(a) == HalfWord(b) && HalfWord(a + size - sizeof(std::uint32_t)) == HalfWord(b + size - sizeof(std::uint32_t));
     // Eight bytes at a time, the last eight overlapping what came before.
@@ -72,16 +69,19 @@ std::uint32_t HalfWord(const char* at) {
         if (size > 2 * sizeof head) head ^= std::rotl(Word(text + size / 2 - sizeof head / 2), 43);
     } else if (size >= sizeof(std::uint32_t)) {
         head = HalfWord(text) | std::uint64_t{HalfWord(text + size - sizeof(std::uint32_t))} << 32;
-    } else {
-        for (std::size_t at = 0; at < size; ++at) head |= std::uint64_t{static_cast<unsigned char>(text[at])} << (8 * at);
+    } else if (size > 0) {
+        const auto byte = [text](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(text[at])}; };
+        head = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
     }
     const std::uint64_t mixed = (head ^ std::rotl(tail, 29) ^ size) * 0x9E3779B97F4A7C15;
     return mixed ^ mixed >> 31;
 }
 
-// Makes the text hold the name, writing only where it held another.
-[[gnu::always_inline]] inline void Put(std::string& text, std::string_view name) {
-    if (text.size() != name.size() || !SameName(text.data(), name.data(), name.size())) text.assign(name);
+// Makes the text hold the name, writing only where it held another; false where it did.
+[[gnu::always_inline]] inline bool Put(std::string& text, std::string_view name) {
+    if (text.size() == name.size() && SameName(text.data(), name.data(), name.size())) return true;
+    text.assign(name);
+    return false;
 }
 
 }  // namespace
@@ -101,9 +101,10 @@ const DrawCall& DrawList::at(std::size_t index) const {
 DrawCall& DrawList::Add(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text) {
     if (size_ == calls_.size()) calls_.emplace_back();
     DrawCall& call = calls_[size_++];
-    call.kind = kind;
     // A frame draws mostly what the one before drew, in the same order: the record's texts are mostly already these.
-    Put(call.screen, screen), Put(call.name, name), Put(call.text, text);
+    const bool sameScreen = Put(call.screen, screen), sameName = Put(call.name, name);
+    if (call.kind != kind || !sameScreen || !sameName) call.kind = kind, call.declared = nullptr;
+    Put(call.text, text);
     call.place = {};
     call.color.reset(), call.outline.reset();
     call.source.reset(), call.clip.reset();
@@ -113,6 +114,10 @@ DrawCall& DrawList::Add(DrawCall::Kind kind, std::string_view screen, std::strin
     call.rotation.reset();
     call.shade.clear();
     return call;
+}
+
+DrawCall& Recorder::Next(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text) {
+    return draws.Add(kind, screen, name, text);
 }
 
 DrawCall& DrawList::Add(DrawCall&& call) {
@@ -142,13 +147,19 @@ public:
         Byte('\n');
     }
 
-    // A number's bytes in memory order. A zero byte leaves the exclusive or as it was: the four low bytes of a round
-    // number, which are nearly always zero, are then one product by the prime's fourth power.
+    // A number's bytes in memory order. A zero byte leaves the exclusive or as it was, so that the zero low bytes of a round
+    // number are one product by a power of the prime: all eight of zero's, six of a small whole number's or a simple
+    // fraction's (most of what is drawn), four of most others'.
     [[gnu::always_inline]] void Number(const double& number) {
         if constexpr (std::endian::native != std::endian::little)
             return Text(std::string_view(reinterpret_cast<const char*>(&number), sizeof number));
         const char* const bytes = reinterpret_cast<const char*>(&number);
-        if (static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(number)) == 0)
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(number);
+        if (bits == 0)
+            value_ *= Prime8;
+        else if ((bits & 0xffff'ffff'ffff) == 0)
+            value_ *= Prime6, Bytes<2>(bytes + 6);
+        else if (static_cast<std::uint32_t>(bits) == 0)
             value_ *= Prime4, Bytes<4>(bytes + 4);
         else
             Bytes<8>(bytes);
@@ -163,7 +174,8 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t Prime = 1099511628211ull, Prime4 = Prime * Prime * Prime * Prime;
+    static constexpr std::uint64_t Prime = 1099511628211ull, Prime2 = Prime * Prime, Prime4 = Prime2 * Prime2, Prime6 = Prime4 * Prime2,
+                                   Prime8 = Prime4 * Prime4;
 
     void Byte(unsigned char byte) { value_ = (value_ ^ byte) * Prime; }
     template <int Count>
@@ -330,13 +342,9 @@ DevScreen::Movie& DevScreen::MakeClock(Answer& movie, std::string_view name) {
     return *(movie.clock = &movies_[std::string(name)]);
 }
 
-std::uint64_t DevScreen::Answers::Hash(std::string_view name) {
-    return NameHash(name);
-}
-
 DevScreen::Answer* DevScreen::Answers::Find(std::string_view name) {
     if (used_ == 0) return nullptr;
-    const std::uint64_t hash = Hash(name);
+    const std::uint64_t hash = NameHash(name);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         Slot& slot = slots_[at];
@@ -354,7 +362,7 @@ DevScreen::Answer& DevScreen::Answers::Remember(std::string_view name, const Ass
         for (Slot& slot : old)
             if (slot.used) Place(slot.hash, std::move(slot.name), slot.answer);
     }
-    return Place(Hash(name), std::string(name), {.asset = asset});
+    return Place(NameHash(name), std::string(name), {.asset = asset});
 }
 
 DevScreen::Answer& DevScreen::Answers::Place(std::uint64_t hash, std::string name, Answer answer) {
@@ -378,63 +386,72 @@ struct TextKeyHash {
 };
 
 // The English texts of the keys that touch builds write: "{NAME}" stands for a text variable. Every string drawn is looked
-// up, so by its hash.
-const std::unordered_map<std::string_view, std::string_view, TextKeyHash>& TextTable() {
-    static const std::unordered_map<std::string_view, std::string_view, TextKeyHash> table{
-        {"MeterPanel.CreditsLabel", "CREDITS"},
-        {"MeterPanel.WinLabel", "WIN"},
-        {"MeterPanel.BetLabel", "BET"},
-        {"MeterPanel.ExtraFeature", "+ FEATURE"},
-        {"MeterPanel.NumberCredits", "{BET_CREDITS} CREDITS"},
-        {"common_LinesMeter", "LINES"},
-        {"common_WaysMeter", "WAYS"},
-        {"common_ReelsMeter", "REELS"},
-        {"common_PerLineMeter", "PER LINE"},
-        {"common_MultiplierMeter", "MULTIPLIER"},
-        {"InGame.PlayingNLines", "Playing {PAYLINES} lines for {BET}"},
-        {"InGame.PlayingNLinesFeature", "Playing {PAYLINES} lines + feature for {BET}"},
-        {"InGame.PlayingNWays", "Playing {WAYS} ways for {BET}"},
-        {"InGame.PlayingNWaysFeature", "Playing {WAYS} ways + feature for {BET}"},
-        {"InGame.PlayingSymbols", "Playing {SYMBOLS} symbols for {BET}"},
-        {"InGame.PlayingReels", "Playing {REELS} reels for {BET}"},
-        {"InGame.PlayingRows", "Playing {ROWS} rows for {BET}"},
-        {"InGame.RowsWon", "{ROWS} winning rows"},
-        {"InGame.WinCycleRow", "Row {ROW} pays {ROW_PAYOUT}"},
-        {"InGame.GameOver", "Game Over"},
-        {"InGame.WinLine", "{WINLINES} winning lines"},
-        {"InGame.WinWays", "{WAYS} winning ways"},
-        {"InGame.WinCaptureNoPayout", "Capture!"},
-        {"InGame.WinScatterNoPayout", "Scatter win!"},
-        {"InGame.GamePayout", "Game pays {PAYOUT}"},
-        {"InGame.WinBonus", "Bonus win pays {BONUS_PAYOUT}"},
-        {"InGame.PickBonusAwarded", "Pick bonus awarded!"},
-        {"InGame.BonusSelectAwarded", "Bonus select awarded!"},
-        {"InGame.JackpotAwarded", "Jackpot awarded!"},
-        {"InGame.FreeGamesAwarded", "Free games awarded!"},
-        {"InGame.FreeGamesRetriger", "Free games retriggered!"},
-        {"InGame.FreeGameNofN", "Free game {REMAINING_GAMES} of {TOTAL_GAMES}"},
-        {"InGame.FreeGamesComplete", "Free games complete"},
-        {"InGame.FreeGamesPayout", "Free games pay {FREEGAMES_PAYOUT}"},
-        {"InGame.WinLineGroup", "Win {GROUP_PAYOUT} x {WINLINES} lines"},
-        {"InGame.LinePayout", "Line {WINLINE} pays {LINE_PAYOUT}"},
-        {"InGame.WinWayGroup", "Symbol win {WAYS_PAYOUT} x {WAYS} ways"},
-        {"InGame.WinCycleScatter", "Scatter pays {SCATTER_PAYOUT}"},
-        {"InGame.PickBonusPayout", "Pick bonus pays {PICK_PAYOUT}"},
-        {"InGame.PickBonusComplete", "Pick bonus complete"},
-        {"InGame.WinCycleMysteryTallex", "Mystery pays {MYSTERYTALLEX_PAYOUT}"},
-        {"InGame.WinJackpot", "Jackpot pays {JACKPOT_PAYOUT}"},
-    };
-    return table;
+// up, so by its hash, and only where it is as long as some key: most texts drawn, numbers and sentences, are shorter or longer.
+struct TextKeys {
+    std::unordered_map<std::string_view, std::string_view, TextKeyHash> texts;
+    std::size_t shortest = SIZE_MAX, longest = 0;
+};
+
+const TextKeys& TextTable() {
+    static const TextKeys keys = [] {
+        TextKeys made;
+        made.texts = {
+            {"MeterPanel.CreditsLabel", "CREDITS"},
+            {"MeterPanel.WinLabel", "WIN"},
+            {"MeterPanel.BetLabel", "BET"},
+            {"MeterPanel.ExtraFeature", "+ FEATURE"},
+            {"MeterPanel.NumberCredits", "{BET_CREDITS} CREDITS"},
+            {"common_LinesMeter", "LINES"},
+            {"common_WaysMeter", "WAYS"},
+            {"common_ReelsMeter", "REELS"},
+            {"common_PerLineMeter", "PER LINE"},
+            {"common_MultiplierMeter", "MULTIPLIER"},
+            {"InGame.PlayingNLines", "Playing {PAYLINES} lines for {BET}"},
+            {"InGame.PlayingNLinesFeature", "Playing {PAYLINES} lines + feature for {BET}"},
+            {"InGame.PlayingNWays", "Playing {WAYS} ways for {BET}"},
+            {"InGame.PlayingNWaysFeature", "Playing {WAYS} ways + feature for {BET}"},
+            {"InGame.PlayingSymbols", "Playing {SYMBOLS} symbols for {BET}"},
+            {"InGame.PlayingReels", "Playing {REELS} reels for {BET}"},
+            {"InGame.PlayingRows", "Playing {ROWS} rows for {BET}"},
+            {"InGame.RowsWon", "{ROWS} winning rows"},
+            {"InGame.WinCycleRow", "Row {ROW} pays {ROW_PAYOUT}"},
+            {"InGame.GameOver", "Game Over"},
+            {"InGame.WinLine", "{WINLINES} winning lines"},
+            {"InGame.WinWays", "{WAYS} winning ways"},
+            {"InGame.WinCaptureNoPayout", "Capture!"},
+            {"InGame.WinScatterNoPayout", "Scatter win!"},
+            {"InGame.GamePayout", "Game pays {PAYOUT}"},
+            {"InGame.WinBonus", "Bonus win pays {BONUS_PAYOUT}"},
+            {"InGame.PickBonusAwarded", "Pick bonus awarded!"},
+            {"InGame.BonusSelectAwarded", "Bonus select awarded!"},
+            {"InGame.JackpotAwarded", "Jackpot awarded!"},
+            {"InGame.FreeGamesAwarded", "Free games awarded!"},
+            {"InGame.FreeGamesRetriger", "Free games retriggered!"},
+            {"InGame.FreeGameNofN", "Free game {REMAINING_GAMES} of {TOTAL_GAMES}"},
+            {"InGame.FreeGamesComplete", "Free games complete"},
+            {"InGame.FreeGamesPayout", "Free games pay {FREEGAMES_PAYOUT}"},
+            {"InGame.WinLineGroup", "Win {GROUP_PAYOUT} x {WINLINES} lines"},
+            {"InGame.LinePayout", "Line {WINLINE} pays {LINE_PAYOUT}"},
+            {"InGame.WinWayGroup", "Symbol win {WAYS_PAYOUT} x {WAYS} ways"},
+            {"InGame.WinCycleScatter", "Scatter pays {SCATTER_PAYOUT}"},
+            {"InGame.PickBonusPayout", "Pick bonus pays {PICK_PAYOUT}"},
+            {"InGame.PickBonusComplete", "Pick bonus complete"},
+            {"InGame.WinCycleMysteryTallex", "Mystery pays {MYSTERYTALLEX_PAYOUT}"},
+            {"InGame.WinJackpot", "Jackpot pays {JACKPOT_PAYOUT}"},
+        };
+        for (const auto& [key, text] : made.texts)
+            made.shortest = std::min(made.shortest, key.size()), made.longest = std::max(made.longest, key.size());
+        return made;
+    }();
+    return keys;
 }
 
-// Whether a text is as long as a key of the text tables: most texts drawn, numbers and sentences, are shorter or longer.
-bool IsKeyLength(std::size_t size) {
-    static const auto [shortest, longest] = [] {
-        std::size_t least = SIZE_MAX, most = 0;
-        for (const auto& [key, text] : TextTable()) least = std::min(least, key.size()), most = std::max(most, key.size());
-        return std::pair{least, most};
-    }();
-    return size >= shortest && size <= longest;
+// The sentence of a key of the text tables, or null for any other text.
+const std::string_view* SentenceOf(std::string_view text) {
+    const TextKeys& keys = TextTable();
+    if (text.size() < keys.shortest || text.size() > keys.longest) return nullptr;
+    const auto found = keys.texts.find(text);
+    return found == keys.texts.end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -442,15 +459,14 @@ bool IsKeyLength(std::size_t size) {
 void DevScreen::Attach(const Tree& layout, std::map<std::string, std::string, std::less<>>& textVariables) {
     layout_ = &layout;
     textVariables_ = &textVariables;
+    tags_.clear();
 }
 
-void DevScreen::Localise(std::string_view text, std::string& shown) const {
-    const auto found = IsKeyLength(text.size()) ? TextTable().find(text) : TextTable().end();
-    if (found == TextTable().end() || !textVariables_) {
-        Put(shown, text);
-        return;
-    }
-    shown.assign(found->second);
+std::string_view DevScreen::Localise(std::string_view text) const {
+    const std::string_view* const sentence = textVariables_ ? SentenceOf(text) : nullptr;
+    if (!sentence) return text;
+    std::string& shown = sentence_;
+    shown.assign(*sentence);
     for (std::size_t open = shown.find('{'); open != std::string::npos; open = shown.find('{', open)) {
         const std::size_t close = shown.find('}', open);
         if (close == std::string::npos) break;
@@ -459,10 +475,10 @@ void DevScreen::Localise(std::string_view text, std::string& shown) const {
         shown.replace(open, close - open + 1, value);
         open += value.size();
     }
+    return shown;
 }
 
-void DevScreen::Place(std::string_view name, host::Placement& place) const {
-    if (!layout_ || place.x != 0 || place.y != 0) return;
+void DevScreen::PlaceByName(std::string_view name, host::Placement& place) const {
     const Tree& tag = layout_->At(name);
     if (!tag.IsTable()) return;
     place.x = tag.Number("X", 0);
@@ -474,20 +490,37 @@ void DevScreen::SetWheelMapper(std::string_view key, const std::array<double, 6>
     wheel_ = numbers;
 }
 
-// A sprite or movie drawn with a layout tag fills the tag's rectangle.
-void DevScreen::FitToTag(std::string_view widgetTag, const AssetDecl& asset, host::Placement& place) const {
-    if (!layout_ || widgetTag.empty() || asset.width <= 0 || asset.height <= 0) return;
+void DevScreen::FitToTagBox(std::string_view widgetTag, const AssetDecl& asset, host::Placement& place) const {
+    if (asset.width <= 0 || asset.height <= 0) return;
+    const TagBox& tag = Tag(widgetTag);
+    if (!tag.table) return;
+    place.x = tag.x, place.y = tag.y;
+    place.scaleX = tag.width / asset.width;
+    place.scaleY = tag.height / asset.height;
+}
+
+const DevScreen::TagBox& DevScreen::Tag(std::string_view widgetTag) const {
+    if (tagWrites_ != Tree::Writes()) tags_.clear(), tagWrites_ = Tree::Writes();
+    if (const auto known = tags_.find(widgetTag); known != tags_.end()) return known->second;
     const Tree& tag = layout_->At(widgetTag);
-    if (!tag.IsTable()) return;
-    place.x = tag.Number("X", 0), place.y = tag.Number("Y", 0);
-    place.scaleX = tag.Number("WIDTH", 0) / asset.width;
-    place.scaleY = tag.Number("HEIGHT", 0) / asset.height;
+    TagBox box;
+    if (tag.IsTable())
+        box = {.table = true,
+               .x = tag.Number("X", 0),
+               .y = tag.Number("Y", 0),
+               .width = tag.Number("WIDTH", 0),
+               .height = tag.Number("HEIGHT", 0)};
+    return tags_.emplace(widgetTag, box).first->second;
 }
 
 void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {
     if (!recorder_.recording) return;
-    const AssetDecl* sprite = Find(AssetDecl::Kind::Sprite, name);
-    if (!sprite) return recorder_.Undeclared(name_, name, draw.layer);
+    DrawCall& call = recorder_.Next(DrawCall::Kind::Sprite, name_, name);
+    const AssetDecl* sprite = Declared(call, AssetDecl::Kind::Sprite);
+    if (!sprite) {
+        recorder_.draws.DropLast();
+        return recorder_.Undeclared(name_, name, draw.layer);
+    }
     host::Placement place = draw;
     Place(name, place);
     if (!wheelKey_.empty() && draw.renderKey == wheelKey_) {
@@ -497,7 +530,6 @@ void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) 
         place.scaleY *= Squeeze;
     }
     FitToTag(draw.widgetTag, *sprite, place);
-    DrawCall& call = recorder_.Next(DrawCall::Kind::Sprite, name_, name);
     call.place = place;
     call.color = draw.color;
     call.source = draw.source;
@@ -527,16 +559,17 @@ void DevScreen::DrawString(std::string_view font, std::string_view text, const h
 }
 
 void DevScreen::RecordString(std::string_view font, std::string_view text, const host::StringDraw& draw) {
-    const AssetDecl* declared = Find(AssetDecl::Kind::Font, font);
-    if (!declared) return;
+    // A text that names a variable shows the variable's text; a key of the text tables its sentence.
+    const auto variable = variables_.find(text);
+    const std::string_view shown = variable != variables_.end() ? std::string_view(variable->second) : Localise(text);
+    DrawCall& call = recorder_.Next(DrawCall::Kind::String, name_, font, shown);
+    const AssetDecl* declared = Declared(call, AssetDecl::Kind::Font);
+    if (!declared) {
+        recorder_.draws.DropLast();
+        return;
+    }
     host::Placement place = draw;
     Place(font, place);
-    DrawCall& call = recorder_.Next(DrawCall::Kind::String, name_, font);
-    // A text that names a variable shows the variable's text; a key of the text tables its sentence.
-    if (const auto variable = variables_.find(text); variable != variables_.end())
-        call.text.assign(variable->second);
-    else
-        Localise(text, call.text);
     call.place = place;
     call.color = draw.color;
     call.outline = draw.outline;

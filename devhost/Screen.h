@@ -35,6 +35,10 @@ struct DrawCall {
     std::vector<host::Point> points;
     std::optional<host::Rotation> rotation;
     std::vector<double> shade;
+    // The declaration that the screen found for the name, under its assets of that generation: a frame draws mostly what
+    // the one before drew, in the same order, and a record that draws the same kind, screen and name again keeps it.
+    const AssetDecl* declared = nullptr;
+    std::uint64_t declaredGeneration = 0;
 };
 
 // A frame's draw calls. A cleared list keeps its records, strings and lists with their room, so that the next frame's calls
@@ -57,9 +61,13 @@ public:
     const DrawCall& at(std::size_t index) const;
     const DrawCall& front() const { return at(0); }
     const DrawCall& back() const { return at(size_ - 1); }
-    // A record at the end of the list, of this kind, screen, name and text, the rest as a fresh call's.
-    DrawCall& Add(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text);
+    // A record at the end of the list, of this kind, screen, name and text, the rest as a fresh call's but for the
+    // declaration, which it keeps where it was of this kind, screen and name before. It is made in line in the screens' draws,
+    // its only callers (Screen.cpp), so that the values that a draw fills in at once are not reset first.
+    [[gnu::always_inline]] inline DrawCall& Add(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text);
     DrawCall& Add(DrawCall&& call);
+    // Takes back the last record added.
+    void DropLast() { --size_; }
 
 private:
     std::vector<DrawCall> calls_;
@@ -93,10 +101,9 @@ public:
 
     void Draw(DrawCall call);
     // A draw call made in place, for the calls of every frame: Next gives the record, whose other values the caller fills in
-    // before it hands it to Record, with no other call between.
-    DrawCall& Next(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text = {}) {
-        return draws.Add(kind, screen, name, text);
-    }
+    // before it hands it to Record, with no other call between. In line in the screens' draws, as DrawList::Add.
+    [[gnu::always_inline]] inline DrawCall& Next(DrawCall::Kind kind, std::string_view screen, std::string_view name,
+                                                 std::string_view text = {});
     void Record(const DrawCall& call);
     void Sound(std::string_view screen, std::string_view line);
     // The sound call's line made in place: "screen.line" with the line formatted, as Sound takes it.
@@ -132,9 +139,9 @@ public:
     // Touch and web builds draw font tags and sprites at (0, 0) for the layout to place, and write keys of the host's text
     // tables, whose variables any screen sets: the host's live layout and its shared variables. Both outlive the screen.
     void Attach(const Tree& layout, std::map<std::string, std::string, std::less<>>& textVariables);
-    // Writes into `shown` the text that the host shows for a key of its text tables, with the variables filled in; other
-    // texts as they are.
-    void Localise(std::string_view text, std::string& shown) const;
+    // The text that the host shows for a key of its text tables, with the variables filled in; other texts as they are. A
+    // sentence lasts until the next is made.
+    std::string_view Localise(std::string_view text) const;
 
     std::uint64_t AssetGeneration() override { return assetGeneration_; }
     void DrawSprite(std::string_view name, const host::SpriteDraw& draw) override;
@@ -228,6 +235,12 @@ private:
         Movie* clock = nullptr;
     };
     const AssetDecl* Find(AssetDecl::Kind kind, std::string_view name) const { return Ask(kind, name).asset; }
+    // The declaration of a record's name, which the record keeps while the screen's assets stay as they were.
+    const AssetDecl* Declared(DrawCall& call, AssetDecl::Kind kind) const {
+        if (!call.declared || call.declaredGeneration != assetGeneration_)
+            call.declared = Find(kind, call.name), call.declaredGeneration = assetGeneration_;
+        return call.declared;
+    }
     Answer& Ask(AssetDecl::Kind kind, std::string_view name) const;
     Answer& Learn(AssetDecl::Kind kind, std::string_view name) const;
     // The declared movie's clock, made the first time that it is asked for: a movie that has none plays as one not yet drawn.
@@ -264,13 +277,14 @@ private:
             Answer answer;
             bool used = false;
         };
-        static std::uint64_t Hash(std::string_view name);
         Answer& Place(std::uint64_t hash, std::string name, Answer answer);
 
         std::vector<Slot> slots_;
         std::size_t used_ = 0;
     };
     mutable Answers found_[4];
+    // The last sentence that Localise made.
+    mutable std::string sentence_;
     Recorder& recorder_;
     // The render attribute of the wheel mapper, and its six numbers.
     std::string wheelKey_;
@@ -283,9 +297,25 @@ private:
     std::map<std::string, std::string, std::less<>> variables_;
     const Tree* layout_ = nullptr;
     std::map<std::string, std::string, std::less<>>* textVariables_ = nullptr;
-    // Where the layout places an asset drawn at (0, 0) under its own name.
-    void Place(std::string_view name, host::Placement& place) const;
-    void FitToTag(std::string_view widgetTag, const AssetDecl& asset, host::Placement& place) const;
+    // Where the layout places an asset drawn at (0, 0) under its own name; and an asset drawn with a layout tag, which fills
+    // the tag's rectangle. Both are asked at every draw, and mostly have nothing to do.
+    void Place(std::string_view name, host::Placement& place) const {
+        if (layout_ && place.x == 0 && place.y == 0) PlaceByName(name, place);
+    }
+    void FitToTag(std::string_view widgetTag, const AssetDecl& asset, host::Placement& place) const {
+        if (layout_ && !widgetTag.empty()) FitToTagBox(widgetTag, asset, place);
+    }
+    void PlaceByName(std::string_view name, host::Placement& place) const;
+    void FitToTagBox(std::string_view widgetTag, const AssetDecl& asset, host::Placement& place) const;
+    // What a layout tag gives an asset fitted to it: kept by tag until the layout is next written to, since a tag is read
+    // at every draw of what it places.
+    struct TagBox {
+        bool table = false;
+        double x = 0, y = 0, width = 0, height = 0;
+    };
+    const TagBox& Tag(std::string_view widgetTag) const;
+    mutable std::map<std::string, TagBox, std::less<>> tags_;
+    mutable std::uint64_t tagWrites_ = 0;
     std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
     std::optional<int> paylineLayer_;
     bool pickLoaded_ = false;

@@ -8,5 +8,8 @@ struct Game;
 // a whole window of new symbols and one more; and the speed of the count, which must be above 0 (an Error otherwise).
 int TallestReel(Game& game);
 double CheckedSpeed(double speed);
+// The count of a spinner whose strips hold one advance fewer than its count, as the super symbols' strips are laid: the least
+// count would land with the bottom row never pulled, so such a count is at least the tallest reel and two.
+int WholeWindowCount(Game& game, int count);
 
 }  // namespace rw

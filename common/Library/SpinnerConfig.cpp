@@ -27,6 +27,10 @@ int TallestReel(Game& game) {
     return tallest;
 }
 
+int WholeWindowCount(Game& game, int count) {
+    return std::max(count, TallestReel(game) + 2);
+}
+
 double CheckedSpeed(double speed) {
     if (!(speed > 0)) Fail("reels cannot advance at a speed of {}", speed);
     return speed;

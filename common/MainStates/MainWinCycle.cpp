@@ -95,6 +95,10 @@ bool ActEndsRound(WinCycle& self) {
     return game.StageName() == "Main" && game.MainUtility->CurrentAct == StageActCount(game) && !game.CurrentAct().nextStageKey;
 }
 
+bool RoundAtRest(WinCycle& self) {
+    return self.ActEndsRound() && !self.game.RollupPlayer->IsRollingUp();
+}
+
 void OnStateStart(WinCycle& self, State*) {
     Game& game = self.game;
     const double now = game.Now();
@@ -308,6 +312,7 @@ void Load(Game& game) {
     winCycle.SubDeriveNextState = SubDeriveNextState;
     winCycle.ShouldSwapLeftMessage = ShouldSwapLeftMessage;
     winCycle.ActEndsRound = ActEndsRound;
+    winCycle.RoundAtRest = RoundAtRest;
     winCycle.UpdateWinTextFormat = UpdateWinTextFormat;
 
     game.Event->New("CelebrationEnd");

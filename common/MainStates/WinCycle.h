@@ -148,6 +148,10 @@ struct WinCycle : Kind<WinCycle, State> {
     // The act in play ends the round, so the player's controls come back once its roll-up is over: the main stage's last act,
     // leading to no other stage. A layer whose round goes on past that act (a respin sequence to its outro) says otherwise.
     HOOK(ActEndsRound, bool());
+    // Nothing of the round is left to play: the act ends the round and its roll-up is over. A bet change that came with the
+    // spin's own press opens the payline screen only then, so that the round's win is booked first. A layer that plays more
+    // after that act's win cycle (a pick on a screen of its own) says otherwise.
+    HOOK(RoundAtRest, bool());
     // The handler of "ToggleMonetaryFormat" while the state runs.
     GAME_HOOK(UpdateWinTextFormat, void(const EventArgs& event));
     // The win cycle after a bonus: the handler of "SwapMessageLeftBonusReturn", which swaps game over and the bonus total.

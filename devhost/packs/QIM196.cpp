@@ -51,7 +51,7 @@ std::optional<int> SameSpins(DevHost&, const host::Act& leading, int) {
     return leading.nextStageSpins;
 }
 
-const PackRegistration registration{{.layer = "families/QIM196", .shape = Shape, .pickedSpins = SameSpins}};
+const PackRegistration registration{{.layer = "families/QIM196", .shape = Shape, .pickedSpins = SameSpins, .shapesAgain = true}};
 
 }  // namespace
 }  // namespace rw::dev

@@ -1,6 +1,7 @@
 // The reels spin in pairs, 1-2, 3-4 and 5-6, so that both halves of a super symbol move and land together. Each reel's strip
 // is laid out for the spin: it continues the previous picture upward while a super symbol is cut above the window, lets one
 // that enters first come in whole, and ends with the act's window and the rows above it.
+#include "common/Library/AdvanceCount.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/ReelLanding.h"
@@ -133,6 +134,9 @@ void SpinnerStart(StandardStart& self) {
     spinner.AnticipationNumber = 0;
     spinner.RefreshLayout = false;
     self.Init->SpinnerState();
+    // The strips hold one advance fewer than the count: the shortest spin needs one more to pull the whole window.
+    SpinRecord& lead = *game.SpinnerState[1];
+    lead.currentAdvanceCount = WholeWindowCount(game, lead.currentAdvanceCount);
     const double now = game.Now();
     std::tie(paired.extraPre, paired.extraPost) = paired.CalculateExtraSuperSymbolData();
     const int first = game.SpinnerState[1]->currentAdvanceCount;

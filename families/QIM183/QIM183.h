@@ -135,6 +135,8 @@ host::Color Faded(double alpha);
 
 // The current main act carries a climb pick that has not been played.
 bool ClimbPickPending(Game& game);
+// The main act's climb pick is still to come, by the host's picks or by the act's flag: the finish act goes to it next.
+bool ClimbPickToCome(Game& game);
 // The climb pick's pay, the two ladders' current values.
 Money ClimbPay(Game& game);
 

@@ -1,5 +1,6 @@
 // The stepper's parts of the standard spinner: per-reel stop offsets drawn at random, advance strips of an even count that
 // keep symbols and blanks alternating, anticipation of the next reel only, its smart-sound names, and the slam.
+#include "common/Library/AdvanceCount.h"
 #include "common/Library/Reel.h"
 #include "common/Library/ReelLanding.h"
 #include "common/Library/Settings.h"
@@ -32,7 +33,9 @@ void InitSpinnerState(SpinnerInit& self) {
     const bool bounce = game.LYT.IsSet("SPINNER.START_BOUNCE");
     const double duration = spinner.GetSpinDuration();
     const int reels = ActiveSettings(game).reel.size();
-    const int base = game.SpinnerConfig->CalculateAdvanceCount(duration, -ReelStartDelay(game, reels), speed, bounce);
+    // The first pull may be skipped to keep blanks alternating, so the strips can hold one advance fewer than the count.
+    const int base =
+        WholeWindowCount(game, game.SpinnerConfig->CalculateAdvanceCount(duration, -ReelStartDelay(game, reels), speed, bounce));
     const int uniform = game.LYT.Int("SPINNER.UNIFORM_STOP_OFFSET", 0);
 
     game.SpinnerState.clear();

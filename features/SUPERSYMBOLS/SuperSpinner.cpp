@@ -1,5 +1,6 @@
 // The super spinner: the reels that SUPERSYMBOLREEL groups spin as one big reel, each on its own strip lengthened so that
 // super symbols come in whole; a slam stops every big reel together, and super symbols anticipate as bonus symbols do.
+#include "common/Library/AdvanceCount.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -93,8 +94,8 @@ void InitSpinnerState(SpinnerInit& self) {
     List<Ref<SpinRecord>>& records = State(game);
     const double speed = start.GetSpeed();
     const bool bounce = game.LYT.IsSet("SPINNER.START_BOUNCE");
-    const int base = game.SpinnerConfig->CalculateAdvanceCount(game.LYT.Number("SPINNER.DURATION"), -ReelStartDelay(game, records.size()),
-                                                               speed, bounce);
+    const int base = WholeWindowCount(game, game.SpinnerConfig->CalculateAdvanceCount(
+                                                game.LYT.Number("SPINNER.DURATION"), -ReelStartDelay(game, records.size()), speed, bounce));
     for (const Ref<SpinRecord>& record : records) {
         const int i = record->reelIndex;
         record->direction = ReelDirection(game, i);

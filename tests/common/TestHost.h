@@ -50,16 +50,10 @@ public:
     // The voices that play, by their numbers; each sound that plays has one until it is stopped.
     std::map<int, std::string, std::less<>> voices;
 
-    // Tests change the declarations between frames, so the count is a digest of them: any change gives another.
-    std::uint64_t AssetGeneration() override {
-        std::uint64_t digest = Digest(movieFrames);
-        for (const auto* names : {&sprites, &movies, &sounds, &fonts, &shaders}) {
-            digest = Digest(digest, names->size());
-            for (const std::string& name : *names) digest = Digest(digest, name);
-        }
-        for (const auto& [name, duration] : soundDurations) digest = Digest(Digest(digest, name), duration);
-        return digest;
-    }
+    // Tests change the declarations between frames, so the count is a digest of them: any change gives another. Compiled in
+    // TestHost.cpp, which makes it the class's key function: the table of its virtual members, and the members that only the
+    // table names, are compiled there once rather than in every test.
+    std::uint64_t AssetGeneration() override;
 
     // The last draw of each sprite, for its scale and tint.
     std::map<std::string, host::SpriteDraw, std::less<>> spriteDrawn;
@@ -267,45 +261,9 @@ class TestHost final : public host::Scenes,
                        public host::Clock,
                        public host::Console {
 public:
-    TestHost() {
-        host.stages = {{"Main", &main}, {"Bonus", &bonus}};
-        host.shared = &slot;
-        host.Offer(*this);
-        // The draw depths that the framework's own states and services ask for.
-        Tree layers = Tree::Table("LAYERS");
-        int depth = 0;
-        for (const char* name : {"Background",
-                                 "ReelTexture",
-                                 "ReelFade",
-                                 "SymbolStatic",
-                                 "OversizedStatic",
-                                 "SymbolAnimation",
-                                 "DrawnRectArea",
-                                 "OverLayDepth",
-                                 "Payline",
-                                 "Banners",
-                                 "SystemText",
-                                 "UIBase",
-                                 "ProgressivesBacking",
-                                 "Progressives",
-                                 "ProgressivesBetWidget",
-                                 "RollupPop",
-                                 "LowCreditsPopup",
-                                 "TRANSITION",
-                                 "BONUS",
-                                 "Bezel",
-                                 "MeterPanel",
-                                 "CoinPrompt"})
-            layers.Set(name, Tree(std::to_string(depth += 5)));
-        layers.Set("Bonus", Tree::Table("Bonus"));
-        layers.Set("Bonus.FreeGamesCounter", Tree(std::to_string(depth += 5)));
-        tags["LAYERS"] = layers;
-        // The win box art's size, which the win cycle requires.
-        Tree winCycle = Tree::Table("WINCYCLE");
-        winCycle.Set("WINBOX_WIDTH", Tree("256"));
-        winCycle.Set("WINBOX_HEIGHT", Tree("256"));
-        tags["WINCYCLE"] = winCycle;
-    }
+    // Compiled in TestHost.cpp, with the key function below, as what they make and unmake is large.
+    TestHost();
+    ~TestHost();
 
     Log log;
     TestScreen main{"Main", log}, bonus{"Bonus", log}, slot{"Slot", log};
@@ -374,10 +332,8 @@ public:
     }
     double SceneNumber(std::string_view item, std::string_view key) const { return ParseNumber(SceneValue(item, key)).value_or(0); }
 
-    Tree GetTagAsTable(std::string_view tag) override {
-        const auto found = tags.find(tag);
-        return found == tags.end() ? Tree::Table(tag) : found->second.Clone();
-    }
+    // Compiled in TestHost.cpp, which makes it the class's key function, as TestScreen's AssetGeneration is.
+    Tree GetTagAsTable(std::string_view tag) override;
     // Without a key, the coordinate queries read the key of their own name.
     double GetSceneX(std::string_view item, std::string_view key) override { return SceneNumber(item, key.empty() ? "X" : key); }
     double GetSceneY(std::string_view item, std::string_view key) override { return SceneNumber(item, key.empty() ? "Y" : key); }

@@ -184,7 +184,16 @@ TEST(BadInput, SpoiltLayoutValuesPlayOrEndInAnError) {
         // A bounce that keeps more than the fall's speed.
         {"family-QIM049-preroll", "TABLET/VRX", "", "TUMBLER.BOUNCE_FACTOR", Tree(1e308), 4442, PlayerKind::Patient, false},
         // The host reads the banners' layer before the game boots.
-        {"game-QIM142", "PROTOTYPE/VRX", "big-win", "LAYERS.Banners", Tree("nan"), 6985, PlayerKind::Patient, false}};
+        {"game-QIM142", "PROTOTYPE/VRX", "big-win", "LAYERS.Banners", Tree("nan"), 6985, PlayerKind::Patient, false},
+        // A spin of no time, or less, is the shortest spin, and so is a short one: the reels that lay their own strips (super
+        // symbols, the stepper's blanks) land it on the act's picture, their bottom row pulled too.
+        {"game-QIM157", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(-1), 9421, PlayerKind::Impatient, true},
+        {"supersymbols", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0.5), 1, PlayerKind::Patient, true},
+        {"family-QIM162", "TABLET/VRX", "", "SPINNER.DURATION", Tree(0), 2, PlayerKind::Monkey, true},
+        {"stepper", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0), 1, PlayerKind::Patient, true},
+        // The shortest spin sends an anticipating reel round its strip: the presentation component's pull kept the counter
+        // wrapped, and the reel never reached its landing advance.
+        {"scattertallex-component", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0), 1, PlayerKind::Patient, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(Cat(c.config, " ", c.path));
         Config config = LoadConfig(c.config, folder);
@@ -224,6 +233,7 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"game-QIM071", 9441, "collection symbols that loop beside another win hold the bonus animation for ever"},
         {"family-QIM162", 1991, "a stop that parts the reels of a pair lands the body of a super symbol without its top"},
         {"family-QIM183", 6501, "a host that evaluates the trigger again after the free-games pick pays the first answer's win"},
+        {"game-QIM157", 9421, "a spin duration below nothing lands the first big reel one row short of the act's picture"},
     };
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     for (const Case& c : cases) {

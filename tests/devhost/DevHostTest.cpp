@@ -33,6 +33,7 @@
 #include "devhost/Window.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
 #include "host/WaysAward.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::dev {
 namespace {
@@ -1594,7 +1595,7 @@ TEST(Runs, ABannerDrawnWithoutADeclaredAssetIsToldOnce) {
 TEST(Runs, AWalletThatRunsLowMeetsTheLowCreditPopUpAndBuysOrKeepsPlaying) {
     const Configs configs;
     configs.Write("low",
-                  "extends = \"standard\"\nplatforms = [\"SMARTPHONE/VRX\"]\n[wallet]\ncredits = 10000\nbet_level = 1\nstore = 10000\n");
+                  "extends = \"standard\"\nplatforms = [\"SMARTPHONE/VRX\"]\n[wallet]\ncredits = 12000\nbet_level = 1\nstore = 10000\n");
     const Config config = configs.Load("low");
     for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient}) {
         RunOptions options = Options(12, player);
@@ -1606,6 +1607,8 @@ TEST(Runs, AWalletThatRunsLowMeetsTheLowCreditPopUpAndBuysOrKeepsPlaying) {
         const std::string text((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
         EXPECT_EQ(Contains(text, "the coin store sells"), player == PlayerKind::Patient) << text.substr(0, 2000);
         EXPECT_EQ(Contains(outcome.summary, "\"spins\": 12"), player == PlayerKind::Patient) << outcome.summary;
+        // Past the two spins at the highest bet, at the lower ones that the rest covers.
+        EXPECT_GT(Field(outcome.summary, "wagered"), Money(10000)) << outcome.summary;
     }
 }
 
@@ -1624,9 +1627,9 @@ TEST(Runs, TheConfigurationsPressesComeFirstAtTheFirstRest) {
     std::ifstream trace(options.trace);
     std::vector<std::string> pages;
     for (std::string line; std::getline(trace, line);)
-        for (const char* page : {"common_Paytable1 ", "common_Paytable2 ", "common_Paytable3 "})
+        for (const char* page : {"\"common_Paytable1\"", "\"common_Paytable2\"", "\"common_Paytable3\""})
             if (Contains(line, page) && (pages.empty() || pages.back() != page)) pages.push_back(page);
-    EXPECT_THAT(pages, ElementsAre("common_Paytable1 ", "common_Paytable2 ", "common_Paytable1 ", "common_Paytable3 "));
+    EXPECT_THAT(pages, ElementsAre("\"common_Paytable1\"", "\"common_Paytable2\"", "\"common_Paytable1\"", "\"common_Paytable3\""));
     EXPECT_EQ(config::KeyOfPress("F1"), 0x70);
     EXPECT_EQ(config::KeyOfPress("SPACE"), 32);
     EXPECT_EQ(config::KeyOfPress("2"), '2');
@@ -1792,6 +1795,60 @@ TEST(Runs, ATournamentThatTheHostEndsMidRoundClosesTheRoundWithItsMoney) {
         const RunOutcome outcome = dev::Run(configs.Load("tournament"), options);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
         EXPECT_EQ(Field(outcome.summary, "shown_credits"), Field(outcome.summary, "host_credits"));
+    }
+}
+
+// A bet change that comes with the spin's own press (the tournament's fixed bet arriving as the player presses at once, or a
+// change on the same frame) opens the payline screen only once the round is at rest: its win rolled up onto the credit meter
+// and its free spins played. It used to cut the win cycle off on its first frame, and the bonus with it.
+TEST(Runs, ABetChangeThatCameWithTheSpinOpensThePaylineScreenOnlyAtRest) {
+    for (const auto& [config, platform, gaffe] : {std::tuple{"tournament", "TABLET/VRX", "small-win"},
+                                                  {"standard", "TABLET/VRX", "bonus"},
+                                                  {"standard", "TABLET/RAZ", "small-win"},
+                                                  {"standard", "TABLET/RAZ", "bonus"}}) {
+        SCOPED_TRACE(Cat(config, " ", platform, " ", gaffe));
+        test::Play play(test::PackConfig(config), platform);
+        // The tournament's bet is chosen on the first frame and reaches the game on the second, with the press.
+        if (std::string_view(config) == "standard")
+            play.game().MainUtility->BetLevelChanged = true;
+        else
+            play.session.Step();
+        play.Start(gaffe);
+        ASSERT_TRUE(play.game().MainUtility->BetLevelChanged) << "the change is still to be shown";
+        ASSERT_TRUE(play.Until("Main:paylineSelect")) << "at rest, the screen opens";
+        EXPECT_FALSE(play.game().RollupPlayer->IsRollingUp());
+        EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+        EXPECT_GT(play.session.host.GetCredits(), play.config.wallet.credits - play.game().Utility().GetBet()) << "the round won";
+        if (gaffe == std::string_view("bonus")) {
+            EXPECT_THAT(play.States(), testing::Contains("Main:returnFromBonusWinCycle"));
+        }
+    }
+}
+
+// A bet key while the main stage shows the return from a bonus waits for the round's rest: the return's win cycle pays the
+// bonus in first, on the bet of the round. The key used to change the bet there and leave for the payline screen, past
+// the win cycle, and the credit meter ended off the host's balance where a coin had come in during the bonus.
+TEST(Runs, ABetKeyAtTheReturnFromTheBonusLeavesTheRoundsBetAlone) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "CANVAS"}) {
+        SCOPED_TRACE(platform);
+        test::Play play(test::PackConfig("standard"), platform);
+        const int level = play.session.host.GetBetLevel();
+        play.Start("bonus");
+        // The free spins wait for presses.
+        for (int frame = 0; frame < 20000 && play.session.StateName() != "Main:returnFromBonus"; ++frame) {
+            play.session.host.ReleaseKey(KeySpace);
+            if (frame % 120 == 119) play.session.host.PressKey(KeySpace);
+            play.session.Step();
+        }
+        ASSERT_EQ(play.session.StateName(), "Main:returnFromBonus");
+        for (int frame = 0; frame < 600 && play.game().TransitionPlaying; ++frame) play.session.Step();
+        ASSERT_EQ(play.session.StateName(), "Main:returnFromBonus");
+        play.session.host.PressKey(level == 2 ? '3' : '2');
+        play.session.Step();
+        play.session.host.ReleaseKey(level == 2 ? '3' : '2');
+        EXPECT_EQ(play.session.host.GetBetLevel(), level);
+        EXPECT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
+        EXPECT_THAT(test::From(play.States(), "Main:returnFromBonus"), testing::Not(testing::Contains("Main:paylineSelect")));
     }
 }
 

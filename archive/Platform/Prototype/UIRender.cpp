@@ -73,10 +73,11 @@ void DrawMeterPanel(PlatformUI& self) {
     meter("BetMeter", settings.betMeter, settings.betDisplay, stage.GetBet(), parts.BetText, color);
 }
 
-// The game dimmed, the shortcuts in two columns from the height of the first reel row, and the three touch areas tinted,
-// each with what a press there does.
+// While the stage's help menu is open: the game dimmed, the shortcuts in two columns from the height of the first reel row,
+// and the three touch areas tinted, each with what a press there does.
 void DrawHelpMenu(PlatformUI& self) {
     Game& game = self.game;
+    if (!game.Utility().Ext<OlderPrototypeFlags>().helpMenu) return;
     const Settings& settings = ActiveSettings(game);
     SlotObject& slot = *game.Slot;
     GameStage& stage = *game.Stage;

@@ -93,7 +93,8 @@ struct PrototypeUI : Extension<PlatformUI> {
     HOOK(DrawGlass, void());
     HOOK(DrawButtons, void());
     HOOK(DrawStopIndices, void());
-    // Drawn last, over everything, while the stage's `helpMenu` flag is set.
+    // Drawn last, over everything: the older platform's menu of shortcuts, while its stage asks for it; the current platform
+    // leaves its shortcuts to the host's menu.
     HOOK(DrawHelpMenu, void());
     // The scale of the "X" over a cell whose shown symbol is not the evaluated one.
     HOOK(GetCrossScale, std::pair<double, double>());
@@ -133,10 +134,15 @@ struct CoinGate : Extension<NewBet> {
 // row is chosen, as on nearly every frame.
 bool MenuRowMayBeChosen(Game& game);
 
+// A layout tag's rectangle in mouse coordinates: its y lies below the glass.
+Area PrototypeTouchArea(Game& game, std::string_view tag);
 // The reel area from the active settings, in mouse coordinates.
 void CONFIGURE_REEL_AREA(Game& game);
 // The idle exit: the name that the idle input rules make of the name that a state proposes ("invalid" stays "invalid").
 std::string IdleExitName(Game& game, std::string_view name);
+// Whether the idle rules take a bet key: not where they stand in for the return from a bonus, whose win cycle still pays
+// the round's win in; a bet changed there changed the money of the round in play.
+bool BetKeysAct(Game& game);
 // The gaffe menu follows the mouse, unless the mouse is held on the spin button.
 void UpdateGaffeMenu(Game& game);
 // The mouse held on the gaffe menu long enough to spin.

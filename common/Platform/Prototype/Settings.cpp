@@ -41,15 +41,15 @@ bool MoreActs(Game& game) {
     return results != game.GameResults.end() && game.Utility().CurrentAct < results->second.acts.size();
 }
 
-namespace {
-
-Area TouchArea(Game& game, std::string_view tag) {
+Area PrototypeTouchArea(Game& game, std::string_view tag) {
     host::Scenes& scenes = LayoutScenes(game);
     return {.x = scenes.GetSceneX(tag, "X"),
             .y = scenes.GetSceneY(tag, "Y") + game.host.GlassOffset,
             .width = scenes.GetSceneWidth(tag, "WIDTH"),
             .height = scenes.GetSceneHeight(tag, "HEIGHT")};
 }
+
+namespace {
 
 void ConfigureReelArea(PlatformSettings& self) {
     CONFIGURE_REEL_AREA(self.game);
@@ -67,13 +67,13 @@ void Reload(PlatformSettings& self, bool swappingStages) {
 
 void Load(Game& game) {
     PrototypeSettings& touch = game.Platform->Settings->Ext<PrototypeSettings>();
-    touch.gaffeButton = TouchArea(game, "GAFFE_TOUCH_AREA");
-    touch.shortcutButton = TouchArea(game, "SHORTCUT_TOUCH_AREA");
-    touch.creditButton = TouchArea(game, "CREDIT_METER");
-    touch.spinButton = TouchArea(game, "SPIN_BUTTON");
-    touch.nextPayButton = TouchArea(game, "PAYTABLE_NEXT_BUTTON");
-    touch.backPayButton = TouchArea(game, "PAYTABLE_BACK_BUTTON");
-    touch.returnToGameButton = TouchArea(game, "PAYTABLE_RETURN_BUTTON");
+    touch.gaffeButton = PrototypeTouchArea(game, "GAFFE_TOUCH_AREA");
+    touch.shortcutButton = PrototypeTouchArea(game, "SHORTCUT_TOUCH_AREA");
+    touch.creditButton = PrototypeTouchArea(game, "CREDIT_METER");
+    touch.spinButton = PrototypeTouchArea(game, "SPIN_BUTTON");
+    touch.nextPayButton = PrototypeTouchArea(game, "PAYTABLE_NEXT_BUTTON");
+    touch.backPayButton = PrototypeTouchArea(game, "PAYTABLE_BACK_BUTTON");
+    touch.returnToGameButton = PrototypeTouchArea(game, "PAYTABLE_RETURN_BUTTON");
     // The common pay table presses the platform's own buttons.
     PlatformSettings& settings = *game.Platform->Settings;
     settings.nextPayButton = touch.nextPayButton;

@@ -61,7 +61,7 @@ void Render(PlatformUI& self, std::optional<int>) {
     parts.DrawGlass();
     parts.DrawButtons();
     self.DrawCustomizedUI();
-    if (stage.flags.helpMenu) parts.DrawHelpMenu();
+    parts.DrawHelpMenu();
 }
 
 // One coin prompt, until its timer or its movie ends.

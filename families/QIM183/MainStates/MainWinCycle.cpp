@@ -154,6 +154,11 @@ Ref<State> PickFirst(Previous<&State::DeriveNextState> previous, State& self, st
     return previous(self, "pickBonusIntro");
 }
 
+// The pick belongs to the round: a payline screen asked for by a bet change waits until it has played.
+bool PickBeforeRest(Previous<&WinCycle::RoundAtRest> previous, WinCycle& self) {
+    return previous(self) && !ClimbPickToCome(self.game);
+}
+
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.exec = Frame;
@@ -162,6 +167,7 @@ void Load(Game& game) {
     winCycle.GetOffset = ZoomOffset;
     winCycle.OnStateStart.Wrap(DuckUnderscore);
     winCycle.DeriveNextState.Wrap(PickFirst);
+    winCycle.RoundAtRest.Wrap(PickBeforeRest);
     winCycle.BackgroundOverlayAsset = game.LYT.Text("WINCYCLE.FLASH_ROYALS_WITH_ASSET", "");
 }
 

@@ -32,6 +32,14 @@ bool FlaggedForPick(Game& game) {
            !MysteryOf(game).returnFromPick;
 }
 
+}  // namespace
+
+bool ClimbPickToCome(Game& game) {
+    return !game.InBonus() && (ClimbPickPending(game) || FlaggedForPick(game));
+}
+
+namespace {
+
 std::string Finish(FinishAct& self, bool userInitiated) {
     Game& game = self.game;
     if (game.TransitionPlaying) return self.MainStateBeforeTransitionToBonus();

@@ -132,7 +132,7 @@ TEST_F(PrototypeUITest, TheHelpMenuDrawsLastItsRowsFromTheFirstReelRowAndMarksTh
     main.flags.symbols = true;
     ui.Render();
     EXPECT_THAT(Drawn("Main.DrawString Message \"Shortcuts:\""), IsEmpty()) << "closed";
-    main.flags.helpMenu = true;
+    main.Ext<OlderPrototypeFlags>().helpMenu = true;
     testHost.log.clear();
     ui.Render();
     const double x = game.Settings2->screen.width / 2 - 200;

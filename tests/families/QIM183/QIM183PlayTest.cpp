@@ -6,6 +6,7 @@
 
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "devhost/Run.h"
 #include "families/QIM183/QIM183.h"
@@ -101,6 +102,43 @@ TEST(QIM183ClimbPick, PaysTheLaddersOnce) {
         EXPECT_THAT(road, testing::ElementsAre("Main:winCycle", "Main:pickBonusIntro", "Main:pickBonusOutro", "Main:winCycle"))
             << each.gaffe;
         EXPECT_TRUE(MysteryOf(game).returnFromPick) << each.gaffe;
+    }
+}
+
+// A bet change in the win cycle before the climb pick waits for the round's rest: the development platform's bet key does
+// nothing there, and a change that reached a tablet opens the payline screen once the pick has paid. The tablet used to
+// leave for the payline screen, the pick never played nor paid; the key changed the bet under the round, and the credit
+// meter ended off the host's balance.
+TEST(QIM183ClimbPick, ABetChangeBeforeThePickWaitsForTheRoundsRest) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX"}) {
+        SCOPED_TRACE(platform);
+        Play play(PackConfig("family-QIM183"), platform);
+        Game& game = play.game();
+        play.Start("climb");
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        // Past the roll-up, and the tablet's level-up pop-up, the win cycle stays until the pick.
+        for (int frame = 0; frame < 2000 && (game.RollupPlayer->IsRollingUp() || play.session.StateName() != "Main:winCycle"); ++frame)
+            play.session.Step();
+        ASSERT_EQ(play.session.StateName(), "Main:winCycle");
+        if (game.IsPrototype())
+            play.session.host.PressKey('2');
+        else
+            game.MainUtility->BetLevelChanged = true;
+        play.session.Step();
+        play.session.host.ReleaseKey('2');
+        // The development platform's pick waits for a press, as its win cycle does.
+        ASSERT_TRUE(PlayRoundPicking(play, "Main:pickBonusOutro"));
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        if (game.IsPrototype())
+            for (int frame = 0; frame < 600; ++frame) play.session.Step();
+        else
+            ASSERT_TRUE(play.Until("Main:paylineSelect"));
+        const std::vector<std::string> after = {"Main:winCycle", "Main:pickBonusIntro", "Main:winCycle"};
+        std::vector<std::string> road = Road(play, {"winCycle", "pickBonusIntro", "paylineSelect"});
+        if (!game.IsPrototype()) road.pop_back();
+        EXPECT_EQ(road, after);
+        EXPECT_EQ(play.session.StateName(), game.IsPrototype() ? "Main:winCycle" : "Main:paylineSelect");
+        EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -34,7 +35,7 @@ std::string CanvasIdleExitName(Game& game, std::string_view name) {
             next = "paytable";
             game.PAYTABLE_INDEX = 1;
             game.PENDING_PAYTABLE_STATE_REQUEST = false;
-        } else if (game.Bet->CheckLineChange()) {
+        } else if (BetKeysAct(game) && game.Bet->CheckLineChange()) {
             next = "paylineSelect";
         }
     }

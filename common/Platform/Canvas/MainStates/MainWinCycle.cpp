@@ -36,7 +36,7 @@ std::string Exit(WinCycle& self, std::string_view proposed) {
         }
     } else if (ControlG(game)) {
         stage.flags.gaffes = !stage.flags.gaffes;
-    } else {
+    } else if (self.RoundAtRest()) {
         if (game.Bet->CheckLineChange()) next = "paylineSelect";
         game.Bet->CheckLevelChange();
     }

@@ -460,7 +460,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     if (next != "winCycle") game.MetaGame->WinCycleEnd();
     if (next == "invalid") next = "winCycle";
     if (!rules.inlineWinCycleExit) BigWinEvent(self);
-    if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition && game.MainUtility->BetLevelChanged)
+    if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition && game.MainUtility->BetLevelChanged && self.RoundAtRest())
         next = "paylineSelect";
     TournamentEnd(game, next);
     return game.SlotState->DeriveNextState(state, next);

@@ -43,6 +43,7 @@ std::string IdleInput(Game& game, std::string_view proposed) {
         return "paytable";
     }
     std::string next(proposed);
+    if (!BetKeysAct(game)) return next;
     if (game.Bet->CheckLineChange()) next = "paylineSelect";
     game.Bet->CheckLevelChange();
     return next;
@@ -64,6 +65,10 @@ std::string IdleExitName(Game& game, std::string_view name) {
     std::string next = game.TransitionPlaying ? std::string(name) : IdleInput(game, name);
     UpdateGaffeMenu(game);
     return next;
+}
+
+bool BetKeysAct(Game& game) {
+    return !(game.CurrentMainState && game.CurrentMainState->Name == "returnFromBonus");
 }
 
 // Holding the mouse on the spin button is not a hold on the gaffe menu.

@@ -77,7 +77,7 @@ std::string PrototypeWinCycleExit(WinCycle& self, std::string_view proposed, con
     std::string next = EndPrototypeWinCycle(self, proposed, PlayerSwipedDown(game), userInitiated);
     UpdateGaffeMenu(game);
     if (next == "invalid") next = "winCycle";
-    if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition) {
+    if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition && self.RoundAtRest()) {
         if (game.Bet->CheckLineChange()) {
             next = "paylineSelect";
             game.Utility().timer = game.Now();

@@ -151,7 +151,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     if (next != self.Name) game.MetaGame->WinCycleEnd();
     if (next == "invalid") next = self.Name;
     if (self.IsPresentationComplete && self.IsPresentationComplete(next)) ReportPresentationComplete(game, true);
-    if (next == self.Name && !game.TransitionPlaying && !game.CurrentTransition && game.MainUtility->BetLevelChanged)
+    if (next == self.Name && !game.TransitionPlaying && !game.CurrentTransition && game.MainUtility->BetLevelChanged && self.RoundAtRest())
         next = "paylineSelect";
     const bool actEnds = !CurrentActHasNextStage(game);
     if (meta.Tournament.IsEnabled && game.StageName() == "Main" && game.MainUtility->allAwardsShown && !game.RollupPlayer->IsRollingUp() &&

@@ -72,7 +72,7 @@ Ref<State> DeriveNextState(State& state, std::string_view proposed) {
         if (((shown && lastAct) || BonusEnds(game, next)) && !transitionDue) next = HandBackToStakePick(game);
     }
     // The stake is fixed for a fortune game: a bet key there would end its run of feature spins half-way.
-    if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition && !InFortune(game)) {
+    if (next == "winCycle" && !game.TransitionPlaying && !game.CurrentTransition && !InFortune(game) && self.RoundAtRest()) {
         if (game.Bet->CheckLineChange()) {
             next = "paylineSelect";
         } else if (game.Bet->Ext<FernwickBet>().CheckFortuneSpin()) {
