@@ -13,7 +13,6 @@
 #include "common/Library/Stage.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
-#include "core/Numbers.h"
 #include "core/Text.h"
 #include "host/Host.h"
 
@@ -92,10 +91,6 @@ void DrawBackgroundDim(Game& game, int layer, std::string_view widgetTag) {
     } else {
         game.Slot->DrawSprite("common_Dim", 0, 0, layer, {}, nullptr, 1, 1, {.widgetTag = widgetTag});
     }
-}
-
-int OverlayReelStop(Game& game, const List<int>& stops, int reel, int segment) {
-    return Modulo(stops.ValueOr(reel) + segment - 1, game.Stage->GetStopCount(reel));
 }
 
 // Phones and tablets keep these publishers' modules in the social publisher's folder.

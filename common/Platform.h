@@ -50,11 +50,6 @@ void DrawBackgroundDim(Game& game, int layer, std::string_view widgetTag);
 // Runs Init at the first call that finds the slot, once for each interface: the first step of every platform's Update.
 void InitOnFirstUpdate(PlatformUI& ui);
 
-// What the stop overlay shows in a cell of a whole reel: the strip position at that row, from the reel's top stop in `stops`.
-// A reel that the list does not reach yet (a stage of more reels than the one that sized it, before its first result) shows
-// its strip's start.
-int OverlayReelStop(Game& game, const List<int>& stops, int reel, int segment);
-
 // The platform's input, read once a frame before the state's own exits.
 struct PlatformInput : Kind<PlatformInput> {
     using Kind::Kind;

@@ -10,6 +10,7 @@
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/PlainInterface.h"
 #include "common/Platform/Mobile/SideBanners.h"
+#include "common/Platform/StopOverlay.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"

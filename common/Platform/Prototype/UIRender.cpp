@@ -8,6 +8,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/SuperSymbols.h"
 #include "common/Platform/Prototype/Prototype.h"
+#include "common/Platform/StopOverlay.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
