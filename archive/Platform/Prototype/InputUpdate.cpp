@@ -2,6 +2,7 @@
 // menu, no mobile-ops, transition-demo or money-format keys, the coin keys in both stages, the bonus skip through the
 // host's transition, and a click that slams the roll-up of a tumbling game slams its explosion too. A spin press within
 // the tumbler's post-slam delay after a slam is none.
+#include "archive/Platform/Prototype/OlderPrototype.h"
 #include "common/Game.h"
 #include "common/Legacy/Input.h"
 #include "common/Library/DirectInputKeys.h"
@@ -10,7 +11,6 @@
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
-#include "archive/Platform/Prototype/OlderPrototype.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
