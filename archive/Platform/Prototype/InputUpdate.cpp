@@ -2,6 +2,7 @@
 // menu, no mobile-ops, transition-demo or money-format keys, the coin keys in both stages, the bonus skip through the
 // host's transition, and a click that slams the roll-up of a tumbling game slams its explosion too. A spin press within
 // the tumbler's post-slam delay after a slam is none.
+#include "archive/Platform/Prototype/OlderPrototype.h"
 #include "common/Game.h"
 #include "common/Legacy/Input.h"
 #include "common/Library/DirectInputKeys.h"
@@ -107,9 +108,9 @@ void Update(PlatformInput& self) {
         game.RollupPlayer->Slam();
         if (game.Utility().tumbling) self.Ext<PrototypeInput>().SlamToExplode = true;
     }
-    DeveloperFlags& flags = game.Utility().flags;
-    if (Pressed(game, KEY_F1)) flags.helpMenu = !flags.helpMenu;
-    if (flags.gaffes || self.SpinPressed()) flags.helpMenu = false;
+    bool& helpMenu = game.Utility().Ext<OlderPrototypeFlags>().helpMenu;
+    if (Pressed(game, KEY_F1)) helpMenu = !helpMenu;
+    if (game.Utility().flags.gaffes || self.SpinPressed()) helpMenu = false;
     // The publishers' button deck.
     if (game.Platform->UI->Ext<PrototypeUI>().hasButtons) self.Ext<PrototypeInput>().ButtonUpdate();
 }
