@@ -63,8 +63,9 @@ public:
                     PressTag("AUTOPLAY_OK_BUTTON");
                 else if (state == "share")
                     PressTag(kind_ == PlayerKind::Patient ? "SHARE_BUTTON" : "PAYTABLE_RETURN_BUTTON");
-                // The cabinet with a button deck names its return button by its own tag.
-                else if (!PressTag("RETURN_TO_GAME_BUTTON"))
+                // The cabinet with a button deck names its return button by its own tag, which a game that also plays
+                // elsewhere keeps in its layout for that cabinet alone.
+                else if (host.publisher != "FERNWICK" || !PressTag("RETURN_TO_GAME_BUTTON"))
                     PressTag("PAYTABLE_RETURN_BUTTON");
             }
             return;
@@ -295,6 +296,11 @@ std::optional<std::string> PictureMismatch(Session& session) {
     const double dividerX = layout.Number("DIVIDER.WIDTH", 0), dividerY = layout.Number("DIVIDER.HEIGHT", 0);
     if (width <= 0 || height <= 0) return std::nullopt;
     DevHost& host = session.host;
+    // A symbol by its name, or by its number where the host shows a code beyond the symbols, such as a larger picture's.
+    const auto SymbolName = [&config](int symbol) {
+        return symbol >= 0 && symbol < static_cast<int>(config.maths.symbols.size()) ? config.maths.symbols[symbol]
+                                                                                     : std::to_string(symbol);
+    };
     // The symbols drawn, each with the centre of what it shows, in the order drawn.
     struct Drawn {
         const DrawCall* draw;
@@ -329,11 +335,10 @@ std::optional<std::string> PictureMismatch(Session& session) {
             }
             const std::optional<int> expected = host.ShownAtRest("Main", found->second.acts.size(), reel, row);
             if (!expected || std::ranges::find(config.blankStatics, *expected) != config.blankStatics.end()) continue;
-            if (!shown)
-                return fmt::format("reel {} row {} shows no symbol, where the act has {}", reel, row, config.maths.symbols[*expected]);
+            if (!shown) return fmt::format("reel {} row {} shows no symbol, where the act has {}", reel, row, SymbolName(*expected));
             if (shownSymbol != *expected)
-                return fmt::format("reel {} row {} shows {} (\"{}\"), where the act has {}", reel, row, config.maths.symbols[shownSymbol],
-                                   shown->name, config.maths.symbols[*expected]);
+                return fmt::format("reel {} row {} shows {} (\"{}\"), where the act has {}", reel, row, SymbolName(shownSymbol),
+                                   shown->name, SymbolName(*expected));
         }
     return std::nullopt;
 }

@@ -8,10 +8,12 @@
 #include "common/Game.h"
 #include "common/Library/IndependentSpinner.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "core/List.h"
+#include "core/Numbers.h"
 
-// The stop overlay on an independent stage, alike on every platform and on both bases: `UI` is the platform's overlay and
+// The stop overlay, alike on every platform and on both bases. On an independent stage `UI` is the platform's overlay and
 // `Earlier` keeps its bodies for the stages that spin whole reels. Each cell shows the stop at its overlay number
 // (OverlayCellIndex) and the number under it.
 namespace rw {
@@ -32,6 +34,13 @@ struct IndependentPrototypeUI : Extension<PlatformUI> {
     HOOK(independent_InitStops, void());
     std::string independentRowMajor;
 };
+
+// What the stop overlay shows in a cell of a whole reel: the strip position at that row, from the reel's top stop in `stops`.
+// A reel that the list does not reach yet (a stage of more reels than the one that sized it, before its first result) shows
+// its strip from the start.
+inline int OverlayReelStop(Game& game, const List<int>& stops, int reel, int segment) {
+    return Modulo(stops.ValueOr(reel) + segment - 1, game.Stage->GetStopCount(reel));
+}
 
 template <class UI, class Earlier>
 int IndependentGetStopIndex(PlatformUI& self, int reel, int segment, int reelCount, int segmentCount) {

@@ -50,8 +50,10 @@ TEST_F(ArchivedNewBet, AnAnswerGivenAtOnceIsCheckedToo) {
     EXPECT_THROW((*game.BonusUtility->newBet)(), Error) << "the bonus's new bet starts its spins alike";
 }
 
-// The host refuses a spin whose bet the meter had already lost: the meter shows the host's credits again.
+// The host refuses a spin whose bet the meter had already lost: the meter shows the host's credits again. The development
+// platform hears no refusal of its own, so the game hears the host's, as off it.
 TEST_F(ArchivedNewBet, ARefusedSpinGivesTheBetBackAndGoesToLowCredits) {
+    game.NotEnoughCash.Clear();
     game.MainStage->DoGame.Wrap([](Previous<&GameStage::DoGame> previous, GameStage& stage) {
         host::NotEnoughCash(stage.game);
         return previous(stage);

@@ -10,6 +10,7 @@
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/PlainInterface.h"
 #include "common/Platform/Mobile/SideBanners.h"
+#include "common/Platform/StopOverlay.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
@@ -372,7 +373,7 @@ int GetStopIndex(PlatformUI& owner, int reel, int segment, int, int) {
     MobileUI& self = owner.Ext<MobileUI>();
     Game& game = owner.game;
     const List<int>& stops = self.Stops[std::string(game.StageName())];
-    return Modulo(stops[reel] + segment - 1, game.Stage->GetStopCount(reel));
+    return OverlayReelStop(game, stops, reel, segment);
 }
 
 std::optional<std::string> GetEval(PlatformUI&, int, int, int, int) {

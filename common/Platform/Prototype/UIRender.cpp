@@ -8,9 +8,9 @@
 #include "common/Library/Stage.h"
 #include "common/Library/SuperSymbols.h"
 #include "common/Platform/Prototype/Prototype.h"
+#include "common/Platform/StopOverlay.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
-#include "core/Numbers.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -300,7 +300,7 @@ void DrawStopIndices(PlatformUI& self) {
 int GetStopIndex(PlatformUI& self, int reel, int segment, int, int) {
     Game& game = self.game;
     const List<int>& stops = Parts(self).Stops[std::string(game.StageName())];
-    return Modulo(stops[reel] + segment - 1, game.Stage->GetStopCount(reel));
+    return OverlayReelStop(game, stops, reel, segment);
 }
 
 std::optional<std::string> GetEval(PlatformUI&, int, int, int, int) {

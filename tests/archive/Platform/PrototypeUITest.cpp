@@ -189,6 +189,18 @@ TEST_F(PrototypeUITest, TheStopOverlayShowsACopyOfTheActsStops) {
     EXPECT_THAT(parts.Stops["Main"], ElementsAre(0, 0, 0, 0, 0));
 }
 
+// A stage of more reels than the list that the first frame sized, before its first result: the reels past the list's end
+// show their strips from the start.
+TEST_F(PrototypeUITest, AReelPastTheStopListShowsItsStripFromTheStart) {
+    game.GameResults.clear();
+    main.CurrentAct = 0;
+    parts.Stops["Main"] = {3, 4};
+    parts.DrawStopIndices();
+    EXPECT_THAT(Drawn("Slot.DrawString Message"), Contains("Slot.DrawString Message \"4\" 200 200"));
+    EXPECT_THAT(Drawn("Slot.DrawString Message"), Contains("Slot.DrawString Message \"0\" 400 100"));
+    EXPECT_THAT(Drawn("Slot.DrawString Message"), Contains("Slot.DrawString Message \"2\" 600 300"));
+}
+
 // On a stage whose cells spin alone every cell shows its own stop and its number beneath, across the rows only where the layout
 // says exactly "TRUE"; before the first result both lists hold a zero for every cell.
 TEST_F(PrototypeUITest, OnIndependentReelsEachCellShowsItsOwnStopAndItsNumber) {

@@ -17,8 +17,7 @@ TEST(PrototypeLowCredits, AShortBetGoesToTheHostWhoseRefusalOpensThePopUp) {
     ArchiveGame archive;
     archive.testHost.SetScene(
         {{"PLAY_BUTTON/X", "770"}, {"PLAY_BUTTON/Y", "480"}, {"PLAY_BUTTON/WIDTH", "200"}, {"PLAY_BUTTON/HEIGHT", "60"}});
-    Game& game = archive.Boot({Layer{"games/PROTOTYPELOWCREDITS"}});
-    game.Load("Platform/Prototype/MainStates/MainLowCredits");
+    Game& game = archive.Boot({Layer{"games/PROTOTYPELOWCREDITS"}}, true, true);
     EXPECT_EQ(game.Platform->Settings->playButton.width, 200);
     archive.testHost.credits = 50;
     game.MainUtility->credits = 50;
@@ -32,8 +31,7 @@ TEST(PrototypeLowCredits, AShortBetGoesToTheHostWhoseRefusalOpensThePopUp) {
     EXPECT_THAT(archive.testHost.log.lines, testing::Contains("DoGame Main"));
 
     ArchiveGame closed;
-    Game& without = closed.Boot({Layer{"games/PROTOTYPELOWCREDITS"}});
-    EXPECT_THROW(without.Load("Platform/Prototype/MainStates/MainLowCredits"), Error);
+    EXPECT_THROW(closed.Boot({Layer{"games/PROTOTYPELOWCREDITS"}}, true, true), Error);
 }
 
 }  // namespace
