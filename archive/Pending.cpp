@@ -6,7 +6,6 @@ namespace {
 
 const Module pending[] = {
     Module{"Platform/MOBILE/Platform_MOBILE"},
-    Module{"Platform/CANVAS/Platform_CANVAS"},
 };
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "common/Platform.h"
 
 #include "archive/Archive.h"
+#include "archive/Platform/OlderPlatform.h"
 #include "common/Game.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/StageUtility.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -27,4 +30,10 @@ void Load(Game& game) {
 const Module module{"Platform", Load};
 
 }  // namespace
+
+void SkipBonusThroughHost(Game& game) {
+    SkipToEndOfBonus(game, true);
+    game.BonusUtility->UnderscoreVoice = {};
+}
+
 }  // namespace rw
