@@ -10,6 +10,8 @@
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/MetaGame.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/StageUtility.h"
 #include "tests/archive/Rounds.h"
 
@@ -343,6 +345,28 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(vari
     std::ranges::replace(name, '-', '_');
     return name;
 });
+
+// The real-money tournament: its meters count the host's five spins down, autoplay takes what is left of them, and the win
+// cycle of the last spin asks the host to end it.
+TEST(ArchiveTournament, TheMetersCountTheHostsSpinsDownAndTheLastSpinEndsTheTournament) {
+    const dev::Config config = dev::LoadConfig("archive-tournament", dev::DefaultConfigFolder());
+    for (const std::string& platform : config.platforms) {
+        SCOPED_TRACE(platform);
+        Rounds rounds(config, platform);
+        Game& game = rounds.game();
+        EXPECT_EQ(game.MetaGame->Tournament.MaxSpins, 5) << "the host's spins";
+        rounds.Round("small-win");
+        rounds.MetersAgree("a tournament's spin", rounds.MainWin());
+        EXPECT_TRUE(rounds.Traced("draw Slot.string \"tournament_MaxSpinsValue\" \"4\"")) << "one spin spent";
+        EXPECT_GT(game.MetaGame->Tournament.Rank, 0) << "the standings that the spin made";
+        game.Platform->UI->Ext<PublisherUI>().Autoplay = true;
+        rounds.session.Step();
+        game.Platform->UI->Ext<PublisherUI>().Autoplay = false;
+        EXPECT_EQ(game.Autoplay->SpinsRemaining, 4) << "autoplay takes the spins left";
+        EXPECT_TRUE(rounds.Until([&] { return rounds.session.host.TournamentExited(); }, 20000)) << "the tournament ends";
+        EXPECT_EQ(game.MetaGame->Tournament.MaxSpins, 0);
+    }
+}
 
 TEST_F(ArchiveTumblingRounds, CascadesExplodeActByActAndRestWithTheHostsCredits) {
     EXPECT_EQ(game().MainUtility->ReelSpinner, game().ReelTumbler);
