@@ -349,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(vari
 // The real-money tournament: its meters count the host's five spins down, autoplay takes what is left of them, and the win
 // cycle of the last spin asks the host to end it.
 TEST(ArchiveTournament, TheMetersCountTheHostsSpinsDownAndTheLastSpinEndsTheTournament) {
-    const dev::Config config = dev::LoadConfig("archive-tournament", dev::DefaultConfigFolder());
+    const dev::Config config = dev::LoadConfig("archive-raz-tournament", dev::DefaultConfigFolder());
     for (const std::string& platform : config.platforms) {
         SCOPED_TRACE(platform);
         Rounds rounds(config, platform);
