@@ -346,6 +346,19 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(vari
     return name;
 });
 
+// On the web canvas each spin that rests in its win cycle posts its bet as the next press leaves it; the store wants a rating
+// after the third post, and the prompt opens in the next win cycle once its roll-up is over.
+TEST(ArchiveCanvasRounds, TheThirdPostedBetBringsTheRatingPromptInTheNextWinCycle) {
+    Rounds rounds(dev::LoadConfig("archive", dev::DefaultConfigFolder()), "CANVAS");
+    int posts = 0;
+    for (int round = 1; round <= 4; ++round) {
+        rounds.Round("small-win");
+        posts += std::ranges::count_if(rounds.trace, [](const std::string& line) { return line.find("host shares the bet") != line.npos; });
+        EXPECT_EQ(rounds.Traced("host asks for a rating"), round == 4) << "round " << round;
+    }
+    EXPECT_EQ(posts, 3) << "the press of each round but the first leaves a spin's last win cycle";
+}
+
 // The real-money tournament: its meters count the host's five spins down, autoplay takes what is left of them, and the win
 // cycle of the last spin asks the host to end it.
 TEST(ArchiveTournament, TheMetersCountTheHostsSpinsDownAndTheLastSpinEndsTheTournament) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "archive/MainStates/OlderWinCycle.h"
+#include "archive/Platform/Canvas/OlderCanvas.h"
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
@@ -16,15 +17,8 @@
 namespace rw {
 namespace {
 
-// On the main win cycle: the host's answer to ShouldWeRate, kept until a frame can show the prompt; and whether the act
-// whose win cycle runs this frame ends the spin, taken before finish act moves on to the next act or spin.
-struct RatingPrompt {
-    bool RateMyApp = false;
-    bool endsSpin = false;
-};
-
 bool& RateMyApp(Game& game) {
-    return game.MainStates.winCycle->Ext<RatingPrompt>().RateMyApp;
+    return game.MainStates.winCycle->Ext<OlderCanvasWinCycle>().RateMyApp;
 }
 
 std::optional<std::string> Explode(WinCycle& self) {
@@ -52,13 +46,13 @@ bool EndsSpin(Game& game) {
 
 Ref<State> NoteAct(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
     Game& game = self.game;
-    self.Ext<RatingPrompt>().endsSpin = game.StageName() == "Main" && EndsSpin(game);
+    self.Ext<OlderCanvasWinCycle>().endsSpin = game.StageName() == "Main" && EndsSpin(game);
     return previous(self, name);
 }
 
 void OnWinCycleLeft(State& self, std::string_view) {
     Game& game = self.game;
-    if (!self.Ext<RatingPrompt>().endsSpin) return;
+    if (!self.Ext<OlderCanvasWinCycle>().endsSpin) return;
     game.Slot->ImplicitShare(game.Stage->GetBet(), "Main");
     RateMyApp(game) = game.Slot->ShouldWeRate();
 }
