@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Game.h"
-#include "tests/common/TestHost.h"
+#include "tests/archive/ArchiveGame.h"
 
 namespace rw::test {
 
@@ -20,6 +20,7 @@ struct OlderPhone : testing::Test {
         for (const char* key : {"X", "Y", "WIDTH", "HEIGHT"})
             testHost.scene[Cat("TOURNAMENT_SPIN/", key)] = testHost.scene[Cat("SPIN/", key)];
         owned = host::LoadGame(testHost.host, {.layers = {{"archive"}}});
+        KeepReleasesThroughTheFrame(*owned, testHost);
         testHost.log.clear();
         testHost.printed.clear();
         return *owned;
