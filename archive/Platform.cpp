@@ -5,6 +5,7 @@
 #include "archive/Archive.h"
 #include "archive/Platform/OlderPlatform.h"
 #include "common/Game.h"
+#include "common/MainStates/Spin.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
@@ -31,7 +32,14 @@ const Module module{"Platform", Load};
 
 }  // namespace
 
-void SkipBonusThroughHost(Game& game) {
+bool InPostSlamDelay(Game& game) {
+    if (!game.MainUtility->tumbling) return false;
+    const Ref<State> state = game.MainStates.Find("spin");
+    const Spin* const spin = state ? state->TryAs<Spin>() : nullptr;
+    return spin && game.Now() < spin->SlamTime + game.LYT.Number("TUMBLER.POST_SLAM_DELAY", 0);
+}
+
+void SkipBonusByHost(Game& game) {
     SkipToEndOfBonus(game, true);
     game.BonusUtility->UnderscoreVoice = {};
 }

@@ -173,12 +173,4 @@ void Load(Game& game) {
 const Module module{"MainStates/MainSpin", Load};
 
 }  // namespace
-
-bool WithinPostSlamDelay(Game& game) {
-    if (!game.MainUtility->tumbling) return false;
-    const Ref<State> state = game.MainStates.Find("spin");
-    const Spin* const spin = state ? state->TryAs<Spin>() : nullptr;
-    return spin && game.Now() < spin->SlamTime + game.LYT.Number("TUMBLER.POST_SLAM_DELAY", 0);
-}
-
 }  // namespace rw

@@ -26,8 +26,4 @@ struct OlderSpin : Extension<State> {
     HOOK(TumbleCell, std::optional<FallingCell>(const Grid<bool>* pops));
 };
 
-// In a tumbling game, a spin press earlier than the tumbler's post-slam delay after the last slam is none: the press that
-// slammed a tumble does not start the next one at once.
-bool WithinPostSlamDelay(Game& game);
-
 }  // namespace rw

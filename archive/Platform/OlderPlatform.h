@@ -5,15 +5,19 @@
 #include "common/Platform.h"
 #include "core/Object.h"
 
-// What the older generation's platforms share.
 namespace rw {
 
 class Game;
 struct WinCycle;
 
-// The bonus skip of the older developer keys: the free-spin count at its end, the roll-up slammed, the host's transition
-// back to the main stage, and the bonus music ended and forgotten.
-void SkipBonusThroughHost(Game& game);
+// What the older platforms' input shares.
+
+// In a tumbling game, the tumbler's post-slam delay (TUMBLER.POST_SLAM_DELAY) has not passed since the spin state's last
+// slam: the press that slammed a tumble does not start the next one at once.
+bool InPostSlamDelay(Game& game);
+// The developer's bonus skip: the free spins run out, on the meter and in the host's count, the roll-up is slammed, the host
+// starts the way back to the main stage and the bonus underscore ends.
+void SkipBonusByHost(Game& game);
 
 // A copy of the main win cycle (the bonus's, the one after a bonus) draws the main win cycle's win box as it is now, and
 // marks the winning cells with it where it marked them with its own.

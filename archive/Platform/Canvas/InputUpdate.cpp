@@ -1,6 +1,6 @@
 // The older web canvas's input is the current one's, but that in a tumbling game a spin press within the tumbler's
 // post-slam delay after a slam is none, and leaves the spin activity time as it was.
-#include "archive/MainStates/Spin.h"
+#include "archive/Platform/OlderPlatform.h"
 #include "common/Game.h"
 #include "common/Platform/Canvas/Canvas.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 bool SpinPressed(PlatformInput& self) {
     Game& game = self.game;
-    if (!CanvasSpinClicked(game) || WithinPostSlamDelay(game)) return false;
+    if (!CanvasSpinClicked(game) || InPostSlamDelay(game)) return false;
     game.Platform->SpinActivityTimer = game.Now();
     return true;
 }

@@ -2,7 +2,6 @@
 // menu, no mobile-ops, transition-demo or money-format keys, the coin keys in both stages, the bonus skip through the
 // host's transition, and a click that slams the roll-up of a tumbling game slams its explosion too. A spin press within
 // the tumbler's post-slam delay after a slam is none.
-#include "archive/MainStates/Spin.h"
 #include "archive/Platform/OlderPlatform.h"
 #include "archive/Platform/Prototype/OlderPrototype.h"
 #include "common/Game.h"
@@ -12,7 +11,6 @@
 #include "common/Library/Gaffe.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
-#include "common/MainStates/Spin.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -27,7 +25,7 @@ bool SpinPressed(PlatformInput& self) {
     Game& game = self.game;
     const bool pressed = game.Input->GetBufferedKey(KEY_SPACE) ||
                          (ButtonMayBePressed(game) && game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().spinButton));
-    if (!pressed || WithinPostSlamDelay(game)) return false;
+    if (!pressed || InPostSlamDelay(game)) return false;
     game.Ext<Prototype>().SpinActivityTimer = game.Now();
     return true;
 }
@@ -75,7 +73,7 @@ void DeveloperAction(Game& game) {
     } else if (Pressed(game, KEY_T)) {
         RunGaffeQueue(game);
     } else if (bonus && Pressed(game, KEY_0)) {
-        SkipBonusThroughHost(game);
+        SkipBonusByHost(game);
     } else if (Pressed(game, KEY_TAB)) {
         game.Event->Trigger("SkipThisSpin");
     } else if (Pressed(game, KEY_F12)) {

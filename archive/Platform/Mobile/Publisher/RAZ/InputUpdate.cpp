@@ -12,7 +12,7 @@ namespace {
 
 void HandleSkipBonus(PlatformInput& self) {
     Game& game = self.game;
-    if (game.InBonus() && KeyOrShortcut(game, KEY_0, "0(zero)")) SkipBonusThroughHost(game);
+    if (game.InBonus() && KeyOrShortcut(game, KEY_0, "0(zero)")) SkipBonusByHost(game);
 }
 
 void Load(Game& game) {
