@@ -828,11 +828,16 @@ void DevHost::AddExperience(host::Act& act, const Money& bet) {
     host::InitRollupTracking(*game_, credits_, playerXP_, gameXP_);
     host::AddBetExp(*game_, bet);
     host::AddGameBetExp(*game_, bet);
+    // A level-up's award is the player's at once; the game shows it as its pop-up closes.
+    const Wallet& wallet = config.wallet;
     if (GetGameLevel() > gameLevel) {
-        host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), 0, 0);
+        credits_ += wallet.levelUpCredits;
+        host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), wallet.levelUpCredits, wallet.levelUpSpins);
     }
     if (GetPlayerLevel() > playerLevel) {
-        host::PlayerLevelUp(*game_, GetPlayerLevel(), GetLastPlayerLevelXP(), GetNextPlayerLevelXP(), 0, 0, false);
+        credits_ += wallet.levelUpCredits;
+        host::PlayerLevelUp(*game_, GetPlayerLevel(), GetLastPlayerLevelXP(), GetNextPlayerLevelXP(), wallet.levelUpCredits,
+                            wallet.levelUpSpins, wallet.levelUpUnlocks);
     }
     // One publisher counts experience per act, the others as totals.
     const bool perAct = publisher == "TALVO";
