@@ -57,15 +57,34 @@ void CashText(Game& game, const Pen& pen, std::string_view font, const Money& cr
     Text(game, pen, font, text, pen.text, Align::VCenter, width > 178 ? 178 / width : 1.0);
 }
 
+// The tags of a pop-up's free-spin texts: the count, the text after it for one spin and for several, and at the host's
+// maximum the maximum and its text.
+struct SpinTags {
+    std::string_view count, single, plural, max, maxText;
+};
+constexpr SpinTags PlayerSpins{"common_FSFromPlayerLevelUp", "common_PlayerLevelUpText", "common_PlayerLevelUpTextPlural",
+                               "common_FSMaxFromPlayerLevelUp", "common_PlayerLevelUpTextMax"};
+constexpr SpinTags GameSpins{"common_FSFromGameLevelUp", "common_GameLevelUpText", "common_GameLevelUpTextPlural",
+                             "common_FSMaxFromGameLevelUp", "common_GameLevelUpTextMax"};
+
+// The player's level texts, of the plain form and of the unlock-any form.
+struct LevelTags {
+    std::string_view level, congratulations, youAreNow, title, awarded;
+};
+constexpr LevelTags PlayerLevel{"common_PlayerLevelUp", "common_Congratulations", "common_YouAreNow", "common_PlayerLevelTitleText",
+                                "common_PlayerYouveBeenAwarded"};
+constexpr LevelTags UnlockLevel{"unlock_PlayerLevelUp", "unlock_Congratulations", "unlock_YouAreNow", "unlock_PlayerLevelTitleText",
+                                "unlock_PlayerYouveBeenAwarded"};
+
 // The free spins of the award, or at the host's maximum the maximum's texts.
-void SpinTexts(Game& game, const Pen& pen, bool atMax, int spins, std::string_view who, std::string_view maxText) {
+void SpinTexts(Game& game, const Pen& pen, bool atMax, int spins, const SpinTags& tags, std::string_view maxText) {
     if (atMax) {
-        Text(game, pen, Cat("common_FSMaxFrom", who, "LevelUp"), maxText, pen.text, Align::Center, 1.0, -35);
-        Text(game, pen, Cat("common_", who, "LevelUpTextMax"), "FREE SPINS\nREACHED", pen.text, Align::VCenter);
+        Text(game, pen, tags.max, maxText, pen.text, Align::Center, 1.0, -35);
+        Text(game, pen, tags.maxText, "FREE SPINS\nREACHED", pen.text, Align::VCenter);
         return;
     }
-    Text(game, pen, Cat("common_", who, spins == 1 ? "LevelUpText" : "LevelUpTextPlural"), "", pen.text);
-    Text(game, pen, Cat("common_FSFrom", who, "LevelUp"), Cat(spins), pen.text, Align::Center);
+    Text(game, pen, spins == 1 ? tags.single : tags.plural, "", pen.text);
+    Text(game, pen, tags.count, Cat(spins), pen.text, Align::Center);
 }
 
 void FullScreenMovie(Game& game, const Pen& pen, std::string_view movie) {
@@ -82,19 +101,19 @@ void DrawPlayerPopup(LevelUp& self, const Pen& pen, bool unlock) {
     } else {
         FullScreenMovie(game, pen, "common_PlayerLevelUpMovie");
         Text(game, pen, "common_LargerVarnixSlotsRewards", "LARGER VARNIX\nSLOTS REWARDS", pen.text, Align::VCenter);
-        SpinTexts(game, pen, self.Ext<OlderLevelUp>().AreWeAtMax(), player.AwardSpins(), "Player", "MAX");
+        SpinTexts(game, pen, self.Ext<OlderLevelUp>().AreWeAtMax(), player.AwardSpins(), PlayerSpins, "MAX");
         CashText(game, pen, "common_CashFromPlayerLevelUp", player.AwardCredits());
         Text(game, pen, "common_PlayerLevelUpMaxBetText", "", pen.text);
         Text(game, pen, "common_PlayerLevelUpCurrency", "", pen.text);
     }
     const std::string level = game.PUT_COMMAS(player.Level(), std::nullopt, false);
     game.Slot->SetVarValue("PLAYER_LEVEL", level);
-    const std::string_view prefix = unlock ? "unlock_" : "common_";
-    Text(game, pen, Cat(prefix, "PlayerLevelUp"), level, pen.text, Align::Center, 0.8);
-    Text(game, pen, Cat(prefix, "Congratulations"), "CONGRATULATIONS!", pen.text);
-    Text(game, pen, Cat(prefix, "YouAreNow"), "You are now", pen.accent);
-    Text(game, pen, Cat(prefix, "PlayerLevelTitleText"), "LEVEL", pen.accent);
-    Text(game, pen, Cat(prefix, "PlayerYouveBeenAwarded"), "YOU'VE BEEN AWARDED", pen.text);
+    const LevelTags& tags = unlock ? UnlockLevel : PlayerLevel;
+    Text(game, pen, tags.level, level, pen.text, Align::Center, 0.8);
+    Text(game, pen, tags.congratulations, "CONGRATULATIONS!", pen.text);
+    Text(game, pen, tags.youAreNow, "You are now", pen.accent);
+    Text(game, pen, tags.title, "LEVEL", pen.accent);
+    Text(game, pen, tags.awarded, "YOU'VE BEEN AWARDED", pen.text);
 }
 
 void DrawGamePopup(LevelUp& self, const Pen& pen) {
@@ -110,7 +129,7 @@ void DrawGamePopup(LevelUp& self, const Pen& pen) {
     game.Slot->SetVarValue("PLAYER_LEVEL", level);
     Text(game, pen, "common_GameLevelUp", level, pen.text);
     Text(game, pen, "common_GameLevelUpCurrency", "", pen.text);
-    SpinTexts(game, pen, self.Ext<OlderLevelUp>().AreWeAtMax(), meter.AwardSpins(), "Game", "");
+    SpinTexts(game, pen, self.Ext<OlderLevelUp>().AreWeAtMax(), meter.AwardSpins(), GameSpins, "");
     CashText(game, pen, "common_CashFromGameLevelUp", meter.AwardCredits());
 }
 
