@@ -38,8 +38,14 @@ struct ArchivedMobile {
         // The input module, which the platform root loads first, makes the autoplay record.
         if (!booted.Autoplay) booted.Autoplay = booted.Make<Autoplay>();
         booted.Load({"Platform/Mobile/Metagame", "Platform/Mobile/UIRender"});
-        for (const auto& [layer, depth] : {std::pair{"UIBase", 60}, {"XPMeter", 200}, {"BetWidgetDim", 210}, {"RollupPop", 230},
-                                           {"TransitionFromBonus", 240}, {"SystemText", 250}, {"Background", 10}, {"Bezel", 20}})
+        for (const auto& [layer, depth] : {std::pair{"UIBase", 60},
+                                           {"XPMeter", 200},
+                                           {"BetWidgetDim", 210},
+                                           {"RollupPop", 230},
+                                           {"TransitionFromBonus", 240},
+                                           {"SystemText", 250},
+                                           {"Background", 10},
+                                           {"Bezel", 20}})
             booted.LYT.Set(Cat("LAYERS.", layer), depth);
         Settings& settings = *booted.Settings2;
         settings.symbolWidth = settings.symbolHeight = 100;

@@ -114,7 +114,7 @@ TEST_F(MobileMetagameTest, AResynchronisationTakesOnlyTheFiguresTheActCarries) {
     EXPECT_EQ(meta.XP_PACKET.game.nextLevelXP, 100);
     EXPECT_EQ(meta.XP_PACKET.game.currentXP, 0);
     EXPECT_EQ(meta.XP_PACKET.player.nextLevelXP, 100);
-    EXPECT_EQ(std::ranges::count_if(testHost.printed, [](const std::string& line) { return line.contains("prev / curr"); }), 0);
+    EXPECT_THAT(testHost.printed, testing::Not(testing::Contains(testing::HasSubstr("prev / curr"))));
 
     game.GameResults.clear();
     meta.RECALCULATE_GAME_XP_METER(150);

@@ -30,7 +30,8 @@ struct MobileRenderTest : testing::Test, ArchivedMobile {
         mobile.DrawSpinButton();
         std::vector<std::string> art;
         for (const std::string& line : testHost.log.lines)
-            if (line.starts_with("Slot.Draw") && (line.contains("Spin") || line.contains("Autoplay"))) art.push_back(line);
+            if (line.starts_with("Slot.Draw") && (line.find("Spin") != line.npos || line.find("Autoplay") != line.npos))
+                art.push_back(line);
         testHost.log.clear();
         return art;
     }
@@ -50,7 +51,8 @@ TEST_F(MobileRenderTest, TheSpinButtonAnimatesEverySpinButATumblesLaterActs) {
         main.tumbling = c.tumbling;
         main.CurrentAct = c.act;
         game.Event->Trigger("SpinStateStarted");
-        EXPECT_EQ(ButtonArt(), std::vector<std::string>{c.animates ? "Slot.DrawMovie common_SpinAnimation" : "Slot.DrawSprite common_Spin 100 100 61"});
+        EXPECT_EQ(ButtonArt(),
+                  std::vector<std::string>{c.animates ? "Slot.DrawMovie common_SpinAnimation" : "Slot.DrawSprite common_Spin 100 100 61"});
         game.Event->Trigger("SpinStateEnded");
         EXPECT_THAT(ButtonArt(), ElementsAre("Slot.DrawSprite common_Spin 100 100 61")) << "the spin's end stops it";
     }
@@ -68,7 +70,8 @@ TEST_F(MobileRenderTest, AHoldIsTestedOnTheSpinButtonWhereverTheButtonIsDrawn) {
     EXPECT_EQ(game.Autoplay->TimeOfButtonPress, 5);
     game.Autoplay->TimeOfButtonPress = -1;
     game.Autoplay->SpinsRemaining = 10;
-    EXPECT_THAT(ButtonArt(), ElementsAre("Slot.DrawSprite common_AutoplayOffDown 300 100 61", "Slot.DrawSprite common_SpinArrow 300 100 61"));
+    EXPECT_THAT(ButtonArt(),
+                ElementsAre("Slot.DrawSprite common_AutoplayOffDown 300 100 61", "Slot.DrawSprite common_SpinArrow 300 100 61"));
     EXPECT_EQ(game.Autoplay->TimeOfButtonPress, -1);
     testHost.buttonsHeld.clear();
     ui.BetWidgetUp = true;
@@ -87,12 +90,12 @@ TEST_F(MobileRenderTest, TheExperienceBarsShowTheirFillLevelsAndSparkle) {
     game.RollupPlayer->slamTime = 10;
     testHost.now = 10.5;
     mobile.DrawMetagame();
-    EXPECT_THAT(Drawn("Slot."), ElementsAre("Slot.DrawSprite common_GameMeterBar 500 800 201", "Slot.DrawSprite common_PlayerMeterBar 100 800 201",
-                                            "Slot.DrawMovie common_XPSparkle", "Slot.DrawMovie common_XPSparkle",
-                                            "Slot.SetVarValue PLAYER_LEVEL 1,234", "Slot.DrawString common_GameLevel \"1,234\" 906 864",
-                                            "Slot.DrawString common_GameLevelLabel \"\" 0 0", "Slot.SetVarValue PLAYER_LEVEL 7",
-                                            "Slot.DrawString common_PlayerLevel \"7\" 406 864",
-                                            "Slot.DrawString common_PlayerLevelLabel \"\" 0 0"));
+    EXPECT_THAT(Drawn("Slot."),
+                ElementsAre("Slot.DrawSprite common_GameMeterBar 500 800 201", "Slot.DrawSprite common_PlayerMeterBar 100 800 201",
+                            "Slot.DrawMovie common_XPSparkle", "Slot.DrawMovie common_XPSparkle", "Slot.SetVarValue PLAYER_LEVEL 1,234",
+                            "Slot.DrawString common_GameLevel \"1,234\" 906 864", "Slot.DrawString common_GameLevelLabel \"\" 0 0",
+                            "Slot.SetVarValue PLAYER_LEVEL 7", "Slot.DrawString common_PlayerLevel \"7\" 406 864",
+                            "Slot.DrawString common_PlayerLevelLabel \"\" 0 0"));
     EXPECT_EQ(testHost.slot.spriteDrawn["common_GameMeterBar"].scaleX, 2) << "full: the whole 200 over an image of 100";
     EXPECT_EQ(testHost.slot.spriteDrawn["common_PlayerMeterBar"].scaleX, 1.5);
     EXPECT_EQ(testHost.slot.movieDrawn["common_XPSparkle"].x, 100 - 5 + 150) << "the player's sparkle at the end of its bar";
@@ -153,7 +156,7 @@ TEST_F(MobileRenderTest, AFrameDrawsTheEnvelopesOfATransitionAndNothingOfTheCurr
     EXPECT_THAT(Drawn("Slot.DrawSprite common_"), Contains("Slot.DrawSprite common_rightMovieEnvelope 0 0 241"));
     EXPECT_THAT(Drawn("Slot.DrawSprite"), Not(Contains(testing::HasSubstr("VRC_UI_OVERLAY"))));
     EXPECT_THAT(testHost.log.lines, Not(Contains(testing::StartsWith("ShowWidget Logo"))));
-    EXPECT_THAT(testHost.log.lines, Contains("ShowWidget FreeSpinsIndicator false"));
+    EXPECT_THAT(testHost.log.lines, Contains("ShowWidget FreeSpinsIndicator 0"));
     std::vector<std::string> keys;
     for (const MobileInput::Shortcut& row : game.Platform->Input->Ext<MobileInput>().ShortcutList) keys.push_back(row.key);
     EXPECT_THAT(keys, ElementsAre("F1", "G", "0(zero)", "TAB", "F5", "F8", "F12")) << "the older menu has no jackpot row";
@@ -169,7 +172,8 @@ TEST_F(MobileRenderTest, TheFreeSpinsIndicatorWaitsForTheTransitionIntoTheBonus)
     mobile.DrawSystemMessages();
     game.TransitionPlaying = false;
     mobile.DrawSystemMessages();
-    EXPECT_THAT(testHost.log.Starting("ShowWidget"), ElementsAre("ShowWidget FreeSpinsIndicator false", "ShowWidget FreeSpinsIndicator true"));
+    EXPECT_THAT(testHost.log.Starting("ShowWidget"),
+                ElementsAre("ShowWidget FreeSpinsIndicator 0", "ShowWidget FreeSpinsIndicator 1"));
     EXPECT_THAT(Drawn("Slot.DrawString common_MsgArea"), testing::SizeIs(6));
 }
 
