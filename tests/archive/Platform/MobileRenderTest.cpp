@@ -172,8 +172,7 @@ TEST_F(MobileRenderTest, TheFreeSpinsIndicatorWaitsForTheTransitionIntoTheBonus)
     mobile.DrawSystemMessages();
     game.TransitionPlaying = false;
     mobile.DrawSystemMessages();
-    EXPECT_THAT(testHost.log.Starting("ShowWidget"),
-                ElementsAre("ShowWidget FreeSpinsIndicator 0", "ShowWidget FreeSpinsIndicator 1"));
+    EXPECT_THAT(testHost.log.Starting("ShowWidget"), ElementsAre("ShowWidget FreeSpinsIndicator 0", "ShowWidget FreeSpinsIndicator 1"));
     EXPECT_THAT(Drawn("Slot.DrawString common_MsgArea"), testing::SizeIs(6));
 }
 
