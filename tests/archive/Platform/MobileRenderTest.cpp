@@ -7,6 +7,7 @@
 #include "common/Library/Stage.h"
 #include "common/Platform/StopOverlay.h"
 #include "tests/archive/Platform/ArchivedMobile.h"
+#include "tests/archive/Platform/MobileRoot.h"
 
 namespace rw::test {
 namespace {
@@ -226,6 +227,46 @@ TEST_F(MobileTournamentRenderTest, TheTournamentPanelFormatsTheWinAndDrawsNoBars
     EXPECT_THAT(Drawn("Slot.DrawSprite common_"), IsEmpty());
     testHost.log.clear();
     EXPECT_THAT(ButtonArt(), ElementsAre("Slot.DrawSprite tournament_Spin 100 100 61"));
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+struct OlderPhoneRenderTest : OlderPhone {
+    // A frame's update and drawing, on the layers the drawing reads.
+    void Frame(Game& game) {
+        for (const auto& [layer, depth] : {std::pair{"UIBase", 60},
+                                           {"XPMeter", 200},
+                                           {"BetWidgetDim", 210},
+                                           {"RollupPop", 230},
+                                           {"TransitionFromBonus", 240},
+                                           {"SystemText", 250},
+                                           {"Background", 10},
+                                           {"Bezel", 20}})
+            game.LYT.Set(Cat("LAYERS.", layer), depth);
+        game.Platform->UI->Update();
+        testHost.log.clear();
+        game.Platform->UI->Render();
+    }
+};
+
+// The older root loads the platform's own meta-game and drawing: the bars' levels with their numbers, on the host's
+// experience; in a tournament the update's plain win reaches the panel as the host's money text.
+TEST_F(OlderPhoneRenderTest, TheOlderRootDrawsThePlatformsOwnMetaGame) {
+    Game& game = Boot();
+    Frame(game);
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawString common_GameLevel \"1\" 906 864"));
+    EXPECT_THAT(testHost.printed, Contains("initialized XP data; game XP: 0, player XP: 0"));
+
+    Game& tournament = Boot("VRX", true);
+    testHost.moneyPrefix = "$";
+    tournament.MainUtility->winMeter = 250;
+    Frame(tournament);
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawString tournament_WinValue \"$250\" 0 0"));
+    EXPECT_THAT(testHost.log.lines, Not(Contains(testing::HasSubstr("common_GameLevel"))));
 }
 
 }  // namespace
