@@ -689,7 +689,7 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     if (const auto* wallet = table["wallet"].as_table()) {
         reader.Keys(*wallet, "wallet",
                     {"credits", "bet_levels", "bet_level", "bet_options", "real_money", "xp_per_level", "free_games_xp", "opening_bet",
-                     "elsewhere", "tournament", "store", "level_up"});
+                     "elsewhere", "tournament", "store"});
         Wallet& w = config.wallet;
         if (const auto* credits = (*wallet)["credits"].node()) w.credits = reader.Amount(credits, "wallet.credits");
         if (const auto* levels = (*wallet)["bet_levels"].node()) {
@@ -720,15 +720,6 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
             w.elsewhereXP = reader.Amount(table["xp"].node(), "wallet.elsewhere.xp");
             if (!(w.elsewhereSeconds > 0)) reader.Fail("wallet.elsewhere.every", "must be more than 0 seconds");
             if (w.elsewhereXP <= 0) reader.Fail("wallet.elsewhere.xp", "must be more than 0");
-        }
-        if (const auto* levelUp = (*wallet)["level_up"].node()) {
-            const toml::table& table = reader.Table(levelUp, "wallet.level_up");
-            reader.Keys(table, "wallet.level_up", {"credits", "spins", "unlock"});
-            if (const auto* credits = table["credits"].node()) w.levelUpCredits = reader.Amount(credits, "wallet.level_up.credits");
-            if (const auto* spins = table["spins"].node()) w.levelUpSpins = reader.Int(spins, "wallet.level_up.spins");
-            if (const auto* unlock = table["unlock"].node()) w.levelUpUnlocks = reader.Flag(unlock, "wallet.level_up.unlock");
-            if (w.levelUpCredits < 0) reader.Fail("wallet.level_up.credits", "must not be below 0");
-            if (w.levelUpSpins < 0) reader.Fail("wallet.level_up.spins", "must not be below 0");
         }
         if (const auto* tournament = (*wallet)["tournament"].as_table()) {
             reader.Keys(*tournament, "wallet.tournament", {"spins", "seconds", "rivals"});

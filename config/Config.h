@@ -136,10 +136,6 @@ struct Wallet {
     std::vector<double> betOptions{1};
     bool raz = false;
     Money xpPerLevel = 10'000;
-    // What each level-up awards, the game's and the player's, and whether the player's unlocks every game; none by default.
-    Money levelUpCredits;
-    int levelUpSpins = 0;
-    bool levelUpUnlocks = false;
     // Experience grows by the bet of each free game too, as on hosts that count a bonus's games as bets; otherwise by the
     // main game's bets alone.
     bool freeGamesXP = false;

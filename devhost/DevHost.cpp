@@ -828,16 +828,11 @@ void DevHost::AddExperience(host::Act& act, const Money& bet) {
     host::InitRollupTracking(*game_, credits_, playerXP_, gameXP_);
     host::AddBetExp(*game_, bet);
     host::AddGameBetExp(*game_, bet);
-    // A level-up's award is the player's at once; the game shows it as its pop-up closes.
-    const Wallet& wallet = config.wallet;
     if (GetGameLevel() > gameLevel) {
-        credits_ += wallet.levelUpCredits;
-        host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), wallet.levelUpCredits, wallet.levelUpSpins);
+        host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), 0, 0);
     }
     if (GetPlayerLevel() > playerLevel) {
-        credits_ += wallet.levelUpCredits;
-        host::PlayerLevelUp(*game_, GetPlayerLevel(), GetLastPlayerLevelXP(), GetNextPlayerLevelXP(), wallet.levelUpCredits,
-                            wallet.levelUpSpins, wallet.levelUpUnlocks);
+        host::PlayerLevelUp(*game_, GetPlayerLevel(), GetLastPlayerLevelXP(), GetNextPlayerLevelXP(), 0, 0, false);
     }
     // One publisher counts experience per act, the others as totals.
     const bool perAct = publisher == "TALVO";
