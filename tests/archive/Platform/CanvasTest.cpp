@@ -26,7 +26,7 @@ struct ArchivedCanvas : testing::Test {
     TestHost& testHost = archive.testHost;
     // The rectangles are read as the game loads.
     Game& game = [this]() -> Game& {
-        testHost.platform = "CANVAS";
+        testHost.platform = testHost.subDirectory = "CANVAS";
         testHost.scene["LINES_DECREMENT_BUTTON/X"] = "500";
         testHost.scene["LINES_DECREMENT_BUTTON/WIDTH"] = "10";
         testHost.scene["LINES_DECREMENT_BUTTON/HEIGHT"] = "10";
