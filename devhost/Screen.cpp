@@ -98,26 +98,27 @@ const DrawCall& DrawList::at(std::size_t index) const {
     return calls_[index];
 }
 
-DrawCall& DrawList::Add(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text) {
+DrawCall& DrawList::Add(DrawCall::Kind kind, int screenNumber, std::string_view screen, std::string_view name, std::string_view text) {
     if (size_ == calls_.size()) calls_.emplace_back();
     DrawCall& call = calls_[size_++];
-    // A frame draws mostly what the one before drew, in the same order: the record's texts are mostly already these.
-    const bool sameScreen = Put(call.screen, screen), sameName = Put(call.name, name);
+    // A frame draws mostly what the one before drew, in the same order: the record's texts are mostly already these. A
+    // screen's name never changes, so a record that the same screen made holds it already.
+    bool sameScreen = call.screenNumber == screenNumber;
+    if (!sameScreen) Put(call.screen, screen), call.screenNumber = screenNumber;
+    const bool sameName = Put(call.name, name);
     if (call.kind != kind || !sameScreen || !sameName) call.kind = kind, call.declared = nullptr;
     Put(call.text, text);
-    call.place = {};
-    call.color.reset(), call.outline.reset();
+    call.outline.reset();
     call.source.reset(), call.clip.reset();
     call.alignment = host::Align::Left;
-    call.width = call.height = call.progress = call.movieTime = 0;
+    call.progress = call.movieTime = 0;
     call.points.clear();
-    call.rotation.reset();
     call.shade.clear();
     return call;
 }
 
-DrawCall& Recorder::Next(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text) {
-    return draws.Add(kind, screen, name, text);
+DrawCall& Recorder::Next(DrawCall::Kind kind, int screenNumber, std::string_view screen, std::string_view name, std::string_view text) {
+    return draws.Add(kind, screenNumber, screen, name, text);
 }
 
 DrawCall& DrawList::Add(DrawCall&& call) {
@@ -212,10 +213,6 @@ std::string Recorder::Describe(const DrawCall& call) {
     return text;
 }
 
-void Recorder::Draw(DrawCall call) {
-    Record(draws.Add(std::move(call)));
-}
-
 // The digest takes the call's values as they are; only a trace or a fault needs them as text, which costs more than the frame.
 void Recorder::Record(const DrawCall& call) {
     const host::Placement& p = call.place;
@@ -237,6 +234,10 @@ void Recorder::Record(const DrawCall& call) {
     digest_ = hash.value();
     if (!nonFinite && !hash.finite()) nonFinite = Describe(call);
     if (trace) Line("draw", Describe(call));
+}
+
+void Recorder::Draw(DrawCall call) {
+    Record(draws.Add(std::move(call)));
 }
 
 void DevScreen::DrawPayline(int payline) {
@@ -298,7 +299,7 @@ public:
 };
 
 DevScreen::DevScreen(std::string name, const std::vector<AssetDecl>& assets, const std::vector<std::string>& symbols, Recorder& recorder)
-    : name_(std::move(name)), recorder_(recorder) {
+    : name_(std::move(name)), number_(recorder.NumberScreen()), recorder_(recorder) {
     static constexpr std::string_view placeholder = "{symbol}";
     for (const AssetDecl& asset : assets) {
         const std::size_t at = asset.name.find(placeholder);
@@ -515,13 +516,14 @@ const DevScreen::TagBox& DevScreen::Tag(std::string_view widgetTag) const {
 
 void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {
     if (!recorder_.recording) return;
-    DrawCall& call = recorder_.Next(DrawCall::Kind::Sprite, name_, name);
+    DrawCall& call = recorder_.Next(DrawCall::Kind::Sprite, number_, name_, name);
     const AssetDecl* sprite = Declared(call, AssetDecl::Kind::Sprite);
     if (!sprite) {
         recorder_.draws.DropLast();
         return recorder_.Undeclared(name_, name, draw.layer);
     }
-    host::Placement place = draw;
+    host::Placement& place = call.place;
+    place = draw;
     Place(name, place);
     if (!wheelKey_.empty() && draw.renderKey == wheelKey_) {
         // Squeezed about the line of the second number, so that the tall strip fits the screen.
@@ -530,7 +532,6 @@ void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) 
         place.scaleY *= Squeeze;
     }
     FitToTag(draw.widgetTag, *sprite, place);
-    call.place = place;
     call.color = draw.color;
     call.source = draw.source;
     call.width = sprite->width;
@@ -562,15 +563,14 @@ void DevScreen::RecordString(std::string_view font, std::string_view text, const
     // A text that names a variable shows the variable's text; a key of the text tables its sentence.
     const auto variable = variables_.find(text);
     const std::string_view shown = variable != variables_.end() ? std::string_view(variable->second) : Localise(text);
-    DrawCall& call = recorder_.Next(DrawCall::Kind::String, name_, font, shown);
+    DrawCall& call = recorder_.Next(DrawCall::Kind::String, number_, name_, font, shown);
     const AssetDecl* declared = Declared(call, AssetDecl::Kind::Font);
     if (!declared) {
         recorder_.draws.DropLast();
         return;
     }
-    host::Placement place = draw;
-    Place(font, place);
-    call.place = place;
+    call.place = draw;
+    Place(font, call.place);
     call.color = draw.color;
     call.outline = draw.outline;
     call.clip = draw.clip;
@@ -698,10 +698,9 @@ bool DevScreen::Advance(std::string_view name, const host::MovieDraw& draw, std:
 
 void DevScreen::RecordMovie(std::string_view name, const host::MovieDraw& draw, std::string_view what, const AssetDecl& declared,
                             const Movie& movie) {
-    host::Placement place = draw;
-    FitToTag(draw.widgetTag, declared, place);
-    DrawCall& call = recorder_.Next(DrawCall::Kind::Movie, name_, name, what);
-    call.place = place;
+    DrawCall& call = recorder_.Next(DrawCall::Kind::Movie, number_, name_, name, what);
+    call.place = draw;
+    FitToTag(draw.widgetTag, declared, call.place);
     call.color = draw.color;
     call.source = draw.source;
     call.width = declared.width;
