@@ -386,73 +386,73 @@ struct TextKeyHash {
     std::size_t operator()(std::string_view key) const { return NameHash(key); }
 };
 
-// The English texts of the keys that touch builds write: "{NAME}" stands for a text variable. Every string drawn is looked
-// up, so by its hash, and only where it is as long as some key: most texts drawn, numbers and sentences, are shorter or longer.
-struct TextKeys {
-    std::unordered_map<std::string_view, std::string_view, TextKeyHash> texts;
-    std::size_t shortest = SIZE_MAX, longest = 0;
+// The English texts of the keys that touch builds write: "{NAME}" stands for a text variable.
+constexpr std::pair<std::string_view, std::string_view> TextKeys[] = {
+    {"MeterPanel.CreditsLabel", "CREDITS"},
+    {"MeterPanel.WinLabel", "WIN"},
+    {"MeterPanel.BetLabel", "BET"},
+    {"MeterPanel.ExtraFeature", "+ FEATURE"},
+    {"MeterPanel.NumberCredits", "{BET_CREDITS} CREDITS"},
+    {"common_LinesMeter", "LINES"},
+    {"common_WaysMeter", "WAYS"},
+    {"common_ReelsMeter", "REELS"},
+    {"common_PerLineMeter", "PER LINE"},
+    {"common_MultiplierMeter", "MULTIPLIER"},
+    {"InGame.PlayingNLines", "Playing {PAYLINES} lines for {BET}"},
+    {"InGame.PlayingNLinesFeature", "Playing {PAYLINES} lines + feature for {BET}"},
+    {"InGame.PlayingNWays", "Playing {WAYS} ways for {BET}"},
+    {"InGame.PlayingNWaysFeature", "Playing {WAYS} ways + feature for {BET}"},
+    {"InGame.PlayingSymbols", "Playing {SYMBOLS} symbols for {BET}"},
+    {"InGame.PlayingReels", "Playing {REELS} reels for {BET}"},
+    {"InGame.PlayingRows", "Playing {ROWS} rows for {BET}"},
+    {"InGame.RowsWon", "{ROWS} winning rows"},
+    {"InGame.WinCycleRow", "Row {ROW} pays {ROW_PAYOUT}"},
+    {"InGame.GameOver", "Game Over"},
+    {"InGame.WinLine", "{WINLINES} winning lines"},
+    {"InGame.WinWays", "{WAYS} winning ways"},
+    {"InGame.WinCaptureNoPayout", "Capture!"},
+    {"InGame.WinScatterNoPayout", "Scatter win!"},
+    {"InGame.GamePayout", "Game pays {PAYOUT}"},
+    {"InGame.WinBonus", "Bonus win pays {BONUS_PAYOUT}"},
+    {"InGame.PickBonusAwarded", "Pick bonus awarded!"},
+    {"InGame.BonusSelectAwarded", "Bonus select awarded!"},
+    {"InGame.JackpotAwarded", "Jackpot awarded!"},
+    {"InGame.FreeGamesAwarded", "Free games awarded!"},
+    {"InGame.FreeGamesRetriger", "Free games retriggered!"},
+    {"InGame.FreeGameNofN", "Free game {REMAINING_GAMES} of {TOTAL_GAMES}"},
+    {"InGame.FreeGamesComplete", "Free games complete"},
+    {"InGame.FreeGamesPayout", "Free games pay {FREEGAMES_PAYOUT}"},
+    {"InGame.WinLineGroup", "Win {GROUP_PAYOUT} x {WINLINES} lines"},
+    {"InGame.LinePayout", "Line {WINLINE} pays {LINE_PAYOUT}"},
+    {"InGame.WinWayGroup", "Symbol win {WAYS_PAYOUT} x {WAYS} ways"},
+    {"InGame.WinCycleScatter", "Scatter pays {SCATTER_PAYOUT}"},
+    {"InGame.PickBonusPayout", "Pick bonus pays {PICK_PAYOUT}"},
+    {"InGame.PickBonusComplete", "Pick bonus complete"},
+    {"InGame.WinCycleMysteryTallex", "Mystery pays {MYSTERYTALLEX_PAYOUT}"},
+    {"InGame.WinJackpot", "Jackpot pays {JACKPOT_PAYOUT}"},
 };
 
-const TextKeys& TextTable() {
-    static const TextKeys keys = [] {
-        TextKeys made;
-        made.texts = {
-            {"MeterPanel.CreditsLabel", "CREDITS"},
-            {"MeterPanel.WinLabel", "WIN"},
-            {"MeterPanel.BetLabel", "BET"},
-            {"MeterPanel.ExtraFeature", "+ FEATURE"},
-            {"MeterPanel.NumberCredits", "{BET_CREDITS} CREDITS"},
-            {"common_LinesMeter", "LINES"},
-            {"common_WaysMeter", "WAYS"},
-            {"common_ReelsMeter", "REELS"},
-            {"common_PerLineMeter", "PER LINE"},
-            {"common_MultiplierMeter", "MULTIPLIER"},
-            {"InGame.PlayingNLines", "Playing {PAYLINES} lines for {BET}"},
-            {"InGame.PlayingNLinesFeature", "Playing {PAYLINES} lines + feature for {BET}"},
-            {"InGame.PlayingNWays", "Playing {WAYS} ways for {BET}"},
-            {"InGame.PlayingNWaysFeature", "Playing {WAYS} ways + feature for {BET}"},
-            {"InGame.PlayingSymbols", "Playing {SYMBOLS} symbols for {BET}"},
-            {"InGame.PlayingReels", "Playing {REELS} reels for {BET}"},
-            {"InGame.PlayingRows", "Playing {ROWS} rows for {BET}"},
-            {"InGame.RowsWon", "{ROWS} winning rows"},
-            {"InGame.WinCycleRow", "Row {ROW} pays {ROW_PAYOUT}"},
-            {"InGame.GameOver", "Game Over"},
-            {"InGame.WinLine", "{WINLINES} winning lines"},
-            {"InGame.WinWays", "{WAYS} winning ways"},
-            {"InGame.WinCaptureNoPayout", "Capture!"},
-            {"InGame.WinScatterNoPayout", "Scatter win!"},
-            {"InGame.GamePayout", "Game pays {PAYOUT}"},
-            {"InGame.WinBonus", "Bonus win pays {BONUS_PAYOUT}"},
-            {"InGame.PickBonusAwarded", "Pick bonus awarded!"},
-            {"InGame.BonusSelectAwarded", "Bonus select awarded!"},
-            {"InGame.JackpotAwarded", "Jackpot awarded!"},
-            {"InGame.FreeGamesAwarded", "Free games awarded!"},
-            {"InGame.FreeGamesRetriger", "Free games retriggered!"},
-            {"InGame.FreeGameNofN", "Free game {REMAINING_GAMES} of {TOTAL_GAMES}"},
-            {"InGame.FreeGamesComplete", "Free games complete"},
-            {"InGame.FreeGamesPayout", "Free games pay {FREEGAMES_PAYOUT}"},
-            {"InGame.WinLineGroup", "Win {GROUP_PAYOUT} x {WINLINES} lines"},
-            {"InGame.LinePayout", "Line {WINLINE} pays {LINE_PAYOUT}"},
-            {"InGame.WinWayGroup", "Symbol win {WAYS_PAYOUT} x {WAYS} ways"},
-            {"InGame.WinCycleScatter", "Scatter pays {SCATTER_PAYOUT}"},
-            {"InGame.PickBonusPayout", "Pick bonus pays {PICK_PAYOUT}"},
-            {"InGame.PickBonusComplete", "Pick bonus complete"},
-            {"InGame.WinCycleMysteryTallex", "Mystery pays {MYSTERYTALLEX_PAYOUT}"},
-            {"InGame.WinJackpot", "Jackpot pays {JACKPOT_PAYOUT}"},
-        };
-        for (const auto& [key, text] : made.texts)
-            made.shortest = std::min(made.shortest, key.size()), made.longest = std::max(made.longest, key.size());
-        return made;
-    }();
-    return keys;
+// Every string drawn is looked up, so only where it is as long as some key, which most texts drawn, numbers and sentences,
+// are not; and then by its hash.
+struct KeyLengths {
+    std::size_t shortest = SIZE_MAX, longest = 0;
+};
+constexpr KeyLengths TextKeyLengths = [] {
+    KeyLengths lengths;
+    for (const auto& [key, text] : TextKeys)
+        lengths.shortest = std::min(lengths.shortest, key.size()), lengths.longest = std::max(lengths.longest, key.size());
+    return lengths;
+}();
+
+[[gnu::noinline]] const std::string_view* FindSentence(std::string_view text) {
+    static const std::unordered_map<std::string_view, std::string_view, TextKeyHash> sentences(std::begin(TextKeys), std::end(TextKeys));
+    const auto found = sentences.find(text);
+    return found == sentences.end() ? nullptr : &found->second;
 }
 
 // The sentence of a key of the text tables, or null for any other text.
 const std::string_view* SentenceOf(std::string_view text) {
-    const TextKeys& keys = TextTable();
-    if (text.size() < keys.shortest || text.size() > keys.longest) return nullptr;
-    const auto found = keys.texts.find(text);
-    return found == keys.texts.end() ? nullptr : &found->second;
+    return text.size() < TextKeyLengths.shortest || text.size() > TextKeyLengths.longest ? nullptr : FindSentence(text);
 }
 
 }  // namespace
@@ -465,9 +465,12 @@ void DevScreen::Attach(const Tree& layout, std::map<std::string, std::string, st
 
 std::string_view DevScreen::Localise(std::string_view text) const {
     const std::string_view* const sentence = textVariables_ ? SentenceOf(text) : nullptr;
-    if (!sentence) return text;
+    return sentence ? Sentence(*sentence) : text;
+}
+
+std::string_view DevScreen::Sentence(std::string_view sentence) const {
     std::string& shown = sentence_;
-    shown.assign(*sentence);
+    shown.assign(sentence);
     for (std::size_t open = shown.find('{'); open != std::string::npos; open = shown.find('{', open)) {
         const std::size_t close = shown.find('}', open);
         if (close == std::string::npos) break;

@@ -292,6 +292,8 @@ private:
         std::size_t used_ = 0;
     };
     mutable Answers found_[4];
+    // The sentence with the variables' texts in it, in place of the last.
+    [[gnu::noinline]] std::string_view Sentence(std::string_view sentence) const;
     // The last sentence that Localise made.
     mutable std::string sentence_;
     Recorder& recorder_;
