@@ -99,7 +99,7 @@ const DrawCall& DrawList::at(std::size_t index) const {
 }
 
 DrawCall& DrawList::Add(DrawCall::Kind kind, int screenNumber, std::string_view screen, std::string_view name, std::string_view text) {
-    if (size_ == calls_.size()) calls_.emplace_back();
+    if (size_ == made_) calls_.emplace_back(), ++made_;
     DrawCall& call = calls_[size_++];
     // A frame draws mostly what the one before drew, in the same order: the record's texts are mostly already these. A
     // screen's name never changes, so a record that the same screen made holds it already.
@@ -122,7 +122,7 @@ DrawCall& Recorder::Next(DrawCall::Kind kind, int screenNumber, std::string_view
 }
 
 DrawCall& DrawList::Add(DrawCall&& call) {
-    if (size_ == calls_.size()) return calls_.emplace_back(std::move(call)), calls_[size_++];
+    if (size_ == made_) return calls_.emplace_back(std::move(call)), ++made_, calls_[size_++];
     return calls_[size_++] = std::move(call);
 }
 

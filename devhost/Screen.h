@@ -75,7 +75,8 @@ public:
 
 private:
     std::vector<DrawCall> calls_;
-    std::size_t size_ = 0;
+    // The records in use, and those made, which a frame with no more calls than the one before keeps.
+    std::size_t size_ = 0, made_ = 0;
 };
 
 // What all screens share: the frame's time, its draw calls, and the digest and trace of every draw and sound call.
