@@ -213,6 +213,10 @@ std::string Recorder::Describe(const DrawCall& call) {
     return text;
 }
 
+void Recorder::Draw(DrawCall call) {
+    Record(draws.Add(std::move(call)));
+}
+
 // The digest takes the call's values as they are; only a trace or a fault needs them as text, which costs more than the frame.
 void Recorder::Record(const DrawCall& call) {
     const host::Placement& p = call.place;
@@ -234,10 +238,6 @@ void Recorder::Record(const DrawCall& call) {
     digest_ = hash.value();
     if (!nonFinite && !hash.finite()) nonFinite = Describe(call);
     if (trace) Line("draw", Describe(call));
-}
-
-void Recorder::Draw(DrawCall call) {
-    Record(draws.Add(std::move(call)));
 }
 
 void DevScreen::DrawPayline(int payline) {
@@ -444,6 +444,7 @@ constexpr KeyLengths TextKeyLengths = [] {
     return lengths;
 }();
 
+// Apart, so that the question of a text's length is asked in line where a string is drawn.
 [[gnu::noinline]] const std::string_view* FindSentence(std::string_view text) {
     static const std::unordered_map<std::string_view, std::string_view, TextKeyHash> sentences(std::begin(TextKeys), std::end(TextKeys));
     const auto found = sentences.find(text);

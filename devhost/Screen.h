@@ -293,7 +293,8 @@ private:
         std::size_t used_ = 0;
     };
     mutable Answers found_[4];
-    // The sentence with the variables' texts in it, in place of the last.
+    // The sentence with the variables' texts in it, in place of the last; apart, so that Localise, asked of every string
+    // drawn, stays in line.
     [[gnu::noinline]] std::string_view Sentence(std::string_view sentence) const;
     // The last sentence that Localise made.
     mutable std::string sentence_;
