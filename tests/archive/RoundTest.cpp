@@ -295,6 +295,7 @@ const Variant variants[] = {
       {"retrigger-twice", IntoTheBonusAndBack, Retriggered},
       {"quiet-bonus", QuietlyIntoTheBonusAndBack},
       {"free-trigger", IntoTheBonusAndBack, FreeTriggerCarriesTheBonusWin}}},
+    {"archive-phone", {{"quiet-bonus", QuietlyIntoTheBonusAndBack}, {"retrigger", IntoTheBonusAndBack, Retriggered}}},
     {"archive-preshow", {{"small-win", {"Main:preShow", "Main:winCycle"}}, {"big-win", {"Main:animate", "Main:preShow", "Main:winCycle"}}}},
     {"archive-zoom",
      {{"big-win", {"Main:animate", "Main:winCycle"}, ZoomedAboveTheBezel}, {"bonus", IntoTheBonusAndBack, ReturnZoomedAboveTheBezel}}},
