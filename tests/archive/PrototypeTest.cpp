@@ -315,5 +315,40 @@ TEST_F(OlderPrototype, ATumblingActThatLeadsNowhereExplodesOnThePressAndTheBetKe
     EXPECT_THAT(Logged("SetBetMultiplier"), ElementsAre("SetBetMultiplier 3"));
 }
 
+// A layer's idle exit, which sends the player to the low-credit pop-up.
+Ref<State> ToLowCredits(Previous<&State::DeriveNextState> previous, State& self, std::string_view) {
+    return previous(self, "lowCredits");
+}
+
+// The return's win cycle slams its roll-up at a press and takes the idle rules after it, from the idle state's own exit,
+// which a layer may have replaced; a tumbling game keeps to its own exit.
+TEST_F(OlderPrototype, TheReturnsWinCycleSlamsItsRollUpAtAPressThenLeavesByTheIdleStatesExit) {
+    State& state = *game.MainStates.returnFromBonusWinCycle;
+    main.credits = 100000;
+    game.RollupPlayer->Start(Money(5000), Money(100));
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "returnFromBonusWinCycle");
+    EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << "the press slams the roll-up only";
+    EXPECT_THAT(Logged("DoGame"), IsEmpty());
+
+    Answer({ActOf(0)});
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "spin") << "the next press spins, as in idle";
+
+    testHost.keysPressed.clear();
+    game.MainStates.Find("idle")->DeriveNextState.Wrap(ToLowCredits);
+    EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "lowCredits");
+    main.tumbling = true;
+    EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "returnFromBonusWinCycle");
+}
+
+// The interface's Init takes the reel area from the settings' member, which a game may replace.
+TEST_F(OlderPrototype, TheInterfacesInitTakesTheReelAreaFromTheSettingsMember) {
+    game.Platform->Settings->ConfigureReelArea = [](PlatformSettings& self) { self.reelArea = {.x = 1, .y = 2, .width = 3, .height = 4}; };
+    game.Platform->UI->Init();
+    EXPECT_EQ(game.Platform->Settings->reelArea.width, 3);
+    EXPECT_EQ(game.Platform->Settings->reelArea.height, 4);
+}
+
 }  // namespace
 }  // namespace rw::test

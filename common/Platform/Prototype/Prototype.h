@@ -115,6 +115,8 @@ struct PrototypeUI : Extension<PlatformUI> {
 // The idle exit's input rules, taken by the return-from-bonus states while no transition plays.
 struct IdleDerive : Extension<State> {
     HOOK(UseIdleDerive, bool(std::string_view name));
+    // The name that the idle exit makes of the proposed one, where UseIdleDerive holds; the return-from-bonus win cycle's.
+    HOOK(IdleName, std::string(std::string_view name));
 };
 
 // While the main stage shows the return from the bonus, the player's input acts as in idle once no transition plays: the
