@@ -25,6 +25,14 @@ dev::Config WithPreShow(dev::Config config) {
     return config;
 }
 
+// The standard layout with a win box of the interface's own, twice the cell's size.
+dev::Config WithInterfaceWinBox(dev::Config config) {
+    config.layout = config.layout.Clone();
+    config.layout.Set("INTERFACE.WINBOX.WIDTH", Tree("448"));
+    config.layout.Set("INTERFACE.WINBOX.HEIGHT", Tree("448"));
+    return config;
+}
+
 struct ArchiveRounds : RoundsOf {
     ArchiveRounds() : RoundsOf(dev::LoadConfig("archive", dev::DefaultConfigFolder())) {}
 };
@@ -77,6 +85,23 @@ TEST_F(ArchiveRounds, ABonusRoundGoesInAndComesBackWithTheHostsCredits) {
 
     EXPECT_THAT(Round("small-win"), Contains("Main:winCycle"));
     MetersAgree("a win after the bonus", MainWin());
+}
+
+struct ArchiveInterfaceWinBoxRounds : RoundsOf {
+    ArchiveInterfaceWinBoxRounds() : RoundsOf(WithInterfaceWinBox(dev::LoadConfig("archive", dev::DefaultConfigFolder()))) {}
+};
+
+// The development platform sizes the win box of each win cycle by the interface's, where the layout gives one: a cell of 224
+// pixels scales the box by a half.
+TEST_F(ArchiveInterfaceWinBoxRounds, EveryWinCycleSizesItsWinBoxByTheInterfaces) {
+    EXPECT_THAT(Round("small-win"), Contains("Main:winCycle"));
+    EXPECT_TRUE(Traced("draw Main.sprite \"WinBox\" 160 533 50 0.5 0.5")) << "the layout's own 256 would scale by 0.875";
+    EXPECT_THAT(Round("bonus"), Contains("Main:returnFromBonusWinCycle"));
+    const Ref<WinCycle> states[] = {game().MainStates.winCycle, game().BonusStates.winCycle, game().MainStates.returnFromBonusWinCycle};
+    for (const Ref<WinCycle>& state : states) {
+        EXPECT_EQ(state->WinBoxSize.Width, 448) << state->Name;
+        EXPECT_EQ(state->WinBoxSize.Height, 448) << state->Name;
+    }
 }
 
 // With the preview switched on, a win on paylines shows them all before its cycle; a spin without a win shows nothing.
