@@ -5,7 +5,6 @@ namespace rw {
 namespace {
 
 const Module pending[] = {
-    Module{"Platform/MOBILE/Platform_MOBILE"},
     Module{"Platform/CANVAS/Platform_CANVAS"},
 };
 

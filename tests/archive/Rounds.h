@@ -29,20 +29,34 @@ struct Rounds {
         return condition();
     }
     bool Rests() { return session.AtRest() || session.AtRestInWinCycle(); }
-    // The player's space bar at rest, which the platform's exit from idle or from the win cycle takes; then frames until the
-    // round rests again, the platform's bonus exits starting each free spin. The states it passed through.
+    // The player's spin press at rest, which the platform's exit from idle or from the win cycle takes: the space bar, or on
+    // a touch screen a tap released on the layout's spin button; then frames until the round rests again, the platform's
+    // bonus exits starting each free spin. The states it passed through.
     std::vector<std::string> Round(std::string_view gaffe) {
         session.host.ArmGaffe(gaffe);
         trace.clear();
-        session.host.PressKey(KEY_SPACE);
-        session.Step();
-        session.host.ReleaseKey(KEY_SPACE);
+        PressSpin();
         EXPECT_TRUE(Until([&] { return session.host.RequestPending() || !Rests(); }, 3)) << gaffe << " starts no round";
         EXPECT_TRUE(Until([&] { return Rests(); })) << gaffe << " rests in " << session.StateName();
         std::vector<std::string> states;
         for (const std::string& line : trace)
             if (const std::size_t at = line.find(" state "); at != std::string::npos) states.push_back(line.substr(at + 7));
         return states;
+    }
+    void PressSpin() {
+        dev::DevHost& host = session.host;
+        if (host.platform != "SMARTPHONE" && host.platform != "TABLET") {
+            host.PressKey(KEY_SPACE);
+            session.Step();
+            host.ReleaseKey(KEY_SPACE);
+            return;
+        }
+        host.MoveMouse({host.GetSceneX("SPIN", {}) + host.GetSceneWidth("SPIN", {}) / 2,
+                        host.GetSceneY("SPIN", {}) + host.GetSceneHeight("SPIN", {}) / 2});
+        host.PressButton(MOUSE_LEFT);
+        session.Step();
+        host.ReleaseButton(MOUSE_LEFT);
+        session.Step();
     }
     bool Traced(std::string_view text) const {
         return std::ranges::any_of(trace, [text](const std::string& line) { return line.find(text) != std::string::npos; });

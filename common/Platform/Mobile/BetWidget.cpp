@@ -5,8 +5,19 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 
 namespace rw {
+
+void SetBetWidgetGameType(Game& game, std::span<const std::pair<std::string_view, BetWidgetFormat::GameType>> flagTypes) {
+    const std::string flags = game.MainStage->GetMathFlags();
+    for (const auto& [flag, type] : flagTypes)
+        if (Contains(flags, flag)) {
+            game.Platform->BetWidgetGameType = type;
+            return;
+        }
+}
+
 namespace {
 
 using GameType = BetWidgetFormat::GameType;
@@ -19,12 +30,7 @@ constexpr std::array<std::pair<std::string_view, GameType>, 5> flagTypes{{{"Area
                                                                           {"ScatterOnly", GameType::ScatterOnly}}};
 
 void Load(Game& game) {
-    const std::string flags = game.MainStage->GetMathFlags();
-    for (const auto& [flag, type] : flagTypes)
-        if (Contains(flags, flag)) {
-            game.Platform->BetWidgetGameType = type;
-            return;
-        }
+    SetBetWidgetGameType(game, flagTypes);
 }
 
 const Module module{"Platform/Mobile/BetWidget", Load};

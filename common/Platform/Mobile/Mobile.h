@@ -2,8 +2,10 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/Game.h"
@@ -73,6 +75,18 @@ struct MobileInput : Extension<PlatformInput> {
 struct MobileFormats {
     BodyOf<&Game::SOCIAL_CONCISE_FORMAT> SOCIAL_CONCISE_FORMAT_ORIG;
 };
+
+// After a swipe (SWIPE_TO_SPIN, which it clears), every reel that the start set off starts at once, with no buck-up, as if
+// it had made `advancesApart` advances for each reel between it and the last one; never so many that its window is not
+// brought in whole.
+void StartReelsBySwipe(struct StandardStart& start, int advancesApart);
+
+// The bet widget's game type: that of the first of the table's flags that the main stage's maths flags contain; where none
+// is, the type stays.
+void SetBetWidgetGameType(Game& game, std::span<const std::pair<std::string_view, BetWidgetFormat::GameType>> flagTypes);
+
+// The money formats of touch builds: whole credits in a tournament, where the concise format is the plain number.
+void InstallMobileFormats(Game& game);
 
 // The host's word on the credits, taken only in the main stage with nothing holding the interface.
 void OnCreditsSync(Game& game, const Money& credits);

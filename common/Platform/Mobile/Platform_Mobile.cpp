@@ -38,6 +38,16 @@ std::string ConciseFormat(Game& game, const Amount& number, int maxLength, bool 
     return game.Ext<MobileFormats>().SOCIAL_CONCISE_FORMAT_ORIG(game, number, maxLength, addCommas, isMonetary, lengthIncludesSymbols);
 }
 
+}  // namespace
+
+void InstallMobileFormats(Game& game) {
+    game.GET_FORMATTED_AS_CREDITS = FormattedAsCredits;
+    game.Ext<MobileFormats>().SOCIAL_CONCISE_FORMAT_ORIG = game.SOCIAL_CONCISE_FORMAT.Get();
+    game.SOCIAL_CONCISE_FORMAT = ConciseFormat;
+}
+
+namespace {
+
 void Load(Game& game) {
     // The interface's modules find the meta-game stub in place.
     game.Load({"Platform/Mobile/Metagame", "Platform/Mobile/UIUpdate", "Platform/Mobile/UIRender", "Platform/Mobile/InputUpdate",
@@ -66,9 +76,7 @@ void Load(Game& game) {
                                    "BonusStates/BonusWinCycle", "BonusStates/BonusExplode", PublisherRoot(platform)};
 
     game.ON_CREDITS_SYNC = OnCreditsSync;
-    game.GET_FORMATTED_AS_CREDITS = FormattedAsCredits;
-    game.Ext<MobileFormats>().SOCIAL_CONCISE_FORMAT_ORIG = game.SOCIAL_CONCISE_FORMAT.Get();
-    game.SOCIAL_CONCISE_FORMAT = ConciseFormat;
+    InstallMobileFormats(game);
 }
 
 const Module module{"Platform/Mobile/Platform_Mobile", Load};

@@ -9,10 +9,8 @@
 #include "common/Platform.h"
 
 namespace rw {
-namespace {
 
-void SwipeStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart& self) {
-    previous(self);
+void StartReelsBySwipe(StandardStart& self, int advancesApart) {
     Game& game = self.game;
     if (!std::exchange(game.Platform->SWIPE_TO_SPIN, false)) return;
     const auto setOff = [&game](int reel) {
@@ -29,10 +27,17 @@ void SwipeStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart& 
         game.Event->Trigger("ReelSpinnerAdvance", reel);
         // As if the reel had already made the advances that set it apart from the last reel set off; a spin too short for that
         // still leaves the reel the advances that bring its whole window in, or it would land showing the last picture.
-        record.advances = std::min(last - reel, record.currentAdvanceCount - record.segCount);
+        record.advances = std::min(advancesApart * (last - reel), record.currentAdvanceCount - record.segCount);
         SeedEnteringRow(game, record);
         record.splineIndex = 1;
     }
+}
+
+namespace {
+
+void SwipeStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart& self) {
+    previous(self);
+    StartReelsBySwipe(self, 1);
 }
 
 void Load(Game& game) {
