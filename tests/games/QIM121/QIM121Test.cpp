@@ -1,58 +1,45 @@
-// QIM121 on the older base: the foreground over the background off the phone, and the bonus symbol's sound stopped as the
-// host's transition into the bonus starts.
+// QIM121 on the older base, as its configuration plays on phones and tablets: the foreground over the background off the
+// phone, and the bonus symbol's sound stopped as the host's transition into the bonus starts.
 #include <gmock/gmock.h>
 
-#include "common/Game.h"
-#include "common/Library/State.h"
-#include "common/Platform.h"
-#include "tests/archive/ArchiveGame.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
 
-using testing::ElementsAre;
+using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
-struct QIM121Test : testing::Test {
-    ArchiveGame archive;
-    TestHost& testHost = archive.testHost;
-    Game& game = archive.Boot({Layer{"games/QIM121"}}, true, true);
-
-    std::vector<std::string> Logged(std::string_view start) { return testHost.log.Starting(start); }
-};
-
-// The game's render wraps whatever background the mobile platform draws.
-TEST_F(QIM121Test, OffThePhoneTheForegroundLiesOverTheBackgroundOnItsLayer) {
-    game.LYT.Set("LAYERS.Foreground", 65);
-    PlatformUI& ui = *game.Platform->UI;
-    ui.DrawAppBackground = [](PlatformUI& self, std::optional<int> layer) { self.game.Print("background {}", layer.value_or(-1)); };
-    game.Load("Platform/Mobile/UIRender");
-    for (const std::string_view platform : {"TABLET", "SMARTPHONE"}) {
+TEST(QIM121, OffThePhoneTheForegroundLiesOverTheBackgroundOnItsLayer) {
+    for (const std::string_view platform : {"TABLET/VRX", "SMARTPHONE/VRX"}) {
         SCOPED_TRACE(platform);
-        game.PLATFORM = platform;
-        testHost.log.clear();
-        testHost.printed.clear();
-        ui.DrawAppBackground(7);
-        EXPECT_THAT(testHost.printed, ElementsAre("background 7")) << "the platform's background first, as it was asked";
-        if (platform == "SMARTPHONE")
-            EXPECT_THAT(Logged("Main.DrawSprite"), IsEmpty());
-        else
-            EXPECT_THAT(Logged("Main.DrawSprite"), ElementsAre("Main.DrawSprite Foreground 0 0 65"));
+        Play play(PackConfig("game-QIM121"), platform);
+        for (int frame = 0; frame < 3; ++frame) play.session.Step();
+        if (platform == "SMARTPHONE/VRX") {
+            EXPECT_THAT(play.Lines({"sprite \"Foreground\""}), IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(play.Lines({"sprite \"Foreground\""}).size(), 3u) << "every frame";
+        const std::vector<std::string> drawn = LastDrawOf(play, "sprite", "Foreground");
+        ASSERT_GE(drawn.size(), 3u);
+        EXPECT_EQ(drawn[0], "0");
+        EXPECT_EQ(drawn[1], "0");
+        EXPECT_EQ(drawn[2], "65") << "the layout's Foreground layer";
     }
 }
 
-TEST_F(QIM121Test, TheHostsTransitionIntoTheBonusStopsTheBonusSymbolsSoundFirst) {
-    const Ref<State> start = game.SlotStates.Find("TransitionIntroStart");
-    ASSERT_TRUE(start);
-    testHost.log.clear();
-    start->exec();
-    const std::vector<std::string>& lines = testHost.log.lines;
-    const auto stop = std::ranges::find(lines, "Main.StopSound B1");
-    ASSERT_NE(stop, lines.end());
-    const auto intro =
-        std::ranges::find_if(lines, [](const std::string& line) { return line.find("PlaySound TransitionIntro") != line.npos; });
-    ASSERT_NE(intro, lines.end()) << "the start procedure runs after";
-    EXPECT_LT(stop, intro);
+TEST(QIM121, TheHostsTransitionIntoTheBonusStopsTheBonusSymbolsSoundFirst) {
+    Play play(PackConfig("game-QIM121"), "TABLET/VRX");
+    play.Round("bonus");
+    EXPECT_THAT(play.States(), Contains("Bonus:spin")) << "the free games were played";
+    const int stop = play.FrameOf("Main.StopSound \"B1\""), intro = play.FrameOf("PlaySound \"TransitionIntro\"");
+    ASSERT_GE(stop, 0);
+    EXPECT_EQ(stop, intro) << "in the frame the transition starts";
+    const auto at = [&](std::string_view text) {
+        return std::ranges::find_if(play.trace, [text](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    EXPECT_LT(at("Main.StopSound \"B1\""), at("PlaySound \"TransitionIntro\""));
 }
 
 }  // namespace
