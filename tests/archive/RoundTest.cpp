@@ -10,7 +10,9 @@
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "core/Error.h"
 #include "tests/archive/Rounds.h"
 
 namespace rw::test {
@@ -101,6 +103,26 @@ TEST_F(ArchiveInterfaceWinBoxRounds, EveryWinCycleSizesItsWinBoxByTheInterfaces)
     for (const Ref<WinCycle>& state : states) {
         EXPECT_EQ(state->WinBoxSize.Width, 448) << state->Name;
         EXPECT_EQ(state->WinBoxSize.Height, 448) << state->Name;
+    }
+}
+
+// On phones and tablets QEP and DURNA keep their modules in VRX's folder, so their games play with VRX's; a publisher that the
+// older generation never had is refused by its name.
+TEST(ArchivedPublishers, QepAndDurnaPlayWithVrxsModulesOnTouchScreensAndNwqIsRefused) {
+    dev::Config config = dev::LoadConfig("archive", dev::DefaultConfigFolder());
+    config.platforms.insert(config.platforms.end(), {"SMARTPHONE/QEP", "TABLET/DURNA", "SMARTPHONE/NWQ"});
+    for (const std::string_view platform : {"SMARTPHONE/QEP", "TABLET/DURNA"}) {
+        SCOPED_TRACE(platform);
+        Rounds rounds(config, platform);
+        EXPECT_EQ(rounds.game().Platform->PublisherFolder(), "VRX");
+        EXPECT_THAT(rounds.Round("small-win"), Contains("Main:winCycle"));
+        rounds.MetersAgree("a win", rounds.MainWin());
+    }
+    try {
+        Rounds refused(config, "SMARTPHONE/NWQ");
+        ADD_FAILURE() << "NWQ booted";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("\"NWQ\""));
     }
 }
 
