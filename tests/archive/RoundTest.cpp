@@ -76,6 +76,45 @@ TEST_F(ArchiveRounds, RoundsWithoutAndWithWinsRestWithTheHostsCredits) {
     MetersAgree("no win after a win", 0);
 }
 
+// A skip of the spin at rest starts a new bet, which has asked the host already: the frame's input does not take the idle
+// exit on from there, neither to a second request at a press nor to the pay table with the request unanswered. The round
+// takes one bet.
+TEST_F(ArchiveRounds, ASkipAtRestAsksOnceWhateverTheFramesInputAsksFor) {
+    for (const bool press : {true, false}) {
+        SCOPED_TRACE(press ? "a spin press" : "the pay table asked for");
+        const Money before = session.host.GetCredits(), bet = game().MainUtility->GetBet();
+        trace.clear();
+        game().Event->Trigger("SkipThisSpin");
+        if (press) session.host.PressKey(KEY_SPACE);
+        game().PENDING_PAYTABLE_STATE_REQUEST = !press;
+        session.Step();
+        session.host.ReleaseKey(KEY_SPACE);
+        EXPECT_EQ(session.StateName(), "Main:wait");
+        ASSERT_TRUE(Until([&] { return Rests(); }));
+        EXPECT_EQ(std::ranges::count_if(trace, [](const std::string& line) { return line.ends_with("Main New Bet!"); }), 1);
+        EXPECT_EQ(session.host.GetCredits(), before - bet + MainWin());
+        MetersAgree("one bet", MainWin());
+        game().PENDING_PAYTABLE_STATE_REQUEST = false;
+    }
+}
+
+// So too between free spins, where the bonus idle starts the next one once its delay is over: one free spin is asked for.
+TEST_F(ArchiveRounds, ASkipBetweenFreeSpinsAsksForOne) {
+    session.host.ArmGaffe("bonus");
+    session.host.PressKey(KEY_SPACE);
+    session.Step();
+    session.host.ReleaseKey(KEY_SPACE);
+    ASSERT_TRUE(Until([&] { return session.StateName() == "Bonus:idle"; }));
+    trace.clear();
+    game().Event->Trigger("SkipThisSpin");
+    session.host.PressKey(KEY_SPACE);
+    session.Step();
+    session.host.ReleaseKey(KEY_SPACE);
+    EXPECT_EQ(std::ranges::count_if(trace, [](const std::string& line) { return line.ends_with("Bonus New Bet!"); }), 1);
+    ASSERT_TRUE(Until([&] { return Rests(); }));
+    MetersAgree("after the bonus", game().BonusUtility->winMeter);
+}
+
 TEST_F(ArchiveRounds, ABonusRoundGoesInAndComesBackWithTheHostsCredits) {
     const std::vector<std::string> states = Round("bonus");
     for (const char* state : {"Main:spin", "Main:bell", "Main:animate", "Main:winCycle", "Bonus:freeSpinMeterRollup", "Bonus:spin",
