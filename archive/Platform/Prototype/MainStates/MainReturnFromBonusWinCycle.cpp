@@ -12,13 +12,6 @@ bool NotTumbling(Previous<&IdleDerive::UseIdleDerive> previous, State& self, std
     return !self.game.Utility().tumbling && previous(self, name);
 }
 
-// The state that the idle state's exit resolves the name to, run on the idle state.
-std::string IdleStateName(State& self, std::string_view name) {
-    const Ref<State> idle = self.game.MainStates.Find("idle");
-    const Ref<State> next = idle ? idle->DeriveNextState(name) : nullptr;
-    return next ? next->Name : std::string(name);
-}
-
 void Load(Game& game) {
     const Ref<State> state = game.MainStates.Find("returnFromBonusWinCycle");
     if (!state) return;
@@ -31,4 +24,11 @@ void Load(Game& game) {
 const Module module{"Platform/Prototype/MainStates/MainReturnFromBonusWinCycle", Load};
 
 }  // namespace
+
+std::string IdleStateName(State& self, std::string_view name) {
+    const Ref<State> idle = self.game.MainStates.Find("idle");
+    const Ref<State> next = idle ? idle->DeriveNextState(name) : nullptr;
+    return next ? next->Name : std::string(name);
+}
+
 }  // namespace rw

@@ -11,7 +11,7 @@ namespace {
 Ref<State> DeriveNextState(State& self, std::string_view proposed) {
     Game& game = self.game;
     std::string name(proposed);
-    if (IdleDerive& idle = self.Ext<IdleDerive>(); idle.UseIdleDerive(name)) name = idle.IdleName(name);
+    if (self.Ext<IdleDerive>().UseIdleDerive(name)) name = IdleRulesName<IdleExitName>(self, name);
     if (name != "returnFromBonusWinCycle" || game.Platform->Input->SpinPressed() || game.PENDING_PAYTABLE_STATE_REQUEST)
         if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
     return game.SlotState->DeriveNextState(self, name);
@@ -21,9 +21,7 @@ void Load(Game& game) {
     const Ref<State> state = game.MainStates.Find("returnFromBonusWinCycle");
     if (!state) return;
     state->DeriveNextState = DeriveNextState;
-    IdleDerive& idle = state->Ext<IdleDerive>();
-    idle.UseIdleDerive = [](State& self, std::string_view) { return IdleRulesApply(self.game); };
-    idle.IdleName = [](State& self, std::string_view name) { return IdleExitName(self.game, name); };
+    state->Ext<IdleDerive>().UseIdleDerive = [](State& self, std::string_view) { return IdleRulesApply(self.game); };
     WinCycle& winCycle = state->As<WinCycle>();
     winCycle.BackgroundOverlayAsset = game.LYT.Text("WINCYCLE.FLASH_ROYALS_WITH_ASSET", "");
 }
