@@ -3,7 +3,11 @@
 #include "common/Platform.h"
 
 #include "archive/Archive.h"
+#include "archive/Platform/OlderPlatform.h"
 #include "common/Game.h"
+#include "common/MainStates/Spin.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/StageUtility.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -27,4 +31,17 @@ void Load(Game& game) {
 const Module module{"Platform", Load};
 
 }  // namespace
+
+bool InPostSlamDelay(Game& game) {
+    if (!game.MainUtility->tumbling) return false;
+    const Ref<State> state = game.MainStates.Find("spin");
+    const Spin* const spin = state ? state->TryAs<Spin>() : nullptr;
+    return spin && game.Now() < spin->SlamTime + game.LYT.Number("TUMBLER.POST_SLAM_DELAY", 0);
+}
+
+void SkipBonusByHost(Game& game) {
+    SkipToEndOfBonus(game, true);
+    game.BonusUtility->UnderscoreVoice = {};
+}
+
 }  // namespace rw

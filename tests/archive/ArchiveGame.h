@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Game.h"
+#include "common/Library/Stage.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
@@ -23,5 +24,15 @@ struct ArchiveGame {
         return *owned;
     }
 };
+
+// The host answers the same for a release in every question of a frame, as the development host does; the test host forgets
+// it at the first. This makes the game's input ask the test host's releases without forgetting them.
+struct Releases {
+    std::set<int>* released = nullptr;
+};
+inline void KeepReleasesThroughTheFrame(Game& game, TestHost& testHost) {
+    game.Ext<Releases>().released = &testHost.buttonsReleased;
+    game.Input->GetMouseButtonReleased = [](InputObject& self, int button) { return self.game.Ext<Releases>().released->contains(button); };
+}
 
 }  // namespace rw::test

@@ -75,12 +75,6 @@ TEST(ArchivedPlatformLoader, TheFolderIsAlwaysTheHostsAndOnMobileOnlyQepAndDurna
     EXPECT_THAT(bare.testHost.printed, ElementsAre("open", "close", "open", "close"));
 }
 
-// The host answers the same for a release in every question of a frame, as the development host does; the test host forgets
-// it at the first.
-struct Releases {
-    std::set<int>* released = nullptr;
-};
-
 struct OlderPrototype : testing::Test, ArchiveRoad {
     TestDeveloper developer{testHost.log};
     StageUtility& main = *game.MainUtility;
@@ -90,10 +84,7 @@ struct OlderPrototype : testing::Test, ArchiveRoad {
         testHost.host.developer = &developer;
         game.LYT.Set("PRESENTATION.COIN_IN_TIMER", 1);
         game.LYT.Set("PRESENTATION.COIN_OUT_TIMER", 1);
-        game.Ext<Releases>().released = &testHost.buttonsReleased;
-        game.Input->GetMouseButtonReleased = [](InputObject& self, int button) {
-            return self.game.Ext<Releases>().released->contains(button);
-        };
+        KeepReleasesThroughTheFrame(game, testHost);
     }
     // One frame of the platform's input with these keys pressed and held.
     void Keys(std::set<int> pressed, std::set<int> held = {}) {

@@ -1,6 +1,7 @@
 // The older standard spinner: every reel starts bucking towards the act's stops and lands staggered by its stop delay with
 // its sounds; anticipation passes from reel to reel and always ends; a slam, a seek and a layout refresh keep the reels
 // landing on the act's picture.
+#include "common/Platform.h"
 #include "host/Entry.h"
 #include "tests/archive/Reels.h"
 
@@ -287,6 +288,36 @@ TEST_F(ArchiveSpinner, TheHostGivesAStageTheStandardSpinnerForAnyTypeButTheTumbl
     EXPECT_EQ(game.MainUtility->ReelSpinner.get(), &spinner);
     host::SetReelSpinner(game, "", "Main");
     EXPECT_EQ(game.MainUtility->ReelSpinner.get(), &spinner);
+}
+
+// On the older phones a swipe sets every reel off at once, each two advances ahead of the next; a spin too short for that
+// keeps the advances that bring a reel's window in. Either way the reels land on the act.
+TEST_F(ArchiveSpinner, ASwipeStartsEveryReelTwoAdvancesApartAndStillLandsOnTheAct) {
+    game.Load("Platform/Mobile/ReelSpinner");
+    for (const double duration : {1.6, 0.1}) {
+        game.LYT.Set("SPINNER.DURATION", duration);
+        for (int reel = 1; reel <= 5; ++reel) game.LYT.Set(Cat("SPINNER.STOP_DELAY_COUNT.REEL", reel), 0);
+        spinner.RefreshLayout = true;
+        game.Platform->SWIPE_TO_SPIN = true;
+        events.clear();
+        Start();
+        EXPECT_FALSE(game.Platform->SWIPE_TO_SPIN);
+        EXPECT_THAT(events, Contains("ReelSpinnerAdvance 1"));
+        for (int reel = 1; reel <= 5; ++reel) {
+            const SpinRecord& record = *game.SpinnerState[reel];
+            EXPECT_EQ(record.state, "Advance") << duration << " reel " << reel;
+            EXPECT_EQ(record.splineTime, 0);
+            EXPECT_EQ(record.advances, std::min(2 * (5 - reel), Count(reel) - 3)) << duration << " reel " << reel;
+        }
+        if (duration < 1) {
+            EXPECT_LT(game.SpinnerState[1]->advances, 8) << "the short spin is held to its count";
+        }
+        SpinToEnd();
+        ExpectPicture();
+    }
+    // A press sets none off at once.
+    Start();
+    EXPECT_EQ(game.SpinnerState[1]->state, "BuckUp");
 }
 
 }  // namespace

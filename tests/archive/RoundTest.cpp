@@ -13,6 +13,7 @@
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
+#include "devhost/Run.h"
 #include "tests/archive/Rounds.h"
 
 namespace rw::test {
@@ -381,6 +382,7 @@ const Variant variants[] = {
       {"retrigger-twice", IntoTheBonusAndBack, Retriggered},
       {"quiet-bonus", QuietlyIntoTheBonusAndBack},
       {"free-trigger", IntoTheBonusAndBack, FreeTriggerCarriesTheBonusWin}}},
+    {"archive-phone", {{"quiet-bonus", QuietlyIntoTheBonusAndBack}, {"retrigger", IntoTheBonusAndBack, Retriggered}}},
     {"archive-preshow", {{"small-win", {"Main:preShow", "Main:winCycle"}}, {"big-win", {"Main:animate", "Main:preShow", "Main:winCycle"}}}},
     {"archive-zoom",
      {{"big-win", {"Main:animate", "Main:winCycle"}, ZoomedAboveTheBezel}, {"bonus", IntoTheBonusAndBack, ReturnZoomedAboveTheBezel}}},
@@ -430,6 +432,18 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(vari
     return name;
 });
 
+// On the FERNWICK cabinet each prize of the fortune wheel, played by the host's own player: the feature spins up to the last
+// act (the older finish counts each next act as it leaves for the spin), the stake pick after them, the host's credits at rest.
+TEST(ArchiveFortune, EveryPrizeOfTheWheelPlaysItsActsToTheLastAndRestsWithTheHostsCredits) {
+    const dev::Config config = dev::LoadConfig("archive", dev::DefaultConfigFolder());
+    for (const dev::Gaffe& gaffe : config.gaffes) {
+        if (!gaffe.name.starts_with("fortune")) continue;
+        const dev::RunOutcome outcome = dev::Run(config, {.platform = "PROTOTYPE/FERNWICK", .spins = 2, .seed = 7, .gaffe = gaffe.name});
+        EXPECT_EQ(outcome.exitCode, 0) << gaffe.name << ": " << outcome.failure;
+        EXPECT_THAT(outcome.summary, testing::HasSubstr("\"Main:fortuneSpinOutro\"")) << gaffe.name << " ends at the stake pick";
+    }
+}
+
 TEST_F(ArchiveTumblingRounds, CascadesExplodeActByActAndRestWithTheHostsCredits) {
     EXPECT_EQ(game().MainUtility->ReelSpinner, game().ReelTumbler);
     const std::vector<std::string> cascade = Round("cascade");
@@ -454,6 +468,21 @@ TEST_F(ArchiveTumblingRounds, TheFreeSpinsTumbleToo) {
     const std::vector<std::string> states = Round("bonus");
     for (const char* state : {"Main:bell", "Bonus:spin", "Bonus:explode", "Main:returnFromBonus"}) EXPECT_THAT(states, Contains(state));
     EXPECT_EQ(session.StateName(), "Main:idle");
+    MetersAgree("after the bonus", game().BonusUtility->winMeter);
+}
+
+// R puts a coin in during the free spins too: the way back hands the bonus's meter to the main stage, with the coin on it.
+TEST_F(ArchiveTumblingRounds, ACoinPutInDuringTheFreeSpinsIsOnTheMeterAfterTheReturn) {
+    session.host.ArmGaffe("bonus");
+    session.host.PressKey(KEY_SPACE);
+    session.Step();
+    session.host.ReleaseKey(KEY_SPACE);
+    ASSERT_TRUE(Until([&] { return game().StageName() == "Bonus" && session.StateName() == "Bonus:spin"; }));
+    session.host.PressKey(KEY_R);
+    session.Step();
+    session.host.ReleaseKey(KEY_R);
+    EXPECT_EQ(session.host.GetCredits(), 10000) << "the coin fills the credits";
+    ASSERT_TRUE(Until([&] { return game().StageName() == "Main" && Rests(); }));
     MetersAgree("after the bonus", game().BonusUtility->winMeter);
 }
 

@@ -2,6 +2,7 @@
 // menu, no mobile-ops, transition-demo or money-format keys, the coin keys in both stages, the bonus skip through the
 // host's transition, and a click that slams the roll-up of a tumbling game slams its explosion too. A spin press within
 // the tumbler's post-slam delay after a slam is none.
+#include "archive/Platform/OlderPlatform.h"
 #include "archive/Platform/Prototype/OlderPrototype.h"
 #include "common/Game.h"
 #include "common/Legacy/Input.h"
@@ -10,7 +11,6 @@
 #include "common/Library/Gaffe.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
-#include "common/MainStates/Spin.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -25,26 +25,9 @@ bool SpinPressed(PlatformInput& self) {
     Game& game = self.game;
     const bool pressed = game.Input->GetBufferedKey(KEY_SPACE) ||
                          (ButtonMayBePressed(game) && game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().spinButton));
-    if (!pressed) return false;
-    // The press that slammed a tumble does not start the next one at once.
-    if (game.MainUtility->tumbling) {
-        const Ref<State> state = game.MainStates.Find("spin");
-        const Spin* const spin = state ? state->TryAs<Spin>() : nullptr;
-        if (spin && game.Now() < spin->SlamTime + game.LYT.Number("TUMBLER.POST_SLAM_DELAY", 0)) return false;
-    }
+    if (!pressed || InPostSlamDelay(game)) return false;
     game.Ext<Prototype>().SpinActivityTimer = game.Now();
     return true;
-}
-
-void SkipBonus(Game& game) {
-    StageUtility& bonus = *game.BonusUtility;
-    bonus.totalFreeSpinsMeter = game.Stage->totalSpins();
-    game.BonusStage->SetSpinsPlayed(bonus.totalFreeSpinsMeter);
-    game.RollupPlayer->Slam();
-    HostTransition(game, game.TransitionLookup(game.StageName(), "Main"));
-    game.Stage->StopSound("Underscore");
-    game.Stage->PlaySound("UnderscoreTerm", std::nullopt);
-    bonus.UnderscoreVoice = {};
 }
 
 bool Pressed(Game& game, int key) {
@@ -90,7 +73,7 @@ void DeveloperAction(Game& game) {
     } else if (Pressed(game, KEY_T)) {
         RunGaffeQueue(game);
     } else if (bonus && Pressed(game, KEY_0)) {
-        SkipBonus(game);
+        SkipBonusByHost(game);
     } else if (Pressed(game, KEY_TAB)) {
         game.Event->Trigger("SkipThisSpin");
     } else if (Pressed(game, KEY_F12)) {

@@ -65,6 +65,7 @@ void DeveloperKeys(Game& game, const PhoneInputRules& rules) {
     if (KeyOrShortcut(game, KEY_F5, "F5")) Reload(game);
     if (KeyOrShortcut(game, KEY_F7) && game.host.control) game.host.control->SwitchAssets("");
     if (KeyOrShortcut(game, KEY_F8, "F8") && game.host.control) game.host.control->RefreshAssets();
+    if (rules.scriptReloadKey && KeyOrShortcut(game, KEY_F9) && game.host.control) game.host.control->ReloadLua();
     if (KeyOrShortcut(game, KEY_L) && game.host.control) game.host.control->SwitchLanguage("");
     if (KeyOrShortcut(game, KEY_TAB)) game.Event->Trigger("SkipThisSpin");
     if (KeyOrShortcut(game, KEY_F12, "F12") && developer) {
@@ -72,7 +73,7 @@ void DeveloperKeys(Game& game, const PhoneInputRules& rules) {
         developer->UpdateGaffeMenuPresentation();
     }
     // Both arrows in one frame switch once.
-    if (KeyOrShortcut(game, KEY_LEFT, "Left") || KeyOrShortcut(game, KEY_RIGHT, "Right")) SwitchAssets(game);
+    if (rules.assetArrowKeys && (KeyOrShortcut(game, KEY_LEFT, "Left") || KeyOrShortcut(game, KEY_RIGHT, "Right"))) SwitchAssets(game);
     if (rules.automatedGaffeAndJackpotKeys && KeyOrShortcut(game, KEY_Q))
         game.ShouldSlamEverything = developer && developer->AdvanceAutomatedGaffe();
     if (KeyOrShortcut(game, KEY_G, "G")) {
@@ -81,7 +82,12 @@ void DeveloperKeys(Game& game, const PhoneInputRules& rules) {
     }
     if (rules.automatedGaffeAndJackpotKeys && KeyOrShortcut(game, KEY_J, "J")) ToggleProgressives(game);
     if (KeyOrShortcut(game, KEY_T)) RunGaffeQueue(game);
-    if (game.InBonus() && KeyOrShortcut(game, KEY_0, "0(zero)")) SkipToEndOfBonus(game, false);
+    if (game.InBonus() && KeyOrShortcut(game, KEY_0, "0(zero)")) {
+        if (rules.skipBonus)
+            rules.skipBonus(game);
+        else
+            SkipToEndOfBonus(game, false);
+    }
     if (KeyOrShortcut(game, KEY_F6) && developer) developer->PrintGaffe("");
 }
 

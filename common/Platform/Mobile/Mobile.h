@@ -219,6 +219,10 @@ struct PhoneInputRules {
     bool automatedGaffeAndJackpotKeys = true;
     // The host hears each frame whether the bonus is on.
     bool reportInBonus = true;
+    // The arrow keys switch the assets; F9 reloads the scripts.
+    bool assetArrowKeys = true, scriptReloadKey = false;
+    // The developer's bonus skip, where it is not SkipToEndOfBonus through the state machine.
+    void (*skipBonus)(Game& game) = nullptr;
 };
 // The phone's input step of a frame by those rules: the platform's Update with the defaults.
 void PhoneInputUpdate(PlatformInput& self, const PhoneInputRules& rules);

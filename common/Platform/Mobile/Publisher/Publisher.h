@@ -65,6 +65,11 @@ struct PublisherInput : Extension<PlatformInput> {
     HOOK(HandleSkipBonus, void());
 };
 
+// Autoplay of the social publisher's input, before the platform's step: the interface's Autoplay is armed while the spin
+// button has been held in the main stage for TimeNeededToActivate; the release of an armed hold starts the run (the
+// tournament's spins in a tournament), a release on the autoplay toggle stops a run, and the bonus ends it.
+void ArmAutoplayByHold(Game& game);
+
 // The spin button's animation of a new spin: `game.Platform->UI->Ext<SpinAnimation>()`.
 struct SpinAnimation : Extension<PlatformUI> {
     // The animation plays once, for the spin in play.

@@ -13,8 +13,9 @@ struct ArmingInput {
     BodyOf<&PlatformInput::Update> earlier;
 };
 
-void ArmAutoplay(PlatformInput& self) {
-    Game& game = self.game;
+}  // namespace
+
+void ArmAutoplayByHold(Game& game) {
     Autoplay& autoplay = *game.Autoplay;
     bool& armed = game.Platform->UI->Ext<PublisherUI>().Autoplay;
     armed = game.StageName() == "Main" && autoplay.TimeOfButtonPress > 0 &&
@@ -28,6 +29,12 @@ void ArmAutoplay(PlatformInput& self) {
             autoplay.SpinsRemaining = 0;
         autoplay.TimeOfButtonPress = -1;
     }
+}
+
+namespace {
+
+void ArmAutoplay(PlatformInput& self) {
+    ArmAutoplayByHold(self.game);
     if (const auto& earlier = self.Ext<ArmingInput>().earlier) earlier(self);
 }
 

@@ -1,0 +1,44 @@
+// The older phone's input beside the current one: holding the spin button arms autoplay in the platform itself, a spin press
+// within the tumbler's post-slam delay is none, a tap that slams a tumble's roll-up slams its explosion too, F9 reloads the
+// scripts, the arrows, Q and J do nothing, the bonus skip goes through the host's transition, and the host is not told
+// whether the bonus is on.
+#include "archive/Platform/OlderPlatform.h"
+#include "common/Game.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+constexpr PhoneInputRules Rules{.automatedGaffeAndJackpotKeys = false,
+                                .reportInBonus = false,
+                                .assetArrowKeys = false,
+                                .scriptReloadKey = true,
+                                .skipBonus = SkipBonusByHost};
+
+void Update(PlatformInput& self) {
+    ArmAutoplayByHold(self.game);
+    PhoneInputUpdate(self, Rules);
+}
+
+bool SpinPressed(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& self) {
+    return !InPostSlamDelay(self.game) && previous(self);
+}
+
+void SlamAnywhere(PlatformInput& self) {
+    SlamRollup(self);
+    if (self.game.Utility().tumbling) self.Ext<PublisherInput>().SlamToExplode = true;
+}
+
+void Load(Game& game) {
+    PlatformInput& input = *game.Platform->Input;
+    input.Update = Update;
+    input.SpinPressed.Wrap(SpinPressed);
+    input.HandleSlamAnyWhere = SlamAnywhere;
+}
+
+const Module module{"Platform/Mobile/InputUpdate", Load};
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,25 @@
+// The older phone's free-games total asks the stage's win meter whether the free games paid, and shows the award's win.
+#include "common/MainUtility/MainDescribeAward.h"
+
+#include "common/Game.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+std::string FreeGamesTotalWin(DescribeAward& self, const host::Award& award) {
+    Game& game = self.game;
+    if (game.Utility().winMeter <= 0) return "InGame.FreeGamesComplete";
+    game.Stage->SetVarValue("FREEGAMES_PAYOUT", self.MoneyFormatFunc(award.win, game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev));
+    return "InGame.FreeGamesPayout";
+}
+
+void Load(Game& game) {
+    game.MainUtility->DescribeAward->DescribeFreeGamesTotalWin = FreeGamesTotalWin;
+}
+
+const Module module{"Platform/Mobile/MainUtility/MainDescribeAward", Load};
+
+}  // namespace
+}  // namespace rw

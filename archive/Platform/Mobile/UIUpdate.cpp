@@ -1,0 +1,59 @@
+// The older phone's meters beside the current ones: the start-up also chooses the opening bet and starts the meta-game;
+// each frame the credits shown go to the host outside tournaments, where the win is the plain amount, and the experience
+// bars move. The stop display counts one entry a cell on independent reels.
+#include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MetaGame.h"
+#include "common/Platform/Mobile/Mobile.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+
+namespace rw {
+namespace {
+
+void Init(Previous<&PlatformUI::Init> previous, PlatformUI& self) {
+    Game& game = self.game;
+    game.CALC_INIT_BET();
+    game.MetaGame->Init();
+    previous(self);
+}
+
+void Update(Previous<&PlatformUI::Update> previous, PlatformUI& self) {
+    previous(self);
+    Game& game = self.game;
+    MobileUI& ui = self.Ext<MobileUI>();
+    if (TournamentEnabled(game))
+        ui.Win = (game.Utility().winMeter - StillToCount(*game.RollupPlayer)).ToText();
+    else
+        game.Slot->UpdateBankroll(ui.Credits.ToText());
+    game.MetaGame->Update();
+}
+
+// A cell's entry is (reel - 1) x the segments of its own reel + its segment, as the stop display counts them.
+void InitStops(Previous<&MobileUI::InitStops> previous, PlatformUI& owner) {
+    Game& game = owner.game;
+    if (!game.Utility().independent) return previous(owner);
+    MobileUI& self = owner.Ext<MobileUI>();
+    const int reels = game.Stage->GetReelCount();
+    for (List<int>* stops : {&self.Stops["Main"], &self.Stops["Bonus"]})
+        for (int reel = 1; reel <= reels; ++reel) {
+            const int segments = game.Stage->GetSegmentCount(reel);
+            for (int segment = 1; segment <= segments; ++segment) {
+                const int entry = (reel - 1) * segments + segment;
+                while (stops->size() < entry) stops->push_back(0);
+                (*stops)[entry] = 0;
+            }
+        }
+}
+
+void Load(Game& game) {
+    PlatformUI& ui = *game.Platform->UI;
+    ui.Init.Wrap(Init);
+    ui.Update.Wrap(Update);
+    ui.Ext<MobileUI>().InitStops.Wrap(InitStops);
+}
+
+const Module module{"Platform/Mobile/UIUpdate", Load};
+
+}  // namespace
+}  // namespace rw
