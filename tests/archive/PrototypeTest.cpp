@@ -8,6 +8,7 @@
 #include "common/Library/Bignum.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
+#include "common/Library/Gaffe.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
@@ -340,6 +341,23 @@ TEST_F(OlderPrototype, TheInterfacesInitTakesTheReelAreaFromTheSettingsMember) {
     game.Platform->UI->Init();
     EXPECT_EQ(game.Platform->Settings->reelArea.width, 3);
     EXPECT_EQ(game.Platform->Settings->reelArea.height, 4);
+}
+
+// The automated gaffe run's point stands in for the pointer, and no click of the player's would leave the pay table: a request
+// for it waits, in idle and in the win cycle, until the run is over.
+TEST_F(OlderPrototype, APayTableRequestWaitsForTheEndOfTheAutomatedGaffeRun) {
+    if (!game.MainStates.Find("paytable")) game.MainStates.Add(Resting(game.Make<State>("paytable")));
+    State& idle = *game.MainStates.Find("idle");
+    Result({ActOf(0)});
+    main.CurrentAct = 1;
+    RunGaffeQueue(game);
+    game.PENDING_PAYTABLE_STATE_REQUEST = true;
+    EXPECT_EQ(Exit(idle, "idle"), "idle");
+    EXPECT_EQ(Exit(winCycle(), "winCycle"), "winCycle");
+    EXPECT_TRUE(game.PENDING_PAYTABLE_STATE_REQUEST);
+    // The host's queue is empty: the run's entry gives the pointer back.
+    game.specialFunction->Update();
+    EXPECT_EQ(Exit(idle, "idle"), "paytable");
 }
 
 }  // namespace
