@@ -313,7 +313,7 @@ Ref<State> ToLowCredits(Previous<&State::DeriveNextState> previous, State& self,
 }
 
 // The return's win cycle slams its roll-up at a press and takes the idle rules after it, from the idle state's own exit,
-// which a layer may have replaced, as the return does; a tumbling game keeps to the win cycle's own exit.
+// which a layer may have replaced; a tumbling game keeps to the win cycle's own exit.
 TEST_F(OlderPrototype, TheReturnsWinCycleSlamsItsRollUpAtAPressThenLeavesByTheIdleStatesExit) {
     State& state = *game.MainStates.returnFromBonusWinCycle;
     main.credits = 100000;
@@ -330,7 +330,6 @@ TEST_F(OlderPrototype, TheReturnsWinCycleSlamsItsRollUpAtAPressThenLeavesByTheId
     testHost.keysPressed.clear();
     game.MainStates.Find("idle")->DeriveNextState.Wrap(ToLowCredits);
     EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "lowCredits");
-    EXPECT_EQ(Exit(*game.MainStates.returnFromBonus, "returnFromBonus"), "lowCredits") << "the return itself too";
     main.tumbling = true;
     EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "returnFromBonusWinCycle");
 }

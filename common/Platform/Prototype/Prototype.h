@@ -115,24 +115,17 @@ struct PrototypeUI : Extension<PlatformUI> {
 // The idle exit's input rules, taken by the return-from-bonus states while no transition plays.
 struct IdleDerive : Extension<State> {
     HOOK(UseIdleDerive, bool(std::string_view name));
-    // The name that the idle rules make of the proposed one, where UseIdleDerive holds. Without a body, the platform's idle
-    // exit gives it.
+    // The name that the idle rules make of the proposed one in the return-from-bonus win cycle, where UseIdleDerive holds.
+    // Without a body, the platform's idle exit gives it.
     HOOK(IdleName, std::string(std::string_view name));
 };
-
-// The name that the idle rules make of the one that the state proposes: its IdleName's, else the platform's idle exit's.
-template <std::string (*IdleExit)(Game&, std::string_view)>
-std::string IdleRulesName(State& self, std::string_view name) {
-    const IdleDerive& idle = self.Ext<IdleDerive>();
-    return idle.IdleName ? idle.IdleName(name) : IdleExit(self.game, name);
-}
 
 // While the main stage shows the return from the bonus, the player's input acts as in idle once no transition plays: the
 // `returnFromBonus` exit of the development platforms, each through its own idle exit.
 template <std::string (*IdleExit)(Game&, std::string_view)>
 Ref<State> DeriveAsIdle(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
     if (!self.Ext<IdleDerive>().UseIdleDerive(name)) return previous(self, name);
-    return previous(self, IdleRulesName<IdleExit>(self, name));
+    return previous(self, IdleExit(self.game, name));
 }
 // Wraps `returnFromBonus`, where there is one, in `derive` (a DeriveAsIdle) and answers UseIdleDerive by the transition.
 void ReturnFromBonusAsIdle(Game& game, Ref<State> (*derive)(Previous<&State::DeriveNextState>, State&, std::string_view));
