@@ -83,8 +83,20 @@ TEST_F(OlderPhoneInput, APressJustAfterATumblesSlamIsNone) {
          std::vector<std::tuple<bool, double, bool>>{{true, 10.1, false}, {true, 10.6, true}, {false, 10.1, true}}) {
         game.MainUtility->tumbling = tumbling;
         testHost.now = now;
+        game.Platform->SpinActivityTimer = 0;
         EXPECT_EQ(input.SpinPressed(), pressed) << tumbling << " " << now;
+        EXPECT_EQ(game.Platform->SpinActivityTimer, pressed ? now : 0) << "only a press taken is activity";
     }
+}
+
+// Only a release on the spin button presses it: the current phone's automated gaffe run, which presses in the bonus by
+// itself, is not the older phone's.
+TEST_F(OlderPhoneInput, OnlyAReleaseOnTheSpinButtonIsAPress) {
+    game.Stage = game.BonusStage;
+    game.ShouldSlamEverything = true;
+    EXPECT_FALSE(input.SpinPressed());
+    ReleaseOnSpin();
+    EXPECT_TRUE(input.SpinPressed());
 }
 
 struct Slams {
