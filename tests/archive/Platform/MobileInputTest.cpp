@@ -140,6 +140,16 @@ TEST_F(OlderPhoneInput, TheBonusSkipRunsOutTheFreeSpinsThroughTheHostsTransition
                 testing::ElementsAre(Cat("ForceTransition ", game.TransitionLookup("Bonus", "Main"))));
     EXPECT_THAT(testHost.log.lines, Contains("Bonus.PlaySound UnderscoreTerm"));
     EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
+
+    // A game that names no way back starts no transition; its free spins still run out.
+    game.TransitionLookup = [](Game&, std::string_view, std::string_view) { return std::string(); };
+    game.BonusUtility->totalFreeSpinsMeter = 0;
+    testHost.keysPressed = {KEY_0};
+    testHost.log.clear();
+    input.Update();
+    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, game.Stage->totalSpins());
+    EXPECT_THAT(testHost.log.Starting("ForceTransition"), IsEmpty());
+    EXPECT_THAT(testHost.log.Starting("StartTransition"), IsEmpty());
 }
 
 // A current act that the results do not hold cannot say that the spin is over: busy, not "not busy".
