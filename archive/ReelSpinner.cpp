@@ -9,6 +9,7 @@
 #include "common/Library/SmartFirstReels.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperSymbols.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 
@@ -66,8 +67,11 @@ void SpinnerStart(StandardStart& self) {
     const int base = spinner.Ext<OlderSpinner>().baseAdvanceCount;
     const double now = game.Now();
     const Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
+    VisibleSymbolGrid& symbols = game.Utility().VisibleSymbols;
     for (int reel = 1; reel <= cells.size(); ++reel) {
         SpinRecord& record = *game.SpinnerState[reel];
+        // The reel spins with the one row above the window that its last rest kept last.
+        if (List<int>* const above = symbols.Above.Find(reel); above && above->size() > 1) *above = List<int>{above->back()};
         record.currentAdvanceCount = base + record.stopDelay;
         record.segCount = cells[reel].size();
         record.targetStop = spinner.targetStops[reel];
@@ -129,9 +133,25 @@ void SpinDone(SpinRecord& self) {
         CancelHeldReels(game, self);
 }
 
+// A reel spins with one row above its window, but a game with super symbols rests with as many rows above as the window has,
+// so that a super symbol whose indicator stands further up than that row still shows the rows it has in the window.
+void KeepRowsAbove(SpinRecord& self) {
+    Game& game = self.game;
+    if (!Supers(game).On()) return;
+    StandardStart& start = Standard(game).start();
+    List<int>& above = game.Utility().VisibleSymbols.Above.Grow(self.reelIndex);
+    above.clear();
+    const int stops = start.GetStopCount(self.reelIndex);
+    for (int row = self.segCount; row >= 1; --row) {
+        const int symbol = start.GetSymbolFromReel(self.reelIndex, Modulo(self.targetStop - row, stops) + 1);
+        above.push_back(self.replacementData ? game.Reel->ReplacementCheck(self, symbol) : symbol);
+    }
+}
+
 // The older landing is one step, so that a layer that gives the records a landing of its own replaces all of it.
 void Land(SpinRecord& self) {
     ReelLand(self);
+    KeepRowsAbove(self);
     SpinDone(self);
 }
 

@@ -142,6 +142,10 @@ void MoveExperienceByShare(MetaGame& self, const host::Act& act, const Money& am
 // The experience that `amount` out of `win` earns on the way from `before` (0 when absent) to `final` (no move when absent).
 // The caller sees to a win above zero.
 Money ExperienceShare(const std::optional<Money>& final, const std::optional<Money>& before, const Money& amount, const Money& win);
+// The social meta-game in `game.MetaGame`: both bars on the host's experience, its level-ups queued until a bar reaches them,
+// the host's callbacks, and the tournament that switches the experience off. The social publisher's, which the older mobile
+// platform takes as its own.
+void InstallSocialMetaGame(Game& game);
 // Experience earned elsewhere only queues a level-up, without award, when its level differs from the meter's; the values
 // passed in are not applied.
 void QueueAsynchronousLevelUpsOnly(Game& game);

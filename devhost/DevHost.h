@@ -178,6 +178,8 @@ public:
     host::StageResult* Result(std::string_view stage);
     // The symbol that a cell shows at rest after an act: the act's picture, or what a pack puts there on purpose.
     std::optional<int> ShownAtRest(std::string_view stage, int act, int reel, int row);
+    // The symbol that the act's stops put in a cell, before any pack's change of it.
+    std::optional<int> Landed(std::string_view stage, const host::Act& act, int reel, int segment);
 
     // The reel colours of a bonus whose meter colours its reels, one step a reel, filled by the activator symbols (those with
     // the attribute "Activator") that each free spin shows; the steps beyond a full meter are the rollover. "BlueReel" and
@@ -506,8 +508,6 @@ private:
     void StorePickedBonus(int choice);
     // Hands the shaped answer to `spoil`, noting the stops that the packs shaped each act with.
     void Spoil(std::string_view stage, host::StageResult& result);
-    // The symbol that the act's stops put in a cell, before any pack's change of it.
-    std::optional<int> Landed(std::string_view stage, const host::Act& act, int reel, int segment);
     void AddExperience(host::Act& act, const Money& bet);
     Money LevelStart(const Money& xp) const;
     int LevelOf(const Money& xp) const;

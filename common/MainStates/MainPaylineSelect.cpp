@@ -7,6 +7,7 @@
 #include "common/MainStates/PaylineSelect.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MainUtility/MainNewBet.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
@@ -34,7 +35,7 @@ std::string NextState(PaylineSelect& self) {
     StageUtility& stage = game.Utility();
     if (game.Platform->Input->SpinPressed()) {
         // The development host takes no bet that the credits do not cover.
-        const bool covered = !game.IsPrototype() || game.MainUtility->credits >= stage.GetBet();
+        const bool covered = !game.IsPrototype() || BetCovered(game);
         if (covered) return stage.newBet();
         if (self.holdOnRefusedSpin) return "paylineSelect";
     }

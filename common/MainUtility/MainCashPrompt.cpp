@@ -30,6 +30,14 @@ Money Owed(Game& game) {
     return !atRest && synced && !replay ? game.Slot->GetCredits() - main.credits : Money();
 }
 
+// The credit meter after a coin. In the free spins the bonus keeps a meter of its own, which the way back hands to the main
+// stage: it moves by the same amount, or the coin would be lost on the return.
+void SetCredits(Game& game, const Money& credits) {
+    StageUtility& main = *game.MainUtility;
+    if (game.InBonus()) game.BonusUtility->credits += credits - main.credits;
+    main.credits = credits;
+}
+
 void SetupCoinObject(StageUtility& self) {
     Game& game = self.game;
     Ref<Surface>& coinObject = game.Ext<CoinMemory>().CoinObject;
@@ -43,7 +51,7 @@ void SetupCoinObject(StageUtility& self) {
 void CreditsToZero(StageUtility& self) {
     Game& game = self.game;
     StageUtility& main = *game.MainUtility;
-    main.credits = -Owed(game);
+    SetCredits(game, -Owed(game));
     game.Slot->AddCredits(-game.Slot->GetCredits());
     Surface& coins = CoinObject(game);
     coins.RewindMovie("CoinIn");
@@ -60,7 +68,7 @@ void CoinIn(StageUtility& self) {
     game.Event->Trigger("CoinIn:Start");
     StageUtility& main = *game.MainUtility;
     const Money amount = main.Ext<CoinInAmount>().Amount();
-    main.credits = amount - Owed(game);
+    SetCredits(game, amount - Owed(game));
     game.Slot->AddCredits(amount - game.Slot->GetCredits());
     main.coinJustPutIn = main.coinIsIn = true;
     Surface& coins = CoinObject(game);

@@ -1,4 +1,6 @@
 // The main stage's newBet: the bet taken, the spin asked of the host, and the spin or the wait started; and a replay's start.
+#include "common/MainUtility/MainNewBet.h"
+
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
@@ -52,6 +54,11 @@ bool TakeBet(NewBet& self) {
     return true;
 }
 
+bool CreditsCoverBet(NewBet& self) {
+    Game& game = self.game;
+    return game.MainUtility->credits >= game.Utility().GetBet();
+}
+
 std::string StartSpin(NewBet& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
@@ -92,10 +99,16 @@ void Load(Game& game) {
     newBet->TakeBet = TakeBet;
     newBet->StartSpin = StartSpin;
     newBet->Replay = Replay;
+    newBet->Ext<BetCover>().Covered = CreditsCoverBet;
     game.MainUtility->newBet = newBet;
 }
 
 const Module module{"MainUtility/MainNewBet", Load};
 
 }  // namespace
+
+bool BetCovered(Game& game) {
+    return game.MainUtility->newBet->Ext<BetCover>().Covered();
+}
+
 }  // namespace rw

@@ -66,16 +66,24 @@ void IndependentInitStops(PlatformUI& self) {
     ZeroCellStops(game, self.Ext<UI>().Stops);
 }
 
+// The overlay of independent stages over the platform's, numbering the cells as `independentRowMajor` says.
 template <class UI, class Earlier>
-void LoadIndependentStopOverlay(Game& game) {
+void InstallIndependentStopOverlay(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
     UI& platform = ui.Ext<UI>();
     Earlier& earlier = ui.Ext<Earlier>();
     earlier.independent_GetStopIndex = platform.GetStopIndex.Get();
     earlier.independent_GetEval = platform.GetEval.Get();
-    earlier.independentRowMajor = LayoutScenes(game).GetSceneString("SPINNER.INDEPENDENT_REELS.PROPERTIES", "ROWMAJOR");
     platform.GetStopIndex = IndependentGetStopIndex<UI, Earlier>;
     platform.GetEval = IndependentGetEval<UI, Earlier>;
+}
+
+// The same, numbering the cells as the layout's spinner does.
+template <class UI, class Earlier>
+void LoadIndependentStopOverlay(Game& game) {
+    InstallIndependentStopOverlay<UI, Earlier>(game);
+    game.Platform->UI->Ext<Earlier>().independentRowMajor =
+        LayoutScenes(game).GetSceneString("SPINNER.INDEPENDENT_REELS.PROPERTIES", "ROWMAJOR");
 }
 
 // The list has an entry for every cell, by independent reel.

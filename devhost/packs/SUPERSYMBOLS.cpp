@@ -148,11 +148,10 @@ bool Broken(DevHost& host, const host::Act& act, const Cover& cover, int first, 
 }
 
 // At rest the cell at the middle of a super symbol's visible part shows its art; its other cells have nothing of their own,
-// unless it has been broken up.
+// unless it has been broken up. So on the older base too, whose cells hold the codes and fillers as they land beneath it.
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
     const Layout layout = LayoutOf(host);
-    // The older base's cells hold the codes and fillers as they land.
-    if (layout.indicator >= 10000 || host.config.layers.front().name == "archive") return std::nullopt;
+    if (layout.indicator >= 10000) return std::nullopt;
     const StageMaths& reels = ReelsOf(host, stage);
     const Covers covers = CoversOf(host.config.maths, reels, layout, Tree::Table(), nullptr, act.stops);
     const int length = static_cast<int>(reels.strips[reel - 1].size());

@@ -7,10 +7,12 @@
 
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/SuperSymbols.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/StageUtility.h"
+#include "devhost/Run.h"
 #include "tests/archive/Rounds.h"
 
 namespace rw::test {
@@ -258,6 +260,17 @@ void SmallSuper(Rounds& rounds) {
     EXPECT_TRUE(rounds.Traced("draw Main.sprite \"M3_2x2\" 384 309 -10 0.875 0.875 - - -"));
 }
 
+// Its indicator two rows above the window, beyond the row that the reels spin with: at rest the bottom third of its art shows
+// in the window's top row.
+void SuperFromHighAbove(Rounds& rounds) {
+    const std::vector<std::pair<double, double>> sources = ArtSources(rounds, "M3_3x3");
+    ASSERT_FALSE(sources.empty());
+    // A third of the art, and of the dividers between its rows.
+    EXPECT_EQ(sources.back().second, 768);
+    EXPECT_NEAR(sources.back().first, 512, 5);
+    EXPECT_EQ(rounds.game().MainUtility->VisibleSymbols.Above[2].size(), 3) << "as many rows above as the window has";
+}
+
 // The stack check's record of the landed stack, and its movie over the stack's reels.
 template <int Width>
 void Stacked(Rounds& rounds) {
@@ -288,6 +301,7 @@ const Variant variants[] = {
       {"super-above", {"Main:animate", "Main:pan", "Main:winCycle"}, SuperPansDown},
       {"super-edge", {"Main:spin"}, SuperAtTheEdge},
       {"super-small", {"Main:spin"}, SmallSuper},
+      {"super-high", {"Main:spin"}, SuperFromHighAbove},
       {"bonus", IntoTheBonusAndBack}}},
     {"archive-bonus",
      {{"bonus", IntoTheBonusAndBack, ReturnShowsTheBonusMovie},
@@ -327,10 +341,16 @@ TEST_P(ArchiveVariants, EveryGaffesRoundOnEveryPublisherRestsWithTheHostsCredits
             rounds.MetersAgree("at rest", bonus ? rounds.game().BonusUtility->winMeter : rounds.MainWin());
             const host::StageResult& result = rounds.game().GameResults["Main"];
             StageUtility& main = *rounds.game().MainUtility;
+            dev::DevHost& host = rounds.session.host;
+            const SuperSymbols& supers = Supers(rounds.game());
             for (int reel = 1; reel <= main.VisibleSymbols.size(); ++reel)
-                for (int row = 1; row <= main.VisibleSymbols[reel].size(); ++row)
-                    EXPECT_EQ(main.VisibleSymbols[reel][row], rounds.session.host.ShownAtRest("Main", result.acts.size(), reel, row))
+                for (int row = 1; row <= main.VisibleSymbols[reel].size(); ++row) {
+                    // A super symbol's cells hold its code and fillers as they landed, under the art that the picture shows.
+                    const std::optional<int> landed = host.Landed("Main", result.acts.back(), reel, row);
+                    const bool covered = landed && supers.On() && (supers.IsIndicator(*landed) || supers.IsFiller(*landed));
+                    EXPECT_EQ(main.VisibleSymbols[reel][row], covered ? landed : host.ShownAtRest("Main", result.acts.size(), reel, row))
                         << "reel " << reel << " row " << row;
+                }
             const auto road = std::ranges::find(variant.roads, gaffe.name, &Road::gaffe);
             if (road == variant.roads.end()) continue;
             for (const std::string_view state : road->states) EXPECT_THAT(states, Contains(std::string(state)));
@@ -344,6 +364,27 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(vari
     std::ranges::replace(name, '-', '_');
     return name;
 });
+
+// On the FERNWICK cabinet each prize of the fortune wheel, played by the host's own player: the feature spins up to the last
+// act (the older finish counts each next act as it leaves for the spin), the stake pick after them, the host's credits at rest.
+TEST(ArchiveFortune, EveryPrizeOfTheWheelPlaysItsActsToTheLastAndRestsWithTheHostsCredits) {
+    const dev::Config config = dev::LoadConfig("archive", dev::DefaultConfigFolder());
+    for (const dev::Gaffe& gaffe : config.gaffes) {
+        if (!gaffe.name.starts_with("fortune")) continue;
+        const dev::RunOutcome outcome = dev::Run(config, {.platform = "PROTOTYPE/FERNWICK", .spins = 2, .seed = 7, .gaffe = gaffe.name});
+        EXPECT_EQ(outcome.exitCode, 0) << gaffe.name << ": " << outcome.failure;
+        EXPECT_THAT(outcome.summary, testing::HasSubstr("\"Main:fortuneSpinOutro\"")) << gaffe.name << " ends at the stake pick";
+    }
+}
+
+// The runs' check of the picture at rest: a super symbol's art shows over its block, whose cells hold its code and fillers.
+TEST(ArchiveSuperSymbolRuns, ThePictureAtRestShowsEachSuperSymbolOverItsBlock) {
+    const dev::Config config = dev::LoadConfig("archive-supersymbols", dev::DefaultConfigFolder());
+    for (const char* gaffe : {"super-small", "super-high", "super-edge"}) {
+        const dev::RunOutcome outcome = dev::Run(config, {.platform = "PROTOTYPE/VRX", .spins = 1, .seed = 7, .gaffe = gaffe});
+        EXPECT_EQ(outcome.exitCode, 0) << gaffe << ": " << outcome.failure;
+    }
+}
 
 TEST_F(ArchiveTumblingRounds, CascadesExplodeActByActAndRestWithTheHostsCredits) {
     EXPECT_EQ(game().MainUtility->ReelSpinner, game().ReelTumbler);
@@ -369,6 +410,21 @@ TEST_F(ArchiveTumblingRounds, TheFreeSpinsTumbleToo) {
     const std::vector<std::string> states = Round("bonus");
     for (const char* state : {"Main:bell", "Bonus:spin", "Bonus:explode", "Main:returnFromBonus"}) EXPECT_THAT(states, Contains(state));
     EXPECT_EQ(session.StateName(), "Main:idle");
+    MetersAgree("after the bonus", game().BonusUtility->winMeter);
+}
+
+// R puts a coin in during the free spins too: the way back hands the bonus's meter to the main stage, with the coin on it.
+TEST_F(ArchiveTumblingRounds, ACoinPutInDuringTheFreeSpinsIsOnTheMeterAfterTheReturn) {
+    session.host.ArmGaffe("bonus");
+    session.host.PressKey(KEY_SPACE);
+    session.Step();
+    session.host.ReleaseKey(KEY_SPACE);
+    ASSERT_TRUE(Until([&] { return game().StageName() == "Bonus" && session.StateName() == "Bonus:spin"; }));
+    session.host.PressKey(KEY_R);
+    session.Step();
+    session.host.ReleaseKey(KEY_R);
+    EXPECT_EQ(session.host.GetCredits(), 10000) << "the coin fills the credits";
+    ASSERT_TRUE(Until([&] { return game().StageName() == "Main" && Rests(); }));
     MetersAgree("after the bonus", game().BonusUtility->winMeter);
 }
 

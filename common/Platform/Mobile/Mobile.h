@@ -119,11 +119,15 @@ struct MobileUI : Extension<PlatformUI> {
     // Rendering, in frame order.
     HOOK(DrawAppBackgroundOverlay, void());
     HOOK(GetBackgroundAsset, std::string());
+    // The layout tag whose USETHIS and COLOR tint the phone's background, "GAME_BG." and the stage's name.
+    HOOK(GetBackgroundTag, std::string());
     HOOK(DrawBezel, void());
     HOOK(DrawSpinButton, void());
     HOOK(DrawUserInterface, void(std::string_view postfix));
     HOOK(DrawUserInterfaceDefault, void(std::string_view postfix));
     HOOK(DrawUserInterfaceTournament, void(std::string_view postfix));
+    // The tournament panel's win: `Win` as it stands.
+    HOOK(GetTournamentWin, std::string());
     HOOK(DrawMetagame, void());
     HOOK(DrawPartnerLogo, void(int layer));
     // The panel's values: credits, win, total bet and per line.
@@ -142,6 +146,8 @@ struct MobileUI : Extension<PlatformUI> {
     // Reels and segments from 1; the 0-based strip position, and an extra value that games may show under it.
     HOOK(GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
     HOOK(GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
+    // The stop overlay's font.
+    std::string StopIndexFont = "common_MenuText";
     HOOK(ShouldDrawTransitionEnvelopes, bool());
     HOOK(DrawTransitionEnvelopes, void());
     // The progressive jackpot meters, last in the frame, where the game runs progressives.
@@ -169,6 +175,15 @@ bool FeatureEnabled(Game& game);
 int FeatureOverlayLayer(Game& game, std::optional<int> layer);
 // The three message lines of the stage, as `DrawSystemMessages` draws them before it switches the free-games widgets.
 void DrawMessageLines(Game& game);
+// Shows the host's free-spins indicator where the layout asks for it, in the bonus once its transition is over or a free
+// spin has been played, and hides it elsewhere; answers whether it is shown.
+bool ShowFreeSpinsIndicator(Game& game);
+// The meta-game's two experience bars at their fill on the layer XPMeter + 1; the sparkle at each end while a roll-up runs
+// and for a second after it, unless the meters are locked; and off the phone the bars' backings one layer below.
+void DrawExperienceBars(Game& game);
+// The game's and the player's levels on the layer XPMeter + 1: PLAYER_LEVEL set to each with commas just before its font
+// (showing the level where `withText`, else the variable alone) and its label are drawn, so that each label shows its own.
+void DrawExperienceLevels(Game& game, bool withText);
 // A game's own dim for a dimmed phone: the interface's base layer raised to two below `Max` for the frame, and the shared
 // "common_Dim" in black at 0.7 over the layout's GLOBAL_BG on it, so that the meters and buttons stay above the dim.
 void DrawDimUnderInterface(Game& game);

@@ -13,6 +13,7 @@
 #include "common/Platform/StopOverlay.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "core/Numbers.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -43,6 +44,66 @@ void DrawMessageLines(Game& game) {
     game.Slot->DrawString("common_MsgAreaLeft", messages.left.text, 0, 0, layer, Align::Left, messages.left.color, 1, 1);
     game.Slot->DrawString("common_MsgAreaCenter", messages.center.text, 0, 0, layer, Align::Center, messages.center.color, 1, 1);
     game.Slot->DrawString("common_MsgAreaRight", messages.right.text, 0, 0, layer, Align::Right, messages.right.color, 1, 1);
+}
+
+bool ShowFreeSpinsIndicator(Game& game) {
+    bool shown = false;
+    if (game.InBonus() && (!game.TransitionPlaying || game.Stage->spinsPlayed() > 0))
+        shown = game.LYT.IsSet("PRESENTATION.SHOW_FREE_GAMES_WIDGET");
+    game.Slot->ShowWidget("FreeSpinsIndicator", shown);
+    return shown;
+}
+
+namespace {
+
+constexpr double SparkleSeconds = 1.0;
+
+// Draws one bar; answers its length.
+double DrawBar(Game& game, const MeterBar& bar, std::string_view sprite, double fraction, int layer) {
+    const double length = Floor(bar.width * fraction);
+    game.Slot->DrawSprite(sprite, bar.x, bar.y, layer, {}, nullptr, bar.imagewidth > 0 ? length / bar.imagewidth : 0, 1);
+    return length;
+}
+
+}  // namespace
+
+void DrawExperienceBars(Game& game) {
+    MetaGame& meta = *game.MetaGame;
+    const MobileSettings& settings = game.Platform->Settings->Ext<MobileSettings>();
+    const int layer = game.Layer("XPMeter") + 1;
+    const double gameLength = DrawBar(game, settings.gameXPMeter, "common_GameMeterBar", meta.Game->XPLambda(), layer);
+    const double playerLength = DrawBar(game, settings.playerXPMeter, "common_PlayerMeterBar", meta.Player->XPLambda(), layer);
+    RollupPlayer& rollup = *game.RollupPlayer;
+    const bool locked = meta.IsLocked && meta.IsLocked();
+    if ((rollup.IsRollingUp() || game.Now() - rollup.slamTime < SparkleSeconds) && !locked) {
+        const Sparkle& sparkle = settings.xpSparkle;
+        for (const auto& [bar, length] : {std::pair{&settings.gameXPMeter, gameLength}, {&settings.playerXPMeter, playerLength}})
+            game.Slot->DrawMovie("common_XPSparkle", bar->x + sparkle.x + length, bar->y + sparkle.y, layer, sparkle.sx, sparkle.sy);
+    }
+    if (!game.OnPhone()) {
+        game.Slot->DrawSprite("common_PlayerMeterBG", 0, 0, layer - 1, {}, nullptr, 1, 1);
+        game.Slot->DrawSprite("common_GameMeterBG", 0, 0, layer - 1, {}, nullptr, 1, 1);
+    }
+}
+
+namespace {
+
+void DrawExperienceLevel(Game& game, int level, std::string_view font, std::string_view label, double x, const Tint& color, bool withText) {
+    const int layer = game.Layer("XPMeter") + 1;
+    const std::string text = game.PUT_COMMAS(level, std::nullopt, false);
+    game.Slot->SetVarValue("PLAYER_LEVEL", text);
+    game.Slot->DrawString(font, withText ? text : "", x, 864, layer, Align::Center, color, 1, 1);
+    game.Slot->DrawString(label, "", 0, 0, layer, Align::Center, {}, 1, 1);
+}
+
+}  // namespace
+
+void DrawExperienceLevels(Game& game, bool withText) {
+    MetaGame& meta = *game.MetaGame;
+    DrawExperienceLevel(game, meta.Game->Level(), "common_GameLevel", "common_GameLevelLabel", 906, Surface::GenerateColor(1, 1, 0, 0.84),
+                        withText);
+    DrawExperienceLevel(game, meta.Player->Level(), "common_PlayerLevel", "common_PlayerLevelLabel", 406,
+                        Surface::GenerateColor(1, 0.68, 0.68, 0.68), withText);
 }
 
 void DrawDimUnderInterface(Game& game) {
@@ -132,7 +193,7 @@ void DrawAppBackground(PlatformUI& self, std::optional<int> layerOverride) {
     Surface* surface = game.Stage.get();
     Tint color;
     if (game.OnPhone()) {
-        const std::string tag = Cat("GAME_BG.", game.StageName());
+        const std::string tag = ui.GetBackgroundTag();
         host::Scenes& scenes = LayoutScenes(game);
         if (scenes.GetSceneBool(tag, "USETHIS")) {
             const Tree table = scenes.GetTagAsTable(tag);
@@ -168,6 +229,10 @@ void DrawAppBackgroundOverlay(PlatformUI& owner) {
 
 std::string GetBackgroundAsset(PlatformUI&) {
     return "Background";
+}
+
+std::string GetBackgroundTag(PlatformUI& owner) {
+    return Cat("GAME_BG.", owner.game.StageName());
 }
 
 void DrawBezel(PlatformUI& owner) {
@@ -229,7 +294,7 @@ void DrawUserInterfaceTournament(PlatformUI& owner, std::string_view postfix) {
     MobileUI& self = owner.Ext<MobileUI>();
     Game& game = owner.game;
     const int base = game.Layer("UIBase");
-    Text(game, "tournament_WinValue", self.Win, base + 1, Align::VCenter);
+    Text(game, "tournament_WinValue", self.GetTournamentWin(), base + 1, Align::VCenter);
     Text(game, "tournament_ScoreValue", HostMoneyText(game, self.Credits, ""), base + 1, Align::VCenter);
     const MetaGame::TournamentState& tournament = game.MetaGame->Tournament;
     Text(game, "tournament_RankValue", std::to_string(tournament.Rank), base + 1, Align::VCenter);
@@ -239,6 +304,10 @@ void DrawUserInterfaceTournament(PlatformUI& owner, std::string_view postfix) {
         Text(game, Cat(label, postfix), "", base + 1, Align::Center);
     game.Slot->DrawSprite("tournament_Meters", game.host.scenes->GetSceneX("LINES", "X"), 54, base, {}, nullptr, 1, 1);
     Text(game, Cat("tournament_BetInfo", postfix), "", base, Align::Center);
+}
+
+std::string GetTournamentWin(PlatformUI& owner) {
+    return owner.Ext<MobileUI>().Win;
 }
 
 void DrawPartnerLogo(PlatformUI& owner, int layer) {
@@ -305,11 +374,7 @@ void DrawCreditOverlay(PlatformUI& owner, std::optional<int> at) {
 void DrawSystemMessages(PlatformUI& owner) {
     Game& game = owner.game;
     DrawMessageLines(game);
-    bool freeSpins = false;
-    if (game.InBonus() && (!game.TransitionPlaying || game.Stage->spinsPlayed() > 0))
-        freeSpins = game.LYT.IsSet("PRESENTATION.SHOW_FREE_GAMES_WIDGET");
-    game.Slot->ShowWidget("FreeSpinsIndicator", freeSpins);
-    game.Slot->ShowWidget("Logo", !freeSpins);
+    game.Slot->ShowWidget("Logo", !ShowFreeSpinsIndicator(game));
 }
 
 // The evaluated name exists only once the stage has a result.
@@ -360,10 +425,10 @@ void DrawStopIndices(PlatformUI& owner) {
         for (int segment = 1; segment <= segments; ++segment) {
             const CellPoint& cell = settings.Cell(reel, segment);
             const double x = cell.x + settings.symbolWidth;
-            game.Slot->DrawString("common_MenuText", std::to_string(self.GetStopIndex(reel, segment, reels, segments)), x, cell.y,
+            game.Slot->DrawString(self.StopIndexFont, std::to_string(self.GetStopIndex(reel, segment, reels, segments)), x, cell.y,
                                   overlayLayer, Align::Right, {}, 1, 1);
             if (const std::optional<std::string> eval = self.GetEval(reel, segment, reels, segments))
-                game.Slot->DrawString("common_MenuText", *eval, x, cell.y + 25, overlayLayer, Align::Right,
+                game.Slot->DrawString(self.StopIndexFont, *eval, x, cell.y + 25, overlayLayer, Align::Right,
                                       Surface::GenerateColor(1, 0, 1, 1), 1, 1);
         }
     }
@@ -428,9 +493,11 @@ void Load(Game& game) {
     ui.TransitionEnvelopeBottom = scenes.GetSceneString("PRESENTATION", "SHOW_TRANSITION_ENVELOPE_BOTTOM");
     ui.DrawAppBackgroundOverlay = DrawAppBackgroundOverlay;
     ui.GetBackgroundAsset = GetBackgroundAsset;
+    ui.GetBackgroundTag = GetBackgroundTag;
     ui.DrawBezel = DrawBezel;
     ui.DrawUserInterfaceDefault = DrawUserInterfaceDefault;
     ui.DrawUserInterfaceTournament = DrawUserInterfaceTournament;
+    ui.GetTournamentWin = GetTournamentWin;
     // The publisher binds the panel it shows; until one does, the plain panel shows the meters.
     ui.DrawUserInterface = ui.DrawUserInterfaceDefault.Get();
     ui.DrawMetagame = Nothing;

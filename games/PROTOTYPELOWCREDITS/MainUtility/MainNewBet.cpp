@@ -1,5 +1,7 @@
-// The development platform asks the host for no bet that the credits do not cover; this game asks, so that the host's
-// refusal leads to the low-credit pop-up as it does on the touch builds.
+// The development platform asks the host for no bet that the credits do not cover, from idle, the win cycle or payline
+// select; this game asks, so that the host's refusal leads to the low-credit pop-up as it does on the touch builds.
+#include "common/MainUtility/MainNewBet.h"
+
 #include "common/Game.h"
 #include "common/StageUtility.h"
 
@@ -11,8 +13,14 @@ bool AskEvenWhenShort(Previous<&NewBet::TakeBet> previous, NewBet& self) {
     return true;
 }
 
+bool LeftToTheHost(NewBet&) {
+    return true;
+}
+
 void Load(Game& game) {
-    game.MainUtility->newBet->TakeBet.Wrap(AskEvenWhenShort);
+    NewBet& newBet = *game.MainUtility->newBet;
+    newBet.TakeBet.Wrap(AskEvenWhenShort);
+    newBet.Ext<BetCover>().Covered = LeftToTheHost;
 }
 
 const Module module{"MainUtility/MainNewBet", Load};

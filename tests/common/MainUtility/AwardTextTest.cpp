@@ -144,5 +144,30 @@ TEST_F(MainRoadTest, CoinsDuringARoundLeaveTheMeterAndTheHostAgreeingAtItsEnd) {
     EXPECT_EQ(main.credits, 2000);
 }
 
+// In the free spins the bonus keeps a meter of its own, which the way back hands to the main stage: a coin moves it too.
+TEST_F(MainRoadTest, CoinsDuringTheFreeSpinsReachTheMeterThatTheWayBackHandsOn) {
+    game.LYT.Set("PRESENTATION.COININ_AMOUNT", 2000);
+    game.LYT.Set("PRESENTATION.COIN_IN_TIMER", 1.5);
+    game.LYT.Set("PRESENTATION.COIN_OUT_TIMER", 0.5);
+    StageUtility& main = *game.MainUtility;
+    StageUtility& bonus = *game.BonusUtility;
+    game.CurrentMainState = game.MainStates.Find("winCycle");
+    game.GameResults["Main"];
+    game.Stage = game.BonusStage;
+    for (const bool coinOut : {false, true}) {
+        SCOPED_TRACE(coinOut ? "coin out" : "coin in");
+        // The host took the bet of 100 and paid the round's 500; the free spins have shown 300 of it so far.
+        testHost.credits = 10400;
+        main.credits = 9900;
+        bonus.credits = 10200;
+        coinOut ? main.CreditsToZero() : main.CoinIn();
+        const rw::Money rest = coinOut ? 0 : 2000;
+        EXPECT_EQ(testHost.credits, rest);
+        EXPECT_EQ(main.credits, rest - 500);
+        bonus.credits += 200;
+        EXPECT_EQ(bonus.credits, testHost.credits) << "the meter that the way back hands on meets the host";
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

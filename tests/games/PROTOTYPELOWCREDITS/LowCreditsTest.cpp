@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainNewBet.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
@@ -32,6 +34,26 @@ TEST(PrototypeLowCredits, AShortBetGoesToTheHostWhoseRefusalOpensThePopUp) {
 
     ArchiveGame closed;
     EXPECT_THROW(closed.Boot({Layer{"games/PROTOTYPELOWCREDITS"}}, true, true), Error);
+}
+
+// The platform takes no press to spin from the win cycle or payline select while the credits fall short of the bet; this
+// game's press goes to the host all the same, or a win that leaves the credits short would hold the win cycle for ever.
+TEST(PrototypeLowCredits, AShortPressFromTheWinCycleGoesToTheHostToo) {
+    for (const bool layered : {false, true}) {
+        SCOPED_TRACE(layered ? "with the layer" : "without it");
+        ArchiveGame archive;
+        archive.testHost.SetScene(
+            {{"PLAY_BUTTON/X", "770"}, {"PLAY_BUTTON/Y", "480"}, {"PLAY_BUTTON/WIDTH", "200"}, {"PLAY_BUTTON/HEIGHT", "60"}});
+        std::vector<Layer> layers;
+        if (layered) layers.push_back(Layer{"games/PROTOTYPELOWCREDITS"});
+        Game& game = archive.Boot(layers, true, true);
+        game.MainUtility->credits = game.MainUtility->GetBet() - 1;
+        EXPECT_EQ(BetCovered(game), layered);
+        // A downward swipe is a press to spin.
+        EXPECT_EQ(game.MainStates.winCycle->ShouldTransitionStates("winCycle", true), layered);
+        game.MainUtility->credits = game.MainUtility->GetBet();
+        EXPECT_TRUE(game.MainStates.winCycle->ShouldTransitionStates("winCycle", true));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainNewBet.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -22,7 +23,7 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view name, bool downward
     PlatformInput& input = *game.Platform->Input;
     const bool pressed = downward || input.SpinPressed() || input.Ext<PrototypeInput>().SlamToExplode || GaffeHeld(game);
     // Free spins cost nothing: the main credits do not hold them back.
-    return pressed && (game.InBonus() || game.MainUtility->credits >= game.Utility().GetBet());
+    return pressed && (game.InBonus() || BetCovered(game));
 }
 
 bool ExplodesInstead(WinCycle& self) {

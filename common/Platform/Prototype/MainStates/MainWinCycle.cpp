@@ -9,6 +9,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/MainUtility/MainNewBet.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -29,7 +30,7 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view name, bool downward
     if (!(presented && goesOn) && !manual) return false;
     // Free spins cost nothing, and the coin keys are dead in the bonus: a credit test there would hold the bonus for ever. An
     // act that leads on (into a bonus or a pick) is no new paid spin either.
-    return game.InBonus() || game.CurrentAct().nextStageKey || game.MainUtility->credits >= stage.GetBet() || MoreActs(game);
+    return game.InBonus() || game.CurrentAct().nextStageKey || BetCovered(game) || MoreActs(game);
 }
 
 bool NoAlternative(WinCycle&) {

@@ -245,7 +245,9 @@ void TournamentSetRank(Game& game, int rank) {
     game.MetaGame->Tournament.Rank = rank;
 }
 
-void Load(Game& game) {
+}  // namespace
+
+void InstallSocialMetaGame(Game& game) {
     game.MetaGame = game.Make<MetaGame>();
     game.MetaGame->BindMeters();
     MetaGame& meta = *game.MetaGame;
@@ -273,7 +275,9 @@ void Load(Game& game) {
     game.Event->Register("RollupPlayerSlam", OnRollupPlayerSlam);
 }
 
-const Module module{"Platform/Mobile/Publisher/VRX/MetaGame", Load};
+namespace {
+
+const Module module{"Platform/Mobile/Publisher/VRX/MetaGame", InstallSocialMetaGame};
 
 }  // namespace
 }  // namespace rw

@@ -286,6 +286,8 @@ struct FernwickBet : Extension<Bet> {
 // The win cycle's FERNWICK members; the bonus win cycle has its own copy.
 struct FernwickWinCycle : Extension<State> {
     HOOK(IsNotLastSpin, bool());
+    // Whether a fortune run has shown its last act, as the cycle leaves for `next`.
+    HOOK(ShowedLastAct, bool(std::string_view next));
 };
 // The picture beneath the fortune transitions: the stage's common render and its symbols.
 void DrawStateBeneath(State& self);

@@ -28,6 +28,11 @@ bool IsNotLastSpin(State& self) {
     return (game.InBonus() || moreActs) && (!game.InBonus() || freeSpinsLeft > 0);
 }
 
+bool ShowedLastAct(State& self, std::string_view) {
+    Game& game = self.game;
+    return !game.InBonus() && game.Utility().CurrentAct >= ActCount(game);
+}
+
 bool Initiated(Game& game, bool downward) {
     return downward || game.Platform->Input->SpinPressed() || game.Platform->Input->Ext<PrototypeInput>().SlamToExplode ||
            game.Autoplay->SpinsRemaining > 0 || GaffeHeld(game);
@@ -66,7 +71,7 @@ Ref<State> DeriveNextState(State& state, std::string_view proposed) {
     if (next == "invalid") next = "winCycle";
     if (InFortune(game)) {
         const bool shown = game.Utility().allAwardsShown || game.Platform->Input->SpinPressed();
-        const bool lastAct = !game.InBonus() && game.Utility().CurrentAct >= ActCount(game);
+        const bool lastAct = self.Ext<FernwickWinCycle>().ShowedLastAct(next);
         // A bonus won on the last feature spin is played first; the stake pick follows it.
         const bool transitionDue = game.CurrentAct().nextStageKey.has_value() && !BonusEnds(game, next);
         if (((shown && lastAct) || BonusEnds(game, next)) && !transitionDue) next = HandBackToStakePick(game);
@@ -108,8 +113,12 @@ void Load(Game& game) {
     winCycle->DimNonWinningSymbols = DimNonWinningSymbols;
     winCycle->TransitionCallback = DrawStateBeneath;
     winCycle->Ext<FernwickWinCycle>().IsNotLastSpin = IsNotLastSpin;
-    // The bonus win cycle takes this one's exit when its own overrides load, and needs the same test of the last spin.
-    if (const Ref<WinCycle> bonus = game.BonusStates.winCycle) bonus->Ext<FernwickWinCycle>().IsNotLastSpin = IsNotLastSpin;
+    winCycle->Ext<FernwickWinCycle>().ShowedLastAct = ShowedLastAct;
+    // The bonus win cycle takes this one's exit when its own overrides load, and needs the same tests of the last spin.
+    if (const Ref<WinCycle> bonus = game.BonusStates.winCycle) {
+        bonus->Ext<FernwickWinCycle>().IsNotLastSpin = IsNotLastSpin;
+        bonus->Ext<FernwickWinCycle>().ShowedLastAct = ShowedLastAct;
+    }
 }
 
 const Module module{"Platform/Prototype/Publisher/FERNWICK/MainStates/MainWinCycle", Load};
