@@ -146,13 +146,15 @@ TEST_F(MobileRenderTest, AFeatureOverlayStaysOnTheInterfacesBase) {
     EXPECT_THAT(Drawn("Slot.DrawSprite"), Not(Contains(testing::StartsWith("Slot.DrawSprite common_Meters"))));
 }
 
-// A frame of the whole render: no production overlay, no bottom envelope, no progressive meters; the envelopes of a
-// transition beside the movie; no logo widget.
+// A frame of the whole render: no dim over a phone game that dims itself, no production overlay, no bottom envelope, no
+// progressive meters; the envelopes of a transition beside the movie; no logo widget.
 TEST_F(MobileRenderTest, AFrameDrawsTheEnvelopesOfATransitionAndNothingOfTheCurrentPanelsExtras) {
     testHost.slot.sprites.insert("VRC_UI_OVERLAY");
     mobile.TransitionEnvelope = "TRUE";
     game.TransitionPlaying = true;
+    ui.GameIsDimmed = true;
     ui.Render();
+    EXPECT_THAT(Drawn("Slot.DrawSprite"), Not(Contains(testing::HasSubstr("common_Dim")))) << "the game draws its own dim";
     EXPECT_THAT(Drawn("Slot.DrawSprite common_"), Contains("Slot.DrawSprite common_leftMovieEnvelope 0 0 241"));
     EXPECT_THAT(Drawn("Slot.DrawSprite common_"), Contains("Slot.DrawSprite common_rightMovieEnvelope 0 0 241"));
     EXPECT_THAT(Drawn("Slot.DrawSprite"), Not(Contains(testing::HasSubstr("VRC_UI_OVERLAY"))));
