@@ -11,6 +11,7 @@
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "devhost/Run.h"
 #include "tests/archive/Rounds.h"
@@ -290,6 +291,14 @@ void NoStack(Rounds& rounds) {
     EXPECT_TRUE(rounds.Traced("draw Main.movie \"M1\""));
 }
 
+// The platform's own bars, with their levels' numbers and the sparkle of a roll-up at their ends.
+void LevelsShown(Rounds& rounds) {
+    for (const char* drawn :
+         {"draw Slot.sprite \"common_GameMeterBar\"", "draw Slot.sprite \"common_PlayerMeterBar\"", "draw Slot.movie \"common_XPSparkle\"",
+          "draw Slot.string \"common_GameLevel\"", "draw Slot.string \"common_PlayerLevel\""})
+        EXPECT_TRUE(rounds.Traced(drawn)) << drawn;
+}
+
 const Variant variants[] = {
     {"archive-stacks",
      {{"superstack", {"Main:animate", "Main:winCycle"}, Stacked<3>},
@@ -325,6 +334,7 @@ const Variant variants[] = {
     {"archive-tumbling-lite", {{"cascade", {"Main:explode"}}}},
     {"archive-independent", {{"small-win", {"Main:spin", "Main:winCycle"}}, {"bonus", IntoTheBonusAndBack}}},
     {"archive-independent-rows", {{"small-win", {"Main:spin", "Main:winCycle"}}, {"bonus", IntoTheBonusAndBack}}},
+    {"archive-levelups", {{"big-win", {"Main:winCycle"}, LevelsShown}, {"bonus", IntoTheBonusAndBack, LevelsShown}}},
 };
 
 struct ArchiveVariants : testing::TestWithParam<Variant> {};
@@ -364,6 +374,39 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(vari
     std::ranges::replace(name, '-', '_');
     return name;
 });
+
+// A tournament of five spins on the social devices: each round rests with the host's credits at the top bet, where the
+// stage's set-up left it and the host fixed it (the older game asks for no opening bet), the panel counts the spins down,
+// and once they are spent a press starts no round.
+TEST(ArchiveTournament, FiveRoundsAtTheHostsFixedBetAndNoMore) {
+    const dev::Config config = dev::LoadConfig("archive-tournament", dev::DefaultConfigFolder());
+    for (const std::string& platform : config.platforms) {
+        SCOPED_TRACE(platform);
+        Rounds rounds(config, platform);
+        const MetaGame::TournamentState& tournament = rounds.game().MetaGame->Tournament;
+        ASSERT_TRUE(tournament.IsEnabled);
+        const std::string_view gaffes[] = {"big-win", "bonus", "no-win", "small-win", "retrigger"};
+        for (std::size_t played = 0; played < std::size(gaffes); ++played) {
+            SCOPED_TRACE(gaffes[played]);
+            const Money before = rounds.session.host.GetCredits();
+            const std::vector<std::string> states = rounds.Round(gaffes[played]);
+            EXPECT_THAT(states, Contains("Main:spin"));
+            const bool bonus = std::ranges::find(states, "Main:returnFromBonus") != states.end();
+            const Money won = bonus ? rounds.game().BonusUtility->winMeter : rounds.MainWin();
+            rounds.MetersAgree("at rest", won);
+            EXPECT_EQ(rounds.session.host.GetCredits(), before - config.wallet.betLevels.front() + won) << "paid at the top bet";
+            EXPECT_EQ(tournament.MaxSpins, static_cast<int>(std::size(gaffes) - played - 1));
+            EXPECT_TRUE(rounds.Traced("draw Slot.string \"tournament_ScoreValue\""));
+            EXPECT_FALSE(rounds.Traced("common_GameMeterBar")) << "no experience in a tournament";
+        }
+        const Money spent = rounds.session.host.GetCredits();
+        rounds.session.host.ArmGaffe("big-win");
+        rounds.PressSpin();
+        for (int frame = 0; frame < 60; ++frame) rounds.session.Step();
+        EXPECT_FALSE(rounds.session.host.RequestPending());
+        EXPECT_EQ(rounds.session.host.GetCredits(), spent) << "the spent tournament takes no bet";
+    }
+}
 
 // On the FERNWICK cabinet each prize of the fortune wheel, played by the host's own player: the feature spins up to the last
 // act (the older finish counts each next act as it leaves for the spin), the stake pick after them, the host's credits at rest.
