@@ -240,15 +240,7 @@ namespace {
 struct OlderPhoneRenderTest : OlderPhone {
     // A frame's update and drawing, on the layers the drawing reads.
     void Frame(Game& game) {
-        for (const auto& [layer, depth] : {std::pair{"UIBase", 60},
-                                           {"XPMeter", 200},
-                                           {"BetWidgetDim", 210},
-                                           {"RollupPop", 230},
-                                           {"TransitionFromBonus", 240},
-                                           {"SystemText", 250},
-                                           {"Background", 10},
-                                           {"Bezel", 20}})
-            game.LYT.Set(Cat("LAYERS.", layer), depth);
+        SetDrawingLayers(game);
         game.Platform->UI->Update();
         testHost.log.clear();
         game.Platform->UI->Render();
