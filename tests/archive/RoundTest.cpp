@@ -291,12 +291,23 @@ void NoStack(Rounds& rounds) {
     EXPECT_TRUE(rounds.Traced("draw Main.movie \"M1\""));
 }
 
-// The platform's own bars, with their levels' numbers and the sparkle of a roll-up at their ends.
-void LevelsShown(Rounds& rounds) {
-    for (const char* drawn :
-         {"draw Slot.sprite \"common_GameMeterBar\"", "draw Slot.sprite \"common_PlayerMeterBar\"", "draw Slot.movie \"common_XPSparkle\"",
-          "draw Slot.string \"common_GameLevel\"", "draw Slot.string \"common_PlayerLevel\""})
+// The social devices' panel: the platform's own bars with their levels' numbers and a roll-up's sparkle at their ends, the
+// roll-up's pop-up, and the logo of the publishers that have one.
+void PanelShown(Rounds& rounds) {
+    for (const char* drawn : {"draw Slot.sprite \"common_GameMeterBar\"", "draw Slot.sprite \"common_PlayerMeterBar\"",
+                              "draw Slot.movie \"common_XPSparkle\"", "draw Slot.string \"common_GameLevel\"",
+                              "draw Slot.string \"common_PlayerLevel\"", "draw Slot.movie \"common_RollupPopupIntro\""})
         EXPECT_TRUE(rounds.Traced(drawn)) << drawn;
+    const std::string& publisher = rounds.session.host.publisher;
+    if (publisher != "VRX") {
+        EXPECT_TRUE(rounds.Traced(publisher == "QEP" ? "common_QEPLogo" : "common_DurnaLogo")) << publisher;
+    }
+}
+
+// The same, and the envelopes beside the transition movies into the bonus and back.
+void PanelAndEnvelopesShown(Rounds& rounds) {
+    PanelShown(rounds);
+    EXPECT_TRUE(rounds.Traced("draw Slot.sprite \"common_leftMovieEnvelope\""));
 }
 
 const Variant variants[] = {
@@ -334,7 +345,7 @@ const Variant variants[] = {
     {"archive-tumbling-lite", {{"cascade", {"Main:explode"}}}},
     {"archive-independent", {{"small-win", {"Main:spin", "Main:winCycle"}}, {"bonus", IntoTheBonusAndBack}}},
     {"archive-independent-rows", {{"small-win", {"Main:spin", "Main:winCycle"}}, {"bonus", IntoTheBonusAndBack}}},
-    {"archive-levelups", {{"big-win", {"Main:winCycle"}, LevelsShown}, {"bonus", IntoTheBonusAndBack, LevelsShown}}},
+    {"archive-levelups", {{"big-win", {"Main:winCycle"}, PanelShown}, {"bonus", IntoTheBonusAndBack, PanelAndEnvelopesShown}}},
 };
 
 struct ArchiveVariants : testing::TestWithParam<Variant> {};
