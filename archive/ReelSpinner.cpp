@@ -52,13 +52,6 @@ void InitAnticipationHandler(Previous<&SpinnerInit::AnticipationHandler> previou
     previous(self);
 }
 
-// The reel's strip of `currentAdvanceCount` entries, built so that its last ones bring the act's stop into the window.
-void BuildStrip(StandardStart& start, SpinRecord& record) {
-    record.advanceReelStrip.clear();
-    for (int entry = 1; entry <= record.currentAdvanceCount; ++entry)
-        record.advanceReelStrip.push_back(start.GetSymbolFromReel(record.reelIndex, AdvanceStripPosition(start, record, entry)));
-}
-
 void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
@@ -76,7 +69,7 @@ void SpinnerStart(StandardStart& self) {
         record.segCount = cells[reel].size();
         record.targetStop = spinner.targetStops[reel];
         record.smartReel = record.anticipating = false;
-        BuildStrip(self, record);
+        BuildAdvanceStrip(self, record);
         record.replacementData =
             spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
         record.advances = record.splineIndex = 1;
@@ -118,7 +111,7 @@ void AnticipateNextReel(Game& game, const SpinRecord& landed) {
     next.anticipating = true;
     if (lengthened) {
         next.currentAdvanceCount = advance + 1;
-        BuildStrip(Standard(game).start(), next);
+        BuildAdvanceStrip(Standard(game).start(), next);
     }
 }
 
