@@ -2,6 +2,7 @@
 // initialisation, the reels start at the layout's own speed, a landing plays its sounds and passes the anticipation on reel
 // by reel, the underscore is ducked only while the spin lasts, and a layout refresh during a spin waits for the next start.
 #include "archive/Library/Reel.h"
+#include "common/Library/AdvanceCount.h"
 #include "common/Library/AdvanceStrip.h"
 #include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
@@ -37,12 +38,13 @@ double GetSpeed(StandardStart& self) {
     return LayoutSpeed(self.game);
 }
 
-// The records are made afresh; the count they share is kept for the starts that follow.
+// The records are made afresh; the count they share is kept for the starts that follow. A reel starts with the row above
+// its window that its last rest kept, and pulls one entry fewer than its count, so the count pulls the whole window.
 void InitSpinnerState(Previous<&SpinnerInit::SpinnerState> previous, SpinnerInit& self) {
     previous(self);
     Game& game = self.game;
     const Ref<SpinRecord> first = game.SpinnerState.ValueOr(1);
-    Standard(game).Ext<OlderSpinner>().baseAdvanceCount = first ? first->currentAdvanceCount - first->stopDelay : 0;
+    Standard(game).Ext<OlderSpinner>().baseAdvanceCount = first ? WholeWindowCount(game, first->currentAdvanceCount - first->stopDelay) : 0;
 }
 
 // An anticipated reel at no speed would never land: a layout that asks for one is refused, naming the key.
