@@ -21,6 +21,9 @@ struct OlderWinCycle : Extension<WinCycle> {
 // The highest win's loop sound stops, where it plays.
 void StopLoopSound(WinCycle& self);
 
+// The box is scaled by its art's size: art of no size (a layout or platform that gives 0) draws no box, and says so once.
+bool WinBoxHasSize(WinCycle& self);
+
 // The older drawing's members of the win cycle, which its module installs over the current ones.
 void LoadOlderWinCycleDrawing(WinCycle& winCycle);
 
