@@ -65,12 +65,18 @@ void Reload(PlatformSettings& self, bool swappingStages) {
     // At load the stage may not have its settings yet; the interface's first frame sets the reel window up.
     if (!game.Stage || !game.Stage->GetReelCount || !game.Settings2) return;
     PublishSettings(game, game.StageName());
-    ConfigureMobileReelArea(game, false);
+    self.ConfigureReelArea();
     game.Platform->UI->Customize();
     if (!swappingStages) game.LoadLYT();
 }
 
+// Unrounded, as the canvas draws it; a game's layer may replace it, and its settings may call it.
+void ConfigureReelArea(PlatformSettings& self) {
+    ConfigureMobileReelArea(self.game, false);
+}
+
 void Load(Game& game) {
+    game.Platform->Settings->ConfigureReelArea = ConfigureReelArea;
     game.Platform->Settings->Reload = Reload;
     Reload(*game.Platform->Settings, false);
 }

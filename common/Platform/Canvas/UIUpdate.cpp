@@ -178,7 +178,7 @@ void Init(PlatformUI& self) {
     game.CALC_INIT_BET();
     game.MetaGame->Init();
     game.Utility().credits = Money::Parse(game.Slot->GetCreditsAsString());
-    ConfigureMobileReelArea(game, false);
+    game.Platform->Settings->ConfigureReelArea();
     game.PLATFORM = control.GetRuntimePlatform();
     game.PUBLISHER = control.GetGamePublisher();
     self.Customize();

@@ -174,6 +174,16 @@ TEST_F(ArchivedCanvas, TheLastActsWinCycleSharesTheBetAndARatingPromptOpensLater
     EXPECT_THAT(testHost.printed, Contains(testing::StartsWith("ImplicitShare")));
 }
 
+// The reel area is the settings' member: a game's layer that replaces it is what a reload and the interface's set-up reach.
+TEST_F(ArchivedCanvas, TheReelAreaIsTheSettingsMemberThatReloadCalls) {
+    PlatformSettings& settings = *game.Platform->Settings;
+    ASSERT_TRUE(settings.ConfigureReelArea);
+    settings.ConfigureReelArea = [](PlatformSettings& self) { self.game.Print("reel area"); };
+    testHost.printed.clear();
+    settings.Reload(false);
+    EXPECT_THAT(testHost.printed, Contains("reel area"));
+}
+
 TEST_F(ArchivedCanvas, TheInterfaceComesBackAfterTheRollUpOutsideTumblingOnly) {
     Spin(1);
     game.UI_ACTIVE = false;

@@ -173,7 +173,8 @@ TEST_F(ArchivedRealMoney, TheWinCyclesThatCopyTheMainOneDrawItsWinBox) {
 }
 
 // The meta-game's callbacks used to write into a record that nothing read: the tournament ended at its first spin press and
-// autoplay got no spins, while every level-up queued an entry for ever.
+// autoplay got no spins, while every level-up queued an entry for ever. The mobile meta-game's tournament callbacks stay and
+// write into the meta-game that stands, this one; its level-up callbacks must go.
 TEST_F(ArchivedRealMoney, TheTournamentFollowsTheHostAndLevelUpsQueueNothing) {
     host::TournamentSetInitData(game, 10, 5, 600);
     host::TournamentSetRank(game, 3);
