@@ -376,6 +376,8 @@ public:
     void HidePopup(std::string_view popup) override { Note(Cat("hide ", popup)); }
     // The store builds' post of the bet played, and their rating prompt.
     void ImplicitShare(const Money& bet, std::string_view stage) override { Note(Cat("shares the bet of ", bet.ToText(), " on ", stage)); }
+    // A store asks a player who has played a while: the third time the game asks, once a session.
+    bool ShouldWeRate() override { return ++rateAsks_ == 3; }
     void RateMyApp() override { Note("asks for a rating"); }
     void DrawDim(bool dim) override { Note(dim ? "dim" : "no dim"); }
     std::string MoneyFormat(std::string_view cents, std::string_view currency) override;
@@ -654,6 +656,7 @@ private:
     int levelUpsToShow_ = 0;
     std::vector<std::pair<std::string, std::string>> sharesToOffer_;
     bool feature_ = false;
+    int rateAsks_ = 0;
     // The text variables of every screen: the host's text tables are one.
     std::map<std::string, std::string, std::less<>> textVariables_;
     void ShowPopup(std::string_view popup);

@@ -365,6 +365,22 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(vari
     return name;
 });
 
+// The older phone on the development host: its first rest is the idle, without the payline screen of a bet change that the
+// player never made; the host's rating prompt, which it wants at the third spin that shows a win, comes once.
+TEST(ArchivePhoneRounds, TheFirstRestOpensNoPaylineScreenAndTheRatingIsPromptedOnce) {
+    Rounds rounds(dev::LoadConfig("archive-phone", dev::DefaultConfigFolder()), "SMARTPHONE/VRX");
+    rounds.Until([] { return false; }, 120);
+    EXPECT_FALSE(rounds.Traced("state Main:paylineSelect"));
+    EXPECT_EQ(rounds.session.StateName(), "Main:idle");
+    int prompts = 0;
+    for (int round = 0; round < 5; ++round) {
+        rounds.Round("small-win");
+        rounds.Until([] { return false; }, 30);
+        prompts += std::ranges::count_if(rounds.trace, [](const std::string& line) { return line.ends_with("asks for a rating"); });
+    }
+    EXPECT_EQ(prompts, 1);
+}
+
 // On the FERNWICK cabinet each prize of the fortune wheel, played by the host's own player: the feature spins up to the last
 // act (the older finish counts each next act as it leaves for the spin), the stake pick after them, the host's credits at rest.
 TEST(ArchiveFortune, EveryPrizeOfTheWheelPlaysItsActsToTheLastAndRestsWithTheHostsCredits) {
