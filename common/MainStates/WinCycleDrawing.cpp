@@ -369,7 +369,7 @@ void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movi
 
 // The library's bodies draw the movies that it gives.
 bool DrawsOwnMovies(const WinCycle& self) {
-    return self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.IsPlain(&DrawSymbolMovieAtPosition);
+    return self.GetMovieForPosition.IsPlain(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.IsPlain(&DrawSymbolMovieAtPosition);
 }
 
 void WinMovies::Draw(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
