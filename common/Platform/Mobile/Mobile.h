@@ -116,7 +116,8 @@ struct MobileUI : Extension<PlatformUI> {
     std::map<std::string, List<int>, std::less<>> Stops;
     HOOK(InitStops, void());
 
-    // Rendering, in frame order.
+    // Rendering, in frame order. First, on a phone whose game dims itself (GameIsDimmed), the dim over all but the top layer.
+    HOOK(DrawDimmedGame, void());
     HOOK(DrawAppBackgroundOverlay, void());
     HOOK(GetBackgroundAsset, std::string());
     // The layout tag whose USETHIS and COLOR tint the phone's background, "GAME_BG." and the stage's name.
