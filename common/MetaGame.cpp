@@ -57,6 +57,10 @@ bool TournamentEnabled(const Game& game) {
     return game.MetaGame && game.MetaGame->Tournament.IsEnabled;
 }
 
+bool LevelUpPending(const MetaGame* meta) {
+    return meta && (MeterAdvanced(meta->Game) || MeterAdvanced(meta->Player));
+}
+
 bool MeterAdvanced(const Ref<MetaGameMeter>& meter) {
     return meter && meter->AdvancedDuringThisAct && meter->AdvancedDuringThisAct();
 }

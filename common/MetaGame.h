@@ -135,6 +135,8 @@ bool TournamentEnabled(const Game& game);
 bool HostTournament(const Game& game);
 // The bar advanced during this act; false for an absent meter or one whose publisher gives the question no body.
 bool MeterAdvanced(const Ref<MetaGameMeter>& meter);
+// A level-up of this act waits for its pop-ups: the game's or the player's bar advanced; false without a meta-game.
+bool LevelUpPending(const MetaGame* meta);
 // A partial roll-up of `amount` out of the act's win moves each experience meter by that share of its remaining way, from
 // the value where the last roll-up ended to the act's final experience. An act without a win moves nothing, so a zero win
 // never divides; in a tournament nothing moves.

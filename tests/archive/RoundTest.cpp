@@ -473,6 +473,22 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(vari
     return name;
 });
 
+// The older phone on the development host: its first rest is the idle, without the payline screen of a bet change that the
+// player never made; the host's rating prompt, which it wants after the third posted bet, comes once.
+TEST(ArchivePhoneRounds, TheFirstRestOpensNoPaylineScreenAndTheRatingIsPromptedOnce) {
+    Rounds rounds(dev::LoadConfig("archive-phone", dev::DefaultConfigFolder()), "SMARTPHONE/VRX");
+    rounds.Until([] { return false; }, 120);
+    EXPECT_FALSE(rounds.Traced("state Main:paylineSelect"));
+    EXPECT_EQ(rounds.session.StateName(), "Main:idle");
+    int prompts = 0;
+    for (int round = 0; round < 5; ++round) {
+        rounds.Round("small-win");
+        rounds.Until([] { return false; }, 30);
+        prompts += std::ranges::count_if(rounds.trace, [](const std::string& line) { return line.ends_with("asks for a rating"); });
+    }
+    EXPECT_EQ(prompts, 1);
+}
+
 // A tournament of five spins on the social devices: each round rests with the host's credits at the top bet, where the
 // stage's set-up left it and the host fixed it (the older game asks for no opening bet), the panel counts the spins down,
 // and once they are spent a press starts no round.

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "common/MetaGame.h"
+#include "common/Root.h"
 #include "common/StageUtility.h"
 #include "tests/archive/ArchiveGame.h"
 #include "tests/common/Library/BetLevels.h"
@@ -46,6 +47,15 @@ TEST_F(ArchiveBet, AnOpeningBetBeyondTheCreditsGoesDownTheLevels) {
     EXPECT_EQ(InitialBet(450), Chosen(2, 2, {"level 2"}));
     EXPECT_EQ(InitialBet(150), Chosen(3, 1, {"level 3"}));
     EXPECT_EQ(InitialBet(50), Chosen(3, 1, {"level 3"})) << "with no bet covered, the smallest of all";
+}
+
+TEST_F(ArchiveBet, TheOpeningBetAfterTheHostsFirstReportIsNoChangeOfThePlayers) {
+    game.MainUtility->OnBetLevelChange = root::OnBetLevelChange;
+    game.MainUtility->OnBetLevelChange(1);
+    InitialBet(75000);
+    EXPECT_FALSE(game.MainUtility->BetLevelChanged) << "the payline screen would open at the first rest";
+    game.MainUtility->OnBetLevelChange(2);
+    EXPECT_TRUE(game.MainUtility->BetLevelChanged) << "the player's change still counts";
 }
 
 TEST_F(ArchiveBet, ATournamentKeepsItsBet) {

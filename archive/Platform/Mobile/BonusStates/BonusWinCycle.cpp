@@ -3,20 +3,16 @@
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
+#include "common/Platform/Mobile/Publisher/VRX/Social.h"
 
 namespace rw {
 namespace {
-
-void WinCycleStart(Previous<&State::OnStateStart> previous, State& self, State* from) {
-    if (!(from && from->SuspendedState)) self.game.MetaGame->WinCycleStart();
-    previous(self, from);
-}
 
 void Load(Game& game) {
     const Ref<WinCycle> bonus = game.BonusStates.winCycle;
     const Ref<WinCycle> main = game.MainStates.winCycle;
     if (!bonus || !main) return;
-    bonus->OnStateStart.Wrap(WinCycleStart);
+    bonus->OnStateStart.Wrap(MetaGameWinCycleStart);
     bonus->DeriveNextState = main->DeriveNextState;
     bonus->ShouldTransitionStates = main->ShouldTransitionStates;
     bonus->FinishActAlternativeCheck = main->FinishActAlternativeCheck;

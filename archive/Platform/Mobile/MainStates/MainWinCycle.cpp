@@ -38,11 +38,6 @@ bool& SlamToExplode(Game& game) {
     return game.Platform->Input->Ext<PublisherInput>().SlamToExplode;
 }
 
-bool LevelUpPending(Game& game) {
-    const MetaGame& meta = *game.MetaGame;
-    return MeterAdvanced(meta.Game) || MeterAdvanced(meta.Player);
-}
-
 // Printed whatever its direction; no minimum length applies here.
 bool DownwardSwipe(Game& game) {
     const StageUtility& stage = game.Utility();
@@ -75,7 +70,7 @@ std::optional<std::string> Explode(WinCycle& self) {
     SlamToExplode(game) = false;
     if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
     // The level-up state stops the loop itself.
-    if (!LevelUpPending(game)) StopLoopSound(self);
+    if (!LevelUpPending(game.MetaGame.get())) StopLoopSound(self);
     return "explode";
 }
 
@@ -114,7 +109,7 @@ void Stay(Game& game, std::string& next) {
 std::string HandleLevelUp(WinCycle& self, std::string_view next) {
     Game& game = self.game;
     if (!game.Utility().tumbling) game.UI_ACTIVE = true;
-    if (LevelUpPending(game)) {
+    if (LevelUpPending(game.MetaGame.get())) {
         StopLoopSound(self);
         return "levelUp";
     }
@@ -204,12 +199,6 @@ void DrawWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment
     });
 }
 
-// Resuming after a pop-up state, or the win cycle of the way back, is no new win cycle.
-void WinCycleStart(Previous<&State::OnStateStart> previous, State& self, State* from) {
-    if (!IsNamed(from, "returnFromBonus") && !(from && from->SuspendedState)) self.game.MetaGame->WinCycleStart();
-    previous(self, from);
-}
-
 void SendEndOfAct(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     Game& game = self.game;
     if (game.StageName() == "Main" && std::exchange(game.sendEndOfActMsg, false) && game.host.metaGame)
@@ -220,7 +209,7 @@ void SendEndOfAct(Previous<&State::OnStateEnd> previous, State& self, State* nex
 void Load(Game& game) {
     const Ref<WinCycle> winCycle = game.MainStates.winCycle;
     if (!winCycle) return;
-    winCycle->OnStateStart.Wrap(WinCycleStart);
+    winCycle->OnStateStart.Wrap(MetaGameWinCycleStart);
     winCycle->OnStateEnd.Wrap(SendEndOfAct);
     winCycle->DeriveNextState = WinCycleExit;
     winCycle->ShouldTransitionStates = ShouldTransitionStates;

@@ -10,8 +10,7 @@ namespace rw {
 namespace {
 
 bool NoLevelUpPending(FinishAct& self) {
-    const MetaGame* const meta = self.game.MetaGame.get();
-    return !meta || !(MeterAdvanced(meta->Game) || MeterAdvanced(meta->Player));
+    return !LevelUpPending(self.game.MetaGame.get());
 }
 
 void Load(Game& game) {

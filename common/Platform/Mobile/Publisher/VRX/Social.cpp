@@ -30,6 +30,11 @@ bool RequestBonusBigWinPopup(Game& game, const Money& win) {
     return true;
 }
 
+void MetaGameWinCycleStart(Previous<&State::OnStateStart> previous, State& self, State* from) {
+    if (!IsNamed(from, "returnFromBonus") && !(from && from->SuspendedState)) self.game.MetaGame->WinCycleStart();
+    previous(self, from);
+}
+
 void TournamentStep(Game& game, double delay) {
     MetaGame& meta = *game.MetaGame;
     if (!meta.Tournament.IsEnabled) return;

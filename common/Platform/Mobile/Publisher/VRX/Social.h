@@ -21,5 +21,8 @@ bool PresentationReported(Game& game);
 bool RequestBonusBigWinPopup(Game& game, const Money& win);
 // In a tournament: sends the owed end-of-act message, and asks for the end when no spins or no time are left.
 void TournamentStep(Game& game, double delay);
+// The start hook of a win cycle that tells the meta-game its win cycle starts: a cycle resumed after a pop-up state (the
+// level-up, the paytable) or the one of the way back from a bonus is no new one.
+void MetaGameWinCycleStart(Previous<&State::OnStateStart> previous, State& self, State* from);
 
 }  // namespace rw

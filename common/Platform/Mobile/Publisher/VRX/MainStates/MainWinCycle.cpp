@@ -161,12 +161,6 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     return game.SlotState->DeriveNextState(state, next);
 }
 
-// Resuming after the level-up state or the paytable is no new win cycle.
-void WinCycleStart(Previous<&State::OnStateStart> previous, State& self, State* from) {
-    if (!IsNamed(from, "returnFromBonus") && !(from && from->SuspendedState)) self.game.MetaGame->WinCycleStart();
-    previous(self, from);
-}
-
 void WinCycleEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     if (!IsNamed(next, "levelUp")) ReportPresentationComplete(self.game, false);
     previous(self, next);
@@ -175,7 +169,7 @@ void WinCycleEnd(Previous<&State::OnStateEnd> previous, State& self, State* next
 void Load(Game& game) {
     const Ref<WinCycle> winCycle = game.MainStates.winCycle;
     if (!winCycle) return;
-    winCycle->OnStateStart.Wrap(WinCycleStart);
+    winCycle->OnStateStart.Wrap(MetaGameWinCycleStart);
     winCycle->OnStateEnd.Wrap(WinCycleEnd);
     winCycle->DeriveNextState = WinCycleExit;
     winCycle->ShouldTransitionStates = ShouldTransitionStates;
