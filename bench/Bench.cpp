@@ -264,11 +264,11 @@ int CountFrames(const std::string& id, int spins) {
 constexpr std::pair<const char*, long> InstructionLimits[] = {
     {"standard", 25000}, {"tumbling", 17000}, {"supersymbols", 21800}, {"independentreels", 29400}, {"family-QIM173", 21800}};
 
-// The same for the headless runner, `reelwright run`, whose development host records and checks every draw call and sound:
-// what it takes today and a little room. The aim is twice what the bench counts (35,000 for the standard game); most of the
-// rest is the digest, whose every byte must stay as it is for the runs to compare.
+// The same for the headless runner, `reelwright run`, whose development host records, digests and checks every draw call
+// and sound: twice what the bench counted of each configuration when the runner was brought to it (17,600 for the standard
+// game). A third of the runner's frame is the digest, whose every byte must stay as it is for the runs to compare.
 constexpr std::pair<const char*, long> RunnerLimits[] = {
-    {"standard", 38500}, {"tumbling", 34000}, {"supersymbols", 42800}, {"independentreels", 47800}, {"family-QIM173", 40500}};
+    {"standard", 35000}, {"tumbling", 32500}, {"supersymbols", 42400}, {"independentreels", 49800}, {"family-QIM173", 42600}};
 
 // One play under callgrind, started: it writes its count to `file` and its frames to the pipe.
 struct CountedPlay {

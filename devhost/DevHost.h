@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Text.h"
@@ -374,8 +375,12 @@ public:
         ShowPopup(Cat(bigWin ? "big-win" : "bonus-win", " pop-up ", win, fromBonus ? " after the bonus" : ""));
     }
     void HidePopup(std::string_view popup) override { Note(Cat("hide ", popup)); }
-    // The store builds' post of the bet played, and their rating prompt.
-    void ImplicitShare(const Money& bet, std::string_view stage) override { Note(Cat("shares the bet of ", bet.ToText(), " on ", stage)); }
+    // The store builds' post of the bet played, and their rating prompt, which the store wants once, after the third post.
+    void ImplicitShare(const Money& bet, std::string_view stage) override {
+        ++shares_;
+        Note(Cat("shares the bet of ", bet.ToText(), " on ", stage));
+    }
+    bool ShouldWeRate() override { return shares_ >= 3 && !std::exchange(ratingWanted_, true); }
     void RateMyApp() override { Note("asks for a rating"); }
     void DrawDim(bool dim) override { Note(dim ? "dim" : "no dim"); }
     std::string MoneyFormat(std::string_view cents, std::string_view currency) override;
@@ -652,6 +657,8 @@ private:
     std::map<std::string, std::string, std::less<>> registry_;
     std::deque<std::string> console_;
     int levelUpsToShow_ = 0;
+    int shares_ = 0;
+    bool ratingWanted_ = false;
     std::vector<std::pair<std::string, std::string>> sharesToOffer_;
     bool feature_ = false;
     // The text variables of every screen: the host's text tables are one.

@@ -98,30 +98,31 @@ const DrawCall& DrawList::at(std::size_t index) const {
     return calls_[index];
 }
 
-DrawCall& DrawList::Add(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text) {
-    if (size_ == calls_.size()) calls_.emplace_back();
+DrawCall& DrawList::Add(DrawCall::Kind kind, int screenNumber, std::string_view screen, std::string_view name, std::string_view text) {
+    if (size_ == made_) calls_.emplace_back(), ++made_;
     DrawCall& call = calls_[size_++];
-    // A frame draws mostly what the one before drew, in the same order: the record's texts are mostly already these.
-    const bool sameScreen = Put(call.screen, screen), sameName = Put(call.name, name);
+    // A frame draws mostly what the one before drew, in the same order: the record's texts are mostly already these. A
+    // screen's name never changes, so a record that the same screen made holds it already.
+    bool sameScreen = call.screenNumber == screenNumber;
+    if (!sameScreen) Put(call.screen, screen), call.screenNumber = screenNumber;
+    const bool sameName = Put(call.name, name);
     if (call.kind != kind || !sameScreen || !sameName) call.kind = kind, call.declared = nullptr;
     Put(call.text, text);
-    call.place = {};
-    call.color.reset(), call.outline.reset();
+    call.outline.reset();
     call.source.reset(), call.clip.reset();
     call.alignment = host::Align::Left;
-    call.width = call.height = call.progress = call.movieTime = 0;
+    call.progress = call.movieTime = 0;
     call.points.clear();
-    call.rotation.reset();
     call.shade.clear();
     return call;
 }
 
-DrawCall& Recorder::Next(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text) {
-    return draws.Add(kind, screen, name, text);
+DrawCall& Recorder::Next(DrawCall::Kind kind, int screenNumber, std::string_view screen, std::string_view name, std::string_view text) {
+    return draws.Add(kind, screenNumber, screen, name, text);
 }
 
 DrawCall& DrawList::Add(DrawCall&& call) {
-    if (size_ == calls_.size()) return calls_.emplace_back(std::move(call)), calls_[size_++];
+    if (size_ == made_) return calls_.emplace_back(std::move(call)), ++made_, calls_[size_++];
     return calls_[size_++] = std::move(call);
 }
 
@@ -298,7 +299,7 @@ public:
 };
 
 DevScreen::DevScreen(std::string name, const std::vector<AssetDecl>& assets, const std::vector<std::string>& symbols, Recorder& recorder)
-    : name_(std::move(name)), recorder_(recorder) {
+    : name_(std::move(name)), number_(recorder.NumberScreen()), recorder_(recorder) {
     static constexpr std::string_view placeholder = "{symbol}";
     for (const AssetDecl& asset : assets) {
         const std::size_t at = asset.name.find(placeholder);
@@ -385,73 +386,74 @@ struct TextKeyHash {
     std::size_t operator()(std::string_view key) const { return NameHash(key); }
 };
 
-// The English texts of the keys that touch builds write: "{NAME}" stands for a text variable. Every string drawn is looked
-// up, so by its hash, and only where it is as long as some key: most texts drawn, numbers and sentences, are shorter or longer.
-struct TextKeys {
-    std::unordered_map<std::string_view, std::string_view, TextKeyHash> texts;
-    std::size_t shortest = SIZE_MAX, longest = 0;
+// The English texts of the keys that touch builds write: "{NAME}" stands for a text variable.
+constexpr std::pair<std::string_view, std::string_view> TextKeys[] = {
+    {"MeterPanel.CreditsLabel", "CREDITS"},
+    {"MeterPanel.WinLabel", "WIN"},
+    {"MeterPanel.BetLabel", "BET"},
+    {"MeterPanel.ExtraFeature", "+ FEATURE"},
+    {"MeterPanel.NumberCredits", "{BET_CREDITS} CREDITS"},
+    {"common_LinesMeter", "LINES"},
+    {"common_WaysMeter", "WAYS"},
+    {"common_ReelsMeter", "REELS"},
+    {"common_PerLineMeter", "PER LINE"},
+    {"common_MultiplierMeter", "MULTIPLIER"},
+    {"InGame.PlayingNLines", "Playing {PAYLINES} lines for {BET}"},
+    {"InGame.PlayingNLinesFeature", "Playing {PAYLINES} lines + feature for {BET}"},
+    {"InGame.PlayingNWays", "Playing {WAYS} ways for {BET}"},
+    {"InGame.PlayingNWaysFeature", "Playing {WAYS} ways + feature for {BET}"},
+    {"InGame.PlayingSymbols", "Playing {SYMBOLS} symbols for {BET}"},
+    {"InGame.PlayingReels", "Playing {REELS} reels for {BET}"},
+    {"InGame.PlayingRows", "Playing {ROWS} rows for {BET}"},
+    {"InGame.RowsWon", "{ROWS} winning rows"},
+    {"InGame.WinCycleRow", "Row {ROW} pays {ROW_PAYOUT}"},
+    {"InGame.GameOver", "Game Over"},
+    {"InGame.WinLine", "{WINLINES} winning lines"},
+    {"InGame.WinWays", "{WAYS} winning ways"},
+    {"InGame.WinCaptureNoPayout", "Capture!"},
+    {"InGame.WinScatterNoPayout", "Scatter win!"},
+    {"InGame.GamePayout", "Game pays {PAYOUT}"},
+    {"InGame.WinBonus", "Bonus win pays {BONUS_PAYOUT}"},
+    {"InGame.PickBonusAwarded", "Pick bonus awarded!"},
+    {"InGame.BonusSelectAwarded", "Bonus select awarded!"},
+    {"InGame.JackpotAwarded", "Jackpot awarded!"},
+    {"InGame.FreeGamesAwarded", "Free games awarded!"},
+    {"InGame.FreeGamesRetriger", "Free games retriggered!"},
+    {"InGame.FreeGameNofN", "Free game {REMAINING_GAMES} of {TOTAL_GAMES}"},
+    {"InGame.FreeGamesComplete", "Free games complete"},
+    {"InGame.FreeGamesPayout", "Free games pay {FREEGAMES_PAYOUT}"},
+    {"InGame.WinLineGroup", "Win {GROUP_PAYOUT} x {WINLINES} lines"},
+    {"InGame.LinePayout", "Line {WINLINE} pays {LINE_PAYOUT}"},
+    {"InGame.WinWayGroup", "Symbol win {WAYS_PAYOUT} x {WAYS} ways"},
+    {"InGame.WinCycleScatter", "Scatter pays {SCATTER_PAYOUT}"},
+    {"InGame.PickBonusPayout", "Pick bonus pays {PICK_PAYOUT}"},
+    {"InGame.PickBonusComplete", "Pick bonus complete"},
+    {"InGame.WinCycleMysteryTallex", "Mystery pays {MYSTERYTALLEX_PAYOUT}"},
+    {"InGame.WinJackpot", "Jackpot pays {JACKPOT_PAYOUT}"},
 };
 
-const TextKeys& TextTable() {
-    static const TextKeys keys = [] {
-        TextKeys made;
-        made.texts = {
-            {"MeterPanel.CreditsLabel", "CREDITS"},
-            {"MeterPanel.WinLabel", "WIN"},
-            {"MeterPanel.BetLabel", "BET"},
-            {"MeterPanel.ExtraFeature", "+ FEATURE"},
-            {"MeterPanel.NumberCredits", "{BET_CREDITS} CREDITS"},
-            {"common_LinesMeter", "LINES"},
-            {"common_WaysMeter", "WAYS"},
-            {"common_ReelsMeter", "REELS"},
-            {"common_PerLineMeter", "PER LINE"},
-            {"common_MultiplierMeter", "MULTIPLIER"},
-            {"InGame.PlayingNLines", "Playing {PAYLINES} lines for {BET}"},
-            {"InGame.PlayingNLinesFeature", "Playing {PAYLINES} lines + feature for {BET}"},
-            {"InGame.PlayingNWays", "Playing {WAYS} ways for {BET}"},
-            {"InGame.PlayingNWaysFeature", "Playing {WAYS} ways + feature for {BET}"},
-            {"InGame.PlayingSymbols", "Playing {SYMBOLS} symbols for {BET}"},
-            {"InGame.PlayingReels", "Playing {REELS} reels for {BET}"},
-            {"InGame.PlayingRows", "Playing {ROWS} rows for {BET}"},
-            {"InGame.RowsWon", "{ROWS} winning rows"},
-            {"InGame.WinCycleRow", "Row {ROW} pays {ROW_PAYOUT}"},
-            {"InGame.GameOver", "Game Over"},
-            {"InGame.WinLine", "{WINLINES} winning lines"},
-            {"InGame.WinWays", "{WAYS} winning ways"},
-            {"InGame.WinCaptureNoPayout", "Capture!"},
-            {"InGame.WinScatterNoPayout", "Scatter win!"},
-            {"InGame.GamePayout", "Game pays {PAYOUT}"},
-            {"InGame.WinBonus", "Bonus win pays {BONUS_PAYOUT}"},
-            {"InGame.PickBonusAwarded", "Pick bonus awarded!"},
-            {"InGame.BonusSelectAwarded", "Bonus select awarded!"},
-            {"InGame.JackpotAwarded", "Jackpot awarded!"},
-            {"InGame.FreeGamesAwarded", "Free games awarded!"},
-            {"InGame.FreeGamesRetriger", "Free games retriggered!"},
-            {"InGame.FreeGameNofN", "Free game {REMAINING_GAMES} of {TOTAL_GAMES}"},
-            {"InGame.FreeGamesComplete", "Free games complete"},
-            {"InGame.FreeGamesPayout", "Free games pay {FREEGAMES_PAYOUT}"},
-            {"InGame.WinLineGroup", "Win {GROUP_PAYOUT} x {WINLINES} lines"},
-            {"InGame.LinePayout", "Line {WINLINE} pays {LINE_PAYOUT}"},
-            {"InGame.WinWayGroup", "Symbol win {WAYS_PAYOUT} x {WAYS} ways"},
-            {"InGame.WinCycleScatter", "Scatter pays {SCATTER_PAYOUT}"},
-            {"InGame.PickBonusPayout", "Pick bonus pays {PICK_PAYOUT}"},
-            {"InGame.PickBonusComplete", "Pick bonus complete"},
-            {"InGame.WinCycleMysteryTallex", "Mystery pays {MYSTERYTALLEX_PAYOUT}"},
-            {"InGame.WinJackpot", "Jackpot pays {JACKPOT_PAYOUT}"},
-        };
-        for (const auto& [key, text] : made.texts)
-            made.shortest = std::min(made.shortest, key.size()), made.longest = std::max(made.longest, key.size());
-        return made;
-    }();
-    return keys;
+// Every string drawn is looked up, so only where it is as long as some key, which most texts drawn, numbers and sentences,
+// are not; and then by its hash.
+struct KeyLengths {
+    std::size_t shortest = SIZE_MAX, longest = 0;
+};
+constexpr KeyLengths TextKeyLengths = [] {
+    KeyLengths lengths;
+    for (const auto& [key, text] : TextKeys)
+        lengths.shortest = std::min(lengths.shortest, key.size()), lengths.longest = std::max(lengths.longest, key.size());
+    return lengths;
+}();
+
+// Apart, so that the question of a text's length is asked in line where a string is drawn.
+[[gnu::noinline]] const std::string_view* FindSentence(std::string_view text) {
+    static const std::unordered_map<std::string_view, std::string_view, TextKeyHash> sentences(std::begin(TextKeys), std::end(TextKeys));
+    const auto found = sentences.find(text);
+    return found == sentences.end() ? nullptr : &found->second;
 }
 
 // The sentence of a key of the text tables, or null for any other text.
 const std::string_view* SentenceOf(std::string_view text) {
-    const TextKeys& keys = TextTable();
-    if (text.size() < keys.shortest || text.size() > keys.longest) return nullptr;
-    const auto found = keys.texts.find(text);
-    return found == keys.texts.end() ? nullptr : &found->second;
+    return text.size() < TextKeyLengths.shortest || text.size() > TextKeyLengths.longest ? nullptr : FindSentence(text);
 }
 
 }  // namespace
@@ -464,9 +466,12 @@ void DevScreen::Attach(const Tree& layout, std::map<std::string, std::string, st
 
 std::string_view DevScreen::Localise(std::string_view text) const {
     const std::string_view* const sentence = textVariables_ ? SentenceOf(text) : nullptr;
-    if (!sentence) return text;
+    return sentence ? Sentence(*sentence) : text;
+}
+
+std::string_view DevScreen::Sentence(std::string_view sentence) const {
     std::string& shown = sentence_;
-    shown.assign(*sentence);
+    shown.assign(sentence);
     for (std::size_t open = shown.find('{'); open != std::string::npos; open = shown.find('{', open)) {
         const std::size_t close = shown.find('}', open);
         if (close == std::string::npos) break;
@@ -515,13 +520,14 @@ const DevScreen::TagBox& DevScreen::Tag(std::string_view widgetTag) const {
 
 void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) {
     if (!recorder_.recording) return;
-    DrawCall& call = recorder_.Next(DrawCall::Kind::Sprite, name_, name);
+    DrawCall& call = recorder_.Next(DrawCall::Kind::Sprite, number_, name_, name);
     const AssetDecl* sprite = Declared(call, AssetDecl::Kind::Sprite);
     if (!sprite) {
         recorder_.draws.DropLast();
         return recorder_.Undeclared(name_, name, draw.layer);
     }
-    host::Placement place = draw;
+    host::Placement& place = call.place;
+    place = draw;
     Place(name, place);
     if (!wheelKey_.empty() && draw.renderKey == wheelKey_) {
         // Squeezed about the line of the second number, so that the tall strip fits the screen.
@@ -530,7 +536,6 @@ void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) 
         place.scaleY *= Squeeze;
     }
     FitToTag(draw.widgetTag, *sprite, place);
-    call.place = place;
     call.color = draw.color;
     call.source = draw.source;
     call.width = sprite->width;
@@ -562,15 +567,14 @@ void DevScreen::RecordString(std::string_view font, std::string_view text, const
     // A text that names a variable shows the variable's text; a key of the text tables its sentence.
     const auto variable = variables_.find(text);
     const std::string_view shown = variable != variables_.end() ? std::string_view(variable->second) : Localise(text);
-    DrawCall& call = recorder_.Next(DrawCall::Kind::String, name_, font, shown);
+    DrawCall& call = recorder_.Next(DrawCall::Kind::String, number_, name_, font, shown);
     const AssetDecl* declared = Declared(call, AssetDecl::Kind::Font);
     if (!declared) {
         recorder_.draws.DropLast();
         return;
     }
-    host::Placement place = draw;
-    Place(font, place);
-    call.place = place;
+    call.place = draw;
+    Place(font, call.place);
     call.color = draw.color;
     call.outline = draw.outline;
     call.clip = draw.clip;
@@ -698,10 +702,9 @@ bool DevScreen::Advance(std::string_view name, const host::MovieDraw& draw, std:
 
 void DevScreen::RecordMovie(std::string_view name, const host::MovieDraw& draw, std::string_view what, const AssetDecl& declared,
                             const Movie& movie) {
-    host::Placement place = draw;
-    FitToTag(draw.widgetTag, declared, place);
-    DrawCall& call = recorder_.Next(DrawCall::Kind::Movie, name_, name, what);
-    call.place = place;
+    DrawCall& call = recorder_.Next(DrawCall::Kind::Movie, number_, name_, name, what);
+    call.place = draw;
+    FitToTag(draw.widgetTag, declared, call.place);
     call.color = draw.color;
     call.source = draw.source;
     call.width = declared.width;

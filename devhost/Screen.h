@@ -39,6 +39,8 @@ struct DrawCall {
     // the one before drew, in the same order, and a record that draws the same kind, screen and name again keeps it.
     const AssetDecl* declared = nullptr;
     std::uint64_t declaredGeneration = 0;
+    // The recorder's number of the screen that made the record in place, whose name `screen` holds; 0 for any other record.
+    int screenNumber = 0;
 };
 
 // A frame's draw calls. A cleared list keeps its records, strings and lists with their room, so that the next frame's calls
@@ -61,17 +63,20 @@ public:
     const DrawCall& at(std::size_t index) const;
     const DrawCall& front() const { return at(0); }
     const DrawCall& back() const { return at(size_ - 1); }
-    // A record at the end of the list, of this kind, screen, name and text, the rest as a fresh call's but for the
-    // declaration, which it keeps where it was of this kind, screen and name before. It is made in line in the screens' draws,
-    // its only callers (Screen.cpp), so that the values that a draw fills in at once are not reset first.
-    [[gnu::always_inline]] inline DrawCall& Add(DrawCall::Kind kind, std::string_view screen, std::string_view name, std::string_view text);
+    // A record at the end of the list, of this kind, screen (by the recorder's number of it and its name), name and text,
+    // the rest as a fresh call's but for the declaration, which it keeps where it was of this kind, screen and name before,
+    // and for the values that every screen's draw fills in: place, colour, size and rotation. It is made in line in the
+    // screens' draws, its only callers (Screen.cpp), so that what a draw fills in is written once.
+    [[gnu::always_inline]] inline DrawCall& Add(DrawCall::Kind kind, int screenNumber, std::string_view screen, std::string_view name,
+                                                std::string_view text);
     DrawCall& Add(DrawCall&& call);
     // Takes back the last record added.
     void DropLast() { --size_; }
 
 private:
     std::vector<DrawCall> calls_;
-    std::size_t size_ = 0;
+    // The records in use, and those made, which a frame with no more calls than the one before keeps.
+    std::size_t size_ = 0, made_ = 0;
 };
 
 // What all screens share: the frame's time, its draw calls, and the digest and trace of every draw and sound call.
@@ -100,9 +105,12 @@ public:
     void Undeclared(std::string_view screen, std::string_view name, int layer);
 
     void Draw(DrawCall call);
+    // Each screen's number, for the records that it makes in place.
+    int NumberScreen() { return ++screens_; }
     // A draw call made in place, for the calls of every frame: Next gives the record, whose other values the caller fills in
-    // before it hands it to Record, with no other call between. In line in the screens' draws, as DrawList::Add.
-    [[gnu::always_inline]] inline DrawCall& Next(DrawCall::Kind kind, std::string_view screen, std::string_view name,
+    // (place, colour, size and rotation always) before it hands it to Record, with no other call between. In line in the
+    // screens' draws, as DrawList::Add.
+    [[gnu::always_inline]] inline DrawCall& Next(DrawCall::Kind kind, int screenNumber, std::string_view screen, std::string_view name,
                                                  std::string_view text = {});
     void Record(const DrawCall& call);
     void Sound(std::string_view screen, std::string_view line);
@@ -124,6 +132,7 @@ private:
     static std::string Describe(const DrawCall& call);
     void Heard(std::string_view text);
     std::uint64_t digest_ = 14695981039346656037ull;
+    int screens_ = 0;
 };
 
 // A screen of the development host: only declared assets exist. Movies advance by the frame's time while drawn, and
@@ -258,6 +267,7 @@ private:
     void ForgetVoices(const std::function<bool(const Voice&)>& forget);
 
     std::string name_;
+    const int number_;
     std::vector<AssetDecl> assets_;
     // What Ask answered for one kind of asset, by name. Asset names are asked for some twenty times a frame: open addressing
     // over a hash of the length and of the first, middle and last eight characters, whose slots keep the hash, so that a
@@ -283,6 +293,9 @@ private:
         std::size_t used_ = 0;
     };
     mutable Answers found_[4];
+    // The sentence with the variables' texts in it, in place of the last; apart, so that Localise, asked of every string
+    // drawn, stays in line.
+    [[gnu::noinline]] std::string_view Sentence(std::string_view sentence) const;
     // The last sentence that Localise made.
     mutable std::string sentence_;
     Recorder& recorder_;

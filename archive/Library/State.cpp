@@ -1,13 +1,15 @@
 // The older generation's state machine. Beside the current one, a frame runs the special functions and the delayed events
 // before the state's body, and no fly-ups; the end event carries no parameter; a change of state resets no shadow-state
-// counters and scrapes nothing; a state has at most one shadow state, the one entry of its ShadowStates; and an unresolved
-// name is one line. Its special functions keep their keys while others leave.
+// counters and scrapes nothing; a state has at most one shadow state, the one entry of its ShadowStates; an unresolved name
+// is one line; and a skipped state's new bet is resolved without the state's exits. Its special functions keep their keys
+// while others leave.
 #include "common/Library/State.h"
 
 #include "common/Game.h"
 #include "common/Library/Debug.h"
 #include "common/Library/Events.h"
 #include "common/Library/ShadowState.h"
+#include "common/Library/SkipAnswer.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -63,10 +65,17 @@ Ref<State> DeriveNextState(State& self, std::string_view name) {
     return nullptr;
 }
 
+// The new bet that a skip started has asked the host already: the state's exits, which take the frame's input, would ask again
+// at a press or leave the request unanswered for the pay table. The name goes straight to the state machine.
+Ref<State> ResolveSkip(StateMachine& self, State& skipped, std::string_view name) {
+    return self.DeriveNextState(skipped, name);
+}
+
 void Load(Game& game) {
     StateMachine& machine = *game.SlotState;
     machine.Step = Step;
     machine.DeriveNextState = machine.plain = DeriveNextState;
+    machine.Ext<SkipAnswer>().Resolve = ResolveSkip;
     // The event bus loads later, and keeps this list.
     game.specialFunction = game.Make<SpecialFunctions>();
     game.specialFunction->keepsKeys = true;

@@ -3,12 +3,14 @@
 // stacks play one movie across their reels in place of those reels' cell movies, and super symbols one movie each, both
 // holding the state until they have played; a stage with a super stack is never skipped, and a skipped one leaves the
 // best award's win sound playing on into the win cycle; and once a winning cell's movie has played, a tumbling stage shows
-// the cell's win-cycle movie, holding the state until that movie has played too.
+// the cell's win-cycle movie, holding the state until that movie has played too. The pre-show follows where the layout asks
+// for it alone.
 #include <optional>
 #include <string>
 
 #include "archive/MainStates/OlderAnimate.h"
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/SuperStacks.h"
 #include "common/Library/Symbol.h"
@@ -132,8 +134,17 @@ std::string FinishState(Previous<&Animate::FinishState> previous, Animate& self,
     return previous(self, next);
 }
 
+// For an act with a payline award; a real-money host's wish for the pre-show is the current generation's.
+std::string GetNextState(Animate& self) {
+    Game& game = self.game;
+    if (LayoutScenes(game).GetSceneString("PRESENTATION.PRESHOW", "SHOW") != "TRUE") return "winCycle";
+    const List<host::Award>& awards = game.CurrentAct().awards;
+    return std::ranges::any_of(awards, [](const host::Award& award) { return !award.paylines.empty(); }) ? "preShow" : "winCycle";
+}
+
 void Load(Game& game) {
     Animate& animate = *game.MainStates.animate;
+    animate.GetNextState = GetNextState;
     LoadSuperStackSwitches(animate);
     animate.OnStateStart.Wrap(OnStateStart);
     animate.OnStateEnd.Wrap(OnStateEnd);

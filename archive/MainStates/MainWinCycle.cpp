@@ -131,4 +131,16 @@ void StopLoopSound(WinCycle& self) {
     if (game.Stage->IsSoundPlaying(sound)) game.Stage->StopSound(sound);
 }
 
+bool TumbleExplodes(WinCycle& self) {
+    Game& game = self.game;
+    return game.Utility().tumbling && !game.CurrentAct().nextStageKey;
+}
+
+std::string ExplodeTumble(WinCycle& self) {
+    Game& game = self.game;
+    if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
+    StopLoopSound(self);
+    return "explode";
+}
+
 }  // namespace rw

@@ -83,14 +83,9 @@ void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::strin
     DrawWinSymbolMovie(self, reel, segment, name, layer, {.zoomLayerOffset = 1});
 }
 
-// The box is scaled by its art's size: art of no size (a layout or platform that gives 0) draws no box, and says so once.
 void DrawWinBox(Previous<&WinCycle::DrawWinBox> previous, WinCycle& self, std::optional<int> symbol, int reel, int segment,
                 const host::Tint& color, bool split, bool triple) {
-    if (self.WinBoxSize.Width > 0 && self.WinBoxSize.Height > 0) return previous(self, symbol, reel, segment, color, split, triple);
-    if (!std::exchange(self.Ext<OlderWinCycle>().toldOfNoWinBox, true))
-        self.game.Print(
-            "<!> The win box has no size ({} by {}): WINCYCLE.WINBOX_WIDTH and WINBOX_HEIGHT must be above 0; no win box is drawn",
-            self.WinBoxSize.Width, self.WinBoxSize.Height);
+    if (WinBoxHasSize(self)) previous(self, symbol, reel, segment, color, split, triple);
 }
 
 // The super symbols that the award's cells entered, each drawn once; the statics hide by the main state's switch, and the
@@ -108,6 +103,15 @@ void DrawSuperSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::
 }
 
 }  // namespace
+
+bool WinBoxHasSize(WinCycle& self) {
+    if (self.WinBoxSize.Width > 0 && self.WinBoxSize.Height > 0) return true;
+    if (!std::exchange(self.Ext<OlderWinCycle>().toldOfNoWinBox, true))
+        self.game.Print(
+            "<!> The win box has no size ({} by {}): WINCYCLE.WINBOX_WIDTH and WINBOX_HEIGHT must be above 0; no win box is drawn",
+            self.WinBoxSize.Width, self.WinBoxSize.Height);
+    return false;
+}
 
 void LoadOlderWinCycleDrawing(WinCycle& winCycle) {
     winCycle.ShouldDoContinuousAnimation = ShouldDoContinuousAnimation;

@@ -128,6 +128,10 @@ void RunGaffeQueue(Game& game) {
     game.specialFunction->AddSpecialFunction(entry);
 }
 
+bool GaffeRunPointing(Game& game) {
+    return game.Input->GetMouseCoords.Is(WalkingPoint);
+}
+
 void RunAllStopGaffes(Game& game) {
     const Ref<SpecialFunction> entry = game.Make<SpecialFunction>();
     entry->func = SendAllStopGaffe;

@@ -37,5 +37,7 @@ struct Replay : Kind<Replay> {
 void RunGaffeQueue(Game& game);
 // The all-stops run: the host's gaffe of every stop combination, made a frame at a time until the host has made them all.
 void RunAllStopGaffes(Game& game);
+// The automated gaffe run's point stands in for the pointer: no click of the player's reaches a button of the screen.
+bool GaffeRunPointing(Game& game);
 
 }  // namespace rw

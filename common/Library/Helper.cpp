@@ -8,6 +8,7 @@
 #include "common/Library/Debug.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
+#include "common/Library/SkipAnswer.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/StageUtility.h"
@@ -72,7 +73,8 @@ Ref<State> SkipToNewBet(State& self) {
     std::string next = (*game.Utility().newBet)();
     // The bonus's spin state waits for the host's answer that the new bet asked for.
     if (game.InBonus() && self.Name == "spin") next = "wait";
-    return self.DeriveNextState(next);
+    const SkipAnswer& answer = game.SlotState->Ext<SkipAnswer>();
+    return answer.Resolve ? answer.Resolve(self, next) : self.DeriveNextState(next);
 }
 
 void EndSkip(State& self, State*) {

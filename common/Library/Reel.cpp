@@ -326,7 +326,7 @@ ColumnShared AskColumn(Reel& self, int reel, bool straight) {
 ColumnShared* KeptColumn(Reel& self, int reel) {
     std::optional<ColumnShared>& column = self.drawingColumn;
     if (!column) return nullptr;
-    if (column->reel != reel) *column = AskColumn(self, reel, self.DrawSymbol.Is(DrawSymbolStandard));
+    if (column->reel != reel) *column = AskColumn(self, reel, self.DrawSymbol.IsPlain(DrawSymbolStandard));
     return &*column;
 }
 

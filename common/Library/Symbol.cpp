@@ -310,7 +310,7 @@ RestingScene& LearnScene(Symbol& self, RestingLooks& known) {
     RestingScene& scene = known.scene;
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
-    const bool ownLooks = self.GetName.Is(&GetName) && self.GetStaticProperties.Is(&GetStaticProperties);
+    const bool ownLooks = self.GetName.IsPlain(&GetName) && self.GetStaticProperties.IsPlain(&GetStaticProperties);
     scene = {.pass = known.pass,
              .surface = &SymbolSurface(game),
              .visible = &game.Utility().VisibleSymbols,
@@ -643,7 +643,7 @@ RestingPass::RestingPass(Symbol& symbol)
 
 void DrawOverCells(Symbol& symbol, OverCell over, OverFrom from) {
     RestingLooks& looks = symbol.Ext<RestingLooks>();
-    const bool own = symbol.Draw.Is(&rw::Draw);
+    const bool own = symbol.Draw.IsPlain(&rw::Draw);
     symbol.Draw = symbol.Draw.Get().WrappedCapturing([over](Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment,
                                                             std::string_view sprite, std::optional<int> depth, std::optional<double> alpha,
                                                             std::optional<double> scaleX, std::optional<double> scaleY,

@@ -342,7 +342,7 @@ void ProcessAnimations(Animate& self) {
     Game& game = self.game;
     Animate& main = *game.MainStates.animate;
     // With the library's own movie and test, a cell that is no animated win is known to be none without its movie.
-    const bool ownTest = self.GetMovieForPosition.Is(&GetMovieForPosition) && self.IsAnimatedWin.Is(&IsAnimatedWin);
+    const bool ownTest = self.GetMovieForPosition.IsPlain(&GetMovieForPosition) && self.IsAnimatedWin.IsPlain(&IsAnimatedWin);
     KeptSymbolMovies* const kept = ownTest ? KeptMovies(self) : nullptr;
     // A kept movie is one that the symbol assets have: the library's drawer need not look for it again.
     const bool drawFound = kept && self.DrawSymbolMovieAtPosition.IsPlain(&DrawSymbolMovieAtPosition);

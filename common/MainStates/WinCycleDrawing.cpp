@@ -369,7 +369,7 @@ void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movi
 
 // The library's bodies draw the movies that it gives.
 bool DrawsOwnMovies(const WinCycle& self) {
-    return self.GetMovieForPosition.Is(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.IsPlain(&DrawSymbolMovieAtPosition);
+    return self.GetMovieForPosition.IsPlain(&GetMovieForPosition) && self.DrawSymbolMovieAtPosition.IsPlain(&DrawSymbolMovieAtPosition);
 }
 
 void WinMovies::Draw(WinCycle& self, int reel, int segment, const std::string& movie, std::optional<int> layer) {
@@ -791,9 +791,7 @@ void DoContinuousBonusAnimation(WinCycle& self) {
     AnimateWinCells(self, BonusCell, NoCell);
 }
 
-// The win boxes: one over the cell, or a cell divided in two or three for split and triple wilds.
-enum class Box { Single, Double, Triple };
-constexpr std::array<std::string_view, 3> BoxArt{"WinBox", "DoubleWinBox", "TripleWinBox"};
+using Box = WinBoxKind;
 
 // The stage where it has the box's art of its own (its movie where the boxes are animated, else the plain box's sprite),
 // else the slot.
@@ -801,7 +799,7 @@ Surface& WinBoxOwner(WinCycle& self, AwardPass* pass, Box box) {
     Game& game = self.game;
     bool own = false;
     if (self.AnimatedWinbox) {
-        own = game.Stage->MovieExists(BoxArt[std::size_t(box)]);
+        own = game.Stage->MovieExists(WinBoxArt(box));
     } else if (!pass) {
         own = game.Stage->SpriteExists("WinBox");
     } else {
@@ -862,26 +860,16 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
         box = Box::Triple;
     else if (answers.Has(Trait::Split) || answers.Has(Trait::SplitBonus) || (split && answers.Has(Trait::Wild)))
         box = Box::Double;
-    const std::string_view art = BoxArt[std::size_t(box)];
+    const std::string_view art = WinBoxArt(box);
 
     const CellPoint& cell = CellOf(game, reel, segment);
     double x = cell.x + offset.x, y = cell.y + offset.y;
-    SlotObject& slot = *game.Slot;
     if (self.AnimatedWinbox && !game.LITE) {
         Surface& owner = WinBoxOwner(self, pass, box);
         owner.DrawMovie(art, x, y, layer, scale.x, scale.y, color, nullptr);
         if (owner.MovieIsDone(art)) owner.RewindMovie(art);
     } else if (self.AnimatedWinbox) {
-        const std::string shared = Cat("common_", art);
-        x -= scale.x * self.WinBoxSize.Width / 2;
-        y -= scale.y * self.WinBoxSize.Height / 2;
-        slot.DrawMovie(shared, x, y, layer, scale.x, scale.y, color, nullptr);
-        if (slot.MovieIsDone(shared)) slot.RewindMovie(shared);
-        if (!answers.Has(Trait::Royal)) {
-            const std::string companion = Cat(shared, "_HP");
-            slot.DrawMovie(companion, x, y, layer, scale.x, scale.y, {}, nullptr);
-            if (slot.MovieIsDone(companion)) slot.RewindMovie(companion);
-        }
+        DrawSharedWinBoxMovie(self, box, x, y, layer, scale, color, answers.Has(Trait::Royal));
     } else {
         Surface& owner = WinBoxOwner(self, pass, Box::Single);
         // Through the pass's records of the boxes; outside a pass, through the owner's member.
@@ -891,14 +879,7 @@ void DrawCellWinBox(WinCycle& self, int reel, int segment, const host::Tint& col
             else
                 owner.DrawSprite("WinBox", x, y, layer, color, nullptr, scaleX, scale.y, {});
         };
-        // The narrower boxes share the cell's left edge, so their right edges divide it into thirds or halves.
-        if (box == Box::Triple) {
-            draw(scale.x / 3);
-            draw(scale.x * 2 / 3);
-        } else if (box == Box::Double) {
-            draw(scale.x / 2);
-        }
-        draw(scale.x);
+        DrawDividedWinBox(box, scale.x, draw);
     }
 }
 
@@ -1200,6 +1181,25 @@ void LoadWinCycleDrawing(WinCycle& winCycle) {
     winCycle.GetOffset = GetOffset;
     winCycle.DrawSymbolSpriteAtPosition = DrawSymbolSpriteAtPosition;
     winCycle.GetSymbol = GetSymbol;
+}
+
+std::string_view WinBoxArt(WinBoxKind kind) {
+    constexpr std::array<std::string_view, 3> art{"WinBox", "DoubleWinBox", "TripleWinBox"};
+    return art[std::size_t(kind)];
+}
+
+void DrawSharedWinBoxMovie(WinCycle& self, WinBoxKind kind, double x, double y, int layer, host::Point scale, const host::Tint& color,
+                           bool royal) {
+    SlotObject& slot = *self.game.Slot;
+    const std::string shared = Cat("common_", WinBoxArt(kind));
+    x -= scale.x * self.WinBoxSize.Width / 2;
+    y -= scale.y * self.WinBoxSize.Height / 2;
+    slot.DrawMovie(shared, x, y, layer, scale.x, scale.y, color, nullptr);
+    if (slot.MovieIsDone(shared)) slot.RewindMovie(shared);
+    if (royal) return;
+    const std::string companion = Cat(shared, "_HP");
+    slot.DrawMovie(companion, x, y, layer, scale.x, scale.y, {}, nullptr);
+    if (slot.MovieIsDone(companion)) slot.RewindMovie(companion);
 }
 
 }  // namespace rw

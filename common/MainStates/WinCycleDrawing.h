@@ -3,10 +3,33 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/MainStates/WinCycle.h"
 
 namespace rw {
+
+// The win boxes: one over the cell, or a cell divided in two or three for split and triple wilds.
+enum class WinBoxKind { Single, Double, Triple };
+// "WinBox", "DoubleWinBox" or "TripleWinBox".
+std::string_view WinBoxArt(WinBoxKind kind);
+// The reduced presentation's animated box, of the shared assets: "common_" and the kind's art, centred on the cell's point,
+// in the colour, and over it, unless the symbol is royal, its companion with "_HP" appended, uncoloured; each rewound when
+// done.
+void DrawSharedWinBoxMovie(WinCycle& self, WinBoxKind kind, double x, double y, int layer, host::Point scale, const host::Tint& color,
+                           bool royal);
+// The static box, draw(scale x), at full width after the narrower copies, which share the cell's left edge so that their
+// right edges divide it into thirds or halves.
+template <class Draw>
+void DrawDividedWinBox(WinBoxKind kind, double scaleX, const Draw& draw) {
+    if (kind == WinBoxKind::Triple) {
+        draw(scaleX / 3);
+        draw(scaleX * 2 / 3);
+    } else if (kind == WinBoxKind::Double) {
+        draw(scaleX / 2);
+    }
+    draw(scaleX);
+}
 
 // The drawing's members of a win cycle being made, with the layout values that they read; the cycle's module calls it
 // first, so that the drawing's extensions come first among the state's.

@@ -8,14 +8,15 @@ namespace rw::test {
 
 // A game of the older generation's base and the layers after it, booted once the host is set up. Unless it is booted for
 // the development platform, its platform folder has no modules ("tests/archive-bare" gives the folder's empty root): the
-// base's own exits, input and money, which the platform's tests change.
+// base's own exits, input and money, which the platform's tests change. A test that names the host's platform folder first
+// boots on that folder.
 struct ArchiveGame {
     TestHost testHost;
     std::unique_ptr<Game> owned;
 
     Game& Boot(std::vector<Layer> layers = {}, bool hasBonus = true, bool onPrototype = false) {
         layers.insert(layers.begin(), Layer{"archive"});
-        if (!onPrototype) {
+        if (!onPrototype && testHost.subDirectory.empty()) {
             testHost.subDirectory = "BARE";
             layers.push_back(Layer{"tests/archive-bare"});
         }

@@ -8,6 +8,7 @@
 #include "common/Library/Bignum.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
+#include "common/Library/Gaffe.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
@@ -304,6 +305,58 @@ TEST_F(OlderPrototype, ATumblingActThatLeadsNowhereExplodesOnThePressAndTheBetKe
     testHost.keysPressed = {KEY_8};
     EXPECT_EQ(Exit(winCycle(), "winCycle"), "winCycle");
     EXPECT_THAT(Logged("SetBetMultiplier"), ElementsAre("SetBetMultiplier 3"));
+}
+
+// A layer's idle exit, which sends the player to the low-credit pop-up.
+Ref<State> ToLowCredits(Previous<&State::DeriveNextState> previous, State& self, std::string_view) {
+    return previous(self, "lowCredits");
+}
+
+// The return's win cycle slams its roll-up at a press and takes the idle rules after it, from the idle state's own exit,
+// which a layer may have replaced; a tumbling game keeps to the win cycle's own exit.
+TEST_F(OlderPrototype, TheReturnsWinCycleSlamsItsRollUpAtAPressThenLeavesByTheIdleStatesExit) {
+    State& state = *game.MainStates.returnFromBonusWinCycle;
+    main.credits = 100000;
+    game.RollupPlayer->Start(Money(5000), Money(100));
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "returnFromBonusWinCycle");
+    EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << "the press slams the roll-up only";
+    EXPECT_THAT(Logged("DoGame"), IsEmpty());
+
+    Answer({ActOf(0)});
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "spin") << "the next press spins, as in idle";
+
+    testHost.keysPressed.clear();
+    game.MainStates.Find("idle")->DeriveNextState.Wrap(ToLowCredits);
+    EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "lowCredits");
+    main.tumbling = true;
+    EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "returnFromBonusWinCycle");
+}
+
+// The interface's Init takes the reel area from the settings' member, which a game may replace.
+TEST_F(OlderPrototype, TheInterfacesInitTakesTheReelAreaFromTheSettingsMember) {
+    game.Platform->Settings->ConfigureReelArea = [](PlatformSettings& self) { self.reelArea = {.x = 1, .y = 2, .width = 3, .height = 4}; };
+    game.Platform->UI->Init();
+    EXPECT_EQ(game.Platform->Settings->reelArea.width, 3);
+    EXPECT_EQ(game.Platform->Settings->reelArea.height, 4);
+}
+
+// The automated gaffe run's point stands in for the pointer, and no click of the player's would leave the pay table: a request
+// for it waits, in idle and in the win cycle, until the run is over.
+TEST_F(OlderPrototype, APayTableRequestWaitsForTheEndOfTheAutomatedGaffeRun) {
+    if (!game.MainStates.Find("paytable")) game.MainStates.Add(Resting(game.Make<State>("paytable")));
+    State& idle = *game.MainStates.Find("idle");
+    Result({ActOf(0)});
+    main.CurrentAct = 1;
+    RunGaffeQueue(game);
+    game.PENDING_PAYTABLE_STATE_REQUEST = true;
+    EXPECT_EQ(Exit(idle, "idle"), "idle");
+    EXPECT_EQ(Exit(winCycle(), "winCycle"), "winCycle");
+    EXPECT_TRUE(game.PENDING_PAYTABLE_STATE_REQUEST);
+    // The host's queue is empty: the run's entry gives the pointer back.
+    game.specialFunction->Update();
+    EXPECT_EQ(Exit(idle, "idle"), "paytable");
 }
 
 }  // namespace

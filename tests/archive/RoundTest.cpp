@@ -11,7 +11,11 @@
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/MetaGame.h"
+#include "common/Platform.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/StageUtility.h"
+#include "core/Error.h"
 #include "devhost/Run.h"
 #include "tests/archive/Rounds.h"
 
@@ -24,6 +28,14 @@ using testing::Contains;
 dev::Config WithPreShow(dev::Config config) {
     config.layout = config.layout.Clone();
     config.layout.Set("PRESENTATION.PRESHOW.SHOW", Tree("TRUE"));
+    return config;
+}
+
+// The standard layout with a win box of the interface's own, twice the cell's size.
+dev::Config WithInterfaceWinBox(dev::Config config) {
+    config.layout = config.layout.Clone();
+    config.layout.Set("INTERFACE.WINBOX.WIDTH", Tree("448"));
+    config.layout.Set("INTERFACE.WINBOX.HEIGHT", Tree("448"));
     return config;
 }
 
@@ -68,6 +80,45 @@ TEST_F(ArchiveRounds, RoundsWithoutAndWithWinsRestWithTheHostsCredits) {
     MetersAgree("no win after a win", 0);
 }
 
+// A skip of the spin at rest starts a new bet, which has asked the host already: the frame's input does not take the idle
+// exit on from there, neither to a second request at a press nor to the pay table with the request unanswered. The round
+// takes one bet.
+TEST_F(ArchiveRounds, ASkipAtRestAsksOnceWhateverTheFramesInputAsksFor) {
+    for (const bool press : {true, false}) {
+        SCOPED_TRACE(press ? "a spin press" : "the pay table asked for");
+        const Money before = session.host.GetCredits(), bet = game().MainUtility->GetBet();
+        trace.clear();
+        game().Event->Trigger("SkipThisSpin");
+        if (press) session.host.PressKey(KEY_SPACE);
+        game().PENDING_PAYTABLE_STATE_REQUEST = !press;
+        session.Step();
+        session.host.ReleaseKey(KEY_SPACE);
+        EXPECT_EQ(session.StateName(), "Main:wait");
+        ASSERT_TRUE(Until([&] { return Rests(); }));
+        EXPECT_EQ(std::ranges::count_if(trace, [](const std::string& line) { return line.ends_with("Main New Bet!"); }), 1);
+        EXPECT_EQ(session.host.GetCredits(), before - bet + MainWin());
+        MetersAgree("one bet", MainWin());
+        game().PENDING_PAYTABLE_STATE_REQUEST = false;
+    }
+}
+
+// So too between free spins, where the bonus idle starts the next one once its delay is over: one free spin is asked for.
+TEST_F(ArchiveRounds, ASkipBetweenFreeSpinsAsksForOne) {
+    session.host.ArmGaffe("bonus");
+    session.host.PressKey(KEY_SPACE);
+    session.Step();
+    session.host.ReleaseKey(KEY_SPACE);
+    ASSERT_TRUE(Until([&] { return session.StateName() == "Bonus:idle"; }));
+    trace.clear();
+    game().Event->Trigger("SkipThisSpin");
+    session.host.PressKey(KEY_SPACE);
+    session.Step();
+    session.host.ReleaseKey(KEY_SPACE);
+    EXPECT_EQ(std::ranges::count_if(trace, [](const std::string& line) { return line.ends_with("Bonus New Bet!"); }), 1);
+    ASSERT_TRUE(Until([&] { return Rests(); }));
+    MetersAgree("after the bonus", game().BonusUtility->winMeter);
+}
+
 TEST_F(ArchiveRounds, ABonusRoundGoesInAndComesBackWithTheHostsCredits) {
     const std::vector<std::string> states = Round("bonus");
     for (const char* state : {"Main:spin", "Main:bell", "Main:animate", "Main:winCycle", "Bonus:freeSpinMeterRollup", "Bonus:spin",
@@ -79,6 +130,43 @@ TEST_F(ArchiveRounds, ABonusRoundGoesInAndComesBackWithTheHostsCredits) {
 
     EXPECT_THAT(Round("small-win"), Contains("Main:winCycle"));
     MetersAgree("a win after the bonus", MainWin());
+}
+
+struct ArchiveInterfaceWinBoxRounds : RoundsOf {
+    ArchiveInterfaceWinBoxRounds() : RoundsOf(WithInterfaceWinBox(dev::LoadConfig("archive", dev::DefaultConfigFolder()))) {}
+};
+
+// The development platform sizes the win box of each win cycle by the interface's, where the layout gives one: a cell of 224
+// pixels scales the box by a half.
+TEST_F(ArchiveInterfaceWinBoxRounds, EveryWinCycleSizesItsWinBoxByTheInterfaces) {
+    EXPECT_THAT(Round("small-win"), Contains("Main:winCycle"));
+    EXPECT_TRUE(Traced("draw Main.sprite \"WinBox\" 160 533 50 0.5 0.5")) << "the layout's own 256 would scale by 0.875";
+    EXPECT_THAT(Round("bonus"), Contains("Main:returnFromBonusWinCycle"));
+    const Ref<WinCycle> states[] = {game().MainStates.winCycle, game().BonusStates.winCycle, game().MainStates.returnFromBonusWinCycle};
+    for (const Ref<WinCycle>& state : states) {
+        EXPECT_EQ(state->WinBoxSize.Width, 448) << state->Name;
+        EXPECT_EQ(state->WinBoxSize.Height, 448) << state->Name;
+    }
+}
+
+// On phones and tablets QEP and DURNA keep their modules in VRX's folder, so their games play with VRX's; a publisher that the
+// older generation never had is refused by its name.
+TEST(ArchivedPublishers, QepAndDurnaPlayWithVrxsModulesOnTouchScreensAndNwqIsRefused) {
+    dev::Config config = dev::LoadConfig("archive", dev::DefaultConfigFolder());
+    config.platforms.insert(config.platforms.end(), {"SMARTPHONE/QEP", "TABLET/DURNA", "SMARTPHONE/NWQ"});
+    for (const std::string_view platform : {"SMARTPHONE/QEP", "TABLET/DURNA"}) {
+        SCOPED_TRACE(platform);
+        Rounds rounds(config, platform);
+        EXPECT_EQ(rounds.game().Platform->PublisherFolder(), "VRX");
+        EXPECT_THAT(rounds.Round("small-win"), Contains("Main:winCycle"));
+        rounds.MetersAgree("a win", rounds.MainWin());
+    }
+    try {
+        Rounds refused(config, "SMARTPHONE/NWQ");
+        ADD_FAILURE() << "NWQ booted";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("\"NWQ\""));
+    }
 }
 
 // With the preview switched on, a win on paylines shows them all before its cycle; a spin without a win shows nothing.
@@ -364,6 +452,41 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(vari
     std::ranges::replace(name, '-', '_');
     return name;
 });
+
+// On the web canvas each spin that rests in its win cycle posts its bet as the next press leaves it; the store wants a rating
+// after the third post, and the prompt opens in the next win cycle once its roll-up is over.
+TEST(ArchiveCanvasRounds, TheThirdPostedBetBringsTheRatingPromptInTheNextWinCycle) {
+    Rounds rounds(dev::LoadConfig("archive", dev::DefaultConfigFolder()), "CANVAS");
+    int posts = 0;
+    for (int round = 1; round <= 4; ++round) {
+        rounds.Round("small-win");
+        posts += std::ranges::count_if(rounds.trace, [](const std::string& line) { return line.find("host shares the bet") != line.npos; });
+        EXPECT_EQ(rounds.Traced("host asks for a rating"), round == 4) << "round " << round;
+    }
+    EXPECT_EQ(posts, 3) << "the press of each round but the first leaves a spin's last win cycle";
+}
+
+// The real-money tournament: its meters count the host's five spins down, autoplay takes what is left of them, and the win
+// cycle of the last spin asks the host to end it.
+TEST(ArchiveTournament, TheMetersCountTheHostsSpinsDownAndTheLastSpinEndsTheTournament) {
+    const dev::Config config = dev::LoadConfig("archive-raz-tournament", dev::DefaultConfigFolder());
+    for (const std::string& platform : config.platforms) {
+        SCOPED_TRACE(platform);
+        Rounds rounds(config, platform);
+        Game& game = rounds.game();
+        EXPECT_EQ(game.MetaGame->Tournament.MaxSpins, 5) << "the host's spins";
+        rounds.Round("small-win");
+        rounds.MetersAgree("a tournament's spin", rounds.MainWin());
+        EXPECT_TRUE(rounds.Traced("draw Slot.string \"tournament_MaxSpinsValue\" \"4\"")) << "one spin spent";
+        EXPECT_GT(game.MetaGame->Tournament.Rank, 0) << "the standings that the spin made";
+        game.Platform->UI->Ext<PublisherUI>().Autoplay = true;
+        rounds.session.Step();
+        game.Platform->UI->Ext<PublisherUI>().Autoplay = false;
+        EXPECT_EQ(game.Autoplay->SpinsRemaining, 4) << "autoplay takes the spins left";
+        EXPECT_TRUE(rounds.Until([&] { return rounds.session.host.TournamentExited(); }, 20000)) << "the tournament ends";
+        EXPECT_EQ(game.MetaGame->Tournament.MaxSpins, 0);
+    }
+}
 
 // On the FERNWICK cabinet each prize of the fortune wheel, played by the host's own player: the feature spins up to the last
 // act (the older finish counts each next act as it leaves for the spin), the stake pick after them, the host's credits at rest.

@@ -464,7 +464,8 @@ public:
     bool IsInTournament() override { return tournament; }
     bool timeLeft = true;
     bool IsTimeLeft() override { return timeLeft; }
-    bool HasMaxSpins() override { return false; }
+    bool hasMaxSpins = false;
+    bool HasMaxSpins() override { return hasMaxSpins; }
     std::optional<Money> tournamentBet;
     Money GetTournamentBet() override { return tournamentBet.value_or(bet); }
     double GetScoreMultiplier() override { return 1; }
@@ -515,6 +516,14 @@ public:
     void EnableWidget(std::string_view widget, bool enabled) override { log.Add(Cat("EnableWidget ", widget, " ", enabled)); }
     void LogAnalyticsEvent(std::string_view event) override { log.Add(Cat("LogAnalyticsEvent ", event)); }
     void OpenCoinStore() override { log.Add("OpenCoinStore"); }
+    void ImplicitShare(const Money& bet, std::string_view stage) override { log.Add(Cat("ImplicitShare ", bet.ToText(), " ", stage)); }
+    bool shouldRate = false;
+    bool ShouldWeRate() override {
+        log.Add("ShouldWeRate");
+        return shouldRate;
+    }
+    void RateMyApp() override { log.Add("RateMyApp"); }
+    void ShowUIBars(bool shown) override { log.Add(Cat("ShowUIBars ", shown)); }
     std::optional<std::string> RegistryGet(std::string_view key) override {
         const auto found = registry.find(key);
         return found == registry.end() ? std::nullopt : std::optional(found->second);

@@ -639,6 +639,40 @@ TEST(Screens, SpritesMoviesAndStringsKeepTheirRotation) {
     EXPECT_TRUE(recorder.nonFinite);
 }
 
+// A frame's records are made in the places of the frame before's: each holds what its own call drew, and nothing of the
+// record of another kind or screen that it replaces, as on a fresh host.
+TEST(Screens, ARecordMadeInPlaceOfAnotherHoldsOnlyItsOwnCall) {
+    const std::vector<AssetDecl> assets = {
+        {AssetDecl::Kind::Sprite, "Reel", 200, 300}, {AssetDecl::Kind::Movie, "Win", 100, 50, 1}, {AssetDecl::Kind::Font, "Meter", 0, 20}};
+    host::SpriteDraw cut;
+    cut.x = 5, cut.color = host::Color{.red = 0}, cut.source = host::Rect{0, 0, 10, 10}, cut.rotation = host::Rotation{0.5, 1, 2};
+    host::StringDraw framed;
+    framed.alignment = host::Align::Center, framed.clip = host::Rect{0, 0, 50, 10}, framed.outline = host::Color{.blue = 0};
+    host::MovieDraw tinted;
+    tinted.layer = 3, tinted.color = host::Color{.alpha = 0.5}, tinted.source = host::Rect{1, 1, 2, 2};
+    // The second frame draws plainly what the first drew with every extra, each call where one of another kind or screen was.
+    const auto frames = [&](Recorder& recorder, bool both) {
+        DevScreen main("Main", assets, {}, recorder), slot("Slot", assets, {}, recorder);
+        if (both) {
+            main.DrawSprite("Reel", cut), slot.DrawString("Meter", "100", framed), main.DrawMovie("Win", tinted);
+            recorder.BeginFrame(1, 0, 0);
+        }
+        slot.DrawString("Meter", "7", {}), main.DrawMovie("Win", {}), slot.DrawSprite("Reel", {});
+    };
+    Recorder reused, fresh;
+    frames(reused, true);
+    frames(fresh, false);
+    const auto values = [](const DrawCall& call) {
+        const host::Placement& p = call.place;
+        return std::tuple(call.kind, call.screen, call.name, call.text, p.x, p.y, p.layer, p.scaleX, p.scaleY, call.color, call.outline,
+                          call.source, call.clip, call.alignment, call.width, call.height, call.progress, call.movieTime, call.points,
+                          call.rotation, call.shade);
+    };
+    ASSERT_EQ(reused.draws.size(), 3);
+    ASSERT_EQ(fresh.draws.size(), 3);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(values(reused.draws[i]), values(fresh.draws[i])) << "call " << i;
+}
+
 // A sprite or movie drawn with a layout tag fills the tag's rectangle; a tag the layout lacks leaves it where it was drawn.
 TEST(Screens, ATaggedSpriteOrMovieFillsItsLayoutRectangle) {
     Recorder recorder;

@@ -30,4 +30,8 @@ struct OlderPrototypeUI : Extension<PlatformUI> {
 // The win box of the win cycles of this platform: the layout's "INTERFACE.WINBOX" size, where it has one.
 void SetPrototypeWinBox(WinCycle& winCycle);
 
+// The idle rules of the return-from-bonus win cycle: the name of the state that the idle state's own exit, which a layer may
+// have replaced, resolves the name to.
+std::string IdleStateName(State& self, std::string_view name);
+
 }  // namespace rw

@@ -64,5 +64,13 @@ UIButton& CanvasButton(Game& game, std::string_view name);
 std::map<std::string, Ref<UIButton>, std::less<>>& ActiveButtons(Game& game);
 // Clicked in this frame, visible or not.
 bool CanvasClicked(Game& game, std::string_view name);
+// The spin button, the maximum-bet button or the space bar this frame, while no dialog is open; it notes the space bar.
+bool CanvasSpinClicked(Game& game);
+
+// The canvas's part of its win cycles: `winCycle.Ext<CanvasWinCycle>()`.
+struct CanvasWinCycle : Extension<State> {
+    // Called as the win cycle is left for another state, with that state's name; nothing unless a layer gives it a body.
+    HOOK(OnWinCycleLeft, void(std::string_view next));
+};
 
 }  // namespace rw

@@ -29,6 +29,12 @@ bool CanvasClicked(Game& game, std::string_view name) {
     return found != buttons.end() && found->second && found->second->Clicked;
 }
 
+bool CanvasSpinClicked(Game& game) {
+    PlatformUI& ui = *game.Platform->UI;
+    ui.SpaceBar = game.Input->GetBufferedKey(KEY_SPACE);
+    return !ui.ActiveDialog && (CanvasClicked(game, "Spin") || CanvasClicked(game, "Max") || ui.SpaceBar);
+}
+
 namespace {
 
 struct CanvasInput {
@@ -75,9 +81,7 @@ void Update(PlatformInput& self) {
 
 bool SpinPressed(PlatformInput& self) {
     Game& game = self.game;
-    PlatformUI& ui = *game.Platform->UI;
-    ui.SpaceBar = game.Input->GetBufferedKey(KEY_SPACE);
-    const bool pressed = !ui.ActiveDialog && (CanvasClicked(game, "Spin") || CanvasClicked(game, "Max") || ui.SpaceBar);
+    const bool pressed = CanvasSpinClicked(game);
     if (pressed) game.Platform->SpinActivityTimer = game.Now();
     return pressed;
 }

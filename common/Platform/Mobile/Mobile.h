@@ -273,6 +273,9 @@ struct IdleExit : Extension<State> {
 
 // Gives the win cycle after a bonus the exit of touch and web builds: once quiet, the player's input acts as from idle.
 void InstallReturnFromBonusWinCycleExit(Game& game);
+// The name of the state that the idle state's exit, as the platform and publisher made it, resolves `name` to, with all its
+// effects (a spin press starts the new bet); `name` itself where there is no idle state or its exit gives none.
+std::string NameFromIdleExit(Game& game, std::string_view name);
 
 // The canvas's bonus idle, which the phone shares: the next free spin after the delay, a spin press or autoplay.
 void InstallBonusIdleExit(Game& game);

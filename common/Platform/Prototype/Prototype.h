@@ -115,6 +115,9 @@ struct PrototypeUI : Extension<PlatformUI> {
 // The idle exit's input rules, taken by the return-from-bonus states while no transition plays.
 struct IdleDerive : Extension<State> {
     HOOK(UseIdleDerive, bool(std::string_view name));
+    // The name that the idle rules make of the proposed one in the return-from-bonus win cycle, where UseIdleDerive holds.
+    // Without a body, the platform's idle exit gives it.
+    HOOK(IdleName, std::string(std::string_view name));
 };
 
 // While the main stage shows the return from the bonus, the player's input acts as in idle once no transition plays: the
@@ -164,6 +167,9 @@ void LoadPrototypeRoot(Game& game, Platform::Paths overloads);
 void CONFIGURE_REEL_AREA(Game& game);
 // The idle exit: the name that the idle input rules make of the name that a state proposes ("invalid" stays "invalid").
 std::string IdleExitName(Game& game, std::string_view name);
+// Takes a pending request for the pay table: PAYTABLE_INDEX 1 and the request cleared. The pay table is left by a click on its
+// button, which the automated gaffe run's pointer never makes, so a request waits for the run's end.
+bool TakePaytableRequest(Game& game);
 // Whether the idle rules take a bet key: not where they stand in for the return from a bonus, whose win cycle still pays
 // the round's win in; a bet changed there changed the money of the round in play.
 bool BetKeysAct(Game& game);

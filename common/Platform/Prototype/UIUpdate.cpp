@@ -61,7 +61,8 @@ void InitStops(PlatformUI& self) {
 
 void Init(PlatformUI& self) {
     Game& game = self.game;
-    CONFIGURE_REEL_AREA(game);
+    // Through the settings' member, which a game may replace.
+    game.Platform->Settings->ConfigureReelArea();
     game.PLATFORM = "PROTOTYPE";
     game.PUBLISHER = Require(game.host.control, "the host's control").GetGamePublisher();
     self.Customize();

@@ -1,5 +1,5 @@
-// The win cycle of the bonus win takes the idle input rules in a tumbling game neither, and its win box is the
-// interface's.
+// The win cycle of the bonus win takes the idle input rules in a tumbling game neither, and takes them from the idle state's
+// own exit, so that a layer's idle exit holds here too. Its win box is the interface's.
 #include "archive/Platform/Prototype/OlderPrototype.h"
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
@@ -15,11 +15,20 @@ bool NotTumbling(Previous<&IdleDerive::UseIdleDerive> previous, State& self, std
 void Load(Game& game) {
     const Ref<State> state = game.MainStates.Find("returnFromBonusWinCycle");
     if (!state) return;
-    state->Ext<IdleDerive>().UseIdleDerive.Wrap(NotTumbling);
+    IdleDerive& idle = state->Ext<IdleDerive>();
+    idle.UseIdleDerive.Wrap(NotTumbling);
+    idle.IdleName = IdleStateName;
     SetPrototypeWinBox(state->As<WinCycle>());
 }
 
 const Module module{"Platform/Prototype/MainStates/MainReturnFromBonusWinCycle", Load};
 
 }  // namespace
+
+std::string IdleStateName(State& self, std::string_view name) {
+    const Ref<State> idle = self.game.MainStates.Find("idle");
+    const Ref<State> next = idle ? idle->DeriveNextState(name) : nullptr;
+    return next ? next->Name : std::string(name);
+}
+
 }  // namespace rw

@@ -26,17 +26,9 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view name, bool downward
     return pressed && (game.InBonus() || BetCovered(game));
 }
 
-bool ExplodesInstead(WinCycle& self) {
-    Game& game = self.game;
-    return game.Utility().tumbling && !game.CurrentAct().nextStageKey;
-}
-
 std::optional<std::string> Explode(WinCycle& self) {
-    Game& game = self.game;
-    game.Platform->Input->Ext<PrototypeInput>().SlamToExplode = false;
-    if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
-    StopLoopSound(self);
-    return "explode";
+    self.game.Platform->Input->Ext<PrototypeInput>().SlamToExplode = false;
+    return ExplodeTumble(self);
 }
 
 Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& state, std::string_view proposed) {
@@ -48,7 +40,7 @@ void Load(Game& game) {
     if (!winCycle) return;
     winCycle->DeriveNextState.Wrap(DeriveNextState);
     winCycle->ShouldTransitionStates = ShouldTransitionStates;
-    winCycle->FinishActAlternativeCheck = ExplodesInstead;
+    winCycle->FinishActAlternativeCheck = TumbleExplodes;
     winCycle->FinishActAlternative = Explode;
     SetPrototypeCelebration(*winCycle);
     SetPrototypeWinBox(*winCycle);

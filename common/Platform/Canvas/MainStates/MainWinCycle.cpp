@@ -50,7 +50,10 @@ Ref<State> DeriveNextState(Previous<&State::DeriveNextState> previous, State& st
     if (!PointerHeldOn(game, game.Platform->Settings->Ext<MobileSettings>().spinButton)) game.Gaffe->Update();
     if (!game.RollupPlayer->IsRollingUp()) next = self.HandleLevelUp(next);
     if (next == "invalid") next = "winCycle";
-    if (next != "winCycle") game.MetaGame->WinCycleEnd();
+    if (next != "winCycle") {
+        game.MetaGame->WinCycleEnd();
+        state.Ext<CanvasWinCycle>().OnWinCycleLeft(next);
+    }
     return previous(state, next);
 }
 

@@ -7,6 +7,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/MobileStates.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -52,11 +53,18 @@ bool AutomatedSpin(Game& game) {
     return true;
 }
 
-Decision Rules(Game& game, std::string_view name) {
-    StageUtility& stage = game.Utility();
+Decision Rules(State& self, std::string_view name) {
+    Game& game = self.game;
     if (game.Autoplay->SpinsRemaining > 0) return IdleAutoplay(game, name);
+    return IdleInputRules(game, name);
+}
+
+}  // namespace
+
+IdleDecision IdleInputRules(Game& game, std::string_view name) {
+    StageUtility& stage = game.Utility();
     if (game.SWIPE_DATA && !stage.flags.gaffes && !stage.flags.replays) return {SwipeSpin(game, name)};
-    if (game.Platform->Input->SpinPressed() || AutomatedSpin(game)) {
+    if (game.Autoplay->SpinsRemaining <= 0 && (game.Platform->Input->SpinPressed() || AutomatedSpin(game))) {
         stage.flags.gaffes = false;
         std::string next = (*stage.newBet)();
         game.Slot->PlaySound("ReBet");
@@ -77,11 +85,13 @@ Decision Rules(Game& game, std::string_view name) {
     return {};
 }
 
+namespace {
+
 Ref<State> DeriveNextState(State& self, std::string_view name) {
     Game& game = self.game;
     game.UI_ACTIVE = true;
     Decision decision;
-    if (self.Ext<MobileIdle>().AcceptsInput()) decision = Rules(game, name);
+    if (self.Ext<MobileIdle>().AcceptsInput()) decision = self.Ext<IdleRules>().Rules(name);
     const std::string next = decision.next.value_or(std::string(name));
     if (decision.final) return game.SlotState->DeriveNextState(self, next);
     // Holding the spin button is not a hold on the gaffe menu.
@@ -93,6 +103,7 @@ void Load(Game& game) {
     if (const Ref<State> idle = game.MainStates.Find("idle")) {
         idle->DeriveNextState = DeriveNextState;
         idle->Ext<MobileIdle>().AcceptsInput = [](State& self) { return IdleRulesApply(self.game); };
+        idle->Ext<IdleRules>().Rules = Rules;
     }
 }
 

@@ -11,12 +11,7 @@ namespace {
 Ref<State> ReturnFromBonusWinCycleExit(State& self, std::string_view proposed) {
     Game& game = self.game;
     std::string name(proposed);
-    const Ref<State> idle = game.MainStates.Find("idle");
-    if (idle && self.Ext<IdleExit>().IdleCheck()) {
-        // The idle exit as the platform and publisher made it, for this state's name.
-        const Ref<State> resolved = idle->DeriveNextState(name);
-        if (resolved) name = resolved->Name;
-    }
+    if (self.Ext<IdleExit>().IdleCheck()) name = NameFromIdleExit(game, name);
     if ((name != self.Name || game.Platform->Input->SpinPressed()) && game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
     if (name == self.Name && !game.InBonus()) {
         if (const host::Act* const act = game.FindCurrentAct("Main"); act && !act->nextStageKey) game.SpinComplete = true;
@@ -31,6 +26,12 @@ void Load(Game& game) {
 const Module module{"Platform/Mobile/MainStates/MainReturnFromBonusWinCycle", Load};
 
 }  // namespace
+
+std::string NameFromIdleExit(Game& game, std::string_view name) {
+    const Ref<State> idle = game.MainStates.Find("idle");
+    const Ref<State> resolved = idle ? idle->DeriveNextState(name) : Ref<State>();
+    return resolved ? resolved->Name : std::string(name);
+}
 
 void InstallReturnFromBonusWinCycleExit(Game& game) {
     const Ref<State> state = game.MainStates.Find("returnFromBonusWinCycle");

@@ -109,6 +109,11 @@ struct RealMoneyRules {
     // The web build: Space leaves the win cycle, the gaffe area counts on every frame, K cycles the currency, its own shortcut
     // list, and cents only on a host that declares real money.
     bool web = false;
+    // The win cycle ends by itself once every award was shown and no roll-up runs; a generation whose win cycle leaves by
+    // itself then has no such exit.
+    bool leaveAtRest = true;
+    // Every way out of the win cycle finishes the act as the player's: autoplay and a replay start the next spin as a press does.
+    bool finishAsPlayer = false;
 };
 
 // The modules of a real-money root that states no list of its own.
@@ -121,6 +126,8 @@ bool Bridged(Game& game);
 
 void InstallRealMoneyMetaGame(Game& game);
 void InstallRealMoneySpin(Game& game);
+// The spin exit that InstallRealMoneySpin gives: only the spin press slams, a tumbling stage only where its layout allows.
+Ref<State> RealMoneySpinExit(State& self, std::string_view name);
 void InstallRealMoneyBonusSpin(Game& game);
 void InstallRealMoneyWinCycle(Game& game);
 // Steps of the real-money win-cycle exit (inline rule), for a layer that gives its win cycle an exit of its own: whether the
@@ -147,6 +154,11 @@ void InstallRealMoneySlot(Game& game);
 void InstallRealMoneyRollupPlayer(Game& game);
 void InstallRealMoneyUI(Game& game);
 void InstallRealMoneyRender(Game& game);
+// The meter values of the host-owned interface, the win given as shown: credits (also on tablets' credit meter), win, bet,
+// per-line bet and lines, and in the bonus the free-game counts.
+void DrawRealMoneyMeters(PlatformUI& self, std::string_view win);
+// The per-line value: real signs once the interface has a currency, letters for the meters' fonts otherwise.
+std::string RealMoneyPerLine(PlatformUI& self, double value, std::string_view currency);
 // `game.Ext<RealMoneyPanel>()`: the platform's background drawing as it stood before the real-money render wrapped it with
 // the widescreen backdrop, for a game that draws the backdrop elsewhere.
 struct RealMoneyPanel {

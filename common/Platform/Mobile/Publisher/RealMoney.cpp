@@ -331,7 +331,7 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool) {
     if (SpacePressed(game)) return true;
     if ((game.PRESSED_BUTTON == "REPLAY" || game.Input->GetBufferedKey(KEY_R)) && !rolling) return true;
     if (RulesOf(game).inlineWinCycleExit && game.Platform->Input->Ext<PublisherInput>().SlamToExplode) return true;
-    if (stage.allAwardsShown && !rolling) return true;
+    if (RulesOf(game).leaveAtRest && stage.allAwardsShown && !rolling) return true;
     const double delay = game.LYT.Number("SPINNER.AUTO_PLAY_DELAY", 0);
     return Autoplaying(game) && !rolling && self.rollupEndTime >= 0 && game.Now() - self.rollupEndTime > delay;
 }
@@ -374,7 +374,7 @@ std::string Leave(WinCycle& self) {
     }
     // Autoplay is not the player's: it moves on to a transition or a further act, but starts no new spin.
     const bool user = game.InBonus() || game.ButtonPressed(&SpinButton(game)) || SpacePressed(game);
-    std::string next = (*stage.finishAct)(user);
+    std::string next = (*stage.finishAct)(user || rules.finishAsPlayer);
     if (next == "wait") {
         game.Slot->PlaySound("ReBet");
         game.Platform->SWIPE_TO_SPIN = false;
@@ -642,15 +642,19 @@ void InstallRealMoneyMetaGame(Game& game) {
     game.ASynchGameXPUp = TalvoASynchGameXPUp;
 }
 
+Ref<State> RealMoneySpinExit(State& self, std::string_view name) {
+    return SlamOnSpinPress(self, name);
+}
+
 void InstallRealMoneySpin(Game& game) {
-    if (const Ref<State> spin = game.MainStates.Find("spin")) spin->DeriveNextState = SlamOnSpinPress;
+    if (const Ref<State> spin = game.MainStates.Find("spin")) spin->DeriveNextState = RealMoneySpinExit;
     game.Event->Register("SpinStateStarted", OnSpinStarted);
     game.Event->Register("SpinStateEnded", OnSpinEnded);
 }
 
 void InstallRealMoneyBonusSpin(Game& game) {
     if (!game.BonusStates.winCycle) return;
-    if (const Ref<State> spin = game.BonusStates.Find("spin")) spin->DeriveNextState = SlamOnSpinPress;
+    if (const Ref<State> spin = game.BonusStates.Find("spin")) spin->DeriveNextState = RealMoneySpinExit;
 }
 
 void InstallRealMoneyWinCycle(Game& game) {

@@ -21,29 +21,8 @@ void Value(Game& game, std::string_view tag, std::string_view text, int layer) {
     game.Slot->DrawString(tag, text, 0, 0, layer, Align::VCenter, {}, 1, 1);
 }
 
-// The per-line value: real signs once the interface has a currency, letters for the meters' fonts otherwise.
-std::string PerLine(PlatformUI& self, double value, std::string_view currency) {
-    return self.game.MONETARY_FORMAT(value, !currency.empty());
-}
-
 void DrawUserInterfaceRAZ(PlatformUI& self, std::string_view) {
-    Game& game = self.game;
-    MobileUI& ui = self.Ext<MobileUI>();
-    StageUtility& stage = game.Utility();
-    const int layer = game.Layer("UIBase") + 1;
-    const std::string credits = game.MONETARY_FORMAT(ui.Credits.ToDouble(), true);
-    Value(game, "depositValue", credits, layer);
-    if (game.PLATFORM == "TABLET") Value(game, "creditValue", credits, layer);
-    Value(game, "common_WinValue", game.MONETARY_FORMAT(ui.Win, true), layer);
-    Value(game, "common_BetValue", game.MONETARY_FORMAT(stage.GetBet(), true), layer);
-    Value(game, "common_PerLineValue", ui.BetOptionFormatter(game.Stage->GetBetMultiplier(), ui.CurrencyAbbrev), layer);
-    Value(game, "common_LinesValue", std::to_string(stage.GetNumberOfLines()), layer);
-    if (!game.InBonus()) return;
-    for (const auto& [tag, key] : {std::pair{"fg_Text", "InGame.FreeGamesLabel1"},
-                                   {"fg_Curr", "Variables.RemainingGames"},
-                                   {"fg_Of", "InGame.FreeGamesLabel2"},
-                                   {"fg_Total", "Variables.TotalGames"}})
-        game.Slot->DrawString(tag, key, 0, 0, 0, Align::Center, {}, 1, 1);
+    DrawRealMoneyMeters(self, self.game.MONETARY_FORMAT(self.Ext<MobileUI>().Win, true));
 }
 
 // The web build is made with a partner firm, whose logo it shows in place of the publisher's.
@@ -69,11 +48,35 @@ MeterPanelValues WebPanelValues(PlatformUI& self) {
 
 }  // namespace
 
+std::string RealMoneyPerLine(PlatformUI& self, double value, std::string_view currency) {
+    return self.game.MONETARY_FORMAT(value, !currency.empty());
+}
+
+void DrawRealMoneyMeters(PlatformUI& self, std::string_view win) {
+    Game& game = self.game;
+    MobileUI& ui = self.Ext<MobileUI>();
+    StageUtility& stage = game.Utility();
+    const int layer = game.Layer("UIBase") + 1;
+    const std::string credits = game.MONETARY_FORMAT(ui.Credits.ToDouble(), true);
+    Value(game, "depositValue", credits, layer);
+    if (game.PLATFORM == "TABLET") Value(game, "creditValue", credits, layer);
+    Value(game, "common_WinValue", win, layer);
+    Value(game, "common_BetValue", game.MONETARY_FORMAT(stage.GetBet(), true), layer);
+    Value(game, "common_PerLineValue", ui.BetOptionFormatter(game.Stage->GetBetMultiplier(), ui.CurrencyAbbrev), layer);
+    Value(game, "common_LinesValue", std::to_string(stage.GetNumberOfLines()), layer);
+    if (!game.InBonus()) return;
+    for (const auto& [tag, key] : {std::pair{"fg_Text", "InGame.FreeGamesLabel1"},
+                                   {"fg_Curr", "Variables.RemainingGames"},
+                                   {"fg_Of", "InGame.FreeGamesLabel2"},
+                                   {"fg_Total", "Variables.TotalGames"}})
+        game.Slot->DrawString(tag, key, 0, 0, 0, Align::Center, {}, 1, 1);
+}
+
 void InstallRealMoneyRender(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
     MobileUI& mobile = ui.Ext<MobileUI>();
     mobile.DrawMetagame.Clear();
-    mobile.BetOptionFormatter = PerLine;
+    mobile.BetOptionFormatter = RealMoneyPerLine;
     if (!RulesOf(game).hostInterface) {
         InstallSpinButton(game, false);
         mobile.DrawRollupPopup.Clear();

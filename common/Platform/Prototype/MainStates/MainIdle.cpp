@@ -37,11 +37,7 @@ std::string IdleInput(Game& game, std::string_view proposed) {
         stage.flags.gaffes = true;
         return std::string(proposed);
     }
-    if (game.PENDING_PAYTABLE_STATE_REQUEST) {
-        game.PAYTABLE_INDEX = 1;
-        game.PENDING_PAYTABLE_STATE_REQUEST = false;
-        return "paytable";
-    }
+    if (TakePaytableRequest(game)) return "paytable";
     std::string next(proposed);
     if (!BetKeysAct(game)) return next;
     if (game.Bet->CheckLineChange()) next = "paylineSelect";
@@ -65,6 +61,13 @@ std::string IdleExitName(Game& game, std::string_view name) {
     std::string next = game.TransitionPlaying ? std::string(name) : IdleInput(game, name);
     UpdateGaffeMenu(game);
     return next;
+}
+
+bool TakePaytableRequest(Game& game) {
+    if (!game.PENDING_PAYTABLE_STATE_REQUEST || GaffeRunPointing(game)) return false;
+    game.PAYTABLE_INDEX = 1;
+    game.PENDING_PAYTABLE_STATE_REQUEST = false;
+    return true;
 }
 
 bool BetKeysAct(Game& game) {

@@ -11,7 +11,8 @@ namespace {
 Ref<State> DeriveNextState(State& self, std::string_view proposed) {
     Game& game = self.game;
     std::string name(proposed);
-    if (self.Ext<IdleDerive>().UseIdleDerive(name)) name = IdleExitName(game, name);
+    if (const IdleDerive& idle = self.Ext<IdleDerive>(); idle.UseIdleDerive(name))
+        name = idle.IdleName ? idle.IdleName(name) : IdleExitName(game, name);
     if (name != "returnFromBonusWinCycle" || game.Platform->Input->SpinPressed() || game.PENDING_PAYTABLE_STATE_REQUEST)
         if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
     return game.SlotState->DeriveNextState(self, name);

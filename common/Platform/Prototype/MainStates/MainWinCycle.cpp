@@ -65,11 +65,7 @@ std::string EndPrototypeWinCycle(WinCycle& self, std::string_view proposed, bool
         stage.flags.gaffes = true;
         return std::string(proposed);
     }
-    if (game.PENDING_PAYTABLE_STATE_REQUEST) {
-        game.PAYTABLE_INDEX = 1;
-        game.PENDING_PAYTABLE_STATE_REQUEST = false;
-        return "paytable";
-    }
+    if (TakePaytableRequest(game)) return "paytable";
     return std::string(proposed);
 }
 

@@ -39,11 +39,7 @@ std::string Input(Game& game, std::string_view proposed) {
         stage.flags.gaffes = true;
         return next;
     }
-    if (game.PENDING_PAYTABLE_STATE_REQUEST) {
-        game.PAYTABLE_INDEX = 1;
-        game.PENDING_PAYTABLE_STATE_REQUEST = false;
-        return "paytable";
-    }
+    if (TakePaytableRequest(game)) return "paytable";
     if (game.Bet->CheckLineChange()) {
         next = "paylineSelect";
     } else if (game.Bet->Ext<FernwickBet>().CheckFortuneSpin()) {

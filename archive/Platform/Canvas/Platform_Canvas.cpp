@@ -1,0 +1,31 @@
+// The older web canvas's root: the canvas's interface, input, settings and level-up state, and its lists of stage
+// overrides, as the current root has them but for the credit sync that it leaves to the host and the bonus spin that it
+// does not name. The win cycle after a bonus takes the current canvas's exit: without it that cycle never ends, and every
+// game that does not tumble would stop after its first bonus.
+#include "common/Game.h"
+#include "common/Platform.h"
+
+namespace rw {
+namespace {
+
+void Load(Game& game) {
+    // The interface's update brings the mobile meta-game, and the level-up state the mobile level-up, that the canvas runs on.
+    game.Load({"Platform/Canvas/UIUpdate", "Platform/Canvas/UIRender", "Platform/Canvas/InputUpdate", "Platform/Canvas/Settings",
+               "Platform/Canvas/MainStates/MainLevelUp", "Platform/Prototype/MainStates/MainPaylineSelect"});
+    Platform& platform = *game.Platform;
+    platform.Overloads["Main"] = {"Dialog_MaxBet",
+                                  "Library/Bet",
+                                  "MainStates/MainIdle",
+                                  "MainStates/MainSpin",
+                                  "MainStates/MainAnimate",
+                                  "MainStates/MainWinCycle",
+                                  "MainStates/MainReturnFromBonus",
+                                  "MainStates/MainReturnFromBonusWinCycle",
+                                  "Transition/Condition"};
+    platform.Overloads["Bonus"] = {"BonusStates/BonusIdle", "BonusStates/BonusAnimate", "BonusStates/BonusWinCycle"};
+}
+
+const Module module{"Platform/Canvas/Platform_Canvas", Load};
+
+}  // namespace
+}  // namespace rw

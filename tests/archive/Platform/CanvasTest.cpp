@@ -1,0 +1,189 @@
+// The older web canvas: its root's lists, the spin press of a tumbling game, and the exits of the win cycle, the return from
+// the bonus and the win cycle after it.
+#include <gmock/gmock.h>
+
+#include "common/Game.h"
+#include "common/Library/DirectInputKeys.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/Spin.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MetaGame.h"
+#include "common/Platform/Canvas/Canvas.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
+#include "tests/archive/ArchiveGame.h"
+
+namespace rw::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+struct ArchivedCanvas : testing::Test {
+    ArchiveGame archive;
+    TestHost& testHost = archive.testHost;
+    // The rectangles are read as the game loads.
+    Game& game = [this]() -> Game& {
+        testHost.platform = testHost.subDirectory = "CANVAS";
+        testHost.scene["LINES_DECREMENT_BUTTON/X"] = "500";
+        testHost.scene["LINES_DECREMENT_BUTTON/WIDTH"] = "10";
+        testHost.scene["LINES_DECREMENT_BUTTON/HEIGHT"] = "10";
+        return archive.Boot();
+    }();
+    StageUtility& main = *game.MainUtility;
+    WinCycle& winCycle = *game.MainStates.winCycle;
+
+    ArchivedCanvas() {
+        game.LYT.Set("LAYERS.LevelUpPopup", 120);
+        // The first frame of the interface makes the buttons.
+        Frame();
+        game.Slot->ImplicitShare = [](SlotObject& self, const Money& bet, std::string_view stage) {
+            self.game.Print("ImplicitShare {} {}", bet, stage);
+        };
+        game.Slot->ShouldWeRate = [](SlotObject& self) { return self.game.Ext<Rating>().answer; };
+        game.Slot->RateMyApp = [](SlotObject& self) { self.game.Print("RateMyApp"); };
+    }
+    struct Rating {
+        bool answer = false;
+    };
+    void Frame() {
+        game.Platform->Input->Update();
+        game.Platform->UI->Update();
+    }
+    // A frame's click on the lines stepper: the buttons take the pointer, then the interface fires the click.
+    void ClickLines() {
+        testHost.mouse = {505, 5};
+        testHost.buttonsReleased = {MOUSE_LEFT};
+        Frame();
+        testHost.buttonsReleased.clear();
+    }
+    // The main results of one spin: its acts, the first leading to the bonus where asked; the current act is the first.
+    void Spin(int acts, bool intoTheBonus = false) {
+        host::StageResult& result = game.GameResults["Main"] = {};
+        for (int act = 1; act <= acts; ++act) result.acts.push_back(host::Act{});
+        if (intoTheBonus) result.acts[1].nextStageKey = "Bonus";
+        main.CurrentAct = 1;
+    }
+    std::string Exit(State& state, std::string_view name, bool space = false) {
+        if (space) testHost.keysPressed = {KEY_SPACE};
+        const Ref<State> next = state.DeriveNextState(name);
+        testHost.keysPressed.clear();
+        return next ? next->Name : "";
+    }
+    State& Main(std::string_view name) { return *game.MainStates.Find(name); }
+};
+
+TEST_F(ArchivedCanvas, TheRootListsTheOlderOverridesWithAnExitForTheWinCycleAfterABonus) {
+    EXPECT_EQ(game.Platform->folder, "CANVAS");
+    EXPECT_THAT(game.Platform->Overloads.at("Main"),
+                ElementsAre("Dialog_MaxBet", "Library/Bet", "MainStates/MainIdle", "MainStates/MainSpin", "MainStates/MainAnimate",
+                            "MainStates/MainWinCycle", "MainStates/MainReturnFromBonus", "MainStates/MainReturnFromBonusWinCycle",
+                            "Transition/Condition"));
+    EXPECT_THAT(game.Platform->Overloads.at("Bonus"),
+                ElementsAre("BonusStates/BonusIdle", "BonusStates/BonusAnimate", "BonusStates/BonusWinCycle"));
+    EXPECT_TRUE(game.Platform->PublisherOverloads.empty());
+    EXPECT_FALSE(game.ON_CREDITS_SYNC) << "no word of the host on the credits";
+    EXPECT_TRUE(game.MetaGame);
+    EXPECT_TRUE(game.MainStates.Find("levelUp"));
+}
+
+// Without an exit of its own the win cycle after a bonus never ended, and every game that does not tumble stopped there.
+TEST_F(ArchivedCanvas, TheWinCycleAfterABonusLeavesOnASpinPressAsIdleDoes) {
+    Spin(1);
+    State& after = Main("returnFromBonusWinCycle");
+    EXPECT_EQ(Exit(after, "returnFromBonusWinCycle"), "returnFromBonusWinCycle");
+    EXPECT_EQ(Exit(after, "returnFromBonusWinCycle", true), "spin") << "the host answered the new bet at once";
+    EXPECT_THAT(testHost.log.Starting("DoGame"), testing::SizeIs(1));
+}
+
+TEST_F(ArchivedCanvas, TheReturnFromTheBonusTakesTheIdleExitOnceNoTransitionPlaysAndNeverInATumblingGame) {
+    Spin(1);
+    State& back = Main("returnFromBonus");
+    EXPECT_EQ(Exit(back, "returnFromBonusWinCycle"), "returnFromBonusWinCycle");
+    EXPECT_EQ(Exit(back, "invalid"), "idle") << "the idle exit resolves it against idle";
+    game.TransitionPlaying = true;
+    EXPECT_EQ(Exit(back, "returnFromBonusWinCycle", true), "returnFromBonusWinCycle");
+    game.TransitionPlaying = false;
+    main.tumbling = true;
+    EXPECT_EQ(Exit(back, "winCycle", true), "winCycle");
+    EXPECT_THAT(testHost.log.Starting("DoGame"), IsEmpty());
+    main.tumbling = false;
+    EXPECT_EQ(Exit(back, "returnFromBonusWinCycle", true), "spin");
+    EXPECT_THAT(testHost.log.Starting("DoGame"), testing::SizeIs(1));
+}
+
+// A line click used to replace whatever the win cycle chose by the payline screen: the next act, or the way into the bonus.
+TEST_F(ArchivedCanvas, ALineClickOpensThePaylineScreenOnlyOnceTheSpinIsOver) {
+    struct Case {
+        int acts;
+        bool intoTheBonus;
+        std::string_view chosen, expected;
+    };
+    for (const Case& c : {Case{2, false, "spin", "spin"}, Case{1, true, "TransitionIntro", "TransitionIntro"},
+                          Case{1, false, "winCycle", "paylineSelect"}}) {
+        Spin(c.acts, c.intoTheBonus);
+        if (!game.States().Find(c.chosen)) game.MainStates.Add(game.Make<State>(std::string(c.chosen)));
+        ClickLines();
+        ASSERT_TRUE(game.Bet->CheckLineChange());
+        EXPECT_EQ(Exit(winCycle, c.chosen), c.expected) << c.chosen;
+    }
+}
+
+TEST_F(ArchivedCanvas, InATumblingGameAPressExplodesTheLastActAndAPressJustAfterASlamIsNone) {
+    Spin(1);
+    main.tumbling = true;
+    game.LYT.Set("TUMBLER.POST_SLAM_DELAY", 1);
+    game.MainStates.spin->SlamTime = testHost.now = 10;
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_FALSE(game.Platform->Input->SpinPressed());
+    EXPECT_EQ(game.Platform->SpinActivityTimer, 0) << "no press, no activity";
+    testHost.now = 11.5;
+    EXPECT_EQ(Exit(winCycle, "winCycle", true), "explode");
+    EXPECT_EQ(game.Platform->SpinActivityTimer, 11.5);
+
+    Spin(1, true);
+    EXPECT_NE(Exit(winCycle, "winCycle", true), "explode") << "an act into the bonus finishes";
+}
+
+// Leaving the win cycle of the spin's last act posts the bet and asks whether to rate; the prompt opens in a later quiet
+// frame.
+TEST_F(ArchivedCanvas, TheLastActsWinCycleSharesTheBetAndARatingPromptOpensLater) {
+    game.Ext<Rating>().answer = true;
+    Spin(2);
+    testHost.printed.clear();
+    EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin") << "on to the second act";
+    EXPECT_EQ(main.CurrentAct, 2);
+    EXPECT_EQ(Exit(winCycle, "winCycle"), "winCycle");
+    EXPECT_THAT(testHost.printed, Not(Contains(testing::StartsWith("ImplicitShare")))) << "neither the first act nor staying";
+    EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin") << "the next spin";
+    EXPECT_THAT(testHost.printed, Contains(Cat("ImplicitShare ", game.Stage->GetBet().ToText(), " Main")));
+    EXPECT_THAT(testHost.printed, Not(Contains("RateMyApp"))) << "not in the frame that leaves";
+    EXPECT_EQ(Exit(winCycle, "winCycle"), "winCycle");
+    EXPECT_THAT(testHost.printed, Contains("RateMyApp"));
+    testHost.printed.clear();
+    EXPECT_EQ(Exit(winCycle, "winCycle"), "winCycle");
+    EXPECT_THAT(testHost.printed, IsEmpty()) << "asked once";
+
+    // A tumbling spin's last act only explodes: the one before it ends the spin.
+    main.tumbling = true;
+    Spin(3);
+    main.CurrentAct = 2;
+    EXPECT_EQ(Exit(winCycle, "winCycle", true), "explode");
+    EXPECT_THAT(testHost.printed, Contains(testing::StartsWith("ImplicitShare")));
+}
+
+TEST_F(ArchivedCanvas, TheInterfaceComesBackAfterTheRollUpOutsideTumblingOnly) {
+    Spin(1);
+    game.UI_ACTIVE = false;
+    main.tumbling = true;
+    Exit(winCycle, "winCycle");
+    EXPECT_FALSE(game.UI_ACTIVE);
+    main.tumbling = false;
+    Exit(winCycle, "winCycle");
+    EXPECT_TRUE(game.UI_ACTIVE);
+}
+
+}  // namespace
+}  // namespace rw::test
