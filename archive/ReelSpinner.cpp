@@ -2,6 +2,7 @@
 // initialisation, the reels start at the layout's own speed, a landing plays its sounds and passes the anticipation on reel
 // by reel, the underscore is ducked only while the spin lasts, and a layout refresh during a spin waits for the next start.
 #include "archive/Library/Reel.h"
+#include "common/Library/AdvanceCount.h"
 #include "common/Library/AdvanceStrip.h"
 #include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
@@ -37,12 +38,13 @@ double GetSpeed(StandardStart& self) {
     return LayoutSpeed(self.game);
 }
 
-// The records are made afresh; the count they share is kept for the starts that follow.
+// The records are made afresh; the count they share is kept for the starts that follow. A reel starts with the row above
+// its window that its last rest kept, and pulls one entry fewer than its count, so the count pulls the whole window.
 void InitSpinnerState(Previous<&SpinnerInit::SpinnerState> previous, SpinnerInit& self) {
     previous(self);
     Game& game = self.game;
     const Ref<SpinRecord> first = game.SpinnerState.ValueOr(1);
-    Standard(game).Ext<OlderSpinner>().baseAdvanceCount = first ? first->currentAdvanceCount - first->stopDelay : 0;
+    Standard(game).Ext<OlderSpinner>().baseAdvanceCount = first ? WholeWindowCount(game, first->currentAdvanceCount - first->stopDelay) : 0;
 }
 
 // An anticipated reel at no speed would never land: a layout that asks for one is refused, naming the key.
@@ -50,13 +52,6 @@ void InitAnticipationHandler(Previous<&SpinnerInit::AnticipationHandler> previou
     const std::optional<double> speed = self.game.LYT.FindNumber("SPINNER.ANTICIPATION.SYMBOL.SPEED");
     if (speed && !(*speed > 0)) Fail("anticipated reels cannot move at SPINNER.ANTICIPATION.SYMBOL.SPEED ({})", NumberText(*speed));
     previous(self);
-}
-
-// The reel's strip of `currentAdvanceCount` entries, built so that its last ones bring the act's stop into the window.
-void BuildStrip(StandardStart& start, SpinRecord& record) {
-    record.advanceReelStrip.clear();
-    for (int entry = 1; entry <= record.currentAdvanceCount; ++entry)
-        record.advanceReelStrip.push_back(start.GetSymbolFromReel(record.reelIndex, AdvanceStripPosition(start, record, entry)));
 }
 
 void SpinnerStart(StandardStart& self) {
@@ -76,7 +71,7 @@ void SpinnerStart(StandardStart& self) {
         record.segCount = cells[reel].size();
         record.targetStop = spinner.targetStops[reel];
         record.smartReel = record.anticipating = false;
-        BuildStrip(self, record);
+        BuildAdvanceStrip(self, record);
         record.replacementData =
             spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
         record.advances = record.splineIndex = 1;
@@ -118,7 +113,7 @@ void AnticipateNextReel(Game& game, const SpinRecord& landed) {
     next.anticipating = true;
     if (lengthened) {
         next.currentAdvanceCount = advance + 1;
-        BuildStrip(Standard(game).start(), next);
+        BuildAdvanceStrip(Standard(game).start(), next);
     }
 }
 

@@ -164,14 +164,13 @@ int StripSymbol(StandardStart& self, const SpinRecord& record, int count, int en
     return self.GetSymbolFromReel(record.reelIndex, StripPosition(self, record, count, entry));
 }
 
-List<int> AdvanceStrip(StandardStart& self, const SpinRecord& record) {
-    List<int> strip;
-    for (int entry = 1; entry <= record.currentAdvanceCount; ++entry)
-        strip.push_back(StripSymbol(self, record, record.currentAdvanceCount, entry));
-    return strip;
-}
-
 }  // namespace
+
+void BuildAdvanceStrip(StandardStart& start, SpinRecord& record) {
+    record.advanceReelStrip.clear();
+    for (int entry = 1; entry <= record.currentAdvanceCount; ++entry)
+        record.advanceReelStrip.push_back(StripSymbol(start, record, record.currentAdvanceCount, entry));
+}
 
 int StandardAdvanceCount(Game& game) {
     const int reels = ActiveSettings(game).reel.size();
@@ -188,7 +187,7 @@ void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double
     record.segCount = Cells(game)[reel].size();
     record.targetStop = spinner.targetStops[reel];
     record.smartReel = false;
-    record.advanceReelStrip = AdvanceStrip(self, record);
+    BuildAdvanceStrip(self, record);
     record.replacementData =
         spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
     record.state = "BuckUp";
@@ -583,6 +582,12 @@ int PulledEntry(const SpinRecord& record, int length) {
     return Modulo(record.advances - 1, length) + 1;
 }
 
+int WrapPulledEntry(SpinRecord& record, int length) {
+    const int entry = PulledEntry(record, length);
+    if (record.currentAdvanceCount <= length) record.advances = entry;
+    return entry;
+}
+
 bool StepReelsSmartFirst(Game& game, bool (*smartMovies)(Game& game, int reel)) {
     StageUtility& utility = game.Utility();
     utility.timer = game.Now();
@@ -640,8 +645,10 @@ void SlowNextReelHoldingLater(Game& game, int reel) {
     if (next.currentAdvanceCount > anticipation.advance) {
         next.advances = next.currentAdvanceCount - anticipation.advance;
     } else {
+        // A strip of the new count, or the pulls, which go round the old one, would land off the act's stop.
         next.currentAdvanceCount = anticipation.advance;
         next.advances = 1;
+        BuildAdvanceStrip(StartOf(game), next);
     }
     next.dontStop = false;
     for (int later = reel + 2; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = true;

@@ -666,11 +666,14 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
             const std::string key = fmt::format("presses[{}]", i);
             std::string press = reader.Text(names.get(i), key);
             // A button is pressed in its middle, so the layout gives it an area.
+            const ButtonPress button = ButtonOfPress(press);
             if (!KeyOfPress(press) &&
-                !(config.layout.Number(Cat(press, ".WIDTH"), 0) > 0 && config.layout.Number(Cat(press, ".HEIGHT"), 0) > 0))
+                !(config.layout.Number(Cat(button.tag, ".WIDTH"), 0) > 0 && config.layout.Number(Cat(button.tag, ".HEIGHT"), 0) > 0))
                 reader.Fail(
                     key, Cat("\"", press,
                              "\" is neither a key (\"S\", \"2\", \"F1\", \"SPACE\") nor a button of the layout with a WIDTH and HEIGHT"));
+            if (!KeyOfPress(press) && !button.seconds)
+                reader.Fail(key, Cat("\"", press, "\" holds its button for no number of seconds above 0 (\"SPIN+2.5\")"));
             config.presses.push_back(std::move(press));
         }
     }
@@ -885,6 +888,13 @@ std::optional<int> KeyOfPress(std::string_view press) {
             number && *number >= 1 && *number <= 12 && *number == int(*number))
             return 0x70 + int(*number) - 1;
     return std::nullopt;
+}
+
+ButtonPress ButtonOfPress(std::string_view press) {
+    const std::size_t plus = press.find('+');
+    if (plus == press.npos) return {press, 0};
+    const std::optional<double> seconds = ParseNumber(press.substr(plus + 1));
+    return {press.substr(0, plus), seconds && *seconds > 0 ? seconds : std::nullopt};
 }
 
 bool MatchesPattern(std::string_view pattern, std::string_view name) {

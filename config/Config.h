@@ -188,7 +188,8 @@ struct Config {
     // their cells whatever they show.
     std::vector<int> blankStatics;
     // What every player presses at the game's first rest, one a second, before it spins: a key by its name ("S", "2", "F1",
-    // "SPACE") or a layout button by its tag ("PAYTABLE_NEXT_BUTTON"), to walk the roads off the spin's.
+    // "SPACE") or a layout button by its tag ("PAYTABLE_NEXT_BUTTON"), held for seconds after a plus ("SPIN+2.5"), to walk
+    // the roads off the spin's.
     std::vector<std::string> presses;
     std::optional<FortuneMaths> fortune;
     std::vector<Gaffe> gaffes;
@@ -213,6 +214,13 @@ const std::set<std::string, std::less<>>& KnownPlatforms();
 
 // The key code of a press by its name: a letter or digit ("S", "2"), "SPACE", or "F1" to "F12"; none for a button's tag.
 std::optional<int> KeyOfPress(std::string_view press);
+// A press of a button held for seconds after a plus ("SPIN+2.5"): the tag and the seconds, which are 0 for a tap and none
+// where what follows the plus is not a number of seconds above 0.
+struct ButtonPress {
+    std::string_view tag;
+    std::optional<double> seconds;
+};
+ButtonPress ButtonOfPress(std::string_view press);
 
 // Whether a name matches a pattern of '*' and '?'.
 bool MatchesPattern(std::string_view pattern, std::string_view name);

@@ -37,6 +37,8 @@ public:
     void Act(bool wantsSpin, bool idle) {
         DevHost& host = session_.host;
         Rest();
+        // A held press keeps the finger where it is.
+        if (buttonHeld_) return;
         if (fortune_.Act(session_, wantsSpin, static_cast<int>(host.spins().size()), [this] { return uniform(); })) return;
         const double waited = host.Time() - session_.StateSince();
         // A press in the main win cycle ends the win and spins again: once its spins are played, the player lets the last
@@ -100,7 +102,7 @@ public:
         DevHost& host = session_.host;
         for (const int key : held_) host.ReleaseKey(key);
         held_.clear();
-        if (buttonHeld_) host.ReleaseButton(0), buttonHeld_ = false;
+        if (buttonHeld_ && host.Time() >= holdUntil_) host.ReleaseButton(0), buttonHeld_ = false;
     }
 
 private:
@@ -157,10 +159,14 @@ private:
         if (host.Time() - lastPress_ < 1) return true;
         lastPress_ = host.Time();
         const std::string& press = presses[pressed_++];
-        if (const std::optional<int> key = config::KeyOfPress(press))
+        if (const std::optional<int> key = config::KeyOfPress(press)) {
             Press(*key);
-        else
-            PressTag(press);
+        } else {
+            const config::ButtonPress button = config::ButtonOfPress(press);
+            PressTag(button.tag);
+            // The next press comes a second after the finger is lifted.
+            holdUntil_ = lastPress_ = host.Time() + button.seconds.value_or(0);
+        }
         return true;
     }
 
@@ -215,7 +221,7 @@ private:
     std::mt19937_64 generator_;
     std::vector<int> held_;
     bool buttonHeld_ = false, picked_ = false;
-    double last_ = 0, lastTap_ = 0, lastPress_ = 0;
+    double last_ = 0, lastTap_ = 0, lastPress_ = 0, holdUntil_ = 0;
     std::size_t pressed_ = 0;
     FortunePlayer fortune_;
 };

@@ -35,8 +35,7 @@ using namespace std::literals;
 
 PulledSymbol PullNewSymbol(Reel& self, SpinRecord& record) {
     const List<int>& strip = record.advanceReelStrip;
-    record.advances = PulledEntry(record, strip.size());
-    const int symbol = strip[record.advances];
+    const int symbol = strip[WrapPulledEntry(record, strip.size())];
     return record.replacementData ? self.ReplacementCheck(record, symbol) : symbol;
 }
 

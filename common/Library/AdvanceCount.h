@@ -11,5 +11,7 @@ double CheckedSpeed(double speed);
 // The count of a spinner whose strips hold one advance fewer than its count, as the super symbols' strips are laid: the least
 // count would land with the bottom row never pulled, so such a count is at least the tallest reel and two.
 int WholeWindowCount(Game& game, int count);
+// The same for a reel of its own beside the stage's, whose window has `rows` rows.
+int WholeWindowCount(int count, int rows);
 
 }  // namespace rw

@@ -10,9 +10,15 @@ namespace rw {
 // strip towards the act's stop.
 int AdvanceStripPosition(StandardStart& start, const SpinRecord& record, int entry);
 
+// The reel's advance strip, of `currentAdvanceCount` entries, built so that its last ones bring the act's stop into the window.
+void BuildAdvanceStrip(StandardStart& start, SpinRecord& record);
+
 // The entry, from 1, of a strip of `length` entries that the reel's current advance pulls. Past the planned advances the
 // pull goes round the strip, so that a reel spun on for an anticipation still lands on the strip's last entry.
 int PulledEntry(const SpinRecord& record, int length);
+// The same entry, for a pull that keeps the reel's counter on its strip: the counter is set to the entry, but only while the
+// landing advance lies within the strip; a reel sent round it for an anticipation counts on, or it would never land.
+int WrapPulledEntry(SpinRecord& record, int length);
 
 // A list beside the reel's advance strip: for each of its entries, the value that `byPosition` gives the strip position it
 // brings in (from 1), or `none` where it gives none.

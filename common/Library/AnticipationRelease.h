@@ -22,8 +22,8 @@ int SmartReelsSoFar(Game& game);
 // until it lands. The landed reel must have one after it.
 void SlowNextReel(Game& game, const SpinRecord& landed);
 // A layer's own second step: the reel after `reel` turns to the anticipation speed and lands after the anticipation's
-// advance counted back from its own landing advance (or after exactly that advance, when its own is not longer), and every
-// reel after it is held spinning.
+// advance counted back from its own landing advance (or after exactly that advance, on a strip built anew for that count,
+// when its own is not longer), and every reel after it is held spinning.
 void SlowNextReelHoldingLater(Game& game, int reel);
 
 // A layer's own start of the anticipation of the reel after the landed one: the trace, the event and the sound given, then

@@ -28,7 +28,11 @@ int TallestReel(Game& game) {
 }
 
 int WholeWindowCount(Game& game, int count) {
-    return std::max(count, TallestReel(game) + 2);
+    return WholeWindowCount(count, TallestReel(game));
+}
+
+int WholeWindowCount(int count, int rows) {
+    return std::max(count, rows + 2);
 }
 
 double CheckedSpeed(double speed) {

@@ -2,6 +2,8 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/StageUtility.h"
+#include "host/Results.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
@@ -25,6 +27,17 @@ struct ArchiveGame {
         return *owned;
     }
 };
+
+// One act of the main stage, current, with the win given and stops 1 to 5.
+inline host::Act& MainAct(Game& game, Money win = 0) {
+    host::StageResult& result = game.GameResults["Main"];
+    result.acts = {};
+    host::Act& act = result.acts.push_back({});
+    act.win = win;
+    for (int reel = 1; reel <= 5; ++reel) act.stops.push_back(reel);
+    game.MainUtility->CurrentAct = 1;
+    return act;
+}
 
 // The host answers the same for a release in every question of a frame, as the development host does; the test host forgets
 // it at the first. This makes the game's input ask the test host's releases without forgetting them.

@@ -378,6 +378,25 @@ void NoStack(Rounds& rounds) {
     EXPECT_TRUE(rounds.Traced("draw Main.movie \"M1\""));
 }
 
+// The social devices' panel: the platform's own bars with their levels' numbers and a roll-up's sparkle at their ends, the
+// roll-up's pop-up, and the logo of the publishers that have one.
+void PanelShown(Rounds& rounds) {
+    for (const char* drawn : {"draw Slot.sprite \"common_GameMeterBar\"", "draw Slot.sprite \"common_PlayerMeterBar\"",
+                              "draw Slot.movie \"common_XPSparkle\"", "draw Slot.string \"common_GameLevel\"",
+                              "draw Slot.string \"common_PlayerLevel\"", "draw Slot.movie \"common_RollupPopupIntro\""})
+        EXPECT_TRUE(rounds.Traced(drawn)) << drawn;
+    const std::string& publisher = rounds.session.host.publisher;
+    if (publisher != "VRX") {
+        EXPECT_TRUE(rounds.Traced(publisher == "QEP" ? "common_QEPLogo" : "common_DurnaLogo")) << publisher;
+    }
+}
+
+// The same, and the envelopes beside the transition movies into the bonus and back.
+void PanelAndEnvelopesShown(Rounds& rounds) {
+    PanelShown(rounds);
+    EXPECT_TRUE(rounds.Traced("draw Slot.sprite \"common_leftMovieEnvelope\""));
+}
+
 const Variant variants[] = {
     {"archive-stacks",
      {{"superstack", {"Main:animate", "Main:winCycle"}, Stacked<3>},
@@ -413,6 +432,7 @@ const Variant variants[] = {
     {"archive-tumbling-lite", {{"cascade", {"Main:explode"}}}},
     {"archive-independent", {{"small-win", {"Main:spin", "Main:winCycle"}}, {"bonus", IntoTheBonusAndBack}}},
     {"archive-independent-rows", {{"small-win", {"Main:spin", "Main:winCycle"}}, {"bonus", IntoTheBonusAndBack}}},
+    {"archive-levelups", {{"big-win", {"Main:winCycle"}, PanelShown}, {"bonus", IntoTheBonusAndBack, PanelAndEnvelopesShown}}},
 };
 
 struct ArchiveVariants : testing::TestWithParam<Variant> {};
@@ -452,6 +472,39 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(vari
     std::ranges::replace(name, '-', '_');
     return name;
 });
+
+// A tournament of five spins on the social devices: each round rests with the host's credits at the top bet, where the
+// stage's set-up left it and the host fixed it (the older game asks for no opening bet), the panel counts the spins down,
+// and once they are spent a press starts no round.
+TEST(ArchiveTournament, FiveRoundsAtTheHostsFixedBetAndNoMore) {
+    const dev::Config config = dev::LoadConfig("archive-tournament", dev::DefaultConfigFolder());
+    for (const std::string& platform : config.platforms) {
+        SCOPED_TRACE(platform);
+        Rounds rounds(config, platform);
+        const MetaGame::TournamentState& tournament = rounds.game().MetaGame->Tournament;
+        ASSERT_TRUE(tournament.IsEnabled);
+        const std::string_view gaffes[] = {"big-win", "bonus", "no-win", "small-win", "retrigger"};
+        for (std::size_t played = 0; played < std::size(gaffes); ++played) {
+            SCOPED_TRACE(gaffes[played]);
+            const Money before = rounds.session.host.GetCredits();
+            const std::vector<std::string> states = rounds.Round(gaffes[played]);
+            EXPECT_THAT(states, Contains("Main:spin"));
+            const bool bonus = std::ranges::find(states, "Main:returnFromBonus") != states.end();
+            const Money won = bonus ? rounds.game().BonusUtility->winMeter : rounds.MainWin();
+            rounds.MetersAgree("at rest", won);
+            EXPECT_EQ(rounds.session.host.GetCredits(), before - config.wallet.betLevels.front() + won) << "paid at the top bet";
+            EXPECT_EQ(tournament.MaxSpins, static_cast<int>(std::size(gaffes) - played - 1));
+            EXPECT_TRUE(rounds.Traced("draw Slot.string \"tournament_ScoreValue\""));
+            EXPECT_FALSE(rounds.Traced("common_GameMeterBar")) << "no experience in a tournament";
+        }
+        const Money spent = rounds.session.host.GetCredits();
+        rounds.session.host.ArmGaffe("big-win");
+        rounds.PressSpin();
+        for (int frame = 0; frame < 60; ++frame) rounds.session.Step();
+        EXPECT_FALSE(rounds.session.host.RequestPending());
+        EXPECT_EQ(rounds.session.host.GetCredits(), spent) << "the spent tournament takes no bet";
+    }
+}
 
 // On the web canvas each spin that rests in its win cycle posts its bet as the next press leaves it; the store wants a rating
 // after the third post, and the prompt opens in the next win cycle once its roll-up is over.

@@ -490,7 +490,11 @@ public:
     std::string GetGamePartner() override { return partner; }
     // A host with a money format of its own writes this before the cents.
     std::string moneyPrefix;
-    std::string MoneyFormat(std::string_view cents, std::string_view) override { return Cat(moneyPrefix, cents); }
+    int moneyFormats = 0;
+    std::string MoneyFormat(std::string_view cents, std::string_view) override {
+        ++moneyFormats;
+        return Cat(moneyPrefix, cents);
+    }
     std::string GetSubDirectory() override { return subDirectory.empty() ? platform : subDirectory; }
     void StartTransition(std::string_view name) override { log.Add(Cat("StartTransition ", name)); }
     void SwapStages() override { log.Add("SwapStages"); }

@@ -193,7 +193,16 @@ TEST(BadInput, SpoiltLayoutValuesPlayOrEndInAnError) {
         {"stepper", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0), 1, PlayerKind::Patient, true},
         // The shortest spin sends an anticipating reel round its strip: the presentation component's pull kept the counter
         // wrapped, and the reel never reached its landing advance.
-        {"scattertallex-component", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0), 1, PlayerKind::Patient, true}};
+        {"scattertallex-component", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0), 1, PlayerKind::Patient, true},
+        // The shortest spin leaves the reel after a trigger fewer advances than the anticipation's: slowed, it goes round its
+        // strip to its act's stop (QIM199's and QIM175's own triggers), and a pull that keeps the counter on the strip counts on.
+        {"family-QIM199", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0), 3, PlayerKind::Patient, true},
+        {"game-QIM175", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0), 3, PlayerKind::Patient, true},
+        {"activatedscattertallex", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0), 9, PlayerKind::Patient, true},
+        // Reels that start with the row above their window that the last rest kept pull one entry fewer than their count:
+        // the older spinner's, and the fortune wheel's, whose window is taller than the stage's reels.
+        {"archive", "PROTOTYPE/VRX", "", "SPINNER.DURATION", Tree(0), 9, PlayerKind::Patient, true},
+        {"independentreels-fernwick", "PROTOTYPE/FERNWICK", "fortune-bonus", "SPINNER.DURATION", Tree(0), 1, PlayerKind::Patient, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(Cat(c.config, " ", c.path));
         Config config = LoadConfig(c.config, folder);

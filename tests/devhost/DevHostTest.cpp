@@ -218,6 +218,7 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
              Case{"extends = \"standard\"\n[wallet]\nstore = 0\n", "wallet.store: a purchase adds more than 0 cents"},
              Case{"extends = \"standard\"\npresses = [\"S\", \"F13\"]\n", "presses[1]: \"F13\" is neither a key"},
              Case{"extends = \"standard\"\npresses = [\"NOWHERE_BUTTON\"]\n", "nor a button of the layout with a WIDTH and HEIGHT"},
+             Case{"extends = \"standard\"\npresses = [\"SPIN+0\"]\n", "presses[0]: \"SPIN+0\" holds its button for no number of seconds"},
              // A key that no table of a configuration has is caught in the table that holds it, with what it most likely meant.
              Case{"extends = \"standard\"\n[wallet]\ncredit = 5\n",
                   "wallet.credit: is not a key of [wallet]: did you mean \"credits\"? its keys are credits, bet_levels, "},

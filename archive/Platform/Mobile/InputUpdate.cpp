@@ -22,8 +22,12 @@ void Update(PlatformInput& self) {
     PhoneInputUpdate(self, Rules);
 }
 
-bool SpinPressed(Previous<&PlatformInput::SpinPressed> previous, PlatformInput& self) {
-    return !InPostSlamDelay(self.game) && previous(self);
+// A release on the spin button alone: the current phone's press of an automated gaffe run in the bonus is not the older one's.
+bool SpinPressed(PlatformInput& self) {
+    Game& game = self.game;
+    if (!game.ButtonPressed(&game.Platform->Settings->Ext<MobileSettings>().spinButton) || InPostSlamDelay(game)) return false;
+    game.Platform->SpinActivityTimer = game.Now();
+    return true;
 }
 
 void SlamAnywhere(PlatformInput& self) {
@@ -34,7 +38,7 @@ void SlamAnywhere(PlatformInput& self) {
 void Load(Game& game) {
     PlatformInput& input = *game.Platform->Input;
     input.Update = Update;
-    input.SpinPressed.Wrap(SpinPressed);
+    input.SpinPressed = SpinPressed;
     input.HandleSlamAnyWhere = SlamAnywhere;
 }
 

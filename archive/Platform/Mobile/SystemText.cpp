@@ -23,19 +23,15 @@ std::string TournamentBetMessage(SystemText& self) {
     return self.Ext<OlderMobileSystemText>().BetMessageTournament();
 }
 
-// The current message writes a group-pays bet in the host's money format whatever formatter a layer gives.
-std::string BetMessageDef(Previous<&SystemText::BetMessageDef> previous, SystemText& self) {
-    std::string key = previous(self);
-    Game& game = self.game;
-    if (key == "InGame.PlayingSymbols")
-        game.Stage->SetVarValue("BET", self.MoneyFormatFunc(game.Stage->GetBet(), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev));
-    return key;
+// Every bet message writes its bet in the money format in force, a group-pays game's too.
+std::string GroupPaysBet(SystemText& self, const Money& bet) {
+    return self.MoneyFormatFunc(bet, self.game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev);
 }
 
 void Load(Game& game) {
     SystemText& text = *game.SystemText;
     text.Ext<OlderMobileSystemText>().BetMessageTournament = BetMessageTournament;
-    text.BetMessageDef.Wrap(BetMessageDef);
+    text.Ext<MobileBetMessage>().GroupPaysBet = GroupPaysBet;
     if (TournamentEnabled(game)) text.BetMessage = TournamentBetMessage;
 }
 

@@ -1,8 +1,9 @@
 // The older phone's and tablet's drawing is the current platform's, but for these: the spin button with its autoplay look and
 // the experience bars are the platform's, not the publisher's, and the button animates every spin of reels that do not
-// tumble; the levels show their numbers and no bar glows; a stage's background tag in capitals wins; no production overlay,
-// bottom envelope, logo widget or progressive meters; the feature overlays stay on the interface's base layer; the tournament
-// panel formats its win itself; the stops are written in "Message", and the menu has no jackpot row.
+// tumble; the levels show their numbers and no bar glows; a stage's background tag in capitals wins; a game that dims itself
+// gets no dim of the platform's; no production overlay, bottom envelope, logo widget or progressive meters; the feature
+// overlays stay on the interface's base layer; the tournament panel formats its win itself; the stops are written in
+// "Message", and the menu has no jackpot row.
 #include <algorithm>
 
 #include "common/Game.h"
@@ -79,6 +80,7 @@ void Load(Game& game) {
     ui.DrawUserInterface = tournament ? ui.DrawUserInterfaceTournament.Get() : ui.DrawUserInterfaceDefault.Get();
     ui.GetTournamentWin = GetTournamentWin;
     ui.GetBackgroundTag = GetBackgroundTag;
+    ui.DrawDimmedGame.Clear();
     ui.DrawAppBackgroundOverlay.Clear();
     ui.DrawProgressiveMeters.Clear();
     ui.TransitionEnvelopeBottom.clear();

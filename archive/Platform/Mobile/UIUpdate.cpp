@@ -5,7 +5,6 @@
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
-#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -21,12 +20,13 @@ void Init(Previous<&PlatformUI::Init> previous, PlatformUI& self) {
 void Update(Previous<&PlatformUI::Update> previous, PlatformUI& self) {
     previous(self);
     Game& game = self.game;
-    MobileUI& ui = self.Ext<MobileUI>();
-    if (TournamentEnabled(game))
-        ui.Win = (game.Utility().winMeter - StillToCount(*game.RollupPlayer)).ToText();
-    else
-        game.Slot->UpdateBankroll(ui.Credits.ToText());
+    if (!TournamentEnabled(game)) game.Slot->UpdateBankroll(self.Ext<MobileUI>().Credits.ToText());
     game.MetaGame->Update();
+}
+
+// A tournament's win is its plain amount.
+std::string PlainWin(PlatformUI&, const Money& win) {
+    return win.ToText();
 }
 
 // A cell's entry is (reel - 1) x the segments of its own reel + its segment, as the stop display counts them.
@@ -51,6 +51,7 @@ void Load(Game& game) {
     ui.Init.Wrap(Init);
     ui.Update.Wrap(Update);
     ui.Ext<MobileUI>().InitStops.Wrap(InitStops);
+    if (TournamentEnabled(game)) ui.Ext<MobileUI>().WinText = PlainWin;
 }
 
 const Module module{"Platform/Mobile/UIUpdate", Load};

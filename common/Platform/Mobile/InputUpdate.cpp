@@ -27,10 +27,11 @@ void SkipToEndOfBonus(Game& game, bool byHost) {
     bonus.totalFreeSpinsMeter = total;
     game.BonusStage->SetSpinsPlayed(total);
     game.RollupPlayer->Slam();
+    // A game without a way back names none: the host is not asked for a transition of no name, which would end its own.
     const std::string transition = game.TransitionLookup(game.StageName(), "Main");
     if (!byHost && game.TransitionStates.Find(transition))
         game.SlotState->DeriveNextState = game.SlotState->SkipBonus;
-    else
+    else if (!transition.empty())
         HostTransition(game, transition);
     game.Stage->StopSound("Underscore");
     game.Stage->PlaySound("UnderscoreTerm", std::nullopt);

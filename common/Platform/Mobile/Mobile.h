@@ -109,12 +109,15 @@ struct MobileUI : Extension<PlatformUI> {
     Money Credits;
     std::string Win;
     std::string CurrencyAbbrev;
+    // The win meter's text of an amount in cents: the host's money text.
+    HOOK(WinText, std::string(const Money& win));
     std::string LinesTag = "common_LinesMeter", PerLineTag = "common_PerLineMeter";
     // By stage name, the 0-based stop of each reel, for the stop overlay.
     std::map<std::string, List<int>, std::less<>> Stops;
     HOOK(InitStops, void());
 
-    // Rendering, in frame order.
+    // Rendering, in frame order. First, on a phone whose game dims itself (GameIsDimmed), the dim over all but the top layer.
+    HOOK(DrawDimmedGame, void());
     HOOK(DrawAppBackgroundOverlay, void());
     HOOK(GetBackgroundAsset, std::string());
     // The layout tag whose USETHIS and COLOR tint the phone's background, "GAME_BG." and the stage's name.
@@ -207,6 +210,12 @@ struct MobileSystemText : Extension<struct SystemTextUpdate> {
     HOOK(SetScatterPayout, void());
 };
 
+// The phone's bet messages: `game.SystemText->Ext<MobileBetMessage>()`. The bet of a group-pays game, which the phone writes
+// in the host's money format whatever formatter a layer gives.
+struct MobileBetMessage : Extension<struct SystemText> {
+    HOOK(GroupPaysBet, std::string(const Money& bet));
+};
+
 // The left line of a win without winning lines: its ways, or its capture without a payout. False, and nothing said, when
 // it has neither.
 bool SayWaysOrCapture(Game& game, const host::Act& act);
@@ -217,6 +226,8 @@ std::string MobileMoney(Game& game, const Money& cents);
 // The phone's message of the free games' total: "InGame.FreeGamesPayout" with FREEGAMES_PAYOUT, or "InGame.FreeGamesComplete"
 // for free games that paid nothing.
 std::string MobileFreeGamesTotalWin(struct DescribeAward& self, const host::Award& award);
+// That message, where the layer decides whether the free games paid and what they paid.
+std::string FreeGamesTotalMessage(struct DescribeAward& self, bool paid, const Money& shown);
 
 // A key this frame, or the touch shortcut menu's row with that key label ("F5"), which does the same.
 bool KeyOrShortcut(Game& game, int key, std::string_view row = {});

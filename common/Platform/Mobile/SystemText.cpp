@@ -47,12 +47,16 @@ std::string BetMessageDef(SystemText& self) {
     }
     if (stage.CheckFeature("GroupPays")) {
         Variable(game, "SYMBOLS", lines);
-        Variable(game, "BET", HostMoney(self, bet, Currency(game)));
+        Variable(game, "BET", self.Ext<MobileBetMessage>().GroupPaysBet(bet));
         return "InGame.PlayingSymbols";
     }
     Variable(game, "PAYLINES", lines);
     Variable(game, "BET", Money(game, bet));
     return FeatureShown(game) ? "InGame.PlayingNLinesFeature" : "InGame.PlayingNLines";
+}
+
+std::string GroupPaysBet(SystemText& self, const rw::Money& bet) {
+    return HostMoney(self, bet, Currency(self.game));
 }
 
 std::string BetMessage(SystemText& self) {
@@ -173,6 +177,7 @@ void Load(Game& game) {
     text.MoneyFormatFunc = HostMoney;
     text.BetMessageDef = BetMessageDef;
     text.BetMessage = BetMessage;
+    text.Ext<MobileBetMessage>().GroupPaysBet = GroupPaysBet;
     SystemTextUpdate& update = *text.Update;
     update.NewBet = NewBet;
     update.GameOver = GameOver;

@@ -166,7 +166,7 @@ void Render(PlatformUI& self, std::optional<int>) {
     Game& game = self.game;
     MobileUI& ui = Parts(self);
     const Tree uiBase = game.LYT.Find("LAYERS.UIBase");
-    if (self.GameIsDimmed && game.OnPhone()) self.DrawDimOverlay(game.Layer("Max") - 1);
+    ui.DrawDimmedGame();
     const std::string_view postfix = game.OnPhone() ? "PHONE" : "";
     self.DrawAppBackground();
     ui.DrawBezel();
@@ -179,6 +179,11 @@ void Render(PlatformUI& self, std::optional<int>) {
     game.LYT.Set("LAYERS.UIBase", uiBase);
     if (game.Utility().flags.symbols) ui.DrawSymbolNames();
     ui.DrawProgressiveMeters();
+}
+
+void DrawDimmedGame(PlatformUI& self) {
+    Game& game = self.game;
+    if (self.GameIsDimmed && game.OnPhone()) self.DrawDimOverlay(game.Layer("Max") - 1);
 }
 
 void DrawProgressiveMeters(PlatformUI& owner) {
@@ -491,6 +496,7 @@ void Load(Game& game) {
     host::Scenes& scenes = LayoutScenes(game);
     ui.TransitionEnvelope = scenes.GetSceneString("PRESENTATION", "SHOW_TRANSITION_ENVELOPE");
     ui.TransitionEnvelopeBottom = scenes.GetSceneString("PRESENTATION", "SHOW_TRANSITION_ENVELOPE_BOTTOM");
+    ui.DrawDimmedGame = DrawDimmedGame;
     ui.DrawAppBackgroundOverlay = DrawAppBackgroundOverlay;
     ui.GetBackgroundAsset = GetBackgroundAsset;
     ui.GetBackgroundTag = GetBackgroundTag;

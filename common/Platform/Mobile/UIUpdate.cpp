@@ -39,7 +39,11 @@ void Update(PlatformUI& self) {
         game.ProgressiveHelper->UpdateProgressives();
         if (game.ProgressiveHelper->RollupIsActive) return;
     }
-    ui.Win = MobileMoney(game, stage.winMeter - toCount);
+    ui.Win = ui.WinText(stage.winMeter - toCount);
+}
+
+std::string WinText(PlatformUI& owner, const Money& win) {
+    return MobileMoney(owner.game, win);
 }
 
 void InitStops(PlatformUI& owner) {
@@ -138,6 +142,7 @@ void Load(Game& game) {
     ui.Customize = Customize;
     MobileUI& mobile = ui.Ext<MobileUI>();
     mobile.InitStops = InitStops;
+    mobile.WinText = WinText;
     mobile.Stops["Main"];
     mobile.Stops["Bonus"];
     game.Platform->MIN_SWIPE_SPEED = 0.4;

@@ -2,9 +2,9 @@
 // round and round, as the host gave it.
 #include "common/Library/Reel.h"
 
+#include "common/Library/AdvanceStrip.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
-#include "core/Numbers.h"
 #include "features/ACTIVATEDSCATTERTALLEX/ActivatedScatterTallex.h"
 
 namespace rw {
@@ -29,8 +29,7 @@ DrawnSymbol DrawWithValue(Previous<&Reel::DrawSymbol> previous, Reel& self, int 
 PulledSymbol PullFromStrip(Reel&, SpinRecord& record) {
     const List<int>& strip = record.advanceReelStrip;
     if (strip.empty()) return 0;
-    record.advances = Modulo(record.advances - 1, strip.size()) + 1;
-    return strip[record.advances];
+    return strip[WrapPulledEntry(record, strip.size())];
 }
 
 void Load(Game& game) {

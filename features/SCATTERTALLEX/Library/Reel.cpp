@@ -23,10 +23,7 @@ PulledSymbol PullValue(Previous<&Reel::PullNewSymbol> previous, Reel& self, Spin
     Game& game = self.game;
     const List<int>& strip = record.advanceReelStrip;
     if (UsesPresentationComponent(game) && !strip.empty()) {
-        // The counter is wrapped onto the strip and kept; but where the landing advance lies past the strip's end (a reel
-        // spun on round it for an anticipation) it goes on, or it would never reach that advance.
-        const int entry = PulledEntry(record, strip.size());
-        if (record.currentAdvanceCount <= strip.size()) record.advances = entry;
+        const int entry = WrapPulledEntry(record, strip.size());
         const int symbol = strip[entry];
         pulled.symbol = record.replacementData ? self.ReplacementCheck(record, symbol) : symbol;
         const List<std::string>& values = record.Ext<ScatterTallexReel>().advanceWYSIWYG;

@@ -15,6 +15,19 @@
 
 namespace rw::test {
 
+// The layers that the phone's drawing reads, each at its own depth.
+inline void SetDrawingLayers(Game& game) {
+    for (const auto& [layer, depth] : {std::pair{"UIBase", 60},
+                                       {"XPMeter", 200},
+                                       {"BetWidgetDim", 210},
+                                       {"RollupPop", 230},
+                                       {"TransitionFromBonus", 240},
+                                       {"SystemText", 250},
+                                       {"Background", 10},
+                                       {"Bezel", 20}})
+        game.LYT.Set(Cat("LAYERS.", layer), depth);
+}
+
 // The older base with the mobile platform's meta-game and drawing loaded on a phone (or the platform given), in or out of a
 // tournament, on a 5x3 window of 100-pixel cells from (100, 100), with the layers the drawing reads.
 struct ArchivedMobile {
@@ -38,15 +51,7 @@ struct ArchivedMobile {
         // The input module, which the platform root loads first, makes the autoplay record.
         if (!booted.Autoplay) booted.Autoplay = booted.Make<Autoplay>();
         booted.Load({"Platform/Mobile/Metagame", "Platform/Mobile/UIRender"});
-        for (const auto& [layer, depth] : {std::pair{"UIBase", 60},
-                                           {"XPMeter", 200},
-                                           {"BetWidgetDim", 210},
-                                           {"RollupPop", 230},
-                                           {"TransitionFromBonus", 240},
-                                           {"SystemText", 250},
-                                           {"Background", 10},
-                                           {"Bezel", 20}})
-            booted.LYT.Set(Cat("LAYERS.", layer), depth);
+        SetDrawingLayers(booted);
         Settings& settings = *booted.Settings2;
         settings.symbolWidth = settings.symbolHeight = 100;
         settings.reel.clear();
@@ -59,15 +64,7 @@ struct ArchivedMobile {
     }
 
     // One act of the main stage, current, with stops 1 to 5.
-    host::Act& Act(Money win = 0) {
-        host::StageResult& result = game.GameResults["Main"];
-        result.acts = {};
-        host::Act& act = result.acts.push_back({});
-        act.win = win;
-        for (int reel = 1; reel <= 5; ++reel) act.stops.push_back(reel);
-        main.CurrentAct = 1;
-        return act;
-    }
+    host::Act& Act(Money win = 0) { return MainAct(game, win); }
     // A roll-up of this amount is counting.
     void RollingUp(const Money& amount) {
         game.RollupPlayer->index = 1;

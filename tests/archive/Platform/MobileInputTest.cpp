@@ -83,8 +83,20 @@ TEST_F(OlderPhoneInput, APressJustAfterATumblesSlamIsNone) {
          std::vector<std::tuple<bool, double, bool>>{{true, 10.1, false}, {true, 10.6, true}, {false, 10.1, true}}) {
         game.MainUtility->tumbling = tumbling;
         testHost.now = now;
+        game.Platform->SpinActivityTimer = 0;
         EXPECT_EQ(input.SpinPressed(), pressed) << tumbling << " " << now;
+        EXPECT_EQ(game.Platform->SpinActivityTimer, pressed ? now : 0) << "only a press taken is activity";
     }
+}
+
+// Only a release on the spin button presses it: the current phone's automated gaffe run, which presses in the bonus by
+// itself, is not the older phone's.
+TEST_F(OlderPhoneInput, OnlyAReleaseOnTheSpinButtonIsAPress) {
+    game.Stage = game.BonusStage;
+    game.ShouldSlamEverything = true;
+    EXPECT_FALSE(input.SpinPressed());
+    ReleaseOnSpin();
+    EXPECT_TRUE(input.SpinPressed());
 }
 
 struct Slams {
@@ -128,6 +140,16 @@ TEST_F(OlderPhoneInput, TheBonusSkipRunsOutTheFreeSpinsThroughTheHostsTransition
                 testing::ElementsAre(Cat("ForceTransition ", game.TransitionLookup("Bonus", "Main"))));
     EXPECT_THAT(testHost.log.lines, Contains("Bonus.PlaySound UnderscoreTerm"));
     EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
+
+    // A game that names no way back starts no transition; its free spins still run out.
+    game.TransitionLookup = [](Game&, std::string_view, std::string_view) { return std::string(); };
+    game.BonusUtility->totalFreeSpinsMeter = 0;
+    testHost.keysPressed = {KEY_0};
+    testHost.log.clear();
+    input.Update();
+    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, game.Stage->totalSpins());
+    EXPECT_THAT(testHost.log.Starting("ForceTransition"), IsEmpty());
+    EXPECT_THAT(testHost.log.Starting("StartTransition"), IsEmpty());
 }
 
 // A current act that the results do not hold cannot say that the spin is over: busy, not "not busy".

@@ -48,7 +48,7 @@ TEST_F(OlderPhoneInterface, TheReelWindowKeepsTheFractionsOfItsSettings) {
 }
 
 // Half of a win of 1000 still to count: the meters show the other half; the host hears the credits shown, except in a
-// tournament, where the win is the plain amount.
+// tournament, where the win is the plain amount and no money text.
 TEST_F(OlderPhoneInterface, TheMetersCountWithTheRollupAndTheHostHearsTheCreditsShown) {
     for (const bool tournament : {false, true}) {
         testHost.moneyPrefix = "$";
@@ -60,10 +60,12 @@ TEST_F(OlderPhoneInterface, TheMetersCountWithTheRollupAndTheHostHearsTheCredits
         game.MainUtility->credits = 10000;
         game.MainUtility->winMeter = 1000;
         testHost.log.clear();
+        testHost.moneyFormats = 0;
         game.Platform->UI->Update();
         const MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
         EXPECT_EQ(ui.Credits, Money(9500));
         EXPECT_EQ(ui.Win, tournament ? "500" : "$500");
+        EXPECT_EQ(testHost.moneyFormats, tournament ? 0 : 1) << "a tournament's win asks no money text of the host";
         if (tournament)
             EXPECT_THAT(testHost.log.lines, Not(Contains(testing::StartsWith("UpdateBankroll"))));
         else
@@ -117,15 +119,15 @@ TEST_F(OlderPhoneInterface, ATournamentsBetMessageNamesTheLinesOrWaysAndNoBet) {
     }
 }
 
-// A layer's money format writes the bet of every bet message, a group-pays game's too.
+// A layer's money format writes the bet of every bet message, a group-pays game's too, and the host hears no other.
 TEST_F(OlderPhoneInterface, EveryBetMessageWritesItsBetInTheFormatInForce) {
     testHost.mathFlags["Main"] = "GroupPays";
     Game& game = Boot();
     game.SystemText->MoneyFormatFunc = [](SystemText&, const Money& amount, std::string_view) { return Cat("<", amount.ToText(), ">"); };
     EXPECT_EQ(game.SystemText->BetMessage(), "InGame.PlayingSymbols");
-    const std::vector<std::string> bets = testHost.log.Starting("Main.SetVarValue BET");
-    ASSERT_FALSE(bets.empty());
-    EXPECT_EQ(bets.back(), Cat("Main.SetVarValue BET <", game.Stage->GetBet().ToText(), ">"));
+    EXPECT_THAT(testHost.log.Starting("Main.SetVarValue BET"),
+                ElementsAre(Cat("Main.SetVarValue BET <", game.Stage->GetBet().ToText(), ">")))
+        << "the host hears the bet once, in that format";
 }
 
 // The win meter says whether the free games paid; the award's win is what shows.

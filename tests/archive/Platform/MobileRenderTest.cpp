@@ -146,13 +146,15 @@ TEST_F(MobileRenderTest, AFeatureOverlayStaysOnTheInterfacesBase) {
     EXPECT_THAT(Drawn("Slot.DrawSprite"), Not(Contains(testing::StartsWith("Slot.DrawSprite common_Meters"))));
 }
 
-// A frame of the whole render: no production overlay, no bottom envelope, no progressive meters; the envelopes of a
-// transition beside the movie; no logo widget.
+// A frame of the whole render: no dim over a phone game that dims itself, no production overlay, no bottom envelope, no
+// progressive meters; the envelopes of a transition beside the movie; no logo widget.
 TEST_F(MobileRenderTest, AFrameDrawsTheEnvelopesOfATransitionAndNothingOfTheCurrentPanelsExtras) {
     testHost.slot.sprites.insert("VRC_UI_OVERLAY");
     mobile.TransitionEnvelope = "TRUE";
     game.TransitionPlaying = true;
+    ui.GameIsDimmed = true;
     ui.Render();
+    EXPECT_THAT(Drawn("Slot.DrawSprite"), Not(Contains(testing::HasSubstr("common_Dim")))) << "the game draws its own dim";
     EXPECT_THAT(Drawn("Slot.DrawSprite common_"), Contains("Slot.DrawSprite common_leftMovieEnvelope 0 0 241"));
     EXPECT_THAT(Drawn("Slot.DrawSprite common_"), Contains("Slot.DrawSprite common_rightMovieEnvelope 0 0 241"));
     EXPECT_THAT(Drawn("Slot.DrawSprite"), Not(Contains(testing::HasSubstr("VRC_UI_OVERLAY"))));
@@ -238,15 +240,7 @@ namespace {
 struct OlderPhoneRenderTest : OlderPhone {
     // A frame's update and drawing, on the layers the drawing reads.
     void Frame(Game& game) {
-        for (const auto& [layer, depth] : {std::pair{"UIBase", 60},
-                                           {"XPMeter", 200},
-                                           {"BetWidgetDim", 210},
-                                           {"RollupPop", 230},
-                                           {"TransitionFromBonus", 240},
-                                           {"SystemText", 250},
-                                           {"Background", 10},
-                                           {"Bezel", 20}})
-            game.LYT.Set(Cat("LAYERS.", layer), depth);
+        SetDrawingLayers(game);
         game.Platform->UI->Update();
         testHost.log.clear();
         game.Platform->UI->Render();

@@ -49,16 +49,8 @@ struct ArchivedPrototypeUI {
         testHost.log.clear();
     }
 
-    // One act of the main stage, current.
-    host::Act& Act(Money win = 0) {
-        host::StageResult& result = game.GameResults["Main"];
-        result.acts = {};
-        host::Act& act = result.acts.push_back({});
-        act.win = win;
-        for (int reel = 1; reel <= 5; ++reel) act.stops.push_back(reel);
-        main.CurrentAct = 1;
-        return act;
-    }
+    // One act of the main stage, current, with stops 1 to 5.
+    host::Act& Act(Money win = 0) { return MainAct(game, win); }
     std::vector<std::string> Drawn(std::string_view prefix) const { return testHost.log.Starting(prefix); }
 };
 

@@ -86,12 +86,18 @@ TEST(ActivatedScatterTallex, ValuesShowOnlyInsideTheFourRowsAndTheScatterLayerIs
     EXPECT_EQ(game.Layer("SymbolStatic"), layer);
     EXPECT_THAT(play.Lines({"draw Main.sprite \"V2\"", fmt::format(" {} ", game.Layer("OversizedSymbolStatic"))}), Not(IsEmpty()));
 
-    // A reel held past the end of its advance strip goes on from the strip's first entry.
+    // A reel held past the end of its advance strip goes on from the strip's first entry; one whose landing advance lies
+    // past the strip (sent round it for an anticipation) pulls the same entry but counts on, or it would never land.
     SpinRecord& record = *game.SpinnerState[1];
     record.advanceReelStrip = {7, 8, 9};
+    record.currentAdvanceCount = 3;
     record.advances = 4;
     EXPECT_EQ(game.Reel->PullNewSymbol(record).symbol, 7);
     EXPECT_EQ(record.advances, 1);
+    record.currentAdvanceCount = 6;
+    record.advances = 4;
+    EXPECT_EQ(game.Reel->PullNewSymbol(record).symbol, 7);
+    EXPECT_EQ(record.advances, 4);
 
     game.CurrentAct().Ext<ActivatedScatterTallexAct>().wilds.reset();
     EXPECT_THAT([&] { ScatterValue(game, Value1); }, testing::ThrowsMessage<Error>(HasSubstr("wilds")));

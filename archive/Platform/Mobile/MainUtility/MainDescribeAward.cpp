@@ -9,10 +9,7 @@ namespace rw {
 namespace {
 
 std::string FreeGamesTotalWin(DescribeAward& self, const host::Award& award) {
-    Game& game = self.game;
-    if (game.Utility().winMeter <= 0) return "InGame.FreeGamesComplete";
-    game.Stage->SetVarValue("FREEGAMES_PAYOUT", self.MoneyFormatFunc(award.win, game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev));
-    return "InGame.FreeGamesPayout";
+    return FreeGamesTotalMessage(self, self.game.Utility().winMeter > 0, award.win);
 }
 
 void Load(Game& game) {

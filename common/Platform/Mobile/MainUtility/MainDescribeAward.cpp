@@ -102,10 +102,14 @@ const Module module{"Platform/Mobile/MainUtility/MainDescribeAward", Load};
 
 }  // namespace
 
-std::string MobileFreeGamesTotalWin(DescribeAward& self, const host::Award& award) {
-    if (award.win <= 0) return "InGame.FreeGamesComplete";
-    Variable(self, "FREEGAMES_PAYOUT", Cash(self, award.win));
+std::string FreeGamesTotalMessage(DescribeAward& self, bool paid, const Money& shown) {
+    if (!paid) return "InGame.FreeGamesComplete";
+    Variable(self, "FREEGAMES_PAYOUT", Cash(self, shown));
     return "InGame.FreeGamesPayout";
+}
+
+std::string MobileFreeGamesTotalWin(DescribeAward& self, const host::Award& award) {
+    return FreeGamesTotalMessage(self, award.win > 0, award.win);
 }
 
 }  // namespace rw

@@ -1,5 +1,6 @@
 // The wheel's spinner: one tall reel, beside the stage's own spinner, that spins to the fortune act's stop and lands it on
 // the capture segment, whichever way the layout turns it.
+#include "common/Library/AdvanceCount.h"
 #include "common/Library/Events.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Stage.h"
@@ -30,7 +31,11 @@ void InitSpinnerState(SpinnerInit& self) {
     FortuneReelSpinner& spinner = Spinner(game);
     const double speed = spinner.start().GetSpeed();
     const bool startBounce = game.LYT.IsSet("SPINNER.START_BOUNCE");
-    const int count = game.SpinnerConfig->CalculateAdvanceCount(game.LYT.Number("SPINNER.DURATION"), 0, speed, startBounce);
+    // The strip holds one advance fewer than the count, and the wheel's window is taller than the stage's reels: the shortest
+    // spin would land the capture segment on a symbol of the last rest.
+    const int count =
+        WholeWindowCount(game.SpinnerConfig->CalculateAdvanceCount(game.LYT.Number("SPINNER.DURATION"), 0, speed, startBounce),
+                         game.Ext<FortuneSpin>().visibleSymbols.size());
     spinner.FortuneSpinnerState.clear();
     SpinRecord& record = *spinner.FortuneSpinnerState.push_back(game.Make<SpinRecord>());
     record.reelIndex = 1;
