@@ -289,8 +289,9 @@ double SourceSpan(double from, double to, double size) {
 }
 
 // At rest, each cell of the reel window shows the symbol that the last act's stops put there: the uppermost symbol asset
-// whose centre lies in the cell: where the game's settings place the cell, else by the layout's reel geometry. A cell of a
-// symbol that the game leaves blank may show anything.
+// whose centre lies in the cell, or a part of one whose source runs past the art (as a panned picture's) that covers the
+// cell's centre: where the game's settings place the cell, else by the layout's reel geometry. A cell of a symbol that
+// the game leaves blank may show anything.
 std::optional<std::string> PictureMismatch(Session& session) {
     const Config& config = session.host.config;
     const Game& game = *session.game;
@@ -307,11 +308,22 @@ std::optional<std::string> PictureMismatch(Session& session) {
         return symbol >= 0 && symbol < static_cast<int>(config.maths.symbols.size()) ? config.maths.symbols[symbol]
                                                                                      : std::to_string(symbol);
     };
-    // The symbols drawn, each with the centre of what it shows, in the order drawn.
+    // The symbols drawn, each with the centre and size of what it shows, in the order drawn.
     struct Drawn {
         const DrawCall* draw;
         int symbol;
-        double cx, cy;
+        double cx, cy, w, h;
+        // Whether the source rectangle runs past the art's edge, as a panned picture's does by its nudge.
+        bool runsPast;
+        // Such a part shows less than the place it is drawn over, and its centre moves off the cell that it would mark: a
+        // part of two rows, whose centre lies on the edge between them, a few pixels into the row above. It still shows
+        // over the cells whose centres it covers.
+        bool Covers(double x, double y) const { return runsPast && x >= cx - w / 2 && x < cx + w / 2 && y >= cy - h / 2 && y < cy + h / 2; }
+    };
+    const auto RunsPast = [](const DrawCall& draw) {
+        const std::optional<host::Rect>& source = draw.source;
+        return source && ((draw.width > 0 && (source->left < 0 || source->right > draw.width)) ||
+                          (draw.height > 0 && (source->top < 0 || source->bottom > draw.height)));
     };
     std::vector<Drawn> symbols;
     for (const DrawCall& draw : host.recorder.draws) {
@@ -324,7 +336,7 @@ std::optional<std::string> PictureMismatch(Session& session) {
         const double h = (draw.source ? SourceSpan(draw.source->top, draw.source->bottom, draw.height) : draw.height) * draw.place.scaleY;
         // An asset of no area shows nothing, such as the blank that covered cells of a larger picture draw.
         if (w <= 0 || h <= 0) continue;
-        symbols.push_back({&draw, symbol, draw.place.x + w / 2, draw.place.y + h / 2});
+        symbols.push_back({&draw, symbol, draw.place.x + w / 2, draw.place.y + h / 2, w, h, RunsPast(draw)});
     }
     for (int reel = 1; reel <= host.GetReelCount("Main"); ++reel)
         for (int row = 1; row <= host.GetSegmentCount("Main", reel); ++row) {
@@ -336,7 +348,8 @@ std::optional<std::string> PictureMismatch(Session& session) {
             const DrawCall* shown = nullptr;
             int shownSymbol = -1;
             for (const Drawn& drawn : symbols) {
-                if (drawn.cx < x || drawn.cx >= x + width || drawn.cy < y || drawn.cy >= y + height) continue;
+                const bool centred = drawn.cx >= x && drawn.cx < x + width && drawn.cy >= y && drawn.cy < y + height;
+                if (!centred && !drawn.Covers(x + width / 2, y + height / 2)) continue;
                 if (!shown || drawn.draw->place.layer >= shown->place.layer) shown = drawn.draw, shownSymbol = drawn.symbol;
             }
             const std::optional<int> expected = host.ShownAtRest("Main", found->second.acts.size(), reel, row);

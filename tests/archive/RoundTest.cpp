@@ -578,6 +578,17 @@ TEST(ArchiveSuperSymbolRuns, ThePictureAtRestShowsEachSuperSymbolOverItsBlock) {
     }
 }
 
+// A winning block cut by the window stays panned while its act stands, its art moved by the layout's nudge within the rows
+// it is drawn over: at rest in the idle state the check still finds it over its block. The monkey reaches the idle state
+// at this seed.
+TEST(ArchiveSuperSymbolRuns, APannedSuperSymbolRestsOverItsBlock) {
+    const dev::Config config = dev::LoadConfig("archive-supersymbols", dev::DefaultConfigFolder());
+    const dev::RunOutcome outcome =
+        dev::Run(config, {.platform = "PROTOTYPE/VRX", .spins = 3, .seed = 2, .gaffe = "super-partial", .player = dev::PlayerKind::Monkey});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+    EXPECT_THAT(outcome.summary, testing::HasSubstr("\"Main:pan\": 1"));
+}
+
 TEST_F(ArchiveTumblingRounds, CascadesExplodeActByActAndRestWithTheHostsCredits) {
     EXPECT_EQ(game().MainUtility->ReelSpinner, game().ReelTumbler);
     const std::vector<std::string> cascade = Round("cascade");
