@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <tuple>
 
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
@@ -435,43 +436,49 @@ const Variant variants[] = {
     {"archive-levelups", {{"big-win", {"Main:winCycle"}, PanelShown}, {"bonus", IntoTheBonusAndBack, PanelAndEnvelopesShown}}},
 };
 
-struct ArchiveVariants : testing::TestWithParam<Variant> {};
+// The most platforms that a variant lists: each platform is an entry of its own, so that the rounds play side by side.
+constexpr int mostPlatforms = 10;
+
+struct ArchiveVariants : testing::TestWithParam<std::tuple<Variant, int>> {};
 
 TEST_P(ArchiveVariants, EveryGaffesRoundOnEveryPublisherRestsWithTheHostsCreditsAndTakesItsRoad) {
-    const Variant& variant = GetParam();
+    const auto& [variant, index] = GetParam();
     const dev::Config config = dev::LoadConfig(variant.config, dev::DefaultConfigFolder());
-    for (const std::string& platform : config.platforms) {
-        Rounds rounds(config, platform);
-        for (const dev::Gaffe& gaffe : config.gaffes) {
-            SCOPED_TRACE(testing::Message() << platform << " " << gaffe.name);
-            const std::vector<std::string> states = rounds.Round(gaffe.name);
-            const bool bonus = std::ranges::find(states, "Main:returnFromBonus") != states.end();
-            rounds.MetersAgree("at rest", bonus ? rounds.game().BonusUtility->winMeter : rounds.MainWin());
-            const host::StageResult& result = rounds.game().GameResults["Main"];
-            StageUtility& main = *rounds.game().MainUtility;
-            dev::DevHost& host = rounds.session.host;
-            const SuperSymbols& supers = Supers(rounds.game());
-            for (int reel = 1; reel <= main.VisibleSymbols.size(); ++reel)
-                for (int row = 1; row <= main.VisibleSymbols[reel].size(); ++row) {
-                    // A super symbol's cells hold its code and fillers as they landed, under the art that the picture shows.
-                    const std::optional<int> landed = host.Landed("Main", result.acts.back(), reel, row);
-                    const bool covered = landed && supers.On() && (supers.IsIndicator(*landed) || supers.IsFiller(*landed));
-                    EXPECT_EQ(main.VisibleSymbols[reel][row], covered ? landed : host.ShownAtRest("Main", result.acts.size(), reel, row))
-                        << "reel " << reel << " row " << row;
-                }
-            const auto road = std::ranges::find(variant.roads, gaffe.name, &Road::gaffe);
-            if (road == variant.roads.end()) continue;
-            for (const std::string_view state : road->states) EXPECT_THAT(states, Contains(std::string(state)));
-            if (road->check) road->check(rounds);
-        }
+    ASSERT_LE(config.platforms.size(), std::size_t(mostPlatforms)) << variant.config << " lists more platforms than its entries play";
+    if (std::size_t(index) >= config.platforms.size())
+        GTEST_SKIP() << variant.config << " lists " << config.platforms.size() << " platforms";
+    const std::string& platform = config.platforms[index];
+    Rounds rounds(config, platform);
+    for (const dev::Gaffe& gaffe : config.gaffes) {
+        SCOPED_TRACE(testing::Message() << platform << " " << gaffe.name);
+        const std::vector<std::string> states = rounds.Round(gaffe.name);
+        const bool bonus = std::ranges::find(states, "Main:returnFromBonus") != states.end();
+        rounds.MetersAgree("at rest", bonus ? rounds.game().BonusUtility->winMeter : rounds.MainWin());
+        const host::StageResult& result = rounds.game().GameResults["Main"];
+        StageUtility& main = *rounds.game().MainUtility;
+        dev::DevHost& host = rounds.session.host;
+        const SuperSymbols& supers = Supers(rounds.game());
+        for (int reel = 1; reel <= main.VisibleSymbols.size(); ++reel)
+            for (int row = 1; row <= main.VisibleSymbols[reel].size(); ++row) {
+                // A super symbol's cells hold its code and fillers as they landed, under the art that the picture shows.
+                const std::optional<int> landed = host.Landed("Main", result.acts.back(), reel, row);
+                const bool covered = landed && supers.On() && (supers.IsIndicator(*landed) || supers.IsFiller(*landed));
+                EXPECT_EQ(main.VisibleSymbols[reel][row], covered ? landed : host.ShownAtRest("Main", result.acts.size(), reel, row))
+                    << "reel " << reel << " row " << row;
+            }
+        const auto road = std::ranges::find(variant.roads, gaffe.name, &Road::gaffe);
+        if (road == variant.roads.end()) continue;
+        for (const std::string_view state : road->states) EXPECT_THAT(states, Contains(std::string(state)));
+        if (road->check) road->check(rounds);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(variants), [](const testing::TestParamInfo<Variant>& info) {
-    std::string name(info.param.config);
-    std::ranges::replace(name, '-', '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::Combine(testing::ValuesIn(variants), testing::Range(0, mostPlatforms)),
+                         [](const testing::TestParamInfo<std::tuple<Variant, int>>& info) {
+                             std::string name(std::get<0>(info.param).config);
+                             std::ranges::replace(name, '-', '_');
+                             return Cat(name, "_", std::get<1>(info.param) + 1);
+                         });
 
 // The older phone on the development host: its first rest is the idle, without the payline screen of a bet change that the
 // player never made; the host's rating prompt, which it wants after the third posted bet, comes once.
