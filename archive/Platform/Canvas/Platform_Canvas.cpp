@@ -4,25 +4,15 @@
 // game that does not tumble would stop after its first bonus.
 #include "common/Game.h"
 #include "common/Platform.h"
+#include "common/Platform/Canvas/Canvas.h"
 
 namespace rw {
 namespace {
 
 void Load(Game& game) {
     // The interface's update brings the mobile meta-game, and the level-up state the mobile level-up, that the canvas runs on.
-    game.Load({"Platform/Canvas/UIUpdate", "Platform/Canvas/UIRender", "Platform/Canvas/InputUpdate", "Platform/Canvas/Settings",
-               "Platform/Canvas/MainStates/MainLevelUp", "Platform/Prototype/MainStates/MainPaylineSelect"});
-    Platform& platform = *game.Platform;
-    platform.Overloads["Main"] = {"Dialog_MaxBet",
-                                  "Library/Bet",
-                                  "MainStates/MainIdle",
-                                  "MainStates/MainSpin",
-                                  "MainStates/MainAnimate",
-                                  "MainStates/MainWinCycle",
-                                  "MainStates/MainReturnFromBonus",
-                                  "MainStates/MainReturnFromBonusWinCycle",
-                                  "Transition/Condition"};
-    platform.Overloads["Bonus"] = {"BonusStates/BonusIdle", "BonusStates/BonusAnimate", "BonusStates/BonusWinCycle"};
+    LoadCanvasRoot(game);
+    game.Platform->Overloads["Bonus"] = {"BonusStates/BonusIdle", "BonusStates/BonusAnimate", "BonusStates/BonusWinCycle"};
 }
 
 const Module module{"Platform/Canvas/Platform_Canvas", Load};

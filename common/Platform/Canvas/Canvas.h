@@ -11,6 +11,10 @@
 namespace rw {
 
 // The web canvas's rectangles, read again by every Reload; a button keeps the rectangle that it was made on.
+// The canvas's interface, input, settings, level-up and payline modules, and its main stage's overrides, which both
+// generations' roots share.
+void LoadCanvasRoot(Game& game);
+
 struct CanvasSettings : Extension<PlatformSettings> {
     Ref<ButtonRect> spinButton, maxButton, autoplay, autoplayToggle, paytableButton, incLinesButton, decLinesButton, incBetMultButton,
         decBetMultButton, buyCreditsButton, cashOutButton, nextPayButton, backPayButton, returnToGameButton, buyButton, playButton,

@@ -1,9 +1,26 @@
 // The root of the web canvas: the modules of every stage and each stage's overrides. The canvas has no publisher.
 #include "common/Game.h"
 #include "common/Platform.h"
+#include "common/Platform/Canvas/Canvas.h"
 #include "common/StageUtility.h"
 
 namespace rw {
+
+void LoadCanvasRoot(Game& game) {
+    game.Load({"Platform/Canvas/UIUpdate", "Platform/Canvas/UIRender", "Platform/Canvas/InputUpdate", "Platform/Canvas/Settings",
+               "Platform/Canvas/MainStates/MainLevelUp", "Platform/Prototype/MainStates/MainPaylineSelect"});
+    // The win cycle after a bonus leaves as idle does; without that exit it would never end.
+    game.Platform->Overloads["Main"] = {"Dialog_MaxBet",
+                                        "Library/Bet",
+                                        "MainStates/MainIdle",
+                                        "MainStates/MainSpin",
+                                        "MainStates/MainAnimate",
+                                        "MainStates/MainWinCycle",
+                                        "MainStates/MainReturnFromBonus",
+                                        "MainStates/MainReturnFromBonusWinCycle",
+                                        "Transition/Condition"};
+}
+
 namespace {
 
 // The host syncs the credits after a refused or lost spin, while the wait still holds the interface; in the main stage the
@@ -14,22 +31,10 @@ void SyncCredits(Game& game, const Money& credits) {
 }
 
 void Load(Game& game) {
-    game.Load({"Platform/Mobile/Metagame", "Platform/Canvas/UIUpdate", "Platform/Canvas/UIRender", "Platform/Canvas/InputUpdate",
-               "Platform/Canvas/Settings", "Platform/Canvas/MainStates/MainLevelUp", "Platform/Prototype/MainStates/MainPaylineSelect"});
-
-    Platform& platform = *game.Platform;
-    // The win cycle after a bonus leaves as idle does; without that exit it would never end.
-    platform.Overloads["Main"] = {"Dialog_MaxBet",
-                                  "Library/Bet",
-                                  "MainStates/MainIdle",
-                                  "MainStates/MainSpin",
-                                  "MainStates/MainAnimate",
-                                  "MainStates/MainWinCycle",
-                                  "MainStates/MainReturnFromBonus",
-                                  "MainStates/MainReturnFromBonusWinCycle",
-                                  "Transition/Condition"};
-    platform.Overloads["Bonus"] = {"BonusStates/BonusIdle", "BonusStates/BonusSpin", "BonusStates/BonusAnimate",
-                                   "BonusStates/BonusWinCycle"};
+    game.Load("Platform/Mobile/Metagame");
+    LoadCanvasRoot(game);
+    game.Platform->Overloads["Bonus"] = {"BonusStates/BonusIdle", "BonusStates/BonusSpin", "BonusStates/BonusAnimate",
+                                         "BonusStates/BonusWinCycle"};
     game.ON_CREDITS_SYNC = SyncCredits;
 }
 

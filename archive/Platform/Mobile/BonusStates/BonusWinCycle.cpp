@@ -9,16 +9,8 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    const Ref<WinCycle> bonus = game.BonusStates.winCycle;
-    const Ref<WinCycle> main = game.MainStates.winCycle;
-    if (!bonus || !main) return;
-    bonus->OnStateStart.Wrap(MetaGameWinCycleStart);
-    bonus->DeriveNextState = main->DeriveNextState;
-    bonus->ShouldTransitionStates = main->ShouldTransitionStates;
-    bonus->FinishActAlternativeCheck = main->FinishActAlternativeCheck;
-    bonus->FinishActAlternative = main->FinishActAlternative;
-    bonus->HandleLevelUp = main->HandleLevelUp;
-    GiveOlderMobileWinBox(*bonus, main->DrawWinBox);
+    WinCycle* const bonus = BonusEndsAsMain(game);
+    if (bonus) GiveOlderMobileWinBox(*bonus, game.MainStates.winCycle->DrawWinBox);
 }
 
 const Module module{"Platform/Mobile/BonusStates/BonusWinCycle", Load};

@@ -2,6 +2,7 @@
 #include "common/Platform/Mobile/Publisher/VRX/Social.h"
 
 #include "common/Game.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
@@ -33,6 +34,19 @@ bool RequestBonusBigWinPopup(Game& game, const Money& win) {
 void MetaGameWinCycleStart(Previous<&State::OnStateStart> previous, State& self, State* from) {
     if (!IsNamed(from, "returnFromBonus") && !(from && from->SuspendedState)) self.game.MetaGame->WinCycleStart();
     previous(self, from);
+}
+
+WinCycle* BonusEndsAsMain(Game& game) {
+    const Ref<WinCycle> bonus = game.BonusStates.winCycle;
+    const Ref<WinCycle> main = game.MainStates.winCycle;
+    if (!bonus || !main) return nullptr;
+    bonus->OnStateStart.Wrap(MetaGameWinCycleStart);
+    bonus->DeriveNextState = main->DeriveNextState;
+    bonus->ShouldTransitionStates = main->ShouldTransitionStates;
+    bonus->FinishActAlternativeCheck = main->FinishActAlternativeCheck;
+    bonus->FinishActAlternative = main->FinishActAlternative;
+    bonus->HandleLevelUp = main->HandleLevelUp;
+    return bonus.get();
 }
 
 void TournamentStep(Game& game, double delay) {

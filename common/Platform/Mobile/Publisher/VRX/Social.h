@@ -6,6 +6,7 @@
 namespace rw {
 
 class Game;
+struct WinCycle;
 
 // The win that the big-win checks measure, on each win cycle: `state.Ext<WinValue>()`. The win cycles measure the act's win,
 // the win cycle after a bonus the bonus win meter; a pack that pays part of a win apart changes them.
@@ -24,5 +25,8 @@ void TournamentStep(Game& game, double delay);
 // The start hook of a win cycle that tells the meta-game its win cycle starts: a cycle resumed after a pop-up state (the
 // level-up, the paytable) or the one of the way back from a bonus is no new one.
 void MetaGameWinCycleStart(Previous<&State::OnStateStart> previous, State& self, State* from);
+// The free spins' win cycle ends as the main one does: its exits, finish and level-up handling, and the meta-game's start.
+// The bonus win cycle, or null where either stage has none.
+WinCycle* BonusEndsAsMain(Game& game);
 
 }  // namespace rw

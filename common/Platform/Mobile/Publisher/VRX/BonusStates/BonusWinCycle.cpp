@@ -8,16 +8,9 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    const Ref<WinCycle> bonus = game.BonusStates.winCycle;
-    const Ref<WinCycle> main = game.MainStates.winCycle;
-    if (!bonus || !main) return;
-    bonus->OnStateStart.Wrap(MetaGameWinCycleStart);
-    bonus->DeriveNextState = main->DeriveNextState;
-    bonus->FinishActAlternativeCheck = main->FinishActAlternativeCheck;
-    bonus->FinishActAlternative = main->FinishActAlternative;
-    bonus->HandleLevelUp = main->HandleLevelUp;
-    bonus->Ext<WinValue>().GetWinValue = main->Ext<WinValue>().GetWinValue.Get();
-    bonus->ShouldTransitionStates = main->ShouldTransitionStates;
+    WinCycle* const bonus = BonusEndsAsMain(game);
+    if (!bonus) return;
+    bonus->Ext<WinValue>().GetWinValue = game.MainStates.winCycle->Ext<WinValue>().GetWinValue.Get();
 }
 
 const Module module{"Platform/Mobile/Publisher/VRX/BonusStates/BonusWinCycle", Load};
