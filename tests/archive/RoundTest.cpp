@@ -380,12 +380,21 @@ void NoStack(Rounds& rounds) {
 }
 
 // The social devices' panel: the platform's own bars with their levels' numbers and a roll-up's sparkle at their ends, the
-// roll-up's pop-up, and the logo of the publishers that have one.
+// roll-up's pop-up, and the logo of the publishers that have one. The web canvas draws the bars and their levels alone. On
+// each the bars' roll-up applies the host's level-ups, so that none waits at rest.
+bool OnTheCanvas(Rounds& rounds) {
+    return rounds.game().Platform->folder == "CANVAS";
+}
+
 void PanelShown(Rounds& rounds) {
-    for (const char* drawn : {"draw Slot.sprite \"common_GameMeterBar\"", "draw Slot.sprite \"common_PlayerMeterBar\"",
-                              "draw Slot.movie \"common_XPSparkle\"", "draw Slot.string \"common_GameLevel\"",
-                              "draw Slot.string \"common_PlayerLevel\"", "draw Slot.movie \"common_RollupPopupIntro\""})
+    for (const char* drawn :
+         {"draw Slot.sprite \"common_GameMeterBar\"", "draw Slot.sprite \"common_PlayerMeterBar\"", "draw Slot.movie \"common_XPSparkle\"",
+          "draw Slot.string \"common_GameLevel\"", "draw Slot.string \"common_PlayerLevel\""})
         EXPECT_TRUE(rounds.Traced(drawn)) << drawn;
+    const auto& packet = rounds.game().MetaGame->XP_PACKET;
+    EXPECT_TRUE(packet.game.levelUps.empty() && packet.player.levelUps.empty()) << "a level-up left waiting";
+    if (OnTheCanvas(rounds)) return;
+    EXPECT_TRUE(rounds.Traced("draw Slot.movie \"common_RollupPopupIntro\""));
     const std::string& publisher = rounds.session.host.publisher;
     if (publisher != "VRX") {
         EXPECT_TRUE(rounds.Traced(publisher == "QEP" ? "common_QEPLogo" : "common_DurnaLogo")) << publisher;
@@ -395,7 +404,9 @@ void PanelShown(Rounds& rounds) {
 // The same, and the envelopes beside the transition movies into the bonus and back.
 void PanelAndEnvelopesShown(Rounds& rounds) {
     PanelShown(rounds);
-    EXPECT_TRUE(rounds.Traced("draw Slot.sprite \"common_leftMovieEnvelope\""));
+    if (!OnTheCanvas(rounds)) {
+        EXPECT_TRUE(rounds.Traced("draw Slot.sprite \"common_leftMovieEnvelope\""));
+    }
 }
 
 const Variant variants[] = {
@@ -529,17 +540,21 @@ TEST(ArchiveTournament, FiveRoundsAtTheHostsFixedBetAndNoMore) {
     }
 }
 
-// On the web canvas each spin that rests in its win cycle posts its bet as the next press leaves it; the store wants a rating
-// after the third post, and the prompt opens in the next win cycle once its roll-up is over.
+// On the web canvas each spin posts its bet once: as the next press leaves its win cycle, or as a level-up interrupts it,
+// and not again when the level-up comes back to the win cycle. The store wants a rating after the third post, and the
+// prompt opens in a later win cycle once its roll-up is over: the level-up that follows it, whose post hears "no", does not
+// drop it.
 TEST(ArchiveCanvasRounds, TheThirdPostedBetBringsTheRatingPromptInTheNextWinCycle) {
     Rounds rounds(dev::LoadConfig("archive", dev::DefaultConfigFolder()), "CANVAS");
-    int posts = 0;
+    int posts = 0, levelUps = 0;
     for (int round = 1; round <= 4; ++round) {
         rounds.Round("small-win");
         posts += std::ranges::count_if(rounds.trace, [](const std::string& line) { return line.find("host shares the bet") != line.npos; });
+        levelUps += std::ranges::count_if(rounds.trace, [](const std::string& line) { return line.ends_with("state Main:levelUp"); });
         EXPECT_EQ(rounds.Traced("host asks for a rating"), round == 4) << "round " << round;
     }
-    EXPECT_EQ(posts, 3) << "the press of each round but the first leaves a spin's last win cycle";
+    EXPECT_EQ(levelUps, 2) << "the second and fourth spins reach a level";
+    EXPECT_EQ(posts, 4) << "once a spin";
 }
 
 // The real-money tournament: its meters count the host's five spins down, autoplay takes what is left of them, and the win

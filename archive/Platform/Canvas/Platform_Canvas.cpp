@@ -12,6 +12,9 @@ namespace {
 void Load(Game& game) {
     // The interface's update brings the mobile meta-game, and the level-up state the mobile level-up, that the canvas runs on.
     LoadCanvasRoot(game);
+    // The phone's roll-up overload moves the experience bars with each roll-up and so applies the host's level-ups: without
+    // it no level advanced on the canvas and the level-ups queued for good.
+    game.Platform->Overloads["Main"].push_back("RollupPlayer");
     game.Platform->Overloads["Bonus"] = {"BonusStates/BonusIdle", "BonusStates/BonusAnimate", "BonusStates/BonusWinCycle"};
 }
 

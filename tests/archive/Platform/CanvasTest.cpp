@@ -12,6 +12,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "tests/archive/ArchiveGame.h"
+#include "tests/common/Presentation.h"
 
 namespace rw::test {
 namespace {
@@ -61,6 +62,7 @@ struct ArchivedCanvas : testing::Test {
     }
     // The main results of one spin: its acts, the first leading to the bonus where asked; the current act is the first.
     void Spin(int acts, bool intoTheBonus = false) {
+        game.Event->Trigger("SpinStateStarted");
         host::StageResult& result = game.GameResults["Main"] = {};
         for (int act = 1; act <= acts; ++act) result.acts.push_back(host::Act{});
         if (intoTheBonus) result.acts[1].nextStageKey = "Bonus";
@@ -80,7 +82,7 @@ TEST_F(ArchivedCanvas, TheRootListsTheOlderOverridesWithAnExitForTheWinCycleAfte
     EXPECT_THAT(game.Platform->Overloads.at("Main"),
                 ElementsAre("Dialog_MaxBet", "Library/Bet", "MainStates/MainIdle", "MainStates/MainSpin", "MainStates/MainAnimate",
                             "MainStates/MainWinCycle", "MainStates/MainReturnFromBonus", "MainStates/MainReturnFromBonusWinCycle",
-                            "Transition/Condition"));
+                            "Transition/Condition", "RollupPlayer"));
     EXPECT_THAT(game.Platform->Overloads.at("Bonus"),
                 ElementsAre("BonusStates/BonusIdle", "BonusStates/BonusAnimate", "BonusStates/BonusWinCycle"));
     EXPECT_TRUE(game.Platform->PublisherOverloads.empty());
@@ -165,6 +167,9 @@ TEST_F(ArchivedCanvas, TheLastActsWinCycleSharesTheBetAndARatingPromptOpensLater
     testHost.printed.clear();
     EXPECT_EQ(Exit(winCycle, "winCycle"), "winCycle");
     EXPECT_THAT(testHost.printed, IsEmpty()) << "asked once";
+    EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin");
+    EXPECT_THAT(testHost.printed, Not(Contains(testing::StartsWith("ImplicitShare"))))
+        << "posted once a spin, though a level-up comes back to the win cycle and leaves it again";
 
     // A tumbling spin's last act only explodes: the one before it ends the spin.
     main.tumbling = true;
@@ -182,6 +187,23 @@ TEST_F(ArchivedCanvas, TheReelAreaIsTheSettingsMemberThatReloadCalls) {
     testHost.printed.clear();
     settings.Reload(false);
     EXPECT_THAT(testHost.printed, Contains("reel area"));
+}
+
+// The meta-game hears of every roll-up's start, which moves its bars and applies the host's level-ups: without it no level
+// advanced on the canvas and the level-ups queued for good.
+TEST_F(ArchivedCanvas, ARollUpsStartMovesTheExperienceAndALevelUpFollows) {
+    Spin(1);
+    host::Act& act = game.GameResults["Main"].acts[1];
+    act.win = Money(1000);
+    act.gameXP = act.playerXP = Money(20000);
+    host::GameLevelUp(game, 2, Money(10000), Money(30000), Money(0), 0);
+    GiveRollupTiers(game);
+    game.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
+    game.RollupPlayer->Start(Money(1000), game.Stage->GetBet(), std::nullopt);
+    game.RollupPlayer->Slam();
+    EXPECT_EQ(game.MetaGame->Game->Level(), 2);
+    EXPECT_THAT(game.MetaGame->XP_PACKET.game.levelUps, IsEmpty());
+    EXPECT_EQ(Exit(winCycle, "winCycle"), "levelUp");
 }
 
 TEST_F(ArchivedCanvas, TheInterfaceComesBackAfterTheRollUpOutsideTumblingOnly) {

@@ -5,6 +5,8 @@
 // the spin's bet is shared and the host asked about a rating, once a spin; a bet change opens the payline screen only once
 // nothing of the round is left to play; a tournament ends when its spins or time run out. Its win box is drawn from the
 // shared assets.
+#include <utility>
+
 #include "archive/MainStates/OlderWinCycle.h"
 #include "archive/Platform/Mobile/OlderMobile.h"
 #include "common/Game.h"
@@ -105,39 +107,6 @@ void Stay(Game& game, std::string& next) {
     next = "paytable";
 }
 
-// Once the roll-up is over: a level-up reached takes the state, whatever was chosen, else the rating asked for is prompted.
-std::string HandleLevelUp(WinCycle& self, std::string_view next) {
-    Game& game = self.game;
-    if (!game.Utility().tumbling) game.UI_ACTIVE = true;
-    if (LevelUpPending(game.MetaGame.get())) {
-        StopLoopSound(self);
-        return "levelUp";
-    }
-    bool& rate = self.Ext<OlderMobileWinCycle>().RateMyApp;
-    if (rate) {
-        game.Slot->RateMyApp();
-        rate = false;
-    }
-    return std::string(next);
-}
-
-// The act that ends the main game's spin: its last, or in a tumbling game the one before, which the explosion follows.
-bool SpinsLastAct(Game& game) {
-    const auto found = game.GameResults.find("Main");
-    if (found == game.GameResults.end()) return false;
-    const int last = int(found->second.acts.size()) - (game.MainUtility->tumbling ? 1 : 0);
-    return game.MainUtility->CurrentAct == last;
-}
-
-void ShareOncePerSpin(WinCycle& self) {
-    Game& game = self.game;
-    OlderMobileWinCycle& older = self.Ext<OlderMobileWinCycle>();
-    if (game.StageName() != "Main" || older.sharedThisSpin || !SpinsLastAct(game)) return;
-    older.sharedThisSpin = true;
-    game.Slot->ImplicitShare(game.Utility().GetBet(), game.StageName());
-    older.RateMyApp = game.Slot->ShouldWeRate();
-}
-
 Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     Game& game = state.game;
     WinCycle& self = state.As<WinCycle>();
@@ -153,7 +122,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     if (!rolling) next = self.HandleLevelUp(next);
     if (next != self.Name) {
         game.MetaGame->WinCycleEnd();
-        ShareOncePerSpin(self);
+        ShareOncePerSpin(self, game.StageName() == "Main" && SpinsLastAct(game));
     }
     if (next == "invalid") next = self.Name;
     if (next == self.Name && !game.TransitionPlaying && !game.CurrentTransition && game.MainUtility->BetLevelChanged && self.RoundAtRest())
@@ -215,16 +184,47 @@ void Load(Game& game) {
     winCycle->ShouldTransitionStates = ShouldTransitionStates;
     winCycle->FinishActAlternativeCheck = ExplodesInstead;
     winCycle->FinishActAlternative = Explode;
-    winCycle->HandleLevelUp = HandleLevelUp;
+    winCycle->HandleLevelUp = OlderHandleLevelUp;
     winCycle->DoCelebration = MobileCelebration;
     GiveOlderMobileWinBox(*winCycle, DrawWinBox);
-    game.Event->Register("SpinStateStarted",
-                         [](Game& game, const EventArgs&) { game.MainStates.winCycle->Ext<OlderMobileWinCycle>().sharedThisSpin = false; });
+    ShareEachSpin(game);
 }
 
 const Module module{"Platform/Mobile/MainStates/MainWinCycle", Load};
 
 }  // namespace
+
+std::string OlderHandleLevelUp(WinCycle& self, std::string_view next) {
+    Game& game = self.game;
+    if (!game.Utility().tumbling) game.UI_ACTIVE = true;
+    if (LevelUpPending(game.MetaGame.get())) {
+        StopLoopSound(self);
+        return "levelUp";
+    }
+    if (std::exchange(self.Ext<OlderMobileWinCycle>().RateMyApp, false)) game.Slot->RateMyApp();
+    return std::string(next);
+}
+
+void ShareOncePerSpin(WinCycle& self, bool endsSpin) {
+    Game& game = self.game;
+    OlderMobileWinCycle& older = self.Ext<OlderMobileWinCycle>();
+    if (!endsSpin || std::exchange(older.sharedThisSpin, true)) return;
+    game.Slot->ImplicitShare(game.Stage->GetBet(), game.StageName());
+    // A prompt asked for and not yet shown stays asked for: a later "no" would drop it.
+    if (game.Slot->ShouldWeRate()) older.RateMyApp = true;
+}
+
+void ShareEachSpin(Game& game) {
+    game.Event->Register("SpinStateStarted",
+                         [](Game& game, const EventArgs&) { game.MainStates.winCycle->Ext<OlderMobileWinCycle>().sharedThisSpin = false; });
+}
+
+bool SpinsLastAct(Game& game) {
+    const auto found = game.GameResults.find("Main");
+    if (found == game.GameResults.end()) return false;
+    const int last = int(found->second.acts.size()) - (game.MainUtility->tumbling ? 1 : 0);
+    return game.MainUtility->CurrentAct == last;
+}
 
 void GiveOlderMobileWinBox(WinCycle& cycle, const BodyOf<&WinCycle::DrawWinBox>& box) {
     const bool indicatorFollows = cycle.DrawWinIndicator.IsPlain(cycle.DrawWinBox.Get());
