@@ -237,7 +237,7 @@ void Recorder::Record(const DrawCall& call) {
     for (const double opacity : call.shade) hash.Number(opacity);
     digest_ = hash.value();
     if (!nonFinite && !hash.finite()) nonFinite = Describe(call);
-    if (trace) Line("draw", Describe(call));
+    if (trace && traceDraws) Line("draw", Describe(call));
 }
 
 void DevScreen::DrawPayline(int payline) {

@@ -92,6 +92,9 @@ public:
     std::map<int, DevScreen*> voiceScreens;
     DrawList draws;
     std::function<void(const std::string&)> trace;
+    // The draw calls go into the trace too. A reader of the states, events and sounds alone leaves them out: their text is
+    // most of a trace's cost.
+    bool traceDraws = true;
     // False for a host that draws nothing: screens still run their movies' and sounds' clocks, but record no call.
     bool recording = true;
     // A draw call with a number that is not finite, as text; the first one only.

@@ -193,6 +193,8 @@ struct Road {
     std::vector<std::string_view> states;
     // What else the round shows, asked once it rests.
     void (*check)(Rounds& rounds) = nullptr;
+    // The check reads the round's draw calls, which the trace then keeps: most of its cost.
+    bool readsDraws = true;
 };
 
 struct Variant {
@@ -424,11 +426,13 @@ const Variant variants[] = {
       {"bonus", IntoTheBonusAndBack}}},
     {"archive-bonus",
      {{"bonus", IntoTheBonusAndBack, ReturnShowsTheBonusMovie},
-      {"retrigger", IntoTheBonusAndBack, Retriggered},
-      {"retrigger-twice", IntoTheBonusAndBack, Retriggered},
+      {.gaffe = "retrigger", .states = IntoTheBonusAndBack, .check = Retriggered, .readsDraws = false},
+      {.gaffe = "retrigger-twice", .states = IntoTheBonusAndBack, .check = Retriggered, .readsDraws = false},
       {"quiet-bonus", QuietlyIntoTheBonusAndBack},
-      {"free-trigger", IntoTheBonusAndBack, FreeTriggerCarriesTheBonusWin}}},
-    {"archive-phone", {{"quiet-bonus", QuietlyIntoTheBonusAndBack}, {"retrigger", IntoTheBonusAndBack, Retriggered}}},
+      {.gaffe = "free-trigger", .states = IntoTheBonusAndBack, .check = FreeTriggerCarriesTheBonusWin, .readsDraws = false}}},
+    {"archive-phone",
+     {{"quiet-bonus", QuietlyIntoTheBonusAndBack},
+      {.gaffe = "retrigger", .states = IntoTheBonusAndBack, .check = Retriggered, .readsDraws = false}}},
     {"archive-preshow", {{"small-win", {"Main:preShow", "Main:winCycle"}}, {"big-win", {"Main:animate", "Main:preShow", "Main:winCycle"}}}},
     {"archive-zoom",
      {{"big-win", {"Main:animate", "Main:winCycle"}, ZoomedAboveTheBezel}, {"bonus", IntoTheBonusAndBack, ReturnZoomedAboveTheBezel}}},
@@ -437,7 +441,9 @@ const Variant variants[] = {
     {"archive-postroll", {{"bonus", IntoTheBonusAndBack}, {"free-trigger", IntoTheBonusAndBack}}},
     {"archive-grouped", {{"big-win", {"Main:winCycle"}, PaylinesTogether}}},
     {"archive", {{"big-win", {"Main:winCycle"}, PaylinesOneAtATime}}},
-    {"archive-upward", {{"small-win", {"Main:spin", "Main:winCycle"}, SpunUpward}, {"bonus", IntoTheBonusAndBack}}},
+    {"archive-upward",
+     {{.gaffe = "small-win", .states = {"Main:spin", "Main:winCycle"}, .check = SpunUpward, .readsDraws = false},
+      {"bonus", IntoTheBonusAndBack}}},
     {"archive-ways", {{"small-win", {"Main:winCycle"}, NoPaylines}, {"big-win", {"Main:animate", "Main:winCycle"}, NoPaylines}}},
     {"archive-tumbling",
      {{"cascade", {"Main:explode", "Main:winCycle"}}, {"bonus", {"Main:bell", "Bonus:explode", "Main:returnFromBonus"}}}},
@@ -462,6 +468,9 @@ TEST_P(ArchiveVariants, EveryGaffesRoundOnEveryPublisherRestsWithTheHostsCredits
     Rounds rounds(config, platform);
     for (const dev::Gaffe& gaffe : config.gaffes) {
         SCOPED_TRACE(testing::Message() << platform << " " << gaffe.name);
+        const auto road = std::ranges::find(variant.roads, gaffe.name, &Road::gaffe);
+        // Only a road's check reads the draw calls.
+        rounds.session.host.recorder.traceDraws = road != variant.roads.end() && road->check && road->readsDraws;
         const std::vector<std::string> states = rounds.Round(gaffe.name);
         const bool bonus = std::ranges::find(states, "Main:returnFromBonus") != states.end();
         rounds.MetersAgree("at rest", bonus ? rounds.game().BonusUtility->winMeter : rounds.MainWin());
@@ -477,7 +486,6 @@ TEST_P(ArchiveVariants, EveryGaffesRoundOnEveryPublisherRestsWithTheHostsCredits
                 EXPECT_EQ(main.VisibleSymbols[reel][row], covered ? landed : host.ShownAtRest("Main", result.acts.size(), reel, row))
                     << "reel " << reel << " row " << row;
             }
-        const auto road = std::ranges::find(variant.roads, gaffe.name, &Road::gaffe);
         if (road == variant.roads.end()) continue;
         for (const std::string_view state : road->states) EXPECT_THAT(states, Contains(std::string(state)));
         if (road->check) road->check(rounds);

@@ -91,6 +91,7 @@ TEST(QIM183ClimbPick, PaysTheLaddersOnce) {
     for (const Case each :
          {Case{"climb", 120 + 120, 1}, Case{"climb-grobble", 0, 0}, Case{"climb-top", 2000 + 2000, 9}, Case{"climb-short", 80 + 80, 0}}) {
         Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+        play.session.host.recorder.traceDraws = false;  // the road is read from the states alone
         Game& game = play.game();
         const Round round = PlayRound(play, each.gaffe);
         const Money pay = Money::FromNumber(each.pay * game.MainUtility->GetBetMultiplier());
