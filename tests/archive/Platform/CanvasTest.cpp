@@ -179,6 +179,20 @@ TEST_F(ArchivedCanvas, TheLastActsWinCycleSharesTheBetAndARatingPromptOpensLater
     EXPECT_THAT(testHost.printed, Contains(testing::StartsWith("ImplicitShare")));
 }
 
+// The prompt asked for at the end of a spin opens in the first quiet win-cycle frame, the free spins' too.
+TEST_F(ArchivedCanvas, ARatingPromptAskedForInTheMainGameOpensInTheBonusWinCycle) {
+    game.Ext<Rating>().answer = true;
+    Spin(1);
+    EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin");
+    testHost.printed.clear();
+    game.Stage = game.BonusStage;
+    game.GameResults["Bonus"].acts = {};
+    game.GameResults["Bonus"].acts.push_back({});
+    game.BonusUtility->CurrentAct = 1;
+    EXPECT_EQ(Exit(*game.BonusStates.winCycle, "winCycle"), "winCycle");
+    EXPECT_THAT(testHost.printed, Contains("RateMyApp"));
+}
+
 // The reel area is the settings' member: a game's layer that replaces it is what a reload and the interface's set-up reach.
 TEST_F(ArchivedCanvas, TheReelAreaIsTheSettingsMemberThatReloadCalls) {
     PlatformSettings& settings = *game.Platform->Settings;

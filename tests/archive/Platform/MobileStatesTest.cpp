@@ -186,6 +186,22 @@ TEST_F(OlderPhone, TheWinCycleSharesTheSpinsBetAndAsksForARatingOncePerSpin) {
     Exit("winCycle", "invalid");
     EXPECT_THAT(Logged("ImplicitShare"), ElementsAre("ImplicitShare 100 Main")) << "the next spin shares again";
 
+    // A press on the first of two acts: finish act counts the second at once, which is not yet shown.
+    testHost.log.clear();
+    game.Event->Trigger("SpinStateStarted");
+    OneAct(std::nullopt, 2, 1);
+    utility.finishAct->exec = [](FinishAct& self, bool) {
+        ++self.game.MainUtility->CurrentAct;
+        return std::string("spin");
+    };
+    Release(725, 625);
+    EXPECT_EQ(Exit("winCycle", "invalid"), "spin");
+    NoRelease();
+    EXPECT_THAT(Logged("ImplicitShare"), IsEmpty()) << "the spin goes on";
+    game.Event->Trigger("SpinStateStarted");
+    Exit("winCycle", "invalid");
+    EXPECT_THAT(Logged("ImplicitShare"), ElementsAre("ImplicitShare 100 Main")) << "its last act shares, once";
+
     testHost.log.clear();
     game.Event->Trigger("SpinStateStarted");
     OneAct(std::nullopt, 2, 1);

@@ -111,6 +111,8 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     Game& game = state.game;
     WinCycle& self = state.As<WinCycle>();
     const bool downward = DownwardSwipe(game);
+    // Asked before a press finishes the act: finish act counts the next act at once.
+    const bool endsSpin = game.StageName() == "Main" && SpinsLastAct(game);
     std::string next(proposed);
     if (self.ShouldTransitionStates(proposed, downward))
         next = Leave(self, downward);
@@ -122,7 +124,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     if (!rolling) next = self.HandleLevelUp(next);
     if (next != self.Name) {
         game.MetaGame->WinCycleEnd();
-        ShareOncePerSpin(self, game.StageName() == "Main" && SpinsLastAct(game));
+        ShareOncePerSpin(self, endsSpin);
     }
     if (next == "invalid") next = self.Name;
     if (next == self.Name && !game.TransitionPlaying && !game.CurrentTransition && game.MainUtility->BetLevelChanged && self.RoundAtRest())
@@ -192,6 +194,11 @@ void Load(Game& game) {
 
 const Module module{"Platform/Mobile/MainStates/MainWinCycle", Load};
 
+// The share mark and the prompt asked for are the main win cycle's, whichever win cycle runs: the bonus's shows the prompt too.
+OlderMobileWinCycle& MainShare(Game& game) {
+    return game.MainStates.winCycle->Ext<OlderMobileWinCycle>();
+}
+
 }  // namespace
 
 std::string OlderHandleLevelUp(WinCycle& self, std::string_view next) {
@@ -201,13 +208,13 @@ std::string OlderHandleLevelUp(WinCycle& self, std::string_view next) {
         StopLoopSound(self);
         return "levelUp";
     }
-    if (std::exchange(self.Ext<OlderMobileWinCycle>().RateMyApp, false)) game.Slot->RateMyApp();
+    if (std::exchange(MainShare(game).RateMyApp, false)) game.Slot->RateMyApp();
     return std::string(next);
 }
 
 void ShareOncePerSpin(WinCycle& self, bool endsSpin) {
     Game& game = self.game;
-    OlderMobileWinCycle& older = self.Ext<OlderMobileWinCycle>();
+    OlderMobileWinCycle& older = MainShare(game);
     if (!endsSpin || std::exchange(older.sharedThisSpin, true)) return;
     game.Slot->ImplicitShare(game.Stage->GetBet(), game.StageName());
     // A prompt asked for and not yet shown stays asked for: a later "no" would drop it.
@@ -215,8 +222,7 @@ void ShareOncePerSpin(WinCycle& self, bool endsSpin) {
 }
 
 void ShareEachSpin(Game& game) {
-    game.Event->Register("SpinStateStarted",
-                         [](Game& game, const EventArgs&) { game.MainStates.winCycle->Ext<OlderMobileWinCycle>().sharedThisSpin = false; });
+    game.Event->Register("SpinStateStarted", [](Game& game, const EventArgs&) { MainShare(game).sharedThisSpin = false; });
 }
 
 bool SpinsLastAct(Game& game) {
