@@ -27,7 +27,8 @@ struct OlderLevelUp : Extension<State> {
 
 // The win box of the older phone's win cycles, given to a win cycle: its win indicator follows where it still was the box.
 void GiveOlderMobileWinBox(WinCycle& cycle, const BodyOf<&WinCycle::DrawWinBox>& box);
-// Once the roll-up is over: a level-up reached takes the state, whatever was chosen, else the rating asked for is prompted.
+// Once the roll-up is over: a level-up reached takes the state, whatever was chosen but a spin already begun, else the rating
+// asked for is prompted.
 std::string OlderHandleLevelUp(WinCycle& self, std::string_view next);
 // Leaving the win cycle of the act that ends the spin posts the bet played and asks the host whether to prompt for a rating,
 // once a spin: a level-up comes back to the win cycle, which is left again. `ShareEachSpin` clears the mark as a spin starts.

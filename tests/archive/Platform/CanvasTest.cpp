@@ -203,10 +203,8 @@ TEST_F(ArchivedCanvas, TheReelAreaIsTheSettingsMemberThatReloadCalls) {
     EXPECT_THAT(testHost.printed, Contains("reel area"));
 }
 
-// The meta-game hears of every roll-up's start, which moves its bars and applies the host's level-ups: without it no level
-// advanced on the canvas and the level-ups queued for good.
-TEST_F(ArchivedCanvas, ARollUpsStartMovesTheExperienceAndALevelUpFollows) {
-    Spin(1);
+// A spin of one act whose roll-up reaches the game's level 2.
+void ReachALevel(Game& game) {
     host::Act& act = game.GameResults["Main"].acts[1];
     act.win = Money(1000);
     act.gameXP = act.playerXP = Money(20000);
@@ -215,9 +213,24 @@ TEST_F(ArchivedCanvas, ARollUpsStartMovesTheExperienceAndALevelUpFollows) {
     game.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
     game.RollupPlayer->Start(Money(1000), game.Stage->GetBet(), std::nullopt);
     game.RollupPlayer->Slam();
+}
+
+// The meta-game hears of every roll-up's start, which moves its bars and applies the host's level-ups: without it no level
+// advanced on the canvas and the level-ups queued for good. A press in the level-up's frame has begun the next spin, whose
+// bet is the host's (on a host that answers at once, or one that makes it wait): the level-up does not put it off, or the
+// next press would bet again.
+TEST_F(ArchivedCanvas, ARollUpsStartMovesTheExperienceAndALevelUpFollows) {
+    Spin(1);
+    ReachALevel(game);
     EXPECT_EQ(game.MetaGame->Game->Level(), 2);
     EXPECT_THAT(game.MetaGame->XP_PACKET.game.levelUps, IsEmpty());
     EXPECT_EQ(Exit(winCycle, "winCycle"), "levelUp");
+    for (const bool waits : {false, true}) {
+        game.WAIT_FOR_SERVER_RESPONSE = waits;
+        Spin(1);
+        ReachALevel(game);
+        EXPECT_EQ(Exit(winCycle, "winCycle", true), waits ? "wait" : "spin");
+    }
 }
 
 TEST_F(ArchivedCanvas, TheInterfaceComesBackAfterTheRollUpOutsideTumblingOnly) {

@@ -204,7 +204,9 @@ OlderMobileWinCycle& MainShare(Game& game) {
 std::string OlderHandleLevelUp(WinCycle& self, std::string_view next) {
     Game& game = self.game;
     if (!game.Utility().tumbling) game.UI_ACTIVE = true;
-    if (LevelUpPending(game.MetaGame.get())) {
+    // A spin already begun ("wait" for the host's answer, or "spin") is not put off: its bet is the host's, or its act has
+    // moved on, and the next press would bet again.
+    if (next != "wait" && next != "spin" && LevelUpPending(game.MetaGame.get())) {
         StopLoopSound(self);
         return "levelUp";
     }
