@@ -98,6 +98,7 @@ struct OlderPhone : testing::Test, ArchivedWinStates {
         list[current - 1].nextStageKey = nextStage;
         Acts(std::move(list), current);
         utility.allAwardsShown = true;
+        NoteWhetherTheSpinEnds(*game.MainStates.winCycle);
     }
     std::vector<std::string> Logged(std::string_view prefix) const { return testHost.log.Starting(prefix); }
 };
@@ -199,6 +200,7 @@ TEST_F(OlderPhone, TheWinCycleSharesTheSpinsBetAndAsksForARatingOncePerSpin) {
     NoRelease();
     EXPECT_THAT(Logged("ImplicitShare"), IsEmpty()) << "the spin goes on";
     game.Event->Trigger("SpinStateStarted");
+    NoteWhetherTheSpinEnds(*game.MainStates.winCycle);
     Exit("winCycle", "invalid");
     EXPECT_THAT(Logged("ImplicitShare"), ElementsAre("ImplicitShare 100 Main")) << "its last act shares, once";
 
@@ -207,6 +209,7 @@ TEST_F(OlderPhone, TheWinCycleSharesTheSpinsBetAndAsksForARatingOncePerSpin) {
     OneAct(std::nullopt, 2, 1);
     Exit("winCycle", "invalid");
     utility.tumbling = true;
+    NoteWhetherTheSpinEnds(*game.MainStates.winCycle);
     EXPECT_THAT(Logged("ImplicitShare"), IsEmpty()) << "not on an act that another follows";
     Exit("winCycle", "invalid");
     EXPECT_THAT(Logged("ImplicitShare"), ElementsAre("ImplicitShare 100 Main")) << "a tumble's act before the last";
