@@ -334,6 +334,22 @@ TEST_F(OlderPrototype, TheReturnsWinCycleSlamsItsRollUpAtAPressThenLeavesByTheId
     EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "returnFromBonusWinCycle");
 }
 
+// The older win cycle finishes its act by itself, which counts the next act as it leaves for that act's spin: a pay table
+// asked for meanwhile waits for the next act's cycle, so that no act of the spin goes unseen and unpaid.
+TEST_F(OlderPrototype, APayTableAskedForAsTheCycleLeavesForTheNextActWaitsForThatActsCycle) {
+    if (!game.MainStates.Find("paytable")) game.MainStates.Add(Resting(game.Make<State>("paytable")));
+    for (const char* layer : {"SymbolAnimation", "SymbolAnimation_WinCycle", "SymbolStatic", "Bezel", "WinBox", "Celebration"})
+        game.LYT.Set(Cat("LAYERS.", layer), 10);
+    Result({ActOf(0), ActOf(0)});
+    main.CurrentAct = 1;
+    Enter("winCycle");
+    game.PENDING_PAYTABLE_STATE_REQUEST = true;
+    EXPECT_EQ(FramesWhile("winCycle"), "spin");
+    EXPECT_EQ(main.CurrentAct, 2);
+    EXPECT_TRUE(game.PENDING_PAYTABLE_STATE_REQUEST);
+    EXPECT_EQ(Exit(winCycle(), "winCycle"), "paytable") << "the second act's cycle takes it";
+}
+
 // The interface's Init takes the reel area from the settings' member, which a game may replace.
 TEST_F(OlderPrototype, TheInterfacesInitTakesTheReelAreaFromTheSettingsMember) {
     game.Platform->Settings->ConfigureReelArea = [](PlatformSettings& self) { self.reelArea = {.x = 1, .y = 2, .width = 3, .height = 4}; };

@@ -185,8 +185,8 @@ bool PlayerSwipedDown(Game& game);
 bool MoreActs(Game& game);
 
 // The development platform's end of a win cycle: finishing the act when the cycle may hand over (the ReBet sound, the swipe
-// direction and an autoplay spin when it asks for a new spin), the gaffe button, or the pay table. `userInitiated` says whether
-// the player asked for it, which publishers decide differently.
+// direction and an autoplay spin when it asks for a new spin), the gaffe button, or the pay table on a frame that stays in a win
+// cycle. `userInitiated` says whether the player asked for it, which publishers decide differently.
 std::string EndPrototypeWinCycle(WinCycle& self, std::string_view proposed, bool downward, const std::function<bool()>& userInitiated);
 // The development platform's celebration movie and place, and the background overlay of royal wins.
 void SetPrototypeCelebration(WinCycle& winCycle);

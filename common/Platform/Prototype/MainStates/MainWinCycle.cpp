@@ -41,6 +41,14 @@ std::optional<std::string> NoState(WinCycle&) {
     return std::nullopt;
 }
 
+// The frame stays in a win cycle. A base whose cycle leaves by itself proposes the state that the act's finish chose, which
+// has moved the act on already: the pay table would drop that act unseen.
+bool Stays(Game& game, std::string_view proposed) {
+    if (proposed == "invalid") return true;
+    const Ref<State> state = game.States().Find(proposed);
+    return state && state->TryAs<WinCycle>();
+}
+
 }  // namespace
 
 std::string EndPrototypeWinCycle(WinCycle& self, std::string_view proposed, bool downward, const std::function<bool()>& userInitiated) {
@@ -65,7 +73,7 @@ std::string EndPrototypeWinCycle(WinCycle& self, std::string_view proposed, bool
         stage.flags.gaffes = true;
         return std::string(proposed);
     }
-    if (TakePaytableRequest(game)) return "paytable";
+    if (Stays(game, proposed) && TakePaytableRequest(game)) return "paytable";
     return std::string(proposed);
 }
 
