@@ -221,19 +221,25 @@ TEST_F(FernwickTest, APickOffersNoMoreKeysThanTheActHasOptions) {
     EXPECT_EQ(pick.chests[1].pickResults->value, 35);
 }
 
-TEST_F(FernwickTest, TheFortuneIdleTestsTheCreditsBeforeAskingForASpin) {
+// A refused stake asks the host nothing, so nothing is awaited: the host's word on the credits, a purchase's in the low-credit
+// pop-up among them, reaches the meter before the next stake, not after its win.
+TEST_F(FernwickTest, TheFortuneIdleTestsTheCreditsBeforeAskingForASpinAndAwaitsNothingWhenTheyFallShort) {
     FortuneState& idle = state("fortuneSpinIdle");
     // The developer keys would take the click first.
     game.Platform->Input->Update = [](PlatformInput&) {};
     testHost.credits = 50;
     testHost.bet = 1000;
+    idle.OnStateStart(nullptr);
     idle();
     PressStart();
     testHost.log.clear();
     EXPECT_EQ(idle()->Name, "lowCredits");
     EXPECT_THAT(testHost.log.lines, Not(Contains("DoGame Main")));
     EXPECT_THAT(testHost.log.lines, Contains("Slot.PlaySound lowCredits"));
+    EXPECT_FALSE(game.WAIT_FOR_SERVER_RESPONSE);
+    // Back at the wheel after a purchase.
     testHost.credits = 5000;
+    idle.OnStateStart(nullptr);
     PressStart();
     testHost.log.clear();
     EXPECT_EQ(idle()->Name, "fortuneSpinwait");

@@ -38,6 +38,8 @@ std::string SpinPressed(Game& game) {
     std::string next = "invalid";
     // The host refuses a bet that the credits do not cover; asking anyway would leave the wheel waiting for an answer.
     if (HostCredits(game) < stage.GetBet()) {
+        // Nothing was asked, so nothing is awaited: the host's word on the credits, such as a purchase's, reaches the meter.
+        game.WAIT_FOR_SERVER_RESPONSE = false;
         game.Slot->PlaySound("lowCredits");
         next = "lowCredits";
     } else {
