@@ -19,7 +19,7 @@ namespace rw::dev {
 namespace {
 
 constexpr int WildSet = 1;
-constexpr int KeyF = 70;
+constexpr int KeyF = 70, KeyR = 82;
 
 List<int> ListOf(const std::vector<int>& items) {
     List<int> list;
@@ -254,10 +254,13 @@ bool FortunePlayer::Act(Session& session, bool wantsSpin, int round, double roll
         const std::string_view button = spun_ ? "RETURN_TO_GAME_BUTTON" : "FORTUNE_STAKE_CONFIRM";
         Tap(session, SceneCentre(host, button, false), SceneCentre(host, button, true));
     } else if (state == "Main:fortuneSpinIdle") {
-        // The wheel at rest leaves only by a spin, even when a stray click has confirmed a stake after one fortune game.
+        // The wheel at rest leaves only by a spin, even when a stray click has confirmed a stake after one fortune game. A stake
+        // that the credits do not cover leaves it at rest, and after a second of presses the player puts coins in.
         lastTap_ = host.Time();
-        host.PressKey(KeySpace);
-        keys_.push_back(KeySpace);
+        const bool refused = host.GetCredits() < host.GetBet() && host.Time() - session.StateSince() > 1;
+        const int key = refused ? KeyR : KeySpace;
+        host.PressKey(key);
+        keys_.push_back(key);
     }
     return true;
 }

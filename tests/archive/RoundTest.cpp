@@ -599,6 +599,23 @@ TEST(ArchiveFortune, EveryPrizeOfTheWheelPlaysItsActsToTheLastAndRestsWithTheHos
     }
 }
 
+// The cabinet has no low-credit pop-up: a stake that the credits do not cover (here the coins are taken out at the wheel)
+// keeps the wheel at rest, where the player puts coins in and spins it.
+TEST(ArchiveFortune, AStakeTheCreditsDoNotCoverWaitsAtTheWheelForCoins) {
+    const dev::Config config = dev::LoadConfig("archive", dev::DefaultConfigFolder());
+    dev::RunOptions options{.platform = "PROTOTYPE/FERNWICK", .spins = 2, .seed = 7, .gaffe = "fortune-nothing"};
+    options.spoilFrame = [out = false](int, Game& game) mutable {
+        if (!out && game.CurrentMainState && game.CurrentMainState->Name == "fortuneSpinIdle") {
+            out = true;
+            game.MainUtility->CreditsToZero();
+        }
+    };
+    const dev::RunOutcome outcome = dev::Run(config, options);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+    EXPECT_THAT(outcome.summary, testing::HasSubstr("\"Main:fortuneSpinOutro\"")) << "the wheel spun";
+    EXPECT_THAT(outcome.summary, testing::Not(testing::HasSubstr("lowCredits")));
+}
+
 // The runs' check of the picture at rest: a super symbol's art shows over its block, whose cells hold its code and fillers.
 TEST(ArchiveSuperSymbolRuns, ThePictureAtRestShowsEachSuperSymbolOverItsBlock) {
     const dev::Config config = dev::LoadConfig("archive-supersymbols", dev::DefaultConfigFolder());

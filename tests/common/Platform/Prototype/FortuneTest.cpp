@@ -2,6 +2,7 @@
 
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
+#include "common/MainUtility/MainNewBet.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/TransitionState.h"
 #include "core/Error.h"
@@ -221,23 +222,34 @@ TEST_F(FernwickTest, APickOffersNoMoreKeysThanTheActHasOptions) {
     EXPECT_EQ(pick.chests[1].pickResults->value, 35);
 }
 
-TEST_F(FernwickTest, TheFortuneIdleTestsTheCreditsBeforeAskingForASpin) {
+// The cabinet hears no refusal and has no low-credit pop-up: a stake that the credits do not cover is not asked for, and the
+// wheel stays at rest until coins are put in. A game that hears the host's refusal asks, and the refusal opens the pop-up.
+TEST_F(FernwickTest, TheFortuneIdleAsksForNoStakeThatTheCreditsDoNotCover) {
     FortuneState& idle = state("fortuneSpinIdle");
     // The developer keys would take the click first.
     game.Platform->Input->Update = [](PlatformInput&) {};
-    testHost.credits = 50;
+    const auto press = [&](Money credits) {
+        testHost.credits = credits;
+        idle();
+        PressStart();
+        testHost.log.clear();
+        return idle()->Name;
+    };
     testHost.bet = 1000;
-    idle();
-    PressStart();
-    testHost.log.clear();
-    EXPECT_EQ(idle()->Name, "lowCredits");
+    EXPECT_EQ(press(50), "fortuneSpinIdle");
     EXPECT_THAT(testHost.log.lines, Not(Contains("DoGame Main")));
-    EXPECT_THAT(testHost.log.lines, Contains("Slot.PlaySound lowCredits"));
-    testHost.credits = 5000;
-    PressStart();
-    testHost.log.clear();
-    EXPECT_EQ(idle()->Name, "fortuneSpinwait");
+    EXPECT_THAT(testHost.log.lines, Not(Contains("Slot.PlaySound lowCredits")));
+    EXPECT_EQ(press(5000), "fortuneSpinwait");
     EXPECT_THAT(testHost.log.lines, Contains("DoGame Main"));
+
+    game.MainUtility->newBet->Ext<BetCover>().Covered = [](NewBet&, const Money&) { return true; };
+    game.MainStage->DoGame.Wrap([](Previous<&GameStage::DoGame> previous, GameStage& stage) {
+        stage.game.NOT_ENOUGH_CASH = true;
+        return previous(stage);
+    });
+    EXPECT_EQ(press(50), "lowCredits");
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.PlaySound lowCredits"));
+    EXPECT_FALSE(game.NOT_ENOUGH_CASH);
 }
 
 // The wheel's answer queues feature spins that have no wait of their own, so it is refused as a spin's is: here for a bonus of
