@@ -600,6 +600,17 @@ TEST(ArchiveCanvasRounds, TheThirdPostedBetBringsTheRatingPromptInTheNextWinCycl
     EXPECT_EQ(posts, 4) << "once a spin";
 }
 
+// Autoplay leaves the older win cycle by itself for the next bet: the controls stay off through the wait, where a bet stepper
+// clicked would change the bet after the meter took the old one.
+TEST(ArchiveCanvasRounds, AutoplaysNextBetKeepsTheControlsOffThroughTheWait) {
+    Rounds rounds(dev::LoadConfig("archive", dev::DefaultConfigFolder()), "CANVAS");
+    rounds.Round("small-win");
+    ASSERT_EQ(rounds.session.StateName(), "Main:winCycle");
+    rounds.game().Autoplay->SpinsRemaining = 1;
+    ASSERT_TRUE(rounds.Until([&] { return rounds.session.StateName() == "Main:wait"; }, 600));
+    EXPECT_FALSE(rounds.game().Platform->Input->IsEnabled());
+}
+
 // The real-money tournament: its meters count the host's five spins down, autoplay takes what is left of them, and the win
 // cycle of the last spin asks the host to end it.
 TEST(ArchiveTournament, TheMetersCountTheHostsSpinsDownAndTheLastSpinEndsTheTournament) {
