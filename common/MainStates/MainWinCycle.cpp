@@ -84,7 +84,10 @@ Ref<State> Frame(WinCycle& self) {
     if (self.FindExt<WinCycleExit>())
         if (WinCycleExit& exit = self.Ext<WinCycleExit>(); exit.NextState) next = exit.NextState();
 
-    if (!rollup.IsRollingUp() && !game.TransitionPlaying && game.Platform && game.Platform->Input && self.ActEndsRound())
+    // A cycle that has begun the next spin keeps the controls off through it: a bet changed in the wait would reach the host
+    // after the meter took the old bet.
+    const bool spinBegun = next == "wait" || next == "spin";
+    if (!spinBegun && !rollup.IsRollingUp() && !game.TransitionPlaying && game.Platform && game.Platform->Input && self.ActEndsRound())
         game.Platform->Input->Enable(true);
 
     return self.SubDeriveNextState(next);

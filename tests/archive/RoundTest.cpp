@@ -120,6 +120,41 @@ TEST_F(ArchiveRounds, ASkipBetweenFreeSpinsAsksForOne) {
     MetersAgree("after the bonus", game().BonusUtility->winMeter);
 }
 
+// A skip at rest that the credits do not pay for starts nothing, as the gaffe run's on every frame of idle once the wallet is
+// short: idle goes on drawing the reels and taking its input, so that coins put in and a press start the round.
+TEST_F(ArchiveRounds, ASkipThatStartsNoSpinLeavesIdleAsItWas) {
+    dev::DevHost& host = session.host;
+    const Money bet = game().MainUtility->GetBet();
+    host.AddCredits(bet - 1 - host.GetCredits());
+    game().MainUtility->credits = host.GetCredits();
+    const auto reelsDrawn = [&] {
+        return std::ranges::count_if(host.recorder.draws, [&](const dev::DrawCall& draw) {
+            return std::ranges::find(config.maths.symbols, draw.name) != config.maths.symbols.end();
+        });
+    };
+    for (const bool skipped : {true, true, false}) {
+        if (skipped) game().Event->Trigger("SkipThisSpin");
+        session.Step();
+        EXPECT_EQ(session.StateName(), "Main:idle");
+        EXPECT_EQ(reelsDrawn(), 15) << (skipped ? "a skipped frame" : "the frame after");
+    }
+    host.AddCredits(bet);
+    EXPECT_THAT(Round("no-win"), Contains("Main:spin"));
+    MetersAgree("the round after", 0);
+}
+
+// A skip while the game waits for the host asks once more, and the wait goes on for that answer: not a request a frame.
+TEST_F(ArchiveRounds, ASkipWhileWaitingAsksOnceMore) {
+    session.host.ArmGaffe("no-win");
+    trace.clear();
+    PressSpin();
+    ASSERT_TRUE(Until([&] { return session.StateName() == "Main:wait"; }, 3));
+    game().Event->Trigger("SkipThisSpin");
+    ASSERT_TRUE(Until([&] { return Rests(); }));
+    EXPECT_EQ(std::ranges::count_if(trace, [](const std::string& line) { return line.ends_with("Main New Bet!"); }), 2);
+    MetersAgree("after the skip", MainWin());
+}
+
 TEST_F(ArchiveRounds, ABonusRoundGoesInAndComesBackWithTheHostsCredits) {
     const std::vector<std::string> states = Round("bonus");
     for (const char* state : {"Main:spin", "Main:bell", "Main:animate", "Main:winCycle", "Bonus:freeSpinMeterRollup", "Bonus:spin",
@@ -563,6 +598,17 @@ TEST(ArchiveCanvasRounds, TheThirdPostedBetBringsTheRatingPromptInTheNextWinCycl
     }
     EXPECT_EQ(levelUps, 2) << "the second and fourth spins reach a level";
     EXPECT_EQ(posts, 4) << "once a spin";
+}
+
+// Autoplay leaves the older win cycle by itself for the next bet: the controls stay off through the wait, where a bet stepper
+// clicked would change the bet after the meter took the old one.
+TEST(ArchiveCanvasRounds, AutoplaysNextBetKeepsTheControlsOffThroughTheWait) {
+    Rounds rounds(dev::LoadConfig("archive", dev::DefaultConfigFolder()), "CANVAS");
+    rounds.Round("small-win");
+    ASSERT_EQ(rounds.session.StateName(), "Main:winCycle");
+    rounds.game().Autoplay->SpinsRemaining = 1;
+    ASSERT_TRUE(rounds.Until([&] { return rounds.session.StateName() == "Main:wait"; }, 600));
+    EXPECT_FALSE(rounds.game().Platform->Input->IsEnabled());
 }
 
 // The real-money tournament: its meters count the host's five spins down, autoplay takes what is left of them, and the win

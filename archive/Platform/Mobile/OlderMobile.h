@@ -15,6 +15,8 @@ struct OlderMobileWinCycle : Extension<WinCycle> {
     bool RateMyApp = false;
     // The spin's bet has been shared and the rating asked about: once a spin.
     bool sharedThisSpin = false;
+    // The act whose win cycle this is ends the spin, as the cycle started.
+    bool endsSpin = false;
 };
 
 // What the older phone's level-up state has beside the current one: `levelUp.Ext<OlderLevelUp>()`.
@@ -27,12 +29,16 @@ struct OlderLevelUp : Extension<State> {
 
 // The win box of the older phone's win cycles, given to a win cycle: its win indicator follows where it still was the box.
 void GiveOlderMobileWinBox(WinCycle& cycle, const BodyOf<&WinCycle::DrawWinBox>& box);
-// Once the roll-up is over: a level-up reached takes the state, whatever was chosen, else the rating asked for is prompted.
+// Once the roll-up is over: a level-up reached takes the state, whatever was chosen but a spin already begun, else the rating
+// asked for is prompted.
 std::string OlderHandleLevelUp(WinCycle& self, std::string_view next);
 // Leaving the win cycle of the act that ends the spin posts the bet played and asks the host whether to prompt for a rating,
-// once a spin: a level-up comes back to the win cycle, which is left again. `ShareEachSpin` clears the mark as a spin starts.
-void ShareOncePerSpin(WinCycle& self, bool endsSpin);
-void ShareEachSpin(Game& game);
+// once a spin: a level-up comes back to the win cycle, which is left again. `ShareOncePerSpinFrom` has a main win cycle note
+// as it starts whether its act ends the spin, and clears the mark as a spin starts.
+void ShareOncePerSpin(WinCycle& self);
+void ShareOncePerSpinFrom(WinCycle& winCycle);
+// What the start notes: whether the act in view ends the spin.
+void NoteWhetherTheSpinEnds(WinCycle& self);
 // The main act in view ends the spin: the last of the main results, or in a tumbling game the one before it, which only explodes.
 bool SpinsLastAct(Game& game);
 

@@ -2,6 +2,7 @@
 // the bonus and the win cycle after it.
 #include <gmock/gmock.h>
 
+#include "archive/Platform/Mobile/OlderMobile.h"
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
@@ -60,13 +61,15 @@ struct ArchivedCanvas : testing::Test {
         Frame();
         testHost.buttonsReleased.clear();
     }
-    // The main results of one spin: its acts, the first leading to the bonus where asked; the current act is the first.
+    // The main results of one spin: its acts, the first leading to the bonus where asked; the current act is the first, and
+    // its win cycle starts.
     void Spin(int acts, bool intoTheBonus = false) {
         game.Event->Trigger("SpinStateStarted");
         host::StageResult& result = game.GameResults["Main"] = {};
         for (int act = 1; act <= acts; ++act) result.acts.push_back(host::Act{});
         if (intoTheBonus) result.acts[1].nextStageKey = "Bonus";
         main.CurrentAct = 1;
+        NoteWhetherTheSpinEnds(winCycle);
     }
     std::string Exit(State& state, std::string_view name, bool space = false) {
         if (space) testHost.keysPressed = {KEY_SPACE};
@@ -157,6 +160,7 @@ TEST_F(ArchivedCanvas, TheLastActsWinCycleSharesTheBetAndARatingPromptOpensLater
     testHost.printed.clear();
     EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin") << "on to the second act";
     EXPECT_EQ(main.CurrentAct, 2);
+    NoteWhetherTheSpinEnds(winCycle);
     EXPECT_EQ(Exit(winCycle, "winCycle"), "winCycle");
     EXPECT_THAT(testHost.printed, Not(Contains(testing::StartsWith("ImplicitShare")))) << "neither the first act nor staying";
     EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin") << "the next spin";
@@ -167,15 +171,37 @@ TEST_F(ArchivedCanvas, TheLastActsWinCycleSharesTheBetAndARatingPromptOpensLater
     testHost.printed.clear();
     EXPECT_EQ(Exit(winCycle, "winCycle"), "winCycle");
     EXPECT_THAT(testHost.printed, IsEmpty()) << "asked once";
-    EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin");
-    EXPECT_THAT(testHost.printed, Not(Contains(testing::StartsWith("ImplicitShare"))))
-        << "posted once a spin, though a level-up comes back to the win cycle and leaves it again";
 
     // A tumbling spin's last act only explodes: the one before it ends the spin.
     main.tumbling = true;
     Spin(3);
     main.CurrentAct = 2;
+    NoteWhetherTheSpinEnds(winCycle);
     EXPECT_EQ(Exit(winCycle, "winCycle", true), "explode");
+    EXPECT_THAT(testHost.printed, Contains(testing::StartsWith("ImplicitShare")));
+}
+
+// The prompt asked for at the end of a spin opens in the first quiet win-cycle frame, the free spins' too.
+TEST_F(ArchivedCanvas, ARatingPromptAskedForInTheMainGameOpensInTheBonusWinCycle) {
+    game.Ext<Rating>().answer = true;
+    Spin(1);
+    EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin");
+    testHost.printed.clear();
+    game.Stage = game.BonusStage;
+    game.GameResults["Bonus"].acts = {};
+    game.GameResults["Bonus"].acts.push_back({});
+    game.BonusUtility->CurrentAct = 1;
+    EXPECT_EQ(Exit(*game.BonusStates.winCycle, "winCycle"), "winCycle");
+    EXPECT_THAT(testHost.printed, Contains("RateMyApp"));
+}
+
+// Autoplay's next bet comes from the win cycle's own body, before its exit, and may bring the next spin's answer at once: the
+// spin just shown is the one whose end the cycle noted as it started, and it is posted.
+TEST_F(ArchivedCanvas, AutoplaysNextBetBeforeTheExitPostsTheSpinJustShown) {
+    Spin(1);
+    game.GameResults["Main"].acts.push_back(host::Act{});
+    testHost.printed.clear();
+    EXPECT_EQ(Exit(winCycle, "wait"), "wait");
     EXPECT_THAT(testHost.printed, Contains(testing::StartsWith("ImplicitShare")));
 }
 
@@ -189,10 +215,8 @@ TEST_F(ArchivedCanvas, TheReelAreaIsTheSettingsMemberThatReloadCalls) {
     EXPECT_THAT(testHost.printed, Contains("reel area"));
 }
 
-// The meta-game hears of every roll-up's start, which moves its bars and applies the host's level-ups: without it no level
-// advanced on the canvas and the level-ups queued for good.
-TEST_F(ArchivedCanvas, ARollUpsStartMovesTheExperienceAndALevelUpFollows) {
-    Spin(1);
+// A spin of one act whose roll-up reaches the game's level 2.
+void ReachALevel(Game& game) {
     host::Act& act = game.GameResults["Main"].acts[1];
     act.win = Money(1000);
     act.gameXP = act.playerXP = Money(20000);
@@ -201,9 +225,24 @@ TEST_F(ArchivedCanvas, ARollUpsStartMovesTheExperienceAndALevelUpFollows) {
     game.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
     game.RollupPlayer->Start(Money(1000), game.Stage->GetBet(), std::nullopt);
     game.RollupPlayer->Slam();
+}
+
+// The meta-game hears of every roll-up's start, which moves its bars and applies the host's level-ups: without it no level
+// advanced on the canvas and the level-ups queued for good. A press in the level-up's frame has begun the next spin, whose
+// bet is the host's (on a host that answers at once, or one that makes it wait): the level-up does not put it off, or the
+// next press would bet again.
+TEST_F(ArchivedCanvas, ARollUpsStartMovesTheExperienceAndALevelUpFollows) {
+    Spin(1);
+    ReachALevel(game);
     EXPECT_EQ(game.MetaGame->Game->Level(), 2);
     EXPECT_THAT(game.MetaGame->XP_PACKET.game.levelUps, IsEmpty());
     EXPECT_EQ(Exit(winCycle, "winCycle"), "levelUp");
+    for (const bool waits : {false, true}) {
+        game.WAIT_FOR_SERVER_RESPONSE = waits;
+        Spin(1);
+        ReachALevel(game);
+        EXPECT_EQ(Exit(winCycle, "winCycle", true), waits ? "wait" : "spin");
+    }
 }
 
 TEST_F(ArchivedCanvas, TheInterfaceComesBackAfterTheRollUpOutsideTumblingOnly) {

@@ -98,6 +98,7 @@ struct OlderPhone : testing::Test, ArchivedWinStates {
         list[current - 1].nextStageKey = nextStage;
         Acts(std::move(list), current);
         utility.allAwardsShown = true;
+        NoteWhetherTheSpinEnds(*game.MainStates.winCycle);
     }
     std::vector<std::string> Logged(std::string_view prefix) const { return testHost.log.Starting(prefix); }
 };
@@ -186,11 +187,29 @@ TEST_F(OlderPhone, TheWinCycleSharesTheSpinsBetAndAsksForARatingOncePerSpin) {
     Exit("winCycle", "invalid");
     EXPECT_THAT(Logged("ImplicitShare"), ElementsAre("ImplicitShare 100 Main")) << "the next spin shares again";
 
+    // A press on the first of two acts: finish act counts the second at once, which is not yet shown.
+    testHost.log.clear();
+    game.Event->Trigger("SpinStateStarted");
+    OneAct(std::nullopt, 2, 1);
+    utility.finishAct->exec = [](FinishAct& self, bool) {
+        ++self.game.MainUtility->CurrentAct;
+        return std::string("spin");
+    };
+    Release(725, 625);
+    EXPECT_EQ(Exit("winCycle", "invalid"), "spin");
+    NoRelease();
+    EXPECT_THAT(Logged("ImplicitShare"), IsEmpty()) << "the spin goes on";
+    game.Event->Trigger("SpinStateStarted");
+    NoteWhetherTheSpinEnds(*game.MainStates.winCycle);
+    Exit("winCycle", "invalid");
+    EXPECT_THAT(Logged("ImplicitShare"), ElementsAre("ImplicitShare 100 Main")) << "its last act shares, once";
+
     testHost.log.clear();
     game.Event->Trigger("SpinStateStarted");
     OneAct(std::nullopt, 2, 1);
     Exit("winCycle", "invalid");
     utility.tumbling = true;
+    NoteWhetherTheSpinEnds(*game.MainStates.winCycle);
     EXPECT_THAT(Logged("ImplicitShare"), IsEmpty()) << "not on an act that another follows";
     Exit("winCycle", "invalid");
     EXPECT_THAT(Logged("ImplicitShare"), ElementsAre("ImplicitShare 100 Main")) << "a tumble's act before the last";

@@ -4,7 +4,6 @@
 // the host whether to prompt for a rating, a prompt that opens on a later frame of a win cycle without roll-up and without
 // level-up.
 #include "archive/MainStates/OlderWinCycle.h"
-#include "archive/Platform/Canvas/OlderCanvas.h"
 #include "archive/Platform/Mobile/OlderMobile.h"
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
@@ -17,14 +16,8 @@ std::optional<std::string> Explode(WinCycle& self) {
     return ExplodeTumble(self);
 }
 
-Ref<State> NoteAct(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
-    Game& game = self.game;
-    self.Ext<OlderCanvasWinCycle>().endsSpin = game.StageName() == "Main" && SpinsLastAct(game);
-    return previous(self, name);
-}
-
 void OnWinCycleLeft(State& self, std::string_view) {
-    ShareOncePerSpin(self.As<WinCycle>(), self.Ext<OlderCanvasWinCycle>().endsSpin);
+    ShareOncePerSpin(self.As<WinCycle>());
 }
 
 void Load(Game& game) {
@@ -34,8 +27,7 @@ void Load(Game& game) {
     winCycle->FinishActAlternative = Explode;
     winCycle->HandleLevelUp = OlderHandleLevelUp;
     winCycle->Ext<CanvasWinCycle>().OnWinCycleLeft = OnWinCycleLeft;
-    winCycle->DeriveNextState.Wrap(NoteAct);
-    ShareEachSpin(game);
+    ShareOncePerSpinFrom(*winCycle);
 }
 
 const Module module{"Platform/Canvas/MainStates/MainWinCycle", Load};

@@ -122,7 +122,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     if (!rolling) next = self.HandleLevelUp(next);
     if (next != self.Name) {
         game.MetaGame->WinCycleEnd();
-        ShareOncePerSpin(self, game.StageName() == "Main" && SpinsLastAct(game));
+        ShareOncePerSpin(self);
     }
     if (next == "invalid") next = self.Name;
     if (next == self.Name && !game.TransitionPlaying && !game.CurrentTransition && game.MainUtility->BetLevelChanged && self.RoundAtRest())
@@ -187,36 +187,55 @@ void Load(Game& game) {
     winCycle->HandleLevelUp = OlderHandleLevelUp;
     winCycle->DoCelebration = MobileCelebration;
     GiveOlderMobileWinBox(*winCycle, DrawWinBox);
-    ShareEachSpin(game);
+    ShareOncePerSpinFrom(*winCycle);
 }
 
 const Module module{"Platform/Mobile/MainStates/MainWinCycle", Load};
+
+// The share mark and the prompt asked for are the main win cycle's, whichever win cycle runs: the bonus's shows the prompt too.
+OlderMobileWinCycle& MainShare(Game& game) {
+    return game.MainStates.winCycle->Ext<OlderMobileWinCycle>();
+}
+
+// Asked as the cycle starts: finish act, autoplay's next bet or a transition into the bonus move the act or the stage on
+// before the cycle is left.
+void NoteAtStart(Previous<&State::OnStateStart> previous, State& self, State* before) {
+    previous(self, before);
+    NoteWhetherTheSpinEnds(self.As<WinCycle>());
+}
 
 }  // namespace
 
 std::string OlderHandleLevelUp(WinCycle& self, std::string_view next) {
     Game& game = self.game;
     if (!game.Utility().tumbling) game.UI_ACTIVE = true;
-    if (LevelUpPending(game.MetaGame.get())) {
+    // A spin already begun ("wait" for the host's answer, or "spin") is not put off: its bet is the host's, or its act has
+    // moved on, and the next press would bet again.
+    if (next != "wait" && next != "spin" && LevelUpPending(game.MetaGame.get())) {
         StopLoopSound(self);
         return "levelUp";
     }
-    if (std::exchange(self.Ext<OlderMobileWinCycle>().RateMyApp, false)) game.Slot->RateMyApp();
+    if (std::exchange(MainShare(game).RateMyApp, false)) game.Slot->RateMyApp();
     return std::string(next);
 }
 
-void ShareOncePerSpin(WinCycle& self, bool endsSpin) {
+void ShareOncePerSpin(WinCycle& self) {
     Game& game = self.game;
-    OlderMobileWinCycle& older = self.Ext<OlderMobileWinCycle>();
-    if (!endsSpin || std::exchange(older.sharedThisSpin, true)) return;
+    OlderMobileWinCycle& older = MainShare(game);
+    if (!self.Ext<OlderMobileWinCycle>().endsSpin || std::exchange(older.sharedThisSpin, true)) return;
     game.Slot->ImplicitShare(game.Stage->GetBet(), game.StageName());
     // A prompt asked for and not yet shown stays asked for: a later "no" would drop it.
     if (game.Slot->ShouldWeRate()) older.RateMyApp = true;
 }
 
-void ShareEachSpin(Game& game) {
-    game.Event->Register("SpinStateStarted",
-                         [](Game& game, const EventArgs&) { game.MainStates.winCycle->Ext<OlderMobileWinCycle>().sharedThisSpin = false; });
+void NoteWhetherTheSpinEnds(WinCycle& self) {
+    Game& game = self.game;
+    self.Ext<OlderMobileWinCycle>().endsSpin = game.StageName() == "Main" && SpinsLastAct(game);
+}
+
+void ShareOncePerSpinFrom(WinCycle& winCycle) {
+    winCycle.OnStateStart.Wrap(NoteAtStart);
+    winCycle.game.Event->Register("SpinStateStarted", [](Game& game, const EventArgs&) { MainShare(game).sharedThisSpin = false; });
 }
 
 bool SpinsLastAct(Game& game) {
