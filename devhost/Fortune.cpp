@@ -19,7 +19,7 @@ namespace rw::dev {
 namespace {
 
 constexpr int WildSet = 1;
-constexpr int KeyF = 70;
+constexpr int KeyF = 70, KeyR = 82;
 
 List<int> ListOf(const std::vector<int>& items) {
     List<int> list;
@@ -226,6 +226,7 @@ bool FortunePlayer::Act(Session& session, bool wantsSpin, int round, double roll
     keys_.clear();
     const std::string state = session.StateName();
     if (state == "Main:fortuneSpin") spun_ = true;
+    if (state == "Main:lowCredits" && Fortune(*session.game).inFortuneSpin) refusedRound_ = round;
     // The feature spins and the bonus are played as the base game is.
     if (!InFortuneState(state)) {
         Release(session);
@@ -235,8 +236,8 @@ bool FortunePlayer::Act(Session& session, bool wantsSpin, int round, double roll
         // Into the fortune game for its gaffes, and every fifth round otherwise.
         // A game whose idle does not answer the fortune key is played as a base game.
         const bool answered = host.Time() - session.StateSince() < 2;
-        if (!Fortune(*session.game).inFortuneSpin && session.AtRest() && wantsSpin && answered && (host.FortuneArmed() || round % 5 == 4) &&
-            host.GetSceneBool("GAME_FEATURE", "FORTUNE_SPIN")) {
+        if (!Fortune(*session.game).inFortuneSpin && session.AtRest() && wantsSpin && answered && round != refusedRound_ &&
+            (host.FortuneArmed() || round % 5 == 4) && host.GetSceneBool("GAME_FEATURE", "FORTUNE_SPIN")) {
             host.PressKey(KeyF);
             keys_.push_back(KeyF);
             return true;
@@ -251,13 +252,16 @@ bool FortunePlayer::Act(Session& session, bool wantsSpin, int round, double roll
     if (host.Time() - lastTap_ < 0.3) return true;
     if (state == "Main:fortuneSpinPickStake" && host.Time() - session.StateSince() > 0.3) {
         lastTap_ = host.Time();
-        const std::string_view button = spun_ ? "RETURN_TO_GAME_BUTTON" : "FORTUNE_STAKE_CONFIRM";
+        const std::string_view button = spun_ || round == refusedRound_ ? "RETURN_TO_GAME_BUTTON" : "FORTUNE_STAKE_CONFIRM";
         Tap(session, SceneCentre(host, button, false), SceneCentre(host, button, true));
     } else if (state == "Main:fortuneSpinIdle") {
-        // The wheel at rest leaves only by a spin, even when a stray click has confirmed a stake after one fortune game.
+        // The wheel at rest leaves only by a spin, even when a stray click has confirmed a stake after one fortune game. A stake
+        // that the credits do not cover leaves it at rest, and after a second of presses the player puts coins in.
         lastTap_ = host.Time();
-        host.PressKey(KeySpace);
-        keys_.push_back(KeySpace);
+        const bool refused = host.GetCredits() < host.GetBet() && host.Time() - session.StateSince() > 1;
+        const int key = refused ? KeyR : KeySpace;
+        host.PressKey(key);
+        keys_.push_back(key);
     }
     return true;
 }

@@ -67,6 +67,13 @@ struct Skipped {
     BodyOf<&State::OnStateEnd> end;
 };
 
+void EndSkip(State& self, State*) {
+    Skipped& skipped = self.Ext<Skipped>();
+    self.exec = skipped.body;
+    self.OnStateEnd = skipped.end;
+    skipped.pending = false;
+}
+
 Ref<State> SkipToNewBet(State& self) {
     Game& game = self.game;
     game.Slot->StopAllSounds();
@@ -74,14 +81,13 @@ Ref<State> SkipToNewBet(State& self) {
     // The bonus's spin state waits for the host's answer that the new bet asked for.
     if (game.InBonus() && self.Name == "spin") next = "wait";
     const SkipAnswer& answer = game.SlotState->Ext<SkipAnswer>();
-    return answer.Resolve ? answer.Resolve(self, next) : self.DeriveNextState(next);
-}
-
-void EndSkip(State& self, State*) {
-    Skipped& skipped = self.Ext<Skipped>();
-    self.exec = skipped.body;
-    self.OnStateEnd = skipped.end;
-    skipped.pending = false;
+    const Ref<State> state = answer.Resolve ? answer.Resolve(self, next) : self.DeriveNextState(next);
+    // A new bet that leaves the game where it is (idle with a bet that the credits do not cover, a wait whose new request
+    // waits too) brings no change of state to end the skip. It ends here and the state's own frame runs: else every frame
+    // would draw nothing, read no input and ask for a new bet again.
+    if (!IsNamed(state.get(), self.Name)) return state;
+    EndSkip(self, nullptr);
+    return self.exec();
 }
 
 void OnSkipThisSpin(Game& game) {

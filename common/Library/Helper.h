@@ -133,7 +133,8 @@ void Print2DTable(Game& game, const Grid<T>& rows) {
 void PrintTable(Game& game, const Tree& value);
 
 // The handler of "SkipThisSpin": the current state of the current stage gives up its presentation, stops every sound and
-// starts a new bet on its next frame. Its own body and end step come back when it ends, and its end step does not run then.
+// starts a new bet on its next frame. Its own body and end step come back when it ends, and its end step does not run then;
+// a new bet that leaves it where it is ends the skip on that frame, which the state's own body then plays.
 void HandleSkipThisSpin(Game& game);
 
 // Times the hooks of the game and of every object alive when Init runs, while recording. A hook's key is "<Kind>.<hook>".

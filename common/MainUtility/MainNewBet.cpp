@@ -54,9 +54,8 @@ bool TakeBet(NewBet& self) {
     return true;
 }
 
-bool CreditsCoverBet(NewBet& self) {
-    Game& game = self.game;
-    return game.MainUtility->credits >= game.Utility().GetBet();
+bool CreditsCoverBet(NewBet& self, const Money& credits) {
+    return credits >= self.game.Utility().GetBet();
 }
 
 std::string StartSpin(NewBet& self) {
@@ -108,7 +107,11 @@ const Module module{"MainUtility/MainNewBet", Load};
 }  // namespace
 
 bool BetCovered(Game& game) {
-    return game.MainUtility->newBet->Ext<BetCover>().Covered();
+    return BetCovered(game, game.MainUtility->credits);
+}
+
+bool BetCovered(Game& game, const Money& credits) {
+    return game.MainUtility->newBet->Ext<BetCover>().Covered(credits);
 }
 
 }  // namespace rw

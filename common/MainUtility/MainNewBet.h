@@ -5,14 +5,17 @@
 
 namespace rw {
 
-// Whether a press may start a new paid spin where the platform asks the host for no bet that the main credits do not cover,
-// as the development platform does in its win cycle and payline select: `BetCovered(game)`. A game that lets the host refuse
-// such a bet, and shows the low-credit pop-up as its touch builds do, answers yes.
+// Whether a press may start a new paid spin from these credits where the platform asks the host for no bet that the credits
+// do not cover, as the development platform does in its win cycle, payline select and the cabinet's fortune wheel:
+// `BetCovered(game)`. A game that lets the host refuse such a bet, and shows the low-credit pop-up as its touch builds do,
+// answers yes.
 struct BetCover : Extension<NewBet> {
-    HOOK(Covered, bool());
+    HOOK(Covered, bool(const Money& credits));
 };
 
-// The main new bet's answer.
+// The main new bet's answer for the main credits, or for the credits given (the host's, where the meter already shows the
+// bet taken).
 bool BetCovered(Game& game);
+bool BetCovered(Game& game, const Money& credits);
 
 }  // namespace rw

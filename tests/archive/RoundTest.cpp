@@ -120,6 +120,41 @@ TEST_F(ArchiveRounds, ASkipBetweenFreeSpinsAsksForOne) {
     MetersAgree("after the bonus", game().BonusUtility->winMeter);
 }
 
+// A skip at rest that the credits do not pay for starts nothing, as the gaffe run's on every frame of idle once the wallet is
+// short: idle goes on drawing the reels and taking its input, so that coins put in and a press start the round.
+TEST_F(ArchiveRounds, ASkipThatStartsNoSpinLeavesIdleAsItWas) {
+    dev::DevHost& host = session.host;
+    const Money bet = game().MainUtility->GetBet();
+    host.AddCredits(bet - 1 - host.GetCredits());
+    game().MainUtility->credits = host.GetCredits();
+    const auto reelsDrawn = [&] {
+        return std::ranges::count_if(host.recorder.draws, [&](const dev::DrawCall& draw) {
+            return std::ranges::find(config.maths.symbols, draw.name) != config.maths.symbols.end();
+        });
+    };
+    for (const bool skipped : {true, true, false}) {
+        if (skipped) game().Event->Trigger("SkipThisSpin");
+        session.Step();
+        EXPECT_EQ(session.StateName(), "Main:idle");
+        EXPECT_EQ(reelsDrawn(), 15) << (skipped ? "a skipped frame" : "the frame after");
+    }
+    host.AddCredits(bet);
+    EXPECT_THAT(Round("no-win"), Contains("Main:spin"));
+    MetersAgree("the round after", 0);
+}
+
+// A skip while the game waits for the host asks once more, and the wait goes on for that answer: not a request a frame.
+TEST_F(ArchiveRounds, ASkipWhileWaitingAsksOnceMore) {
+    session.host.ArmGaffe("no-win");
+    trace.clear();
+    PressSpin();
+    ASSERT_TRUE(Until([&] { return session.StateName() == "Main:wait"; }, 3));
+    game().Event->Trigger("SkipThisSpin");
+    ASSERT_TRUE(Until([&] { return Rests(); }));
+    EXPECT_EQ(std::ranges::count_if(trace, [](const std::string& line) { return line.ends_with("Main New Bet!"); }), 2);
+    MetersAgree("after the skip", MainWin());
+}
+
 TEST_F(ArchiveRounds, ABonusRoundGoesInAndComesBackWithTheHostsCredits) {
     const std::vector<std::string> states = Round("bonus");
     for (const char* state : {"Main:spin", "Main:bell", "Main:animate", "Main:winCycle", "Bonus:freeSpinMeterRollup", "Bonus:spin",
@@ -608,6 +643,23 @@ TEST(ArchiveFortune, EveryPrizeOfTheWheelPlaysItsActsToTheLastAndRestsWithTheHos
         EXPECT_EQ(outcome.exitCode, 0) << gaffe.name << ": " << outcome.failure;
         EXPECT_THAT(outcome.summary, testing::HasSubstr("\"Main:fortuneSpinOutro\"")) << gaffe.name << " ends at the stake pick";
     }
+}
+
+// The cabinet has no low-credit pop-up: a stake that the credits do not cover (here the coins are taken out at the wheel)
+// keeps the wheel at rest, where the player puts coins in and spins it.
+TEST(ArchiveFortune, AStakeTheCreditsDoNotCoverWaitsAtTheWheelForCoins) {
+    const dev::Config config = dev::LoadConfig("archive", dev::DefaultConfigFolder());
+    dev::RunOptions options{.platform = "PROTOTYPE/FERNWICK", .spins = 2, .seed = 7, .gaffe = "fortune-nothing"};
+    options.spoilFrame = [out = false](int, Game& game) mutable {
+        if (!out && game.CurrentMainState && game.CurrentMainState->Name == "fortuneSpinIdle") {
+            out = true;
+            game.MainUtility->CreditsToZero();
+        }
+    };
+    const dev::RunOutcome outcome = dev::Run(config, options);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+    EXPECT_THAT(outcome.summary, testing::HasSubstr("\"Main:fortuneSpinOutro\"")) << "the wheel spun";
+    EXPECT_THAT(outcome.summary, testing::Not(testing::HasSubstr("lowCredits")));
 }
 
 // The runs' check of the picture at rest: a super symbol's art shows over its block, whose cells hold its code and fillers.

@@ -1,5 +1,5 @@
-// The development platform asks the host for no bet that the credits do not cover, from idle, the win cycle or payline
-// select; this game asks, so that the host's refusal leads to the low-credit pop-up as it does on the touch builds.
+// The development platform asks the host for no bet that the credits do not cover, from idle, the win cycle, payline select
+// or the cabinet's fortune wheel; this game asks, so that the host's refusal leads to the low-credit pop-up as it does on the touch builds.
 #include "common/MainUtility/MainNewBet.h"
 
 #include "common/Game.h"
@@ -13,7 +13,7 @@ bool AskEvenWhenShort(Previous<&NewBet::TakeBet> previous, NewBet& self) {
     return true;
 }
 
-bool LeftToTheHost(NewBet&) {
+bool LeftToTheHost(NewBet&, const Money&) {
     return true;
 }
 

@@ -152,7 +152,7 @@ TEST_F(HelperTest, DumpsPrintEachTableOnce) {
 }
 
 struct SkipTest : GameTest {
-    // A state that prints what it does, as the state of the stage in play.
+    // A state that prints what it does, as the state of the stage in play; a name not its own leads to another state.
     Ref<State> Current(std::string_view name) {
         Ref<State> state = game.Make<State>(name);
         state->exec = [](State& self) {
@@ -162,7 +162,7 @@ struct SkipTest : GameTest {
         state->OnStateEnd = [](State& self, State*) { self.game.Print("own end"); };
         state->DeriveNextState = [](State& self, std::string_view next) {
             self.game.Print("next {}", next);
-            return Ref<State>(self);
+            return next == self.Name ? Ref<State>(self) : self.game.Make<State>(next);
         };
         for (StageUtility* utility : {game.MainUtility.get(), game.BonusUtility.get()}) {
             utility->newBet = game.Make<NewBet>();
@@ -187,6 +187,17 @@ TEST_F(SkipTest, TheStateStartsANewBetAndGetsItsOwnStepsBackWhenItEnds) {
     state->exec();
     state->OnStateEnd(nullptr);
     EXPECT_THAT(testHost.printed, ElementsAre("new bet", "next idle", "presenting", "own end"));
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Slot.StopAllSounds "));
+}
+
+// Idle with a bet that the credits do not cover: no change of state would ever end the skip, which ends on its frame.
+TEST_F(SkipTest, ANewBetThatLeavesTheStateWhereItIsEndsTheSkipOnItsFrame) {
+    const Ref<State> state = Current("idle");
+    game.Event->Trigger("SkipThisSpin");
+    EXPECT_EQ(state->exec(), state);
+    state->exec();
+    state->OnStateEnd(nullptr);
+    EXPECT_THAT(testHost.printed, ElementsAre("new bet", "next idle", "presenting", "presenting", "own end"));
     EXPECT_THAT(testHost.log.lines, ElementsAre("Slot.StopAllSounds "));
 }
 

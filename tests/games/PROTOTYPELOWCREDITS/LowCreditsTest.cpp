@@ -7,6 +7,7 @@
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
+#include "devhost/Run.h"
 #include "host/Entry.h"
 #include "tests/archive/ArchiveGame.h"
 
@@ -54,6 +55,24 @@ TEST(PrototypeLowCredits, AShortPressFromTheWinCycleGoesToTheHostToo) {
         game.MainUtility->credits = game.MainUtility->GetBet();
         EXPECT_TRUE(game.MainStates.winCycle->ShouldTransitionStates("winCycle", true));
     }
+}
+
+// A game that hears the host's refusal shows the low-credit pop-up at a stake that the credits do not cover; a player who keeps
+// playing comes back to the stake pick, and from there to the base game, where the bets that the credits cover play on.
+TEST(PrototypeLowCredits, AStakeThatTheHostRefusesLeadsBackToTheBaseGame) {
+    dev::Config config = dev::LoadConfig("archive-lowcredits", dev::DefaultConfigFolder());
+    config.wallet.credits = 800;
+    dev::RunOptions options{
+        .platform = "PROTOTYPE/FERNWICK", .spins = 2, .seed = 7, .gaffe = "fortune-nothing", .player = dev::PlayerKind::Impatient};
+    // Going round the pop-up and the stake pick changes state all the time, which no check of a run counts as stuck.
+    options.spoilFrame = [](int frame, Game&) {
+        if (frame > 20000) Fail("no spin after {} frames", frame);
+    };
+    const dev::RunOutcome outcome = dev::Run(config, options);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+    EXPECT_THAT(outcome.summary, testing::HasSubstr("\"Main:lowCredits\": 1,"));
+    EXPECT_THAT(outcome.summary, testing::HasSubstr("\"Main:fortuneSpinOutro\": 1,")) << "back to the base game";
+    EXPECT_THAT(outcome.summary, testing::HasSubstr("\"spins\": 2,"));
 }
 
 }  // namespace

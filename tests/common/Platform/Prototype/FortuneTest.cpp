@@ -2,6 +2,7 @@
 
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
+#include "common/MainUtility/MainNewBet.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/TransitionState.h"
 #include "core/Error.h"
@@ -221,29 +222,37 @@ TEST_F(FernwickTest, APickOffersNoMoreKeysThanTheActHasOptions) {
     EXPECT_EQ(pick.chests[1].pickResults->value, 35);
 }
 
-// A refused stake asks the host nothing, so nothing is awaited: the host's word on the credits, a purchase's in the low-credit
-// pop-up among them, reaches the meter before the next stake, not after its win.
-TEST_F(FernwickTest, TheFortuneIdleTestsTheCreditsBeforeAskingForASpinAndAwaitsNothingWhenTheyFallShort) {
+// The cabinet hears no refusal and has no low-credit pop-up: a stake that the credits do not cover is not asked for, and the
+// wheel stays at rest until coins are put in. A game that hears the host's refusal asks, and the refusal opens the pop-up
+// with nothing awaited, so that the host's word on the credits reaches the meter there.
+TEST_F(FernwickTest, TheFortuneIdleAsksForNoStakeThatTheCreditsDoNotCover) {
     FortuneState& idle = state("fortuneSpinIdle");
     // The developer keys would take the click first.
     game.Platform->Input->Update = [](PlatformInput&) {};
-    testHost.credits = 50;
+    const auto press = [&](Money credits) {
+        testHost.credits = credits;
+        idle();
+        PressStart();
+        testHost.log.clear();
+        return idle()->Name;
+    };
     testHost.bet = 1000;
-    idle.OnStateStart(nullptr);
-    idle();
-    PressStart();
-    testHost.log.clear();
-    EXPECT_EQ(idle()->Name, "lowCredits");
+    EXPECT_EQ(press(50), "fortuneSpinIdle");
     EXPECT_THAT(testHost.log.lines, Not(Contains("DoGame Main")));
-    EXPECT_THAT(testHost.log.lines, Contains("Slot.PlaySound lowCredits"));
-    EXPECT_FALSE(game.WAIT_FOR_SERVER_RESPONSE);
-    // Back at the wheel after a purchase.
-    testHost.credits = 5000;
-    idle.OnStateStart(nullptr);
-    PressStart();
-    testHost.log.clear();
-    EXPECT_EQ(idle()->Name, "fortuneSpinwait");
+    EXPECT_THAT(testHost.log.lines, Not(Contains("Slot.PlaySound lowCredits")));
+    EXPECT_EQ(press(5000), "fortuneSpinwait");
     EXPECT_THAT(testHost.log.lines, Contains("DoGame Main"));
+
+    game.MainUtility->newBet->Ext<BetCover>().Covered = [](NewBet&, const Money&) { return true; };
+    game.MainStage->DoGame.Wrap([](Previous<&GameStage::DoGame> previous, GameStage& stage) {
+        stage.game.NOT_ENOUGH_CASH = true;
+        return previous(stage);
+    });
+    idle.OnStateStart(nullptr);
+    EXPECT_EQ(press(50), "lowCredits");
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.PlaySound lowCredits"));
+    EXPECT_FALSE(game.NOT_ENOUGH_CASH);
+    EXPECT_FALSE(game.WAIT_FOR_SERVER_RESPONSE);
 }
 
 // The wheel's answer queues feature spins that have no wait of their own, so it is refused as a spin's is: here for a bonus of

@@ -4,6 +4,7 @@
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Wait.h"
+#include "common/MainUtility/MainNewBet.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 
@@ -36,15 +37,18 @@ std::string AcceptAnswer(Game& game) {
 std::string SpinPressed(Game& game) {
     StageUtility& stage = game.Utility();
     std::string next = "invalid";
-    // The host refuses a bet that the credits do not cover; asking anyway would leave the wheel waiting for an answer.
-    if (HostCredits(game) < stage.GetBet()) {
-        // Nothing was asked, so nothing is awaited: the host's word on the credits, such as a purchase's, reaches the meter.
-        game.WAIT_FOR_SERVER_RESPONSE = false;
-        game.Slot->PlaySound("lowCredits");
-        next = "lowCredits";
-    } else {
+    // The platform asks for no stake that the credits do not cover: it hears no refusal and has no low-credit pop-up, so the
+    // wheel stays at rest until coins are put in. A game that hears the host's refusal asks all the same.
+    if (BetCovered(game, HostCredits(game))) {
         game.Stage->DoGame();
-        if (game.WAIT_FOR_SERVER_RESPONSE) {
+        if (game.NOT_ENOUGH_CASH) {
+            game.NOT_ENOUGH_CASH = false;
+            // The wheel's start set the wait, and a refusal answers nothing: left set, it would hold back the host's word on the
+            // credits, a purchase's in the pop-up among them, until the next stake's answer had put its win on the meter too.
+            game.WAIT_FOR_SERVER_RESPONSE = false;
+            game.Slot->PlaySound("lowCredits");
+            next = "lowCredits";
+        } else if (game.WAIT_FOR_SERVER_RESPONSE) {
             game.Print("Waiting for server...");
             next = "fortuneSpinwait";
         } else if (game.SPIN_RESPONSE_RECEIVED) {
