@@ -73,7 +73,8 @@ std::string EndPrototypeWinCycle(WinCycle& self, std::string_view proposed, bool
         stage.flags.gaffes = true;
         return std::string(proposed);
     }
-    if (Stays(game, proposed) && TakePaytableRequest(game)) return "paytable";
+    // The state is looked up only when a request waits: this runs on every frame of the cycle.
+    if (game.PENDING_PAYTABLE_STATE_REQUEST && Stays(game, proposed) && TakePaytableRequest(game)) return "paytable";
     return std::string(proposed);
 }
 
