@@ -87,6 +87,13 @@ Ref<State> SkipToNewBet(State& self) {
     // would draw nothing, read no input and ask for a new bet again.
     if (!IsNamed(state.get(), self.Name)) return state;
     EndSkip(self, nullptr);
+    // A spin that the host answered at once is a new spin in the same state: the skipped one ends and the new one starts,
+    // its reels, sounds and act count its own, as a change of state would have them.
+    if (next == "spin") {
+        self.OnStateEnd(&self);
+        game.Utility().timer = game.Now();
+        self.OnStateStart(&self);
+    }
     return self.exec();
 }
 

@@ -328,6 +328,12 @@ const Module module{"MainStates/MainWinCycle", Load};
 
 }  // namespace
 
+bool StaysInAWinCycle(Game& game, std::string_view proposed) {
+    if (proposed == "invalid") return true;
+    const Ref<State> state = game.States().Find(proposed);
+    return state && state->TryAs<WinCycle>();
+}
+
 bool CelebrationOnTheBeat(Game& game) {
     return game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && game.Stage->GetSoundDuration(game.RollupPlayer->UnderscoreName) != 0;
 }

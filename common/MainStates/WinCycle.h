@@ -218,6 +218,10 @@ using CellTest = bool (*)(Game& game, const SymbolCell& cell);
 // `reducedWins` is false. Layers draw the cells that their own variants choose with it.
 void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reducedWins = true);
 
+// The frame stays in a win cycle: the proposed state is one, or "invalid". A cycle that leaves by itself proposes the state
+// that the act's finish chose, which has moved the act on already: a pay table taken then would drop that act unseen.
+bool StaysInAWinCycle(Game& game, std::string_view proposed);
+
 // The celebration sound keeps to the underscore's beat: the roll-up player starts it, not the win cycle's celebration step.
 bool CelebrationOnTheBeat(Game& game);
 

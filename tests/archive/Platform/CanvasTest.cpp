@@ -171,6 +171,9 @@ TEST_F(ArchivedCanvas, TheLastActsWinCycleSharesTheBetAndARatingPromptOpensLater
     testHost.printed.clear();
     EXPECT_EQ(Exit(winCycle, "winCycle"), "winCycle");
     EXPECT_THAT(testHost.printed, IsEmpty()) << "asked once";
+    EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin");
+    EXPECT_THAT(testHost.printed, Not(Contains(testing::StartsWith("ImplicitShare"))))
+        << "posted once a spin, though a level-up comes back to the win cycle and leaves it again";
 
     // A tumbling spin's last act only explodes: the one before it ends the spin.
     main.tumbling = true;

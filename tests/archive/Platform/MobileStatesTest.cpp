@@ -254,6 +254,16 @@ TEST_F(OlderPhone, ALevelUpHoldsTheActAndTakesTheWinCycleOnceTheRollupIsOverTheP
     EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST);
 }
 
+// The older cycle finishes its act by itself: a pay table asked for as it leaves for the next act's spin, which it has counted
+// already, waits for that act's cycle, so that the act is not dropped unseen and unpaid.
+TEST_F(OlderPhone, APayTableAskedForAsTheCycleLeavesForTheNextActWaitsForThatActsCycle) {
+    OneAct(std::nullopt, 2, 2);
+    game.PENDING_PAYTABLE_STATE_REQUEST = true;
+    EXPECT_EQ(Exit("winCycle", "spin"), "spin");
+    EXPECT_TRUE(game.PENDING_PAYTABLE_STATE_REQUEST);
+    EXPECT_EQ(Exit("winCycle", "invalid"), "paytable") << "the act's own cycle takes it";
+}
+
 TEST_F(OlderPhone, APressOrTheAutoplayDelayFinishesTheActAsThePlayersAndTheBonusCountsNoSpin) {
     game.Ext<WinFlow>().finish = "wait";
     game.LYT.Set("SPINNER.AUTO_PLAY_DELAY", 1);

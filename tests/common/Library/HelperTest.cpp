@@ -201,6 +201,20 @@ TEST_F(SkipTest, ANewBetThatLeavesTheStateWhereItIsEndsTheSkipOnItsFrame) {
     EXPECT_THAT(testHost.log.lines, ElementsAre("Slot.StopAllSounds "));
 }
 
+// A host that answers the new bet at once: the main spin state is left for itself, and the new spin starts.
+TEST_F(SkipTest, ASpinAnsweredAtOnceEndsTheSkippedSpinAndStartsTheNewOne) {
+    const Ref<State> state = Current("spin");
+    state->OnStateStart = [](State& self, State* previous) { self.game.Print("own start from {}", previous ? previous->Name : "none"); };
+    game.MainUtility->newBet->exec = [](NewBet& self) {
+        self.game.Print("new bet");
+        return std::string("spin");
+    };
+    game.Event->Trigger("SkipThisSpin");
+    EXPECT_EQ(state->exec(), state);
+    state->exec();
+    EXPECT_THAT(testHost.printed, ElementsAre("new bet", "next spin", "own end", "own start from spin", "presenting", "presenting"));
+}
+
 TEST_F(SkipTest, TheBonusSpinWaitsForTheHostsAnswer) {
     game.Stage = game.BonusStage;
     const Ref<State> state = Current("spin");

@@ -91,15 +91,15 @@ std::string Leave(WinCycle& self, bool downward) {
     return next;
 }
 
-// A paytable request while the spin has more to show is dropped; one that comes with the next bet, already asked for, waits
-// for that spin.
+// A paytable request while the spin has more to show is dropped; one that comes as the cycle leaves by itself (for the next
+// bet, already asked for, or the next act, already counted) waits for that spin or act.
 void Stay(Game& game, std::string& next) {
     StageUtility& stage = game.Utility();
     if (game.ButtonPressed(&Touch(game).gaffeButton) && !stage.flags.gaffes) {
         stage.flags.gaffes = true;
         return;
     }
-    if (!game.UI_ACTIVE || !game.PENDING_PAYTABLE_STATE_REQUEST || next == "wait") return;
+    if (!game.UI_ACTIVE || !game.PENDING_PAYTABLE_STATE_REQUEST || !StaysInAWinCycle(game, next)) return;
     game.PENDING_PAYTABLE_STATE_REQUEST = false;
     if (!MainActIsLastWithoutNextStage(game)) return;
     game.Platform->UI->DrawDimOverlay(game.LYT.Int("LAYERS.Paytable", 0));

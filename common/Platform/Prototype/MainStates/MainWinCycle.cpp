@@ -41,14 +41,6 @@ std::optional<std::string> NoState(WinCycle&) {
     return std::nullopt;
 }
 
-// The frame stays in a win cycle. A base whose cycle leaves by itself proposes the state that the act's finish chose, which
-// has moved the act on already: the pay table would drop that act unseen.
-bool Stays(Game& game, std::string_view proposed) {
-    if (proposed == "invalid") return true;
-    const Ref<State> state = game.States().Find(proposed);
-    return state && state->TryAs<WinCycle>();
-}
-
 }  // namespace
 
 std::string EndPrototypeWinCycle(WinCycle& self, std::string_view proposed, bool downward, const std::function<bool()>& userInitiated) {
@@ -74,7 +66,7 @@ std::string EndPrototypeWinCycle(WinCycle& self, std::string_view proposed, bool
         return std::string(proposed);
     }
     // The state is looked up only when a request waits: this runs on every frame of the cycle.
-    if (game.PENDING_PAYTABLE_STATE_REQUEST && Stays(game, proposed) && TakePaytableRequest(game)) return "paytable";
+    if (game.PENDING_PAYTABLE_STATE_REQUEST && StaysInAWinCycle(game, proposed) && TakePaytableRequest(game)) return "paytable";
     return std::string(proposed);
 }
 
