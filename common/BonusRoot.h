@@ -67,6 +67,11 @@ std::optional<std::string> ShowBareRetrigger(NewBet& self);
 // named) stops, "UnderscoreTerm" plays and the bonus holds no underscore. "invalid" while the key names no transition.
 std::string LeaveTheBonus(Game& game, host::Act& act, std::string_view underscore = "Underscore");
 
+// The act whose key leads out of a bonus whose spins are spent; none while it names no stage (a host's transition that it
+// asked for has taken it). A bonus that the host gave no free spin has no act of its own to name one (none at all, or an
+// earlier bonus's, whose key the entry cleared) and would stay as it is for ever: that is an error.
+host::Act* ActLeavingTheBonus(Game& game);
+
 // The next free spin, when the host has one: counted on the evaluator (the development host counts its own) and started;
 // none once the bonus's spins are spent.
 std::optional<std::string> StartFreeSpin(NewBet& self);

@@ -13,8 +13,8 @@ std::string NextFreeSpin(NewBet& self) {
     Game& game = self.game;
     if (game.TransitionPlaying) return "invalid";
     if (const std::optional<std::string> spin = StartFreeSpin(self)) return *spin;
-    Act* const act = game.FindCurrentAct();
-    if (!act || !act->nextStageKey || game.RollupPlayer->IsRollingUp() || game.DELAY_TRANSITION) return "invalid";
+    Act* const act = ActLeavingTheBonus(game);
+    if (!act || game.RollupPlayer->IsRollingUp() || game.DELAY_TRANSITION) return "invalid";
     return LeaveTheBonus(game, *act);
 }
 

@@ -4,6 +4,7 @@
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "core/Error.h"
 #include "host/Evaluator.h"
 #include "host/Host.h"
 
@@ -44,6 +45,13 @@ std::string LeaveTheBonus(Game& game, Act& act, std::string_view underscore) {
     return next;
 }
 
+host::Act* ActLeavingTheBonus(Game& game) {
+    host::Act* const act = game.FindCurrentAct();
+    if (act && act->nextStageKey) return act;
+    if (!act || game.BonusStage->totalSpins() <= 0) Fail("the bonus has no free spin left to play and no act that leads out of it");
+    return nullptr;
+}
+
 std::optional<std::string> StartFreeSpin(NewBet& self) {
     Game& game = self.game;
     if (!game.Stage->DoGame()) return std::nullopt;
@@ -59,8 +67,8 @@ std::string NextFreeSpin(NewBet& self) {
     if (game.TransitionPlaying) return "invalid";
     if (const std::optional<std::string> retrigger = ShowBareRetrigger(self)) return *retrigger;
     if (const std::optional<std::string> spin = StartFreeSpin(self)) return *spin;
-    const std::optional<std::string> next = game.CurrentAct().nextStageKey;
-    return next ? TakeStageKey(self, *next) : "invalid";
+    const host::Act* const act = ActLeavingTheBonus(game);
+    return act ? TakeStageKey(self, *act->nextStageKey) : "invalid";
 }
 
 void Load(Game& game) {

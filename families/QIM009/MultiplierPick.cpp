@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/BonusRoot.h"
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
@@ -10,7 +11,6 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM009/QIM009.h"
-#include "host/Evaluator.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -143,16 +143,13 @@ void PickGameCounter(SystemTextUpdate& self) {
 std::string NextFreeSpinOrWayOut(NewBet& self, void (*leaving)(Game&)) {
     Game& game = self.game;
     if (game.TransitionPlaying) return "invalid";
-    if (game.Stage->DoGame()) {
-        if (!game.IsPrototype() && game.host.evaluator) game.host.evaluator->IncrementSpin();
-        return self.StartSpin();
-    }
-    host::Act& act = game.CurrentAct();
-    if (!act.nextStageKey || game.RollupPlayer->IsRollingUp() || game.DELAY_TRANSITION) return "invalid";
-    std::string next = game.TransitionLookup(game.StageName(), *act.nextStageKey);
+    if (const std::optional<std::string> spin = StartFreeSpin(self)) return *spin;
+    host::Act* const act = ActLeavingTheBonus(game);
+    if (!act || game.RollupPlayer->IsRollingUp() || game.DELAY_TRANSITION) return "invalid";
+    std::string next = game.TransitionLookup(game.StageName(), *act->nextStageKey);
     if (!game.TransitionStates.Find(next)) {
         game.Slot->StartTransition(next);
-        act.nextStageKey.reset();
+        act->nextStageKey.reset();
         next = "invalid";
     }
     if (leaving) leaving(game);

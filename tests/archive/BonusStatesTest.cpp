@@ -12,6 +12,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "core/Error.h"
 #include "tests/archive/ArchiveGame.h"
 #include "tests/archive/Flow.h"
 
@@ -152,6 +153,22 @@ TEST_F(ArchivedBonus, TheNewBetStartsTheWayBackItselfOnceTheRollupIsOverAndEndsT
     Key() = "Main";
     EXPECT_EQ((*bonus.newBet)(), "BonusComplete");
     EXPECT_EQ(Key(), "Main");
+}
+
+// A main answer that leads to a bonus of no free spins leaves the bonus with no act to name its way out: the first bonus has
+// no result, a later one the act of the bonus before, whose key the entry cleared. Staying would hold the game there for
+// ever; with spins given, an act without a key is one whose way out is already asked for.
+TEST_F(ArchivedBonus, ABonusThatTheHostGaveNoFreeSpinEndsInAnErrorRatherThanStaying) {
+    testHost.doGame = false;
+    testHost.totalSpins = 0;
+    Key().reset();
+    EXPECT_THROW((*bonus.newBet)(), Error) << "an earlier bonus's act";
+    game.GameResults.erase("Bonus");
+    EXPECT_THROW((*bonus.newBet)(), Error) << "no act at all";
+    game.GameResults["Bonus"].acts = {{}};
+    testHost.totalSpins = 3;
+    EXPECT_EQ((*bonus.newBet)(), "invalid");
+    EXPECT_THAT(testHost.log.Starting("StartTransition"), IsEmpty());
 }
 
 TEST_F(ArchivedBonus, ThePreparationCarriesTheMetersInAndLeavesTheLogoBannerWithoutAnEvent) {

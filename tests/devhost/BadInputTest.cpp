@@ -243,6 +243,7 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"family-QIM162", 1991, "a stop that parts the reels of a pair lands the body of a super symbol without its top"},
         {"family-QIM183", 6501, "a host that evaluates the trigger again after the free-games pick pays the first answer's win"},
         {"game-QIM157", 9421, "a spin duration below nothing lands the first big reel one row short of the act's picture"},
+        {"archive-ways", 26, "a main answer that leads to a bonus of no free spins holds the older bonus's idle for ever"},
     };
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     for (const Case& c : cases) {

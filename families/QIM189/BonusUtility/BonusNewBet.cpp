@@ -16,9 +16,9 @@ std::string NextFreeSpin(NewBet& self) {
     // The picked major's music plays on through a retrigger.
     if (const std::optional<std::string> retrigger = ShowBareRetrigger(self)) return *retrigger;
     if (const std::optional<std::string> spin = StartFreeSpin(self)) return *spin;
-    Act& act = game.CurrentAct();
-    if (act.nextStageKey && !game.RollupPlayer->IsRollingUp() && !game.DELAY_TRANSITION)
-        return LeaveTheBonus(game, act, PickedMajorOf(*game.BonusUtility).UnderscoreName);
+    Act* const act = ActLeavingTheBonus(game);
+    if (act && !game.RollupPlayer->IsRollingUp() && !game.DELAY_TRANSITION)
+        return LeaveTheBonus(game, *act, PickedMajorOf(*game.BonusUtility).UnderscoreName);
     return "invalid";
 }
 

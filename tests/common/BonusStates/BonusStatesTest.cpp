@@ -10,6 +10,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
+#include "core/Error.h"
 #include "host/Entry.h"
 #include "tests/common/Presentation.h"
 
@@ -201,6 +202,10 @@ TEST_F(BonusTest, TheBonusNewBetPlaysTheNextFreeSpinOrLeavesOnceTheRollUpIsOver)
     game.TransitionPlaying = false;
     game.BonusStage->DoGame = [](GameStage&) { return false; };
     EXPECT_EQ(newBet(), "invalid") << "no way out yet";
+    // A bonus that the host gave no free spin has no act of its own to name one, and would stay for ever.
+    testHost.totalSpins = 0;
+    EXPECT_THROW(newBet(), Error);
+    testHost.totalSpins = 10;
     Act().nextStageKey = "Main";
     game.DELAY_TRANSITION = true;
     EXPECT_EQ(newBet(), "invalid");
