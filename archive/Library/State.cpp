@@ -15,7 +15,7 @@
 namespace rw {
 namespace {
 
-void ChangeState(StateMachine& self, State& running) {
+void ChangeState(StateMachine& self, State&, State& running) {
     Game& game = self.game;
     const Ref<State> last = self.lastState;
     if (last) {
@@ -35,7 +35,7 @@ void ChangeState(StateMachine& self, State& running) {
 Ref<State> Step(StateMachine& self, State& called, State& running) {
     Game& game = self.game;
     const Ref<State> keep = running;
-    if (self.lastState.get() != &running && !IsNamed(self.lastState.get(), running.Name)) ChangeState(self, running);
+    if (self.lastState.get() != &running && !IsNamed(self.lastState.get(), running.Name)) self.ChangeState(called, running);
     game.specialFunction->Update();
     game.Event->Update();
     const Ref<State> next = self.RunBody(called, running);
@@ -74,6 +74,7 @@ Ref<State> ResolveSkip(StateMachine& self, State& skipped, std::string_view name
 void Load(Game& game) {
     StateMachine& machine = *game.SlotState;
     machine.Step = Step;
+    machine.ChangeState = ChangeState;
     machine.DeriveNextState = machine.plain = DeriveNextState;
     machine.Ext<SkipAnswer>().Resolve = ResolveSkip;
     // The event bus loads later, and keeps this list.

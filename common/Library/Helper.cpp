@@ -86,13 +86,14 @@ Ref<State> SkipToNewBet(State& self) {
     // waits too) brings no change of state to end the skip. It ends here and the state's own frame runs: else every frame
     // would draw nothing, read no input and ask for a new bet again.
     if (!IsNamed(state.get(), self.Name)) return state;
-    EndSkip(self, nullptr);
-    // A spin that the host answered at once is a new spin in the same state: the skipped one ends and the new one starts,
-    // its reels, sounds and act count its own, as a change of state would have them.
     if (next == "spin") {
-        self.OnStateEnd(&self);
-        game.Utility().timer = game.Now();
-        self.OnStateStart(&self);
+        // A spin that the host answered at once is a new spin in the same state, entered again as from the wait: the skip's
+        // end stands for the skipped spin's own, its routines go, and the end and start events start the new spin's sounds.
+        StateMachine& machine = *game.SlotState;
+        machine.lastState = self;
+        machine.ChangeState(self, self);
+    } else {
+        EndSkip(self, nullptr);
     }
     return self.exec();
 }

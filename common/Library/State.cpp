@@ -69,7 +69,7 @@ Ref<State> Step(StateMachine& self, State& called, State& running) {
     const Ref<State> keep = running;
     ScrapeFrame(game, called);
     // A change of state is a change of name; the state that ran last frame, as on most frames, keeps its own.
-    if (self.lastState.get() != &running && !IsNamed(self.lastState.get(), running.Name)) ChangeState(self, called, running);
+    if (self.lastState.get() != &running && !IsNamed(self.lastState.get(), running.Name)) self.ChangeState(called, running);
 
     Ref<State> next = self.RunBody(called, running);
 
@@ -146,6 +146,7 @@ Ref<State> SkipBonus(State& self, std::string_view name) {
 void Load(Game& game) {
     game.SlotState = game.Make<StateMachine>();
     game.SlotState->Step = Step;
+    game.SlotState->ChangeState = ChangeState;
     game.SlotState->DeriveNextState = game.SlotState->plain = DeriveNextState;
     game.SlotState->SkipBonus = SkipBonus;
 }

@@ -75,6 +75,9 @@ struct StateMachine : Kind<StateMachine> {
 
     // One frame: the change of state, if any, the body of `called` run for `running`, and the per-frame services.
     HOOK(Step, Ref<State>(State& called, State& running));
+    // The change from `lastState` to `running`: the last state's end, its routines dropped, the end and start events and
+    // `running`'s start. Step runs it on a change of name; a state entered again in its own place runs it itself.
+    HOOK(ChangeState, void(State& called, State& running));
 
     // The plain resolution, which new states start with and overrides end with: `game.SlotState->DeriveNextState(self, name)`.
     Resolution DeriveNextState;

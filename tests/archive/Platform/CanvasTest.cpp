@@ -173,7 +173,7 @@ TEST_F(ArchivedCanvas, TheLastActsWinCycleSharesTheBetAndARatingPromptOpensLater
     EXPECT_THAT(testHost.printed, IsEmpty()) << "asked once";
     EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin");
     EXPECT_THAT(testHost.printed, Not(Contains(testing::StartsWith("ImplicitShare"))))
-        << "posted once a spin, though a level-up comes back to the win cycle and leaves it again";
+        << "posted once a spin, though the cycle is left again with no new spin begun, as after a level-up";
 
     // A tumbling spin's last act only explodes: the one before it ends the spin.
     main.tumbling = true;

@@ -201,18 +201,24 @@ TEST_F(SkipTest, ANewBetThatLeavesTheStateWhereItIsEndsTheSkipOnItsFrame) {
     EXPECT_THAT(testHost.log.lines, ElementsAre("Slot.StopAllSounds "));
 }
 
-// A host that answers the new bet at once: the main spin state is left for itself, and the new spin starts.
-TEST_F(SkipTest, ASpinAnsweredAtOnceEndsTheSkippedSpinAndStartsTheNewOne) {
+// A host that answers the new bet at once: the main spin state is entered again, as from the wait. The skip's end stands for
+// the skipped spin's own, and the new spin starts with its events, which start its sounds.
+TEST_F(SkipTest, ASpinAnsweredAtOnceEntersTheSpinStateAgain) {
     const Ref<State> state = Current("spin");
     state->OnStateStart = [](State& self, State* previous) { self.game.Print("own start from {}", previous ? previous->Name : "none"); };
     game.MainUtility->newBet->exec = [](NewBet& self) {
         self.game.Print("new bet");
         return std::string("spin");
     };
+    game.Event->Register("Mainspin:End", [](Game& game, const EventArgs&) { game.Print("end event"); });
+    game.Event->Register("Mainspin:Start", [](Game& game, const EventArgs&) { game.Print("start event"); });
+    game.SlotState->lastState = state;
     game.Event->Trigger("SkipThisSpin");
-    EXPECT_EQ(state->exec(), state);
-    state->exec();
-    EXPECT_THAT(testHost.printed, ElementsAre("new bet", "next spin", "own end", "own start from spin", "presenting", "presenting"));
+    EXPECT_EQ((*state)(), state);
+    (*state)();
+    state->OnStateEnd(nullptr);
+    EXPECT_THAT(testHost.printed, ElementsAre("new bet", "next spin", "Transitioning from state 'spin' to 'spin'", "end event",
+                                              "own start from spin", "start event", "presenting", "presenting", "own end"));
 }
 
 TEST_F(SkipTest, TheBonusSpinWaitsForTheHostsAnswer) {
