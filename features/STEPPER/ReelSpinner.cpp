@@ -181,6 +181,37 @@ void NoteAnticipatingReel(Game& game, const EventArgs& event) {
     Stepper(game).AnticipatingReel = event.p1.Int();
 }
 
+// The 0-based strip position of a reel's top row where its column, as far as it is filled, stands on the strip.
+std::optional<int> ColumnOnStrip(GameStage& stage, int reel, const List<int>& above, const List<int>& rows, const List<int>& below) {
+    const int stops = stage.GetStopCount(reel);
+    for (int top = 0; top < stops; ++top) {
+        const auto matches = [&](const List<int>& list, int first) {
+            for (int entry = 1; entry <= list.size(); ++entry)
+                if (list[entry] != stage.GetSymbolFromReel(reel, Modulo(first + entry - 1, stops) + 1)) return false;
+            return true;
+        };
+        if (matches(above, top - above.size()) && matches(rows, top) && matches(below, top + rows.size())) return top;
+    }
+    return std::nullopt;
+}
+
+// A kept window moves as the model's only with two rows above each reel. One that the host filled has a single row there,
+// and a spin would land a row short of the act's stop ever after: it takes the strip's rows around it, or, where it stands
+// nowhere on the strip, is built afresh.
+bool CompleteKeptWindow(GameStage& stage, VisibleSymbolGrid& window) {
+    for (int reel = 1; reel <= window.size(); ++reel) {
+        if (window.Above.ValueOr(reel, {}).size() >= 2) continue;
+        const std::optional<int> top =
+            ColumnOnStrip(stage, reel, window.Above.ValueOr(reel, {}), window[reel], window.Below.ValueOr(reel, {}));
+        if (!top) return false;
+        const int stops = stage.GetStopCount(reel);
+        const auto at = [&](int position) { return stage.GetSymbolFromReel(reel, Modulo(position, stops) + 1); };
+        window.Above.Grow(reel) = {at(*top - 2), at(*top - 1)};
+        if (window.Below.ValueOr(reel, {}).empty()) window.Below.Grow(reel) = {at(*top + window[reel].size())};
+    }
+    return true;
+}
+
 // The windows at a stage's start: two strip positions above each reel, three in it, one below, reel 2 one lower so that it
 // shows the other pattern of symbols and blanks. A stage returned to keeps what it showed: a full row of bonus symbols, or
 // the last spin that it landed.
@@ -196,7 +227,7 @@ void VisibleSymbols(SpinnerInit& self) {
     for (int reel = 1; keep && reel <= window.size(); ++reel) keep = window[reel].ValueOr(row - first.begin() + 1, -1) == bonus;
     const auto results = game.GameResults.find(game.StageName());
     if (results != game.GameResults.end() && !results->second.acts.empty()) keep = true;
-    if (!keep) {
+    if (!keep || !CompleteKeptWindow(stage, window)) {
         for (int reel = 1; reel <= window.size(); ++reel) {
             const int offset = reel == 2 ? 1 : 0;
             const auto at = [&](int position) { return stage.GetSymbolFromReel(reel, position + offset); };

@@ -16,6 +16,7 @@
 #include "common/StageUtility.h"
 #include "common/StateTable.h"
 #include "devhost/DevHost.h"
+#include "devhost/Run.h"
 #include "features/STEPPER/Stepper.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -92,6 +93,42 @@ TEST(StepperReels, StartWithReelTwoOneLowerAndLandOnTheActsStopAlternatingThroug
         EXPECT_EQ(record->currentAdvanceCount % 2, 1) << "the strip holds the even count and one more";
         EXPECT_EQ(record->advances, record->currentAdvanceCount);
     }
+}
+
+TEST(StepperReels, ABootPictureWithAFullRowOfBonusSymbolsIsKeptWithTheTwoRowsAboveThatTheModelMoves) {
+    // The host fills a window with one row above and one below each reel, as it stands on the strip from `stop`.
+    const auto hostShows = [](Stepper& play, std::initializer_list<int> stops) {
+        int reel = 0;
+        for (const int stop : stops) {
+            ++reel;
+            play.grid()[reel] = {play.Strip(reel, stop), play.Strip(reel, stop + 1), play.Strip(reel, stop + 2)};
+            play.grid().Above[reel] = {play.Strip(reel, stop - 1)};
+            play.grid().Below[reel] = {play.Strip(reel, stop + 3)};
+        }
+    };
+    Stepper kept;
+    hostShows(kept, {7, 7, 7});
+    kept.session.Step();
+    for (int reel = 1; reel <= 3; ++reel) kept.ExpectLandedOn(reel, 7);
+    // A single row above would land every later spin a row short of the act's stop.
+    kept.SpinAlternating("small-win");
+    kept.ExpectLandedOn(1, 3);
+    kept.ExpectLandedOn(2, 5);
+    kept.ExpectLandedOn(3, 3);
+
+    // A picture that stands nowhere on reel 1's strip cannot be completed, and the windows start as at any other boot.
+    Stepper rebuilt;
+    hostShows(rebuilt, {7, 7, 7});
+    rebuilt.grid()[1][1] = M1;
+    rebuilt.session.Step();
+    rebuilt.ExpectLandedOn(1, 2);
+    rebuilt.ExpectLandedOn(2, 3);
+    rebuilt.ExpectLandedOn(3, 2);
+
+    // The run whose boot picture had the full row, on the configuration as it ships.
+    const dev::RunOutcome outcome =
+        dev::Run(dev::LoadConfig("stepper", dev::DefaultConfigFolder()), {.platform = "SMARTPHONE/TALVO", .spins = 3, .seed = 1931603598});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
 }
 
 TEST(StepperReels, UpReelsLandOnTheStopToo) {
