@@ -913,6 +913,9 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
     pickedSpins_.reset();
     requestLost_ = false;
     const Money start = credits_;
+    // A failure's balance, once the meter shows it, is repeated no more: from the next bet the round's answer moves the
+    // meter, and a balance sent mid-round would carry wins that the round has yet to roll up, to be counted twice.
+    if (resyncCredits_ && game.MainUtility->credits == start) resyncCredits_ = false;
     credits_ -= bet;
     inPlay_ = gaffe;
     gaffeBonusSpin_ = 0;

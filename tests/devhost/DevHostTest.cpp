@@ -2427,6 +2427,23 @@ TEST(Runs, ARoundIsStuckOnlyOnceTheHostHasStoppedAnswering) {
     EXPECT_LT(Frames(stalled.summary), Frames(answered.summary));
 }
 
+// After a lost request the host repeats its balance until the meter shows it, and no longer once the next bet is taken: the
+// repeat that went on into the next round set the meter, on the way back from a bonus that holds its wins for the main win
+// cycle, to a balance that held them already, and the win cycle rolled them up a second time.
+TEST(Runs, AFailuresBalanceIsNotRepeatedIntoTheNextRound) {
+    const Configs configs;
+    RunOptions options = Options(58, PlayerKind::Impatient);
+    options.platform = "TABLET/RAZ";
+    options.network = Network::Flaky;
+    options.fps = 30;
+    options.seed = 1934822460;
+    options.trace = (configs.folder / "postroll.trace").string();
+    const RunOutcome outcome = dev::Run(configs.Load("tumbling-postroll"), options);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+    const std::vector<std::string> notes = TraceLines(options.trace, "host");
+    EXPECT_THAT(notes, testing::Contains("the server reconnects and loses the request"));
+}
+
 // A feature pack's maker for the test layer: a gaffe's `capture` reaches the act, and with DEVTEST.SHIFTED the game shows each
 // reel one stop on, on purpose, which the picture check then expects.
 void ShapeCapture(PackSpin& spin) {
