@@ -272,8 +272,12 @@ void DevHost::BeginFrame(int frame) {
     if (resyncCredits_ && game_ && !(game_->CurrentMainState && game_->CurrentMainState->Name == "wait")) {
         if (game_->MainUtility->credits == credits_)
             resyncCredits_ = false;
-        else if ((game_->UI_ACTIVE || game_->IsPrototype()) && !game_->WAIT_FOR_SERVER_RESPONSE && !game_->InBonus())
+        else if ((game_->UI_ACTIVE || game_->IsPrototype()) && !game_->WAIT_FOR_SERVER_RESPONSE && !game_->InBonus()) {
+            // A game takes the balance at once or not at all; taken, it is not sent again, or a next request on this
+            // frame would leave it armed for a round whose wins the host already holds.
             SyncCredits();
+            if (game_->MainUtility->credits == credits_) resyncCredits_ = false;
+        }
     }
 }
 
@@ -913,8 +917,10 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
     pickedSpins_.reset();
     requestLost_ = false;
     const Money start = credits_;
-    // A failure's balance, once the meter shows it, is repeated no more: from the next bet the round's answer moves the
-    // meter, and a balance sent mid-round would carry wins that the round has yet to roll up, to be counted twice.
+    // A meter that has come to show a failure's balance by itself, as the next bet is taken with the answer, needs it no
+    // more: the round's answer moves the meter now, and a balance sent mid-round would carry wins that the round has yet
+    // to roll up, to be counted twice. A game that took the bet as it asked shows the balance less a bet, which may be
+    // this one or the lost one's, and goes on being sent the balance.
     if (resyncCredits_ && game.MainUtility->credits == start) resyncCredits_ = false;
     credits_ -= bet;
     inPlay_ = gaffe;
