@@ -8,6 +8,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
@@ -341,6 +342,41 @@ TEST(QIM212Queue, TheSmartDuckingIsOnTheMusicsVoice) {
         EXPECT_NE(game.UnderscoreMusic->CurrentVolume["Main"], 0.25) << frame;
     }
     EXPECT_THAT(play.Lines({"SetVoiceVolume", "0.25"}), testing::Not(IsEmpty()));
+}
+
+// Without line-triggered bonuses each landing bonus symbol sounds its own reel's stop sound and makes the reel smart; nothing
+// is queued.
+TEST(QIM212Unlined, EachBonusSymbolSoundsItsReelsStopAtOnce) {
+    Play play(PackConfig("game-QIM212-unlined"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    EXPECT_THAT(
+        play.Lines({"PlaySound \"BonusStop"}),
+        ElementsAre(testing::HasSubstr("\"BonusStop1\""), testing::HasSubstr("\"BonusStop2\""), testing::HasSubstr("\"BonusStop3\"")));
+    EXPECT_THAT(play.game().ReelTumbler->Ext<BonusQueue>().smartAnimsToPlay, IsEmpty());
+    // A reel whose smart sound is not due sounds nothing, even when a slam hands it its bonus symbol.
+    Game& game = play.game();
+    AnticipationHandler& record = *game.Ext<TumblerState>().SmartSoundHandler;
+    record.smartSound.Grow(3) = false;
+    game.Ext<TumblerState>().Reel(3).smartReel = false;
+    record.Ext<SmartSounds>().smartSoundFinished[3] = false;
+    const size_t sounds = play.Lines({"PlaySound \"BonusStop"}).size();
+    for (int segment = 1; segment <= 3; ++segment) EXPECT_FALSE(game.ReelTumbler->As<ReelTumbler>().HandleSmartSoundsForReel(3, segment));
+    play.session.Step();
+    EXPECT_EQ(play.Lines({"PlaySound \"BonusStop"}).size(), sounds);
+}
+
+// A grouped line award reads its win per line and its count of lines.
+TEST(QIM212Unlined, AGroupedLineAwardReadsItsWinPerLine) {
+    Play play(PackConfig("game-QIM212-unlined"));
+    DescribeAward& describe = *play.game().MainUtility->DescribeAward;
+    const auto award = [](std::string_view win, List<int> lines) {
+        return host::Award{.win = Money::Parse(win), .type = 4, .paylines = std::move(lines)};
+    };
+    EXPECT_EQ(describe.DescribeGroupedLineWin(award("150", {1, 2, 3}), 1), "WIN 0.50 X 3 LINES");
+    EXPECT_EQ(describe.DescribeGroupedLineWin(award("40", {2}), 1), "WIN 0.40 X 1 LINE");
+    play.Round("cascade");
+    EXPECT_THAT(play.Lines({"\"WIN ", " LINE"}), testing::Not(IsEmpty()));
 }
 
 }  // namespace
