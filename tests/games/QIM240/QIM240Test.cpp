@@ -21,6 +21,13 @@ using testing::Not;
 
 constexpr std::string_view Feature = "Main:ExpandingWildsFeature";
 
+// A layer between the platform's reel dim and the game's, with a dim of its own.
+void DrawOtherDim(PlatformUI& self, int layer) {
+    self.game.Slot->DrawSprite("OtherDim", 0, 0, layer, {}, nullptr, 1, 1);
+}
+const Module otherDim{"games/QIM240DIM", "Platform/Mobile/UIRender",
+                      [](Game& game) { game.Platform->UI->DrawDimOnReelArea = DrawOtherDim; }};
+
 struct QIM240 : Play {
     explicit QIM240(const std::string& extra = {}, std::string_view platform = "PROTOTYPE/VRX", const std::string& id = "game-QIM240")
         : Play(PackConfig(id, extra), platform) {
@@ -195,11 +202,19 @@ TEST(QIM240Transitions, TheWaysBackFadeTheirMovieByTheLayoutsTimes) {
 
 // On phones the reel dim of the animation and the win cycle lies at ReelFade.
 TEST(QIM240Mobile, TheReelDimIsAtReelFadeWhateverLayerIsAsked) {
-    QIM240 play({}, "SMARTPHONE/VRX");
-    Game& game = play.game();
-    game.Platform->UI->DrawDimOnReelArea(game.Layer("SymbolAnimation"));
-    ASSERT_THAT(play.Lines({"\"common_Dim\""}), Not(IsEmpty()));
-    EXPECT_THAT(play.Lines({"\"common_Dim\""}).back(), testing::HasSubstr(Cat(" ", game.Layer("ReelFade"), " ")));
+    // With a layer before the game's that draws a dim of its own, the game's dim still is the plain one: it replaces, not wraps.
+    for (const bool earlier : {false, true}) {
+        QIM240 play(
+            earlier
+                ? R"(layers = ["common", "features/EXPANDINGWILDS", { layer = "families/QIM176", only = ["344443_SETTINGS"] }, "games/QIM240DIM", "games/QIM240"])"
+                : "",
+            "SMARTPHONE/VRX");
+        Game& game = play.game();
+        game.Platform->UI->DrawDimOnReelArea(game.Layer("SymbolAnimation"));
+        ASSERT_THAT(play.Lines({"\"common_Dim\""}), Not(IsEmpty())) << earlier;
+        EXPECT_THAT(play.Lines({"\"common_Dim\""}).back(), testing::HasSubstr(Cat(" ", game.Layer("ReelFade"), " "))) << earlier;
+        EXPECT_THAT(play.Lines({"\"OtherDim\""}), IsEmpty()) << earlier;
+    }
 }
 
 // The outer reels sit exactly half a cell lower, the dividers run along the rows of reel 2, the gaps are whole pixels, and the
