@@ -1,6 +1,7 @@
 // The older underscore: a postponed start pauses the music at the first boot, inactivity pauses it at once, a start asks
-// neither whether the sound exists nor sets its volume, and every fade-in rises from silence. It has no fade-out, and does
-// not restart the music as the win cycle after the bonus begins.
+// neither whether the sound exists nor sets its volume, every fade-in rises from silence, and the level that other modules
+// set goes on the voice as it is. It has no fade-out, and does not restart the music as the win cycle after the bonus
+// begins.
 #include "common/UnderscoreMusic.h"
 
 #include <algorithm>
@@ -56,6 +57,15 @@ void StartUnderscoreMusic(Game& game) {
     if (!game.LYT.Items("SOUND.UNDERSCORE_SEQUENCE").empty()) stage.SetSoundPosition(Underscore, game.UnderscoreMusic->GetRestartTime());
 }
 
+// The music keeps no level of its own: another module's level goes straight on the stage's voice, where there is one, and
+// leaves a fade that runs to go on.
+void SetUnderscoreVolume(UnderscoreMusic& self, double volume, std::optional<std::string_view> stageName) {
+    Game& game = self.game;
+    const std::string_view stage = stageName.value_or(game.StageName());
+    GameStage& object = stage == "Bonus" ? *game.BonusStage : *game.MainStage;
+    if (const Voice voice = game.Utility(stage).UnderscoreVoice) object.SetVoiceVolume(voice, volume);
+}
+
 // From silence to full over the duration. A request that has no start, no duration or no voice to fade changes nothing
 // and stays armed: once a voice exists, a whole request fades it.
 void FadeInUnderscoreMusic(Game& game, const EventArgs& event) {
@@ -79,6 +89,7 @@ void Load(Game& game) {
     replace("Inactive:Start", music.OnInactiveStart, OnInactiveStart);
     replace("UnderScoreMusic:Start", music.StartUnderscoreMusic, StartUnderscoreMusic);
     replace(FadeIn, music.FadeInUnderscoreMusic, FadeInUnderscoreMusic);
+    music.SetUnderscoreVolume = SetUnderscoreVolume;
     bus.Unregister("MainreturnFromBonusWinCycle:Start", music.OnReturnFromBonusStart);
     bus.Unregister("UnderScoreMusic:FadeOut", music.FadeOutUnderscoreMusic);
     music.OnReturnFromBonusStart.Clear();

@@ -5,6 +5,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "host/Entry.h"
 #include "tests/archive/ArchiveGame.h"
 
@@ -116,6 +117,18 @@ TEST_F(ArchiveUnderscore, AFadeInWithNoVoiceOrNoDurationStaysArmed) {
     for (const double now : {1.1, 1.2}) Frame(now);
     EXPECT_EQ(raised, 2) << "the request without a duration took the place of the other";
     EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), IsEmpty());
+}
+
+// Another module's level goes on the voice, and a fade-in that runs goes on; without a voice nothing is set.
+TEST_F(ArchiveUnderscore, ALevelGoesOnTheVoiceAndLeavesAFadeInToGoOn) {
+    game.UnderscoreMusic->SetUnderscoreVolume(0.5, std::nullopt);
+    EXPECT_THAT(Lines(), IsEmpty());
+    game.Event->Trigger("UnderScoreMusic:Start");
+    game.Event->TriggerOnCondition("UnderScoreMusic:FadeIn", true, 0, true, 0.0, 2.0);
+    Lines();
+    game.UnderscoreMusic->SetUnderscoreVolume(0.5, std::nullopt);
+    Frame(1.5);
+    EXPECT_THAT(Lines(), ElementsAre("Main.SetVoiceVolume 1 0.5", "Main.SetVoiceVolume 1 0.75"));
 }
 
 TEST_F(ArchiveUnderscore, TheWinCycleAfterTheBonusRestartsNothing) {
