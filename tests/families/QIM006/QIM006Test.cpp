@@ -1,4 +1,5 @@
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -119,6 +120,14 @@ TEST_F(QIM006Test, EveryStageStartAndEveryBellDropTheStacksOfEarlierActs) {
     ParseAwards::Awards awards;
     EXPECT_EQ(game.MainUtility->parseAwards->DetermineNextState(awards), "bell");
     EXPECT_TRUE(game.MainUtility->stackMovies->empty());
+}
+
+// The bell shows "FGAwardedBanner" and the bet level switches "VorpelBanner"; neither cycles at first.
+TEST_F(QIM006Test, TheBannerListsAnnounceTheStacks) {
+    const BannerManager& banners = *game.BannerManager;
+    EXPECT_EQ(banners.MainBanners,
+              (List<Banner>{{"Logo"}, {"VorpelBanner", false}, {"12SymbolsTrigger"}, {"MoreStacked"}, {"FGAwardedBanner", false}}));
+    EXPECT_EQ(banners.BonusBanners, (List<Banner>{{"Logo"}, {"SuperStacks"}}));
 }
 
 TEST(QIM006Layout, WithoutSuperStackAnimationTheStacksOutlastAStageStart) {

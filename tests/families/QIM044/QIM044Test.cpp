@@ -1,4 +1,5 @@
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -54,6 +55,12 @@ TEST_F(QIM044Test, TheSettingsTakeTheArtSizesFromTheLayoutAndKeepRowsOnWholePixe
     EXPECT_EQ(settings.FeatureIndicators, -1);
     EXPECT_THAT(testHost.printed, testing::Contains("Settings loaded"));
     EXPECT_THAT(testHost.printed, testing::Not(testing::Contains(testing::StartsWith("Package path: "))));
+}
+
+TEST_F(QIM044Test, BothStagesAnnounceTheSplitSymbols) {
+    const BannerList announced{{"LogoBanner"}, {"3InitiatesBanner"}, {"SplitBanner"}, {"FGAwardedBanner", false}, {"OtherBanner"}};
+    EXPECT_EQ(game.BannerManager->MainBanners, announced);
+    EXPECT_EQ(game.BannerManager->BonusBanners, announced);
 }
 
 // The family's own step, with no other family's module loaded: the feature stays on at bet level 1 too.

@@ -1,5 +1,6 @@
 #include "common/BonusStates/FreeSpinMeterRollup.h"
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
@@ -11,6 +12,7 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -233,6 +235,19 @@ TEST_F(QIM074Test, TheMeterWaitsForTheCrownBanner) {
     EXPECT_EQ(game.CurrentAct().nextStageKey, "Main");
 }
 
+// Every swap into the free spins starts a fresh crown, whose incomplete banner waits for the meter's count again.
+TEST_F(QIM074Test, ASwapIntoTheBonusStartsAFreshCrown) {
+    for (int letter = 1; letter <= 3; ++letter) Crown().RaiseLetter(letter);
+    CrownOf(game).RenderBanner = true;
+    InBonus({});
+    testHost.log.clear();
+    (*game.BonusUtility->PrepStage)(*game.BonusUtility, *game.MainStage);
+    EXPECT_FALSE(CrownOf(game).RenderBanner);
+    for (int letter = 1; letter <= CrownLetters; ++letter) EXPECT_EQ(Crown().GetLetterState(letter), Inactive) << letter;
+    EXPECT_THAT(testHost.log.lines, testing::IsSupersetOf({"Bonus.RewindMovie CrownBanner_Intro", "Bonus.RewindMovie FlyMovie1",
+                                                           "Bonus.RewindMovie FlyMovie5"}));
+}
+
 TEST_F(QIM074Test, AFreeSpinThatWinsTheBetAnimates) {
     InBonus({});
     ParseAwards& parse = *game.BonusUtility->parseAwards;
@@ -383,6 +398,27 @@ TEST_F(QIM074Test, TheWinCyclePlaysLoopMovies) {
     EXPECT_EQ(winCycle.GetMovieForPosition(1, 2), "M1WinCycle");
     InBonus({}, {{10, 2, 3}, {10, 2, 3}, {10, 2, 3}, {10, 2, 3}, {10, 2, 3}});
     EXPECT_EQ(game.BonusStates.winCycle->GetMovieForPosition(1, 1), "BSWinCycle") << "the free spins' BS";
+}
+
+// The letters' places come from the layout, the movies loop under their symbols' names at the layout's scale, the layout
+// places the meters, and no banner cycles in the free spins.
+TEST_F(QIM074Test, TheSettingsAndBannersAreTheFamilys) {
+    Settings& settings = *game.Settings2;
+    EXPECT_EQ(std::pair(settings.symbolAnimationWidth, settings.symbolAnimationHeight), std::pair(216.0, 216.0));
+    EXPECT_EQ(settings.dividerHeight, 0);
+    EXPECT_EQ(std::tuple(settings.animationsShouldScale, settings.animationsLoop, settings.animationsLayout),
+              std::tuple(false, true, true));
+    EXPECT_TRUE(settings.symbolOffsets.empty());
+    EXPECT_FALSE(settings.messageArea.has_value());
+    EXPECT_EQ(settings.Ext<CrownSettings>().FlyDestination, (List<Point>{{1001, 10}, {1002, 10}, {1003, 10}, {1004, 10}, {1005, 10}}));
+    const BannerManager& banners = *game.BannerManager;
+    EXPECT_EQ(banners.MainBanners, (List<Banner>{{"LogoBanner"},
+                                                 {"3InitiatesBanner"},
+                                                 {"LeftToRight"},
+                                                 {"CollectAllBanner"},
+                                                 {"FGAwardedBanner", false},
+                                                 {"VorpelBanner", false}}));
+    EXPECT_TRUE(banners.BonusBanners.empty());
 }
 
 // A slam stops the reels that the spin left disabled too, and does nothing else: the anticipation sounds on and the music

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
@@ -32,9 +33,16 @@ TEST_F(QIM085Play, TheFirstStartChoosesTheFirstSymbolAndAButtonChoosesAnother) {
     EXPECT_EQ(MainChoice(game), 1);
     ASSERT_FALSE(Sent().empty());
     EXPECT_THAT(Sent().back(), testing::HasSubstr("charmed choice 0"));
+    const auto enabled = [this](std::string_view tag) {
+        for (const Banner& banner : game.BannerManager->Current())
+            if (banner.tag == tag) return banner.enabled;
+        return false;
+    };
+    EXPECT_TRUE(enabled("HP1Pays"));
     Choose(3);
     EXPECT_EQ(MainChoice(game), 3);
     EXPECT_THAT(Sent().back(), testing::HasSubstr("charmed choice 2"));
+    EXPECT_EQ(std::pair(enabled("HP1Pays"), enabled("HP3Pays")), std::pair(false, true)) << "the pays banner follows";
     play.Tap({700, 450});
     EXPECT_EQ(MainChoice(game), 3);
 }
