@@ -30,6 +30,11 @@ struct QIM044 : LayerGame {
                            {"BONUS_BEZEL/HEIGHT", "900"},
                            {"DIVIDER/HEIGHT", "6"},
                            {"D2_OFFSET/Y", "9"}});
+        Tree presentation = Tree::Table("PRESENTATION");
+        for (const auto& [key, seconds] :
+             {std::pair{"FADEIN", "0.5"}, {"FADEIN_DURATION", "1"}, {"FADEOUT", "3"}, {"FADEOUT_DURATION", "0.5"}})
+            presentation.Set(Cat("TRANSITION.OUTRO_FONT_", key), Tree(seconds));
+        testHost.tags["PRESENTATION"] = presentation;
         return Boot(std::move(layers));
     }
 };
@@ -55,6 +60,14 @@ TEST_F(QIM044Test, TheSettingsTakeTheArtSizesFromTheLayoutAndKeepRowsOnWholePixe
     EXPECT_EQ(settings.FeatureIndicators, -1);
     EXPECT_THAT(testHost.printed, testing::Contains("Settings loaded"));
     EXPECT_THAT(testHost.printed, testing::Not(testing::Contains(testing::StartsWith("Package path: "))));
+}
+
+// The bonus total fades in from 0.5 s to 1.5 s and out from 3 s to 3.5 s, as the layout's outro keys say.
+TEST_F(QIM044Test, TheBonusTotalFadesByTheLayoutsOutroTimes) {
+    testHost.slot.fonts.insert("TotalBonusWin");
+    EXPECT_THAT(
+        TextAlphas("Mathscreen", {0.4, 1.0, 2.0, 3.25, 3.6}),
+        testing::ElementsAre("TotalBonusWin 0.00", "TotalBonusWin 0.50", "TotalBonusWin 1.00", "TotalBonusWin 0.50", "TotalBonusWin 0.00"));
 }
 
 TEST_F(QIM044Test, BothStagesAnnounceTheSplitSymbols) {
