@@ -170,10 +170,9 @@ bool MobileBusy(Game& game) {
     if (found == game.GameResults.end() || found->second.acts.empty()) return false;
     const List<host::Act>& acts = found->second.acts;
     const int current = game.MainUtility->CurrentAct;
-    // A current act that the result does not hold cannot say that the spin is over.
-    if (current < 1 || current > acts.size()) return true;
-    // The spin goes on: into the bonus, or into a further act.
-    return acts[current].nextStageKey || acts.size() > current;
+    // The spin goes on: into the bonus, or into a further act. An act that the result lacks leads nowhere.
+    const bool intoAnotherStage = current >= 1 && current <= acts.size() && acts[current].nextStageKey;
+    return intoAnotherStage || acts.size() > current;
 }
 
 }  // namespace rw
