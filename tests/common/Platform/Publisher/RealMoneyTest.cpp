@@ -7,6 +7,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StateTable.h"
+#include "tests/common/Library/DeveloperHost.h"
 #include "tests/common/Platform/Publisher/PublisherFixture.h"
 
 namespace rw::test {
@@ -279,6 +280,35 @@ TEST_F(TalvoTest, TheBusyLineIsPrintedOnAChangeAndTheStateSentEveryFrame) {
     EXPECT_EQ(std::ranges::count_if(testHost.printed, [](const std::string& line) { return line.starts_with("<!> IsBusy"); }), 1);
 }
 
+// The hand-over waits for the player to let go: then an armed autoplay runs its thirty spins, or a tournament's own count,
+// and the autoplay button on the host's bar stops one that runs.
+TEST_F(TalvoTest, AutoplayIsHandedOverOnceTheButtonIsLetGo) {
+    Autoplay& autoplay = *game.Autoplay;
+    bool& armed = game.Platform->UI->Ext<PublisherUI>().Autoplay;
+    PublisherInput& input = game.Platform->Input->Ext<PublisherInput>();
+    armed = true;
+    autoplay.TimeOfButtonPress = 4;
+    testHost.buttonsHeld = {MOUSE_LEFT};
+    input.HandleAutoPlay();
+    EXPECT_EQ(autoplay.SpinsRemaining, 0) << "still held";
+    EXPECT_EQ(autoplay.TimeOfButtonPress, 4);
+    testHost.buttonsHeld.clear();
+    input.HandleAutoPlay();
+    EXPECT_EQ(autoplay.SpinsRemaining, 30);
+    EXPECT_EQ(autoplay.TimeOfButtonPress, -1);
+    game.MetaGame->Tournament.IsEnabled = true;
+    game.MetaGame->Tournament.MaxSpins = 12;
+    input.HandleAutoPlay();
+    EXPECT_EQ(autoplay.SpinsRemaining, 12);
+    armed = false;
+    input.HandleAutoPlay();
+    EXPECT_EQ(autoplay.SpinsRemaining, 12) << "no press of the autoplay button";
+    game.PRESSED_BUTTON = "AUTOPLAY";
+    input.HandleAutoPlay();
+    EXPECT_EQ(autoplay.SpinsRemaining, 0);
+    game.PRESSED_BUTTON.clear();
+}
+
 struct OmraTest : PublisherTest {
     OmraTest() : PublisherTest("OMRA_EMSCRIPTEN", true) {}
 };
@@ -334,15 +364,24 @@ TEST_F(OmraTest, ThePartnersLogoIsDrawnByThePartnersCode) {
     }
 }
 
-TEST_F(OmraTest, TheCurrencyKeyCyclesFromItsOwnPosition) {
+// The key is a developer's: it acts in the input step only for an account that the host's developer menus let gaffe.
+TEST_F(OmraTest, TheCurrencyKeyCyclesFromItsOwnPositionForADeveloperOnly) {
     game.RAZ_CURRENCY = "GBP";
-    std::vector<std::string> seen;
-    for (int press = 0; press < 5; ++press) {
+    TestDeveloper developer{testHost.log};
+    const auto press = [&] {
         testHost.keysPressed = {KEY_K};
-        game.Platform->Input->Ext<PublisherInput>().HandlePrivilegedKeys();
-        seen.push_back(game.RAZ_CURRENCY);
-    }
+        game.Platform->Input->Update();
+        return game.RAZ_CURRENCY;
+    };
+    EXPECT_EQ(press(), "GBP") << "a host without developer menus";
+    testHost.host.developer = &developer;
+    developer.canGaffe = false;
+    EXPECT_EQ(press(), "GBP") << "an account without the permission";
+    developer.canGaffe = true;
+    std::vector<std::string> seen;
+    for (int times = 0; times < 5; ++times) seen.push_back(press());
     EXPECT_THAT(seen, ElementsAre("USD", "EUR", "GBP", "", "USD"));
+    testHost.host.developer = nullptr;
 }
 
 TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
