@@ -170,9 +170,10 @@ bool MobileBusy(Game& game) {
     if (found == game.GameResults.end() || found->second.acts.empty()) return false;
     const List<host::Act>& acts = found->second.acts;
     const int current = game.MainUtility->CurrentAct;
-    // The spin goes on: into the bonus, or into a further act. An act that the result lacks leads nowhere.
-    const bool intoAnotherStage = current >= 1 && current <= acts.size() && acts[current].nextStageKey;
-    return intoAnotherStage || acts.size() > current;
+    // A current act that the result lacks says nothing of a spin under way.
+    if (current < 1 || current > acts.size()) return false;
+    // The spin goes on: into the bonus, or into a further act.
+    return acts[current].nextStageKey || acts.size() > current;
 }
 
 }  // namespace rw

@@ -43,8 +43,8 @@ TEST_F(InputTest, TheHostHearsWhetherTheGameIsBusy) {
           Case{"under a pop-up", false, false, false, false, false, true},
           Case{"a spin of one act", false, true, true, false, false, false}, Case{"a further act", false, true, true, true, false, true},
           Case{"into the bonus", false, true, true, false, true, true},
-          Case{"an act the result lacks", false, true, true, false, true, false, 2},
-          Case{"before the first act", false, true, true, false, false, true, 0}}) {
+          Case{"an act beyond the result", false, true, true, false, true, false, 2},
+          Case{"an act before the result", false, true, true, true, false, false, 0}}) {
         game.GameResults.clear();
         if (c.results) {
             host::StageResult& result = game.GameResults["Main"];
