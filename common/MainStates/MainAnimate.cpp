@@ -355,8 +355,10 @@ void ProcessAnimations(Animate& self) {
     // The library's zoom test asks the layout's switch, which is the same for every cell of the pass.
     const bool ownZoom = self.WinShouldZoom.IsPlain(&WinShouldZoom);
     const bool zoomOn = ownZoom && ZoomOn(self);
+    // The light build draws every cell that does not animate, where the state asks it to.
+    const bool drawsEveryCell = game.LITE && self.LiteDrawsEveryCell;
     // Under the library's tests, a cell that is no animated win draws only where it zooms, or in the light build.
-    const bool onlyAnimatedDraw = ownTest && ownZoom && !zoomOn && !game.LITE;
+    const bool onlyAnimatedDraw = ownTest && ownZoom && !zoomOn && !drawsEveryCell;
     // The library's test of an animated win is that of the cell at hand.
     const bool ownTestUnwatched = ownTest && self.IsAnimatedWin.IsPlain(&IsAnimatedWin);
     const auto animatedWin = [&](int reel, int segment, const std::string* movie) {
@@ -386,8 +388,7 @@ void ProcessAnimations(Animate& self) {
             return;
         }
         const bool zoomed = ownZoom ? cell.win && zoomOn : self.WinShouldZoom(reel, segment);
-        // The light build draws every cell's resting sprite, winning or not.
-        if (zoomed || game.LITE) {
+        if (zoomed || drawsEveryCell) {
             const bool playing = self.DrawSymbolMovieAtPosition(reel, segment, cell.name);
             // A sprite holds the state until the time-out, or where none is armed while the zoom and sheen run: without
             // either it would hold it for ever.
