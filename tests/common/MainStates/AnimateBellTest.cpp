@@ -196,6 +196,7 @@ TEST_F(AnimateTest, ALayersMovieIsDoneIsAskedAfterEachDrawing) {
 }
 
 TEST_F(AnimateTest, ASlamMovesOnWhileMoviesStillPlay) {
+    game.LYT.Set("PRESENTATION.ANIMATE.USES_FIVE_OF_A_KIND", true);
     Animated({1, 2});
     Enter(game.MainStates.animate);
     EXPECT_EQ(Current(), "animate");
@@ -203,7 +204,7 @@ TEST_F(AnimateTest, ASlamMovesOnWhileMoviesStillPlay) {
     testHost.log.clear();
     Frame(0.1);
     EXPECT_EQ(Current(), "winCycle");
-    EXPECT_THAT(testHost.log.Starting("Main.StopSound"), ElementsAre("Main.StopSound M1Win"));
+    EXPECT_THAT(testHost.log.Starting("Main.StopSound"), ElementsAre("Main.StopSound FiveOfAKind", "Main.StopSound M1Win"));
     EXPECT_TRUE(animate.FinishCompleted.value_or(false));
 }
 
