@@ -29,20 +29,21 @@ int Count(const Play& play, std::string_view text) {
 }
 
 // The free games play the picked major's music and end it with "UnderscoreTerm"; back in the main game the music player
-// names the main music again. Each bonus plays its own major's.
+// still names the major's music, which nothing sets back. Each bonus plays its own major's.
 TEST(QIM189Roads, TheFreeGamesPlayThePickedMajorsMusic) {
     Play play(PackConfig("family-QIM189"), "TABLET/VRX");
     PickRound(play, "major-m3");
     EXPECT_EQ(Count(play, "PlaySound \"M3Underscore\" loop"), 1);
     EXPECT_GT(play.FrameOf("StopSound \"M3Underscore\""), play.FrameOf("PlaySound \"M3Underscore\""));
     EXPECT_GE(play.FrameOf("PlaySound \"UnderscoreTerm\""), play.FrameOf("PlaySound \"M3Underscore\""));
-    EXPECT_EQ(play.game().UnderscoreMusic->Name, "Underscore");
+    EXPECT_EQ(play.game().UnderscoreMusic->Name, "M3Underscore");
     EXPECT_EQ(PickedMajorOf(*play.game().BonusUtility).UnderscoreName, "M3Underscore");
     EXPECT_FALSE(play.game().BonusUtility->UnderscoreVoice);
 
     PickRound(play, "major");
     EXPECT_EQ(Count(play, "PlaySound \"M2Underscore\" loop"), 1);
     EXPECT_EQ(Count(play, "PlaySound \"M3Underscore\" loop"), 1);
+    EXPECT_EQ(play.game().UnderscoreMusic->Name, "M2Underscore");
 }
 
 // A retrigger leaves the major's music playing: it stops once, as the free games end.
