@@ -231,6 +231,32 @@ TEST_F(QIM173Test, EachBlockSoundsOnceThroughItsLeftReel) {
     EXPECT_EQ(spinner.GetReelStopSound(6, 2), "");
 }
 
+// The reels' records are built with both their stop handlers and a later layer's landing handlers, for the six columns.
+int landingColumns = 0;
+void CountLandingColumns(SpinnerInit&, int columns) {
+    landingColumns = columns;
+}
+
+TEST_F(QIM173Test, TheHalvesAreBuiltWithTheirStopAndLandingHandlers) {
+    SpinnerInit& init = *IndependentSpinnerOf(game).start().Init;
+    init.OnReelLand = CountLandingColumns;
+    for (const char* key : {"SPEED", "DURATION"}) game.LYT.Set(Cat("SPINNER.", key), Tree("1"));
+    game.LYT.Set("SPINNER.START_BOUNCE", Tree("false"));
+    for (int column = 1; column <= 6; ++column) {
+        game.LYT.Set(Cat("SPINNER.DIRECTION.REEL", column), Tree("Down"));
+        for (const char* key : {"STOP_DELAY_COUNT", "START_DELAY"}) game.LYT.Set(Cat("SPINNER.", key, ".REEL", column), Tree("0"));
+    }
+    for (int half = 1; half <= 2; ++half) game.LYT.Set(Cat("SPINNER.INDEPENDENT_REELS.START_DELAY.SEGMENT", half), Tree("0"));
+    landingColumns = 0;
+    init.SpinnerState();
+    EXPECT_EQ(landingColumns, 6);
+    ASSERT_EQ(game.SpinnerState.size(), 6);
+    for (const Ref<SpinRecord>& column : game.SpinnerState) {
+        ASSERT_EQ(column->cells.size(), 2);
+        for (const Ref<SpinRecord>& half : column->cells) EXPECT_TRUE(half->OnSpinDone);
+    }
+}
+
 TEST_F(QIM173Test, ABlockOfFourBonusCellsIsFullInEitherRow) {
     Grid<int> window = Plain();
     window[3] = {3, 6, 1, 1};
@@ -261,6 +287,42 @@ TEST_F(QIM173Test, TheBellLightsOnlyTheTriggerBlocksAndGivesTheAnimationItsOwnBa
     EXPECT_FALSE(testHost.log.Starting("Main.DrawMovie FGAwardedBanner").empty());
 }
 
+// The bonus stage keeps the framework's bell and animation: a retrigger's bell shows no awarded banner and leaves the blocks
+// as they are, and the animation names a cell's own movie, may be skipped, and neither tilts nor draws a block.
+TEST_F(QIM173Test, TheBonusKeepsTheFrameworksBellAndAnimation) {
+    Show(Plain());
+    game.Stage = game.BonusStage;
+    static_cast<Grid<int>&>(game.BonusUtility->VisibleSymbols) = game.MainUtility->VisibleSymbols;
+    List<host::Award> awards{BlockAward(3, {0, 1}), BlockAward(1, {4})};
+    game.GameResults["Bonus"].acts.push_back({.awards = awards, .nextStageKey = "Bonus"});
+    testHost.bonus.movies.insert({"FGAwardedBanner", "M1_2x2", "M2_2x2", "M3_2x2"});
+    game.LYT.Set("LAYERS.BigSymbolLayer", Tree("25"));
+    BlockUtility& bonusBlocks = BlocksOf(*game.BonusUtility);
+    bonusBlocks.InactiveBlocks = BlockFlags{{false, false, true, true, true, true}};
+    bonusBlocks.BigSymbols = bonusBlocks.AnimateSymbols = BlockFlags{{true, true, false, false, false, false}};
+    const BlockUtility before = bonusBlocks;
+    State& bell = *game.BonusStates.bell;
+    testHost.log.clear();
+    bell.OnStateStart(nullptr);
+    EXPECT_EQ(bonusBlocks.InactiveBlocks, before.InactiveBlocks);
+    EXPECT_EQ(bonusBlocks.BigSymbols, before.BigSymbols);
+    bell();
+    bell.OnStateEnd(nullptr);
+    EXPECT_TRUE(testHost.log.Starting("Bonus.DrawMovie FGAwardedBanner").empty());
+
+    Animate& animate = *game.BonusStates.animate;
+    EXPECT_THAT(animate.GetMovieForPosition(1, 1).value_or(""), testing::Not(testing::EndsWith("_2x2")));
+    game.LITE = false;
+    EXPECT_TRUE(animate.CheckForSkip());
+    animate.ProcessAnimations();
+    animate.Finished = true;
+    EXPECT_NE(animate.FinishState("animate"), "animate");
+    for (const std::string& line : testHost.log.lines) {
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr("SetTileMapper")));
+        EXPECT_THAT(line, testing::Not(testing::StartsWith("Bonus.DrawMovie M"))) << "no block's movie";
+    }
+}
+
 TEST_F(QIM173Test, LeavingTheAnimationSettlesEveryBlock) {
     Show(Plain());
     List<host::Award> awards{BlockAward(3, {0})};
@@ -272,6 +334,28 @@ TEST_F(QIM173Test, LeavingTheAnimationSettlesEveryBlock) {
     EXPECT_NE(animate.FinishState("animate"), "animate");
     EXPECT_FALSE(testHost.log.Starting("Main.SetTileMapper TILEMAPPER1_1 0.05 0.05 1 1").empty()) << "shown: flat";
     EXPECT_FALSE(testHost.log.Starting("Main.SetTileMapper TILEMAPPER3_2 0.3 0.2 0.8 0.7").empty()) << "the others: smallest";
+}
+
+// A block's win movie tilts and shrinks with its block: the 2x2 movie of the animation and the trigger block's movie in
+// each of its cells after the free games both draw through the block's flat mapper, unturned.
+TEST_F(QIM173Test, BlockMoviesDrawThroughTheirBlocksFlatMapper) {
+    Grid<int> window = Plain();
+    window[3] = {3, 6, 1, 1};
+    window[4] = {3, 7, 1, 1};
+    Show(window);
+    testHost.main.movies.insert({"M2_2x2", "B1NoText"});
+    for (const char* layer : {"BigSymbolLayer", "SymbolDim", "Banners"}) game.LYT.Set(Cat("LAYERS.", layer), Tree("25"));
+    blocks().AnimateSymbols[5] = true;
+    BlockSymbolOf(game).DrawBigSymbol(3, 3, "M2_2x2", 2, 2, 5, false);
+    List<host::Award> awards{BlockAward(1, {4})};
+    game.GameResults["Main"].acts.push_back({.awards = awards});
+    game.MainStates.returnFromBonusWinCycle->DrawAward(game.CurrentAct().awards[1]);
+    for (const std::string_view movie : {"M2_2x2", "B1NoText"}) {
+        ASSERT_TRUE(testHost.main.movieDrawn.contains(movie)) << movie;
+        const host::MovieDraw& drawn = testHost.main.movieDrawn.find(movie)->second;
+        EXPECT_EQ(drawn.renderKey, "TILEMAPPER2_2") << movie;
+        EXPECT_EQ(drawn.rotation, ZeroRot) << movie;
+    }
 }
 
 // The beat of the running loop, as the test moves it on.
