@@ -745,6 +745,31 @@ TEST(Screens, ATaggedSpriteOrMovieFillsItsLayoutRectangle) {
     EXPECT_EQ(recorder.draws[2].place.scaleX, 1);
 }
 
+// A movie drawn with a mapper's render key goes through the mapper as a sprite does: the wheel's squeezes both alike, and
+// another key, or none, leaves either as drawn.
+TEST(Screens, AMovieDrawnWithAMappersKeyGoesThroughItAsASpriteDoes) {
+    Recorder recorder;
+    DevScreen screen("Main", {{AssetDecl::Kind::Sprite, "Strip", 100, 400}, {AssetDecl::Kind::Movie, "Spark", 100, 400, 1}}, {}, recorder);
+    screen.SetWheelMapper("WHEEL", {0, 100, 0, 0, 0, 0});
+    for (const std::string_view key : {"WHEEL", "TILEMAPPER1_1", ""}) {
+        recorder.draws.clear();
+        host::SpriteDraw sprite;
+        sprite.y = 200;
+        sprite.renderKey = key;
+        screen.DrawSprite("Strip", sprite);
+        host::MovieDraw movie;
+        movie.y = 200;
+        movie.renderKey = key;
+        screen.DrawMovie("Spark", movie);
+        ASSERT_EQ(recorder.draws.size(), 2);
+        const bool wheel = key == "WHEEL";
+        for (const DrawCall& draw : recorder.draws) {
+            EXPECT_DOUBLE_EQ(draw.place.y, wheel ? 130 : 200) << key << " " << draw.name;
+            EXPECT_DOUBLE_EQ(draw.place.scaleY, wheel ? 0.3 : 1) << key << " " << draw.name;
+        }
+    }
+}
+
 // The paylines' layer is the layout's until the game sets one; the presentation keeps them laid out until it is told to
 // lay them out again, and then runs them across as many reels as it was last given.
 TEST(Screens, ThePaylinePresentationKeepsItsLayoutUntilToldAndDrawsOnTheLayerSet) {
