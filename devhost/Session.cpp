@@ -9,6 +9,7 @@
 #include "common/StageUtility.h"
 #include "core/Text.h"
 #include "host/Entry.h"
+#include "host/Stages.h"
 
 namespace rw::dev {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // Whether the main stage is in this state, as its name "Main:<state>" says, without composing that name: the session asks
 // several times a frame.
 bool InMainState(const Game* game, std::string_view state) {
-    if (!game || game->StageName() != "Main") return false;
+    if (!game || host::CurrentStageName(*game) != "Main") return false;
     const Ref<State>& current = game->CurrentMainState;
     return current && current->Name == state;
 }
@@ -42,7 +43,7 @@ struct StatePieces {
 StatePieces PiecesOf(const Game* game) {
     StatePieces pieces;
     if (!game) return pieces;
-    pieces.stage = game->StageName();
+    pieces.stage = host::CurrentStageName(*game);
     const Ref<State>& state = pieces.stage == "Bonus" ? game->CurrentBonusState : game->CurrentMainState;
     if (state) pieces.inState = true, pieces.state = state->Name;
     return pieces;
@@ -130,11 +131,11 @@ void Session::Step() {
 }
 
 std::string_view Session::StageName() const {
-    return game ? game->StageName() : "Main";
+    return game ? host::CurrentStageName(*game) : "Main";
 }
 
 std::string_view Session::MainStateName() const {
-    if (!game || game->StageName() != "Main") return {};
+    if (!game || host::CurrentStageName(*game) != "Main") return {};
     const Ref<State>& current = game->CurrentMainState;
     return current ? std::string_view(current->Name) : std::string_view();
 }
@@ -151,7 +152,7 @@ bool Session::AtRest() const {
 }
 
 bool Session::IdleDrew() const {
-    if (!game || game->StageName() != "Main") return false;
+    if (!game || host::CurrentStageName(*game) != "Main") return false;
     const Ref<State>& ran = game->SlotState->lastState;
     return ran && ran->Name == "idle";
 }
