@@ -242,9 +242,10 @@ int main(int argc, char** argv) try {
                                                                .bonusSettingsModule = config.bonusSettingsModule,
                                                                .hasBonus = true});
     studio.game = game.get();
-    // The host's generation publishes each stage's maths flags as it starts; the development platform's meters start at
-    // nothing until the host tells them the balance. Both stages' reels rest before the first frame.
+    // As writing-a-host.md lists them: the main stage's maths flags, the bet level, the balance (the development platform's
+    // meters start at nothing until the host tells them), and both stages' resting reels, before the first frame.
     host::ExchangeOf(*game).STAGE_INIT_FLAGS = studio.GetMathFlags("Main");
+    host::OnBetLevelChange(*game, config.wallet.betLevel);
     host::ON_CREDITS_SYNC(*game, studio.credits);
     for (const std::string_view stage : {"Main", "Bonus"}) Rest(studio, stage, studio.RandomStops(stage));
 
