@@ -285,6 +285,7 @@ void DevHost::BeginFrame(int frame) {
 void DevHost::EndFrame() {
     if (consoleShown_) DrawConsole();
     keysPressed_.clear();
+    for (const int key : std::exchange(releasedUnseen_, {})) keysHeld_.erase(key);
     buttonsPressed_.clear();
     buttonsReleased_.clear();
     shortcut_ = 0;
@@ -298,6 +299,7 @@ void DevHost::EndFrame() {
 // the gaffes (which also closes the replays), Q the replays. With no menu open, the game has the key.
 void DevHost::PressKey(int key) {
     if (recordInput) recordInput(fmt::format("{} key+ {}", frame_ + 1, key));
+    releasedUnseen_.erase(key);
     if (key == KEY_ESCAPE && game_ && escapeKeys_.empty()) {
         const DeveloperFlags& open = game_->Utility().flags;
         if (open.shortcuts) escapeKeys_.push_back(KEY_F1);
@@ -312,11 +314,19 @@ void DevHost::PressKey(int key) {
     if (keysHeld_.insert(key).second) keysPressed_.insert(key);
 }
 
+// A key pressed since the last frame is held through the next one: a tap shorter than a frame is still a press, and a chord
+// tapped within one frame (Ctrl-G, or the one that Escape stands for) is still the chord, not its last key alone.
 void DevHost::ReleaseKey(int key) {
     if (recordInput && keysHeld_.contains(key)) recordInput(fmt::format("{} key- {}", frame_ + 1, key));
-    keysHeld_.erase(key);
+    const auto release = [this](int released) {
+        if (keysPressed_.contains(released))
+            releasedUnseen_.insert(released);
+        else
+            keysHeld_.erase(released);
+    };
+    release(key);
     if (key == KEY_ESCAPE)
-        for (const int toggle : std::exchange(escapeKeys_, {})) keysHeld_.erase(toggle);
+        for (const int toggle : std::exchange(escapeKeys_, {})) release(toggle);
 }
 
 void DevHost::MoveMouse(host::Point point) {

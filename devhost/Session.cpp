@@ -59,6 +59,8 @@ Session::~Session() = default;
 
 void Session::Boot() {
     const Config& config = host.config;
+    // A reload keeps the level that the player chose; the first boot plays from the configuration's.
+    const int betLevel = frame > 0 ? host.GetBetLevel() : config.wallet.betLevel;
     host.recorder.BeginFrame(0, host.Time(), 0);
     game = host::LoadGame(host.host, {.layers = config.layers,
                                       .settingsModule = config.settingsModule,
@@ -81,6 +83,8 @@ void Session::Boot() {
     // current root launches itself on the prototype, the older one nowhere.
     if (!game->IsPrototype() || older) host::OnGameLaunch(*game);
     transitionsBesideStates_ = older;
+    // The game's stage set-up chose level 1 as it loaded; the host tells it the level it plays at.
+    host.SetBetLevel(betLevel);
     host::OnBetLevelChange(*game, host.GetBetLevel());
     host.Started();
     Observe();
