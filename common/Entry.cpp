@@ -228,7 +228,7 @@ void RestReels(Game& game, std::string_view stage, const Grid<int>& visible, con
     resting.Below = below;
 }
 
-std::string_view CurrentStageName(Game& game) {
+std::string_view CurrentStageName(const Game& game) {
     return game.StageName();
 }
 

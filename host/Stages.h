@@ -25,7 +25,7 @@ void SwapToStage(Game& game, std::string_view stage);
 // first enters it.
 void RestReels(Game& game, std::string_view stage, const Grid<int>& visible, const Grid<int>& above, const Grid<int>& below);
 // "Main" or "Bonus": the stage whose state `Frame` runs.
-std::string_view CurrentStageName(Game& game);
+std::string_view CurrentStageName(const Game& game);
 // What a stage's meters show: the credits, and the win counted so far. Once a round rests in the main stage (its win cycle's
 // roll-up over, or idle), the main stage's credits are the host's `MetaGame::GetCredits`; until the host tells the game the
 // balance with `ON_CREDITS_SYNC`, the development platform's meters show nothing.
