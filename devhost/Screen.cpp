@@ -804,6 +804,12 @@ host::Voice DevScreen::PlaySound(std::string_view name, std::string_view option)
     if (!Find(AssetDecl::Kind::Sound, name)) return {};
     // Voices that have ended are forgotten here, so that a long session keeps only those that may still be asked about.
     ForgetVoices([this](const Voice& voice) { return !Playing(voice); });
+    // A sound started on every frame, looped, would otherwise keep a voice a frame, and the mix would slow every frame.
+    while (recorder_.voiceScreens.size() >= Recorder::voiceLimit) {
+        const auto oldest = recorder_.voiceScreens.begin();
+        oldest->second->voices_.erase(oldest->first);
+        recorder_.voiceScreens.erase(oldest);
+    }
     const int id = recorder_.nextVoice++;
     voices_[id] = {.name = std::string(name), .start = recorder_.now, .loop = option == "loop"};
     recorder_.voiceScreens[id] = this;

@@ -475,6 +475,21 @@ TEST(Screens, EachScreenListsTheVoicesThatPlayOnAnyScreen) {
     EXPECT_EQ(slot.PlayingVoices(), main.PlayingVoices());
 }
 
+// A loop started on every frame keeps no more voices than the mixer has channels: the newest play, the oldest gave way.
+TEST(Screens, TheMixerHasAFixedNumberOfVoices) {
+    Recorder recorder;
+    const std::vector<AssetDecl> sounds = {{AssetDecl::Kind::Sound, "Loop", 0, 0, 1}, {AssetDecl::Kind::Sound, "Long", 0, 0, 60}};
+    DevScreen slot("Slot", sounds, {}, recorder), main("Main", sounds, {}, recorder);
+    const host::Voice first = slot.PlaySound("Long", {});
+    std::vector<host::Voice> started;
+    for (int frame = 0; frame < 1000; ++frame) started.push_back(main.PlaySound("Loop", "loop"));
+    const std::vector<host::Voice> playing = main.PlayingVoices();
+    ASSERT_EQ(playing.size(), Recorder::voiceLimit);
+    EXPECT_EQ(playing.back(), started.back());
+    EXPECT_EQ(playing.front(), started[started.size() - Recorder::voiceLimit]);
+    EXPECT_FALSE(slot.IsSoundPlaying("Long")) << first.id;
+}
+
 TEST(Screens, TheEventSoundIsTheSoundThrownMostSinceTheLastPick) {
     Recorder recorder;
     DevScreen screen("Main", {{AssetDecl::Kind::Sound, "Scatter_*", 0, 0, 1}, {AssetDecl::Kind::Sound, "Other", 0, 0, 1}}, {}, recorder);
