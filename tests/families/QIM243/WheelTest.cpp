@@ -141,9 +141,10 @@ TEST_F(WheelTest, TheBonusStageNeverSteersIntoTheWheel) {
 // Minor is on wedges 1, 4 and 7: the host's draw picks among them. A free-games wheel stops only where its count shows.
 TEST_F(WheelTest, TheWheelStopsOnAWedgeOfTheAwardsTier) {
     WheelProgression& wheel = WheelProgressionOf(game);
+    // Each wheel throws three draws away before it chooses.
     for (const auto& [draw, wedge] : {std::pair{0.0, 1}, {0.5, 4}, {0.9, 7}}) {
         Intake({Scatter(20 * 100), BonusWays(), Pick()});
-        testHost.randoms = {draw};
+        testHost.randoms = {0.99, 0.99, 0.99, draw};
         wheel.Setup();
         EXPECT_EQ(wheel.WinIndex, wedge) << draw;
         EXPECT_EQ(wheel.GetWin(), std::pair(Money(20 * 100), std::string("Minor")));
@@ -281,8 +282,8 @@ TEST_F(SpinningWheelTest, ACreditWheelRollsUpAndHandsItsAwardBack) {
     Release();
     for (int frame = 0; frame < 60 * 30 && game.CurrentMainState->Name != "returnFromBonusWinCycle"; ++frame) Frame();
     ASSERT_EQ(game.CurrentMainState->Name, "returnFromBonusWinCycle");
-    // The celebration banner wrote the amount as the jackpot meter does, with its cents.
-    EXPECT_THAT(testHost.log.Starting("Slot.DrawString Meter"), testing::Contains(testing::HasSubstr("\"100.00\"")));
+    // The celebration banner wrote the amount in dollars as the jackpot meter does, with its cents.
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawString Meter"), testing::Contains(testing::HasSubstr("\"$100.00\"")));
     Frame();
     EXPECT_EQ(game.MainUtility->credits, credits + Money(100 * 100));
     const host::Act& act = game.CurrentAct();
