@@ -12,6 +12,7 @@
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/Transition/LegacyTransitions.h"
 #include "common/TransitionState.h"
 #include "core/Nearest.h"
 #include "core/Text.h"
@@ -197,6 +198,17 @@ void PrepStage(Game& game, std::string_view previousStage) {
     if (next) game.CurrentState() = next;
 }
 
+namespace {
+
+bool OwnTransitionHasSwapped(Game& game) {
+    if (game.Transition && LegacyTransitionsOf(game).SwapBuffer) return true;
+    const Ref<State>& current = game.CurrentState();
+    const TransitionState* const transition = current ? current->TryAs<TransitionState>() : nullptr;
+    return transition && transition->StagesHaveSwapped;
+}
+
+}  // namespace
+
 // The same as the game's own transitions do after the host's swap, so that what listens for a swap hears this one too.
 void StagesSwappedByHost(Game& game, std::string_view previousStage) {
     StageNamed(game, previousStage);
@@ -204,6 +216,12 @@ void StagesSwappedByHost(Game& game, std::string_view previousStage) {
     // from under the spin, so it is a host's mistake that changes nothing.
     if (!game.TransitionPlaying) {
         game.Print("<!> The host told of a stage swap from {} while no transition plays; ignored", previousStage);
+        return;
+    }
+    // Once the game's own transition has swapped, a notice can only repeat that swap: followed, it would draw the symbols
+    // through the other stage, where the game's own swap back, which follows nothing of it, leaves them.
+    if (OwnTransitionHasSwapped(game)) {
+        game.Print("<!> The host told of a stage swap from {} after the game's own transition swapped; ignored", previousStage);
         return;
     }
     game.Event->Trigger(Cat("SwapStages:", game.StageName()));

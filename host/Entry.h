@@ -63,7 +63,8 @@ void OnGameLaunch(Game& game);
 void PrepStage(Game& game, std::string_view previousStage);
 // A host that swaps the stages in a transition of its own, which the game did not ask for, says so after PrepStage: the
 // game follows to the new stage as after a swap of its own (the symbols' surface, the settings, the resting symbols). A stage
-// the game has not is an Error; a notice while `TransitionPlaying` is clear is ignored.
+// the game has not is an Error; a notice while `TransitionPlaying` is clear, or after the game's own transition has swapped,
+// is ignored.
 void StagesSwappedByHost(Game& game, std::string_view previousStage);
 void OnBetLevelChange(Game& game, int level);
 void OnBetMultiplierChange(Game& game);

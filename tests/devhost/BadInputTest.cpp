@@ -244,6 +244,10 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"family-QIM183", 6501, "a host that evaluates the trigger again after the free-games pick pays the first answer's win"},
         {"game-QIM157", 9421, "a spin duration below nothing lands the first big reel one row short of the act's picture"},
         {"archive-ways", 26, "a main answer that leads to a bonus of no free spins holds the older bonus's idle for ever"},
+        {"game-QIM116", 21411, "a host's swap notice after the game's own transition swapped leaves the main reels drawn on the bonus"},
+        {"game-QIM116", 23853, "the same with the notice naming the stage that the game swapped from"},
+        {"family-QIM049-preroll", 23681,
+         "with shared symbol assets, the animate state waits for a bonus-symbol movie that plays elsewhere"},
     };
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     for (const Case& c : cases) {

@@ -14,8 +14,17 @@ std::optional<std::string> GetMovieForPosition(Animate& self, int reel, int segm
     return movie;
 }
 
+// The bonus symbol's movies play on the stage even where the symbols draw through the shared assets, which would hold a
+// copy of the movie that never starts, and so never ends: the state waits for the one that plays.
+bool BonusMovieStillAnimating(Previous<&Animate::IsStillAnimating> previous, Animate& self, std::string_view movie) {
+    if (movie.starts_with("B1")) return !self.game.Stage->MovieIsDone(movie);
+    return previous(self, movie);
+}
+
 void Load(Game& game) {
-    game.MainStates.animate->GetMovieForPosition = GetMovieForPosition;
+    Animate& animate = *game.MainStates.animate;
+    animate.GetMovieForPosition = GetMovieForPosition;
+    animate.IsStillAnimating.Wrap(BonusMovieStillAnimating);
 }
 
 const Module module{"MainStates/MainAnimate", Load};
