@@ -172,6 +172,22 @@ TEST_F(QIM243Test, EachKindOfAwardShowsItsBanner) {
     EXPECT_FALSE(BannerHolder(game));
 }
 
+// The win cycle's start puts away the cash-value banner that the intake raised, and shows the current award's own.
+TEST_F(QIM243Test, TheWinCycleStartPutsTheCashBannerAway) {
+    FillReels(M1);
+    for (const std::string_view layer : {"SymbolAnimation", "SymbolAnimation_WinCycle"}) game.LYT.Set(Cat("LAYERS.", layer), 4);
+    host::Act& act = Act({host::Award{.win = Money(300), .type = M1, .involved = {{0, 0}}, .outcomeType = "Ways"}});
+    act.ways = std::map<int, int>{{M1, 3}};
+    MainWays(game).showSTBanner();
+    game.MainStates.winCycle->OnStateStart(nullptr);
+    EXPECT_FALSE(MainWays(game).STAwarded);
+    BannerManager& banners = *game.BannerManager;
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "WaysBanner");
+    const auto cash = std::ranges::find(banners.Current(), std::string("STAwardedBanner"), &Banner::tag);
+    ASSERT_NE(cash, banners.Current().end());
+    EXPECT_FALSE(cash->enabled);
+}
+
 // Once rung, the bell hands over to the routing; a routing that names the bell again goes on to animate, never back.
 TEST_F(QIM243Test, TheBellNeverKeepsItself) {
     FillReels(M1);
