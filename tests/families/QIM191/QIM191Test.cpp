@@ -5,8 +5,10 @@
 #include "common/Library/ShadowState.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Bell.h"
+#include "common/MainStates/Paytable.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -157,6 +159,11 @@ TEST_F(QIM191Test, TheRewardBoardTakesItsPicksFromTheHostAndPaysThemOnce) {
     for (int frame = 0; frame < 60 && BoardOf(game).picksMade < 2; ++frame) Frame(Point{520, 150});
     EXPECT_EQ(BoardOf(game).picksMade, 2);
     EXPECT_EQ(ChoiceOf(game).PBRewardSum, Money(400));
+    for (int frame = 0; frame < 200 && !BoardOf(game).finishDelayTimer; ++frame) Frame();
+    const double finished = testHost.now;
+    FramesUntil("PickReveal");
+    EXPECT_GT(testHost.now - finished, 2) << "the board ends two seconds after its last roll-up";
+    EXPECT_LT(testHost.now - finished, 2.25);
     FramesUntil("returnFromBonus", 400);
     Frame();
     const host::Act& act = game.GameResults["Main"].acts[1];
@@ -396,8 +403,8 @@ TEST_F(QIM191Test, ATriggerCountsItsBonusSymbolsInTheMainStageOnly) {
     EXPECT_EQ(ChoiceOf(game).BonusSymbols, 4);
 }
 
-// On the board a roll-up reads the bonus section of the roll-up layout, but the bonus major's sync sound follows the host's
-// stage: it starts in the free games and never on the board.
+// On the board a roll-up reads the bonus section of the roll-up layout and plays the pick sounds of its tier, but the bonus
+// major's sync sound follows the host's stage: it starts in the free games and never on the board.
 TEST_F(QIM191Test, TheBonusMajorSyncFollowsTheHostsStage) {
     OneRollupTier();
     game.LYT.Set("SOUND.BONUS_MAJOR_SYNC", true);
@@ -409,6 +416,8 @@ TEST_F(QIM191Test, TheBonusMajorSyncFollowsTheHostsStage) {
         testHost.log.clear();
         rollup.Start(Money(50), Money(100), std::nullopt);
         EXPECT_EQ(rollup.GetCurrentStage(), "Bonus");
+        EXPECT_EQ(rollup.rollupName, board ? "PBRollup1" : "Rollup1");
+        EXPECT_EQ(rollup.rollupTermName, board ? "PBRollupTerm1" : "RollupTerm1");
         EXPECT_EQ(std::ranges::count_if(testHost.log.lines, [](const std::string& line) { return line.ends_with("PlaySound M1Sync"); }),
                   board ? 0 : 1)
             << board;
@@ -441,6 +450,57 @@ TEST_F(QIM191Test, TheOfferDecidesThePicksAndTheChoiceIsSentOnce) {
         BannerManager& banners = *game.BannerManager;
         EXPECT_EQ(banners.Current()[banners.currentBanner].tag, Cat("Pick", c.allowed)) << c.bonusSymbols;
         game.MainUtility->pickChoice = 0;
+    }
+}
+
+// While the paytable shows, "Nothing" stands in for the three cycling banners; they come back with the logo after it.
+TEST_F(QIM191Test, ThePaytableRestsTheBannerStripOnNothing) {
+    BannerManager& banners = *game.BannerManager;
+    const auto current = [&] { return banners.Current()[banners.currentBanner].tag; };
+    const auto enabled = [&](std::string_view tag) {
+        for (const Banner& banner : banners.Current())
+            if (banner.tag == tag) return banner.enabled;
+        return false;
+    };
+    State& paytable = *game.MainStates.paytable;
+    paytable.OnStateStart(nullptr);
+    EXPECT_EQ(current(), "Nothing");
+    for (const std::string_view tag : {"LogoBanner", "3InitiatesBanner", "5SplitSymbolsEquals10"}) EXPECT_FALSE(enabled(tag)) << tag;
+    paytable.OnStateEnd(nullptr);
+    EXPECT_EQ(current(), "LogoBanner");
+    EXPECT_FALSE(enabled("Nothing"));
+    for (const std::string_view tag : {"LogoBanner", "3InitiatesBanner", "5SplitSymbolsEquals10"}) EXPECT_TRUE(enabled(tag)) << tag;
+}
+
+// After the reward picks the first main win cycle passes over a first award that pays nothing, once: its end clears the mark.
+TEST_F(QIM191Test, AfterThePicksAnUnpaidFirstAwardGivesWayToTheNext) {
+    game.GameResults["Main"].acts = {
+        host::Act{.awards = {host::Award{.win = 0, .involved = {{0, 0}}}, host::Award{.win = 50, .involved = {{0, 1}}}}}};
+    game.MainUtility->CurrentAct = 1;
+    for (const std::string_view layer : {"SymbolAnimation", "SymbolAnimation_WinCycle"}) game.LYT.Set(Cat("LAYERS.", layer), 4);
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int segment = 1; segment <= 3; ++segment) game.MainUtility->VisibleSymbols.Grow(reel).Grow(segment) = 2;
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    for (const bool afterPicks : {false, true}) {
+        BoardOf(game).inPostBonusRollup = afterPicks;
+        game.MainUtility->CurrentAward = 1;
+        winCycle.OnStateStart(nullptr);
+        EXPECT_EQ(game.MainUtility->CurrentAward, afterPicks ? 2 : 1) << afterPicks;
+        winCycle.OnStateEnd(nullptr);
+        EXPECT_FALSE(BoardOf(game).inPostBonusRollup);
+    }
+}
+
+// A bonus act whose transition the host plays itself goes idle with nothing to show, and to its win cycle with awards.
+TEST_F(QIM191Test, ABonusActWithoutAwardsGoesIdleWhereTheHostPlaysItsTransition) {
+    game.Stage = game.BonusStage;
+    FinishAct& finish = *game.BonusUtility->finishAct;
+    for (const bool awards : {false, true}) {
+        game.GameResults["Bonus"].acts = {host::Act{.nextStageKey = "Main"}};
+        if (awards) game.GameResults["Bonus"].acts[1].awards = {host::Award{.win = 5}};
+        game.BonusUtility->CurrentAct = 1;
+        EXPECT_EQ(finish.HandleTransition("HostsOwn"), awards ? "winCycle" : "idle") << awards;
+        EXPECT_FALSE(game.GameResults["Bonus"].acts[1].nextStageKey);
     }
 }
 
