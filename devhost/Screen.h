@@ -90,6 +90,8 @@ public:
     // its number whichever screen is asked, as a shared-surface voice that a stage stops. Each names the screen that plays it.
     int nextVoice = 1;
     std::map<int, DevScreen*> voiceScreens;
+    // A mixer's channels: a voice started while all play takes the channel of the one that started first.
+    static constexpr std::size_t voiceLimit = 64;
     DrawList draws;
     std::function<void(const std::string&)> trace;
     // The draw calls go into the trace too. A reader of the states, events and sounds alone leaves them out: their text is
