@@ -254,25 +254,28 @@ TEST(QIM173Pick, APendingIdleTimerDoesNotFireInThePick) {
 
 // The outro's texts fade in after 0.3 s, stay, and are gone again after 1.8 s while the movie still plays.
 // The end of an act holds for a big-win pop-up by the act's win against the big-win threshold, and after a pick against the
-// bonus-win threshold instead.
+// bonus-win threshold instead. A threshold of 0, as the layout has it when it gives none, holds every act with a win; an act
+// without one, which has no win cycle to show the pop-up, is never held.
 TEST(QIM173Pick, AfterAPickTheBonusThresholdDecidesTheBigWinHold) {
     struct Case {
         bool afterPick;
-        int big, bonus;
+        int big, bonus, win;
         bool holds;
     };
     Play play(PackConfig("family-QIM173"), "TABLET/VRX");
     play.Start("small-win");
     ASSERT_TRUE(play.Until("Main:winCycle"));
     Game& game = play.game();
-    game.CurrentAct().win = game.Stage->GetBet().Scaled(10);
     LevelUpPopup& popups = *LevelUpPopups(game);
-    for (const Case& c : {Case{false, 5, 20, true}, Case{true, 5, 20, false}, Case{true, 20, 5, true}}) {
+    for (const Case& c : {Case{false, 5, 20, 10, true}, Case{true, 5, 20, 10, false}, Case{true, 20, 5, 10, true},
+                          Case{false, 0, 0, 10, true}, Case{false, 0, 0, 0, false}}) {
+        game.CurrentAct().win = game.Stage->GetBet().Scaled(c.win);
         PickBonusOf(game).AfterPick = c.afterPick;
         popups.BigWinThreshold = c.big;
         popups.BonusWinThreshold = c.bonus;
         popups.BigWinPopupDone = false;
-        EXPECT_EQ(game.MainUtility->finishAct->PlatformCanGoToNextAct(), !c.holds) << c.afterPick << " " << c.big << " " << c.bonus;
+        EXPECT_EQ(game.MainUtility->finishAct->PlatformCanGoToNextAct(), !c.holds)
+            << c.afterPick << " " << c.big << " " << c.bonus << " " << c.win;
     }
 }
 

@@ -61,6 +61,28 @@ TEST(QIM189Roads, TheMajorsMusicPlaysOnThroughARetrigger) {
     EXPECT_GT(std::stoi(stops.front()), std::stoi(play.Lines({"state Bonus:spin"}).back()));
 }
 
+// A free spin that retriggers without awards has no win cycle to start its transition: the next request shows the retrigger
+// instead of asking the host for a spin, which would play on past it and lose the spins it adds.
+TEST(QIM189Roads, ARetriggerWithoutAwardsIsShownBeforeTheNextFreeSpin) {
+    Play play(PackConfig("family-QIM189"), "TABLET/VRX");
+    play.Start("retrigger");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.session.Step();
+    const CellPoint& cell = play.game().Settings2->Cell(2, 2);
+    play.Tap({cell.x + 10, cell.y + 10});
+    ASSERT_TRUE(play.Until("Bonus:bell"));
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    Game& game = play.game();
+    host::Act& act = game.CurrentAct();
+    ASSERT_TRUE(act.awards.empty());
+    act.nextStageKey = "Bonus";
+    act.nextStageSpins = 1;
+    const int shown = Count(play, "BONUS RETRIGERRED");
+    const std::string next = (*game.BonusUtility->newBet)();
+    EXPECT_THAT(next, testing::Not(testing::AnyOf("wait", "spin", "invalid")));
+    EXPECT_EQ(Count(play, "BONUS RETRIGERRED"), shown + 1);
+}
+
 // The bonus bezel is the major's on phones only; on tablets, which draw the stage's background, the bonus background is the
 // major's too, and the main one stays plain.
 TEST(QIM189Roads, OnPhonesTheBonusBezelIsTheMajors) {

@@ -25,8 +25,8 @@ bool BigWinDue(Game& game) {
                                                             : game.MainUtility->parseAwards->ComputeWin();
     const Money threshold = afterPick ? popups->BonusWinThreshold : popups->BigWinThreshold;
     const Money bet = game.Stage->GetBet();
-    // Without a threshold, or without a win, no pop-up comes to release the hold.
-    return bet > 0 && value > 0 && threshold > 0 && value >= threshold * bet;
+    // An act without a win has no win cycle to show a pop-up that would release the hold, whatever the threshold.
+    return bet > 0 && value > 0 && value >= threshold * bet;
 }
 
 bool CanGoToNextAct(FinishAct& self) {
