@@ -105,13 +105,13 @@ CrownUtility& CrownOf(Game& game);
 
 // What the family adds to the bonus animate state: its letters' flights.
 struct LetterFlight : Extension<Animate> {
-    // Some letter of the state is still in flight and draws its fly movie.
+    // The flights draw their fly movies: set where the state starts on a bonus award, cleared once any flight ends.
     bool DrawFlyMovie = true;
     // Added to each cell's corner where a flight starts, in design pixels.
     Point FlyOffset;
     // Seconds from the cell to the crown.
     double FlyDuration = 1;
-    // The letters, 1 to 5, whose flight has not yet ended in this state: each ends with its own fly movie.
+    // The letters, 1 to 5, that have not yet risen in this state: those left when it ends rise then.
     std::set<int> InFlight;
 };
 

@@ -7,7 +7,6 @@
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
-#include "common/Library/State.h"
 #include "common/StageUtility.h"
 #include "families/QIM085/QIM085.h"
 #include "host/Keys.h"
@@ -42,12 +41,12 @@ void Choose(Game& game, int choice) {
     SendChoice(game, choice);
 }
 
-// The buttons choose in either stage: between free spins a touch changes the main choice and the host's, while the bonus's
-// frames keep the choice taken into it, which the return takes back. They do not choose while the game waits for the
-// answer to a spin: the bet went with the choice before, and the spin plays with that one.
+// The buttons choose in whatever state and stage is current while the handler is enabled: between free spins a touch
+// changes the main choice and the host's, while the bonus's frames keep the choice taken into it, which the return takes
+// back. Only the spin's start holds them.
 void HandleChoice(SpecialFunction& self, int) {
     Game& game = self.game;
-    if (IsNamed(game.CurrentState().get(), "wait") || !game.Input->GetBufferedMouseButton(MOUSE_LEFT)) return;
+    if (!game.Input->GetBufferedMouseButton(MOUSE_LEFT)) return;
     const int count = LayoutScenes(game).GetSceneInt("FEATURE", "CHOICE_COUNT");
     if (const int choice = ChoiceAt(game, game.Input->GetMouseCoords(), count)) Choose(game, choice);
 }

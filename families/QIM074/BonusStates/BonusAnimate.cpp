@@ -1,6 +1,6 @@
 // In the free spins each letter of a bonus award flies from its cell to its place in the crown, and rises there when its
-// fly movie ends, or at once on a slam. Each flight ends with its own movie, and a flight still under way when the state
-// ends rises then: a letter that landed is never lost.
+// fly movie ends, or at once on a slam. One flag draws every flight, so the first fly movie to end stops them all; a
+// letter whose flight was cut short so, or by the state's end, rises then: a letter that landed is never lost.
 #include <algorithm>
 #include <vector>
 
@@ -86,7 +86,7 @@ Ref<State> Fly(Previous<&State::exec> previous, State& self) {
         if (crown.GetLetterState(cell.letter) >= Active) continue;
         if (!game.Stage->IsSoundPlaying("LetterFly")) game.Stage->PlaySound("LetterFly");
         const std::string movie = Cat("FlyMovie", cell.letter);
-        if (flight.InFlight.contains(cell.letter)) {
+        if (flight.DrawFlyMovie) {
             const CellPoint& corner = settings.Cell(cell.reel, cell.segment);
             const Point start{corner.x + flight.FlyOffset.x, corner.y + flight.FlyOffset.y};
             const Point& end = destinations[cell.letter];
@@ -95,11 +95,11 @@ Ref<State> Fly(Previous<&State::exec> previous, State& self) {
             animate.Finished = false;
         }
         if (game.Stage->MovieIsDone(movie) || animate.Slammed) {
+            flight.DrawFlyMovie = false;
             flight.InFlight.erase(cell.letter);
             Land(game, cell.letter);
         }
     }
-    flight.DrawFlyMovie = !flight.InFlight.empty();
     return next;
 }
 

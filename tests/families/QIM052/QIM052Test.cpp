@@ -10,13 +10,14 @@ namespace rw::test {
 namespace {
 
 struct QIM052 : LayerGame {
-    Game& game = BootWithScenes();
+    explicit QIM052(std::vector<Layer> layers = {{"families/QIM052"}}) : game(BootWithScenes(std::move(layers))) {}
+    Game& game;
 
-    Game& BootWithScenes() {
+    Game& BootWithScenes(std::vector<Layer> layers) {
         testHost.scene = {{"SYMBOL/WIDTH", "224"}, {"SYMBOL/HEIGHT", "200"}, {"GAME_BEZEL/WIDTH", "1440"},  {"GAME_BEZEL/HEIGHT", "900"},
                           {"BONUS_BEZEL/X", "12"}, {"BONUS_BEZEL/Y", "34"},  {"BONUS_BEZEL/WIDTH", "1400"}, {"BONUS_BEZEL/HEIGHT", "880"},
                           {"DIVIDER/WIDTH", "4"},  {"DIVIDER/HEIGHT", "6"},  {"SYMBOL_ANIM_SCALE/X", "1"},  {"SYMBOL_ANIM_SCALE/Y", "1"}};
-        return Boot({{"families/QIM052"}});
+        return Boot(std::move(layers));
     }
 
     // A bonus spin whose act retriggers, shown as the host shows one.
@@ -113,6 +114,23 @@ TEST(QIM052Retrigger, ShowsTheLimitOnceTheMeterStoodAtSixty) {
         EXPECT_EQ(movies.front(), "Slot.DrawMovie " + c.movie) << c.meter;
         EXPECT_THAT(fresh.testHost.log.lines, testing::Contains("Slot.PlaySound RetriggerPopUp")) << c.meter;
     }
+}
+
+// A layer before the family that answers its own transitions: the family's transitions bind the framework's lookup again.
+std::string Elsewhere(Game&, std::string_view, std::string_view) {
+    return "Elsewhere";
+}
+
+void LoadOwnLookup(Game& game) {
+    game.TransitionLookup = Elsewhere;
+}
+
+const Module ownLookup{"families/LOOKUPTEST", "Transitions", LoadOwnLookup};
+
+TEST(QIM052Transitions, TheFamilyBindsTheFrameworksLookupAgain) {
+    QIM052 layered({{"families/LOOKUPTEST"}, {"families/QIM052"}});
+    EXPECT_EQ(layered.game.TransitionLookup("Main", "Bonus"), "TransitionIntro");
+    EXPECT_EQ(layered.game.TransitionLookup("Bonus", "Bonus"), "Retrigger");
 }
 
 }  // namespace

@@ -174,6 +174,23 @@ TEST_F(QIM074Test, NoLetterThatLandedIsLost) {
     EXPECT_EQ(std::pair(Crown().GetLetterState(2), Crown().GetLetterState(3)), std::pair(int(Rising), int(Rising))) << "a slam";
 }
 
+// One flag draws every flight: the first fly movie to end stops the others, whose letters rise only with the state's end.
+TEST_F(QIM074Test, TheFirstFlightToEndStopsEveryFlyMovie) {
+    testHost.bonus.movies = {"FlyMovie1", "FlyMovie2"};
+    testHost.bonus.movieFrames = 3;
+    InBonus({Letters(L1, {{.reel = 0, .segment = 0}}), Letters(L1 + 1, {{.reel = 1, .segment = 0}})},
+            {{L1, 6, 6}, {L1 + 1, 6, 6}, {6, 6, 6}, {6, 6, 6}, {6, 6, 6}});
+    Ref<State> animate = game.BonusStates.Find("animate");
+    animate->OnStateStart(nullptr);
+    for (int frame = 0; frame < 6; ++frame) animate->exec();
+    EXPECT_EQ(testHost.log.Starting("Bonus.DrawMovie FlyMovie1").size(), 3);
+    EXPECT_EQ(testHost.log.Starting("Bonus.DrawMovie FlyMovie2").size(), 2) << "not drawn once the first flight ended";
+    EXPECT_NE(Crown().GetLetterState(1), Inactive);
+    EXPECT_EQ(Crown().GetLetterState(2), Inactive);
+    animate->OnStateEnd(nullptr);
+    EXPECT_EQ(Crown().GetLetterState(2), Rising);
+}
+
 // The fifth letter completes the crown as it rises; its completion movie then loops in place of the letters.
 TEST_F(QIM074Test, TheFifthLetterCompletesTheCrown) {
     testHost.bonus.movies = {"CrownBanner_CompleteIntro", "CrownBanner_CompleteLoop", "CrownLetter_Rising5"};

@@ -96,20 +96,20 @@ TEST_F(QIM085Play, EverySpinStartsWithTheHostHoldingTheChoiceAndTheButtonsChoose
     EXPECT_EQ(held(), "charmed choice 3");
 }
 
-// Once the spin has gone to the host with the choice, a touch while the answer is awaited changes nothing.
-TEST_F(QIM085Play, ATouchWhileTheSpinsAnswerIsAwaitedChangesNothing) {
+// The buttons rest only from the spin's start: a touch while the answer is awaited still chooses, and the spin starts
+// with that choice.
+TEST_F(QIM085Play, ATouchWhileTheSpinsAnswerIsAwaitedChooses) {
     play.session.host.network = dev::Network::Slow;
     Choose(2);
-    const std::size_t sent = Sent().size();
     play.Start("small-win");
     ASSERT_TRUE(Until("Main:wait"));
     Choose(4);
     ASSERT_EQ(play.session.StateName(), "Main:wait");
-    EXPECT_EQ(MainChoice(game), 2);
-    EXPECT_EQ(Sent().size(), sent);
+    EXPECT_EQ(MainChoice(game), 4);
+    EXPECT_THAT(Sent().back(), testing::HasSubstr("charmed choice 3"));
     ASSERT_TRUE(Until("Main:spin"));
     play.session.Step();
-    EXPECT_EQ(ButtonsOf(game).prevcharmedChoice, 2);
+    EXPECT_EQ(ButtonsOf(game).prevcharmedChoice, 4);
 }
 
 // A replay restores the choice that its spin started with; before any spin there is none, and the choice in force stays.
