@@ -43,16 +43,9 @@ void TumblerDraw(Reel& self, TumbleReel& record, int, const Column& visible) {
     for (const int segment : oversized) DrawFallingSymbol(self, record, segment, visible[segment]);
 }
 
-// The smart movies of landed bonus symbols play through the queue alone.
-bool NoSmartAnimation(TumblerUpdate&, int, bool) {
-    return false;
-}
-
-// The tumble's answer does not wait for the queue: the spin moves on once every reel has landed, and entries still idle
-// start in the next tumble of the spin.
-bool SoundTheQueue(Previous<&SpinnerUpdate::exec> previous, SpinnerUpdate& self) {
-    const bool allDone = previous(self);
-    Game& game = self.game;
+// Entry k sounds "BonusStop<k>" and then draws its reel's smart movie, which turns it done on a frame on which the movie's
+// drawer answers true and every reel has finished.
+void SoundTheQueue(Game& game, bool allDone) {
     BonusQueue& queue = QueueOf(game);
     TumblerState& state = game.Ext<TumblerState>();
     const double now = game.Now();
@@ -68,26 +61,57 @@ bool SoundTheQueue(Previous<&SpinnerUpdate::exec> previous, SpinnerUpdate& self)
                 queue.smartTimer = now;
                 break;
             case QueuedBonus::Sounding::play: {
-                const bool playing =
+                const bool answer =
                     (*game.Reel->DrawSmartAnimation)(state.Reel(entry.reel), game.Utility().VisibleSymbols.ValueOr(entry.reel), true);
-                if (!playing && allDone) entry.state = QueuedBonus::Sounding::done;
+                if (answer && allDone) entry.state = QueuedBonus::Sounding::done;
                 break;
             }
             case QueuedBonus::Sounding::done:
                 break;
         }
     }
+}
+
+// The game's own tumble step: the smart movies of landed reels play through the queue alone, and the answer does not wait
+// for them, so the spin moves on once every reel has landed and entries still idle start in the next tumble of the spin.
+bool TumbleAndSound(SpinnerUpdate& self) {
+    Game& game = self.game;
+    TumblerState& state = game.Ext<TumblerState>();
+    StageUtility& utility = game.Utility();
+    TumblingReel& reels = game.Reel->Ext<TumblingReel>();
+    bool allDone = true;
+    utility.timer = game.Now();
+    state.ReelFinished.resize(state.reels.size());
+    const Column none;
+    for (int reel = 1; reel <= state.reels.size(); ++reel) {
+        TumbleReel& record = state.Reel(reel);
+        state.ReelFinished[reel] = reels.Tumble(record);
+        allDone = allDone && state.ReelFinished[reel];
+        const Column* const column = utility.VisibleSymbols.Find(reel);
+        const ColumnDraw scope(*game.Reel);
+        reels.TumblerDraw(record, reel, column ? *column : none);
+    }
+    // On the music's voice itself: the music player's volume and fades are left as they are.
+    if (const host::Voice voice = utility.UnderscoreVoice) {
+        const bool ducked = TumblerOf(game).SmartSoundPlaying(state.reels.size()) && !allDone;
+        game.Stage->SetVoiceVolume(voice, ducked ? game.LYT.Number("SOUND.UNDERSCORE_DUCKING_SMART") : 1);
+    }
+    SoundTheQueue(game, allDone);
+    // A layout refresh that came while the reels tumbled rebuilds the tumbler once they rest.
+    ReelTumbler& tumbler = TumblerOf(game);
+    if (allDone && std::exchange(tumbler.RefreshLayout, false)) tumbler.start().OnFirstCall(nullptr);
     return allDone;
 }
 
-// A slammed tumble still queues its bonus symbols.
-void SlamAndSound(Previous<&SpinnerStep::exec> previous, SpinnerStep& self) {
-    previous(self);
+// Each reel lands at once and then runs its cells' smart sounds, so that a slammed tumble still queues its bonus symbols.
+void SlamAndSound(SpinnerStep& self) {
     Game& game = self.game;
     TumblerState& state = game.Ext<TumblerState>();
-    for (int reel = 1; reel <= state.reels.size(); ++reel)
+    for (int reel = 1; reel <= state.reels.size(); ++reel) {
+        game.Reel->Ext<TumblingReel>().TumblerSlam(state.Reel(reel));
         for (int segment = 1; segment <= state.Reel(reel).symbols.size(); ++segment)
             TumblerOf(game).HandleSmartSoundsForReel(reel, segment);
+    }
 }
 
 // In the free games the bonus symbol never shows: its cells hold symbol 0.
@@ -116,14 +140,27 @@ void DoFreshTumble(Previous<&TumblerStart::DoFreshTumble> previous, TumblerStart
     queue.runningBonusSymbols = 0;
 }
 
-// Without line-triggered bonuses every landed bonus symbol sounds its reel's stop sound at once, as the pack has it.
-bool HandleSmartSoundsForReel(Previous<&ReelTumbler::HandleSmartSoundsForReel> previous, ReelTumbler& self, int reel, int segment) {
+// A reel's smart sound is handled once. Without line-triggered bonuses a landed bonus symbol sounds its reel's stop sound at
+// once, and the reel is a smart reel from then on; with them, one that lands on an active payline joins the queue.
+bool HandleSmartSoundsForReel(ReelTumbler& self, int reel, int segment) {
     Game& game = self.game;
     TumblerState& state = game.Ext<TumblerState>();
     AnticipationHandler& record = *state.SmartSoundHandler;
     SmartSounds& smart = record.Ext<SmartSounds>();
-    if (!smart.lineTriggeredBonus) return previous(self, reel, segment);
+    TumbleReel& tumbleReel = state.Reel(reel);
     if (!record.smartSound.ValueOr(reel, false) || !smart.smartSoundFinished.Has(reel)) return false;
+    if (!smart.lineTriggeredBonus) {
+        if (tumbleReel.smartReel) return true;
+        const FallingSymbol* const symbol = tumbleReel.symbols.Find(segment);
+        const bool previousFinished = reel == 1 || state.ReelFinished.ValueOr(reel - 1, false);
+        bool handled = false;
+        if (symbol && (symbol->normalBonus || (symbol->specialSmartDetected && previousFinished)) && !smart.smartSoundFinished[reel]) {
+            game.Stage->PlaySound(Cat("BonusStop", reel));
+            handled = smart.smartSoundFinished[reel] = state.SmartSoundPlayed = true;
+        }
+        if (handled || smart.smartSoundFinished[reel]) tumbleReel.smartReel = true;
+        return handled || tumbleReel.smartReel;
+    }
     // The reel's bonus symbol is queued or settled. Whether the reel is smart tells nothing here: it turns smart only when
     // its entry sounds, and an entry of an earlier act that sounds in a re-tumble marks it before a bonus symbol dropping
     // onto it has been queued or settled, which the tumbler would then try without end.
@@ -131,7 +168,8 @@ bool HandleSmartSoundsForReel(Previous<&ReelTumbler::HandleSmartSoundsForReel> p
     const List<int> rows = BonusPositions(record, reel);
     const int active = Require(game.host.metaGame, "the host's meta-game").GetActivePaylines();
     const bool onLine = PaylineActive(game.Stage->GetPaylines(), rows, active);
-    // The reel turns smart when its entry starts to sound: until then its bonus symbol shows, for no movie stands in for it.
+    // The reel turns smart when its entry starts to sound: with its statics hidden under a smart movie, a smart reel whose
+    // entry has not yet played would show nothing, and the reels can come to rest before it plays.
     if (onLine && segment - 1 == rows[reel]) {
         smart.smartSoundFinished[reel] = true;
         BonusQueue& queue = QueueOf(game);
@@ -155,11 +193,10 @@ bool QueuedOrSmart(Previous<&ReelTumbler::IsSmartReel> previous, ReelTumbler& se
 void Load(Game& game) {
     ReelTumbler& tumbler = TumblerOf(game);
     tumbler.Ext<BonusQueue>() = {};
-    tumbler.HandleSmartSoundsForReel.Wrap(HandleSmartSoundsForReel);
+    tumbler.HandleSmartSoundsForReel = HandleSmartSoundsForReel;
     tumbler.IsSmartReel.Wrap(QueuedOrSmart);
-    tumbler.Update->As<TumblerUpdate>().DrawSmartAnimation = NoSmartAnimation;
-    tumbler.Update->exec.Wrap(SoundTheQueue);
-    tumbler.Slam->exec.Wrap(SlamAndSound);
+    tumbler.Update->exec = TumbleAndSound;
+    tumbler.Slam->exec = SlamAndSound;
     TumblerStart& start = tumbler.start();
     start.TumblerStart.Wrap(StartTumble);
     start.DoFreshTumble.Wrap(DoFreshTumble);

@@ -1,6 +1,6 @@
 // Every cell under an expansion fades by its reel's distance from the wild, the wild's own cell included; with cascading
-// movies each wild's cells wait for the movies of the wilds before it. Completed movies that hold their last frame lie under
-// the playing one, and the banner area is free again, on the logo, once the expansions end.
+// movies each cell of a later wild waits the previous wild's movie once more. Completed movies that hold their last frame lie
+// under the playing one, and the banner area is free again, on the logo, once the expansions end.
 #include "features/EXPANDINGWILDS/ExpandingWilds.h"
 
 #include "common/Game.h"
@@ -21,18 +21,19 @@ void TimeFades(Previous<&State::OnStateStart> previous, State& self, State* befo
         const List<MoviePosition>& wilds = expansion->MoviePositions;
         for (int index = 1; index <= wilds.size(); ++index) {
             const MoviePosition& wild = wilds[index];
-            // Once a wild, not once a cell: a wild's cells fade together with its own movie.
-            if (cascade && index > 1) wait += game.Stage->GetMovieDuration(AssetName(game, *wilds[index - 1].Asset));
-            for (const CoveredCell& cell : CoveredCells(game, *expansion, wild, true))
+            // Once a cell, not once a wild: each cell of a later wild waits the movie before it once more than the last.
+            for (const CoveredCell& cell : CoveredCells(game, *expansion, wild, true)) {
+                if (cascade && index > 1) wait += game.Stage->GetMovieDuration(AssetName(game, *wilds[index - 1].Asset));
                 StartFade(game, cell.reel, cell.segment, state.startTime + wait, wild.StartReel - cell.reel);
+            }
         }
     }
 }
 
-// The lists have "LogoBanner", not a "Logo".
+// The banner area is unfrozen even where the list has no "Logo"; the banner manager then says so.
 void BackToLogo(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     previous(self, next);
-    self.game.BannerManager->GoTo("LogoBanner", false);
+    self.game.BannerManager->GoTo("Logo", false);
 }
 
 int UnderThePlayingMovie(Expansion& self) {

@@ -27,6 +27,11 @@ TEST(QIM008Settings, TheLayoutsSourceSizesDivideTheScalesAndRowsTouch) {
     EXPECT_DOUBLE_EQ(settings.banner->y, 18);
     EXPECT_FALSE(settings.autoPlayButton);
     EXPECT_DOUBLE_EQ(settings.Keys.Number("betMultiplierDisplay.x"), 762);
+    // The movies' source size is the template's in this layout: another one divides the animation scales.
+    Play other(PackConfig("game-QIM008", "[layout.ANIMATION_SOURCE]\nWIDTH = \"200\"\nHEIGHT = \"150\"\n"));
+    const Settings& movies = ActiveSettings(other.game());
+    EXPECT_DOUBLE_EQ(movies.horizontalAnimationScale, 224.0 / 200);
+    EXPECT_DOUBLE_EQ(movies.verticalAnimationScale, 168.0 / 150);
 }
 
 TEST(QIM008WinCycle, BothWinCyclesCelebrateWithCoins) {

@@ -54,6 +54,11 @@ TEST(QIM042Settings, ArtAndMoviesShareOneSourceSize) {
     EXPECT_DOUBLE_EQ(settings.verticalAnimationScale, 1);
     EXPECT_DOUBLE_EQ(settings.Cell(1, 1).x, 120);
     EXPECT_DOUBLE_EQ(settings.Cell(6, 4).y, 85 + 3 * (168 + 6));
+    // The template's reels stand where this layout has them too: moved, they follow the layout.
+    Play moved(PackConfig("game-QIM042", "[layout.REELS_TOP_LEFT]\nX = \"100\"\nY = \"90\"\n"));
+    const Settings& elsewhere = ActiveSettings(moved.game());
+    EXPECT_DOUBLE_EQ(elsewhere.Cell(1, 1).x, 100);
+    EXPECT_DOUBLE_EQ(elsewhere.Cell(6, 4).y, 90 + 3 * (168 + 6));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Stage.h"
 #include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainUtility/MainFinishAct.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -21,6 +25,65 @@ TEST(QIM059FinishAct, TheTransitionWaitsForTheBonusSymbolsSound) {
     const std::vector<std::string> intro = play.Lines({"state Main:Transition"});
     ASSERT_FALSE(sound.empty());
     EXPECT_GE(TimeOf(intro.front()) - TimeOf(sound.front()), 4.5 - 0.05);
+}
+
+// While it waits, the right message area is cleared, whatever wrote it in the meantime.
+TEST(QIM059FinishAct, TheWaitKeepsTheRightMessageAreaEmpty) {
+    Play play(PackConfig("game-QIM059"));
+    play.Start("bonus-sound");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    Game& game = play.game();
+    ASSERT_TRUE(game.Stage->IsSoundPlaying("B1"));
+    game.SystemText->SetMessage("3 SCATTERS", SystemText::Right, {});
+    EXPECT_EQ((*game.MainUtility->finishAct)(false), "invalid");
+    EXPECT_EQ(game.MainUtility->messages.right.text, "");
+}
+
+// The free games end their acts with the same body: the bonus copy was taken after the game's module ran.
+TEST(QIM059FinishAct, TheFreeGamesFinishTheirActsTheSameWay) {
+    Play play(PackConfig("game-QIM059"));
+    Game& game = play.game();
+    EXPECT_EQ(game.BonusUtility->finishAct->exec.Get(), game.MainUtility->finishAct->exec.Get());
+}
+
+// The game's body has no developer's automated slam, no replay and no new bet but the player's: it waits for a press.
+TEST(QIM059FinishAct, OnlyThePlayerEndsTheLastAct) {
+    Play play(PackConfig("game-QIM059"));
+    play.Start("two-acts");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    Game& game = play.game();
+    FinishAct& finishAct = *game.MainUtility->finishAct;
+    RollupPlayer& rollup = *game.RollupPlayer;
+    ASSERT_GT(rollup.index, 0);
+    game.ShouldSlamEverything = game.FrameScraped = true;
+    EXPECT_EQ(finishAct(false), "invalid");
+    EXPECT_GT(rollup.index, 0) << "an automated slam is no press";
+    game.ShouldSlamEverything = game.FrameScraped = false;
+
+    // A roll-up that has ended but still shows its pop-up is rolling up: the press slams it.
+    int slams = 0;
+    finishAct.HandleUserSlam = Body<FinishAct, std::string()>::Capturing([&slams](FinishAct&) {
+        ++slams;
+        return std::string("spin");
+    });
+    rollup.index = 0;
+    rollup.drawRollupPopUp = rollup.slammed = true;
+    EXPECT_EQ(finishAct(true), "invalid");
+    EXPECT_EQ(slams, 1);
+
+    game.MainUtility->CurrentAct = game.CurrentResult().acts.size();
+    rollup.drawRollupPopUp = false;
+    game.ShouldSlamEverything = game.FrameScraped = true;
+    EXPECT_EQ(finishAct(false), "invalid") << "nor does it start the next bet";
+    game.ShouldSlamEverything = game.FrameScraped = false;
+    bool replayed = false;
+    game.MainUtility->newBet->Replay = Body<NewBet, std::string()>::Capturing([&replayed](NewBet&) {
+        replayed = true;
+        return std::string("replay");
+    });
+    game.PRESSED_BUTTON = "REPLAY";
+    EXPECT_NE(finishAct(true), "replay");
+    EXPECT_FALSE(replayed) << "a replay request is a press like any other";
 }
 
 TEST(QIM059FinishAct, APressDuringTheWaitCutsTheSoundAndStartsTheTransition) {

@@ -3,12 +3,19 @@
 #include <utility>
 
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Helper.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
+#include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "common/TransitionState.h"
+#include "common/UnderscoreMusic.h"
 #include "features/TUMBLING/Tumbling.h"
 #include "games/QIM212/QIM212.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -253,6 +260,123 @@ TEST(QIM212Bonus, FreeGamesShowNoBonusSymbolAndTheReturnLoopsTheReturnMovie) {
     ASSERT_TRUE(play.Until("Main:winCycle"));
     EXPECT_GE(play.Lines({"draw Main.movie \"B1Return\""}).size(), 3u);
     EXPECT_TRUE(play.game().MainUtility->returnFromBonus);
+}
+
+// The symbol art's source sizes are the layout's, in whole pixels, and the symbol scales follow from them.
+TEST(QIM212Settings, TheArtSourceSizesAreTheLayoutsInWholePixels) {
+    Play play(
+        PackConfig("game-QIM212", "[layout.IMGSOURCE.STATIC]\nWIDTH = \"240.7\"\n[layout.IMGSOURCE.ANIMATION]\nHEIGHT = \"200.5\"\n"));
+    const Settings& settings = *play.game().Settings2;
+    EXPECT_EQ(settings.symbolImageWidth, 240);
+    EXPECT_EQ(settings.symbolImageHeight, 240);
+    EXPECT_EQ(settings.symbolAnimationWidth, 200);
+    EXPECT_EQ(settings.symbolAnimationHeight, 200);
+}
+
+TEST(QIM212Banners, TheListsAreTheGamesOwn) {
+    Play play(PackConfig("game-QIM212"));
+    const BannerManager& banners = *play.game().BannerManager;
+    EXPECT_THAT(banners.MainBanners, ElementsAre(Banner{"LogoBanner"}, Banner{"3InitiatesBanner"}, Banner{"FGAwardedBanner", false}));
+    EXPECT_THAT(banners.BonusBanners, ElementsAre(Banner{"LogoBanner"}, Banner{"FGBanner"}));
+}
+
+// Either transition out of the free games marks the return once it ends, before the return state has run.
+TEST(QIM212Transitions, TheWaysBackMarkTheReturn) {
+    for (const std::string_view name : {"Mathscreen", "BonusComplete"}) {
+        Play play(PackConfig("game-QIM212"));
+        Game& game = play.game();
+        game.MainUtility->returnFromBonus = false;
+        game.TransitionStates[name]->OnStateEnd(nullptr);
+        EXPECT_TRUE(game.MainUtility->returnFromBonus) << name;
+    }
+}
+
+// The return to the win cycle leaves the player's input as it was; the return win cycle's road gives it back.
+TEST(QIM212ReturnFromBonus, OnlyTheRoadToTheReturnWinCycleEnablesInput) {
+    for (const bool tumbling : {true, false}) {
+        Play play(PackConfig("game-QIM212"));
+        Game& game = play.game();
+        game.MainUtility->tumbling = tumbling;
+        game.Platform->Input->Enable(false);
+        ReturnFromBonus& state = *game.MainStates.returnFromBonus;
+        const Ref<State> next = state();
+        ASSERT_TRUE(next) << tumbling;
+        EXPECT_EQ(next->Name, tumbling ? "winCycle" : "returnFromBonusWinCycle");
+        EXPECT_EQ(game.Platform->Input->IsEnabled(), !tumbling);
+        if (tumbling) {
+            EXPECT_TRUE(game.MainUtility->returnFromBonus);
+            EXPECT_FALSE(game.MainUtility->allAwardsShown);
+        }
+    }
+}
+
+// A queue entry that plays turns done on a frame on which its smart movie's drawer answers true and every reel has finished;
+// one whose drawer answers false goes on playing.
+TEST(QIM212Queue, AnEntryIsDoneWhenItsMovieAnswersTrueOnceTheReelsHaveFinished) {
+    for (const bool answer : {true, false}) {
+        Play play(PackConfig("game-QIM212"));
+        play.Start("bonus");
+        ASSERT_TRUE(play.Until("Main:bell"));
+        Game& game = play.game();
+        List<QueuedBonus>& queue = game.ReelTumbler->Ext<BonusQueue>().smartAnimsToPlay;
+        ASSERT_EQ(queue.size(), 3);
+        for (QueuedBonus& entry : queue) entry.state = QueuedBonus::Sounding::play;
+        game.Reel->DrawSmartAnimation->exec = Body<SmartAnimation, bool(SpinRecord&, const Column&, bool)>::Capturing(
+            [answer](SmartAnimation&, SpinRecord&, const Column&, bool) { return answer; });
+        ASSERT_TRUE((*game.ReelTumbler->Update)()) << "every reel has finished";
+        for (const QueuedBonus& entry : queue)
+            EXPECT_EQ(entry.state, answer ? QueuedBonus::Sounding::done : QueuedBonus::Sounding::play) << entry.reel;
+    }
+}
+
+// While a stop sound plays and the reels tumble, the music's own voice is ducked: the music player keeps its volume.
+TEST(QIM212Queue, TheSmartDuckingIsOnTheMusicsVoice) {
+    Play play(PackConfig("game-QIM212", "[layout.SOUND]\nUNDERSCORE_DUCKING_SMART = \"0.25\"\n[assets.sounds]\nUnderscore = 60\n"));
+    play.Start("bonus");
+    Game& game = play.game();
+    game.MainUtility->UnderscoreVoice = game.MainStage->PlaySound("Underscore", "loop");
+    ASSERT_TRUE(game.MainUtility->UnderscoreVoice);
+    ASSERT_TRUE(play.Until("Main:spin"));
+    for (int frame = 0; frame < 600 && play.session.StateName() == "Main:spin"; ++frame) {
+        play.session.Step();
+        EXPECT_NE(game.UnderscoreMusic->CurrentVolume["Main"], 0.25) << frame;
+    }
+    EXPECT_THAT(play.Lines({"SetVoiceVolume", "0.25"}), testing::Not(IsEmpty()));
+}
+
+// Without line-triggered bonuses each landing bonus symbol sounds its own reel's stop sound and makes the reel smart; nothing
+// is queued.
+TEST(QIM212Unlined, EachBonusSymbolSoundsItsReelsStopAtOnce) {
+    Play play(PackConfig("game-QIM212-unlined"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    EXPECT_THAT(
+        play.Lines({"PlaySound \"BonusStop"}),
+        ElementsAre(testing::HasSubstr("\"BonusStop1\""), testing::HasSubstr("\"BonusStop2\""), testing::HasSubstr("\"BonusStop3\"")));
+    EXPECT_THAT(play.game().ReelTumbler->Ext<BonusQueue>().smartAnimsToPlay, IsEmpty());
+    // A reel whose smart sound is not due sounds nothing, even when a slam hands it its bonus symbol.
+    Game& game = play.game();
+    AnticipationHandler& record = *game.Ext<TumblerState>().SmartSoundHandler;
+    record.smartSound.Grow(3) = false;
+    game.Ext<TumblerState>().Reel(3).smartReel = false;
+    record.Ext<SmartSounds>().smartSoundFinished[3] = false;
+    const size_t sounds = play.Lines({"PlaySound \"BonusStop"}).size();
+    for (int segment = 1; segment <= 3; ++segment) EXPECT_FALSE(game.ReelTumbler->As<ReelTumbler>().HandleSmartSoundsForReel(3, segment));
+    play.session.Step();
+    EXPECT_EQ(play.Lines({"PlaySound \"BonusStop"}).size(), sounds);
+}
+
+// A grouped line award reads its win per line and its count of lines.
+TEST(QIM212Unlined, AGroupedLineAwardReadsItsWinPerLine) {
+    Play play(PackConfig("game-QIM212-unlined"));
+    DescribeAward& describe = *play.game().MainUtility->DescribeAward;
+    const auto award = [](std::string_view win, List<int> lines) {
+        return host::Award{.win = Money::Parse(win), .type = 4, .paylines = std::move(lines)};
+    };
+    EXPECT_EQ(describe.DescribeGroupedLineWin(award("150", {1, 2, 3}), 1), "WIN 0.50 X 3 LINES");
+    EXPECT_EQ(describe.DescribeGroupedLineWin(award("40", {2}), 1), "WIN 0.40 X 1 LINE");
+    play.Round("cascade");
+    EXPECT_THAT(play.Lines({"\"WIN ", " LINE"}), testing::Not(IsEmpty()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Debug.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
@@ -20,9 +21,16 @@ using testing::Not;
 
 constexpr std::string_view Feature = "Main:ExpandingWildsFeature";
 
+// A layer between the platform's reel dim and the game's, with a dim of its own.
+void DrawOtherDim(PlatformUI& self, int layer) {
+    self.game.Slot->DrawSprite("OtherDim", 0, 0, layer, {}, nullptr, 1, 1);
+}
+const Module otherDim{"games/QIM240DIM", "Platform/Mobile/UIRender",
+                      [](Game& game) { game.Platform->UI->DrawDimOnReelArea = DrawOtherDim; }};
+
 struct QIM240 : Play {
-    explicit QIM240(const std::string& extra = {}, std::string_view platform = "PROTOTYPE/VRX")
-        : Play(PackConfig("game-QIM240", extra), platform) {
+    explicit QIM240(const std::string& extra = {}, std::string_view platform = "PROTOTYPE/VRX", const std::string& id = "game-QIM240")
+        : Play(PackConfig(id, extra), platform) {
         for (int frame = 0; frame < 5; ++frame) session.Step();
     }
     const ExpansionFade& Fade(int reel, int segment) { return game().Utility().SymbolAttr()[reel][segment].Ext<ExpansionFade>(); }
@@ -64,9 +72,9 @@ TEST(QIM240Fades, TheCellsUnderAWildFadeByTheirDistanceFromItsOwnCellOn) {
     }
 }
 
-// Three wilds, one movie after another: each wild's cells wait for every movie before it, once a wild, so that all the
-// cells of a wild fade with its own movie.
-TEST(QIM240Fades, CascadingWildsWaitForTheMoviesBeforeThemOnceEach) {
+// Three wilds, one movie after another: every cell of a later wild waits the movie of the wild before it once more than the
+// cell before it, on an offset that the wilds share: D1 for the second wild's first cell, 2·D1 for its second, and so on.
+TEST(QIM240Fades, CascadingWildsWaitForTheMovieBeforeThemOnceACell) {
     QIM240 play;
     ASSERT_TRUE(play.Enter("cascade", Feature));
     Game& game = play.game();
@@ -74,15 +82,22 @@ TEST(QIM240Fades, CascadingWildsWaitForTheMoviesBeforeThemOnceEach) {
     const List<MoviePosition>& wilds = expansion.MoviePositions;
     ASSERT_EQ(wilds.size(), 3);
     const std::map<int, double> startByDistance{{0, 0.5}, {1, 0.1}, {2, 0.2}, {3, 0.3}};
+    std::vector<int> cells;
     double wait = 0;
     for (int index = 1; index <= wilds.size(); ++index) {
-        if (index > 1) wait += game.Stage->GetMovieDuration(AssetName(game, *wilds[index - 1].Asset));
-        for (const CoveredCell& cell : CoveredCells(game, expansion, wilds[index], true))
+        const double before = index > 1 ? game.Stage->GetMovieDuration(AssetName(game, *wilds[index - 1].Asset)) : 0;
+        cells.push_back(0);
+        for (const CoveredCell& cell : CoveredCells(game, expansion, wilds[index], true)) {
+            wait += before;
+            ++cells.back();
             EXPECT_DOUBLE_EQ(play.Fade(cell.reel, cell.segment).fadeStart,
                              play.FeatureStart() + wait + startByDistance.at(wilds[index].StartReel - cell.reel))
                 << index << " reel " << cell.reel;
+        }
     }
-    EXPECT_DOUBLE_EQ(wait, 0.6 + 1);
+    // Wilds on reels 2, 4 and 5 grow to reel 2: one cell, three, then four; the movies before the last two last 0.6 s and 1 s.
+    EXPECT_THAT(cells, testing::ElementsAre(1, 3, 4));
+    EXPECT_DOUBLE_EQ(wait, 3 * 0.6 + 4 * 1);
 }
 
 // While the second movie plays on the expanding-wilds layer, the first holds its last frame under it on the animation layer.
@@ -101,18 +116,52 @@ TEST(QIM240Cascade, AHeldMovieLiesUnderThePlayingOne) {
                 testing::ElementsAre(game.Layer("ExpandingWilds")));
 }
 
-// The expansions end, played out or cut short by a spin press, with the banner area free on the logo.
-TEST(QIM240Banners, TheExpansionsEndOnTheLogoUnfrozen) {
-    for (const bool press : {false, true}) {
-        QIM240 play;
-        ASSERT_TRUE(play.Enter("expand", Feature));
-        if (press) play.Press();
-        for (int frame = 0; frame < 600 && play.session.StateName() == Feature; ++frame) play.session.Step();
+// Without held movies, a completed movie's cells loop a movie of their own while the later ones play: the one for its size on
+// the movie's cell, or the single loop on every cell that it covered; each starts again when it ends.
+TEST(QIM240Cascade, CompletedMoviesGiveWayToTheirLoops) {
+    struct Case {
+        std::string config;
+        std::map<std::string, int> drawn;
+        std::string firstLoop;
+    };
+    // The first wild grows no further than its own cell (reel 2), the second from reel 4 to reel 2.
+    for (const Case& each : {Case{"game-QIM240-postloop", {{"ExpandLoop0", 1}, {"ExpandLoop2", 1}}, "ExpandLoop0"},
+                             Case{"game-QIM240-postloopsingle", {{"ExpandLoop", 4}}, "ExpandLoop"}}) {
+        QIM240 play({}, "PROTOTYPE/VRX", each.config);
+        ASSERT_TRUE(play.Enter("cascade", Feature)) << each.config;
+        Expansion& expansion = *play.Running().Expansions[1];
+        for (int frame = 0; frame < 600 && expansion._currentAssetIndex < 3; ++frame) play.session.Step();
+        ASSERT_EQ(expansion._currentAssetIndex, 3) << each.config;
         play.session.Step();
-        BannerManager& banners = *play.game().BannerManager;
-        EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner") << press;
-        EXPECT_FALSE(banners.frozen) << press;
+        const int frame = std::stoi(play.trace.back());
+        for (const auto& [movie, times] : each.drawn) EXPECT_EQ(play.LayersOf(movie, frame).size(), times) << each.config << " " << movie;
+        EXPECT_THAT(play.LayersOf(AssetName(play.game(), *expansion.MoviePositions[1].Asset), frame), IsEmpty()) << each.config;
+        // The first loop has played through the whole second movie, four times its length, and is never left at its end.
+        EXPECT_FALSE(play.game().Stage->MovieIsDone(each.firstLoop)) << each.config;
     }
+}
+
+// The expansions end, played out or cut short by a spin press, with the banner area free on "Logo": shown where the list
+// has it, and where it has none (the lists here have "LogoBanner") the banner manager, with warnings on, says so and stays
+// where it was.
+TEST(QIM240Banners, TheExpansionsEndOnTheLogoUnfrozen) {
+    for (const bool press : {false, true})
+        for (const bool listed : {false, true}) {
+            QIM240 play;
+            ASSERT_TRUE(play.Enter("expand", Feature));
+            BannerManager& banners = *play.game().BannerManager;
+            if (listed) banners.Current().push_back({.tag = "Logo", .enabled = false});
+            banners.frozen = true;
+            play.game().Debug->Flags.SuppressAssetWarnings = false;
+            const std::string before = banners.Current()[banners.currentBanner].tag;
+            if (press) play.Press();
+            for (int frame = 0; frame < 600 && play.session.StateName() == Feature; ++frame) play.session.Step();
+            play.session.Step();
+            EXPECT_EQ(banners.Current()[banners.currentBanner].tag, listed ? "Logo" : before) << press << listed;
+            EXPECT_FALSE(banners.frozen) << press << listed;
+            EXPECT_EQ(play.Lines({"BannerManager.GoTo(): Banner \"Logo\" does not exist for stage \"Main\"!"}).size(), listed ? 0 : 1)
+                << press << listed;
+        }
 }
 
 // The way back from the free games ends at OUTRO_TRANS_DURATION, before its movie does, with the movie faded out.
@@ -153,11 +202,19 @@ TEST(QIM240Transitions, TheWaysBackFadeTheirMovieByTheLayoutsTimes) {
 
 // On phones the reel dim of the animation and the win cycle lies at ReelFade.
 TEST(QIM240Mobile, TheReelDimIsAtReelFadeWhateverLayerIsAsked) {
-    QIM240 play({}, "SMARTPHONE/VRX");
-    Game& game = play.game();
-    game.Platform->UI->DrawDimOnReelArea(game.Layer("SymbolAnimation"));
-    ASSERT_THAT(play.Lines({"\"common_Dim\""}), Not(IsEmpty()));
-    EXPECT_THAT(play.Lines({"\"common_Dim\""}).back(), testing::HasSubstr(Cat(" ", game.Layer("ReelFade"), " ")));
+    // With a layer before the game's that draws a dim of its own, the game's dim still is the plain one: it replaces, not wraps.
+    for (const bool earlier : {false, true}) {
+        QIM240 play(
+            earlier
+                ? R"(layers = ["common", "features/EXPANDINGWILDS", { layer = "families/QIM176", only = ["344443_SETTINGS"] }, "games/QIM240DIM", "games/QIM240"])"
+                : "",
+            "SMARTPHONE/VRX");
+        Game& game = play.game();
+        game.Platform->UI->DrawDimOnReelArea(game.Layer("SymbolAnimation"));
+        ASSERT_THAT(play.Lines({"\"common_Dim\""}), Not(IsEmpty())) << earlier;
+        EXPECT_THAT(play.Lines({"\"common_Dim\""}).back(), testing::HasSubstr(Cat(" ", game.Layer("ReelFade"), " "))) << earlier;
+        EXPECT_THAT(play.Lines({"\"OtherDim\""}), IsEmpty()) << earlier;
+    }
 }
 
 // The outer reels sit exactly half a cell lower, the dividers run along the rows of reel 2, the gaps are whole pixels, and the

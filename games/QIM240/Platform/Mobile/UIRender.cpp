@@ -5,12 +5,12 @@
 namespace rw {
 namespace {
 
-void DimAtReelFade(Previous<&PlatformUI::DrawDimOnReelArea> previous, PlatformUI& self, int) {
-    previous(self, self.game.Layer("ReelFade"));
+void DimAtReelFade(PlatformUI& self, int) {
+    DrawReelAreaDim(self, self.game.Layer("ReelFade"));
 }
 
 void Load(Game& game) {
-    game.Platform->UI->DrawDimOnReelArea.Wrap(DimAtReelFade);
+    game.Platform->UI->DrawDimOnReelArea = DimAtReelFade;
 }
 
 const Module module{"Platform/Mobile/UIRender", Load};
