@@ -20,10 +20,6 @@ namespace {
 struct HeldResults {
     std::optional<host::StageResult> TableHolder;
     std::optional<int> act;
-    // When the outstanding choice was last sent.
-    double sentAt = 0;
-    // A request for the outstanding choice went past the limit: the host may answer it yet.
-    bool overdueOnce = false;
 };
 
 // The loop's part of the family's chain.
@@ -33,7 +29,6 @@ struct ChoiceLoop {
     void (*onChosen)(Game& game) = nullptr;
     void (*onSent)(Game& game) = nullptr;
     void (*onAnswer)(Game& game) = nullptr;
-    std::optional<double> answerTimeLimit;
     bool keepAnswer = false;
     bool (*keepsAnswer)(Game& game) = nullptr;
     bool edgesInside = false;
@@ -68,7 +63,6 @@ void HoldResults(Previous<&State::OnStateStart> previous, State& self, State* fr
     HeldResults& held = game.Ext<HeldResults>();
     held.TableHolder = game.CurrentResult();
     held.act.reset();
-    held.overdueOnce = false;
     if (intro.holdAct) held.act = game.Utility().CurrentAct;
     game.MainUtility->pickChoice = 0;
     if (intro.onIntroStart) intro.onIntroStart(game);
@@ -79,7 +73,6 @@ void HoldResults(Previous<&State::OnStateStart> previous, State& self, State* fr
 void TakeAnswer(Game& game, const ChoiceLoop& loop) {
     HeldResults& held = game.Ext<HeldResults>();
     if (game.WAIT_FOR_SERVER_RESPONSE || game.MainUtility->pickChoice == 0 || !held.TableHolder) return;
-    held.overdueOnce = false;
     const bool keep = loop.keepAnswer || (loop.keepsAnswer && loop.keepsAnswer(game));
     if (keep)
         held.TableHolder.reset();
@@ -97,33 +90,22 @@ bool RequestFailed(const Game& game) {
 void Send(Game& game, const ChoiceLoop& loop, int choice) {
     game.WAIT_FOR_SERVER_RESPONSE = true;
     game.SERVER_ERROR_MESSAGE.reset();
-    game.Ext<HeldResults>().sentAt = game.Now();
     game.host.evaluator->DoPickProcess(choice);
     if (loop.onSent) loop.onSent(game);
 }
 
-// A failed request chose nothing: the player may choose again, and the held results stay held. A request past the limit is
-// sent again with the same choice. Once one has been, a failure is no longer the last word on the choice (the first request
-// may still be answered): the loop waits on and sends again at the next limit.
-void RecoverLostRequest(Game& game, const ChoiceLoop& loop) {
+// A failed request chose nothing: the player may choose again, and the held results stay held. An answer that has not come
+// is waited for, however long it takes.
+void RecoverLostRequest(Game& game) {
     int& choice = game.MainUtility->pickChoice;
-    if (choice == 0) return;
-    HeldResults& held = game.Ext<HeldResults>();
-    const bool failed = !game.WAIT_FOR_SERVER_RESPONSE && RequestFailed(game);
-    const bool overdue = game.WAIT_FOR_SERVER_RESPONSE && loop.answerTimeLimit && game.Now() - held.sentAt > *loop.answerTimeLimit;
-    if (overdue) {
-        held.overdueOnce = true;
-        Send(game, loop, choice);
-    } else if (failed) {
-        game.SERVER_ERROR_MESSAGE.reset();
-        game.WAIT_FOR_SERVER_RESPONSE = held.overdueOnce;
-        if (!held.overdueOnce) choice = 0;
-    }
+    if (choice == 0 || game.WAIT_FOR_SERVER_RESPONSE || !RequestFailed(game)) return;
+    game.SERVER_ERROR_MESSAGE.reset();
+    choice = 0;
 }
 
 Ref<State> ChoiceFrame(Previous<&State::exec> previous, State& self) {
     const ChoiceLoop& loop = self.Ext<ChoiceLoop>();
-    RecoverLostRequest(self.game, loop);
+    RecoverLostRequest(self.game);
     TakeAnswer(self.game, loop);
     return previous(self);
 }
@@ -231,7 +213,7 @@ bool ChooseArea(TransitionState& self) {
             if (loop.onChosen) loop.onChosen(game);
             Send(game, loop, option);
             // A host that answers within the request: the results come back before the loop ends, as they would later.
-            RecoverLostRequest(game, loop);
+            RecoverLostRequest(game);
             TakeAnswer(game, loop);
         }
     }
@@ -267,7 +249,6 @@ void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
                                .onChosen = assets.onChosen,
                                .onSent = assets.onSent,
                                .onAnswer = assets.onAnswer,
-                               .answerTimeLimit = assets.answerTimeLimit,
                                .keepAnswer = assets.keepAnswer,
                                .keepsAnswer = assets.keepsAnswer,
                                .edgesInside = assets.edgesInside};

@@ -52,9 +52,6 @@ struct ChoiceChainAssets {
     std::optional<double> swapAfter;
     // The reveal's sound plays on after the reveal; else it stops with it.
     bool revealSoundEndures = true;
-    // A choice whose answer has not come in this many seconds is sent again, and again at each such limit; the choice
-    // stays made, since the host may still answer the first request. None waits on.
-    std::optional<double> answerTimeLimit;
     // The three states' names, in chain order.
     std::string introName = "TransitionIntro", loopName = "PickLoop", revealName = "PickReveal";
     // A choice played on the stage it was offered on: the reveal swaps no stages and leads to this state.

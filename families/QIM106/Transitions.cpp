@@ -4,7 +4,6 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
-#include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
 #include "common/Transition/ChoiceChain.h"
 #include "families/QIM106/QIM106.h"
@@ -52,8 +51,7 @@ void BuildPickChoiceTransitions(Game& game) {
                             .areas = Buttons,
                             .chooseOnRelease = true,
                             .onIntroStart = StandPickBanner,
-                            .onAnswer = OutroAndLogo,
-                            .answerTimeLimit = game.MainStates.wait->MaxWaitTime});
+                            .onAnswer = OutroAndLogo});
     for (const std::string_view name : {"Mathscreen", "BonusComplete"})
         if (const Ref<State> transition = game.TransitionStates.Find(name)) transition->OnStateStart.Wrap(SilenceStage);
 }

@@ -4,7 +4,6 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
-#include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
 #include "common/Transition/ChoiceChain.h"
 #include "families/QIM108/QIM108.h"
@@ -114,8 +113,7 @@ void Load(Game& game) {
                             .revealSound = ChosenOutro,
                             .holdAct = false,
                             .areas = PickAreas,
-                            .onSetup = SetupTransitionComponents,
-                            .answerTimeLimit = game.MainStates.wait->MaxWaitTime});
+                            .onSetup = SetupTransitionComponents});
 }
 
 const Module module{"Transitions", Load};

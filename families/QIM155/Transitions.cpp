@@ -3,7 +3,6 @@
 // which evaluates the act again with it, and the chosen major's outro plays while the stages swap.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
-#include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
 #include "common/TransitionLookup.h"
 #include "families/QIM155/QIM155.h"
@@ -108,8 +107,7 @@ void Load(Game& game) {
                             .onChosen = TakeChoice,
                             .onSent = EvaluateAgain,
                             .swapAfter = SwapIntoBonusAfter,
-                            .revealSoundEndures = false,
-                            .answerTimeLimit = game.MainStates.wait->MaxWaitTime});
+                            .revealSoundEndures = false});
     State& intro = *game.TransitionStates.Find("TransitionIntro");
     intro.Ext<SpinNumbers>().DrawSpinNumbers = DrawSpinNumbers;
     intro.exec.Wrap(LoopBeneathIntroEnd);

@@ -6,7 +6,6 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
-#include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
 #include "common/Transition/ChoiceChain.h"
 #include "families/QIM167/QIM167.h"
@@ -68,8 +67,7 @@ void Load(Game& game) {
                             .revealMovie = RevealAsset,
                             .revealSound = RevealAsset,
                             .holdAct = true,
-                            .onIntroStart = TakeMultiplier,
-                            .answerTimeLimit = game.MainStates.wait->MaxWaitTime});
+                            .onIntroStart = TakeMultiplier});
     game.TransitionStates.Find("PickLoop")->exec.Wrap(DrawOffers);
     Transition& t = *game.Transition;
     TransitionState& reveal = game.TransitionStates.Find("PickReveal")->As<TransitionState>();

@@ -3,7 +3,6 @@
 // then play with that symbol's music, banner, background and frame; the base-game choice stays as it was.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
-#include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
 #include "common/Transition/ChoiceChain.h"
 #include "common/TransitionLookup.h"
@@ -54,8 +53,7 @@ void Load(Game& game) {
                             .onChosen = TakeBonusChoice,
                             .onSent = EvaluateAgain,
                             .swapAfter = SwapIntoBonusAfter,
-                            .revealSoundEndures = false,
-                            .answerTimeLimit = game.MainStates.wait->MaxWaitTime});
+                            .revealSoundEndures = false});
     ClearBonusChoice(game);
 }
 

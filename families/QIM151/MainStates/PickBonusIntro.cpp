@@ -5,7 +5,6 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
-#include "common/MainStates/Wait.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/StageUtility.h"
 #include "common/Transition/ChoiceChain.h"
@@ -104,7 +103,6 @@ void Load(Game& game) {
                             .atTransitionOffset = false,
                             .areas = VolatilityAreas,
                             .onChosen = KeepMainResults,
-                            .answerTimeLimit = game.MainStates.wait->MaxWaitTime,
                             .introName = "pickBonusIntro",
                             .loopName = "pickBonusIntro_Loop",
                             .revealName = "pickBonusIntro_Outro",

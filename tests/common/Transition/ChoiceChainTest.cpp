@@ -54,7 +54,6 @@ struct ChoiceChain : LayerTest {
         ChoiceChainAssets assets = TwoAreaChain(game);
         assets.onSetup = AddCountedComponents;
         assets.onAnswer = CountAnswer;
-        assets.answerTimeLimit = 10;
         BuildChoiceChain(game, assets);
         StartIntro(10);
         for (int frame = 0; frame < 3 && Current() != "PickLoop"; ++frame) Frame();
@@ -84,35 +83,6 @@ TEST_F(ChoiceChain, AFailedRequestGivesTheChoiceBack) {
     game.WAIT_FOR_SERVER_RESPONSE = false;
     Frame();
     EXPECT_EQ(Current(), "PickReveal");
-    EXPECT_EQ(answers, 1);
-}
-
-// An answer not come at the limit is asked for again, with the same choice and at each limit, and the choice stays made:
-// the first request's late answer is the answer to that choice, whatever the player touches or the host fails meanwhile.
-TEST_F(ChoiceChain, AnOverdueAnswerIsAskedForAgainAndALateOneAnswersTheSameChoice) {
-    Frame(Point{200, 200});
-    const double sent = testHost.now;
-    RunUntil(sent + 9.9);
-    EXPECT_THAT(Requests(), testing::ElementsAre("DoPickProcess 1"));
-    RunUntil(sent + 10.2);
-    EXPECT_THAT(Requests(), testing::ElementsAre("DoPickProcess 1", "DoPickProcess 1"));
-    EXPECT_EQ(game.MainUtility->pickChoice, 1);
-    EXPECT_TRUE(game.WAIT_FOR_SERVER_RESPONSE);
-    EXPECT_TRUE(game.PickTargets().empty()) << "no other choice is offered";
-    Frame(Point{500, 200});
-    game.WAIT_FOR_SERVER_RESPONSE = false;
-    game.SERVER_ERROR_MESSAGE = "The server did not answer";
-    Frame();
-    EXPECT_EQ(Current(), "PickLoop");
-    EXPECT_EQ(game.MainUtility->pickChoice, 1);
-    EXPECT_TRUE(game.WAIT_FOR_SERVER_RESPONSE) << "the first request may still be answered";
-    EXPECT_FALSE(game.SERVER_ERROR_MESSAGE);
-    RunUntil(sent + 20.4);
-    EXPECT_THAT(Requests(), testing::ElementsAre("DoPickProcess 1", "DoPickProcess 1", "DoPickProcess 1"));
-    game.WAIT_FOR_SERVER_RESPONSE = false;
-    Frame();
-    EXPECT_EQ(Current(), "PickReveal");
-    EXPECT_EQ(game.MainUtility->pickChoice, 1);
     EXPECT_EQ(answers, 1);
 }
 

@@ -96,6 +96,19 @@ TEST_F(QIM106Test, TheFourthButtonIsSentAndItsOutroAndRevealPlayOnceTheHostHasAn
     EXPECT_THAT(testHost.log.lines, testing::Contains("Slot.DrawMovie PickOutro4"));
 }
 
+// However long the host takes to answer, the choice goes to it once and the loop plays on.
+TEST_F(QIM106Test, TheLoopWaitsForTheAnswerWithoutATimeLimit) {
+    InChoiceLoop();
+    testHost.buttonsPressed = {MOUSE_LEFT};
+    Frame(Point{350, 350});
+    for (int frame = 0; frame < 350; ++frame) Frame();
+    EXPECT_THAT(Requests(), testing::ElementsAre("DoPickProcess 2"));
+    EXPECT_EQ(Current(), "PickLoop");
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    Frame();
+    EXPECT_EQ(Current(), "PickReveal");
+}
+
 TEST_F(QIM106Test, TheButtonsComeFromTheLayoutWithOneSize) {
     const List<Area>& buttons = game.Settings2->Ext<PickButtonSettings>().PickButtons;
     ASSERT_EQ(buttons.size(), 5);

@@ -168,7 +168,7 @@ TEST_F(QIM135Test, StacksOfTwoMixableSymbolsJoinIntoOneMixedRun) {
 
 // Reels 1 and 2 full of two mixable symbols and reel 3 of one of them, with a win on reel 1, make one mixed run of three
 // reels named "AABB", whose movie and sound are AABB's. A win of the mixed symbol sounds "AABB"; a win of a mixable symbol
-// keeps the sound of its own name, since no stack bears it.
+// sounds as the mixed stack and ducks the music, unless that sound still plays; a symbol that cannot mix keeps its own.
 TEST_F(QIM135Test, AMixedRunIsOneStackNamedAABBWithAABBsMovieAndSound) {
     testHost.main.movies = {"AABB_3Reels"};
     StageUtility& main = *game.MainUtility;
@@ -189,7 +189,10 @@ TEST_F(QIM135Test, AMixedRunIsOneStackNamedAABBWithAABBsMovieAndSound) {
     EXPECT_EQ(animate.GetSuperStackSound(stack), "AABBSuperStack");
     ParseAwards& parse = *main.parseAwards;
     EXPECT_EQ(parse.GetWinSoundForSymbolType(Mixed), "AABB");
-    EXPECT_EQ(parse.GetWinSoundForSymbolType(M1), "M1");
+    EXPECT_EQ(std::pair(parse.GetWinSoundForSymbolType(M1), parse.stackSound), std::pair(std::string("AABBSuperStack"), true));
+    EXPECT_EQ(std::pair(parse.GetWinSoundForSymbolType(Plain), parse.stackSound), std::pair(game.Stage->GetSymbolName(Plain), false));
+    testHost.main.playing = {"AABBSuperStack"};
+    EXPECT_EQ(std::pair(parse.GetWinSoundForSymbolType(M2), parse.stackSound), std::pair(std::string("M2"), false));
 }
 
 TEST_F(QIM135Test, TheBannerIsAPlainSpriteFullyOpaqueWhileHeld) {
