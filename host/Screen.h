@@ -87,6 +87,10 @@ struct StringDraw : Placement {
     double spacing = 0;
     // The pivot is measured from the corner that the alignment puts at the point.
     std::optional<Rotation> rotation;
+    // The alignment as older games write it, or empty: a word ("left", "center", "right" or "vcenter"), the colour as
+    // 0xAARRGGBB and four numbers whose meaning is the host's own. `alignment` and `color` say the same where the host reads
+    // less of it.
+    std::string_view alignmentText;
 };
 
 // A playing sound; 0 is none.

@@ -181,7 +181,8 @@ void HostDrawString(Surface& self, std::string_view font, std::string_view text,
                                     /*clip*/ std::nullopt,
                                     /*outline*/ std::nullopt,
                                     options.spacing,
-                                    options.rotation};
+                                    options.rotation,
+                                    options.alignmentText};
         screen.DrawString(font, text, draw);
     });
 }

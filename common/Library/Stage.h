@@ -55,6 +55,8 @@ struct StringOptions {
     double spacing = 0;
     // The pivot is measured from the corner that the alignment puts at the point.
     std::optional<Rotation> rotation;
+    // The older games' alignment text, which the host reads (host::StringDraw).
+    std::string_view alignmentText;
 };
 
 struct Surface;
