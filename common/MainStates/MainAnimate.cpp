@@ -390,9 +390,9 @@ void ProcessAnimations(Animate& self) {
         const bool zoomed = ownZoom ? cell.win && zoomOn : self.WinShouldZoom(reel, segment);
         if (zoomed || drawsEveryCell) {
             const bool playing = self.DrawSymbolMovieAtPosition(reel, segment, cell.name);
-            // A sprite holds the state until the time-out, or where none is armed while the zoom and sheen run: without
-            // either it would hold it for ever.
-            if (playing || self.ForceQuitAnimate || ElapsedSinceStart(self) < self.ScaleDuration) self.Finished = false;
+            // A sprite holds the state until the time-out, which the zoom arms; a zoomed one whose layer armed none holds it
+            // while the zoom runs. Without a time-out an unzoomed sprite would hold it for ever: it ends once no movie plays.
+            if (playing || self.ForceQuitAnimate || (zoomed && ElapsedSinceStart(self) < self.ScaleDuration)) self.Finished = false;
         }
     });
     if (UsesFiveOfAKind(self) && self.FiveOfAKind && !game.Slot->MovieIsDone("FiveOfAKind"))

@@ -152,7 +152,6 @@ TEST_F(OlderPhoneInput, TheBonusSkipRunsOutTheFreeSpinsThroughTheHostsTransition
     EXPECT_THAT(testHost.log.Starting("StartTransition"), IsEmpty());
 }
 
-// A current act that the results do not hold cannot say that the spin is over: busy, not "not busy".
 // A current act that the results lack cannot be looked at, and a busy report that cannot be made says idle.
 TEST_F(OlderPhoneInput, TheHostHearsBusyWheneverTheSpinMayGoOnAndIdleForAMissingAct) {
     struct Case {

@@ -83,8 +83,7 @@ TEST_F(ArchivedRealMoney, TheRootListsThePublishersOverridesAfterThePlatformsAnd
     EXPECT_THAT(testHost.log.lines, Contains("SetBetMultiplier 1"));
 }
 
-// The report used to answer "not busy" whenever its evaluation failed: a spin whose current act the results do not hold
-// was reported over. Only a game without results yet is idle by default.
+// A report that cannot be evaluated, for want of results or of their current act, answers "not busy".
 TEST_F(ArchivedRealMoney, TheBusyReportCountsAGameWithoutResultsOrItsCurrentActAsIdle) {
     struct Case {
         std::string_view what;

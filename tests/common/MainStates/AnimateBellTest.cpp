@@ -210,6 +210,8 @@ TEST_F(AnimateTest, ASlamMovesOnWhileMoviesStillPlay) {
 
 TEST_F(AnimateTest, TheReducedPresentationEndsWhenNoMovieRunsAndWithZoomAtTheTimeOut) {
     game.LITE = true;
+    // Without the zoom no time-out is armed, and the sheen's sweep does not hold the state.
+    animate.ScaleDuration = 1.5;
     Enter(game.MainStates.animate);
     EXPECT_EQ(Current(), "winCycle");
 

@@ -70,6 +70,25 @@ TEST_F(FernwickTest, TheButtonsShowWhereTheFortuneGameAndTheDeckLetThem) {
     EXPECT_TRUE(visible("exitButton"));
 }
 
+// The host's balance holds every win of the round: the meter takes it at rest, and never while a spin still adds its acts.
+TEST_F(FernwickTest, TheCreditMeterTakesTheHostsWordOnlyWhileTheMainGameRests) {
+    struct Case {
+        std::string_view state;
+        bool inBonus, notSync, taken;
+    };
+    for (const Case& c : {Case{"idle", false, false, true}, Case{"lowCredits", false, false, true}, Case{"spin", false, false, false},
+                          Case{"animate", false, false, false}, Case{"winCycle", false, false, false}, Case{"idle", true, false, false},
+                          Case{"idle", false, true, false}}) {
+        game.CurrentMainState = game.MainStates.Find(c.state);
+        ASSERT_TRUE(game.CurrentMainState) << c.state;
+        game.Stage = c.inBonus ? game.BonusStage : game.MainStage;
+        game.NOT_SYNC_CREDITS = c.notSync;
+        game.MainUtility->credits = 100;
+        host::ON_CREDITS_SYNC(game, Money(250));
+        EXPECT_EQ(game.MainUtility->credits, Money(c.taken ? 250 : 100)) << c.state << c.inBonus << c.notSync;
+    }
+}
+
 TEST_F(FernwickTest, TheFortuneButtonHiddenByTheLayoutStartsNothing) {
     game.LYT.Set("FEATURE.FORTUNE_SPIN", false);
     game.Platform->UI->Ext<PrototypeUI>().InitButtons();

@@ -176,9 +176,13 @@ void StartFortuneWheelFeature(PlatformUI& ui) {
     if (pending) self.SetQSMessage(Cat("QS_", *pending));
 }
 
-// The host's word on the credits after a spin that it could not play: the bet that the game took back on the meter.
+// The host's word on the credits: after a spin that it could not play, the bet back on the meter; a coin taken in. It is
+// taken only while the main game rests, with every win of the round on the meter: the host's balance already holds the
+// wins of a spin that is still showing, which its acts would add once more as they roll up.
 void OnCreditsSync(Game& game, const Money& credits) {
     if (game.StageName() != "Main" || game.NOT_SYNC_CREDITS) return;
+    const State* const current = game.CurrentMainState.get();
+    if (current && current->Name != "idle" && current->Name != "lowCredits") return;
     game.MainUtility->credits = credits;
 }
 
