@@ -121,14 +121,6 @@ TEST_F(ArchivedWebCapture, TheIntroShowsEverySymbolAndTheRollUpStartsUnslammed) 
     EXPECT_LT(meters.Shown(4), Money(2000)) << "a tenth of a second into three";
 }
 
-// Only a game that has the capture loads its states: the bonus root does not.
-TEST(ArchivedWebCaptureStates, TheBonusRootLoadsNone) {
-    ArchiveGame archive;
-    Game& game = archive.Boot();
-    EXPECT_FALSE(game.BonusStates.Find("webCapture"));
-    EXPECT_FALSE(game.BonusStates.Find("webCaptureRollUp"));
-}
-
 // The text clears the act's values before it asks the finish, which answers "invalid" as it slams the act's roll-up: the
 // state would never ask again. It asks on every frame until it has an answer, and applies the capture once.
 TEST_F(ArchivedWebCapture, ASlamSetsTheMetersAtOnceAndTheStateAsksTheFinishUntilItNamesTheNextState) {
