@@ -52,10 +52,10 @@ soak: build
 	cmake --build --preset sanitize -j $(JOBS) --target reelwright
 	SOAK_SEED=$(SOAK_SEED) JOBS=$(JOBS) tools/soak build/release/reelwright build/sanitize/reelwright $(SOAK_SPINS) $(SOAK_SANITIZED)
 
-# The figures of the optimised build: frame times, allocations, load time, instructions a frame (under valgrind) and memory
-# over a long session.
+# The figures of the optimised build: frame times, allocations, load time, instructions a frame (under valgrind, which only
+# --instructions starts) and memory over a long session.
 bench: build
-	build/release/reelwright-bench
+	build/release/reelwright-bench --instructions
 
 install-check: build
 	tools/install-check build/release

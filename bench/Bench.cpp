@@ -1,9 +1,10 @@
 // What the framework costs a host: the time of each of the game's frames, the heap allocations of an idle and of a steadily
 // spinning frame, the time to load a game to its first frame, and the memory that a long session holds. The host draws nothing,
-// and its own work is left out of every figure but the resident memory. Where valgrind is installed, the instructions of a
-// frame as well, the host's included: the difference between two plays of different lengths under callgrind, over the frames
-// between, which leaves the load and the end out; and the same of the headless runner, `reelwright run`, beside it.
-//   reelwright-bench [--spins N] [--long-spins N] [CONFIG...]
+// and its own work is left out of every figure but the resident memory. With --instructions (and valgrind installed), the
+// instructions of a frame as well, the host's included: the difference between two plays of different lengths under
+// callgrind, over the frames between, which leaves the load and the end out; and the same of the headless runner,
+// `reelwright run`, beside it.
+//   reelwright-bench [--spins N] [--long-spins N] [--instructions] [CONFIG...]
 //   reelwright-bench --long-session CONFIG [--long-spins N]: the long session alone, as the bench runs it for each CONFIG
 //   reelwright-bench --frames CONFIG [--spins N]: a play alone, which prints its number of frames, as callgrind runs it
 
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -117,10 +119,41 @@ bool SteadilySpinning(const dev::Session& session) {
 }
 
 // Times each of the game's frames, and counts the allocations of idle frames and of steadily spinning ones.
+// Frame times in buckets of a quarter microsecond up to a millisecond, and one beyond: the percentiles of a run of any length
+// in the same memory, to the bucket's width.
+class Histogram {
+public:
+    static constexpr double Width = 0.25;
+    static constexpr std::size_t Buckets = 4000;
+
+    void Add(double micros) {
+        ++counts_[std::min(Buckets, static_cast<std::size_t>(std::max(0.0, micros) / Width))];
+        ++count_;
+        sum_ += micros;
+    }
+    std::size_t Count() const { return count_; }
+    double Mean() const { return count_ == 0 ? 0 : sum_ / static_cast<double>(count_); }
+    // The upper edge of the bucket that holds the value at this fraction of the sorted times; the top bucket's values are
+    // told as its lower edge.
+    double Percentile(double fraction) const {
+        if (count_ == 0) return 0;
+        const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(count_ - 1));
+        std::size_t seen = 0;
+        for (std::size_t bucket = 0; bucket <= Buckets; ++bucket)
+            if ((seen += counts_[bucket]) > rank) return static_cast<double>(std::min(bucket + 1, Buckets)) * Width;
+        return static_cast<double>(Buckets) * Width;
+    }
+
+private:
+    std::array<std::size_t, Buckets + 1> counts_{};
+    std::size_t count_ = 0;
+    double sum_ = 0;
+};
+
 class FrameTimes final : public dev::FrameProbe {
 public:
     static constexpr std::size_t WarmUpSpins = 10;
-    std::vector<double> micros;
+    Histogram micros;
     // Off for the long session, whose memory would otherwise hold every frame's time.
     bool timing = true;
     std::size_t idleFrames = 0, idleAllocations = 0, spinFrames = 0, spinAllocations = 0;
@@ -140,7 +173,6 @@ public:
         const bool settled = session.host.Time() - session.StateSince() > 1.5 / session.fps;
         if (timing) before_ = session.StateName();
         kind_ = !settled ? Kind::Other : session.AtRest() ? Kind::Idle : SteadilySpinning(session) ? Kind::Spin : Kind::Other;
-        if (timing && micros.size() == micros.capacity()) micros.reserve(micros.size() * 2 + 4096);
         allocated_ = allocations.load(std::memory_order_relaxed);
         start_ = Clock::now();
     }
@@ -149,8 +181,9 @@ public:
         const Clock::time_point end = Clock::now();
         const std::size_t allocated = allocations.load(std::memory_order_relaxed) - allocated_;
         if (timing) {
-            micros.push_back(std::chrono::duration<double, std::micro>(end - start_).count());
-            if (micros.back() > slowest) slowest = micros.back(), slowestState = before_;
+            const double frame = std::chrono::duration<double, std::micro>(end - start_).count();
+            micros.Add(frame);
+            if (frame > slowest) slowest = frame, slowestState = before_;
         }
         const std::size_t spins = session.host.spins().size();
         // The first spins fill the caches of what is drawn for the first time.
@@ -174,25 +207,20 @@ private:
     std::size_t answered_ = 0;
 };
 
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
-    return values[index];
-}
-
-// The slowest of several loads of the game to the end of its first frame, on a host made beforehand.
+// The median of several loads of the game to the end of its first frame, on a host made beforehand: a busy machine slows
+// some loads, and the median leaves them out.
 double LoadMillis(const dev::Config& config) {
-    double slowest = 0;
-    for (int load = 0; load < 20; ++load) {
+    std::vector<double> loads;
+    for (int load = 0; load < 21; ++load) {
         dev::Session session(config, config.platforms.front(), config.seed);
         session.host.recorder.recording = false;
         const Clock::time_point start = Clock::now();
         session.Boot();
         session.Step();
-        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        loads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    return slowest;
+    std::nth_element(loads.begin(), loads.begin() + loads.size() / 2, loads.end());
+    return loads[loads.size() / 2];
 }
 
 dev::RunOutcome Play(const dev::Config& config, int spins, dev::PlayerKind player, dev::FrameProbe& probe) {
@@ -362,15 +390,18 @@ bool CountInstructions(const std::string& self, const std::vector<std::string>& 
 }
 
 constexpr const char* Usage =
-    R"(What the framework costs a host, in the optimised build: frame times, allocations, load time, instructions a frame
-(under valgrind, where it is installed) and the memory of a long session, each against its limit.
-  reelwright-bench [--spins N] [--long-spins N] [CONFIG...]   the figures of these configurations, or of the five usual ones
+    R"(What the framework costs a host, in the optimised build: frame times, allocations, the median load time, instructions a
+frame (with --instructions, under valgrind) and the memory of a long session, each against its limit.
+  reelwright-bench [--spins N] [--long-spins N] [--instructions] [CONFIG...]
+                                                             the figures of these configurations, or of the five usual ones
   reelwright-bench --long-session CONFIG [--long-spins N]     the long session alone, as the bench runs it for each CONFIG
   reelwright-bench --frames CONFIG [--spins N]                a play alone, which prints its frames, as callgrind runs it
+  --instructions counts the instructions of a frame under callgrind, which the other figures leave out
 )";
 
 int Main(int argc, char** argv) {
     int spins = 1000, longSpins = 100000;
+    bool instructions = false;
     std::vector<std::string> ids;
     std::string longSession, counted;
     for (int i = 1; i < argc; ++i) {
@@ -381,6 +412,8 @@ int Main(int argc, char** argv) {
             longSession = argv[++i];
         else if (argument == "--frames" && i + 1 < argc)
             counted = argv[++i];
+        else if (argument == "--instructions")
+            instructions = true;
         else if (argument == "--help" || argument == "-h")
             return std::printf("%s", Usage), 0;
         else if (argument.starts_with("-"))
@@ -418,10 +451,8 @@ int Main(int argc, char** argv) {
             std::printf("%s: %s\n", id.c_str(), outcome.failure.c_str());
             return 1;
         }
-        double sum = 0;
-        for (const double micros : times.micros) sum += micros;
-        const double mean = sum / static_cast<double>(std::max<std::size_t>(1, times.micros.size()));
-        const double tail = Percentile(times.micros, 0.999);
+        const double mean = times.micros.Mean();
+        const double tail = times.micros.Percentile(0.999);
         const double load = LoadMillis(config);
         const double meanLimit = id == "standard" ? 10 : 25;
         std::printf("%-20s %10.2f %10.2f %10.2f %10.2f  %s%s%s%s\n", id.c_str(), mean, tail, times.slowest, load,
@@ -433,7 +464,9 @@ int Main(int argc, char** argv) {
         }
     }
 
-    if (std::system("command -v valgrind >/dev/null 2>&1") == 0)
+    if (!instructions)
+        std::printf("instructions a frame: not counted (--instructions counts them under valgrind)\n");
+    else if (std::system("command -v valgrind >/dev/null 2>&1") == 0)
         met = CountInstructions(self, ids) && met;
     else
         std::printf("instructions a frame: valgrind is not installed\n");

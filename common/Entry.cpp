@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/Game.h"
+#include "common/HostSwap.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
@@ -17,6 +18,7 @@
 #include "core/Nearest.h"
 #include "core/Text.h"
 #include "host/Host.h"
+#include "host/Stages.h"
 
 namespace rw::host {
 namespace {
@@ -110,10 +112,7 @@ Exchange& ExchangeOf(Game& game) {
 }
 
 void RestReels(Game& game, const Grid<int>& visible, const Grid<int>& above, const Grid<int>& below) {
-    VisibleSymbolGrid& resting = Require(game.MainUtility.get(), "the main stage's utility").VisibleSymbols;
-    static_cast<Grid<int>&>(resting) = visible;
-    resting.Above = above;
-    resting.Below = below;
+    RestReels(game, "Main", visible, above, below);
 }
 
 std::string_view CurrentStateName(Game& game) {
@@ -188,6 +187,9 @@ void OnGameLaunch(Game& game) {
 
 // The host has made the new stage current; its record names the state to run there.
 void PrepStage(Game& game, std::string_view previousStage) {
+    HostSwap& swap = game.Ext<HostSwap>();
+    ++swap.prepared;
+    swap.unanswered.reset();
     StageUtility& utility = game.Utility();
     Ref<State> next;
     Reading(
@@ -228,6 +230,32 @@ void StagesSwappedByHost(Game& game, std::string_view previousStage) {
     FollowStageSwap(game, previousStage);
 }
 
+void SwapToStage(Game& game, std::string_view stage) {
+    StageNamed(game, stage);
+    const std::string previous(game.StageName());
+    game.Stage = stage == "Bonus" ? game.BonusStage : game.MainStage;
+    if (game.STAGE_INIT_FLAGS) game.STAGE_INIT_FLAGS = Require(game.host.evaluator, "the host's evaluator").GetMathFlags(stage);
+    PrepStage(game, previous);
+}
+
+void RestReels(Game& game, std::string_view stage, const Grid<int>& visible, const Grid<int>& above, const Grid<int>& below) {
+    StageNamed(game, stage);
+    VisibleSymbolGrid& resting = game.Utility(stage).VisibleSymbols;
+    static_cast<Grid<int>&>(resting) = visible;
+    resting.Above = above;
+    resting.Below = below;
+}
+
+std::string_view CurrentStageName(const Game& game) {
+    return game.StageName();
+}
+
+Meters StageMeters(Game& game, std::string_view stage) {
+    StageNamed(game, stage);
+    const StageUtility& utility = game.Utility(stage);
+    return {utility.credits, utility.winMeter};
+}
+
 void OnBetLevelChange(Game& game, int level) {
     Reading([&] { game.Utility().OnBetLevelChange(level); }, OfStage(game, "OnBetLevelChange"));
 }
@@ -250,9 +278,18 @@ void EbrinWantsToGoToPaytableState(Game& game) {
 void Frame(Game& game) {
     Ref<State>& current = game.CurrentState();
     if (!current) return;
+    const Ref<State> ran = current;
     Reading(
         [&] { current = (*current)(); },
         [&] { return Cat("the state \"", current->Name, "\" of the ", &current == &game.CurrentBonusState ? "bonus" : "main", " stage"); });
+    // A transition whose swap the host left unanswered leads to a state of the stage it was to enter, which the stage it is
+    // still in has not: the game would stand in no state from here on.
+    if (const HostSwap* swap = game.FindExt<HostSwap>(); !current && swap && swap->unanswered)
+        Fail(
+            "the state \"{}\" leads nowhere, since the host's SwapStages returned without swapping from the stage \"{}\": "
+            "before that call returns, a host makes the act's next stage current and prepares it, with "
+            "host::SwapToStage(game, stage)",
+            ran->Name, *swap->unanswered);
 }
 
 void ON_CREDITS_SYNC(Game& game, const Money& credits) {

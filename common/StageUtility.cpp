@@ -8,7 +8,11 @@ namespace rw {
 
 Grid<SymbolCell>& StageUtility::SymbolAttr() {
     if (!symbolAttr) BuildSymbolAttr();
-    if (!symbolAttr) Fail("SymbolAttr of the stage \"{}\" cannot be built before its visible symbols are known", game.StageName());
+    if (!symbolAttr)
+        Fail(
+            "SymbolAttr of the stage \"{}\" cannot be built before its visible symbols are known: the host gives each stage's "
+            "resting reels, with host::RestReels(game, \"{}\", visible, above, below), before the game first enters it",
+            game.StageName(), game.StageName());
     return *symbolAttr;
 }
 

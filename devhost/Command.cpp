@@ -39,13 +39,56 @@ int List(const fs::path& folder) {
     return 0;
 }
 
+// The failure of a run of a host without art that a placeholder of the key it names mends: an absent key, given "1", and
+// an easing curve that the placeholder does not name, given "linear".
+std::optional<std::pair<std::string, std::string>> Placeholder(std::string_view failure) {
+    for (const auto& [told, value] : {std::pair{std::string_view(" is absent"), "1"}, {" is not an easing curve", "linear"}}) {
+        constexpr std::string_view Value = "layout value ";
+        const std::size_t end = failure.find(told), start = failure.rfind(Value, end);
+        if (end == failure.npos || start == failure.npos) continue;
+        std::string_view path = failure.substr(start + Value.size(), end - start - Value.size());
+        if (path.starts_with("layout.")) path.remove_prefix(7);
+        return std::pair{std::string(path), std::string(value)};
+    }
+    return std::nullopt;
+}
+
+// Plays a run as a host without art would: none of the configuration's movies and sounds exist, so a winning symbol zooms
+// where it had its movie and a pop-up fades by time where it waited for its sound. Those roads read keys that the configuration may
+// leave out: each one found absent is given a placeholder, and the run is played again, until it plays through.
+void RunWithoutArt(const Config& config, const RunOptions& options) {
+    Config bare = config;
+    // Its own layout, which the placeholders go into: a copied tree shares its tables.
+    bare.layout = config.layout.Clone();
+    // The statics stay, so that the reels show their symbols and the run's checks hold.
+    for (auto& [screen, assets] : bare.assets)
+        std::erase_if(assets,
+                      [](const AssetDecl& asset) { return asset.kind == AssetDecl::Kind::Movie || asset.kind == AssetDecl::Kind::Sound; });
+    for (int mended = 0; mended < 50; ++mended) {
+        std::string failure;
+        try {
+            failure = Run(bare, options).failure;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        const std::optional<std::pair<std::string, std::string>> placeholder = Placeholder(failure);
+        if (!placeholder || bare.layout.Text(placeholder->first, "") == placeholder->second) return;
+        bare.layout.Set(placeholder->first, Tree(placeholder->second));
+    }
+}
+
 // The layout keys that the game reads while it plays each of the configuration's gaffes and then some spins by the monkey,
 // each with the configuration's value or "(absent)": what another host's layout gives the game, as the scenes' tags and
-// keys. A key that only a road none of these takes reads is not among them.
-int Keys(const Config& config, const std::string& platform, int spins) {
+// keys. With `withoutArt`, the same runs again by a host that has none of the art, whose roads read more. A key that only a
+// road none of these takes reads is not among them.
+int Keys(const Config& config, const std::string& platform, int spins, bool withoutArt) {
     TreeReads reads;
-    for (const Gaffe& gaffe : config.gaffes) Run(config, {.platform = platform, .spins = 1, .gaffe = gaffe.name});
-    Run(config, {.platform = platform, .spins = spins, .player = PlayerKind::Monkey});
+    const auto play = [&](const RunOptions& options) {
+        Run(config, options);
+        if (withoutArt) RunWithoutArt(config, options);
+    };
+    for (const Gaffe& gaffe : config.gaffes) play({.platform = platform, .spins = 1, .gaffe = gaffe.name});
+    play({.platform = platform, .spins = spins, .player = PlayerKind::Monkey});
 
     // The host's layout is the table "layout", whose tags the game asks for by name, given or not; what else was read (the
     // settings' own tables, the packs' options) is not the layout's.
@@ -76,7 +119,7 @@ Config Load(const std::string& id, const fs::path& folder) {
     } catch (const ConfigError& error) {
         const bool named = id.find('/') == id.npos && fs::path(id).extension() != ".toml";
         if (!named || fs::exists(folder / Cat(id, ".toml"))) throw;
-        throw std::runtime_error(Cat(error.what(), " `reelwright list` names them all."));
+        throw std::runtime_error(Cat(error.what(), ": `reelwright list` names them all."));
     }
 }
 
@@ -118,6 +161,25 @@ std::string ASeed(std::string& text) {
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (!text.empty() && text.front() != '-' && failure == std::errc() && end == text.data() + text.size()) return "";
     return Cat("is ", text, ", but a seed is a whole number from 0 to 18446744073709551615");
+}
+
+// An option's value that is not of its kind, as CLI11 tells it ("Could not convert: --spins = abc"), told with the kind.
+std::string Unconverted(const CLI::App& app, std::string_view told) {
+    constexpr std::string_view Prefix = "Could not convert: ";
+    const std::size_t equals = told.find(" = ");
+    if (!told.starts_with(Prefix) || equals == told.npos) return std::string(told);
+    const std::string name(told.substr(Prefix.size(), equals - Prefix.size()));
+    const std::string_view value = told.substr(equals + 3);
+    std::string kind = "a value of another kind", command;
+    for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
+        for (const CLI::Option* option : sub->get_options()) {
+            // The command that was given, where several have the option.
+            if (!option->check_name(name) || (!command.empty() && !sub->parsed())) continue;
+            const std::string type = option->get_type_name();
+            kind = type == "INT" || type == "UINT" ? "a whole number" : type == "FLOAT" ? "a number" : kind;
+            command = sub->get_name();
+        }
+    return Cat(name, " is \"", value, "\", but it takes ", kind, command.empty() ? "" : Cat(" (reelwright ", command, " --help)"), ".");
 }
 
 // A command run without the configuration that it plays.
@@ -177,6 +239,9 @@ int Command(int argc, char** argv) {
     keys->add_option("id", keysId, "A configuration's id or file");
     keys->add_option("--platform", keysPlatform, "PLATFORM/PUBLISHER; the first of the configuration's by default");
     keys->add_option("--spins", keysSpins, "Spins by the monkey after each gaffe's")->capture_default_str();
+    bool keysAll = false;
+    keys->add_flag("--all", keysAll,
+                   "Also the keys that a host without the configuration's movies and sounds reads, on the roads it takes");
 
     // Words that a command does not take are told with what it does take.
     for (CLI::App* command : {list, play, run, keys}) command->allow_extras();
@@ -199,6 +264,9 @@ int Command(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
+    } catch (const CLI::ConversionError& error) {
+        std::cerr << "reelwright: " << Unconverted(app, error.what()) << '\n';
+        return 2;
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         return code == 0 ? 0 : 2;
@@ -212,7 +280,7 @@ int Command(int argc, char** argv) {
     try {
         if (list->parsed()) return List(folder);
         if (play->parsed()) return Play(Load(playId, folder), playOptions);
-        if (keys->parsed()) return Keys(Load(keysId, folder), keysPlatform, keysSpins);
+        if (keys->parsed()) return Keys(Load(keysId, folder), keysPlatform, keysSpins, keysAll);
         options.player = player == "monkey" ? PlayerKind::Monkey : player == "impatient" ? PlayerKind::Impatient : PlayerKind::Patient;
         options.network = network == "slow" ? Network::Slow : network == "flaky" ? Network::Flaky : Network::Instant;
         options.command = CommandLine(argc, argv);

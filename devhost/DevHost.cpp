@@ -26,6 +26,7 @@
 #include "devhost/Pack.h"
 #include "host/Entry.h"
 #include "host/Keys.h"
+#include "host/Stages.h"
 
 namespace rw::dev {
 namespace {
@@ -211,11 +212,11 @@ std::string MoneyText(const Money& cents) {
 }
 
 void DevHost::PrintGaffe(std::string_view note) {
-    const host::StageResult* result = Result(game_ ? game_->StageName() : "Main");
+    const host::StageResult* result = Result(game_ ? host::CurrentStageName(*game_) : "Main");
     if (!result || result->acts.empty()) return Print(Cat("gaffe: no spin yet. ", note));
     const std::vector<int> stops(result->acts.back().stops.begin(), result->acts.back().stops.end());
-    const Picture picture = PictureOf(Reels(game_->StageName()), stops);
-    for (int row = 0; row < Reels(game_->StageName()).rows; ++row) {
+    const Picture picture = PictureOf(Reels(host::CurrentStageName(*game_)), stops);
+    for (int row = 0; row < Reels(host::CurrentStageName(*game_)).rows; ++row) {
         std::string line;
         for (const std::vector<int>& reel : picture)
             line += fmt::format("{:<4}", row < static_cast<int>(reel.size()) ? config.maths.symbols[reel[row]] : "");
@@ -284,6 +285,7 @@ void DevHost::BeginFrame(int frame) {
 void DevHost::EndFrame() {
     if (consoleShown_) DrawConsole();
     keysPressed_.clear();
+    for (const int key : std::exchange(releasedUnseen_, {})) keysHeld_.erase(key);
     buttonsPressed_.clear();
     buttonsReleased_.clear();
     shortcut_ = 0;
@@ -297,6 +299,7 @@ void DevHost::EndFrame() {
 // the gaffes (which also closes the replays), Q the replays. With no menu open, the game has the key.
 void DevHost::PressKey(int key) {
     if (recordInput) recordInput(fmt::format("{} key+ {}", frame_ + 1, key));
+    releasedUnseen_.erase(key);
     if (key == KEY_ESCAPE && game_ && escapeKeys_.empty()) {
         const DeveloperFlags& open = game_->Utility().flags;
         if (open.shortcuts) escapeKeys_.push_back(KEY_F1);
@@ -311,11 +314,19 @@ void DevHost::PressKey(int key) {
     if (keysHeld_.insert(key).second) keysPressed_.insert(key);
 }
 
+// A key pressed since the last frame is held through the next one: a tap shorter than a frame is still a press, and a chord
+// tapped within one frame (Ctrl-G, or the one that Escape stands for) is still the chord, not its last key alone.
 void DevHost::ReleaseKey(int key) {
     if (recordInput && keysHeld_.contains(key)) recordInput(fmt::format("{} key- {}", frame_ + 1, key));
-    keysHeld_.erase(key);
+    const auto release = [this](int released) {
+        if (keysPressed_.contains(released))
+            releasedUnseen_.insert(released);
+        else
+            keysHeld_.erase(released);
+    };
+    release(key);
     if (key == KEY_ESCAPE)
-        for (const int toggle : std::exchange(escapeKeys_, {})) keysHeld_.erase(toggle);
+        for (const int toggle : std::exchange(escapeKeys_, {})) release(toggle);
 }
 
 void DevHost::MoveMouse(host::Point point) {
@@ -526,12 +537,10 @@ const StageMaths& DevHost::Reels(std::string_view stage) const {
     return config.maths.Stage(bonus ? "Bonus" : "Main");
 }
 
+// Through the entry point that every host rests a stage's reels with.
 void DevHost::ShowStops(std::string_view stage, const std::vector<int>& stops) {
     const StageMaths& reels = Reels(stage);
-    VisibleSymbolGrid& visible = game_->Utility(stage).VisibleSymbols;
-    visible.clear();
-    visible.Above.clear();
-    visible.Below.clear();
+    Grid<int> visible, aboveAll, belowAll;
     const auto at = [&](int strip, int offset) {
         const std::vector<int>& symbols = reels.strips[strip];
         const int stop = strip < static_cast<int>(stops.size()) ? stops[strip] : 0;
@@ -539,8 +548,8 @@ void DevHost::ShowStops(std::string_view stage, const std::vector<int>& stops) {
     };
     for (int reel = 0; reel < reels.DisplayReels(); ++reel) {
         List<int>& column = visible.push_back({});
-        List<int>& above = visible.Above.push_back({});
-        List<int>& below = visible.Below.push_back({});
+        List<int>& above = aboveAll.push_back({});
+        List<int>& below = belowAll.push_back({});
         if (reels.independent) {
             // Every cell has the symbols of its own strip beside it.
             for (int row = 0; row < reels.rows; ++row) {
@@ -555,6 +564,7 @@ void DevHost::ShowStops(std::string_view stage, const std::vector<int>& stops) {
         above.push_back(at(reel, -1));
         below.push_back(at(reel, reels.RowsOf(reel)));
     }
+    host::RestReels(*game_, stage, visible, aboveAll, belowAll);
 }
 
 int DevHost::GetReelCount(std::string_view stage) {
@@ -1023,13 +1033,14 @@ host::StageResult DevHost::EvaluateBonusSpin(int spin) {
     return result;
 }
 
-// A gaffe's whole free spin, which no pack shapes: its retrigger is held to the cap as an evaluated one is, and the last free
-// spin leads back from its last act.
+// A gaffe's whole free spin: its retrigger is held to the cap as an evaluated one is, the last free spin leads back from its
+// last act, and the packs add what their presentation components read, as a host's answer carries it.
 host::StageResult DevHost::LiteralBonusSpin(host::StageResult result, int spin) {
     host::Act* leading = nullptr;
     for (host::Act& act : result.acts)
         if (act.nextStageKey) leading = &act;
     LeadOn(leading ? *leading : result.acts[result.acts.size()], spin);
+    Shape("Bonus", result);
     return result;
 }
 
@@ -1121,10 +1132,10 @@ void DevHost::DoPickProcess(int choice) {
         return;
     }
     Answer([this, choice] {
-        if (host::StageResult* result = Result(game_->StageName()); result && !result->acts.empty())
+        if (host::StageResult* result = Result(host::CurrentStageName(*game_)); result && !result->acts.empty())
             AnswerPick(result->acts[result->acts.size()], choice);
         roundPick_ = choice;
-        if (game_->StageName() == "Main" && bonusStored_) StorePickedBonus(choice);
+        if (host::CurrentStageName(*game_) == "Main" && bonusStored_) StorePickedBonus(choice);
         game_->WAIT_FOR_SERVER_RESPONSE = false;
     });
     pending_.back().pick = true;
@@ -1422,11 +1433,11 @@ void DevHost::StartTransition(std::string_view name) {
     if (shared.MovieExists(name)) shared.RewindMovie(name);
     const double length = std::max(shared.GetMovieDuration(name), shared.GetSoundDuration(name));
     own_ = OwnTransition{
-        .start = now_, .duration = length > 0 ? length : OwnTransitionSeconds, .stageAtStart = std::string(game_->StageName())};
+        .start = now_, .duration = length > 0 ? length : OwnTransitionSeconds, .stageAtStart = std::string(host::CurrentStageName(*game_))};
     if (shared.SoundExists(name)) own_->sound = shared.PlaySound(name, {});
     // The key that led the game here says where the transition goes, before the game clears it; a spent bonus's count
     // must not take a pick on its last spin back to the main stage.
-    if (const host::StageResult* const result = Result(game_->StageName()))
+    if (const host::StageResult* const result = Result(host::CurrentStageName(*game_)))
         for (const host::Act& act : result->acts)
             if (act.nextStageKey && act.nextStageKey != "Main" && act.nextStageKey != "Bonus") own_->swaps = false;
     // The game holds its own transitions back from the moment it asks.
@@ -1460,7 +1471,7 @@ void DevHost::PlayOwnTransition() {
     if (!own_->swapped && elapsed >= own_->duration / 2) {
         own_->swapped = true;
         // The game did not ask for this swap, so it hears of it, and its symbols follow to the new stage.
-        const std::string before(game.StageName());
+        const std::string before(host::CurrentStageName(game));
         if (own_->swaps && Swap()) host::StagesSwappedByHost(game, before);
     }
     if (elapsed < own_->duration) return;
@@ -1475,14 +1486,14 @@ void DevHost::EndOwnTransition() {
     transition_.clear();
     own_.reset();
     game.TransitionPlaying = false;
-    if (game.StageName() != stageAtStart) host::OnStageStart(game);
+    if (host::CurrentStageName(game) != stageAtStart) host::OnStageStart(game);
 }
 
 // A transition forced to the stage the game is on swaps nothing, whatever stage the acts lead to next: a game that puts its
 // main stage back this way takes the way on to a bonus later, by its own transition.
 void DevHost::ForceTransition(std::string_view name) {
     StartTransition(name);
-    if (own_ && game_ && name == game_->StageName()) own_->swaps = false;
+    if (own_ && game_ && name == host::CurrentStageName(*game_)) own_->swaps = false;
 }
 
 void DevHost::SwapStages() {
@@ -1496,14 +1507,13 @@ void DevHost::ProcessTransitionTriggers() {
 bool DevHost::Swap() {
     if (!game_) return false;
     Game& game = *game_;
-    const std::string previous(game.StageName());
+    const std::string previous(host::CurrentStageName(game));
     // Triggers that the game had applied before its swap are not applied again.
     const std::optional<std::string> next = triggered_ ? std::exchange(triggered_, std::nullopt) : ApplyTriggers();
     if (!next) return false;
     recorder.Line("swap", Cat(previous, " ", *next));
-    game.Stage = *next == "Bonus" ? game.BonusStage : game.MainStage;
-    if (game.STAGE_INIT_FLAGS) game.STAGE_INIT_FLAGS = GetMathFlags(*next);
-    host::PrepStage(game, previous);
+    // A key of a feature's own stays in the main stage.
+    host::SwapToStage(game, *next == "Bonus" ? "Bonus" : "Main");
     return true;
 }
 
@@ -1512,7 +1522,7 @@ bool DevHost::Swap() {
 std::optional<std::string> DevHost::ApplyTriggers() {
     if (!game_) return std::nullopt;
     Game& game = *game_;
-    const std::string previous(game.StageName());
+    const std::string previous(host::CurrentStageName(game));
     const host::StageResult* result = Result(previous);
     const host::Act* const leading = result ? LeadingAct(*result) : nullptr;
     // The presentation clears an act's key once it has acted on it, so a bonus whose spins are spent goes back by the count.

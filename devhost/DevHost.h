@@ -573,6 +573,8 @@ private:
     Tree layout_;
 
     std::set<int> keysHeld_, keysPressed_, buttonsHeld_, buttonsPressed_, buttonsReleased_;
+    // Keys let go of in the frame that they were pressed in, held until that frame has run.
+    std::set<int> releasedUnseen_;
     // The game's own keys that Escape pressed to close the open menus, let go with it.
     std::vector<int> escapeKeys_;
     host::Point mouse_;

@@ -518,6 +518,14 @@ void DevScreen::SetWheelMapper(std::string_view key, const std::array<double, 6>
     wheel_ = numbers;
 }
 
+void DevScreen::ThroughMapper(std::string_view renderKey, host::Placement& place) const {
+    if (wheelKey_.empty() || renderKey != wheelKey_) return;
+    // Squeezed about the line of the second number, so that the tall strip fits the screen.
+    constexpr double Squeeze = 0.3;
+    place.y = wheel_[1] + (place.y - wheel_[1]) * Squeeze;
+    place.scaleY *= Squeeze;
+}
+
 void DevScreen::FitToTagBox(std::string_view widgetTag, const AssetDecl& asset, host::Placement& place) const {
     if (asset.width <= 0 || asset.height <= 0) return;
     const TagBox& tag = Tag(widgetTag);
@@ -552,12 +560,7 @@ void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) 
     host::Placement& place = call.place;
     place = draw;
     Place(name, place);
-    if (!wheelKey_.empty() && draw.renderKey == wheelKey_) {
-        // Squeezed about the line of the second number, so that the tall strip fits the screen.
-        constexpr double Squeeze = 0.3;
-        place.y = wheel_[1] + (place.y - wheel_[1]) * Squeeze;
-        place.scaleY *= Squeeze;
-    }
+    ThroughMapper(draw.renderKey, place);
     FitToTag(draw.widgetTag, *sprite, place);
     call.color = draw.color;
     call.source = draw.source;
@@ -728,6 +731,7 @@ void DevScreen::RecordMovie(std::string_view name, const host::MovieDraw& draw, 
                             const Movie& movie) {
     DrawCall& call = recorder_.Next(DrawCall::Kind::Movie, number_, name_, name, what);
     call.place = draw;
+    ThroughMapper(draw.renderKey, call.place);
     FitToTag(draw.widgetTag, declared, call.place);
     call.color = draw.color;
     call.source = draw.source;

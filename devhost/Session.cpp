@@ -9,6 +9,7 @@
 #include "common/StageUtility.h"
 #include "core/Text.h"
 #include "host/Entry.h"
+#include "host/Stages.h"
 
 namespace rw::dev {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // Whether the main stage is in this state, as its name "Main:<state>" says, without composing that name: the session asks
 // several times a frame.
 bool InMainState(const Game* game, std::string_view state) {
-    if (!game || game->StageName() != "Main") return false;
+    if (!game || host::CurrentStageName(*game) != "Main") return false;
     const Ref<State>& current = game->CurrentMainState;
     return current && current->Name == state;
 }
@@ -42,7 +43,7 @@ struct StatePieces {
 StatePieces PiecesOf(const Game* game) {
     StatePieces pieces;
     if (!game) return pieces;
-    pieces.stage = game->StageName();
+    pieces.stage = host::CurrentStageName(*game);
     const Ref<State>& state = pieces.stage == "Bonus" ? game->CurrentBonusState : game->CurrentMainState;
     if (state) pieces.inState = true, pieces.state = state->Name;
     return pieces;
@@ -58,6 +59,8 @@ Session::~Session() = default;
 
 void Session::Boot() {
     const Config& config = host.config;
+    // A reload keeps the level that the player chose; the first boot plays from the configuration's.
+    const int betLevel = frame > 0 ? host.GetBetLevel() : config.wallet.betLevel;
     host.recorder.BeginFrame(0, host.Time(), 0);
     game = host::LoadGame(host.host, {.layers = config.layers,
                                       .settingsModule = config.settingsModule,
@@ -80,6 +83,8 @@ void Session::Boot() {
     // current root launches itself on the prototype, the older one nowhere.
     if (!game->IsPrototype() || older) host::OnGameLaunch(*game);
     transitionsBesideStates_ = older;
+    // The game's stage set-up chose level 1 as it loaded; the host tells it the level it plays at.
+    host.SetBetLevel(betLevel);
     host::OnBetLevelChange(*game, host.GetBetLevel());
     host.Started();
     Observe();
@@ -130,11 +135,11 @@ void Session::Step() {
 }
 
 std::string_view Session::StageName() const {
-    return game ? game->StageName() : "Main";
+    return game ? host::CurrentStageName(*game) : "Main";
 }
 
 std::string_view Session::MainStateName() const {
-    if (!game || game->StageName() != "Main") return {};
+    if (!game || host::CurrentStageName(*game) != "Main") return {};
     const Ref<State>& current = game->CurrentMainState;
     return current ? std::string_view(current->Name) : std::string_view();
 }
@@ -151,7 +156,7 @@ bool Session::AtRest() const {
 }
 
 bool Session::IdleDrew() const {
-    if (!game || game->StageName() != "Main") return false;
+    if (!game || host::CurrentStageName(*game) != "Main") return false;
     const Ref<State>& ran = game->SlotState->lastState;
     return ran && ran->Name == "idle";
 }

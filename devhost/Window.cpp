@@ -135,7 +135,15 @@ public:
         View({0, 0, 1}, nullptr);
         // The host's own status line, in its band under the game.
         Fill({0, config_.height, width_, config_.height + StatusBand}, {0, 0, 0, 255});
-        if (!status.empty()) Text(status, 6, config_.height + 4, 17, {230, 230, 230, 230}, host::Align::Left, std::nullopt);
+        if (!status.empty()) {
+            // A long line (a long state's name, a long gaffe's) is drawn smaller to fit, rather than cut at the window's edge.
+            double height = 17;
+            int wide = 0, high = 0;
+            TTF_Font* const font = Font(static_cast<int>(std::lround(Size(height))));
+            if (font && TTF_SizeUTF8(font, std::string(status).c_str(), &wide, &high) == 0 && wide > Size(width_ - 12))
+                height *= Size(width_ - 12) / wide;
+            Text(status, 6, config_.height + 4, height, {230, 230, 230, 230}, host::Align::Left, std::nullopt);
+        }
     }
 
     // Input reaches the main screen alone; the extra screens only show.
@@ -633,6 +641,13 @@ std::string Status(Session& session) {
            (session.game ? "" : "  (not loaded)");
 }
 
+// The folder of the running program: build/dev for `make play`.
+std::filesystem::path ProgramFolder() {
+    std::error_code failed;
+    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", failed);
+    return failed ? std::filesystem::current_path() : program.parent_path();
+}
+
 int Headless(const Config& config, const PlayOptions& options) {
     const std::string file = options.screenshot.empty() ? "screenshot.png" : options.screenshot;
     std::cerr << "reelwright: no display" << (*SDL_GetError() ? Cat(" (", SDL_GetError(), ")") : "")
@@ -763,6 +778,11 @@ double CanvasHeight(const Config& config) {
 
 int Play(const Config& config, const PlayOptions& options) {
     const std::string platform = options.platform.empty() ? config.platforms.front() : options.platform;
+    // Without a display SDL would look for one and say so on its own, before this program's message.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return Headless(config, options);
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Headless(config, options);
     // A driver that shows nothing is no display either.
     if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy" || driver == "evdev") {
@@ -822,9 +842,12 @@ int Play(const Config& config, const PlayOptions& options) {
                         if (key == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
                             running = false;
                         } else if (key == SDLK_F11) {
-                            // F11, since F12 is the game's own key: a file of its own for each frame, and the host says where.
-                            const std::filesystem::path file =
-                                std::filesystem::absolute(fmt::format("{}-frame{}.png", config.id, session.frame));
+                            // F11, since F12 is the game's own key: a file of its own for each frame, beside the program in
+                            // the build folder rather than in the working one, and the host says where.
+                            const std::filesystem::path folder = ProgramFolder() / "screenshots";
+                            std::error_code made;
+                            std::filesystem::create_directories(folder, made);
+                            const std::filesystem::path file = folder / fmt::format("{}-frame{}.png", config.id, session.frame);
                             std::string error;
                             notice = WriteScreenshot(session, file.string(), error) ? Cat("screenshot written to ", file.string())
                                                                                     : Cat("no screenshot: ", error);

@@ -71,6 +71,8 @@ struct MovieDraw : Placement {
     std::optional<Rotation> rotation;
     // The layout item that places and sizes the movie, or empty.
     std::string_view widgetTag;
+    // An entry of the render attributes, or empty: a movie drawn with a mapper's key renders through it, as a sprite does.
+    std::string_view renderKey;
 };
 
 // Center centres a text across its point; VCenter centres it down as well.

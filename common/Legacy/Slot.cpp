@@ -1,5 +1,6 @@
 // The credits, experience, transitions and stage swaps of `Slot`, over the meta-game service and the host's control.
 #include "common/Game.h"
+#include "common/HostSwap.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -108,7 +109,9 @@ void ProcessTransitionTriggers(SlotObject& self) {
     Control(self).ProcessTransitionTriggers();
 }
 
-// Leaving the bonus for the main stage ends the bonus for the presentation bridge, before the host swaps.
+// Leaving the bonus for the main stage ends the bonus for the presentation bridge, before the host swaps. The host's swap is
+// whole when its call returns: a stage made current and not prepared would run on without the state it enters. A swap left
+// unanswered is noted; the frame that then finds the game in no state names it.
 void SwapStages(SlotObject& self) {
     Game& game = self.game;
     if (game.host.bridge && game.InBonus()) {
@@ -116,7 +119,17 @@ void SwapStages(SlotObject& self) {
         const std::optional<std::string> next = act ? act->nextStageKey : std::nullopt;
         if (!next || next->empty() || *next == "Main") Quillon(game, "OnBonusEnd");
     }
+    HostSwap& swap = game.Ext<HostSwap>();
+    const int prepared = swap.prepared;
+    const std::string before(game.StageName());
     Control(self).SwapStages();
+    if (swap.prepared != prepared) return;
+    if (game.StageName() != before)
+        Fail(
+            "the host's SwapStages made the stage \"{}\" current and did not prepare it: a host answers the swap with "
+            "host::SwapToStage(game, \"{}\"), which also runs the stage's PrepStage",
+            game.StageName(), game.StageName());
+    swap.unanswered = before;
 }
 
 Money PreciseOp(SlotObject&, const Money& a, std::string_view operation, const Money& b) {

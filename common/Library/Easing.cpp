@@ -145,10 +145,20 @@ EasingCurve GetEasing(const Game& game, std::string_view name) {
     return curve;
 }
 
+// Told as every other layout value that is absent or not of the kind read.
 EasingCurve GetLayoutEasing(const Game& game, Tree::Path key) {
-    const std::string_view name = game.LYT.Text(key, "");
+    const std::string_view name = game.LYT.Text(key);
     const EasingCurve curve = FindEasing(game, name);
-    if (!curve) Fail("{} names no easing curve (\"{}\")", std::string_view(key), name);
+    if (!curve) {
+        // The key's whole name, as the layout's own errors give it: asked for as a table, the text is refused with it.
+        std::string path{std::string_view(key)};
+        try {
+            game.LYT.Section(key);
+        } catch (const LayoutError& error) {
+            path = error.path;
+        }
+        throw LayoutError(path, Cat("layout value ", path, " is not an easing curve: it is \"", name, "\""));
+    }
     return curve;
 }
 

@@ -39,6 +39,8 @@ struct MovieOptions {
     std::optional<Rotation> rotation;
     // The layout item that places and sizes the movie.
     std::string_view widgetTag;
+    // An entry of the render attributes.
+    std::string_view renderKey;
 };
 
 // What a text draw may add at its end.

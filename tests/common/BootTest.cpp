@@ -1,6 +1,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/StageUtility.h"
+#include "tests/common/LayerTest.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
@@ -38,6 +39,14 @@ TEST(Boot, AModuleThatNothingLoadsIsRefusedWithTheLayerAndTheNearestPathThatLoad
               "layer \"tests/misspelt\" has no module \"Mian\": did you mean \"Main\"?");
     EXPECT_EQ(BootError({{"common"}, {"tests/mispelt"}}),
               "no layer \"tests/mispelt\" is linked into this program: did you mean \"tests/misspelt\"?");
+}
+
+// A layer test that boots a layer which its program does not link is told the file that links it.
+TEST(Boot, ALayerTestThatBootsALayerItsProgramLacksIsToldOfTheNeedsFile) {
+    LayerGame layers;
+    EXPECT_THAT([&] { layers.Boot({{"families/QIM052"}}); },
+                testing::ThrowsMessage<Error>(HasSubstr("no layer \"families/QIM052\" is linked into this program; a test folder names "
+                                                        "the further layers that its tests boot in its file `needs`")));
 }
 
 TEST_F(GameTest, AnAbsentLayoutValueNamesTheModuleTheStateOrTheMemberThatReadIt) {

@@ -12,11 +12,19 @@ struct LayerGame {
     TestHost testHost;
     std::unique_ptr<Game> owned;
 
+    // A test program links its own folder's layer and those that the folder's file `needs` names, one to a line.
     Game& Boot(std::vector<Layer> layers, std::string settings = "16X10_3X5_SETTINGS", std::string bonusSettings = {}) {
         layers.insert(layers.begin(), Layer{"common"});
-        owned = host::LoadGame(
-            testHost.host,
-            {.layers = std::move(layers), .settingsModule = std::move(settings), .bonusSettingsModule = std::move(bonusSettings)});
+        try {
+            owned = host::LoadGame(
+                testHost.host,
+                {.layers = std::move(layers), .settingsModule = std::move(settings), .bonusSettingsModule = std::move(bonusSettings)});
+        } catch (const Error& error) {
+            if (!std::string_view(error.what()).starts_with("no layer ")) throw;
+            throw Error(Cat(error.what(),
+                            "; a test folder names the further layers that its tests boot in its file `needs`, one "
+                            "folder to a line (tests/features/SUPERSELECT/needs names families/QIM124)"));
+        }
         testHost.log.clear();
         return *owned;
     }

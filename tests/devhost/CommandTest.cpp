@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Text.h"
 #include "devhost/Command.h"
 
 namespace rw::dev {
@@ -45,7 +46,10 @@ TEST(Command, AWordThatItDoesNotKnowIsToldWithTheNearestOne) {
         {{"run", "standard", "--seed", "18446744073709551616"}, {"--seed: is 18446744073709551616, but a seed is a whole number"}},
         {{"run", "standrad"},
          {"there is no configuration \"standrad\" among the", "did you mean \"standard\"", "`reelwright list` names them all."}},
-        {{"keys", "standrad"}, {"`reelwright list` names them all."}},
+        {{"keys", "standrad"}, {"among the", " of ", ": `reelwright list` names them all."}},
+        {{"run", "standard", "--spins", "abc"}, {"reelwright: --spins is \"abc\", but it takes a whole number (reelwright run --help)."}},
+        {{"keys", "standard", "--spins", "x"}, {"but it takes a whole number (reelwright keys --help)."}},
+        {{"run", "standard", "--fps", "fast"}, {"--fps is \"fast\", but it takes a number"}},
     };
     for (const auto& c : cases) {
         const Said said = Command(c.words);
@@ -72,6 +76,20 @@ TEST(Command, KeysListsTheLayoutKeysThatTheGameReads) {
     EXPECT_THAT(said.out, HasSubstr("LAYERS.SymbolStatic\t"));
     EXPECT_THAT(said.out, HasSubstr("\t(absent)\n")) << "a key that the game reads and the configuration does not give";
     EXPECT_THAT(said.out, testing::Not(HasSubstr("layout."))) << "as the scenes' tags name them";
+}
+
+// A host without the art takes other roads: a winning symbol zooms where it had its movie, a roll-up's pop-up fades by time
+// where its sound timed it. --all lists their keys too, as the configuration gives them: here not at all.
+TEST(Command, KeysWithAllListsTheKeysOfAHostWithoutArt) {
+    const Said some = Command({"keys", "game-QIM054", "--spins", "10"});
+    const Said all = Command({"keys", "game-QIM054", "--spins", "10", "--all"});
+    ASSERT_EQ(all.code, 0) << all.err;
+    for (const char* key :
+         {"PRESENTATION.ANIMATE.ZOOM.EASING_FUNCTION", "PRESENTATION.ANIMATE.ZOOM.SCALE_UP_TIMER",
+          "PRESENTATION.ANIMATE.ZOOM.SCALE_DOWN_TIMER", "PRESENTATION.ROLLUP_POPUP_HOLD_TIME", "PRESENTATION.ROLLUP_POPUP_FADE_TIME"}) {
+        EXPECT_THAT(all.out, HasSubstr(Cat(key, "\t(absent)\n")));
+        EXPECT_THAT(some.out, testing::Not(HasSubstr(Cat(key, "\t")))) << "the development host has the movies";
+    }
 }
 
 }  // namespace

@@ -745,6 +745,31 @@ TEST(Screens, ATaggedSpriteOrMovieFillsItsLayoutRectangle) {
     EXPECT_EQ(recorder.draws[2].place.scaleX, 1);
 }
 
+// A movie drawn with a mapper's render key goes through the mapper as a sprite does: the wheel's squeezes both alike, and
+// another key, or none, leaves either as drawn.
+TEST(Screens, AMovieDrawnWithAMappersKeyGoesThroughItAsASpriteDoes) {
+    Recorder recorder;
+    DevScreen screen("Main", {{AssetDecl::Kind::Sprite, "Strip", 100, 400}, {AssetDecl::Kind::Movie, "Spark", 100, 400, 1}}, {}, recorder);
+    screen.SetWheelMapper("WHEEL", {0, 100, 0, 0, 0, 0});
+    for (const std::string_view key : {"WHEEL", "TILEMAPPER1_1", ""}) {
+        recorder.draws.clear();
+        host::SpriteDraw sprite;
+        sprite.y = 200;
+        sprite.renderKey = key;
+        screen.DrawSprite("Strip", sprite);
+        host::MovieDraw movie;
+        movie.y = 200;
+        movie.renderKey = key;
+        screen.DrawMovie("Spark", movie);
+        ASSERT_EQ(recorder.draws.size(), 2);
+        const bool wheel = key == "WHEEL";
+        for (const DrawCall& draw : recorder.draws) {
+            EXPECT_DOUBLE_EQ(draw.place.y, wheel ? 130 : 200) << key << " " << draw.name;
+            EXPECT_DOUBLE_EQ(draw.place.scaleY, wheel ? 0.3 : 1) << key << " " << draw.name;
+        }
+    }
+}
+
 // The paylines' layer is the layout's until the game sets one; the presentation keeps them laid out until it is told to
 // lay them out again, and then runs them across as many reels as it was last given.
 TEST(Screens, ThePaylinePresentationKeepsItsLayoutUntilToldAndDrawsOnTheLayerSet) {
@@ -1132,6 +1157,51 @@ TEST(Menus, EachMenuHasAPanelATitleAndItsKeysAboveTheMetersAndEscapeClosesIt) {
     EXPECT_TRUE(host.GetBufferedKey(KeyEscape));
 }
 
+// A tap shorter than a frame, as a fast hand makes it between two frames, is one press of the whole chord: Ctrl-G opens the
+// gaffes rather than the symbol overlay, and Escape, which stands for Ctrl-G while the gaffes are open, closes them once and
+// then is the game's own key.
+TEST(Menus, AChordPressedAndReleasedWithinOneFrameIsOnePress) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    DevHost& host = session.host;
+    const DeveloperFlags& flags = session.game->MainUtility->flags;
+    for (int frame = 0; frame < 5; ++frame) session.Step();
+    constexpr int Control = 17, G = 'G';
+    host.PressKey(Control);
+    host.PressKey(G);
+    host.ReleaseKey(G);
+    host.ReleaseKey(Control);
+    session.Step();
+    EXPECT_TRUE(flags.gaffes);
+    EXPECT_FALSE(flags.symbols);
+    EXPECT_FALSE(host.GetKey(Control)) << "let go of once its frame has run";
+    for (int tap = 1; tap <= 5; ++tap) {
+        host.PressKey(KeyEscape);
+        host.ReleaseKey(KeyEscape);
+        session.Step();
+        EXPECT_FALSE(flags.gaffes) << tap;
+        EXPECT_FALSE(flags.symbols) << tap;
+    }
+}
+
+// F9 reloads the game's modules, and the bet stays where the player put it.
+TEST(Menus, AReloadKeepsTheBetLevel) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    for (int frame = 0; frame < 5; ++frame) session.Step();
+    Press(session, '3');
+    session.Step();
+    ASSERT_EQ(session.host.GetBetLevel(), 3);
+    Press(session, KEY_F9);
+    for (int frame = 0; frame < 5; ++frame) session.Step();
+    EXPECT_EQ(session.host.GetBetLevel(), 3);
+    EXPECT_EQ(session.game->MainStage->GetBetLevel(), 3);
+}
+
 TEST(Menus, ASpinChosenOnTheReplayMenuPlaysAgainOutsideTheWallet) {
     const Configs configs;
     const Config config = configs.Load("standard");
@@ -1256,6 +1326,19 @@ TEST(Wallet, APickSentAgainSupersedesTheUnansweredOne) {
     const List<int>& picked = game.GameResults["Main"].acts[1].pickedList;
     ASSERT_EQ(picked.size(), before + 1);
     EXPECT_EQ(picked.back(), 2);
+}
+
+// The game's set-up chooses level 1 as it loads; the host then plays from the configured level, and the game's stage knows it.
+TEST(Wallet, TheGameStartsAtTheConfiguredBetLevel) {
+    const Configs configs;
+    for (const int level : {1, 3}) {
+        const Config config = configs.Game(Cat("[wallet]\nbet_level = ", level, "\n"));
+        Session session(config, "PROTOTYPE/VRX", 3);
+        session.Boot();
+        EXPECT_EQ(session.host.GetBetLevel(), level);
+        EXPECT_EQ(session.game->MainStage->GetBetLevel(), level);
+        EXPECT_EQ(session.host.GetBet(), config.wallet.betLevels[level - 1]);
+    }
 }
 
 TEST(Wallet, BetsLevelsAndARefusedBet) {

@@ -254,6 +254,25 @@ TEST(Window, PlaysAPickWithTheMouse) {
 }
 
 // F11 writes the frame into a file of its own in the current folder, compressed, and Ctrl-Q closes the window.
+// Without a display the window says so itself, before SDL would look for one and say it first, and plays headless.
+TEST(Window, WithoutADisplayItSaysSoAndPlaysHeadless) {
+    const NoLeakCheck noLeakCheck;
+    const char* const display = std::getenv("DISPLAY");
+    const std::string kept = display ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    const fs::path shot = fs::temp_directory_path() / fmt::format("reelwright-headless-{}.png", ::getpid());
+    SetScreenshotWriter(&WriteScreenshot);
+    testing::internal::CaptureStderr();
+    const int code = Play(LoadConfig("standard", fs::path(REELWRIGHT_SOURCE_DIR) / "configs"), {.screenshot = shot.string()});
+    const std::string told = testing::internal::GetCapturedStderr();
+    if (display) setenv("DISPLAY", kept.c_str(), 1);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(told.starts_with("reelwright: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)")) << told;
+    EXPECT_TRUE(fs::exists(shot));
+    fs::remove(shot);
+}
+
 TEST(Window, F11WritesAScreenshotOfItsOwnAndCtrlQCloses) {
     const NoLeakCheck noLeakCheck;
     const XInput x;
@@ -262,10 +281,21 @@ TEST(Window, F11WritesAScreenshotOfItsOwnAndCtrlQCloses) {
     void* const connection = StartServer(server, x, 2);
     ASSERT_TRUE(connection) << "Xvfb did not start";
 
+    // The working folder is left alone: the screenshots go beside the program.
     const fs::path folder = fs::temp_directory_path() / fmt::format("reelwright-window-keys-{}", ::getpid());
     fs::create_directories(folder);
     const fs::path before = fs::current_path();
     fs::current_path(folder);
+    const fs::path beside = fs::canonical("/proc/self/exe").parent_path() / "screenshots";
+    const auto shotsIn = [](const fs::path& place) {
+        std::vector<fs::path> shots;
+        if (fs::exists(place))
+            for (const auto& entry : fs::directory_iterator(place))
+                if (entry.path().filename().string().starts_with("standard-frame") && entry.path().extension() == ".png")
+                    shots.push_back(entry.path());
+        return shots;
+    };
+    for (const fs::path& old : shotsIn(beside)) fs::remove(old);
     const Config config = LoadConfig("standard", fs::path(REELWRIGHT_SOURCE_DIR) / "configs");
     int code = -1;
     std::atomic<bool> closed{false};
@@ -294,12 +324,11 @@ TEST(Window, F11WritesAScreenshotOfItsOwnAndCtrlQCloses) {
     EXPECT_TRUE(closedByKey) << "Ctrl-Q did not close the window within "
                              << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - asked).count() << " s";
     EXPECT_EQ(code, 0);
-    std::vector<fs::path> shots;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().starts_with("standard-frame") && entry.path().extension() == ".png")
-            shots.push_back(entry.path());
-    ASSERT_EQ(shots.size(), 1u) << "F11 wrote no screenshot named after the game and its frame";
+    EXPECT_TRUE(shotsIn(folder).empty()) << "a screenshot in the working folder";
+    const std::vector<fs::path> shots = shotsIn(beside);
+    ASSERT_EQ(shots.size(), 1u) << "F11 wrote no screenshot named after the game and its frame beside the program";
     EXPECT_LT(fs::file_size(shots.front()), 1'000'000u);
+    fs::remove(shots.front());
     fs::remove_all(folder);
 }
 

@@ -14,6 +14,7 @@
 #include "host/Basic.h"
 #include "host/Entry.h"
 #include "host/Exchange.h"
+#include "host/Stages.h"
 
 namespace rw::test {
 
@@ -38,9 +39,14 @@ public:
         if (requested_) {
             requested_ = false;
             host::Exchange& exchange = host::ExchangeOf(*game);
-            if (result) {
+            if (host::CurrentStageName(*game) == "Bonus") {
+                const host::StageResult& freeSpin = exchange.StoredBonusSpins[bonusPlayed];
+                credits += freeSpin.win;
+                exchange.GameResults["Bonus"] = freeSpin;
+            } else if (result) {
                 credits += result->win - bet;
                 exchange.GameResults["Main"] = *result;
+                exchange.StoredBonusSpins = bonus;
             }
             exchange.WAIT_FOR_SERVER_RESPONSE = false;
             exchange.SPIN_RESPONSE_RECEIVED = true;
@@ -65,6 +71,27 @@ public:
             below.push_back({GetSymbolFromReel("Main", reel, 4)});
         }
         host::RestReels(loaded, visible, above, below);
+        if (restsBonus) host::RestReels(loaded, "Bonus", visible, above, below);
+    }
+    bool restsBonus = true;
+
+    // The free spins that the next spin's answer stores, when it triggers them: DoGame("Bonus") answers each in turn while
+    // one is left.
+    List<host::StageResult> bonus;
+    int bonusPlayed = 0;
+    int SpinsPlayed(std::string_view stage) override { return stage == "Bonus" ? bonusPlayed : 0; }
+    void SetSpinsPlayed(std::string_view stage, int spins) override {
+        if (stage == "Bonus") bonusPlayed = spins;
+    }
+    // The swap, answered as every host must: to where the current act leads, back to the main stage once the free spins
+    // are played. A test gives another answer here.
+    std::function<void()> swap;
+    std::vector<std::string> swaps;
+    void SwapStages() override {
+        swaps.emplace_back(host::CurrentStageName(*game));
+        if (swap) return swap();
+        const host::StageResult& current = host::ExchangeOf(*game).GameResults[std::string(host::CurrentStageName(*game))];
+        host::SwapToStage(*game, current.acts[current.acts.size()].nextStageKey.value_or("Main"));
     }
 
     // Evaluator: symbol 0 is wild and 1 the scatter; the strip holds every symbol twice.
@@ -88,7 +115,8 @@ public:
     int GetBonusSymbol(std::string_view) override { return 1; }
     List<List<int>> GetPaylines(std::string_view) override { return {{2, 2, 2, 2, 2}, {1, 1, 1, 1, 1}, {3, 3, 3, 3, 3}}; }
     bool DoGame(std::string_view stage) override {
-        if (stage != "Main") return false;
+        if (stage == "Bonus" && bonusPlayed >= host::ExchangeOf(*game).StoredBonusSpins.size()) return false;
+        if (stage == "Bonus") ++bonusPlayed;
         requested_ = true;
         host::Exchange& exchange = host::ExchangeOf(*game);
         exchange.WAIT_FOR_SERVER_RESPONSE = true;
@@ -135,6 +163,24 @@ inline host::StageResult Spin(bool wins) {
     result.win = act.win;
     result.acts = {act};
     return result;
+}
+
+// Five scatters that award free spins, which win nothing and lead back from the last.
+inline host::StageResult Trigger(int spins) {
+    host::StageResult result = Spin(false);
+    host::Act& act = result.acts[1];
+    act.stops = {1, 1, 1, 1, 1};
+    act.awards = {
+        host::Award{.type = 1, .involved = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, .ofAKindCount = 5, .outcomeType = "ScatterRecord"}};
+    act.nextStageKey = "Bonus";
+    act.nextStageSpins = spins;
+    return result;
+}
+inline List<host::StageResult> FreeSpins(int spins) {
+    List<host::StageResult> stored;
+    for (int spin = 1; spin <= spins; ++spin) stored.push_back(Spin(false));
+    stored[spins].acts[1].nextStageKey = "Main";
+    return stored;
 }
 
 // The states that the current stage passes through while the host plays frames, each once in a row.

@@ -59,6 +59,24 @@ TEST_F(EasingTest, CurvesAreFoundByNameInAnyCaseAndLayersMayAddTheirOwn) {
     EXPECT_EQ(Ease(game, "linear", 0.5, 0, 1, 1), 0.75);
 }
 
+// A curve that the layout names is a layout value like any other: absent, or not a curve, it is told as they are.
+TEST_F(EasingTest, ACurveThatTheLayoutNamesIsToldAsEveryLayoutValueIs) {
+    const auto told = [&] {
+        try {
+            GetLayoutEasing(game, "WINCYCLE.ZOOM.EASING_FUNCTION");
+        } catch (const LayoutError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    game.LYT.Erase("WINCYCLE.ZOOM.EASING_FUNCTION");
+    EXPECT_EQ(told(), "layout value WINCYCLE.ZOOM.EASING_FUNCTION is absent");
+    game.LYT.Set("WINCYCLE.ZOOM.EASING_FUNCTION", "wobble");
+    EXPECT_EQ(told(), "layout value WINCYCLE.ZOOM.EASING_FUNCTION is not an easing curve: it is \"wobble\"");
+    game.LYT.Set("WINCYCLE.ZOOM.EASING_FUNCTION", "inOutBack");
+    EXPECT_EQ(GetLayoutEasing(game, "WINCYCLE.ZOOM.EASING_FUNCTION"), FindEasing(game, "inOutBack"));
+}
+
 TEST_F(EasingTest, AFadeRisesHoldsAndFallsAlongItsCurve) {
     testHost.now = 100;
     const auto at = [&](double elapsed) {
