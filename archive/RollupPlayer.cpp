@@ -1,7 +1,6 @@
 // The older roll-up differs from the framework's in three ways: Start works out the ratio itself, against the tournament's
 // bet while a tournament runs; a "QEP" roll-up keeps to the speed table in a tournament too; and the roll-up sound starts at
-// once, without waiting for the music's beat, with the music ducked on its voice. Every end, in the main stage as well,
-// gives the music its volume back.
+// once, without waiting for the music's beat, with the music ducked on its voice.
 #include "common/RollupPlayer.h"
 
 #include "common/Game.h"
@@ -40,17 +39,12 @@ void SetRollupMusicVolume(RollupPlayer& self, double volume) {
     if (const Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, volume);
 }
 
-void RestoreRollupMusic(RollupPlayer& self) {
-    if (self.RollupMusicPlaying(self.game.StageName())) self.SetRollupMusicVolume(1);
-}
-
 void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
     player.Start.Wrap(Start);
     player.QEPTimedBySound = NeverTimedBySound;
     player.HandleSoundsOnStart = HandleSoundsOnStart;
     player.SetRollupMusicVolume = SetRollupMusicVolume;
-    player.RestoreRollupMusic = RestoreRollupMusic;
     // No sound waits for a beat.
     game.Event->Unregister("PlayRollUpSound", player.PlayRollUpSound);
     game.Event->Unregister("CheckCurrentBeatRollUp", player.CheckCurrentBeatRollUp);

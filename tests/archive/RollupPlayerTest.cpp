@@ -1,5 +1,5 @@
 // The older roll-up: its ratio against the tournament's bet, the speed table in tournaments, the sound at once with the music
-// ducked on its voice, and every end that gives the music back.
+// ducked on its voice, and every end of a bonus roll-up that gives the bonus music back.
 #include <gmock/gmock.h>
 
 #include "common/Library/Events.h"
@@ -75,7 +75,7 @@ TEST_F(ArchiveRollup, AQuickRollUpKeepsToTheSpeedTableInATournamentAndNeverEndsB
     EXPECT_EQ(player.Update(), true);
 }
 
-TEST_F(ArchiveRollup, TheSoundStartsAtOnceWithTheMusicDuckedOnItsVoiceAndBackAtEveryEnd) {
+TEST_F(ArchiveRollup, TheSoundStartsAtOnceWithTheMusicDuckedOnItsVoiceAndTheBonusMusicBackAtEveryEnd) {
     game.LYT.Set("SOUND.BEAT_MAPPING_ROLLUP", true);
     game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP", 0.3);
     game.MainUtility->UnderscoreVoice = host::Voice{.id = 5};
@@ -89,10 +89,23 @@ TEST_F(ArchiveRollup, TheSoundStartsAtOnceWithTheMusicDuckedOnItsVoiceAndBackAtE
     EXPECT_THAT(Sounds(), ElementsAre("Main.SetVoiceVolume 5 0", "Main.PlaySound Rollup4"));
     testHost.now = 100;
     EXPECT_EQ(player.Update(), true);
-    EXPECT_THAT(Sounds(), ElementsAre("Main.PlaySound RollupTerm4", "Main.StopSound Rollup4", "Slot.StopSound Celebration",
-                                      "Main.SetVoiceVolume 5 1"))
-        << "the main music too comes back before the end is announced";
+    EXPECT_THAT(Sounds(), ElementsAre("Main.PlaySound RollupTerm4", "Main.StopSound Rollup4", "Slot.StopSound Celebration"))
+        << "the main music stays where the roll-up left it";
     EXPECT_THAT(testHost.printed, testing::Contains("slam"));
+
+    // Only the end of a bonus roll-up gives the stage's music its volume back.
+    game.Stage = game.BonusStage;
+    game.GameResults["Bonus"].acts.push_back({});
+    game.LYT.Set("ROLLUP.Bonus.NUM_ROLLUP", 1);
+    testHost.bonus.sounds.insert("Rollup1");
+    game.BonusUtility->UnderscoreVoice = host::Voice{.id = 7};
+    testHost.printed.clear();
+    player.Start(300, 100);
+    EXPECT_THAT(Sounds(), ElementsAre("Bonus.SetVoiceVolume 7 0", "Bonus.PlaySound Rollup1")) << "a celebration silences it";
+    player.Slam();
+    EXPECT_THAT(Sounds(), ElementsAre("Bonus.PlaySound RollupTerm1", "Bonus.StopSound Rollup1", "Slot.StopSound Celebration",
+                                      "Bonus.SetVoiceVolume 7 1"));
+    EXPECT_THAT(testHost.printed, ElementsAre("slam"));
 }
 
 // A start of nothing sets the target and the times, and the roll-up that runs goes on to its own end in its own tier.
