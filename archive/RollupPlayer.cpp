@@ -12,11 +12,9 @@
 namespace rw {
 namespace {
 
-// A start with nothing to count ends the roll-up that runs: it would keep its tier and end time over a count of nothing.
+// A start with nothing to count starts nothing: a roll-up that runs keeps its tier and end time.
 void Start(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet, std::optional<double>) {
-    const double ratio = RollupRatio(self.game, win, bet);
-    if (ratio <= 0) self.Slam();
-    previous(self, win, bet, ratio);
+    previous(self, win, bet, RollupRatio(self.game, win, bet));
 }
 
 // The main stage takes the bonus stage's level where the layout gives it none of its own.

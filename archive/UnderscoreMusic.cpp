@@ -1,6 +1,7 @@
 // The older underscore: a postponed start pauses the music at the first boot, inactivity pauses it at once, a start asks
-// neither whether the sound exists nor sets its volume, and every fade-in rises from silence. It has no fade-out, and does
-// not restart the music as the win cycle after the bonus begins.
+// neither whether the sound exists nor sets its volume, every fade-in rises from silence, and the level that other modules
+// set goes on the voice as it is. It has no fade-out, and does not restart the music as the win cycle after the bonus
+// begins.
 #include "common/UnderscoreMusic.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ void OnInactiveStart(Game& game) {
     if (InMain(game)) StartFadingIn(game);
 }
 
-// On every fresh play, where the layout switches the loop on: a start after a stop loops as the first did.
+// At the first play, where the layout switches the loop on.
 void SetLoopPoints(Game& game, Voice voice) {
     const Tree& lyt = game.LYT;
     if (lyt.Number("SOUND.UNDERSCORE_LOOP_START", 0) > 0 && lyt.Has("SOUND.UNDERSCORE_LOOP_END"))
@@ -36,25 +37,40 @@ void SetLoopPoints(Game& game, Voice voice) {
                                            lyt.Number("SOUND.BASE_UNDERSCORE_LOOP_END"));
 }
 
-// Plays the music afresh unless it plays; a paused one goes on, from the next point of the sequence where there is one.
+// Plays the music afresh unless it plays, with its loop points only where it had no voice: a sound that was stopped or
+// ended plays again from its start without them. A paused one goes on, from the next point of the sequence where there is
+// one.
 void StartUnderscoreMusic(Game& game) {
     if (!InMain(game)) return;
     GameStage& stage = *game.MainStage;
     Voice& voice = game.MainUtility->UnderscoreVoice;
-    if (!voice || !stage.IsSoundPlaying(Underscore)) {
+    if (!voice) {
         voice = stage.PlaySound(Underscore, "loop");
         return SetLoopPoints(game, voice);
+    }
+    if (!stage.IsSoundPlaying(Underscore)) {
+        voice = stage.PlaySound(Underscore, "loop");
+        return;
     }
     if (!stage.GetPauseSound || !stage.GetPauseSound(voice)) return;
     stage.PauseSound(voice, false);
     if (!game.LYT.Items("SOUND.UNDERSCORE_SEQUENCE").empty()) stage.SetSoundPosition(Underscore, game.UnderscoreMusic->GetRestartTime());
 }
 
-// From silence to full over the duration. A request that has no start, no duration or no voice to fade is dropped, rather
-// than raised every frame for ever.
+// The music keeps no level of its own: another module's level goes straight on the stage's voice, where there is one, and
+// leaves a fade that runs to go on.
+void SetUnderscoreVolume(UnderscoreMusic& self, double volume, std::optional<std::string_view> stageName) {
+    Game& game = self.game;
+    const std::string_view stage = stageName.value_or(game.StageName());
+    GameStage& object = stage == "Bonus" ? *game.BonusStage : *game.MainStage;
+    if (const Voice voice = game.Utility(stage).UnderscoreVoice) object.SetVoiceVolume(voice, volume);
+}
+
+// From silence to full over the duration. A request that has no start, no duration or no voice to fade changes nothing
+// and stays armed: once a voice exists, a whole request fades it.
 void FadeInUnderscoreMusic(Game& game, const EventArgs& event) {
     const Voice voice = game.MainUtility->UnderscoreVoice;
-    if (!voice || event.p1.IsAbsent() || event.p2.IsAbsent()) return game.Event->CancelDelayedEvent(FadeIn);
+    if (!voice || event.p1.IsAbsent() || event.p2.IsAbsent()) return;
     const double elapsed = game.Now() - event.p1.Number(), duration = event.p2.Number();
     game.MainStage->SetVoiceVolume(voice, duration > 0 ? std::clamp(elapsed / duration, 0.0, 1.0) : 1);
     if (duration <= 0 || elapsed > duration) game.Event->CancelDelayedEvent(FadeIn);
@@ -73,6 +89,7 @@ void Load(Game& game) {
     replace("Inactive:Start", music.OnInactiveStart, OnInactiveStart);
     replace("UnderScoreMusic:Start", music.StartUnderscoreMusic, StartUnderscoreMusic);
     replace(FadeIn, music.FadeInUnderscoreMusic, FadeInUnderscoreMusic);
+    music.SetUnderscoreVolume = SetUnderscoreVolume;
     bus.Unregister("MainreturnFromBonusWinCycle:Start", music.OnReturnFromBonusStart);
     bus.Unregister("UnderScoreMusic:FadeOut", music.FadeOutUnderscoreMusic);
     music.OnReturnFromBonusStart.Clear();

@@ -1047,13 +1047,14 @@ host::StageResult DevHost::EvaluateBonusSpin(int spin) {
     return result;
 }
 
-// A gaffe's whole free spin, which no pack shapes: its retrigger is held to the cap as an evaluated one is, and the last free
-// spin leads back from its last act.
+// A gaffe's whole free spin: its retrigger is held to the cap as an evaluated one is, the last free spin leads back from its
+// last act, and the packs add what their presentation components read, as a host's answer carries it.
 host::StageResult DevHost::LiteralBonusSpin(host::StageResult result, int spin) {
     host::Act* leading = nullptr;
     for (host::Act& act : result.acts)
         if (act.nextStageKey) leading = &act;
     LeadOn(leading ? *leading : result.acts[result.acts.size()], spin);
+    Shape("Bonus", result);
     return result;
 }
 

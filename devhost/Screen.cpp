@@ -21,6 +21,29 @@ std::string ColorText(const host::Tint& color) {
     return color ? fmt::format("{},{},{},{}", color->alpha, color->red, color->green, color->blue) : "-";
 }
 
+// The older games' alignment text: its word, and its colour where the call carries none (where it does, the two are the
+// same colour, and the call's is the finer); the four numbers after them mean nothing to this host.
+void ReadAlignmentText(std::string_view text, host::Align& alignment, host::Tint& color) {
+    const auto word = [&text]() {
+        const std::size_t start = std::min(text.find_first_not_of(Blanks), text.size());
+        const std::size_t end = std::min(text.find_first_of(Blanks, start), text.size());
+        const std::string_view piece = text.substr(start, end - start);
+        text.remove_prefix(end);
+        return piece;
+    };
+    const std::string_view align = word();
+    static constexpr std::pair<std::string_view, host::Align> Words[] = {
+        {"left", host::Align::Left}, {"center", host::Align::Center}, {"right", host::Align::Right}, {"vcenter", host::Align::VCenter}};
+    for (const auto& [name, value] : Words)
+        if (EqualIgnoringCase(align, name)) alignment = value;
+    const std::string_view argb = word();
+    const std::optional<double> packed = argb.starts_with("0x") && argb.size() == 10 ? ParseNumber(argb) : std::nullopt;
+    if (!packed || color) return;
+    const auto bits = static_cast<std::uint32_t>(*packed);
+    const auto component = [bits](int shift) { return static_cast<double>((bits >> shift) & 0xFF) / 255; };
+    color = host::Color{component(24), component(16), component(8), component(0)};
+}
+
 std::string RectText(const std::optional<host::Rect>& rect) {
     return rect ? fmt::format("{},{},{},{}", rect->left, rect->top, rect->right, rect->bottom) : "-";
 }
@@ -495,6 +518,14 @@ void DevScreen::SetWheelMapper(std::string_view key, const std::array<double, 6>
     wheel_ = numbers;
 }
 
+void DevScreen::ThroughMapper(std::string_view renderKey, host::Placement& place) const {
+    if (wheelKey_.empty() || renderKey != wheelKey_) return;
+    // Squeezed about the line of the second number, so that the tall strip fits the screen.
+    constexpr double Squeeze = 0.3;
+    place.y = wheel_[1] + (place.y - wheel_[1]) * Squeeze;
+    place.scaleY *= Squeeze;
+}
+
 void DevScreen::FitToTagBox(std::string_view widgetTag, const AssetDecl& asset, host::Placement& place) const {
     if (asset.width <= 0 || asset.height <= 0) return;
     const TagBox& tag = Tag(widgetTag);
@@ -529,12 +560,7 @@ void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) 
     host::Placement& place = call.place;
     place = draw;
     Place(name, place);
-    if (!wheelKey_.empty() && draw.renderKey == wheelKey_) {
-        // Squeezed about the line of the second number, so that the tall strip fits the screen.
-        constexpr double Squeeze = 0.3;
-        place.y = wheel_[1] + (place.y - wheel_[1]) * Squeeze;
-        place.scaleY *= Squeeze;
-    }
+    ThroughMapper(draw.renderKey, place);
     FitToTag(draw.widgetTag, *sprite, place);
     call.color = draw.color;
     call.source = draw.source;
@@ -579,6 +605,7 @@ void DevScreen::RecordString(std::string_view font, std::string_view text, const
     call.outline = draw.outline;
     call.clip = draw.clip;
     call.alignment = draw.alignment;
+    if (!draw.alignmentText.empty()) ReadAlignmentText(draw.alignmentText, call.alignment, call.color);
     call.width = StringWidth(*declared, call.text.size());
     call.height = FontHeight(*declared);
     call.rotation = draw.rotation;
@@ -704,6 +731,7 @@ void DevScreen::RecordMovie(std::string_view name, const host::MovieDraw& draw, 
                             const Movie& movie) {
     DrawCall& call = recorder_.Next(DrawCall::Kind::Movie, number_, name_, name, what);
     call.place = draw;
+    ThroughMapper(draw.renderKey, call.place);
     FitToTag(draw.widgetTag, declared, call.place);
     call.color = draw.color;
     call.source = draw.source;

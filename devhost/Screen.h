@@ -307,6 +307,9 @@ private:
     // The render attribute of the wheel mapper, and its six numbers.
     std::string wheelKey_;
     std::array<double, 6> wheel_{};
+    // What a draw with a render key looks like through its mapper. The wheel is the one mapper this host bends by; it draws
+    // every other mapper's sprites and movies straight.
+    void ThroughMapper(std::string_view renderKey, host::Placement& place) const;
     std::map<std::string, Movie, std::less<>> movies_;
     // The voices this screen plays, by their host-wide numbers.
     std::map<int, Voice> voices_;

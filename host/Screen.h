@@ -71,6 +71,8 @@ struct MovieDraw : Placement {
     std::optional<Rotation> rotation;
     // The layout item that places and sizes the movie, or empty.
     std::string_view widgetTag;
+    // An entry of the render attributes, or empty: a movie drawn with a mapper's key renders through it, as a sprite does.
+    std::string_view renderKey;
 };
 
 // Center centres a text across its point; VCenter centres it down as well.
@@ -87,6 +89,10 @@ struct StringDraw : Placement {
     double spacing = 0;
     // The pivot is measured from the corner that the alignment puts at the point.
     std::optional<Rotation> rotation;
+    // The alignment as older games write it, or empty: a word ("left", "center", "right" or "vcenter"), the colour as
+    // 0xAARRGGBB and four numbers whose meaning is the host's own. `alignment` and `color` say the same where the host reads
+    // less of it.
+    std::string_view alignmentText;
 };
 
 // A playing sound; 0 is none.

@@ -12,8 +12,8 @@ namespace {
 
 constexpr double Interval = 5;
 
-// A static banner moves on once its time is up, whether or not another is enabled; it fades in again only when the cycle
-// has moved to another banner, so that the one enabled banner of a longer list does not fade out and in every interval.
+// A static banner moves on once its time is up, whether or not another is enabled, and fades in again even where the cycle
+// stays on it: frozen, or the one enabled banner of a longer list.
 void Update(BannerManager& self) {
     Game& game = self.game;
     const BannerList& list = self.Current();
@@ -23,9 +23,8 @@ void Update(BannerManager& self) {
     if (self.lastTime == 0) self.lastTime = now;
     if (now > self.timer + self.interval && list.size() > 1) {
         self.timer = now;
-        const int shown = self.currentBanner;
         self.Next();
-        if (self.currentBanner != shown) self.alpha = 0;
+        self.alpha = 0;
     }
     self.alpha = std::min(self.alpha + now - self.lastTime, 1.0);
     self.lastTime = now;

@@ -4,7 +4,7 @@
 // holding the state until they have played; a stage with a super stack is never skipped, and a skipped one leaves the
 // best award's win sound playing on into the win cycle; and once a winning cell's movie has played, a tumbling stage shows
 // the cell's win-cycle movie, holding the state until that movie has played too. The pre-show follows where the layout asks
-// for it alone.
+// for it alone, and the light build draws the sprites of the zoomed winning cells only.
 #include <optional>
 #include <string>
 
@@ -150,6 +150,7 @@ void Load(Game& game) {
     animate.OnStateEnd.Wrap(OnStateEnd);
     animate.CheckForSkip = CheckForSkip;
     animate.SkipStopsWinSound = false;
+    animate.LiteDrawsEveryCell = false;
     animate.ShouldShowWinCycleAnimOnLastFrame = ShouldShowWinCycleAnimOnLastFrame;
     animate.ShowWinCycleAnimOnLastFrame = ShowWinCycleAnimOnLastFrame;
     animate.IsAnimatedWin.Wrap(IsAnimatedWin);

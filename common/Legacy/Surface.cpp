@@ -181,7 +181,8 @@ void HostDrawString(Surface& self, std::string_view font, std::string_view text,
                                     /*clip*/ std::nullopt,
                                     /*outline*/ std::nullopt,
                                     options.spacing,
-                                    options.rotation};
+                                    options.rotation,
+                                    options.alignmentText};
         screen.DrawString(font, text, draw);
     });
 }
@@ -192,6 +193,7 @@ bool HostDrawMovie(Surface& self, std::string_view name, double x, double y, int
         host::MovieDraw draw = MoviePlacement(x, y, layer, scaleX, scaleY, color, source);
         draw.rotation = options.rotation;
         draw.widgetTag = options.widgetTag;
+        draw.renderKey = options.renderKey;
         return screen.DrawMovie(name, draw);
     });
 }

@@ -39,6 +39,8 @@ struct MovieOptions {
     std::optional<Rotation> rotation;
     // The layout item that places and sizes the movie.
     std::string_view widgetTag;
+    // An entry of the render attributes.
+    std::string_view renderKey;
 };
 
 // What a text draw may add at its end.
@@ -55,6 +57,8 @@ struct StringOptions {
     double spacing = 0;
     // The pivot is measured from the corner that the alignment puts at the point.
     std::optional<Rotation> rotation;
+    // The older games' alignment text, which the host reads (host::StringDraw).
+    std::string_view alignmentText;
 };
 
 struct Surface;

@@ -47,6 +47,9 @@ struct Animate : Kind<Animate, State> {
     bool SkipStopsWinSound = true;
     // An award of the act covers every reel.
     bool FiveOfAKind = false;
+    // The light build draws the resting sprite of every cell that does not animate; a base that draws only the zoomed
+    // winning ones says not.
+    bool LiteDrawsEveryCell = true;
     std::optional<double> zoomScale;
 
     HOOK(CheckForSkip, bool());

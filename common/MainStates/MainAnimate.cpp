@@ -303,9 +303,9 @@ host::Point GetScale(Animate& self, std::string_view movie) {
 host::Point GetOffset(Animate& self, int reel, int segment, double scaleX, double scaleY) {
     Game& game = self.game;
     const Settings& settings = *game.Settings2;
+    if (!self.centerPoint) self.centerPoint = self.GetCenterPoint();
     if (game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.OVERLAP"))
         return {-(settings.symbolWidth * (scaleX - 1) / 2), -(settings.symbolHeight * (scaleY - 1) / 2)};
-    if (!self.centerPoint) self.centerPoint = self.GetCenterPoint();
     const CellPoint& cell = settings.Cell(reel, segment);
     return {(cell.x - self.centerPoint->x) * (scaleX - 1), (cell.y - self.centerPoint->y) * (scaleY - 1)};
 }
@@ -355,8 +355,10 @@ void ProcessAnimations(Animate& self) {
     // The library's zoom test asks the layout's switch, which is the same for every cell of the pass.
     const bool ownZoom = self.WinShouldZoom.IsPlain(&WinShouldZoom);
     const bool zoomOn = ownZoom && ZoomOn(self);
-    // Under the library's tests, a cell that is no animated win draws only where it zooms, or wins in the light build.
-    const bool onlyAnimatedDraw = ownTest && ownZoom && !zoomOn && !game.LITE;
+    // The light build draws every cell that does not animate, where the state asks it to.
+    const bool drawsEveryCell = game.LITE && self.LiteDrawsEveryCell;
+    // Under the library's tests, a cell that is no animated win draws only where it zooms, or in the light build.
+    const bool onlyAnimatedDraw = ownTest && ownZoom && !zoomOn && !drawsEveryCell;
     // The library's test of an animated win is that of the cell at hand.
     const bool ownTestUnwatched = ownTest && self.IsAnimatedWin.IsPlain(&IsAnimatedWin);
     const auto animatedWin = [&](int reel, int segment, const std::string* movie) {
@@ -386,11 +388,11 @@ void ProcessAnimations(Animate& self) {
             return;
         }
         const bool zoomed = ownZoom ? cell.win && zoomOn : self.WinShouldZoom(reel, segment);
-        if (zoomed || (game.LITE && cell.win)) {
+        if (zoomed || drawsEveryCell) {
             const bool playing = self.DrawSymbolMovieAtPosition(reel, segment, cell.name);
-            // A zoomed sprite holds the state until the zoom's time-out, or where none is armed while the zoom runs; an
-            // unzoomed one would hold it for ever.
-            if (playing || (zoomed && (self.ForceQuitAnimate || ElapsedSinceStart(self) < self.ScaleDuration))) self.Finished = false;
+            // A sprite holds the state until the time-out, or where none is armed while the zoom and sheen run: without
+            // either it would hold it for ever.
+            if (playing || self.ForceQuitAnimate || ElapsedSinceStart(self) < self.ScaleDuration) self.Finished = false;
         }
     });
     if (UsesFiveOfAKind(self) && self.FiveOfAKind && !game.Slot->MovieIsDone("FiveOfAKind"))

@@ -8,7 +8,7 @@
 namespace rw {
 
 // The win box of a bonus-symbol cell in opaque red, whatever the award's colour; every other cell keeps the colour it was
-// given. The framework's box is drawn in either case. QIM063 draws its bonus boxes so too.
+// given. The framework's box is drawn in either case, without the award's triple flag. QIM063 draws its bonus boxes so too.
 void DrawRedBonusWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split, bool triple);
 
 // A stage start that first empties the stage's super stacks when the layout's PRESENTATION.ANIMATE DRAW_SUPERSTACK_ANIM is

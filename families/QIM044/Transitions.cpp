@@ -2,6 +2,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
+#include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
 
 namespace rw {
@@ -13,6 +14,8 @@ int RetriggerBranch(Game& game) {
 }
 
 void Load(Game& game) {
+    // The framework's lookup again, over any layer's before.
+    game.TransitionLookup = TableLookup;
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
     game.TransitionStates["TransitionIntro"] = FixedTransition(t, "TransitionIntro", true);

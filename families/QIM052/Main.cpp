@@ -1,16 +1,16 @@
 // The family's start-up: the maximum-bet feature on at every bet level.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
-#include "common/StageUtility.h"
+#include "families/QIM052/QIM052.h"
 
 namespace rw {
-namespace {
 
-// The maximum-bet feature stays on at every bet level, not at the highest alone.
 void KeepFeatureOn(Previous<&StageUtility::OnBetLevelChange> previous, StageUtility& self, std::optional<int>) {
     previous(self, std::nullopt);
     self.game.Slot->ToggleFeature(true);
 }
+
+namespace {
 
 void Load(Game& game) {
     game.MainUtility->OnBetLevelChange.Wrap(KeepFeatureOn);

@@ -146,9 +146,9 @@ std::string BounceSoundOf(Game& game) {
     return Cat("PickBounce", Multiplier(game));
 }
 
-// Slams the reels with the reel library's slam: every reel of the stage, those that the spin left disabled too, or those
-// alone.
-void SlamReels(Game& game, bool disabledOnly);
+// Slams the reels with the reel library's slam: every reel of the stage, those that the spin left disabled too. The
+// family's slam does this and nothing else.
+void SlamReels(Game& game);
 
 // The math screen back from free spins that ended without the pick: the movie "BonusToMathscreen", the bonus total in
 // "TotalBonusWin" fading as given, and its enduring sound; the stages swap at 1.5 s and it ends with its movie.

@@ -1,5 +1,5 @@
-// A slam stops every reel, those that the spin left disabled too, and then stops the anticipation and gives the music its
-// volume back as the framework's slam does.
+// A slam stops every reel, those that the spin left disabled too, and nothing else: the anticipation sounds on and the
+// music keeps its volume.
 #include "common/Game.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
@@ -10,26 +10,24 @@
 namespace rw {
 namespace {
 
-void SlamDisabledReels(Previous<&SpinnerStep::exec> previous, SpinnerStep& self) {
-    SlamReels(self.game, true);
-    previous(self);
+void SlamEveryReel(SpinnerStep& self) {
+    SlamReels(self.game);
 }
 
 }  // namespace
 
-void SlamReels(Game& game, bool disabledOnly) {
+void SlamReels(Game& game) {
     VisibleSymbolGrid& grid = game.Utility().VisibleSymbols;
     for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) {
         const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel);
-        if (record && (record->isDisabled || !disabledOnly))
-            (*game.Reel->Slam)(*record, grid[reel], grid.Above.Grow(reel), grid.Below.Grow(reel));
+        if (record) (*game.Reel->Slam)(*record, grid[reel], grid.Above.Grow(reel), grid.Below.Grow(reel));
     }
 }
 
 namespace {
 
 void Load(Game& game) {
-    game.StandardSpinner->Slam->exec.Wrap(SlamDisabledReels);
+    game.StandardSpinner->Slam->exec = SlamEveryReel;
 }
 
 const Module module{"ReelSpinner", Load};

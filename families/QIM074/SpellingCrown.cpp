@@ -79,23 +79,20 @@ void FamilyCrown::CheckCompletion() {
     if (_completed == Incomplete && !AnyInactive()) _completed = Animating;
 }
 
+// The steps run in order in one frame: the frame that ends the completion intro draws the first of its loop.
 void FamilyCrown::Render(Game& game) {
     Surface& art = CrownArt(game);
     const int layer = game.Layer("Crown");
-    switch (_completed) {
-        case Incomplete:
-            // Each letter reads the flag afresh: a rise that ends clears it for the letters after.
-            for (Letter& letter : _letters) letter.Render(game, _animating);
-            if (CrownOf(game).RenderBanner) art.DrawSprite("CrownBanner_Incomplete", 0, 0, layer - 1, {}, nullptr, 1, 1);
-            break;
-        case Animating:
-            DrawCrownMovie(game, "CrownBanner_CompleteIntro", layer + 1);
-            if (art.MovieIsDone("CrownBanner_CompleteIntro")) _completed = Complete;
-            break;
-        case Complete:
-            if (!DrawCrownMovie(game, "CrownBanner_CompleteLoop", layer + 1)) art.RewindMovie("CrownBanner_CompleteLoop");
-            break;
+    // Each letter reads the flag afresh: a rise that ends clears it for the letters after.
+    if (_completed == Incomplete)
+        for (Letter& letter : _letters) letter.Render(game, _animating);
+    if (_completed == Animating) {
+        DrawCrownMovie(game, "CrownBanner_CompleteIntro", layer + 1);
+        if (art.MovieIsDone("CrownBanner_CompleteIntro")) _completed = Complete;
     }
+    if (_completed == Complete && !DrawCrownMovie(game, "CrownBanner_CompleteLoop", layer + 1)) art.RewindMovie("CrownBanner_CompleteLoop");
+    if (_completed == Incomplete && CrownOf(game).RenderBanner)
+        art.DrawSprite("CrownBanner_Incomplete", 0, 0, layer - 1, {}, nullptr, 1, 1);
 }
 
 void FamilyCrown::Reset(Game& game) {

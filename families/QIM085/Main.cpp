@@ -42,12 +42,12 @@ void Choose(Game& game, int choice) {
     SendChoice(game, choice);
 }
 
-// The buttons choose in the main stage only: a touch between free spins would change the host's choice under the bonus,
-// whose frames keep the choice taken into it, and the return would take that one back over the player's. Nor do they choose
-// while the game waits for the answer to a spin: the bet went with the choice before, and the spin plays with that one.
+// The buttons choose in either stage: between free spins a touch changes the main choice and the host's, while the bonus's
+// frames keep the choice taken into it, which the return takes back. They do not choose while the game waits for the
+// answer to a spin: the bet went with the choice before, and the spin plays with that one.
 void HandleChoice(SpecialFunction& self, int) {
     Game& game = self.game;
-    if (game.InBonus() || IsNamed(game.CurrentState().get(), "wait") || !game.Input->GetBufferedMouseButton(MOUSE_LEFT)) return;
+    if (IsNamed(game.CurrentState().get(), "wait") || !game.Input->GetBufferedMouseButton(MOUSE_LEFT)) return;
     const int count = LayoutScenes(game).GetSceneInt("FEATURE", "CHOICE_COUNT");
     if (const int choice = ChoiceAt(game, game.Input->GetMouseCoords(), count)) Choose(game, choice);
 }

@@ -1,6 +1,7 @@
 // The intro into the free spins is the chosen symbol's; the ways out swap at a fixed time, and their sounds stop with them.
 // The mathscreen's total fades by the layout's values as they stand when it is drawn.
 #include "common/Game.h"
+#include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
 #include "families/QIM085/QIM085.h"
 
@@ -14,6 +15,8 @@ std::string ChosenIntro(Game& game) {
 }
 
 void Load(Game& game) {
+    // The framework's lookup again, over any layer's before.
+    game.TransitionLookup = TableLookup;
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
     game.TransitionStates["TransitionIntro"] =

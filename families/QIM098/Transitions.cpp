@@ -1,11 +1,10 @@
 // The transition into the free games is a choice of bonus variants: the intro, the choice screen that sends the touched
-// option to the host, and the chosen variant's reveal while the stages swap. Games hear of the intro's start and of the
-// choice through the family's events.
+// option to the host and waits for the answer however long it takes, and the chosen variant's reveal while the stages swap.
+// Games hear of the intro's start and of the choice through the family's events.
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
-#include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
 #include "common/Transition/ChoiceChain.h"
 
@@ -50,8 +49,7 @@ void Load(Game& game) {
                             .areas = CountedAreas,
                             .onIntroStart = AnnounceIntro,
                             .onChosen = AnnounceChoice,
-                            .onAnswer = PlayOutro,
-                            .answerTimeLimit = game.MainStates.wait->MaxWaitTime});
+                            .onAnswer = PlayOutro});
 }
 
 const Module module{"Transitions", Load};

@@ -35,6 +35,7 @@ void InitSpinnerState(SpinnerInit& self) {
         game, Columns, [](int) { return Halves; },
         [&](int column, int half) { return rowMajor ? column + Columns * (half - 1) : (column - 1) * Halves + half; }, speed, bounce);
     self.OnSpinDone(Columns);
+    self.OnReelLand(Columns);
 }
 
 void InstallSpinDone(SpinnerInit& self, int columns) {

@@ -1,8 +1,8 @@
 // The free games play the picked major's music. The rest of the framework's bonus start stays: the event, the bonus total
-// reset, the bonus spinner settings and the gaffe message. Back in the main game the music player takes the main music again.
+// reset, the bonus spinner settings and the gaffe message. The music player keeps the major's name after the bonus: nothing
+// here sets it back.
 #include "common/BonusRoot.h"
 #include "common/Game.h"
-#include "common/Library/Events.h"
 #include "common/UnderscoreMusic.h"
 #include "families/QIM189/QIM189.h"
 #include "features/PICKBONUSMAJOR/PickBonusMajor.h"
@@ -24,15 +24,10 @@ void OnStageStart(StageUtility& self) {
     StartBonusUnderscore(game, music);
 }
 
-void MainMusicAgain(Game& game) {
-    if (game.UnderscoreMusic) game.UnderscoreMusic->Name = "Underscore";
-}
-
 void Load(Game& game) {
     StageUtility& bonus = *game.BonusUtility;
     PickedMajorOf(bonus).UnderscoreName.clear();
     bonus.OnStageStart = OnStageStart;
-    game.Event->Register("SwapStages:Main", MainMusicAgain);
 }
 
 const Module module{"Bonus", Load};

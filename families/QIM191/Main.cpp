@@ -5,23 +5,46 @@
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "families/QIM191/QIM191.h"
 
 namespace rw::QIM191 {
 namespace {
 
+constexpr std::string_view ParseId = "QIM191.parseAwards";
+
 // A trigger counts the bonus symbols of its first award, in the presented order, whose symbol is a bonus symbol; without
 // one the count stays as it was.
-std::string CountBonusSymbols(Previous<&ParseAwards::DetermineNextState> previous, ParseAwards& self, ParseAwards::Awards& awards) {
-    std::string next = previous(self, awards);
-    Game& game = self.game;
-    const host::Act* const act = game.FindCurrentAct("Main");
-    if (game.StageName() != "Main" || !act || !act->nextStageKey) return next;
+void CountBonusSymbols(Game& game, const List<host::Award>& awards) {
     for (const host::Award& award : awards)
         if (award.type && game.Symbol->Attr(*award.type, "Bonus")) {
             ChoiceOf(game).BonusSymbols = award.ofAKindCount;
-            break;
+            return;
         }
+}
+
+// The main stage's parse: sorted, the state chosen and prepared, with no conversion of the cells, and prepared also where a
+// progressive's presentation replaced symbols. The bonus stage's copy parses as the framework does.
+std::string ParseMain(Previous<&ParseAwards::exec> previous, ParseAwards& self) {
+    Game& game = self.game;
+    if (game.StageName() != "Main") return previous(self);
+    host::Act& act = game.CurrentAct();
+    List<host::Award>& awards = act.awards;
+    std::string next = "invalid";
+    self.winSymbols.emplace();
+    if (!awards.empty()) {
+        SortInPresentationOrder(self, awards);
+        game.Utility().CurrentAward = 1;
+        next = self.DetermineNextState(awards);
+        self.Prepare(next, awards);
+        if (next == "animate") {
+            SystemTextUpdate& update = *game.SystemText->Update;
+            update.ShowLines();
+            update.ShowTotalWin(self.ComputeWin());
+        }
+    }
+    if (act.nextStageKey) CountBonusSymbols(game, awards);
+    self.winSymbols.reset();
     return next;
 }
 
@@ -34,7 +57,8 @@ void Load(Game& game) {
     main.bonusSelect = true;
     main.pickChoice = 0;
     ChoiceOf(game).BonusSymbols = -1;
-    main.parseAwards->DetermineNextState.Wrap(CountBonusSymbols);
+    main.parseAwards = extendWithId(main.parseAwards, ParseId);
+    main.parseAwards->exec.Wrap(ParseMain);
     main.DescribeAward->PickCondition = ChosePicks;
 }
 

@@ -39,12 +39,15 @@ std::string PickStage(Previous<&RollupPlayer::GetCurrentStage> previous, RollupP
     return "Bonus";
 }
 
-void NoSyncInPick(Previous<&RollupPlayer::SyncToUnderscore> previous, RollupPlayer& self, std::string_view stage, bool sync) {
-    previous(self, stage, sync && !InPick(self.game));
+// The roll-up sound never jumps to the board music's place; the bonus major's sync sound follows the host's stage, not the
+// board's borrowed one.
+void NoSyncInPick(Previous<&RollupPlayer::SyncToUnderscore> previous, RollupPlayer& self, std::string_view, bool sync) {
+    Game& game = self.game;
+    previous(self, game.StageName(), sync && !InPick(game));
 }
 
 // A slam, or the natural end, plays the terminator of every tier, the first of a speed-table roll-up's too, and leaves the
-// shared celebration at its start.
+// shared celebration at its start. It raises no "CelebrationEnd": nothing that the family's games load waits on it.
 void Slam(RollupPlayer& self) {
     if (self.index <= 0) return;
     Game& game = self.game;
@@ -62,8 +65,11 @@ void Slam(RollupPlayer& self) {
         on.StopSound(self.rollupName);
     }
     game.Slot->RewindMovie("Celebration");
-    // The end still raises "CelebrationEnd" after a celebration: the tumbling win cycle and the cabinet publishers wait on it.
-    EndRollup(self);
+    game.Slot->StopSound("Celebration");
+    self.RestoreRollupMusic();
+    self.celebration = false;
+    self.index = 0;
+    game.Event->Trigger("RollupPlayerSlam");
     game.Print("Slammed rollup");
 }
 

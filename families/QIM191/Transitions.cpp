@@ -6,7 +6,6 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/ReturnFromBonus.h"
-#include "common/MainStates/Wait.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
@@ -99,7 +98,6 @@ void StartToPickGame(Previous<&State::OnStateStart> previous, State& self, State
     board.userPicks.fill(0);
 }
 
-// The host's answer decides the picks: as many as it names options won, no more than the board has positions.
 void StartBoard(Previous<&State::OnStateStart> previous, State& self, State* from) {
     Game& game = self.game;
     BonusChoice& choice = ChoiceOf(game);
@@ -119,7 +117,8 @@ void StartBoard(Previous<&State::OnStateStart> previous, State& self, State* fro
             if (picked >= 0 && picked < board.options.size()) board.picked.push_back(picked);
     }
     board.picksMade = 0;
-    board.allowedPicks = std::min(board.picked.size(), RewardPositions);
+    // The offer decides the picks; an answer that names fewer options won allows only those, since a pick needs its prize.
+    board.allowedPicks = std::min(BonusPicks[OfferIndex(game)], board.picked.size());
     board.picked.resize(board.allowedPicks);
     board.pickCredit = PickTotal(game, board);
     main.credits += board.pickCredit;
@@ -354,7 +353,6 @@ void Load(Game& game) {
                                     return areas;
                                 },
                             .onChosen = ContinueWithChoice,
-                            .answerTimeLimit = game.MainStates.wait->MaxWaitTime,
                             .revealName = "ToFreeGames",
                             .keepsAnswer = ChoseRewardPicks});
     TransitionState& loop = *game.TransitionStates.Slot<TransitionState>("PickLoop");

@@ -25,7 +25,7 @@ bool& OncePerSpin(Game& game) {
 
 // Disabled reels too; the anticipation's sound and the music's volume stay as they are.
 void SlamEveryReel(SpinnerStep& self) {
-    SlamReels(self.game, false);
+    SlamReels(self.game);
 }
 
 void ArmAnticipationSound(Previous<&SpinnerStartStep::exec> previous, SpinnerStartStep& self, const Grid<bool>* pops) {

@@ -15,7 +15,7 @@ namespace {
 
 void Slam(SpinnerStep& self) {
     Game& game = self.game;
-    SlamReels(game, false);
+    SlamReels(game);
     for (const std::string_view sound : {"Anticipation", "Anticipation4", "Anticipation5"}) game.Stage->StopSound(sound);
     if (const Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, 1);
 }

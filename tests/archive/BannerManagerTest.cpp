@@ -34,7 +34,14 @@ struct ArchiveBanners : testing::Test {
     }
 };
 
-TEST_F(ArchiveBanners, AStaticBannerStaysFiveSecondsAndTheOneEnabledBannerDoesNotFadeAgain) {
+// How many frames start the fade again.
+int Restarts(const std::vector<double>& alphas) {
+    int restarts = 0;
+    for (std::size_t frame = 1; frame < alphas.size(); ++frame) restarts += alphas[frame] < alphas[frame - 1];
+    return restarts;
+}
+
+TEST_F(ArchiveBanners, AStaticBannerStaysFiveSecondsAndFadesInAgainWheneverItsTimeIsUp) {
     EXPECT_EQ(banners.interval, 5) << "whatever the layout says";
     banners.Current() = {{"LogoBanner"}, {"3InitiatesBanner"}, {"FGAwardedBanner", false}};
     RunTo(5);
@@ -44,10 +51,9 @@ TEST_F(ArchiveBanners, AStaticBannerStaysFiveSecondsAndTheOneEnabledBannerDoesNo
     EXPECT_NEAR(banners.alpha, 0.1, 1e-9);
 
     banners.EnableBanner("LogoBanner", false);
-    RunTo(10.2);
-    const std::vector<double> alphas = RunTo(16);
+    const std::vector<double> alone = RunTo(16);
     EXPECT_EQ(Shown(), "3InitiatesBanner");
-    EXPECT_THAT(alphas, testing::Each(1.0)) << "the one enabled banner of three stays at full, without a flicker";
+    EXPECT_EQ(Restarts(alone), 2) << "the one enabled banner of three fades in again every interval";
 
     // Disabled while shown, it gives way once its time is up, though only one other is enabled.
     banners.EnableBanner("FGAwardedBanner", true);
@@ -55,6 +61,15 @@ TEST_F(ArchiveBanners, AStaticBannerStaysFiveSecondsAndTheOneEnabledBannerDoesNo
     RunTo(21.1);
     EXPECT_EQ(Shown(), "FGAwardedBanner");
     EXPECT_LT(banners.alpha, 1);
+
+    banners.GoTo("LogoBanner", true);
+    const std::vector<double> frozen = RunTo(27);
+    EXPECT_EQ(Shown(), "LogoBanner");
+    EXPECT_EQ(Restarts(frozen), 1) << "frozen, the banner stays, and its fade starts again all the same";
+
+    banners.Current() = {{"LogoBanner"}};
+    banners.frozen = false;
+    EXPECT_EQ(Restarts(RunTo(40)), 0) << "a list of one never moves on";
 }
 
 // The shared assets have no banner font here: the framework's would write the count on the stage's.
@@ -65,8 +80,13 @@ TEST_F(ArchiveBanners, BannersDrawWithTheCountOnTheSharedAssets) {
     banners.GoTo("M1WinBanner", true);
     testHost.log.clear();
     banners.Draw();
-    EXPECT_THAT(testHost.log.lines,
-                ElementsAre(testing::StartsWith("Main.DrawSprite M1WinBanner"), "Slot.DrawString BannerFont \"3\" 0 0"));
+    EXPECT_THAT(testHost.log.lines, ElementsAre("Main.DrawSprite M1WinBanner 200 0 12", "Slot.DrawString BannerFont \"3\" 0 0"));
+    const host::SpriteDraw& sprite = testHost.main.spriteDrawn["M1WinBanner"];
+    EXPECT_EQ(std::tuple(sprite.scaleX, sprite.scaleY), std::tuple(1.0, 1.0)) << "its own size";
+    EXPECT_EQ(sprite.color, host::Tint(host::Color{1, 1, 1, 1})) << "frozen, at full opacity";
+    EXPECT_FALSE(sprite.source);
+    const host::StringDraw& count = testHost.slot.stringDrawn["3"];
+    EXPECT_EQ(std::tuple(count.layer, count.alignment, count.color), std::tuple(12, host::Align::Right, host::Tint()));
 }
 
 // A wild counts as many as the award's own symbol has wilds, whatever the wild itself is worth; a cell outside the window

@@ -255,16 +255,18 @@ TEST_F(OlderPrototype, AReleaseAnywhereOrASpinPressSlamsTheReels) {
     EXPECT_THAT(Reels().calls, ElementsAre("Slam", "Slam")) << "nothing without a press";
 }
 
-// The press spins again from the win cycle with exactly the bet left, and in the bonus whatever the main credits.
-TEST_F(OlderPrototype, TheWinCyclesPressNeedsTheBetInTheMainStageOnlyAndAutoplaySpendsASpin) {
+// The press spins again from the win cycle only with more than the bet left, in the bonus as in the main stage.
+TEST_F(OlderPrototype, TheWinCyclesPressNeedsMoreThanTheBetInBothStagesAndAutoplaySpendsASpin) {
     Result({ActOf(0)});
     main.CurrentAct = 1;
-    main.credits = testHost.bet - 1;
-    testHost.keysPressed = {KEY_SPACE};
-    EXPECT_EQ(Exit(winCycle(), "winCycle"), "winCycle");
-    EXPECT_THAT(Logged("DoGame"), IsEmpty());
+    for (const Money& credits : {testHost.bet - 1, testHost.bet}) {
+        main.credits = credits;
+        testHost.keysPressed = {KEY_SPACE};
+        EXPECT_EQ(Exit(winCycle(), "winCycle"), "winCycle") << credits.ToText();
+    }
+    EXPECT_THAT(Logged("DoGame"), IsEmpty()) << "exactly the bet is not enough";
 
-    main.credits = testHost.bet;
+    main.credits = testHost.bet + 1;
     Answer({ActOf(0)});
     testHost.keysPressed = {KEY_SPACE};
     Exit(winCycle(), "winCycle");
@@ -282,9 +284,14 @@ TEST_F(OlderPrototype, TheWinCyclesPressNeedsTheBetInTheMainStageOnlyAndAutoplay
     Result({ActOf(0)}, "Bonus");
     game.BonusUtility->CurrentAct = 1;
     Answer({ActOf(0)});
+    main.credits = game.BonusStage->GetBet();
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_EQ(Exit(*game.BonusStates.winCycle, "winCycle"), "winCycle");
+    EXPECT_THAT(Logged("DoGame"), testing::SizeIs(2)) << "the bonus's press is held to the main credits too";
+    main.credits = game.BonusStage->GetBet() + 1;
     testHost.keysPressed = {KEY_SPACE};
     Exit(*game.BonusStates.winCycle, "winCycle");
-    EXPECT_THAT(Logged("DoGame"), Contains("DoGame Bonus")) << "the main credits do not gate a free spin";
+    EXPECT_THAT(Logged("DoGame"), Contains("DoGame Bonus"));
 }
 
 TEST_F(OlderPrototype, ATumblingActThatLeadsNowhereExplodesOnThePressAndTheBetKeysChooseLines) {
@@ -318,6 +325,12 @@ TEST_F(OlderPrototype, TheReturnsWinCycleSlamsItsRollUpAtAPressThenLeavesByTheId
     State& state = *game.MainStates.returnFromBonusWinCycle;
     main.credits = 100000;
     game.RollupPlayer->Start(Money(5000), Money(100));
+    game.PENDING_PAYTABLE_STATE_REQUEST = true;
+    EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "returnFromBonusWinCycle");
+    EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << "a pay-table request slams the roll-up too";
+    game.PENDING_PAYTABLE_STATE_REQUEST = false;
+
+    game.RollupPlayer->Start(Money(5000), Money(100));
     testHost.keysPressed = {KEY_SPACE};
     EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "returnFromBonusWinCycle");
     EXPECT_FALSE(game.RollupPlayer->IsRollingUp()) << "the press slams the roll-up only";
@@ -332,6 +345,25 @@ TEST_F(OlderPrototype, TheReturnsWinCycleSlamsItsRollUpAtAPressThenLeavesByTheId
     EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "lowCredits");
     main.tumbling = true;
     EXPECT_EQ(Exit(state, "returnFromBonusWinCycle"), "returnFromBonusWinCycle");
+}
+
+// The platform's win cycles celebrate with its own movie, at the interface's place, in both stages.
+TEST(OlderPrototypeCelebration, BothWinCyclesCelebrateWithThePlatformsMovieAtTheInterfacesPlace) {
+    ArchiveGame archive;
+    archive.testHost.scene["INTERFACE.CELEBRATION/X"] = "40";
+    archive.testHost.scene["INTERFACE.CELEBRATION/Y"] = "60";
+    // With a win movie for its first symbol the game keeps the full presentation, whose celebration is the platform's.
+    archive.testHost.main.movies.insert(archive.testHost.symbolNames[1]);
+    Game& game = archive.Boot({}, true, true);
+    game.LYT.Set("LAYERS.Celebration", 12);
+    archive.testHost.slot.movies.insert("Celebration");
+    for (WinCycle* const state : {&*game.MainStates.winCycle, &*game.BonusStates.winCycle}) {
+        archive.testHost.slot.movieDrawn.clear();
+        state->DoCelebration();
+        ASSERT_TRUE(archive.testHost.slot.movieDrawn.contains("Celebration")) << state->Name;
+        const host::MovieDraw& drawn = archive.testHost.slot.movieDrawn["Celebration"];
+        EXPECT_EQ(std::tuple(drawn.x, drawn.y, drawn.layer), std::tuple(40.0, 60.0, 12));
+    }
 }
 
 // The older win cycle finishes its act by itself, which counts the next act as it leaves for that act's spin: a pay table

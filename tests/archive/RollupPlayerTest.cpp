@@ -95,17 +95,21 @@ TEST_F(ArchiveRollup, TheSoundStartsAtOnceWithTheMusicDuckedOnItsVoiceAndBackAtE
     EXPECT_THAT(testHost.printed, testing::Contains("slam"));
 }
 
-TEST_F(ArchiveRollup, ANothingToCountEndsTheRollUpThatRuns) {
+// A start of nothing sets the target and the times, and the roll-up that runs goes on to its own end in its own tier.
+TEST_F(ArchiveRollup, ANothingToCountLeavesTheRollUpThatRunsItsTierAndEnd) {
     player.Start(300, 100);
+    const int tier = player.index;
+    const double end = player.targetTime;
     testHost.now = 0.5;
     player.Update();
     testHost.printed.clear();
     player.Start(0, 100);
-    EXPECT_EQ(player.index, 0);
-    EXPECT_FALSE(player.IsRollingUp());
+    EXPECT_EQ(std::tuple(player.index, player.targetTime), std::tuple(tier, end));
+    EXPECT_TRUE(player.IsRollingUp());
     EXPECT_EQ(player.GetTargetValue(), 0);
-    EXPECT_EQ(player.Lambda(), 1);
-    EXPECT_THAT(testHost.printed, ElementsAre("slam"));
+    EXPECT_THAT(testHost.printed, testing::IsEmpty()) << "no slam";
+    testHost.now = end;
+    EXPECT_EQ(player.Update(), true);
 }
 
 }  // namespace

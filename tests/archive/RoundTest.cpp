@@ -446,6 +446,28 @@ void PanelAndEnvelopesShown(Rounds& rounds) {
     }
 }
 
+// Each winning line grows through its shader with the particle at its head, and the symbol's win sound ducks the music.
+void ShadedPaylines(Rounds& rounds) {
+    EXPECT_TRUE(rounds.Traced("draw Slot.movie \"PAYLINE_PARTICLE\""));
+    EXPECT_TRUE(rounds.Traced(" shade "));
+    EXPECT_TRUE(rounds.Traced("console enter preshow: 0.5"));
+    // As it first shows, an odd line grows from the left end of the reels and an even one from the right.
+    const auto first = [&rounds](std::string_view line) {
+        const auto found =
+            std::ranges::find_if(rounds.trace, [line](const std::string& traced) { return traced.find(line) != std::string::npos; });
+        return found == rounds.trace.end() ? std::string() : *found;
+    };
+    EXPECT_THAT(first("draw Main.line \"Payline1\""), testing::HasSubstr(" 272,421 "));
+    EXPECT_THAT(first("draw Main.line \"Payline2\""), testing::HasSubstr(" 1168,197 shade "));
+}
+
+// The logo plays as a movie, and the award of M1 holds its banner with the count of its cells on the shared assets.
+void WinBannersHeld(Rounds& rounds) {
+    EXPECT_TRUE(rounds.Traced("draw Main.movie \"LogoBanner\""));
+    EXPECT_TRUE(rounds.Traced("draw Main.sprite \"M1WinBanner\""));
+    EXPECT_TRUE(rounds.Traced("draw Slot.string \"BannerFont\" \"5\""));
+}
+
 const Variant variants[] = {
     {"archive-stacks",
      {{"superstack", {"Main:animate", "Main:winCycle"}, Stacked<3>},
@@ -469,6 +491,8 @@ const Variant variants[] = {
      {{"quiet-bonus", QuietlyIntoTheBonusAndBack},
       {.gaffe = "retrigger", .states = IntoTheBonusAndBack, .check = Retriggered, .readsDraws = false}}},
     {"archive-preshow", {{"small-win", {"Main:preShow", "Main:winCycle"}}, {"big-win", {"Main:animate", "Main:preShow", "Main:winCycle"}}}},
+    {"archive-preshow-shaded", {{"big-win", {"Main:animate", "Main:preShow", "Main:winCycle"}, ShadedPaylines}}},
+    {"archive-banners", {{"big-win", {"Main:winCycle"}, WinBannersHeld}}},
     {"archive-zoom",
      {{"big-win", {"Main:animate", "Main:winCycle"}, ZoomedAboveTheBezel}, {"bonus", IntoTheBonusAndBack, ReturnZoomedAboveTheBezel}}},
     {"archive-lite", {{"big-win", {"Main:animate", "Main:winCycle"}, Reduced}}},

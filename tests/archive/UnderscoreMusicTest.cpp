@@ -5,6 +5,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "host/Entry.h"
 #include "tests/archive/ArchiveGame.h"
 
@@ -55,22 +56,28 @@ TEST_F(ArchiveUnderscore, APostponedUnderscoreStartsPausedAtTheFirstBootOnly) {
     EXPECT_THAT(Lines(), IsEmpty());
 }
 
-// After a stop, the music plays again from its start with its loop as the first play had it.
-TEST_F(ArchiveUnderscore, TheLoopIsSwitchedOnByTheGeneralLoopValuesOnEveryFreshPlay) {
+// The loop points go with a play that had no voice; after a stop, the music plays again from its start without them.
+TEST_F(ArchiveUnderscore, TheLoopIsSwitchedOnByTheGeneralLoopValuesAtAPlayWithoutAVoiceOnly) {
     Sound("BASE_UNDERSCORE_LOOP_START", 500);
     Sound("BASE_UNDERSCORE_LOOP_END", 9000);
     game.Event->Trigger("UnderScoreMusic:Start");
     EXPECT_THAT(Lines(), ElementsAre("Main.PlaySound Underscore loop")) << "the base values alone switch nothing on";
-    game.Event->Trigger("UnderScoreMusic:Stop");
-    testHost.main.playing.clear();
-    Lines();
 
+    // As the act's end leaves it, at a transition into the bonus.
+    game.MainUtility->UnderscoreVoice = {};
+    testHost.main.playing.clear();
     Sound("UNDERSCORE_LOOP_START", 200);
     Sound("UNDERSCORE_LOOP_END", 8000);
     game.Event->Trigger("UnderScoreMusic:Start");
     EXPECT_THAT(Lines(), ElementsAre("Main.PlaySound Underscore loop", "Main.SetSoundLoopPoints 2"));
     game.Event->Trigger("UnderScoreMusic:Start");
     EXPECT_THAT(Lines(), IsEmpty()) << "music that plays is left alone";
+
+    game.Event->Trigger("UnderScoreMusic:Stop");
+    testHost.main.playing.clear();
+    Lines();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    EXPECT_THAT(Lines(), ElementsAre("Main.PlaySound Underscore loop"));
 }
 
 TEST_F(ArchiveUnderscore, InactivityPausesAtOnceAndIdleMusicFadesInFromSilence) {
@@ -92,15 +99,36 @@ TEST_F(ArchiveUnderscore, InactivityPausesAtOnceAndIdleMusicFadesInFromSilence) 
         << "from 0 to 1 over two seconds, then done";
 }
 
-TEST_F(ArchiveUnderscore, AFadeInWithNoVoiceOrNoDurationIsDropped) {
+// A fade-in that cannot play yet changes nothing and is raised again each frame; once a voice exists, it fades.
+TEST_F(ArchiveUnderscore, AFadeInWithNoVoiceOrNoDurationStaysArmed) {
     int raised = 0;
     game.Event->Register("UnderScoreMusic:FadeIn", Callback::Capturing([&raised](Game&, const EventArgs&) { ++raised; }));
     game.Event->TriggerOnCondition("UnderScoreMusic:FadeIn", true, 0, true, 0.0, 2.0);
-    game.Event->Trigger("UnderScoreMusic:Start");
-    game.Event->TriggerOnCondition("UnderScoreMusic:FadeIn", true, 0, true, 0.0);
     for (const double now : {0.1, 0.2}) Frame(now);
-    EXPECT_EQ(raised, 2) << "each request once, and never again";
+    EXPECT_EQ(raised, 3) << "at once, and at every frame";
     EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), IsEmpty());
+    game.Event->Trigger("UnderScoreMusic:Start");
+    Frame(1);
+    EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), ElementsAre("Main.SetVoiceVolume 1 0.5"));
+
+    game.Event->TriggerOnCondition("UnderScoreMusic:FadeIn", true, 0, true, 0.0);
+    testHost.log.clear();
+    raised = 0;
+    for (const double now : {1.1, 1.2}) Frame(now);
+    EXPECT_EQ(raised, 2) << "the request without a duration took the place of the other";
+    EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), IsEmpty());
+}
+
+// Another module's level goes on the voice, and a fade-in that runs goes on; without a voice nothing is set.
+TEST_F(ArchiveUnderscore, ALevelGoesOnTheVoiceAndLeavesAFadeInToGoOn) {
+    game.UnderscoreMusic->SetUnderscoreVolume(0.5, std::nullopt);
+    EXPECT_THAT(Lines(), IsEmpty());
+    game.Event->Trigger("UnderScoreMusic:Start");
+    game.Event->TriggerOnCondition("UnderScoreMusic:FadeIn", true, 0, true, 0.0, 2.0);
+    Lines();
+    game.UnderscoreMusic->SetUnderscoreVolume(0.5, std::nullopt);
+    Frame(1.5);
+    EXPECT_THAT(Lines(), ElementsAre("Main.SetVoiceVolume 1 0.5", "Main.SetVoiceVolume 1 0.75"));
 }
 
 TEST_F(ArchiveUnderscore, TheWinCycleAfterTheBonusRestartsNothing) {

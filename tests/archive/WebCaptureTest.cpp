@@ -105,6 +105,30 @@ TEST_F(ArchivedWebCapture, ALongIntroPlaysOnIntoTheRollUpAndTheLoopStartsInTheFr
     EXPECT_EQ(meters.Shown(1), 50);
 }
 
+// The intro shows every symbol; the roll-up forgets a slam left from an earlier capture, and rolls up for its whole time.
+TEST_F(ArchivedWebCapture, TheIntroShowsEverySymbolAndTheRollUpStartsUnslammed) {
+    if (!bonus.symbolAttr) bonus.BuildSymbolAttr();
+    bonus.SymbolAttr()[2][2].show = false;
+    WebCaptureRollUpOf(game).RollupSlammed = true;
+    testHost.bonus.movieFrames = 5;
+    Enter();
+    EXPECT_TRUE(bonus.SymbolAttr()[2][2].show);
+    Until("webCaptureRollUp");
+    Frame();
+    EXPECT_FALSE(WebCaptureRollUpOf(game).RollupSlammed);
+    Frame();
+    EXPECT_GT(meters.Shown(4), Money(1000));
+    EXPECT_LT(meters.Shown(4), Money(2000)) << "a tenth of a second into three";
+}
+
+// Only a game that has the capture loads its states: the bonus root does not.
+TEST(ArchivedWebCaptureStates, TheBonusRootLoadsNone) {
+    ArchiveGame archive;
+    Game& game = archive.Boot();
+    EXPECT_FALSE(game.BonusStates.Find("webCapture"));
+    EXPECT_FALSE(game.BonusStates.Find("webCaptureRollUp"));
+}
+
 // The text clears the act's values before it asks the finish, which answers "invalid" as it slams the act's roll-up: the
 // state would never ask again. It asks on every frame until it has an answer, and applies the capture once.
 TEST_F(ArchivedWebCapture, ASlamSetsTheMetersAtOnceAndTheStateAsksTheFinishUntilItNamesTheNextState) {

@@ -75,7 +75,10 @@ public:
         Write("DrawString", font, fmt::format(" \"{}\" {} {}", text, draw.x, draw.y));
         alignments[std::string(font)] = draw.alignment;
         stringDrawn[std::string(text)] = draw;
+        alignmentTexts[std::string(font)] = draw.alignmentText;
     }
+    // The alignment text that each font was last drawn with, empty for none.
+    std::map<std::string, std::string, std::less<>> alignmentTexts;
     // The last draw of each text, for its colour and scale.
     std::map<std::string, host::StringDraw, std::less<>> stringDrawn;
     // The alignment that each font was last drawn with.

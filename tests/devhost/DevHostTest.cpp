@@ -657,6 +657,33 @@ TEST(Screens, SpritesMoviesAndStringsKeepTheirRotation) {
     EXPECT_TRUE(recorder.nonFinite);
 }
 
+// An older game's alignment text gives the alignment, and the colour where the call has none; its numbers are the host's.
+TEST(Screens, AnAlignmentTextGivesItsWordAndAColourTheCallLacks) {
+    Recorder recorder;
+    DevScreen screen("Slot", {{AssetDecl::Kind::Font, "Popup", 0, 20}}, {}, recorder);
+    struct Case {
+        std::string_view text;
+        host::Tint color;
+        host::Align alignment;
+        host::Tint recorded;
+    };
+    const host::Color red{.alpha = 1, .red = 1, .green = 0, .blue = 0};
+    for (const Case& c :
+         {Case{"vcenter 0x80FF0000 1 1 1 1", std::nullopt, host::Align::VCenter, host::Color{128.0 / 255, 1, 0, 0}},
+          Case{"VCENTER 0x80FF0000 1 1 3 1", red, host::Align::VCenter, red}, Case{"right", std::nullopt, host::Align::Right, std::nullopt},
+          Case{"sideways 12 1 1 1 1", std::nullopt, host::Align::Left, std::nullopt},
+          Case{"", std::nullopt, host::Align::Left, std::nullopt}}) {
+        recorder.BeginFrame(1, 0, 0);
+        host::StringDraw draw;
+        draw.color = c.color;
+        draw.alignmentText = c.text;
+        screen.DrawString("Popup", "FREE SPINS", draw);
+        ASSERT_EQ(recorder.draws.size(), 1) << c.text;
+        EXPECT_EQ(recorder.draws[0].alignment, c.alignment) << c.text;
+        EXPECT_EQ(recorder.draws[0].color, c.recorded) << c.text;
+    }
+}
+
 // A frame's records are made in the places of the frame before's: each holds what its own call drew, and nothing of the
 // record of another kind or screen that it replaces, as on a fresh host.
 TEST(Screens, ARecordMadeInPlaceOfAnotherHoldsOnlyItsOwnCall) {
@@ -718,6 +745,31 @@ TEST(Screens, ATaggedSpriteOrMovieFillsItsLayoutRectangle) {
     }
     EXPECT_EQ(recorder.draws[2].place.x, 5);
     EXPECT_EQ(recorder.draws[2].place.scaleX, 1);
+}
+
+// A movie drawn with a mapper's render key goes through the mapper as a sprite does: the wheel's squeezes both alike, and
+// another key, or none, leaves either as drawn.
+TEST(Screens, AMovieDrawnWithAMappersKeyGoesThroughItAsASpriteDoes) {
+    Recorder recorder;
+    DevScreen screen("Main", {{AssetDecl::Kind::Sprite, "Strip", 100, 400}, {AssetDecl::Kind::Movie, "Spark", 100, 400, 1}}, {}, recorder);
+    screen.SetWheelMapper("WHEEL", {0, 100, 0, 0, 0, 0});
+    for (const std::string_view key : {"WHEEL", "TILEMAPPER1_1", ""}) {
+        recorder.draws.clear();
+        host::SpriteDraw sprite;
+        sprite.y = 200;
+        sprite.renderKey = key;
+        screen.DrawSprite("Strip", sprite);
+        host::MovieDraw movie;
+        movie.y = 200;
+        movie.renderKey = key;
+        screen.DrawMovie("Spark", movie);
+        ASSERT_EQ(recorder.draws.size(), 2);
+        const bool wheel = key == "WHEEL";
+        for (const DrawCall& draw : recorder.draws) {
+            EXPECT_DOUBLE_EQ(draw.place.y, wheel ? 130 : 200) << key << " " << draw.name;
+            EXPECT_DOUBLE_EQ(draw.place.scaleY, wheel ? 0.3 : 1) << key << " " << draw.name;
+        }
+    }
 }
 
 // The paylines' layer is the layout's until the game sets one; the presentation keeps them laid out until it is told to

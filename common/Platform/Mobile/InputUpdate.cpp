@@ -170,8 +170,8 @@ bool MobileBusy(Game& game) {
     if (found == game.GameResults.end() || found->second.acts.empty()) return false;
     const List<host::Act>& acts = found->second.acts;
     const int current = game.MainUtility->CurrentAct;
-    // A current act that the result does not hold cannot say that the spin is over.
-    if (current < 1 || current > acts.size()) return true;
+    // A current act that the result lacks says nothing of a spin under way.
+    if (current < 1 || current > acts.size()) return false;
     // The spin goes on: into the bonus, or into a further act.
     return acts[current].nextStageKey || acts.size() > current;
 }

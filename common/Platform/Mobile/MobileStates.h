@@ -17,10 +17,4 @@ struct IdleRules : Extension<State> {
 // gaffe menu, the paytable request, a bet change and a replay.
 IdleDecision IdleInputRules(Game& game, std::string_view name);
 
-// Of the "autoplayTutorial" state: `state.Ext<AutoplayTutorialArt>()`.
-struct AutoplayTutorialArt : Extension<State> {
-    // How the OK button's label is aligned at its layout place.
-    Align okTextAlignment = Align::Center;
-};
-
 }  // namespace rw

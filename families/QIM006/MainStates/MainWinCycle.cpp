@@ -8,10 +8,12 @@
 
 namespace rw {
 
+// The award's triple flag is not handed on: a wild in an award of wild multiple 3 gets the split box, and only a symbol
+// of the attribute "Triple" the triple one.
 void DrawRedBonusWinBox(WinCycle& self, std::optional<int> symbol, int reel, int segment, const host::Tint& color, bool split,
-                        bool triple) {
+                        bool /*triple*/) {
     const bool bonus = self.game.Symbol->Attr(symbol, "Bonus");
-    self.DrawWinBox(symbol, reel, segment, bonus ? Surface::GenerateColor(1, 1, 0, 0) : color, split, triple);
+    self.DrawWinBox(symbol, reel, segment, bonus ? Surface::GenerateColor(1, 1, 0, 0) : color, split, false);
 }
 
 namespace {

@@ -80,16 +80,20 @@ Ref<State> Fly(Previous<&State::exec> previous, State& self) {
     Settings& settings = ActiveSettings(game);
     const List<Point>& destinations = settings.Ext<CrownSettings>().FlyDestination;
     const double share = std::min((game.Now() - CrownOf(game).FlyTime) / flight.FlyDuration, 1.0);
+    const SpellingCrown& crown = SpellingCrownOf(game);
+    // The sounds are asked for every frame while the cell's letter is below Active, its flight over or not.
     for (const LetterCell& cell : LetterCells(game)) {
-        if (!flight.InFlight.contains(cell.letter)) continue;
-        const CellPoint& corner = settings.Cell(cell.reel, cell.segment);
-        const Point start{corner.x + flight.FlyOffset.x, corner.y + flight.FlyOffset.y};
-        const Point& end = destinations[cell.letter];
+        if (crown.GetLetterState(cell.letter) >= Active) continue;
         if (!game.Stage->IsSoundPlaying("LetterFly")) game.Stage->PlaySound("LetterFly");
         const std::string movie = Cat("FlyMovie", cell.letter);
-        game.Stage->DrawMovie(movie, start.x + (end.x - start.x) * share, start.y + (end.y - start.y) * share, game.Layer("Crown") + 1, 1,
-                              1, {}, nullptr);
-        animate.Finished = false;
+        if (flight.InFlight.contains(cell.letter)) {
+            const CellPoint& corner = settings.Cell(cell.reel, cell.segment);
+            const Point start{corner.x + flight.FlyOffset.x, corner.y + flight.FlyOffset.y};
+            const Point& end = destinations[cell.letter];
+            game.Stage->DrawMovie(movie, start.x + (end.x - start.x) * share, start.y + (end.y - start.y) * share, game.Layer("Crown") + 1,
+                                  1, 1, {}, nullptr);
+            animate.Finished = false;
+        }
         if (game.Stage->MovieIsDone(movie) || animate.Slammed) {
             flight.InFlight.erase(cell.letter);
             Land(game, cell.letter);

@@ -1,5 +1,6 @@
 // The free-spin meter counts up under the crown banner's intro, and the free spins start once both are done: the meter
-// full and "CrownBanner_Intro" played. Its incomplete banner then shows. A full meter falls silent while the intro plays on.
+// full and "CrownBanner_Intro" played. Its incomplete banner then shows. A full meter goes on ticking, held full, while the
+// intro plays on.
 #include <algorithm>
 
 #include "common/BonusStates/FreeSpinMeterRollup.h"
@@ -29,7 +30,7 @@ void CountMeter(FreeSpinMeterRollup& self, StageUtility& bonus, int total) {
         game.SystemText->Update->FGCounter();
         return;
     }
-    if (bonus.totalFreeSpinsMeter >= total || game.Now() <= bonus.timer) return;
+    if (game.Now() <= bonus.timer) return;
     bonus.timer = game.Now() + StepSeconds;
     game.Stage->PlaySound("FSIncrement");
     if (++bonus.totalFreeSpinsMeter < total) return;

@@ -1,4 +1,4 @@
-// Over the interface: the choice icons, the chosen one dimmed, and the chosen choice's movie once, then its static art.
+// Over the interface: the choice icons, the chosen one dimmed, and the chosen choice's movie, then its static art.
 // The bonus stage's render is a copy of this one, so the icons show in the free spins too.
 #include "common/MainUtility/MainCommonRender.h"
 
@@ -17,7 +17,6 @@ void DrawArt(Game& game, std::string_view sprite, int layer) {
     game.Stage->DrawSprite(sprite, 0, 0, layer, {}, nullptr, 1, 1);
 }
 
-// The movie is drawn once a frame, whatever the number of buttons: each draw advances it.
 void DrawTheChosenChoice(Game& game, const ChoiceRender& render, int layer) {
     ChoiceButtons& buttons = ButtonsOf(game);
     const int choice = MainChoice(game);
@@ -39,9 +38,11 @@ void RenderTheChoice(CommonRender& self) {
     if (!render.numOfChoices) render.numOfChoices = LayoutScenes(game).GetSceneInt("FEATURE", "CHOICE_COUNT");
     if (MainChoice(game) < 1) return;
     const int layer = game.Layer("UIBase");
-    for (int choice = 1; choice <= *render.numOfChoices; ++choice)
+    // The chosen choice's movie is drawn in the buttons' pass, once for every button: each draw advances it.
+    for (int choice = 1; choice <= *render.numOfChoices; ++choice) {
         DrawArt(game, Cat("hp", choice, choice == MainChoice(game) ? "PickDim" : "Pick"), layer);
-    if (*render.numOfChoices > 0) DrawTheChosenChoice(game, render, layer);
+        DrawTheChosenChoice(game, render, layer);
+    }
 }
 
 void Load(Game& game) {

@@ -6,7 +6,6 @@
 #include "families/QIM095/QIM095.h"
 
 namespace rw {
-namespace {
 
 void HideForPaytable(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
@@ -21,6 +20,8 @@ void ShowAfterPaytable(Previous<&State::OnStateEnd> previous, State& self, State
     banners.EnableBanner("NoBanner", false);
     banners.GoTo("FGStarts", false);
 }
+
+namespace {
 
 void Load(Game& game) {
     Paytable& paytable = *game.MainStates.paytable;

@@ -1,4 +1,5 @@
-// Entering the free games, a retrigger too, every block of the bonus stage is dimmed, small and at rest.
+// Entering the free games, a retrigger too, every block of the bonus stage is dimmed, drawn cell by cell and still, at its
+// resting tilt and size.
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "core/RunFirst.h"

@@ -162,9 +162,12 @@ bool DrawBigSymbol(Symbol& self, int drawReel, int drawSegment, std::string_view
     GameStage& stage = *game.Stage;
     const CellPoint& cell = ActiveSettings(game).Cell(drawReel, drawSegment);
     const Point scale = BlockGeometryOf(game).BigSymbolScale;
-    const std::string key = FlatKey(blockReel, blockSegment);
+    std::string room;
+    std::string_view key = KeptFlatKey(blockReel, blockSegment);
+    if (key.empty()) key = room = FlatKey(blockReel, blockSegment);
     if (stage.MovieExists(asset) && BlocksOf(game).AnimateSymbols[blockNumber]) {
-        stage.DrawMovie(asset, cell.x, cell.y, game.Layer("BigSymbolLayer"), scale.x, scale.y, std::nullopt, nullptr);
+        stage.DrawMovie(asset, cell.x, cell.y, game.Layer("BigSymbolLayer"), scale.x, scale.y, std::nullopt, nullptr,
+                        {.rotation = ZeroRot, .renderKey = key});
         return stage.MovieIsDone(asset);
     }
     stage.DrawSprite(asset, cell.x, cell.y, 5, std::nullopt, nullptr, scale.x, scale.y, {.renderKey = key});

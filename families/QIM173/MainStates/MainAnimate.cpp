@@ -1,5 +1,6 @@
 // The win animation plays each winning block's 2x2 movie through its tile mapper while the winning blocks tilt flat
-// towards the player and the others shrink; it lasts at least a second and is never skipped.
+// towards the player and the others shrink; it lasts at least a second and is never skipped. The bonus stage's copy of the
+// animation is taken after these changes and keeps the framework's animation.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
@@ -11,15 +12,18 @@ namespace {
 constexpr double ShrinkStep = 0.01125;
 constexpr double ShortestAnimation = 1.0;
 
-std::optional<std::string> GetMovieForPosition(Animate& self, int reel, int segment) {
+std::optional<std::string> GetMovieForPosition(Previous<&Animate::GetMovieForPosition> previous, Animate& self, int reel, int segment) {
     Game& game = self.game;
+    if (game.InBonus()) return previous(self, reel, segment);
     const BlockCell named = BlocksOf(game).CheckForWild(reel, segment);
     const int* const symbol = FindCell(game.Utility().VisibleSymbols, named.reel, named.segment);
     return Cat(symbol ? game.Stage->GetSymbolName(*symbol) : "", "_2x2");
 }
 
-void ProcessAnimations(Animate& self) {
+// The earlier body is not called in the main stage.
+void ProcessAnimations(Previous<&Animate::ProcessAnimations> previous, Animate& self) {
     Game& game = self.game;
+    if (game.InBonus()) return previous(self);
     BlockUtility& blocks = BlocksOf(game);
     const BlockGeometry& settings = BlockGeometryOf(game);
     TileMappers& mappers = game.Ext<TileMappers>();
@@ -48,15 +52,15 @@ void ProcessAnimations(Animate& self) {
     }
 }
 
-bool NeverSkip(Animate&) {
-    return false;
+bool NeverSkip(Previous<&Animate::CheckForSkip> previous, Animate& self) {
+    return self.game.InBonus() && previous(self);
 }
 
 // Leaving, early or not, every block settles: flat where shown, smallest where not.
 std::string SettleBlocks(Previous<&Animate::FinishState> previous, Animate& self, std::string_view next) {
     std::string state = previous(self, next);
-    if (state == "animate") return state;
     Game& game = self.game;
+    if (state == "animate" || game.InBonus()) return state;
     BlockUtility& blocks = BlocksOf(game);
     const BlockGeometry& settings = BlockGeometryOf(game);
     TileMappers& mappers = game.Ext<TileMappers>();
@@ -75,10 +79,10 @@ std::string SettleBlocks(Previous<&Animate::FinishState> previous, Animate& self
 
 void Load(Game& game) {
     Animate& animate = *game.MainStates.animate;
-    animate.ProcessAnimations = ProcessAnimations;
-    animate.CheckForSkip = NeverSkip;
+    animate.ProcessAnimations.Wrap(ProcessAnimations);
+    animate.CheckForSkip.Wrap(NeverSkip);
     animate.FinishState.Wrap(SettleBlocks);
-    animate.GetMovieForPosition = GetMovieForPosition;
+    animate.GetMovieForPosition.Wrap(GetMovieForPosition);
 }
 
 const Module module{"MainStates/MainAnimate", Load};

@@ -1,4 +1,6 @@
 // The bell shows which bonus was won and lights only the blocks that won it; the animation's blocks come back after it.
+// The bonus stage's copy of the bell is taken after these changes and keeps the framework's bell: a retrigger rings as
+// there.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Bell.h"
@@ -19,6 +21,7 @@ std::string_view AwardedBanner(Game& game) {
 Ref<State> Ring(Previous<&State::exec> previous, State& self) {
     const Ref<State> next = previous(self);
     Game& game = self.game;
+    if (game.InBonus()) return next;
     game.Stage->DrawMovie(AwardedBanner(game), 1, 1, game.Layer("Banners"), 1, 1, std::nullopt, nullptr);
     return next;
 }
@@ -26,6 +29,7 @@ Ref<State> Ring(Previous<&State::exec> previous, State& self) {
 void LightTriggers(Previous<&State::OnStateStart> previous, State& self, State* previousState) {
     previous(self, previousState);
     Game& game = self.game;
+    if (game.InBonus()) return;
     BlockUtility& blocks = BlocksOf(game);
     self.Ext<SavedBlocks>().bigAndInactive = std::pair{blocks.BigSymbols, blocks.InactiveBlocks};
     blocks.BigSymbols = BlockFlags::All(false);

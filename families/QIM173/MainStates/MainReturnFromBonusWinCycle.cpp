@@ -15,7 +15,7 @@ void DrawInCells(Game& game, WinCycle& self, const BlockDefinition& definition, 
         for (int segment = definition.DrawSegment; segment <= definition.DrawSegment + 1; ++segment) {
             const CellPoint& cell = settings.Cell(reel, segment);
             game.Stage->DrawMovie(movie, cell.x, cell.y, layer, settings.horizontalSymbolScale, settings.verticalSymbolScale, std::nullopt,
-                                  nullptr);
+                                  nullptr, {.rotation = ZeroRot, .renderKey = definition.SpriteObj});
             if (game.Stage->MovieIsDone(movie)) self.MoviesToRewind.insert(movie);
         }
 }

@@ -1,6 +1,7 @@
 // The main win cycle draws its winners on a layer of their own, passes over awards without cells, writes the win banner's
-// count in the winning symbol's font, draws no overlay behind winners and tells triple wilds from double ones. After the
-// reward picks, a first award that pays nothing gives way to the next.
+// count in the winning symbol's font and draws no overlay behind winners; its wild test hands the framework no triple flag,
+// so a triple symbol's wilds get the double box. After the reward picks, a first award that pays nothing gives way to the
+// next. The bonus stage's copy keeps the framework's members.
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
@@ -78,9 +79,11 @@ void SymbolFont(Previous<&WinCycle::CycleWinBanner> previous, WinCycle& self, co
     if (award && award->type >= 0) game.BannerManager->BannerFont = Cat(game.Stage->GetSymbolName(*award->type), "WinText");
 }
 
-// A wild anywhere in the award; otherwise the last multiplying symbol says split or triple.
-WildsPresent SplitOrTriple(WinCycle& self, const host::Award& award) {
+// A wild anywhere in the award; otherwise the last multiplying symbol that is split or triple sets the split flag. The
+// triple flag stays clear.
+WildsPresent SplitCode(Previous<&WinCycle::AreWildsPresent> previous, WinCycle& self, const host::Award& award) {
     Game& game = self.game;
+    if (game.StageName() != "Main") return previous(self, award);
     GameStage& stage = *game.Stage;
     WildsPresent found;
     for (const host::Cell& cell : award.involved) {
@@ -89,14 +92,15 @@ WildsPresent SplitOrTriple(WinCycle& self, const host::Award& award) {
         if (stage.CheckSymbolAttr(*symbol, "Wild")) {
             found.wild = true;
         } else if (stage.GetWildMultiple(stage.GetBasicSymbolType(*symbol)) > 1) {
-            if (stage.CheckSymbolAttr(*symbol, "Split")) found.split = true, found.triple = false;
-            if (stage.CheckSymbolAttr(*symbol, "Triple")) found.split = false, found.triple = true;
+            if (stage.CheckSymbolAttr(*symbol, "Split") || stage.CheckSymbolAttr(*symbol, "Triple")) found.split = true;
         }
     }
     return found;
 }
 
-void NoOverlay(WinCycle&, int, int) {}
+void NoOverlay(Previous<&WinCycle::DrawBackgroundOverlay> previous, WinCycle& self, int reel, int segment) {
+    if (self.game.StageName() != "Main") previous(self, reel, segment);
+}
 
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
@@ -104,8 +108,8 @@ void Load(Game& game) {
     winCycle.OnStateEnd.Wrap(EndOnWinCycleLayer);
     winCycle.SkipAward = WithoutCells;
     winCycle.CycleWinBanner.Wrap(SymbolFont);
-    winCycle.AreWildsPresent = SplitOrTriple;
-    winCycle.DrawBackgroundOverlay = NoOverlay;
+    winCycle.AreWildsPresent.Wrap(SplitCode);
+    winCycle.DrawBackgroundOverlay.Wrap(NoOverlay);
 }
 
 const Module module{"MainStates/MainWinCycle", Load};

@@ -1,6 +1,6 @@
 // The reels' static drawing stacks oversized symbols so that the upper one of a run is in front of those below it, and
 // draws the top one whole while it moves up at the start of a spin; a cut's top is not rounded. The cash values of the rows
-// above and below the window go on their own layer too. A symbol-info edit that another layer set stays in force.
+// above and below the window go on their own layer too. No earlier layer's symbol-info edit stays in force.
 #include "common/Library/Reel.h"
 
 #include "common/Library/Settings.h"
@@ -79,6 +79,7 @@ void Load(Game& game) {
     reel.Ext<SymbolPlacementStep>().AdjustSymbolPlacement = StackOversized;
     reel.AnimateSymbol.Wrap(AnimateInFront);
     reel.Ext<ScatterTallexReelValues>().edgeRowsOnScatterNumber = true;
+    reel.ModifySymbolInfo.Clear();
 }
 
 const Module module{"Library/Reel", Load};

@@ -1,11 +1,13 @@
 // The wheel's intake: at the end of each main spin the act's awards become the wheel award, the wheel's own awards leave the
-// list, and an act that triggered the wheel is steered through the bell and the win cycle towards the wheel intro.
+// list, and an act that triggered the wheel is steered through the bell and the win cycle towards the wheel intro. The win
+// cycle celebrates with the game's own movie on every platform, the wheel's roll-up too.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include <utility>
 
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "families/QIM243/QIM243.h"
 #include "families/QIM243/Wheel.h"
@@ -120,6 +122,7 @@ void Load(Game& game) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
     parse.DetermineNextState.Wrap(SteerToWheel);
     parse.HandleBell.Wrap(HoldBannerAtBell);
+    game.MainStates.winCycle->CelebrationMovie = "Celebration";
 }
 
 const Module module{"MainUtility/MainParseAwards", Load};

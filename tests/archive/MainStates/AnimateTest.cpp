@@ -57,6 +57,23 @@ TEST_F(ArchivedAnimate, AZoomedMovieGoesOneLayerAboveTheHigherOfTheAnimationsAnd
     EXPECT_EQ(testHost.main.movieDrawn["M1"].layer, 31);
 }
 
+bool Drawn(Previous<&Animate::DrawSymbolMovieAtPosition> previous, Animate& self, int reel, int segment, std::string_view name,
+           std::optional<int> layer) {
+    self.game.Print("Drawn {} {}", reel, segment);
+    return previous(self, reel, segment, name, layer);
+}
+
+// Unlike the current state's, the light build's draws no sprite for a cell that does not zoom.
+TEST_F(ArchivedAnimate, TheLightBuildDrawsOnlyTheCellsThatAnimateOrZoom) {
+    game.LITE = true;
+    testHost.main.movies.insert("M1");
+    Animated(1, 1);
+    TheState()->DrawSymbolMovieAtPosition.Wrap(Drawn);
+    testHost.printed.clear();
+    Enter(TheState(), 0);
+    EXPECT_THAT(Printed("Drawn"), ElementsAre("Drawn 1 1"));
+}
+
 TEST_F(ArchivedAnimate, ARecordedSuperStackKeepsTheStateFromSkippingItsDrawing) {
     game.LYT.Set("PRESENTATION.ANIMATE.SHOW_DIM", true);
     for (const bool stack : {false, true}) {

@@ -121,6 +121,21 @@ TEST_F(ArchivedReturnFromBonus, TheWinCycleRollsUpTheBonusWinOnceAndSwapsGameOve
     EXPECT_EQ(Awards().size(), 4) << "the bonus win is on the awards once";
 }
 
+// A change of the money format writes the award's message and the bonus total again while the state runs, and not after it.
+TEST_F(ArchivedReturnFromBonus, AChangeOfMoneyFormatRewritesTheMessagesOnlyWhileTheWinCycleRuns) {
+    Enter(back, 0);
+    Frame(0.1);
+    Frame(2.2);
+    ASSERT_EQ(utility.messages.left.text, "pays 10 line 1");
+    for (const bool running : {true, false}) {
+        if (!running) Enter(elsewhere, 3);
+        utility.messages.left.text = utility.messages.right.text = "";
+        game.Event->Trigger("ToggleMonetaryFormat");
+        EXPECT_EQ(utility.messages.left.text, running ? "pays 10 line 1" : "") << running;
+        EXPECT_EQ(utility.messages.right.text.starts_with("GAME PAYS "), running) << utility.messages.right.text;
+    }
+}
+
 TEST_F(ArchivedReturnFromBonus, ABonusSymbolPlaysItsMovieWithoutTextAndZoomedMoviesGoOneLayerAboveTheBezel) {
     WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
     Window({{1, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});

@@ -6,6 +6,7 @@
 #include "archive/MainStates/OlderWinCycle.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Events.h"
+#include "common/SystemText.h"
 #include "core/Error.h"
 #include "tests/archive/WinStates.h"
 
@@ -135,6 +136,25 @@ TEST_F(ArchivedWinCycle, OnATumblingStageOnlyTheLastActSwapsTheGameOverAndTotalM
         for (const double now : {2.1, 4.2, 6.3, 8.0, 9.5}) Frame(now);
         EXPECT_EQ(Current(), "winCycle");
         EXPECT_EQ(!Printed("swap").empty(), swaps);
+    }
+}
+
+// A change of the money format writes the award's message and the total again while the state runs, and not after it.
+TEST_F(ArchivedWinCycle, AChangeOfMoneyFormatRewritesTheMessagesOnlyWhileTheStateRuns) {
+    game.Ext<WinFlow>().finish = "invalid";
+    Enter(TheState(), 0);
+    Frame(2.1);
+    TheState()->totalWin = Money(60);
+    game.SystemText->Update->ShowTotalWin(Money(60));
+    const Messages shown = utility.messages;
+    ASSERT_THAT(shown.left.text, HasSubstr("pays "));
+    ASSERT_FALSE(shown.right.text.empty());
+    for (const bool running : {true, false}) {
+        if (!running) Enter(game.MainStates["elsewhere"], 3);
+        utility.messages.left.text = utility.messages.right.text = "";
+        game.Event->Trigger("ToggleMonetaryFormat");
+        EXPECT_EQ(utility.messages.left.text, running ? shown.left.text : "") << running;
+        EXPECT_EQ(utility.messages.right.text, running ? shown.right.text : "") << running;
     }
 }
 

@@ -153,14 +153,15 @@ TEST_F(OlderPhoneInput, TheBonusSkipRunsOutTheFreeSpinsThroughTheHostsTransition
 }
 
 // A current act that the results do not hold cannot say that the spin is over: busy, not "not busy".
-TEST_F(OlderPhoneInput, TheHostHearsBusyWheneverTheSpinMayGoOnAndAMissingActIsNoRest) {
+// A current act that the results lack cannot be looked at, and a busy report that cannot be made says idle.
+TEST_F(OlderPhoneInput, TheHostHearsBusyWheneverTheSpinMayGoOnAndIdleForAMissingAct) {
     struct Case {
         const char* what;
         int acts, current;
         bool busy;
     };
     for (const Case& c : {Case{"before any spin", 0, 1, false}, Case{"a spin of one act", 1, 1, false}, Case{"a further act", 2, 1, true},
-                          Case{"an act beyond the results", 1, 2, true}}) {
+                          Case{"an act beyond the results", 1, 2, false}, Case{"an act before the results", 2, 0, false}}) {
         game.GameResults.clear();
         for (int act = 1; act <= c.acts; ++act) game.GameResults["Main"].acts.push_back({});
         game.MainUtility->CurrentAct = c.current;

@@ -403,6 +403,29 @@ TEST_F(OlderPhoneLevelUp, ThePlayersPopupThenTheGamesEachClosingAtASecondTapAndC
     EXPECT_EQ(utility.credits, 13800);
 }
 
+// The texts that the older pop-up places by an alignment text pass it to the host, with the colour of the fade.
+TEST_F(OlderPhoneLevelUp, TheTextsOfTheOlderAlignmentPassItToTheHostInTheFadesColour) {
+    testHost.hasMaxSpins = true;
+    Award(record.Player, 100, 1, 2);
+    Award(record.Game, 100, 1, 3);
+    const auto& texts = testHost.slot.alignmentTexts;
+    EnterFromWinCycle(10);
+    EXPECT_EQ(texts.at("common_LargerVarnixSlotsRewards"), "vcenter 0x00FFFFFF 1 1 1 1");
+    Frame(11);
+    EXPECT_EQ(texts.at("common_LargerVarnixSlotsRewards"), "vcenter 0xFFFFFFFF 1 1 1 1");
+    EXPECT_EQ(texts.at("common_PlayerLevelUpTextMax"), "vcenter 0xFFFFFFFF 1 1 3 1");
+    EXPECT_EQ(texts.at("common_CashFromPlayerLevelUp"), "") << "the others are placed by their alignment alone";
+    EXPECT_EQ(testHost.slot.alignments["common_PlayerLevelUpTextMax"], Align::VCenter) << "for a host that reads less";
+
+    Release(200, 200);
+    Frame(11.05);
+    Release(200, 200);
+    Frame(11.1);
+    NoRelease();
+    Frame(11.1);
+    EXPECT_EQ(texts.at("common_GameLevelUpTextMax"), "vcenter 0x00FFFFFF 1 1 4 5");
+}
+
 TEST_F(OlderPhoneLevelUp, TheUnlockAnyFormIsTimedByItsOwnMovie) {
     Award(record.Player, 100, 0, 9);
     record.UnlockAnyGame = true;

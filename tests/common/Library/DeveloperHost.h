@@ -21,7 +21,9 @@ struct TestDeveloper final : host::Developer {
     bool MeasuresMouseHeld() const override { return measures; }
     double GetMouseHeldDuration() override { return heldDuration; }
     void ClearMouseHeldDuration() override { log.Add("ClearMouseHeldDuration"); }
-    bool CanGaffe() override { return true; }
+    // Whether the account may use the developer menus.
+    bool canGaffe = true;
+    bool CanGaffe() override { return canGaffe; }
     std::string CurrentGaffe() override { return ""; }
     void ClearGaffe() override {}
     void UpdateReplays(bool held) override { log.Add(Cat("UpdateReplays ", held ? "held" : "free")); }

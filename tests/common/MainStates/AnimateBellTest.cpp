@@ -196,6 +196,7 @@ TEST_F(AnimateTest, ALayersMovieIsDoneIsAskedAfterEachDrawing) {
 }
 
 TEST_F(AnimateTest, ASlamMovesOnWhileMoviesStillPlay) {
+    game.LYT.Set("PRESENTATION.ANIMATE.USES_FIVE_OF_A_KIND", true);
     Animated({1, 2});
     Enter(game.MainStates.animate);
     EXPECT_EQ(Current(), "animate");
@@ -203,7 +204,7 @@ TEST_F(AnimateTest, ASlamMovesOnWhileMoviesStillPlay) {
     testHost.log.clear();
     Frame(0.1);
     EXPECT_EQ(Current(), "winCycle");
-    EXPECT_THAT(testHost.log.Starting("Main.StopSound"), ElementsAre("Main.StopSound M1Win"));
+    EXPECT_THAT(testHost.log.Starting("Main.StopSound"), ElementsAre("Main.StopSound FiveOfAKind", "Main.StopSound M1Win"));
     EXPECT_TRUE(animate.FinishCompleted.value_or(false));
 }
 
@@ -220,6 +221,84 @@ TEST_F(AnimateTest, TheReducedPresentationEndsWhenNoMovieRunsAndWithZoomAtTheTim
     animate.ScaleDuration = 1.5;
     Enter(game.MainStates.animate, 2);
     EXPECT_THAT(States({3.0, 3.4, 3.5}), ElementsAre("animate", "animate", "winCycle"));
+}
+
+bool Drawn(Previous<&Animate::DrawSymbolMovieAtPosition> previous, Animate& self, int reel, int segment, std::string_view name,
+           std::optional<int> layer) {
+    self.game.Print("Drawn {} {}", reel, segment);
+    return previous(self, reel, segment, name, layer);
+}
+
+// Movies draw on the animated cells, zoomed sprites on the other winning ones; the light build draws every cell.
+TEST_F(AnimateTest, TheReducedPresentationDrawsTheRestingSpriteOfEveryCell) {
+    Animated({1});
+    animate.DrawSymbolMovieAtPosition.Wrap(Drawn);
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.EASING_FUNCTION", "linear");
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.SCALE_UP_TIMER", 0.2);
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.SCALE_DOWN_TIMER", 0.2);
+    for (const auto& [lite, zoom, cells] : {std::tuple{false, false, 1u}, {false, true, 3u}, {true, false, 15u}}) {
+        game.LITE = lite;
+        game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", zoom);
+        testHost.printed.clear();
+        Enter(game.MainStates.animate);
+        EXPECT_EQ(Printed("Drawn").size(), cells) << lite << zoom;
+        Enter(elsewhere);
+    }
+}
+
+// Half-way up a linear curve over a two-second zoom, a fifth at full size: every cell of the frame grows by a tenth and
+// moves away from the centre of the reel area, or about its own centre where the zoom overlaps.
+TEST_F(AnimateTest, TheZoomScalesEachFrameOnceAndMovesTheCellsFromTheCentreOrAboutTheirOwn) {
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.EASING_FUNCTION", "linear");
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.SCALE_UP_TIMER", 0.5);
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.SCALE_DOWN_TIMER", 0.5);
+    game.Settings2->reelStripStart = {100, 100};
+    animate.ScalePercent = 0.2;
+    animate.ScaleDuration = 2;
+    animate.animatestarttimer = 0;
+    testHost.now = 0.5;
+    EXPECT_NEAR(animate.GetScale("none").x, 1.1, 1e-9);
+    EXPECT_TRUE(animate.ForceQuitAnimate) << "the zoom arms the time-out";
+    EXPECT_EQ(animate.ForceQuitAnimatetimer, 2);
+    testHost.now = 1;
+    EXPECT_NEAR(animate.GetScale("none").x, 1.1, 1e-9) << "the first cell of the frame fixes the scale";
+    const Point away = animate.GetOffset(1, 1, 1.1, 1.1);
+    EXPECT_NEAR(away.x, (100 - 350) * 0.1, 1e-9);
+    EXPECT_NEAR(away.y, (100 - 250) * 0.1, 1e-9);
+    animate.centerPoint.reset();
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.OVERLAP", true);
+    const Point about = animate.GetOffset(1, 1, 1.1, 1.1);
+    EXPECT_NEAR(about.x, -5, 1e-9);
+    EXPECT_NEAR(about.y, -5, 1e-9);
+    EXPECT_TRUE(animate.centerPoint) << "the centre is kept on first use either way";
+}
+
+// The sheen's art enters at the cell's left edge and leaves at its right, clipped to the cell, over the zoom's length.
+TEST_F(AnimateTest, TheSheenSweepsOnceAcrossTheCellClippedToIt) {
+    testHost.slot.movies.insert("SHEEN");
+    animate.ScaleDuration = 2;
+    animate.animatestarttimer = 0;
+    const double scale = 1.1 * game.Settings_Definition->symbolWidth / 512;
+    struct Case {
+        double now, left, right, x;
+    };
+    for (const Case& c : {Case{0.5, 256, 512, 200 - 5}, Case{1.5, 0, 256, 200 - 5 + 50 * 1.1}}) {
+        testHost.now = c.now;
+        animate.DrawSheen(2, 1, 30, 1.1, 1.1, -5, -5);
+        const host::MovieDraw& drawn = testHost.slot.movieDrawn["SHEEN"];
+        ASSERT_TRUE(drawn.source) << c.now;
+        EXPECT_NEAR(drawn.source->left, c.left, 1e-9) << c.now;
+        EXPECT_NEAR(drawn.source->right, c.right, 1e-9) << c.now;
+        EXPECT_EQ(drawn.source->bottom, 512);
+        EXPECT_NEAR(drawn.x, c.x, 1e-9) << c.now;
+        EXPECT_EQ(drawn.y, 95);
+        EXPECT_EQ(drawn.layer, 30);
+        EXPECT_NEAR(drawn.scaleX, scale, 1e-9);
+    }
+    testHost.slot.movieDrawn.clear();
+    testHost.now = 2.5;
+    animate.DrawSheen(2, 1, 30, 1.1, 1.1, -5, -5);
+    EXPECT_FALSE(testHost.slot.movieDrawn.contains("SHEEN")) << "the sweep is over";
 }
 
 TEST_F(AnimateTest, FiveOfAKindPlaysOnceForAnAwardAcrossEveryReel) {

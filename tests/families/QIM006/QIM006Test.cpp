@@ -1,8 +1,10 @@
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "tests/common/LayerTest.h"
 
@@ -59,7 +61,7 @@ TEST_F(QIM006Test, TheSettingsTakeTheArtSizesFromTheLayout) {
     EXPECT_EQ(settings.Keys.Number("betMultiplierDisplay.x"), 762);
 }
 
-// Bonus cells are red in both stages; the triple flag goes on, so that a wild in a triple award keeps the triple box.
+// Bonus cells are red in both stages; the triple flag is not handed on, so a wild in a triple award gets the split box.
 TEST_F(QIM006Test, BonusSymbolsWinInRedBoxes) {
     RecordWinBoxes();
     const host::Tint lineColour = Surface::GenerateColor(1, 0, 0.5, 1);
@@ -68,7 +70,7 @@ TEST_F(QIM006Test, BonusSymbolsWinInRedBoxes) {
     game.BonusStates.winCycle->DrawWinIndicator(1, 4, 2, lineColour, false, false);
     game.MainStates.winCycle->DrawWinIndicator(0, 1, 1, lineColour, false, true);
     EXPECT_THAT(testHost.printed, testing::ElementsAre("box 1 2 3 1 1 0 0 false false", "box 2 3 1 1 0 0.5 1 true false",
-                                                       "box 1 4 2 1 1 0 0 false false", "box 0 1 1 1 0 0.5 1 false true"));
+                                                       "box 1 4 2 1 1 0 0 false false", "box 0 1 1 1 0 0.5 1 false false"));
 }
 
 TEST_F(QIM006Test, TheBonusLoopSoundRunsThroughTheWinCycleOfATrigger) {
@@ -85,21 +87,26 @@ TEST_F(QIM006Test, TheBonusLoopSoundRunsThroughTheWinCycleOfATrigger) {
     EXPECT_THAT(testHost.log.Starting("Main.PlaySound B1Loop"), testing::ElementsAre("Main.PlaySound B1Loop loop")) << "started once";
 }
 
-// The act waits while "B1" sounds, a request to end it included; a sound that loops holds it only to the end of its play.
+// The act waits while "B1" sounds, however long, and nothing else runs: a request to end it slams no roll-up.
 TEST_F(QIM006Test, NoActEndsWhileTheBonusWinSoundPlays) {
     game.GameResults["Main"].acts.push_back({});
     testHost.main.sounds.insert("B1");
     testHost.main.soundDurations["B1"] = 2;
     FinishAct& finishAct = *game.MainUtility->finishAct;
     const std::string free = finishAct(false);
+    game.RollupPlayer->Slam = [](RollupPlayer& self) { self.game.Print("Slam"); };
+    testHost.printed.clear();
+    game.RollupPlayer->index = 1;
     game.Stage->PlaySound("B1");
-    testHost.log.clear();
     EXPECT_EQ(finishAct(true), "invalid");
-    testHost.now = 1.9;
-    EXPECT_EQ(finishAct(false), "invalid");
-    EXPECT_TRUE(testHost.log.Starting("Slot.StopSound").empty() && testHost.log.Starting("Main.StopSound").empty()) << "nothing else runs";
-    testHost.now = 2.1;
-    EXPECT_EQ(finishAct(false), free) << "though it still plays";
+    testHost.now = 60;
+    EXPECT_EQ(finishAct(true), "invalid") << "long past the sound's length";
+    EXPECT_TRUE(testHost.printed.empty()) << "nothing else runs";
+    game.Stage->StopSound("B1");
+    EXPECT_EQ(finishAct(true), "invalid");
+    EXPECT_THAT(testHost.printed, testing::ElementsAre("Slam")) << "the earlier body, once it is silent";
+    game.RollupPlayer->index = 0;
+    EXPECT_EQ(finishAct(false), free);
 }
 
 TEST_F(QIM006Test, EveryStageStartAndEveryBellDropTheStacksOfEarlierActs) {
@@ -113,6 +120,14 @@ TEST_F(QIM006Test, EveryStageStartAndEveryBellDropTheStacksOfEarlierActs) {
     ParseAwards::Awards awards;
     EXPECT_EQ(game.MainUtility->parseAwards->DetermineNextState(awards), "bell");
     EXPECT_TRUE(game.MainUtility->stackMovies->empty());
+}
+
+// The bell shows "FGAwardedBanner" and the bet level switches "VorpelBanner"; neither cycles at first.
+TEST_F(QIM006Test, TheBannerListsAnnounceTheStacks) {
+    const BannerManager& banners = *game.BannerManager;
+    EXPECT_EQ(banners.MainBanners,
+              (List<Banner>{{"Logo"}, {"VorpelBanner", false}, {"12SymbolsTrigger"}, {"MoreStacked"}, {"FGAwardedBanner", false}}));
+    EXPECT_EQ(banners.BonusBanners, (List<Banner>{{"Logo"}, {"SuperStacks"}}));
 }
 
 TEST(QIM006Layout, WithoutSuperStackAnimationTheStacksOutlastAStageStart) {

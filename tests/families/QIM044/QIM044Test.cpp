@@ -1,4 +1,5 @@
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -10,9 +11,10 @@ namespace rw::test {
 namespace {
 
 struct QIM044 : LayerGame {
-    Game& game = BootWithScenes();
+    explicit QIM044(std::vector<Layer> layers = {{"families/QIM044"}}) : game(BootWithScenes(std::move(layers))) {}
+    Game& game;
 
-    Game& BootWithScenes() {
+    Game& BootWithScenes(std::vector<Layer> layers) {
         testHost.SetScene({{"SYMBOL/HEIGHT", "224.5"},
                            {"IMGSOURCE.STATIC/WIDTH", "250"},
                            {"IMGSOURCE.STATIC/HEIGHT", "251"},
@@ -28,7 +30,12 @@ struct QIM044 : LayerGame {
                            {"BONUS_BEZEL/HEIGHT", "900"},
                            {"DIVIDER/HEIGHT", "6"},
                            {"D2_OFFSET/Y", "9"}});
-        return Boot({{"families/QIM044"}});
+        Tree presentation = Tree::Table("PRESENTATION");
+        for (const auto& [key, seconds] :
+             {std::pair{"FADEIN", "0.5"}, {"FADEIN_DURATION", "1"}, {"FADEOUT", "3"}, {"FADEOUT_DURATION", "0.5"}})
+            presentation.Set(Cat("TRANSITION.OUTRO_FONT_", key), Tree(seconds));
+        testHost.tags["PRESENTATION"] = presentation;
+        return Boot(std::move(layers));
     }
 };
 
@@ -51,6 +58,30 @@ TEST_F(QIM044Test, TheSettingsTakeTheArtSizesFromTheLayoutAndKeepRowsOnWholePixe
     EXPECT_FALSE(settings.symbolOffsets.contains("B1"));
     EXPECT_EQ(std::tuple(settings.totalSpins->x, settings.spinsPlayed->x, settings.denomButton->x), std::tuple(242, 205, 1304));
     EXPECT_EQ(settings.FeatureIndicators, -1);
+    EXPECT_THAT(testHost.printed, testing::Contains("Settings loaded"));
+    EXPECT_THAT(testHost.printed, testing::Not(testing::Contains(testing::StartsWith("Package path: "))));
+}
+
+// The bonus total fades in from 0.5 s to 1.5 s and out from 3 s to 3.5 s, as the layout's outro keys say.
+TEST_F(QIM044Test, TheBonusTotalFadesByTheLayoutsOutroTimes) {
+    testHost.slot.fonts.insert("TotalBonusWin");
+    EXPECT_THAT(
+        TextAlphas("Mathscreen", {0.4, 1.0, 2.0, 3.25, 3.6}),
+        testing::ElementsAre("TotalBonusWin 0.00", "TotalBonusWin 0.50", "TotalBonusWin 1.00", "TotalBonusWin 0.50", "TotalBonusWin 0.00"));
+}
+
+TEST_F(QIM044Test, BothStagesAnnounceTheSplitSymbols) {
+    const BannerList announced{{"LogoBanner"}, {"3InitiatesBanner"}, {"SplitBanner"}, {"FGAwardedBanner", false}, {"OtherBanner"}};
+    EXPECT_EQ(game.BannerManager->MainBanners, announced);
+    EXPECT_EQ(game.BannerManager->BonusBanners, announced);
+}
+
+// The family's own step, with no other family's module loaded: the feature stays on at bet level 1 too.
+TEST_F(QIM044Test, TheFeatureStaysOnAtEveryBetLevel) {
+    for (const int level : {1, 4}) {
+        host::OnBetLevelChange(game, level);
+        EXPECT_EQ(testHost.log.Starting("ToggleFeature").back(), "ToggleFeature 1") << level;
+    }
 }
 
 TEST(QIM044Anticipation, ACancelledAnticipationStopsItsSoundUnlessTheLayoutLetsItTrail) {
@@ -105,6 +136,24 @@ TEST(QIM044Retrigger, ShowsTheCapOnceTheMeterHasReachedIt) {
         fresh.RunUntil(3.5);
         EXPECT_EQ(fresh.testHost.log.Starting("SwapStages").size(), 1u) << c.meter;
     }
+}
+
+// A layer before the family that answers its own transitions: the family's transitions bind the framework's lookup again.
+std::string Elsewhere(Game&, std::string_view, std::string_view) {
+    return "Elsewhere";
+}
+
+void LoadOwnLookup(Game& game) {
+    game.TransitionLookup = Elsewhere;
+}
+
+const Module ownLookup{"families/LOOKUPTEST", "Transitions", LoadOwnLookup};
+
+TEST(QIM044Transitions, TheFamilyBindsTheFrameworksLookupAgain) {
+    QIM044 layered({{"families/LOOKUPTEST"}, {"families/QIM044"}});
+    Game& game = layered.game;
+    EXPECT_EQ(game.TransitionLookup("Main", "Bonus"), "TransitionIntro");
+    EXPECT_EQ(game.TransitionLookup("Bonus", "Bonus"), "Retrigger");
 }
 
 }  // namespace

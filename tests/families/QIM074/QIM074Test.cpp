@@ -1,5 +1,6 @@
 #include "common/BonusStates/FreeSpinMeterRollup.h"
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
@@ -11,6 +12,7 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -130,6 +132,30 @@ TEST_F(QIM074Test, ALetterFliesToTheCrownAndRises) {
     for (int letter = 2; letter <= CrownLetters; ++letter) EXPECT_EQ(Crown().GetLetterState(letter), Inactive);
 }
 
+// Until the crown has the letter in place, every frame of the state asks for both sounds again once they have ended.
+TEST_F(QIM074Test, TheLetterSoundsComeBackUntilTheLetterIsInPlace) {
+    testHost.bonus.movies = {"FlyMovie1", "CrownLetter_Rising1"};
+    testHost.bonus.sounds = {"LetterFly", "LetterRise"};
+    InBonus({Letters(L1, {{.reel = 0, .segment = 0}})}, {{L1, 6, 6}, {6, 6, 6}, {6, 6, 6}, {6, 6, 6}, {6, 6, 6}});
+    Ref<State> animate = game.BonusStates.Find("animate");
+    animate->OnStateStart(nullptr);
+    for (int frame = 0; frame < 4; ++frame) animate->exec();
+    ASSERT_EQ(Crown().GetLetterState(1), Rising);
+    const auto soundsOfAFrame = [&] {
+        game.Stage->StopSound("LetterFly");
+        game.Stage->StopSound("LetterRise");
+        testHost.log.clear();
+        animate->exec();
+        return testHost.log.Starting("Bonus.PlaySound");
+    };
+    const std::vector<std::string> both{"Bonus.PlaySound LetterFly", "Bonus.PlaySound LetterRise"};
+    EXPECT_THAT(soundsOfAFrame(), testing::IsSupersetOf(both)) << "landed";
+    for (int frame = 0; frame < 4; ++frame) game.BonusUtility->CommonRender();
+    ASSERT_EQ(Crown().GetLetterState(1), Active);
+    EXPECT_THAT(soundsOfAFrame(), testing::AllOf(testing::Not(testing::Contains(both[0])), testing::Not(testing::Contains(both[1]))))
+        << "in place";
+}
+
 // Every letter of the act rises, however its flight ends: with its own movie, on a slam, or with the state.
 TEST_F(QIM074Test, NoLetterThatLandedIsLost) {
     testHost.bonus.movies = {"FlyMovie1", "FlyMovie2", "FlyMovie3"};
@@ -159,18 +185,26 @@ TEST_F(QIM074Test, TheFifthLetterCompletesTheCrown) {
     Animate(1);
     EXPECT_EQ(Crown().IsComplete(), Animating);
     testHost.log.clear();
-    for (int frame = 0; frame < 6; ++frame) Crown().Render(game);
+    int frames = 0;
+    while (Crown().IsComplete() == Animating && frames < 10) {
+        testHost.log.clear();
+        Crown().Render(game);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3) << "the intro's frames";
     EXPECT_EQ(Crown().IsComplete(), Complete);
-    EXPECT_THAT(testHost.log.lines, testing::Contains("Bonus.DrawMovie CrownBanner_CompleteLoop"));
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Bonus.DrawMovie CrownBanner_CompleteLoop")) << "in the intro's last frame";
+    for (int frame = 0; frame < 3; ++frame) Crown().Render(game);
     EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains("Bonus.DrawMovie CrownLetter_Rising5")));
     Crown().BeginAnimating(game);
     EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains("Bonus.PlaySound BannerEarnedIntro"))) << "once per crown";
 }
 
-// The meter counts to the spins awarded, then falls silent while the crown banner's intro plays on; the free spins start
-// when both are done, and only then the incomplete banner shows.
+// The meter counts to the spins awarded and goes on ticking, held full, while the crown banner's intro plays on; the free
+// spins start when both are done, and only then the incomplete banner shows.
 TEST_F(QIM074Test, TheMeterWaitsForTheCrownBanner) {
     testHost.bonus.movies = {"CrownBanner_Intro"};
+    testHost.bonus.sounds = {"FSIncrement"};
     testHost.bonus.movieFrames = 30;
     testHost.totalSpins = 3;
     InBonus({});
@@ -178,12 +212,17 @@ TEST_F(QIM074Test, TheMeterWaitsForTheCrownBanner) {
     game.BonusUtility->totalFreeSpinsMeter = 0;
     game.BonusUtility->timer = 0;
     std::vector<std::string> states;
-    for (int frame = 0; frame < 40; ++frame) {
+    int highest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
         testHost.now += 0.1;
         states.push_back(meter.exec()->Name);
+        highest = std::max(highest, game.BonusUtility->totalFreeSpinsMeter);
+        if (frame == 9) testHost.log.clear();
     }
+    EXPECT_EQ(highest, 3);
     EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, 3);
-    EXPECT_EQ(std::count(testHost.log.lines.begin(), testHost.log.lines.end(), "Bonus.PlaySound FSIncrement"), 3);
+    // Frames 11 to 30, two seconds of a full meter: a tick every 0.15 s that the frames of 0.1 s allow.
+    EXPECT_EQ(std::count(testHost.log.lines.begin(), testHost.log.lines.end(), "Bonus.PlaySound FSIncrement"), 10);
     EXPECT_EQ(std::find(states.begin(), states.end(), "idle") - states.begin(), 29) << "the frame that ends the intro";
     EXPECT_TRUE(CrownOf(game).RenderBanner);
 
@@ -194,6 +233,19 @@ TEST_F(QIM074Test, TheMeterWaitsForTheCrownBanner) {
     testHost.spinsPlayed = 3;
     EXPECT_EQ(meter.exec()->Name, "winCycle");
     EXPECT_EQ(game.CurrentAct().nextStageKey, "Main");
+}
+
+// Every swap into the free spins starts a fresh crown, whose incomplete banner waits for the meter's count again.
+TEST_F(QIM074Test, ASwapIntoTheBonusStartsAFreshCrown) {
+    for (int letter = 1; letter <= 3; ++letter) Crown().RaiseLetter(letter);
+    CrownOf(game).RenderBanner = true;
+    InBonus({});
+    testHost.log.clear();
+    (*game.BonusUtility->PrepStage)(*game.BonusUtility, *game.MainStage);
+    EXPECT_FALSE(CrownOf(game).RenderBanner);
+    for (int letter = 1; letter <= CrownLetters; ++letter) EXPECT_EQ(Crown().GetLetterState(letter), Inactive) << letter;
+    EXPECT_THAT(testHost.log.lines, testing::IsSupersetOf({"Bonus.RewindMovie CrownBanner_Intro", "Bonus.RewindMovie FlyMovie1",
+                                                           "Bonus.RewindMovie FlyMovie5"}));
 }
 
 TEST_F(QIM074Test, AFreeSpinThatWinsTheBetAnimates) {
@@ -331,17 +383,46 @@ TEST_F(QIM074Test, AMultiplierOfOneAddsNothing) {
     EXPECT_EQ(MultiplierOf(game), -1);
 }
 
+// The family's settings loop every movie; without them the main stage's "BS" alone keeps its loop.
 TEST_F(QIM074Test, TheWinCyclePlaysLoopMovies) {
-    testHost.main.movies = {"BSLoop", "M1Loop"};
+    testHost.main.movies = {"BSLoop", "M1Loop", "M1WinCycle"};
+    testHost.bonus.movies = {"BSLoop", "BSWinCycle"};
     game.MainUtility->VisibleSymbols.clear();
     for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({10, 2, 3});
     WinCycle& winCycle = *game.MainStates.winCycle;
     EXPECT_EQ(winCycle.GetMovieForPosition(1, 1), "BSLoop");
     EXPECT_EQ(winCycle.GetMovieForPosition(1, 2), "M1Loop");
     EXPECT_EQ(winCycle.GetMovieForPosition(1, 3), std::nullopt) << "M2 has no loop movie";
+    ActiveSettings(game).animationsLoop = false;
+    EXPECT_EQ(winCycle.GetMovieForPosition(1, 1), "BSLoop");
+    EXPECT_EQ(winCycle.GetMovieForPosition(1, 2), "M1WinCycle");
+    InBonus({}, {{10, 2, 3}, {10, 2, 3}, {10, 2, 3}, {10, 2, 3}, {10, 2, 3}});
+    EXPECT_EQ(game.BonusStates.winCycle->GetMovieForPosition(1, 1), "BSWinCycle") << "the free spins' BS";
 }
 
-// A slam stops the reels that the spin left disabled too, and the anticipation with them.
+// The letters' places come from the layout, the movies loop under their symbols' names at the layout's scale, the layout
+// places the meters, and no banner cycles in the free spins.
+TEST_F(QIM074Test, TheSettingsAndBannersAreTheFamilys) {
+    Settings& settings = *game.Settings2;
+    EXPECT_EQ(std::pair(settings.symbolAnimationWidth, settings.symbolAnimationHeight), std::pair(216.0, 216.0));
+    EXPECT_EQ(settings.dividerHeight, 0);
+    EXPECT_EQ(std::tuple(settings.animationsShouldScale, settings.animationsLoop, settings.animationsLayout),
+              std::tuple(false, true, true));
+    EXPECT_TRUE(settings.symbolOffsets.empty());
+    EXPECT_FALSE(settings.messageArea.has_value());
+    EXPECT_EQ(settings.Ext<CrownSettings>().FlyDestination, (List<Point>{{1001, 10}, {1002, 10}, {1003, 10}, {1004, 10}, {1005, 10}}));
+    const BannerManager& banners = *game.BannerManager;
+    EXPECT_EQ(banners.MainBanners, (List<Banner>{{"LogoBanner"},
+                                                 {"3InitiatesBanner"},
+                                                 {"LeftToRight"},
+                                                 {"CollectAllBanner"},
+                                                 {"FGAwardedBanner", false},
+                                                 {"VorpelBanner", false}}));
+    EXPECT_TRUE(banners.BonusBanners.empty());
+}
+
+// A slam stops the reels that the spin left disabled too, and does nothing else: the anticipation sounds on and the music
+// keeps its volume.
 struct Slammed {
     int reels = 0;
 };
@@ -354,9 +435,14 @@ TEST_F(QIM074Test, ASlamStopsEveryReel) {
         game.SpinnerState.push_back(game.Make<SpinRecord>());
     }
     game.SpinnerState[2]->isDisabled = true;
+    testHost.main.sounds = {"Anticipation", "Underscore"};
+    game.Stage->PlaySound("Anticipation");
+    game.MainUtility->UnderscoreVoice = game.Stage->PlaySound("Underscore", "loop");
+    game.Stage->SetVoiceVolume(game.MainUtility->UnderscoreVoice, 0.25);
+    testHost.log.clear();
     (*game.StandardSpinner->Slam)();
     EXPECT_EQ(game.Ext<Slammed>().reels, 5);
-    EXPECT_THAT(testHost.log.lines, testing::Contains("Main.StopSound Anticipation"));
+    EXPECT_THAT(testHost.log.lines, testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include <map>
-
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
 #include "devhost/Evaluate.h"
 #include "families/QIM085/QIM085.h"
+#include "host/Scenes.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -33,27 +33,33 @@ TEST_F(QIM085Play, TheFirstStartChoosesTheFirstSymbolAndAButtonChoosesAnother) {
     EXPECT_EQ(MainChoice(game), 1);
     ASSERT_FALSE(Sent().empty());
     EXPECT_THAT(Sent().back(), testing::HasSubstr("charmed choice 0"));
+    const auto enabled = [this](std::string_view tag) {
+        for (const Banner& banner : game.BannerManager->Current())
+            if (banner.tag == tag) return banner.enabled;
+        return false;
+    };
+    EXPECT_TRUE(enabled("HP1Pays"));
     Choose(3);
     EXPECT_EQ(MainChoice(game), 3);
     EXPECT_THAT(Sent().back(), testing::HasSubstr("charmed choice 2"));
+    EXPECT_EQ(std::pair(enabled("HP1Pays"), enabled("HP3Pays")), std::pair(false, true)) << "the pays banner follows";
     play.Tap({700, 450});
     EXPECT_EQ(MainChoice(game), 3);
 }
 
-// The chosen choice's movie advances once a frame, however many buttons there are.
-TEST_F(QIM085Play, TheChoiceMovieIsDrawnOnceAFrame) {
+// The chosen choice's movie is drawn in the buttons' pass, once for every button, so it advances as often in a frame.
+TEST_F(QIM085Play, TheChoiceMovieIsDrawnOnceForEveryButton) {
+    const int buttons = LayoutScenes(game).GetSceneInt("FEATURE", "CHOICE_COUNT");
+    ASSERT_GT(buttons, 1);
     Choose(2);
     play.trace.clear();
-    for (int frame = 0; frame < 5; ++frame) play.session.Step();
-    std::map<int, int> draws;
-    for (const std::string& line : play.Lines({"movie \"HP2_PickChosenIntro\""})) ++draws[std::stoi(line)];
-    ASSERT_FALSE(draws.empty());
-    for (const auto& [frame, count] : draws) EXPECT_EQ(count, 1) << frame;
+    play.session.Step();
+    EXPECT_EQ(play.Lines({"movie \"HP2_PickChosenIntro\""}).size(), buttons);
 }
 
-// A spin holds the buttons; so do the free spins, whose frames keep the choice taken into them, and the choice comes back
-// out of the bonus as it went in.
-TEST_F(QIM085Play, TheButtonsRestDuringASpinAndThroughoutTheFreeSpins) {
+// A spin holds the buttons. Between free spins they choose: the main choice and the host's change, while the bonus keeps
+// the choice taken into it, and the main stage takes that one back on the way out.
+TEST_F(QIM085Play, TheButtonsRestDuringASpinAndChooseBetweenFreeSpins) {
     Choose(2);
     play.Start("anticipated-bonus");
     ASSERT_TRUE(Until("Main:spin"));
@@ -63,7 +69,9 @@ TEST_F(QIM085Play, TheButtonsRestDuringASpinAndThroughoutTheFreeSpins) {
     ASSERT_TRUE(Until("Bonus:idle"));
     EXPECT_EQ(game.BonusUtility->Ext<CharmedChoice>().charmedChoice, 2);
     Choose(4);
-    EXPECT_EQ(MainChoice(game), 2);
+    EXPECT_EQ(MainChoice(game), 4);
+    EXPECT_THAT(Sent().back(), testing::HasSubstr("charmed choice 3"));
+    EXPECT_EQ(game.BonusUtility->Ext<CharmedChoice>().charmedChoice, 2);
     ASSERT_TRUE(Until("Main:returnFromBonusWinCycle"));
     play.session.Step();
     EXPECT_EQ(MainChoice(game), 2);
@@ -185,6 +193,23 @@ TEST_F(QIM085Play, ThePaylinesFollowTheReelWindowOfTheStage) {
     const std::vector<std::string> main = play.Lines({"draw Main.line \"Payline1\""});
     ASSERT_FALSE(main.empty());
     EXPECT_THAT(main.front(), testing::HasSubstr(" 272,421 "));
+}
+
+// A layer before the family that answers its own transitions: the family's transitions bind the framework's lookup again.
+std::string Elsewhere(Game&, std::string_view, std::string_view) {
+    return "Elsewhere";
+}
+
+void LoadOwnLookup(Game& game) {
+    game.TransitionLookup = Elsewhere;
+}
+
+const Module ownLookup{"families/LOOKUPTEST", "Transitions", LoadOwnLookup};
+
+TEST(QIM085Transitions, TheFamilyBindsTheFrameworksLookupAgain) {
+    Play play{PackConfig("family-QIM085", "layers = [\"common\", \"features/STACKS\", \"families/LOOKUPTEST\", \"families/QIM085\"]\n")};
+    EXPECT_EQ(play.game().TransitionLookup("Main", "Bonus"), "TransitionIntro");
+    EXPECT_EQ(play.game().TransitionLookup("Bonus", "Bonus"), "Retrigger");
 }
 
 }  // namespace

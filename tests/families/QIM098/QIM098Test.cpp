@@ -93,6 +93,27 @@ TEST_F(QIM098Test, TheChoiceIsAnnouncedSentAndAnsweredWithTheOutroAndTheRevealOf
     EXPECT_THAT(testHost.log.lines, testing::Contains("Slot.DrawMovie TransitionIntro2"));
 }
 
+// The host may take as long as it likes: the choice screen loops on and the pick goes to it once.
+TEST_F(QIM098Test, TheChoiceScreenWaitsForTheAnswerWithoutATimeLimit) {
+    InChoiceLoop();
+    Frame(Point{200, 200});
+    RunUntil(testHost.now + 35);
+    EXPECT_THAT(Requests(), testing::ElementsAre("DoPickProcess 1"));
+    EXPECT_EQ(Current(), "PickLoop");
+    EXPECT_TRUE(game.WAIT_FOR_SERVER_RESPONSE);
+    EXPECT_EQ(game.MainUtility->pickChoice, 1);
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    Frame();
+    EXPECT_EQ(Current(), "PickReveal");
+}
+
+// The wild multipliers' banner is in the free games' list only, off until the spin's end shows it.
+TEST_F(QIM098Test, TheBannerListsHoldTheChoiceAndTheMultiplierBanners) {
+    const BannerManager& banners = *game.BannerManager;
+    EXPECT_EQ(banners.MainBanners, (BannerList{{"LogoBanner"}, {"3InitiatesBanner"}, {"FGAwardedBanner", false}, {"SandrelBonus"}}));
+    EXPECT_EQ(banners.BonusBanners, (BannerList{{"SandrelBonus"}, {"LogoBanner"}, {"MultiplierBanner", false}}));
+}
+
 // The layout's count decides how many areas take a touch; a count beyond the areas defined is the layout's error.
 TEST(QIM098Choice, TheLayoutsCountLimitsTheAreas) {
     QIM098 two("2");

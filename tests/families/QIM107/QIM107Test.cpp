@@ -1,6 +1,8 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
+#include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -49,10 +51,25 @@ TEST(QIM107, AnAwardWithoutAWinBannerStillNamesTheFont) {
     EXPECT_EQ(play.game().BannerManager->WIN_BANNER_QTY, 0);
 }
 
-// Four F5 through a wild sound as the wild; the M3 line as M3.
+// The split-symbol banners cycle; the win banners of the majors and the wild wait, off, at the end of both lists.
+TEST(QIM107, TheBannerListsEndOnTheWinBanners) {
+    Play play(PackConfig("family-QIM107"));
+    const BannerManager& banners = *play.game().BannerManager;
+    const BannerList win = {{"M1WinBanner", false}, {"M2WinBanner", false}, {"M3WinBanner", false},
+                            {"M4WinBanner", false}, {"M5WinBanner", false}, {"WWWinBanner", false}};
+    BannerList main = {{"5SplitEquals10"}, {"SplitSymbolsBanner"},     {"Any5Awards6"},        {"Any6Awards12"},
+                       {"LogoBanner"},     {"FGAwardedBanner", false}, {"VorpelBanner", false}};
+    BannerList bonus = {{"FreeGamesBonus"}, {"5SplitSymbolsEquals10"}, {"LogoBanner"}, {"WatchForSplitSymbols"}};
+    for (const Banner& banner : win) main.push_back(banner), bonus.push_back(banner);
+    EXPECT_EQ(banners.InitMainBanners, main);
+    EXPECT_EQ(banners.InitBonusBanners, bonus);
+}
+
+// Four F5 through a wild sound as the wild, whatever the layout's list of wilds for sounds; the M3 line as M3.
 TEST(QIM107, AWildInTheAwardDecidesItsSound) {
     for (const auto& [gaffe, sound] : {std::pair{"wild-sound", "\"WW\""}, {"major-banner", "\"M3\""}}) {
         Play play(PackConfig("family-QIM107"));
+        play.game().MainUtility->parseAwards->WildListForSound.clear();
         play.Start(gaffe);
         ASSERT_TRUE(play.Until("Main:winCycle", 5000));
         EXPECT_THAT(play.Lines({"Main.PlaySound", sound}), Not(IsEmpty())) << gaffe;

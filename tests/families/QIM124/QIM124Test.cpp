@@ -106,6 +106,14 @@ TEST(QIM124, StacksAreCutFromReelWideArtByTheLayoutsOffsetForTheStageSymbolAndWi
     EXPECT_DOUBLE_EQ(three.place.scaleX, scaleX);
     EXPECT_DOUBLE_EQ(three.place.y, settings.reelStripStart.y);
 
+    // The free games read their own key, BONUS_M1_3, which is -8.
+    game.Stage = game.BonusStage;
+    const double bonusWidth = SymbolSurface(game).GetMovieWidth("M1SuperStack");
+    drawing.AnimateCroppedSuperStack({.startReel = 1, .width = 3, .symbolName = "M1"}, "M1SuperStack");
+    ASSERT_TRUE(family.LastDraw().source);
+    EXPECT_DOUBLE_EQ(family.LastDraw().source->left, bonusWidth / 2 - std::floor(span / (window.width / bonusWidth) + 0.5) / 2 - 8);
+    game.Stage = game.MainStage;
+
     // Over every reel the movie takes SUPERSTACK_SCALE_5, while the cut still follows the reel window.
     drawing.AnimateCroppedSuperStack({.startReel = 1, .width = 5, .symbolName = "M1"}, "M1SuperStack", std::nullopt, std::nullopt, 2.0, 1.0,
                                      0.0, 0.0);
@@ -133,6 +141,79 @@ TEST(QIM124, TheBonusTotalLeavesOutTheMainPickWinWhenChoosingTheMathScreen) {
     }
 }
 
+// The family's art size, touching rows, looping movies, a bezel of the free games' own, and each tier's places of the pick.
+TEST(QIM124, TheSettingsTakeTheArtSizeTheBonusBezelAndEveryTiersPickPlaces) {
+    Play play(
+        PackConfig("family-QIM124",
+                   "[layout.DIVIDER]\nHEIGHT = \"6\"\n[layout.BONUS_BEZEL]\nX = \"6\"\nY = \"-4\"\nWIDTH = \"1400\"\nHEIGHT = \"880\"\n"
+                   "[layout.PICKGAME2.CREDITS_STATIC]\nOFFSETX = \"17\"\nOFFSETY = \"-3\"\nSCALEX = \"0.5\"\nSCALEY = \"0.75\"\n"
+                   "ALTERNATE_OFFSETY = \"31\"\n"
+                   "[layout.PICKGAME3.TRANSITION]\nOFFSETX = \"2\"\nOFFSETY = \"3\"\nSCALEX = \"1.5\"\nSCALEY = \"1.5\"\n"
+                   "XB_ADD_SCALE = \"1.2\"\n"));
+    Game& game = play.game();
+    const Settings& settings = *game.Settings2;
+    EXPECT_EQ(
+        std::tuple(settings.symbolImageWidth, settings.symbolImageHeight, settings.symbolAnimationWidth, settings.symbolAnimationHeight),
+        std::tuple(236, 140, 236, 140));
+    EXPECT_EQ(settings.dividerHeight, 0);
+    EXPECT_TRUE(settings.animationsLoop);
+    const BackgroundSize& bezel = settings.backgroundDimensions.at("Bonus");
+    EXPECT_EQ(std::tuple(bezel.Width, bezel.Height, bezel.SrcImageWidth, bezel.SrcImageHeight), std::tuple(1400.0, 880.0, 1024.0, 768.0));
+    ASSERT_TRUE(settings.backgroundOffsets);
+    EXPECT_DOUBLE_EQ(settings.backgroundOffsets->at("Bonus").x, play.session.host.GetSceneX("BONUS_BEZEL", "X"));
+    EXPECT_DOUBLE_EQ(settings.backgroundOffsets->at("Bonus").y, play.session.host.GetSceneY("BONUS_BEZEL", "Y"));
+    const Tree& keys = settings.Keys;
+    EXPECT_DOUBLE_EQ(keys.Number("pickCreditsStatic.2.x"), 17);
+    EXPECT_DOUBLE_EQ(keys.Number("pickCreditsStatic.2.y"), -3);
+    EXPECT_DOUBLE_EQ(keys.Number("pickCreditsStatic.2.scaleX"), 0.5);
+    EXPECT_DOUBLE_EQ(keys.Number("pickCreditsStatic.2.scaleY"), 0.75);
+    EXPECT_DOUBLE_EQ(keys.Number("pickCreditsStatic.2.alternateOffset"), 31);
+    EXPECT_DOUBLE_EQ(keys.Number("pickTransition.3.scaleX"), 1.5);
+    EXPECT_DOUBLE_EQ(keys.Number("pickTransition.3.xbAddScale"), 1.2);
+    for (const std::string_view list : {"pickBGStatic", "pickRevealAnim", "bonusRevealAnim", "pickTransition", "pickBonusStatic",
+                                        "pickCreditsStatic", "pickCreditsString"})
+        for (const int tier : {1, 2, 3}) EXPECT_TRUE(keys.Has(Cat(list, ".", tier, ".scaleY"))) << list << tier;
+}
+
+// Both lists carry the pick's banners, off, since the pick runs in either stage.
+TEST(QIM124, TheBannerListsCarryThePicksBannersInBothStages) {
+    QIM124 family;
+    const BannerManager& banners = *family.game.BannerManager;
+    EXPECT_EQ(banners.InitMainBanners, (BannerList{{"LogoBanner"},
+                                                   {"WinFreeGamesBanner"},
+                                                   {"WinsCanAwardBanner"},
+                                                   {"FGAwardedBanner", false},
+                                                   {"PickBanner1", false},
+                                                   {"PickBanner2", false},
+                                                   {"PickBanner3", false},
+                                                   {"PickLogoBanner", false},
+                                                   {"NoBanner", false}}));
+    EXPECT_EQ(banners.InitBonusBanners, (BannerList{{"LogoBanner"},
+                                                    {"FGBanner"},
+                                                    {"PickBanner1", false},
+                                                    {"PickBanner2", false},
+                                                    {"PickBanner3", false},
+                                                    {"PickLogoBanner", false},
+                                                    {"NoBanner", false}}));
+}
+
+// The math screen's total is the free games' win meter less the main stage's pick win; with no pick win, the whole meter.
+TEST(QIM124, TheMathScreensTotalLeavesOutTheMainPickWin) {
+    QIM124 family;
+    Game& game = family.game;
+    TransitionState& screen = *game.TransitionStates.Slot<TransitionState>("Mathscreen");
+    game.BonusUtility->winMeter = Money(2000);
+    for (const Money& pick : {Money(500), Money(0)}) {
+        SuperSelectOf(*game.MainUtility).pickWinAmount = pick;
+        const std::size_t lines = family.play.trace.size();
+        for (double t = 0; t < 6; t += 0.25) screen.Components[2]->Present(t, 1);
+        const std::vector<std::string> drawn(family.play.trace.begin() + lines, family.play.trace.end());
+        EXPECT_THAT(drawn, testing::Contains(
+                               testing::HasSubstr(Cat("\"TotalBonusWin\" \"", game.MONETARY_FORMAT(Money(2000) - pick, false), "\""))))
+            << pick.ToText();
+    }
+}
+
 // A pick that leads into the free games: the intro shows the games won beside the common text, and back in the main stage the
 // rotation that the pick froze runs from the logo, with the pick banners out of it.
 TEST(QIM124, APickIntoTheFreeGamesNamesItsGamesAndReturnsToTheLogoBanner) {
@@ -143,14 +224,20 @@ TEST(QIM124, APickIntoTheFreeGamesNamesItsGamesAndReturnsToTheLogoBanner) {
     PickThree(play);
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
     EXPECT_THAT(play.Lines({"string \"TranIntroFont\" \"5\""}), Not(IsEmpty()));
-    ASSERT_TRUE(play.Until("Main:returnFromBonus", 60000));
+    // What a game turned on or off in the main list meanwhile stays, but for the pick's banners.
     BannerManager& banners = *game.BannerManager;
+    for (Banner& entry : banners.Banners.at("Main"))
+        if (entry.tag == "PickLogoBanner" || entry.tag == "PickBanner2")
+            entry.enabled = true;
+        else if (entry.tag == "WinsCanAwardBanner")
+            entry.enabled = false;
+    ASSERT_TRUE(play.Until("Main:returnFromBonus", 60000));
     EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
     EXPECT_FALSE(banners.frozen);
+    std::vector<std::string> on;
     for (const Banner& entry : banners.Current())
-        if (entry.tag.starts_with("PickBanner") || entry.tag == "NoBanner" || entry.tag == "FGAwardedBanner") {
-            EXPECT_FALSE(entry.enabled) << entry.tag;
-        }
+        if (entry.enabled) on.push_back(entry.tag);
+    EXPECT_THAT(on, testing::ElementsAre("LogoBanner", "WinFreeGamesBanner", "PickLogoBanner"));
 }
 
 // A super stack in a free game starts the pick there: the board is the bonus record's, drawn through the same hook, and its
@@ -163,6 +250,10 @@ TEST(QIM124, APickInTheFreeGamesRunsOnTheBonusRecord) {
     ASSERT_TRUE(play.Until("Bonus:PickLoop", 60000));
     SuperSelectStage& bonus = SuperSelectOf(*game.BonusUtility);
     EXPECT_TRUE(bonus.InPickBonus);
+    const std::size_t lines = play.trace.size();
+    play.session.Step();
+    const std::vector<std::string> frame(play.trace.begin() + lines, play.trace.end());
+    EXPECT_THAT(frame, testing::Contains(testing::HasSubstr("\"PickLoop"))) << "the board, drawn by the customised hook";
     const Money credits = SuperSelectOf(*game.BonusUtility).pickWinAmount;
     EXPECT_EQ(credits, game.BonusStage->GetBet() * Money(5 + 10 + 2));
     EXPECT_EQ(SuperSelectOf(*game.MainUtility).pickWinAmount, Money(0));

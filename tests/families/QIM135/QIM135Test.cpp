@@ -1,13 +1,20 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/State.h"
+#include "common/Library/SuperStacks.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "families/QIM135/QIM135.h"
 #include "features/STACKS/Stacks.h"
 #include "tests/common/LayerTest.h"
@@ -24,6 +31,7 @@ struct QIM135Test : LayerTest {
     Game& BootFamily() {
         testHost.rows = 4;
         testHost.attributes = {{M1, "MixedSymbols"}, {M2, "MixedSymbols"}, {Mixed, "Mixed"}, {Hairpin, "HairPin"}};
+        testHost.SetScene({{"ANIMATION_OFFSET/X", "12"}, {"ANIMATION_OFFSET/Y", "-8"}});
         return Boot({{"features/STACKS"}, {"families/QIM135"}}, "16X10_4X5_SETTINGS");
     }
 
@@ -61,6 +69,80 @@ TEST_F(QIM135Test, AFreeGameWithHairpinAwardsTakesOneHairpinOnceHoweverOftenItsA
     EXPECT_EQ(pins.PinDisplayCount, 0);
 }
 
+// The hairpin just taken plays its removal movie and sound, then "FGEEWin" once and its parting movie; the state holds until
+// both movies are done, and then starts the next free game, or the transition that the act asks for.
+TEST_F(QIM135Test, TheHairpinStopPlaysTheRemovalAndThePartingBeforeWhatTheActAsksFor) {
+    testHost.bonus.movies = {"HairpinDisapper3", "PartingMovie3", "HairpinIdle1", "HairpinIdle2", "HairpinIdle3"};
+    game.LYT.Set("LAYERS.HairPin", 40);
+    game.LYT.Set("LAYERS.Retrigger", 41);
+    for (const std::optional<std::string>& nextStage : {std::optional<std::string>(), std::optional<std::string>("Main")}) {
+        game.GameResults["Main"].acts = {};
+        game.GameResults["Main"].acts.push_back({.awards = {{.type = Hairpin}}, .nextStageKey = nextStage});
+        game.GameResults["Bonus"] = game.GameResults["Main"];
+        EnterBonus();
+        game.BonusUtility->CurrentAct = 1;
+        game.BonusUtility->OnStageStart();
+        ASSERT_EQ(game.BonusUtility->finishAct->CallNewBet(), "hairpinStop");
+        const Ref<State> stop = game.BonusStates.Find("hairpinStop");
+        ASSERT_TRUE(stop);
+        testHost.log.clear();
+        stop->OnStateStart(nullptr);
+        EXPECT_THAT(testHost.log.Starting("Bonus.PlaySound"), testing::ElementsAre("Bonus.PlaySound HairpinDisapper3"));
+        std::vector<std::string> next;
+        for (int frame = 0; frame < 5; ++frame) {
+            const Ref<State> state = stop->exec();
+            next.push_back(state ? state->Name : "none");
+        }
+        // Three frames of removal, then two more of the parting movie.
+        EXPECT_THAT(next, testing::ElementsAre("hairpinStop", "hairpinStop", "hairpinStop", "hairpinStop", testing::Ne("hairpinStop")));
+        if (nextStage) {
+            EXPECT_EQ(next.back(), game.TransitionStates.Find(game.TransitionLookup("Bonus", "Main"))->Name) << "the transition back";
+        }
+        EXPECT_THAT(testHost.log.Starting("Bonus.PlaySound HairpinDisapper"), testing::SizeIs(1));
+        EXPECT_THAT(testHost.log.Starting("Bonus.PlaySound FGEEWin"), testing::SizeIs(1));
+        EXPECT_EQ(testHost.bonus.movieDrawn["HairpinDisapper3"].layer, 40);
+        EXPECT_EQ(testHost.bonus.movieDrawn["PartingMovie3"].layer, 41);
+        EXPECT_THAT(testHost.log.Starting("Bonus.DrawMovie PartingMovie3"), testing::SizeIs(3)) << "once the removal is done";
+        EXPECT_TRUE(testHost.bonus.movieDrawn.contains("HairpinIdle2"));
+        EXPECT_THAT(testHost.log.Starting("Bonus.DrawMovie HairpinIdle3"), testing::IsEmpty()) << "hairpin 3 has gone";
+        testHost.bonus.movieDrawn.clear();
+        testHost.bonus.movieDraws.clear();
+    }
+}
+
+// Each bonus frame loops the standing hairpins and draws the free games played; the hairpins hold still from a spin's start
+// until its last reel stops, and the phone's counter names the games played.
+TEST_F(QIM135Test, TheStandingHairpinsLoopAndHoldStillWhileTheReelsSpin) {
+    testHost.bonus.movies = {"HairpinIdle1", "HairpinIdle2", "HairpinIdle3"};
+    game.LYT.Set("LAYERS.HairPin", 40);
+    testHost.spinsPlayed = 4;
+    EnterBonus();
+    game.BonusUtility->OnStageStart();
+    HairpinsOf(game).PinDisplayCount = 2;
+    for (int frame = 0; frame < 3; ++frame) (*game.BonusUtility->CommonRender)();
+    EXPECT_THAT(testHost.log.Starting("Bonus.RewindMovie HairpinIdle"),
+                testing::ElementsAre("Bonus.RewindMovie HairpinIdle1", "Bonus.RewindMovie HairpinIdle2"))
+        << "each loops at its end";
+    EXPECT_THAT(testHost.log.Starting("Bonus.DrawMovie HairpinIdle3"), testing::IsEmpty());
+    ASSERT_TRUE(testHost.bonus.stringDrawn.contains("4"));
+    const host::StringDraw& played = testHost.bonus.stringDrawn["4"];
+    EXPECT_EQ(std::tuple(played.x, played.y, played.layer), std::tuple(1.0, 1.0, 40));
+    EXPECT_EQ(testHost.bonus.alignments["SpinsPlayed"], host::Align::Center);
+
+    testHost.log.clear();
+    game.Event->Trigger("ReelSpinnerStart");
+    for (int reel = 1; reel <= 5; ++reel) game.Event->Trigger("ReelSpinnerDone", reel);
+    EXPECT_THAT(testHost.log.Starting("Bonus.TogglePause"),
+                testing::ElementsAre("Bonus.TogglePause HairpinIdle1", "Bonus.TogglePause HairpinIdle2", "Bonus.TogglePause HairpinIdle1",
+                                     "Bonus.TogglePause HairpinIdle2"));
+    testHost.log.clear();
+    game.Stage = game.MainStage;
+    game.MainUtility->OnStageStart();
+    game.Event->Trigger("ReelSpinnerStart");
+    game.Event->Trigger("ReelSpinnerDone", 5);
+    EXPECT_THAT(testHost.log.Starting("Main.TogglePause"), testing::IsEmpty()) << "no hairpin stands in the main game";
+}
+
 TEST_F(QIM135Test, StacksOfTwoMixableSymbolsJoinIntoOneMixedRun) {
     using Type = StackCheck::Type;
     StackCheck& check = StackCheckOf(game);
@@ -84,6 +166,32 @@ TEST_F(QIM135Test, StacksOfTwoMixableSymbolsJoinIntoOneMixedRun) {
     EXPECT_EQ(game.MainUtility->parseAwards->GetWinSoundForSymbolType(Mixed), "AABB");
 }
 
+// Reels 1 and 2 full of two mixable symbols and reel 3 of one of them, with a win on reel 1, make one mixed run of three
+// reels named "AABB", whose movie and sound are AABB's. A win of the mixed symbol sounds "AABB"; a win of a mixable symbol
+// keeps the sound of its own name, since no stack bears it.
+TEST_F(QIM135Test, AMixedRunIsOneStackNamedAABBWithAABBsMovieAndSound) {
+    testHost.main.movies = {"AABB_3Reels"};
+    StageUtility& main = *game.MainUtility;
+    main.stackMovies.emplace();
+    static_cast<Grid<int>&>(main.VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(4, Plain));
+    main.AnimateMatrix = Grid<bool>::Filled(5, List<bool>::Filled(4, false));
+    const int full[] = {M1, M2, M1};
+    for (int reel = 1; reel <= 3; ++reel)
+        for (int segment = 1; segment <= 4; ++segment) main.VisibleSymbols[reel][segment] = full[reel - 1];
+    main.VisibleSymbols[4][2] = M1;
+    main.AnimateMatrix[1][2] = true;
+    EXPECT_EQ(main.StackCheck(), 1);
+    ASSERT_EQ(main.stackMovies->size(), 1);
+    const SuperStack& stack = (*main.stackMovies)[1];
+    EXPECT_EQ(std::tuple(stack.startReel, stack.width, stack.symbolName), std::tuple(1, 3, std::string("AABB")));
+    SuperStackAnimate& animate = SuperStacksOf(*game.MainStates.animate);
+    EXPECT_EQ(animate.GetSuperStackMovie(stack).name, "AABB_3Reels");
+    EXPECT_EQ(animate.GetSuperStackSound(stack), "AABBSuperStack");
+    ParseAwards& parse = *main.parseAwards;
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(Mixed), "AABB");
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(M1), "M1");
+}
+
 TEST_F(QIM135Test, TheBannerIsAPlainSpriteFullyOpaqueWhileHeld) {
     BannerManager& banners = *game.BannerManager;
     testHost.main.sprites = {"Banner03"};
@@ -99,6 +207,21 @@ TEST_F(QIM135Test, TheBannerIsAPlainSpriteFullyOpaqueWhileHeld) {
     testHost.log.clear();
     banners.Draw();
     EXPECT_TRUE(testHost.log.Starting("Main.DrawSprite").empty()) << "no entry, no banner";
+}
+
+// The family's shorter art, looping movies placed by the layout, its banner lists, and every award in opaque white.
+TEST_F(QIM135Test, TheSettingsBannersAndAwardColourAreTheFamilys) {
+    const Settings& settings = *game.Settings2;
+    EXPECT_EQ(
+        std::tuple(settings.symbolImageWidth, settings.symbolImageHeight, settings.symbolAnimationWidth, settings.symbolAnimationHeight),
+        std::tuple(236, 140, 236, 140));
+    EXPECT_TRUE(settings.animationsLoop);
+    EXPECT_EQ(std::pair(settings.symbolAnimationOffset.x, settings.symbolAnimationOffset.y), std::pair(12.0, -8.0));
+    const BannerManager& banners = *game.BannerManager;
+    EXPECT_EQ(banners.InitMainBanners, (BannerList{{"Banner03"}, {"FreeGamesBonus"}, {"3InitiatesBanner"}, {"FGAwardedBanner", false}}));
+    EXPECT_EQ(banners.InitBonusBanners, (BannerList{{"Logo"}, {"FGLastsUntil"}, {"WinTogether"}, {"FGAwardedBanner", false}}));
+    for (const host::Award& award : {host::Award{.type = M1, .paylines = {3}}, host::Award{.type = M2, .outcomeType = "Ways"}})
+        EXPECT_EQ(game.MainStates.winCycle->GetAwardColor(award), (host::Color{1, 1, 1, 1}));
 }
 
 struct QIM135MobileTest : QIM135Test {
@@ -141,6 +264,16 @@ TEST_F(QIM135MobileTest, ThePanoramaPansByAtMostAFrameAndStartsAgainAtItsEnd) {
     }
     EXPECT_LT(left(), 30) << "the window came round to the start of the panorama";
     EXPECT_NEAR(testHost.main.spriteDrawn["PanoramicBackground"].source->right - left(), 100, 1e-9);
+}
+
+// The free games have no announced length: the counter shows the games played in the left message area.
+TEST_F(QIM135MobileTest, TheFreeGameCounterNamesTheGamesPlayed) {
+    Game& g = mobile;
+    testHost.spinsPlayed = 6;
+    g.Stage = g.BonusStage;
+    g.SystemText->Update->FGCounter();
+    EXPECT_THAT(testHost.log.Starting("Bonus.SetVarValue FREEGAME"), testing::ElementsAre("Bonus.SetVarValue FREEGAME 6"));
+    EXPECT_EQ(g.BonusUtility->messages.left.text, "InGame.FreeGamesNumber");
 }
 
 TEST_F(QIM135MobileTest, EveryReelStartsAtOnceWithItsStopTwoStepsAfterTheNext) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Paytable.h"
+#include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
@@ -160,6 +163,75 @@ TEST(QIM145, OnTouchScreensTheCollectionAwardIsAStackCollectionWin) {
     }
 }
 
+// Once the reels stop the spin decides at once: an act without awards before another goes through finish act back to the
+// spin, for the next act's reels; the last one rests, with the game-over text.
+TEST(QIM145, ASpinWithoutAwardsGoesOnToTheNextActOrRests) {
+    Play play(PackConfig("family-QIM145"));
+    Game& game = play.game();
+    play.Round("");
+    host::StageResult& result = game.GameResults["Main"];
+    host::Act quiet = result.acts[1];
+    quiet.awards = {};
+    quiet.nextStageKey.reset();
+    result.acts = {};
+    result.acts.push_back(quiet);
+    result.acts.push_back(quiet);
+    game.MainUtility->CurrentAct = 1;
+    Spin& spin = *game.MainStates.spin;
+    EXPECT_EQ(spin.DetermineNextState(), "spin");
+    EXPECT_EQ(game.MainUtility->CurrentAct, 2);
+    game.MainUtility->messages.right.text = "";
+    game.Autoplay->TimeOfLastSpin = 0;
+    EXPECT_EQ(spin.DetermineNextState(), "idle");
+    EXPECT_EQ(game.MainUtility->messages.right.text, "Game Over");
+    EXPECT_DOUBLE_EQ(game.Autoplay->TimeOfLastSpin, game.Now());
+}
+
+// The family's art size, looping movies and the single places of the pick; the banner lists with "NoBanner" off in both.
+TEST(QIM145, TheSettingsAndTheBannerLists) {
+    Play play(
+        PackConfig("family-QIM145", "[layout.PICK_TEXT]\nOFFSETX = \"112\"\nOFFSETY = \"100\"\nSCALEX = \"0.5\"\nSCALEY = \"0.7\"\n"));
+    Game& game = play.game();
+    const Settings& settings = *game.Settings2;
+    EXPECT_EQ(
+        std::tuple(settings.symbolImageWidth, settings.symbolImageHeight, settings.symbolAnimationWidth, settings.symbolAnimationHeight),
+        std::tuple(240, 192, 240, 192));
+    EXPECT_TRUE(settings.animationsLoop);
+    const Tree& keys = settings.Keys;
+    EXPECT_EQ(std::tuple(keys.Number("pickCreditsString.1.x"), keys.Number("pickCreditsString.1.y"),
+                         keys.Number("pickCreditsString.1.scaleX"), keys.Number("pickCreditsString.1.scaleY")),
+              std::tuple(112, 100, 0.5, 0.7));
+    for (const std::string_view list : {"pickRevealAnim", "bonusRevealAnim", "pickBonusStatic", "pickCreditsStatic"})
+        EXPECT_TRUE(keys.Has(Cat(list, ".1.scaleY"))) << list;
+    const BannerManager& banners = *game.BannerManager;
+    EXPECT_EQ(banners.InitMainBanners, (BannerList{{"FGStarts"}, {"MorePicks"}, {"PickBonus"}, {"NoBanner", false}}));
+    EXPECT_EQ(banners.InitBonusBanners,
+              (BannerList{{"LogoBanner"}, {"FGBanner"}, {"GameFeatureBanner"}, {"FGAwardedBanner", false}, {"NoBanner", false}}));
+}
+
+// The main game's background draws the left banner on layer 3, and the pick's board while the pick is up.
+TEST(QIM145Background, TheMainBackgroundDrawsTheLeftBannerAndThePickBoard) {
+    Play play(PackConfig("family-QIM145"), "TABLET/VRX");
+    const auto frame = [&play] {
+        play.session.Step();
+        const dev::DrawList& draws = play.session.host.recorder.draws;
+        std::vector<dev::DrawCall> calls;
+        for (std::size_t call = 0; call < draws.size(); ++call) calls.push_back(draws[call]);
+        return calls;
+    };
+    const auto layerOf = [](const std::vector<dev::DrawCall>& draws, std::string_view name) {
+        for (const dev::DrawCall& draw : draws)
+            if (draw.name == name) return draw.place.layer;
+        return -1000;
+    };
+    EXPECT_EQ(layerOf(frame(), "LogoBanner"), 3);
+    play.Start("pick-stacks");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    bool board = false;
+    for (const dev::DrawCall& draw : frame()) board = board || draw.name.starts_with("PickLoop");
+    EXPECT_TRUE(board) << "the pick's board";
+}
+
 // The free-games-awarded banner rises to full at half its length and falls back; then the left banner shows nothing.
 TEST(QIM145Background, TheAwardedBannerFadesOnceAndLeavesNoBanner) {
     Play play(PackConfig("family-QIM145"), "TABLET/VRX");
@@ -180,7 +252,12 @@ TEST(QIM145Background, TheAwardedBannerFadesOnceAndLeavesNoBanner) {
     for (std::size_t line = lines; line < play.trace.size(); ++line) EXPECT_THAT(play.trace[line], Not(HasSubstr("Banner\"")));
 }
 
-// Off the phone the panorama moves on every frame and stands still while a win celebrates; the phone shows none.
+bool Celebrating(RollupPlayer&) {
+    return true;
+}
+
+// Off the phone the panorama moves on every frame and stands still while a win celebrates, with the tree in front of it in
+// the main game; the phone shows none.
 TEST(QIM145Background, ThePanoramaStandsStillWhileAWinCelebrates) {
     Play play(PackConfig("family-QIM145"), "TABLET/VRX");
     Game& game = play.game();
@@ -189,6 +266,16 @@ TEST(QIM145Background, ThePanoramaStandsStillWhileAWinCelebrates) {
     const double before = panorama.left;
     play.session.Step();
     EXPECT_GT(panorama.left, before);
+    EXPECT_THAT(play.Lines({"\"TreeStatic\""}), IsEmpty());
+    const auto celebrating = game.RollupPlayer->IsCelebrating.Get();
+    game.RollupPlayer->IsCelebrating = Celebrating;
+    const double still = panorama.left;
+    for (int frame = 0; frame < 3; ++frame) play.session.Step();
+    EXPECT_EQ(panorama.left, still);
+    EXPECT_THAT(play.Lines({"\"TreeStatic\""}), Not(IsEmpty()));
+    game.RollupPlayer->IsCelebrating = celebrating;
+    play.session.Step();
+    EXPECT_GT(panorama.left, still) << "and moves on once the celebration is over";
     // The window of 960 source pixels would pass the image's 3000: it starts again at the left edge.
     panorama.left = 2039.5;
     play.session.Step();
@@ -197,6 +284,29 @@ TEST(QIM145Background, ThePanoramaStandsStillWhileAWinCelebrates) {
     phone.session.Step();
     EXPECT_THAT(phone.Lines({"\"PanoramicBackground\""}), IsEmpty());
     EXPECT_THAT(phone.Lines({"\"common_GameBG\""}), Not(IsEmpty()));
+}
+
+// The pay table's start holds "NoBanner" and marks the pay table shown; its end takes "NoBanner" out and starts the rotation
+// again at "FGStarts".
+TEST(QIM145Background, ThePayTableHoldsTheEmptyBannerAndRestartsTheRotation) {
+    Play play(PackConfig("family-QIM145"), "TABLET/VRX");
+    Game& game = play.game();
+    BannerManager& banners = *game.BannerManager;
+    const auto current = [&banners] { return banners.Current()[banners.currentBanner]; };
+    banners.GoTo("PickBonus", false);
+    State& paytable = *game.MainStates.paytable;
+    paytable.OnStateStart(game.MainStates.Find("idle").get());
+    EXPECT_TRUE(QIM095Of(game).InPayTableState);
+    EXPECT_EQ(current().tag, "NoBanner");
+    EXPECT_TRUE(banners.frozen);
+    paytable.OnStateEnd(game.MainStates.Find("idle").get());
+    EXPECT_FALSE(QIM095Of(game).InPayTableState);
+    EXPECT_EQ(current().tag, "FGStarts");
+    EXPECT_FALSE(banners.frozen);
+    for (const Banner& banner : banners.Current())
+        if (banner.tag == "NoBanner") {
+            EXPECT_FALSE(banner.enabled);
+        }
 }
 
 // While the pay table shows, the message lines, "Couple" and the left banner are not drawn; the free games draw their meter

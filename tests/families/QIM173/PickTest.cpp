@@ -69,6 +69,25 @@ TEST(QIM173Spin, ALandingHalfPansItsStopByItsColumnWhereTheLayoutSpreadsThem) {
     }
 }
 
+// The free games play through, a retrigger too, and back to the main game: the main bell shows the awarded banner, while
+// the bonus rings the framework's bell, which shows none.
+TEST(QIM173Bonus, TheFreeGamesPlayThroughUnderTheFrameworksBonusBell) {
+    for (const std::string_view gaffe : {"bonus", "retrigger"}) {
+        Play play(PackConfig("family-QIM173"));
+        play.Settle(gaffe);
+        EXPECT_TRUE(play.Settled()) << gaffe;
+        const std::vector<std::string> states = play.States();
+        EXPECT_THAT(states, testing::Contains("Main:bell")) << gaffe;
+        EXPECT_THAT(states, testing::Contains("Bonus:spin")) << gaffe;
+        EXPECT_THAT(states, testing::Contains("Main:returnFromBonusWinCycle")) << gaffe;
+        EXPECT_FALSE(play.Lines({"draw Main.movie \"FGAwardedBanner\""}).empty()) << gaffe;
+        EXPECT_TRUE(play.Lines({"draw Bonus.movie \"FGAwardedBanner\""}).empty()) << gaffe;
+        if (gaffe == "retrigger") {
+            EXPECT_THAT(states, testing::Contains("Bonus:bell"));
+        }
+    }
+}
+
 // The halves draw their symbols in one go while the reel's drawers keep their bodies: what they draw, and the reel's clip
 // that they leave, must be what a layer around the reel's DrawSymbol sees drawn one symbol at a time.
 TEST(QIM173Spin, HalvesDrawAlikeWhetherOrNotALayerWrapsTheReelsDrawer) {

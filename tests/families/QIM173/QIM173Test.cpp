@@ -74,6 +74,19 @@ struct QIM173 : LayerGame {
     }
 
     BlockUtility& blocks() { return BlocksOf(*game.MainUtility); }
+
+    // The spinner's layout: every reel down, at once, without a bounce, numbered row by row; then its records.
+    void BuildHalves() {
+        for (const char* key : {"SPEED", "DURATION"}) game.LYT.Set(Cat("SPINNER.", key), Tree("1"));
+        game.LYT.Set("SPINNER.START_BOUNCE", Tree("false"));
+        game.LYT.Set("SPINNER.INDEPENDENT_REELS.PROPERTIES.ROWMAJOR", Tree(true));
+        for (int column = 1; column <= 6; ++column) {
+            game.LYT.Set(Cat("SPINNER.DIRECTION.REEL", column), Tree("Down"));
+            for (const char* key : {"STOP_DELAY_COUNT", "START_DELAY"}) game.LYT.Set(Cat("SPINNER.", key, ".REEL", column), Tree("0"));
+        }
+        for (int half = 1; half <= 2; ++half) game.LYT.Set(Cat("SPINNER.INDEPENDENT_REELS.START_DELAY.SEGMENT", half), Tree("0"));
+        IndependentSpinnerOf(game).start().Init->SpinnerState();
+    }
 };
 
 struct QIM173Test : testing::Test, QIM173 {};
@@ -231,6 +244,46 @@ TEST_F(QIM173Test, EachBlockSoundsOnceThroughItsLeftReel) {
     EXPECT_EQ(spinner.GetReelStopSound(6, 2), "");
 }
 
+// The reels' records are built with both their stop handlers and a later layer's landing handlers, for the six columns.
+int landingColumns = 0;
+void CountLandingColumns(SpinnerInit&, int columns) {
+    landingColumns = columns;
+}
+
+TEST_F(QIM173Test, TheHalvesAreBuiltWithTheirStopAndLandingHandlers) {
+    SpinnerInit& init = *IndependentSpinnerOf(game).start().Init;
+    init.OnReelLand = CountLandingColumns;
+    landingColumns = 0;
+    BuildHalves();
+    EXPECT_EQ(landingColumns, 6);
+    ASSERT_EQ(game.SpinnerState.size(), 6);
+    for (const Ref<SpinRecord>& column : game.SpinnerState) {
+        ASSERT_EQ(column->cells.size(), 2);
+        for (const Ref<SpinRecord>& half : column->cells) EXPECT_TRUE(half->OnSpinDone);
+    }
+}
+
+// A block sounds as its left reel lands, panned by its column where the layout asks; a block of four bonus symbols plays its
+// symbol's smart sound as its right reel lands, and one of three does not.
+TEST_F(QIM173Test, ALandingBlockSoundsAndAFullBonusBlockPlaysItsSmartSound) {
+    BuildHalves();
+    Grid<int> window = Plain();
+    window[3] = {3, 6, 1, 1};
+    window[4] = {3, 7, 1, 1};
+    Show(window);
+    game.LYT.Set("SOUND.PAN_REEL_STOP", Tree("true"));
+    const auto land = [&](int column, int half) {
+        testHost.log.clear();
+        game.SpinnerState[column]->cells[half]->OnSpinDone();
+        return testHost.log.Starting("Main.PlaySound");
+    };
+    EXPECT_EQ(land(3, 2), (std::vector<std::string>{"Main.PlaySound ReelStop5 pan=-0.2"}));
+    EXPECT_EQ(land(4, 2), (std::vector<std::string>{"Main.PlaySound  pan=0.2", "Main.PlaySound B1SmartSound"}));
+    EXPECT_EQ(land(4, 1), (std::vector<std::string>{"Main.PlaySound  pan=0.2"}));
+    game.MainUtility->VisibleSymbols[3][4] = 3;
+    EXPECT_EQ(land(4, 2), (std::vector<std::string>{"Main.PlaySound  pan=0.2"}));
+}
+
 TEST_F(QIM173Test, ABlockOfFourBonusCellsIsFullInEitherRow) {
     Grid<int> window = Plain();
     window[3] = {3, 6, 1, 1};
@@ -261,6 +314,98 @@ TEST_F(QIM173Test, TheBellLightsOnlyTheTriggerBlocksAndGivesTheAnimationItsOwnBa
     EXPECT_FALSE(testHost.log.Starting("Main.DrawMovie FGAwardedBanner").empty());
 }
 
+// The bonus stage keeps the framework's bell and animation: a retrigger's bell shows no awarded banner and leaves the blocks
+// as they are, and the animation names a cell's own movie, may be skipped, and neither tilts nor draws a block.
+TEST_F(QIM173Test, TheBonusKeepsTheFrameworksBellAndAnimation) {
+    Show(Plain());
+    game.Stage = game.BonusStage;
+    static_cast<Grid<int>&>(game.BonusUtility->VisibleSymbols) = game.MainUtility->VisibleSymbols;
+    List<host::Award> awards{BlockAward(3, {0, 1}), BlockAward(1, {4})};
+    game.GameResults["Bonus"].acts.push_back({.awards = awards, .nextStageKey = "Bonus"});
+    testHost.bonus.movies.insert({"FGAwardedBanner", "M1_2x2", "M2_2x2", "M3_2x2"});
+    game.LYT.Set("LAYERS.BigSymbolLayer", Tree("25"));
+    BlockUtility& bonusBlocks = BlocksOf(*game.BonusUtility);
+    bonusBlocks.InactiveBlocks = BlockFlags{{false, false, true, true, true, true}};
+    bonusBlocks.BigSymbols = bonusBlocks.AnimateSymbols = BlockFlags{{true, true, false, false, false, false}};
+    const BlockUtility before = bonusBlocks;
+    State& bell = *game.BonusStates.bell;
+    testHost.log.clear();
+    bell.OnStateStart(nullptr);
+    EXPECT_EQ(bonusBlocks.InactiveBlocks, before.InactiveBlocks);
+    EXPECT_EQ(bonusBlocks.BigSymbols, before.BigSymbols);
+    bell();
+    bell.OnStateEnd(nullptr);
+    EXPECT_TRUE(testHost.log.Starting("Bonus.DrawMovie FGAwardedBanner").empty());
+
+    Animate& animate = *game.BonusStates.animate;
+    EXPECT_THAT(animate.GetMovieForPosition(1, 1).value_or(""), testing::Not(testing::EndsWith("_2x2")));
+    game.LITE = false;
+    EXPECT_TRUE(animate.CheckForSkip());
+    animate.ProcessAnimations();
+    animate.Finished = true;
+    EXPECT_NE(animate.FinishState("animate"), "animate");
+    for (const std::string& line : testHost.log.lines) {
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr("SetTileMapper")));
+        EXPECT_THAT(line, testing::Not(testing::StartsWith("Bonus.DrawMovie M"))) << "no block's movie";
+    }
+}
+
+// Each frame of the win animation tilts the shown blocks by the angle step down to it and shrinks the others by 0.01125 down
+// to the smallest scales; it lasts a second at least, however soon its blocks are done.
+TEST_F(QIM173Test, TheAnimationTiltsTheShownBlocksAndShrinksTheOthersFrameByFrame) {
+    Show(Plain());
+    List<host::Award> awards{BlockAward(3, {0})};
+    game.GameResults["Main"].acts.push_back({.awards = awards});
+    game.MainUtility->parseAwards->HandleAnimate(game.CurrentAct().awards);
+    Animate& animate = *game.MainStates.animate;
+    animate.animatestarttimer = testHost.now;
+    TileMappers& mappers = game.Ext<TileMappers>();
+    const auto mapper = [&](int tileReel, int tileSegment) {
+        const host::TileMapper& flat = mappers.Flat(tileReel, tileSegment);
+        return std::vector<double>{flat.xangle, flat.yangle, flat.xscale, flat.yscale};
+    };
+    animate.Finished = true;
+    animate.ProcessAnimations();
+    EXPECT_FALSE(animate.Finished) << "under a second";
+    EXPECT_THAT(mapper(1, 1), testing::Pointwise(testing::DoubleNear(1e-9), {0.25, 0.15, 1.0, 1.0})) << "shown";
+    EXPECT_THAT(mapper(3, 2), testing::Pointwise(testing::DoubleNear(1e-9), {0.3, 0.2, 0.98875, 0.98875})) << "not shown";
+    for (int frame = 0; frame < 30; ++frame) animate.ProcessAnimations();
+    EXPECT_THAT(mapper(1, 1), testing::Pointwise(testing::DoubleNear(1e-9), {0.05, 0.05, 1.0, 1.0}));
+    EXPECT_THAT(mapper(3, 2), testing::Pointwise(testing::DoubleNear(1e-9), {0.3, 0.2, 0.8, 0.7}));
+    testHost.now += 1;
+    animate.Finished = true;
+    animate.ProcessAnimations();
+    EXPECT_TRUE(animate.Finished);
+}
+
+// A block resting big is named by its first cell that is no wild, else its top-left one; a royal block shows the royal
+// texture only while it is shown, and its own 2x2 picture while dimmed.
+TEST_F(QIM173Test, ABigBlocksPictureIsItsNamingSymbolsOrTheRoyalTexture) {
+    Grid<int> window = Plain();
+    window[3] = {8, 0, 6, 6};
+    window[4] = {0, 0, 7, 7};
+    Show(window);
+    blocks().BigSymbols[2] = true;
+    const auto drawn = [&] {
+        testHost.log.clear();
+        (*game.MainUtility->DrawSymbols)();
+        std::vector<std::string> big;
+        for (const std::string& line : testHost.log.Starting("Main.DrawSprite "))
+            if (line.find("_2x2") != std::string::npos || line.find("ReelTexture") != std::string::npos)
+                big.push_back(line.substr(16, line.find(' ', 16) - 16));
+        return big;
+    };
+    EXPECT_EQ(drawn(), std::vector<std::string>{"F9_2x2"}) << "dimmed";
+    blocks().InactiveBlocks[2] = false;
+    EXPECT_EQ(drawn(), std::vector<std::string>{"ReelTextureLP"}) << "shown";
+    game.MainUtility->VisibleSymbols[3][1] = 0;
+    game.VisibleSymbolAttr->Init();
+    EXPECT_EQ(drawn(), std::vector<std::string>{"WW_2x2"}) << "four wilds";
+    game.MainUtility->VisibleSymbols[4][2] = 4;
+    game.VisibleSymbolAttr->Init();
+    EXPECT_EQ(drawn(), std::vector<std::string>{"M2_2x2"}) << "the one cell that is no wild";
+}
+
 TEST_F(QIM173Test, LeavingTheAnimationSettlesEveryBlock) {
     Show(Plain());
     List<host::Award> awards{BlockAward(3, {0})};
@@ -272,6 +417,28 @@ TEST_F(QIM173Test, LeavingTheAnimationSettlesEveryBlock) {
     EXPECT_NE(animate.FinishState("animate"), "animate");
     EXPECT_FALSE(testHost.log.Starting("Main.SetTileMapper TILEMAPPER1_1 0.05 0.05 1 1").empty()) << "shown: flat";
     EXPECT_FALSE(testHost.log.Starting("Main.SetTileMapper TILEMAPPER3_2 0.3 0.2 0.8 0.7").empty()) << "the others: smallest";
+}
+
+// A block's win movie tilts and shrinks with its block: the 2x2 movie of the animation and the trigger block's movie in
+// each of its cells after the free games both draw through the block's flat mapper, unturned.
+TEST_F(QIM173Test, BlockMoviesDrawThroughTheirBlocksFlatMapper) {
+    Grid<int> window = Plain();
+    window[3] = {3, 6, 1, 1};
+    window[4] = {3, 7, 1, 1};
+    Show(window);
+    testHost.main.movies.insert({"M2_2x2", "B1NoText"});
+    for (const char* layer : {"BigSymbolLayer", "SymbolDim", "Banners"}) game.LYT.Set(Cat("LAYERS.", layer), Tree("25"));
+    blocks().AnimateSymbols[5] = true;
+    BlockSymbolOf(game).DrawBigSymbol(3, 3, "M2_2x2", 2, 2, 5, false);
+    List<host::Award> awards{BlockAward(1, {4})};
+    game.GameResults["Main"].acts.push_back({.awards = awards});
+    game.MainStates.returnFromBonusWinCycle->DrawAward(game.CurrentAct().awards[1]);
+    for (const std::string_view movie : {"M2_2x2", "B1NoText"}) {
+        ASSERT_TRUE(testHost.main.movieDrawn.contains(movie)) << movie;
+        const host::MovieDraw& drawn = testHost.main.movieDrawn.find(movie)->second;
+        EXPECT_EQ(drawn.renderKey, "TILEMAPPER2_2") << movie;
+        EXPECT_EQ(drawn.rotation, ZeroRot) << movie;
+    }
 }
 
 // The beat of the running loop, as the test moves it on.

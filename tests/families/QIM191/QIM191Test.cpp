@@ -2,10 +2,14 @@
 #include "common/Library/Banners.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
+#include "common/Library/ShadowState.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Bell.h"
+#include "common/MainStates/Paytable.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainFinishAct.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
@@ -155,6 +159,11 @@ TEST_F(QIM191Test, TheRewardBoardTakesItsPicksFromTheHostAndPaysThemOnce) {
     for (int frame = 0; frame < 60 && BoardOf(game).picksMade < 2; ++frame) Frame(Point{520, 150});
     EXPECT_EQ(BoardOf(game).picksMade, 2);
     EXPECT_EQ(ChoiceOf(game).PBRewardSum, Money(400));
+    for (int frame = 0; frame < 200 && !BoardOf(game).finishDelayTimer; ++frame) Frame();
+    const double finished = testHost.now;
+    FramesUntil("PickReveal");
+    EXPECT_GT(testHost.now - finished, 2) << "the board ends two seconds after its last roll-up";
+    EXPECT_LT(testHost.now - finished, 2.25);
     FramesUntil("returnFromBonus", 400);
     Frame();
     const host::Act& act = game.GameResults["Main"].acts[1];
@@ -167,19 +176,39 @@ TEST_F(QIM191Test, TheRewardBoardTakesItsPicksFromTheHostAndPaysThemOnce) {
     EXPECT_EQ(game.MainUtility->credits, credited);
 }
 
-TEST_F(QIM191Test, TripleWildsAreToldFromDoubleOnes) {
+// The main win cycle's wild test hands on no triple flag: a symbol of wild multiple above 1, split or triple, sets the split
+// flag alone, so a triple symbol's wilds get the double box. The bonus copy keeps the framework's test, which counts wilds
+// only, and its background overlay.
+TEST_F(QIM191Test, ATripleSymbolGivesTheSplitFlagAloneAndTheBonusKeepsTheFrameworksTest) {
     testHost.attributes[2] = "Triple";
     testHost.attributes[3] = "Split";
-    game.Stage->GetWildMultiple = [](GameStage&, int) { return 2; };
-    for (int reel = 1; reel <= 5; ++reel)
-        for (int segment = 1; segment <= 3; ++segment) game.MainUtility->VisibleSymbols.Grow(reel).Grow(segment) = reel;
-    WinCycle& winCycle = *game.MainStates.winCycle;
-    const WildsPresent triple = winCycle.AreWildsPresent(host::Award{.involved = {{0, 0}, {1, 0}}});
-    EXPECT_TRUE(triple.triple);
-    EXPECT_FALSE(triple.split);
-    const WildsPresent split = winCycle.AreWildsPresent(host::Award{.involved = {{1, 0}, {2, 0}}});
-    EXPECT_TRUE(split.split);
-    EXPECT_FALSE(split.triple);
+    for (GameStage* stage : {&*game.MainStage, &*game.BonusStage}) stage->GetWildMultiple = [](GameStage&, int) { return 2; };
+    for (const std::string stage : {"Main", "Bonus"})
+        for (int reel = 1; reel <= 5; ++reel)
+            for (int segment = 1; segment <= 3; ++segment) game.Utility(stage).VisibleSymbols.Grow(reel).Grow(segment) = reel;
+    struct Case {
+        List<host::Cell> cells;
+        bool split;
+    };
+    WinCycle& main = *game.MainStates.winCycle;
+    for (const Case& c : {Case{{{0, 0}, {1, 0}}, true}, {{{1, 0}, {2, 0}}, true}, {{{0, 0}, {3, 0}}, false}}) {
+        const WildsPresent found = main.AreWildsPresent(host::Award{.involved = c.cells});
+        EXPECT_EQ(found.split, c.split) << c.cells[c.cells.size()].reel;
+        EXPECT_FALSE(found.triple);
+    }
+    game.Stage = game.BonusStage;
+    WinCycle& bonus = *game.BonusStates.winCycle;
+    EXPECT_FALSE(bonus.AreWildsPresent(host::Award{.involved = {{0, 0}, {1, 0}}}).split) << "no wild in the award";
+    testHost.bonus.sprites.insert("Overlay");
+    for (WinCycle* cycle : {&main, &bonus}) cycle->BackgroundOverlayAsset = "Overlay";
+    testHost.log.clear();
+    bonus.DrawBackgroundOverlay(1, 1);
+    EXPECT_EQ(testHost.log.Starting("Bonus.DrawSprite Overlay").size(), 1);
+    game.Stage = game.MainStage;
+    testHost.main.sprites.insert("Overlay");
+    testHost.log.clear();
+    main.DrawBackgroundOverlay(1, 1);
+    EXPECT_TRUE(testHost.log.Starting("Main.DrawSprite Overlay").empty());
 }
 
 // The main win cycle's start and end are the family's own: the zoom and the blend carry on and the symbols stay as the cycle
@@ -292,11 +321,15 @@ TEST_F(QIM191Test, APicksCelebrationDrawsOnTheBoardsLayerAndSilencesItsMusic) {
 }
 
 // The family's slam ends the first tier of a speed-table roll-up with its terminator too, and gives the bonus music back only
-// after a celebration; the board's music comes back otherwise.
+// after a celebration; the board's music comes back otherwise. Unlike the framework's it raises no "CelebrationEnd".
 TEST_F(QIM191Test, TheSlamPlaysEveryTerminatorAndRestoresTheBonusMusicAfterACelebration) {
     testHost.SetScene({{"ROLLUP/TYPE", "QEP"}});
     game.BonusUtility->UnderscoreVoice = host::Voice{41};
     RollupPlayer& rollup = *game.RollupPlayer;
+    static int ended, slams;
+    ended = slams = 0;
+    game.Event->Register("CelebrationEnd", [](Game&, const EventArgs&) { ++ended; });
+    game.Event->Register("RollupPlayerSlam", [](Game&, const EventArgs&) { ++slams; });
     for (const bool celebration : {false, true}) {
         game.Stage = game.BonusStage;
         rollup.index = 1, rollup.celebration = celebration, rollup.muteTerm = false;
@@ -312,6 +345,10 @@ TEST_F(QIM191Test, TheSlamPlaysEveryTerminatorAndRestoresTheBonusMusicAfterACele
         rollup.Slam();
         EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr("PlaySound RollupTerm1"))) << "main, first tier";
     }
+    EXPECT_EQ(slams, 4);
+    EXPECT_EQ(ended, 0) << "a celebration's end raises no \"CelebrationEnd\"";
+    rollup.Slam();
+    EXPECT_EQ(slams, 4) << "no roll-up runs";
 }
 
 // The bell's smart movie plays on the bonus cells alone, a layer above the reels' animations.
@@ -327,6 +364,144 @@ TEST_F(QIM191Test, TheBellAnimatesEveryBonusCellWithTheOneSmartMovie) {
     EXPECT_EQ(testHost.log.Starting("Main.DrawMovie BO1Smart").size(), 3);
     EXPECT_EQ(testHost.main.movieDrawn["BO1Smart"].layer, 41);
     EXPECT_EQ(game.Layer("SymbolAnimation"), 40);
+}
+
+// The main stage's parse prepares the state it chooses without converting the cells, also while a progressive's
+// presentation would hold the awards; the bonus stage's copy parses as the framework does.
+TEST_F(QIM191Test, TheMainParsePreparesItsStateWithoutConvertingTheCells) {
+    static int converted, prepared;
+    converted = prepared = 0;
+    ParseAwards& main = *game.MainUtility->parseAwards;
+    ParseAwards& bonus = *game.BonusUtility->parseAwards;
+    main.ConvertInvolvedReelSeg = [](ParseAwards&, ParseAwards::Awards&) { ++converted; };
+    for (ParseAwards* parse : {&main, &bonus}) parse->HandleWinCycle = [](ParseAwards&, ParseAwards::Awards&) { ++prepared; };
+    game.ShadowStates.at("Progressive")->As<InsertedState>().EntryCondition = [](InsertedState&, std::string_view) { return true; };
+    game.ProgressiveReplacedSymbols = {{.reel = 1, .segment = 1}};
+    for (const std::string stage : {"Main", "Bonus"}) game.GameResults[stage].acts = {host::Act{.awards = {host::Award{}}}};
+    EXPECT_EQ(main(), "winCycle");
+    EXPECT_EQ(converted, 0);
+    EXPECT_EQ(prepared, 1) << "prepared though a progressive replaced symbols";
+    game.Stage = game.BonusStage;
+    EXPECT_EQ(bonus(), "winCycle");
+    EXPECT_EQ(converted, 1) << "the bonus copy converts";
+    EXPECT_EQ(prepared, 2);
+}
+
+// A trigger counts the bonus symbols of its first bonus award in the presented order; the main parse alone counts them.
+TEST_F(QIM191Test, ATriggerCountsItsBonusSymbolsInTheMainStageOnly) {
+    testHost.attributes[1] = "Bonus";
+    for (const std::string stage : {"Main", "Bonus"})
+        game.GameResults[stage].acts = {
+            host::Act{.awards = {host::Award{.win = 50, .type = 2, .ofAKindCount = 3}, host::Award{.win = 10, .type = 1, .ofAKindCount = 4},
+                                 host::Award{.win = 5, .type = 1, .ofAKindCount = 5}},
+                      .nextStageKey = "Bonus"}};
+    (*game.MainUtility->parseAwards)();
+    EXPECT_EQ(ChoiceOf(game).BonusSymbols, 4);
+    game.Stage = game.BonusStage;
+    game.GameResults["Bonus"].acts[1].awards[2].ofAKindCount = 3;
+    (*game.BonusUtility->parseAwards)();
+    EXPECT_EQ(ChoiceOf(game).BonusSymbols, 4);
+}
+
+// On the board a roll-up reads the bonus section of the roll-up layout and plays the pick sounds of its tier, but the bonus
+// major's sync sound follows the host's stage: it starts in the free games and never on the board.
+TEST_F(QIM191Test, TheBonusMajorSyncFollowsTheHostsStage) {
+    OneRollupTier();
+    game.LYT.Set("SOUND.BONUS_MAJOR_SYNC", true);
+    game.BonusUtility->highestWin = 2;
+    RollupPlayer& rollup = *game.RollupPlayer;
+    for (const bool board : {true, false}) {
+        BoardOf(game).IsInPick = board;
+        game.Stage = board ? game.MainStage : game.BonusStage;
+        testHost.log.clear();
+        rollup.Start(Money(50), Money(100), std::nullopt);
+        EXPECT_EQ(rollup.GetCurrentStage(), "Bonus");
+        EXPECT_EQ(rollup.rollupName, board ? "PBRollup1" : "Rollup1");
+        EXPECT_EQ(rollup.rollupTermName, board ? "PBRollupTerm1" : "RollupTerm1");
+        EXPECT_EQ(std::ranges::count_if(testHost.log.lines, [](const std::string& line) { return line.ends_with("PlaySound M1Sync"); }),
+                  board ? 0 : 1)
+            << board;
+        rollup.Slam();
+    }
+}
+
+// The picks allowed are the offer's, as far as the host's answer names options won; the choice goes to the host once,
+// however long it takes to answer.
+TEST_F(QIM191Test, TheOfferDecidesThePicksAndTheChoiceIsSentOnce) {
+    struct Case {
+        int bonusSymbols;
+        List<int> picked;
+        int allowed;
+    };
+    for (const Case& c : {Case{3, {0, 1, 2, 3, 4}, 2}, {4, {5, 6, 7}, 3}, {5, {2, 0}, 2}}) {
+        InChoiceLoop(c.bonusSymbols);
+        testHost.log.clear();
+        testHost.answerPick = [](int) {};
+        Frame(Point{900, 300});
+        for (int frame = 0; frame < 300; ++frame) Frame();
+        EXPECT_EQ(testHost.log.Starting("DoPickProcess").size(), 1) << c.bonusSymbols;
+        host::Act& act = game.GameResults["Main"].acts[1];
+        act.optionsList = {10, 20, 30, 40, 50, 60, 70, 80};
+        act.pickedList = c.picked;
+        game.WAIT_FOR_SERVER_RESPONSE = false;
+        FramesUntil("RewardPickBonusLoop");
+        Frame();
+        EXPECT_EQ(BoardOf(game).allowedPicks, c.allowed) << c.bonusSymbols;
+        BannerManager& banners = *game.BannerManager;
+        EXPECT_EQ(banners.Current()[banners.currentBanner].tag, Cat("Pick", c.allowed)) << c.bonusSymbols;
+        game.MainUtility->pickChoice = 0;
+    }
+}
+
+// While the paytable shows, "Nothing" stands in for the three cycling banners; they come back with the logo after it.
+TEST_F(QIM191Test, ThePaytableRestsTheBannerStripOnNothing) {
+    BannerManager& banners = *game.BannerManager;
+    const auto current = [&] { return banners.Current()[banners.currentBanner].tag; };
+    const auto enabled = [&](std::string_view tag) {
+        for (const Banner& banner : banners.Current())
+            if (banner.tag == tag) return banner.enabled;
+        return false;
+    };
+    State& paytable = *game.MainStates.paytable;
+    paytable.OnStateStart(nullptr);
+    EXPECT_EQ(current(), "Nothing");
+    for (const std::string_view tag : {"LogoBanner", "3InitiatesBanner", "5SplitSymbolsEquals10"}) EXPECT_FALSE(enabled(tag)) << tag;
+    paytable.OnStateEnd(nullptr);
+    EXPECT_EQ(current(), "LogoBanner");
+    EXPECT_FALSE(enabled("Nothing"));
+    for (const std::string_view tag : {"LogoBanner", "3InitiatesBanner", "5SplitSymbolsEquals10"}) EXPECT_TRUE(enabled(tag)) << tag;
+}
+
+// After the reward picks the first main win cycle passes over a first award that pays nothing, once: its end clears the mark.
+TEST_F(QIM191Test, AfterThePicksAnUnpaidFirstAwardGivesWayToTheNext) {
+    game.GameResults["Main"].acts = {
+        host::Act{.awards = {host::Award{.win = 0, .involved = {{0, 0}}}, host::Award{.win = 50, .involved = {{0, 1}}}}}};
+    game.MainUtility->CurrentAct = 1;
+    for (const std::string_view layer : {"SymbolAnimation", "SymbolAnimation_WinCycle"}) game.LYT.Set(Cat("LAYERS.", layer), 4);
+    for (int reel = 1; reel <= 5; ++reel)
+        for (int segment = 1; segment <= 3; ++segment) game.MainUtility->VisibleSymbols.Grow(reel).Grow(segment) = 2;
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    for (const bool afterPicks : {false, true}) {
+        BoardOf(game).inPostBonusRollup = afterPicks;
+        game.MainUtility->CurrentAward = 1;
+        winCycle.OnStateStart(nullptr);
+        EXPECT_EQ(game.MainUtility->CurrentAward, afterPicks ? 2 : 1) << afterPicks;
+        winCycle.OnStateEnd(nullptr);
+        EXPECT_FALSE(BoardOf(game).inPostBonusRollup);
+    }
+}
+
+// A bonus act whose transition the host plays itself goes idle with nothing to show, and to its win cycle with awards.
+TEST_F(QIM191Test, ABonusActWithoutAwardsGoesIdleWhereTheHostPlaysItsTransition) {
+    game.Stage = game.BonusStage;
+    FinishAct& finish = *game.BonusUtility->finishAct;
+    for (const bool awards : {false, true}) {
+        game.GameResults["Bonus"].acts = {host::Act{.nextStageKey = "Main"}};
+        if (awards) game.GameResults["Bonus"].acts[1].awards = {host::Award{.win = 5}};
+        game.BonusUtility->CurrentAct = 1;
+        EXPECT_EQ(finish.HandleTransition("HostsOwn"), awards ? "winCycle" : "idle") << awards;
+        EXPECT_FALSE(game.GameResults["Bonus"].acts[1].nextStageKey);
+    }
 }
 
 // Positions dealt in random order, each once; and the shared wait, which answers true once when it runs out.

@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Symbol.h"
@@ -25,11 +26,13 @@ constexpr double SymbolHeight = 140;
 constexpr int Bonus = 1, M1 = 2, M3 = 4;
 
 struct QIM243 : LayerGame {
-    explicit QIM243(std::string platform = "PROTOTYPE") : game(BootOn(std::move(platform))) {}
+    // Without win movies for its symbols a touch build takes the reduced presentation.
+    explicit QIM243(std::string platform = "PROTOTYPE", bool winMovies = false) : game(BootOn(std::move(platform), winMovies)) {}
     Game& game;
 
-    Game& BootOn(std::string platform) {
+    Game& BootOn(std::string platform, bool winMovies) {
         if (platform != "PROTOTYPE") testHost.platform = platform, testHost.subDirectory = "Mobile";
+        if (winMovies) testHost.main.movies.insert(testHost.symbolNames[1]);
         SettingsScenes(testHost);
         WheelLayout(testHost);
         Tree feature = testHost.tags["GAME_FEATURE"];
@@ -57,6 +60,24 @@ struct QIM243 : LayerGame {
     }
 };
 struct QIM243Test : testing::Test, QIM243 {};
+
+// An earlier layer's edit of the symbols' draw information, which the family's reels put aside as they load.
+void GlowEdit(Game& game) {
+    game.Reel->SetModifySymbolInfo([](Reel&, int, SymbolDrawInfo& info) { info.name += "_Glow"; });
+}
+const Module glowEdit{"tests/QIM243Glow", "Library/Reel", GlowEdit};
+
+TEST(QIM243Reels, NoEarlierSymbolInfoEditStaysInForce) {
+    for (const bool family : {false, true}) {
+        LayerGame layers;
+        SettingsScenes(layers.testHost);
+        WheelLayout(layers.testHost);
+        std::vector<Layer> stack{{"features/SCATTERTALLEX"}, {"tests/QIM243Glow"}};
+        if (family) stack.push_back({"families/QIM243"}), layers.testHost.reelRows = {3, 4, 5, 4, 3};
+        const Game& game = layers.Boot(std::move(stack));
+        EXPECT_EQ(static_cast<bool>(game.Reel->ModifySymbolInfo), !family) << family;
+    }
+}
 
 // Reels of 3, 4, 5, 4 and 3 rows are centred on the middle reel, and the divider rows follow the middle reel, the longest.
 TEST_F(QIM243Test, TheReelsAreStaggeredAboutTheMiddleReel) {
@@ -151,6 +172,22 @@ TEST_F(QIM243Test, EachKindOfAwardShowsItsBanner) {
     EXPECT_FALSE(BannerHolder(game));
 }
 
+// The win cycle's start puts away the cash-value banner that the intake raised, and shows the current award's own.
+TEST_F(QIM243Test, TheWinCycleStartPutsTheCashBannerAway) {
+    FillReels(M1);
+    for (const std::string_view layer : {"SymbolAnimation", "SymbolAnimation_WinCycle"}) game.LYT.Set(Cat("LAYERS.", layer), 4);
+    host::Act& act = Act({host::Award{.win = Money(300), .type = M1, .involved = {{0, 0}}, .outcomeType = "Ways"}});
+    act.ways = std::map<int, int>{{M1, 3}};
+    MainWays(game).showSTBanner();
+    game.MainStates.winCycle->OnStateStart(nullptr);
+    EXPECT_FALSE(MainWays(game).STAwarded);
+    BannerManager& banners = *game.BannerManager;
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "WaysBanner");
+    const auto cash = std::ranges::find(banners.Current(), std::string("STAwardedBanner"), &Banner::tag);
+    ASSERT_NE(cash, banners.Current().end());
+    EXPECT_FALSE(cash->enabled);
+}
+
 // Once rung, the bell hands over to the routing; a routing that names the bell again goes on to animate, never back.
 TEST_F(QIM243Test, TheBellNeverKeepsItself) {
     FillReels(M1);
@@ -231,6 +268,20 @@ TEST_F(QIM243Test, TheAwardDescriptionKnowsTheWheel) {
 struct QIM243Phone : testing::Test, QIM243 {
     QIM243Phone() : QIM243("SMARTPHONE") {}
 };
+
+struct QIM243Tablet : testing::Test, QIM243 {
+    QIM243Tablet() : QIM243("TABLET", true) {}
+};
+
+// The win cycle celebrates with the game's own movie on the tablets as on the prototype, and the wheel's roll-up with it.
+TEST_F(QIM243Tablet, TheCelebrationIsTheGamesOwnMovie) {
+    testHost.slot.movies.insert("Celebration");
+    testHost.log.clear();
+    EXPECT_EQ(game.MainStates.winCycle->CelebrationMovie, "Celebration");
+    game.MainStates.winCycle->DoCelebration();
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Slot.DrawMovie Celebration"));
+    EXPECT_TRUE(testHost.log.Starting("Slot.DrawMovie MobileCelebration").empty());
+}
 
 // On the touch screens a wheel award after the wheel shows its jackpot pay in the short number format.
 TEST_F(QIM243Phone, AWheelAwardIsAKey) {

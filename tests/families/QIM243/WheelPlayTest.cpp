@@ -70,6 +70,22 @@ TEST(QIM243WheelRoads, PayTheRoundsWinOnceOnEveryPlatform) {
         }
 }
 
+// The free-games wheel, and a first free spin that adds five games: the family's retrigger pop-up plays its movie and sound,
+// and the round still comes back to rest with the host's credits.
+TEST(QIM243WheelRoads, ARetriggerInTheWheelsFreeGamesShowsTheFamilysPopUp) {
+    Play play(PackConfig("family-QIM243"));
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    play.Start("wheel-retrigger");
+    PlayThrough(play);
+    EXPECT_TRUE(Settled(play)) << play.session.StateName();
+    EXPECT_TRUE(Entered(play, "Main:WheelSpin"));
+    // Five games within the cap: the pop-up of spins added, with their number.
+    EXPECT_FALSE(play.Lines({"draw Slot.movie \"FGRetriggerAddSpins\""}).empty());
+    EXPECT_FALSE(play.Lines({"draw Slot.string \"LargeRetriggerFont\" \"5\""}).empty());
+    EXPECT_FALSE(play.Lines({"sound", "ExtraGames"}).empty());
+    EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+}
+
 // The phone publisher's own ways out of the win cycle (a downward swipe, the replay key) end the act through its alternative:
 // for a wheel act that is the wheel intro, or the wheel and its award would be passed by.
 TEST(QIM243WheelRoads, ThePublishersOwnWayOutOfTheWinCycleLeadsIntoTheWheel) {

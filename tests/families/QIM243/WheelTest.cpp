@@ -4,6 +4,8 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/Transition/Components.h"
 #include "common/TransitionState.h"
@@ -141,9 +143,10 @@ TEST_F(WheelTest, TheBonusStageNeverSteersIntoTheWheel) {
 // Minor is on wedges 1, 4 and 7: the host's draw picks among them. A free-games wheel stops only where its count shows.
 TEST_F(WheelTest, TheWheelStopsOnAWedgeOfTheAwardsTier) {
     WheelProgression& wheel = WheelProgressionOf(game);
+    // Each wheel throws three draws away before it chooses.
     for (const auto& [draw, wedge] : {std::pair{0.0, 1}, {0.5, 4}, {0.9, 7}}) {
         Intake({Scatter(20 * 100), BonusWays(), Pick()});
-        testHost.randoms = {draw};
+        testHost.randoms = {0.99, 0.99, 0.99, draw};
         wheel.Setup();
         EXPECT_EQ(wheel.WinIndex, wedge) << draw;
         EXPECT_EQ(wheel.GetWin(), std::pair(Money(20 * 100), std::string("Minor")));
@@ -281,8 +284,8 @@ TEST_F(SpinningWheelTest, ACreditWheelRollsUpAndHandsItsAwardBack) {
     Release();
     for (int frame = 0; frame < 60 * 30 && game.CurrentMainState->Name != "returnFromBonusWinCycle"; ++frame) Frame();
     ASSERT_EQ(game.CurrentMainState->Name, "returnFromBonusWinCycle");
-    // The celebration banner wrote the amount as the jackpot meter does, with its cents.
-    EXPECT_THAT(testHost.log.Starting("Slot.DrawString Meter"), testing::Contains(testing::HasSubstr("\"100.00\"")));
+    // The celebration banner wrote the amount in dollars as the jackpot meter does, with its cents.
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawString Meter"), testing::Contains(testing::HasSubstr("\"$100.00\"")));
     Frame();
     EXPECT_EQ(game.MainUtility->credits, credits + Money(100 * 100));
     const host::Act& act = game.CurrentAct();
@@ -296,22 +299,45 @@ TEST_F(SpinningWheelTest, ACreditWheelRollsUpAndHandsItsAwardBack) {
     EXPECT_FALSE(wheel.IsActive());
 }
 
-// A layout without a reveal time says so once; the reveal still ends by itself, so that autoplay never waits on it.
-TEST_F(SpinningWheelTest, ARevealWithoutItsTimeEndsByItself) {
+// A credit wheel's roll-up lasts at least three seconds, slammed at once or not: two before it counts as done, one after.
+TEST_F(SpinningWheelTest, TheRollupHoldsThreeSecondsThoughSlammedAtOnce) {
+    static bool pressed;
+    pressed = false;
+    game.Platform->Input->SpinPressed = [](PlatformInput&) { return pressed; };
+    Enter({Scatter(20 * 100), BonusWays(), Pick()});
+    Release();
+    for (int frame = 0; frame < 60 * 20 && game.CurrentMainState->Name != "WheelRevealRollup"; ++frame) Frame();
+    ASSERT_EQ(game.CurrentMainState->Name, "WheelRevealRollup");
+    const double entered = testHost.now;
+    pressed = true;
+    Frame();
+    pressed = false;
+    EXPECT_FALSE(game.RollupPlayer->IsRollingUp());
+    for (int frame = 0; frame < 60 * 10 && game.CurrentMainState->Name == "WheelRevealRollup"; ++frame) Frame();
+    EXPECT_NEAR(testHost.now - entered, 3, 0.1);
+}
+
+// A layout without a reveal time says so on every frame, and the reveal waits for the spin button.
+TEST_F(SpinningWheelTest, ARevealWithoutItsTimeWaitsForTheSpinButton) {
     game.LYT.Erase("FEATURE.WHEEL.REVEAL_DURATION");
+    static bool pressed;
+    pressed = false;
+    game.Platform->Input->SpinPressed = [](PlatformInput&) { return pressed; };
     Enter({Scatter(20 * 100), BonusWays(), Pick()});
     Release();
     for (int frame = 0; frame < 60 * 10 && game.CurrentMainState->Name != "WheelReveal"; ++frame) Frame();
     ASSERT_EQ(game.CurrentMainState->Name, "WheelReveal");
-    const double revealed = testHost.now;
-    for (int frame = 0; frame < 60 * 10 && game.CurrentMainState->Name == "WheelReveal"; ++frame) Frame();
-    EXPECT_EQ(game.CurrentMainState->Name, "WheelRevealRollup");
-    EXPECT_NEAR(testHost.now - revealed, 3, 0.1);
+    testHost.printed.clear();
+    for (int frame = 0; frame < 60 * 10; ++frame) Frame();
+    EXPECT_EQ(game.CurrentMainState->Name, "WheelReveal");
     EXPECT_EQ(std::count_if(testHost.printed.begin(), testHost.printed.end(),
                             [](const std::string& line) {
                                 return line.find("need to define LYT.FEATURE.WHEEL.REVEAL_DURATION") != std::string::npos;
                             }),
-              1);
+              60 * 10);
+    pressed = true;
+    Frame();
+    EXPECT_EQ(game.CurrentMainState->Name, "WheelRevealRollup");
 }
 
 TEST_F(SpinningWheelTest, AFreeGamesWheelLeadsIntoTheFreeGamesWithTheActsWinUnchanged) {

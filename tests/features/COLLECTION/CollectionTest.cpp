@@ -27,7 +27,7 @@ TEST(Collection, WithoutAnImplementationThePackSaysSoTwiceAndMakesNoMeter) {
     EXPECT_FALSE(collection.StackCollection);
 }
 
-TEST(Collection, LayoutDefaultsAndTheScaledBuildsFactorHoldOverReloads) {
+TEST(Collection, LayoutDefaultsHoldOverReloads) {
     Play play(PackConfig("collection-collecttopick"));
     Game& game = play.game();
     EXPECT_THAT(play.Lines({"console", "Collection Implementation: CollectToPick Found! Loading"}), SizeIs(2));
@@ -45,6 +45,20 @@ TEST(Collection, LayoutDefaultsAndTheScaledBuildsFactorHoldOverReloads) {
     for (int reload = 0; reload < 2; ++reload) game.Platform->Settings->Reload(false);
     EXPECT_EQ(meter.Element(3)._x, 700);
     EXPECT_EQ(CollectionOf(game).layout.xScale, 1);
+}
+
+// A scaled build multiplies each scale by its factor as the layout is read, so reloads never compound it.
+TEST(Collection, AScaledBuildScalesTheElementsOnceOverReloads) {
+    Play play(PackConfig("collection-collecttopick-bridge"));
+    Game& game = play.game();
+    const CollectionLayout& layout = CollectionOf(game).layout;
+    for (int reload = 0; reload < 3; ++reload) {
+        EXPECT_EQ(layout.xScale, 1) << "twice the size in the layout, at half the scale";
+        EXPECT_EQ(layout.yScale, 1);
+        EXPECT_EQ(layout.xAnimScale, 0.5);
+        EXPECT_EQ(layout.yAnimScale, 0.5);
+        game.Platform->Settings->Reload(false);
+    }
 }
 
 TEST(Collection, TheElementIndexFollowsTheCollectionType) {

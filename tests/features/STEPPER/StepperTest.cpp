@@ -11,6 +11,7 @@
 #include "common/MainStates/Bell.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -407,11 +408,12 @@ TEST(StepperRollup, ASlamBeforeTheBeatLeavesTheRollupSoundUnplayed) {
     EXPECT_EQ(play.Count({"sound", played}), 0) << "it would start after the end and never stop";
 }
 
+// The phone's settings reload rebuilds the layout from the host's scenes, and the zooms stay off after it.
 TEST(StepperLayout, AReloadCannotTurnTheZoomsOn) {
-    Stepper play;
+    Stepper play({}, "SMARTPHONE/VRX");
     Game& game = play.game();
-    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", true);
-    game.MainUtility->LYTOverride();
+    play.session.host.SetSceneValue("WINCYCLE.ZOOM", "ZOOM", "TRUE");
+    game.Platform->Settings->Reload(false);
     EXPECT_FALSE(game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM"));
     play.Round("no-win");
     EXPECT_FALSE(play.Lines({"Top_Payline"}).empty()) << "the top payline is drawn from boot on";

@@ -1,11 +1,10 @@
 // The older phone's autoplay tutorial hides the host's interface bars while it shows, and gives the controls back as it
-// ends; its OK label is centred vertically.
+// ends.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
-#include "common/Platform/Mobile/MobileStates.h"
 
 namespace rw {
 namespace {
@@ -18,7 +17,6 @@ void Load(Game& game) {
         self.game.Slot->ShowUIBars(true);
         self.game.Platform->Input->Enable(true);
     };
-    state->Ext<AutoplayTutorialArt>().okTextAlignment = Align::VCenter;
 }
 
 const Module module{"Platform/Mobile/MainStates/MainAutoplayTutorial", Load};

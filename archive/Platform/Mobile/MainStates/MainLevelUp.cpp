@@ -1,6 +1,10 @@
 // The older phone's level-up pop-ups, which it draws itself from the shared assets over the interrupted state: the
 // player's, then the game's, each fading in with its texts, each adding its credits to the meter as it closes, with a share
 // button on the social platform that has one. A pop-up closes at a tap once seen, or a while after its movie ends.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -50,6 +54,17 @@ void Text(Game& game, const Pen& pen, std::string_view font, std::string_view te
     game.Slot->DrawString(font, text, 0, 0, pen.layer, align, color, scale, scale, StringOptions({}, spacing));
 }
 
+// A text placed by the older alignment text, which the host reads: "vcenter", the colour and four numbers of its own.
+void AlignedText(Game& game, const Pen& pen, std::string_view font, std::string_view text, std::string_view numbers) {
+    const host::Color color = pen.text.value_or(host::Color{});
+    const auto byte = [](double component) { return static_cast<unsigned>(std::lround(std::clamp(component, 0.0, 1.0) * 255)); };
+    const std::string alignment = fmt::format("vcenter 0x{:02X}{:02X}{:02X}{:02X} {}", byte(color.alpha), byte(color.red),
+                                              byte(color.green), byte(color.blue), numbers);
+    StringOptions options;
+    options.alignmentText = alignment;
+    game.Slot->DrawString(font, text, 0, 0, pen.layer, Align::VCenter, pen.text, std::nullopt, std::nullopt, options);
+}
+
 // The award's credits, narrowed to the art's 178 pixels where they are wider.
 void CashText(Game& game, const Pen& pen, std::string_view font, const Money& credits) {
     const std::string text = CreditsText(game, credits);
@@ -58,14 +73,14 @@ void CashText(Game& game, const Pen& pen, std::string_view font, const Money& cr
 }
 
 // The tags of a pop-up's free-spin texts: the count, the text after it for one spin and for several, and at the host's
-// maximum the maximum and its text.
+// maximum the maximum and its text, with the numbers of that text's alignment.
 struct SpinTags {
-    std::string_view count, single, plural, max, maxText;
+    std::string_view count, single, plural, max, maxText, maxTextNumbers;
 };
-constexpr SpinTags PlayerSpins{"common_FSFromPlayerLevelUp", "common_PlayerLevelUpText", "common_PlayerLevelUpTextPlural",
-                               "common_FSMaxFromPlayerLevelUp", "common_PlayerLevelUpTextMax"};
-constexpr SpinTags GameSpins{"common_FSFromGameLevelUp", "common_GameLevelUpText", "common_GameLevelUpTextPlural",
-                             "common_FSMaxFromGameLevelUp", "common_GameLevelUpTextMax"};
+constexpr SpinTags PlayerSpins{"common_FSFromPlayerLevelUp",    "common_PlayerLevelUpText",    "common_PlayerLevelUpTextPlural",
+                               "common_FSMaxFromPlayerLevelUp", "common_PlayerLevelUpTextMax", "1 1 3 1"};
+constexpr SpinTags GameSpins{"common_FSFromGameLevelUp",    "common_GameLevelUpText",    "common_GameLevelUpTextPlural",
+                             "common_FSMaxFromGameLevelUp", "common_GameLevelUpTextMax", "1 1 4 5"};
 
 // The player's level texts, of the plain form and of the unlock-any form.
 struct LevelTags {
@@ -80,7 +95,7 @@ constexpr LevelTags UnlockLevel{"unlock_PlayerLevelUp", "unlock_Congratulations"
 void SpinTexts(Game& game, const Pen& pen, bool atMax, int spins, const SpinTags& tags, std::string_view maxText) {
     if (atMax) {
         Text(game, pen, tags.max, maxText, pen.text, Align::Center, 1.0, -35);
-        Text(game, pen, tags.maxText, "FREE SPINS\nREACHED", pen.text, Align::VCenter);
+        AlignedText(game, pen, tags.maxText, "FREE SPINS\nREACHED", tags.maxTextNumbers);
         return;
     }
     Text(game, pen, spins == 1 ? tags.single : tags.plural, "", pen.text);
@@ -100,7 +115,7 @@ void DrawPlayerPopup(LevelUp& self, const Pen& pen, bool unlock) {
         Text(game, pen, "common_UnlockAnyText", "", pen.text);
     } else {
         FullScreenMovie(game, pen, "common_PlayerLevelUpMovie");
-        Text(game, pen, "common_LargerVarnixSlotsRewards", "LARGER VARNIX\nSLOTS REWARDS", pen.text, Align::VCenter);
+        AlignedText(game, pen, "common_LargerVarnixSlotsRewards", "LARGER VARNIX\nSLOTS REWARDS", "1 1 1 1");
         SpinTexts(game, pen, self.Ext<OlderLevelUp>().AreWeAtMax(), player.AwardSpins(), PlayerSpins, "MAX");
         CashText(game, pen, "common_CashFromPlayerLevelUp", player.AwardCredits());
         Text(game, pen, "common_PlayerLevelUpMaxBetText", "", pen.text);

@@ -1,13 +1,14 @@
 // The older development platform's way out of the win cycle, on the current one's exit: a spin press, a downward swipe, a
 // slam of a tumble's roll-up, a long hold on the gaffe menu or an autoplay spin finishes the act as the player's, or sends a
-// tumbling act that leads to no other stage to its explosion. Only the main stage's press needs credits, and the bet's
-// worth is enough. The win box takes its size from the interface's where the layout has one.
+// tumbling act that leads to no other stage to its explosion. The press counts only while the main credits are more than
+// the bet, in the bonus as well, whose free spins go on without one. The win box takes its size from the interface's where
+// the layout has one.
 #include "archive/MainStates/OlderWinCycle.h"
 #include "archive/Platform/Prototype/OlderPrototype.h"
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/MainUtility/MainNewBet.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -22,8 +23,7 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view name, bool downward
     if (game.Autoplay->SpinsRemaining > 0) return true;
     PlatformInput& input = *game.Platform->Input;
     const bool pressed = downward || input.SpinPressed() || input.Ext<PrototypeInput>().SlamToExplode || GaffeHeld(game);
-    // Free spins cost nothing: the main credits do not hold them back.
-    return pressed && (game.InBonus() || BetCovered(game));
+    return pressed && game.MainUtility->credits > game.Stage->GetBet();
 }
 
 std::optional<std::string> Explode(WinCycle& self) {

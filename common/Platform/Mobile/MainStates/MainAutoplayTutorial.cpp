@@ -5,7 +5,6 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform/Mobile/Mobile.h"
-#include "common/Platform/Mobile/MobileStates.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -28,7 +27,7 @@ Ref<State> Body(State& self) {
     const Area& ok = game.Platform->Settings->Ext<MobileSettings>().autoplayPopup_OK;
     game.Slot->DrawSprite(PointerHeldOn(game, ok) ? "common_AutoplayOKButtonDown" : "common_AutoplayOKButton", ok.x, ok.y, layer, {},
                           nullptr, 1, 1);
-    game.Slot->DrawString("common_AutoplayOKButtonText", "Derp", 0, 0, layer, self.Ext<AutoplayTutorialArt>().okTextAlignment, {}, 1, 1);
+    game.Slot->DrawString("common_AutoplayOKButtonText", "Derp", 0, 0, layer, Align::VCenter, {}, 1, 1);
     game.UI_ACTIVE = false;
     std::string next = "autoplayTutorial";
     if (game.ButtonPressed(&ok)) {

@@ -41,8 +41,12 @@ void SetupProgressiveValues(Game& game) {
     }
 }
 
+// The draws that a wheel throws away before it chooses among its equivalent wedges.
+constexpr int DiscardedDraws = 3;
+
 void Setup(Game& game) {
     WheelProgression& wheel = WheelProgressionOf(game);
+    for (int draw = 0; draw < DiscardedDraws; ++draw) game.Random();
     wheel.assetSuffix = 1;
     wheel.wedgeConfig = std::string(game.LYT.Text(Cat("FEATURE.WHEEL.WEDGE_CONFIG.MULT", wheel.assetSuffix)));
     wheel.BuildWheel();

@@ -29,7 +29,6 @@ void OnStateStart(State& state, State*) {
     wheel.ProgressiveEarned = tier;
     WheelRevealRollupOf(game).RewindMovies();
     WheelRevealOf(game).StartTime = game.Now();
-    if (!game.LYT.Has("FEATURE.WHEEL.REVEAL_DURATION")) game.Print(" <!> need to define LYT.FEATURE.WHEEL.REVEAL_DURATION");
 }
 
 void DrawDimAsset(WheelReveal& self) {
@@ -45,14 +44,17 @@ void Render(WheelReveal& self) {
     WheelRevealRollupOf(self.game).DrawWinAsset();
 }
 
-// A layout without a reveal time says so once, and the reveal then takes this long, so that autoplay never waits on it.
-constexpr double DefaultRevealDuration = 3;
-
+// A layout without a reveal time says so on every frame, and the reveal waits for the spin button, as the wheel's spin
+// waits for the player.
 bool ExitCondition(WheelReveal& self) {
     Game& game = self.game;
-    if (PressedSpin(game)) return true;
+    const bool pressed = PressedSpin(game);
     const std::optional<double> duration = game.LYT.FindNumber("FEATURE.WHEEL.REVEAL_DURATION");
-    return game.Now() - self.StartTime > duration.value_or(DefaultRevealDuration);
+    if (!duration) {
+        game.Print(" <!> need to define LYT.FEATURE.WHEEL.REVEAL_DURATION");
+        return pressed;
+    }
+    return pressed || game.Now() - self.StartTime > *duration;
 }
 
 Ref<State> Exec(State& state) {

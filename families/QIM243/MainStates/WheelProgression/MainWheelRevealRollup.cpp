@@ -57,7 +57,7 @@ void DrawWinAsset(WheelRevealRollup& self) {
     RewindMovieCheck(*game.Slot, movie);
 }
 
-// The amount is written in the jackpot meter's format, with its cents; the game's currency sign is the host's to show.
+// The amount is written in dollars in the jackpot meter's format, with its cents.
 void DoCelebrationWinBanner(WheelRevealRollup& self, Surface& surface) {
     Game& game = self.game;
     const WheelProgression& wheel = WheelProgressionOf(game);
@@ -67,8 +67,8 @@ void DoCelebrationWinBanner(WheelRevealRollup& self, Surface& surface) {
     surface.DrawSprite(Cat("WheelSpin", wheel.ProgressiveEarned, "Banner"), celebration.Number("X"), celebration.Number("Y"), layer, {},
                        nullptr, scale, scale, {.rotation = Rotation{0.0001, 0, 0}});
     if (!CreditWheel(game)) return;
-    surface.DrawString("Meter", PROGRESSIVE_METER_FORMAT(game, wheel.TotalWin), celebration.Number("TEXT.X"), celebration.Number("TEXT.Y"),
-                       layer, Align::VCenter, {}, 2 * scale, 2 * scale, {});
+    surface.DrawString("Meter", Cat("$", PROGRESSIVE_METER_FORMAT(game, wheel.TotalWin)), celebration.Number("TEXT.X"),
+                       celebration.Number("TEXT.Y"), layer, Align::VCenter, {}, 2 * scale, 2 * scale, {});
 }
 
 void DoCelebration(WheelRevealRollup& self) {

@@ -36,12 +36,15 @@ TEST_F(InputTest, TheHostHearsWhetherTheGameIsBusy) {
     struct Case {
         const char* what;
         bool bonus = false, uiActive = true, results = false, moreActs = false, nextStage = false, busy = false;
+        int currentAct = 1;
     };
     for (const Case& c :
          {Case{"before any spin"}, Case{"in the bonus", true, true, false, false, false, true},
           Case{"under a pop-up", false, false, false, false, false, true},
           Case{"a spin of one act", false, true, true, false, false, false}, Case{"a further act", false, true, true, true, false, true},
-          Case{"into the bonus", false, true, true, false, true, true}}) {
+          Case{"into the bonus", false, true, true, false, true, true},
+          Case{"an act beyond the result", false, true, true, false, true, false, 2},
+          Case{"an act before the result", false, true, true, true, false, false, 0}}) {
         game.GameResults.clear();
         if (c.results) {
             host::StageResult& result = game.GameResults["Main"];
@@ -49,7 +52,7 @@ TEST_F(InputTest, TheHostHearsWhetherTheGameIsBusy) {
             if (c.moreActs) result.acts.push_back(host::Act());
             if (c.nextStage) result.acts[1].nextStageKey = "Bonus";
         }
-        game.MainUtility->CurrentAct = 1;
+        game.MainUtility->CurrentAct = c.currentAct;
         game.Stage = c.bonus ? game.BonusStage : game.MainStage;
         game.UI_ACTIVE = c.uiActive;
         testHost.log.clear();

@@ -96,6 +96,7 @@ TEST_F(PopupsTest, TheAutoplayTutorialHoldsTheInterfaceUntilOKAndIsRemembered) {
     EXPECT_EQ(Step("autoplayTutorial"), "autoplayTutorial");
     EXPECT_FALSE(game.UI_ACTIVE);
     EXPECT_FALSE(input.IsEnabled());
+    EXPECT_EQ(testHost.slot.alignments["common_AutoplayOKButtonText"], Align::VCenter);
     Release(250, 225);
     EXPECT_EQ(Step("autoplayTutorial"), "idle");
     EXPECT_TRUE(game.UI_ACTIVE);

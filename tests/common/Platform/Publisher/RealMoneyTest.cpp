@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <deque>
+#include <numeric>
 
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
@@ -7,6 +9,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StateTable.h"
+#include "tests/common/Library/DeveloperHost.h"
 #include "tests/common/Platform/Publisher/PublisherFixture.h"
 
 namespace rw::test {
@@ -279,6 +282,35 @@ TEST_F(TalvoTest, TheBusyLineIsPrintedOnAChangeAndTheStateSentEveryFrame) {
     EXPECT_EQ(std::ranges::count_if(testHost.printed, [](const std::string& line) { return line.starts_with("<!> IsBusy"); }), 1);
 }
 
+// The hand-over waits for the player to let go: then an armed autoplay runs its thirty spins, or a tournament's own count,
+// and the autoplay button on the host's bar stops one that runs.
+TEST_F(TalvoTest, AutoplayIsHandedOverOnceTheButtonIsLetGo) {
+    Autoplay& autoplay = *game.Autoplay;
+    bool& armed = game.Platform->UI->Ext<PublisherUI>().Autoplay;
+    PublisherInput& input = game.Platform->Input->Ext<PublisherInput>();
+    armed = true;
+    autoplay.TimeOfButtonPress = 4;
+    testHost.buttonsHeld = {MOUSE_LEFT};
+    input.HandleAutoPlay();
+    EXPECT_EQ(autoplay.SpinsRemaining, 0) << "still held";
+    EXPECT_EQ(autoplay.TimeOfButtonPress, 4);
+    testHost.buttonsHeld.clear();
+    input.HandleAutoPlay();
+    EXPECT_EQ(autoplay.SpinsRemaining, 30);
+    EXPECT_EQ(autoplay.TimeOfButtonPress, -1);
+    game.MetaGame->Tournament.IsEnabled = true;
+    game.MetaGame->Tournament.MaxSpins = 12;
+    input.HandleAutoPlay();
+    EXPECT_EQ(autoplay.SpinsRemaining, 12);
+    armed = false;
+    input.HandleAutoPlay();
+    EXPECT_EQ(autoplay.SpinsRemaining, 12) << "no press of the autoplay button";
+    game.PRESSED_BUTTON = "AUTOPLAY";
+    input.HandleAutoPlay();
+    EXPECT_EQ(autoplay.SpinsRemaining, 0);
+    game.PRESSED_BUTTON.clear();
+}
+
 struct OmraTest : PublisherTest {
     OmraTest() : PublisherTest("OMRA_EMSCRIPTEN", true) {}
 };
@@ -334,15 +366,24 @@ TEST_F(OmraTest, ThePartnersLogoIsDrawnByThePartnersCode) {
     }
 }
 
-TEST_F(OmraTest, TheCurrencyKeyCyclesFromItsOwnPosition) {
+// The key is a developer's: it acts in the input step only for an account that the host's developer menus let gaffe.
+TEST_F(OmraTest, TheCurrencyKeyCyclesFromItsOwnPositionForADeveloperOnly) {
     game.RAZ_CURRENCY = "GBP";
-    std::vector<std::string> seen;
-    for (int press = 0; press < 5; ++press) {
+    TestDeveloper developer{testHost.log};
+    const auto press = [&] {
         testHost.keysPressed = {KEY_K};
-        game.Platform->Input->Ext<PublisherInput>().HandlePrivilegedKeys();
-        seen.push_back(game.RAZ_CURRENCY);
-    }
+        game.Platform->Input->Update();
+        return game.RAZ_CURRENCY;
+    };
+    EXPECT_EQ(press(), "GBP") << "a host without developer menus";
+    testHost.host.developer = &developer;
+    developer.canGaffe = false;
+    EXPECT_EQ(press(), "GBP") << "an account without the permission";
+    developer.canGaffe = true;
+    std::vector<std::string> seen;
+    for (int times = 0; times < 5; ++times) seen.push_back(press());
     EXPECT_THAT(seen, ElementsAre("USD", "EUR", "GBP", "", "USD"));
+    testHost.host.developer = nullptr;
 }
 
 TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
@@ -374,6 +415,81 @@ TEST_F(OmraTest, ALockedLevelUpLeavesTheSymbolsAsTheyShow) {
         EXPECT_EQ(game.MainUtility->SymbolAttr()[1][1].show, !locked) << locked;
         levelUp.OnStateEnd(&idle);
         EXPECT_FALSE(game.MainUtility->SymbolAttr()[1][1].show) << locked;
+    }
+}
+
+// The modules of the real-money roots, in the order that each loads them.
+struct RootList {
+    std::string_view folder;
+    std::vector<std::string_view> paths;
+};
+const RootList razRoot{"RAZ",
+                       {"MainStates/MainIdle", "MainStates/MainSpin", "MainStates/MainWinCycle", "MainStates/MainReturnFromBonusWinCycle",
+                        "MainStates/MainWait", "Legacy/Slot", "Library/Bet", "Library/Formatting", "MainUtility/MainDescribeAward",
+                        "MainUtility/MainNewBet", "InputUpdate", "Metagame", "ReelSpinner", "Settings", "SystemText", "UIRender",
+                        "UIUpdate", "BonusStates/BonusWinCycle", "BonusStates/BonusSpin"}};
+const std::vector<std::string_view> laterRoots{"MainStates/MainIdle",
+                                               "MainStates/MainSpin",
+                                               "MainStates/MainWinCycle",
+                                               "MainStates/MainReturnFromBonusWinCycle",
+                                               "Legacy/Slot",
+                                               "Library/Bet",
+                                               "Library/Formatting",
+                                               "MainUtility/MainDescribeAward",
+                                               "InputUpdate",
+                                               "Metagame",
+                                               "ReelSpinner",
+                                               "Settings",
+                                               "SystemText",
+                                               "RollupPlayer",
+                                               "UIRender",
+                                               "UIUpdate",
+                                               "BonusStates/BonusWinCycle",
+                                               "BonusStates/BonusSpin",
+                                               "MainStates/MainLevelUp"};
+const RootList talvoRoot{"TALVO", laterRoots}, webRoot{"OMRA_EMSCRIPTEN", laterRoots};
+
+// What each module of a root's list saw as it ran: how many of the list had begun, itself among them, or -1 when those were
+// not the ones up to it in the list.
+struct RootOrder {
+    std::vector<int> seen;
+};
+
+template <const RootList& root>
+void NoteOrder(Game& game) {
+    int before = 0;
+    bool inOrder = true;
+    for (std::size_t index = 0; index < root.paths.size(); ++index) {
+        if (!game.WasLoaded(Cat("Platform/Mobile/Publisher/", root.folder, "/", root.paths[index]))) continue;
+        inOrder = inOrder && static_cast<int>(index) == before;
+        ++before;
+    }
+    game.Ext<RootOrder>().seen.push_back(inOrder ? before : -1);
+}
+
+// A layer of the test's own watches each path of the lists; it loads after the common layer, whose modules of the paths
+// then have run.
+constexpr std::string_view watcher = "features/ROOTORDER";
+
+template <const RootList& root>
+const bool watched = [] {
+    static std::deque<std::string> paths;
+    for (const std::string_view path : root.paths)
+        new Module(watcher, paths.emplace_back(Cat("Platform/Mobile/Publisher/", root.folder, "/", path)), NoteOrder<root>);
+    return true;
+}();
+template const bool watched<razRoot>;
+template const bool watched<talvoRoot>;
+template const bool watched<webRoot>;
+
+TEST(RealMoneyRootTest, EachRootLoadsItsModulesInItsOrderAndThenSaysSo) {
+    for (const RootList* root : {&razRoot, &talvoRoot, &webRoot}) {
+        PublisherHost host(root->folder, true);
+        const std::unique_ptr<Game> game = host::LoadGame(host.testHost.host, {.layers = {{"common"}, {std::string(watcher)}}});
+        std::vector<int> expected(root->paths.size());
+        std::iota(expected.begin(), expected.end(), 1);
+        EXPECT_EQ(game->Ext<RootOrder>().seen, expected) << root->folder;
+        EXPECT_EQ(host.testHost.printed.back(), Cat("Initializing Mobile-Specific ", root->folder, " Publisher Data.")) << root->folder;
     }
 }
 
