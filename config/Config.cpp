@@ -48,6 +48,9 @@ fs::path Locate(std::string_view idOrPath, const fs::path& folder) {
         return asPath;
     }
     const fs::path file = folder / Cat(idOrPath, ".toml");
+    // A folder that is not there (a path mistyped, or none named) is said as such, not as a folder of no configurations.
+    if (!fs::is_directory(folder.empty() ? fs::path(".") : folder))
+        throw ConfigError(file.string(), "", fmt::format("the folder of configurations \"{}\" does not exist", folder.string()));
     if (!fs::exists(file)) {
         const std::vector<std::string> ids = ConfigIds(folder);
         const std::vector<std::string> nearest = Nearest(idOrPath, ids, 4);

@@ -181,6 +181,13 @@ void DevHost::OfferPopups() {
 
 namespace {
 
+// The return button of the development platform's pay table while it shows: that state closes by its button alone, so the
+// host's Escape and S click it for the player.
+const Area* ShownPaytableReturn(Game& game) {
+    if (!game.IsPrototype() || host::CurrentStageName(game) != "Main" || host::CurrentStateName(game) != "paytable") return nullptr;
+    return &game.Platform->Settings->returnToGameButton;
+}
+
 // The level-up state or a layer's copy of it over its own screen ("wheelLevelUp", "PickLevelUp"): a real host closes its
 // pop-ups over any of them.
 bool IsLevelUpState(std::string_view state) {
@@ -296,7 +303,8 @@ void DevHost::EndFrame() {
 }
 
 // Escape closes the host's open menus, as users expect, by the game's own keys that toggle them: F1 the shortcuts, Ctrl-G
-// the gaffes (which also closes the replays), Q the replays. With no menu open, the game has the key.
+// the gaffes (which also closes the replays), Q the replays. With no menu open, Escape and S leave the pay table by its
+// button; otherwise the game has the key.
 void DevHost::PressKey(int key) {
     if (recordInput) recordInput(fmt::format("{} key+ {}", frame_ + 1, key));
     releasedUnseen_.erase(key);
@@ -311,6 +319,12 @@ void DevHost::PressKey(int key) {
             if (keysHeld_.insert(toggle).second) keysPressed_.insert(toggle);
         if (!escapeKeys_.empty()) return;
     }
+    if ((key == KEY_ESCAPE || key == KEY_S) && game_)
+        if (const Area* back = ShownPaytableReturn(*game_)) {
+            mouse_ = {back->x + back->width / 2, back->y + back->height / 2};
+            buttonsReleased_.insert(MOUSE_LEFT);
+            return;
+        }
     if (keysHeld_.insert(key).second) keysPressed_.insert(key);
 }
 

@@ -282,6 +282,8 @@ TEST(Configs, AnUnknownNameListsTheKnownOnes) {
     };
     EXPECT_THAT(message([&] { configs.Load("standrad"); }), HasSubstr("there is no configuration \"standrad\" among the "));
     EXPECT_THAT(message([&] { configs.Load("standrad"); }), HasSubstr(": did you mean \"standard\"?"));
+    EXPECT_THAT(message([] { rw::config::LoadConfig("standard", "/nowhere/configs"); }),
+                HasSubstr("the folder of configurations \"/nowhere/configs\" does not exist"));
     EXPECT_THAT(message([&] { Session(standard, "PROTOTYPE/NOBODY", 1); }),
                 HasSubstr("does not run on \"PROTOTYPE/NOBODY\"; it runs on PROTOTYPE/VRX, PROTOTYPE/DURNA"));
     EXPECT_THAT(message([&] { Session(standard, "PROTOTYPE/VRX", 1).host.ArmGaffe("big-wni"); }),
@@ -1183,6 +1185,25 @@ TEST(Menus, AChordPressedAndReleasedWithinOneFrameIsOnePress) {
         session.Step();
         EXPECT_FALSE(flags.gaffes) << tap;
         EXPECT_FALSE(flags.symbols) << tap;
+    }
+}
+
+// The pay table closes by its return button alone: Escape and S click it for the player, after which S is the game's key
+// again and opens the pay table once more.
+TEST(Menus, EscapeAndSLeaveThePayTableByItsButton) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    for (int frame = 0; frame < 5; ++frame) session.Step();
+    for (const int key : {KeyEscape, int{'S'}}) {
+        SCOPED_TRACE(key);
+        Press(session, 'S');
+        session.Step();
+        ASSERT_EQ(session.StateName(), "Main:paytable");
+        Press(session, key);
+        session.Step();
+        EXPECT_EQ(session.StateName(), "Main:idle");
     }
 }
 
