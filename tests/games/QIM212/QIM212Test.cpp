@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <utility>
 
 #include "common/Game.h"
@@ -149,8 +150,8 @@ TEST(QIM212Queue, CellsLandingAfterAQueuedBonusSymbolPlayTheReelStopSound) {
 }
 
 // A slam lands the reels and queues reel 1's bonus symbol in the tumble's last frame: its turn to sound comes as the spin
-// ends, and the reels come to rest with the symbol drawn, for no smart movie has yet stood in for it.
-TEST(QIM212Queue, ASlammedBonusSymbolStillShowsAtRest) {
+// ends, and that last frame still draws the symbol, for no smart movie has yet stood in for it.
+TEST(QIM212Queue, ASlammedBonusSymbolStillShowsInTheTumblesLastFrame) {
     Play play(PackConfig("game-QIM212"));
     play.Start("anticipation");
     ASSERT_TRUE(play.Until("Main:spin"));
@@ -164,6 +165,27 @@ TEST(QIM212Queue, ASlammedBonusSymbolStillShowsAtRest) {
     for (const std::string& line : play.Lines({" draw Main.sprite \""})) last = std::max(last, std::stoi(line));
     const auto sprites = SpritesOf(play, last);
     EXPECT_NE(std::ranges::find(sprites, std::pair<std::string, std::string>("B1", "160")), sprites.end());
+}
+
+// Once a bonus symbol has dropped into view, each frame of the tumble shows it: as its sprite until its queue entry sounds,
+// then as its smart movie. Turned smart when queued, the reels of the later entries would hide the sprite under a movie
+// that the queue does not yet draw.
+TEST(QIM212Queue, AQueuedBonusSymbolShowsOnEveryFrameUntilItsMovieStandsIn) {
+    Play play(PackConfig("game-QIM212"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    const int last = std::stoi(play.Lines({"state Main:bell"}).back()) - 1;
+    for (const std::string x : {"160", "384", "608"}) {
+        std::set<int> shown;
+        for (const std::string& line : play.Lines({" draw Main."})) {
+            const bool sprite = line.find("sprite \"B1\" " + x + " ") != std::string::npos;
+            const bool movie = line.find("movie \"B1Smart") != std::string::npos && line.find("\" " + x + " ") != std::string::npos;
+            if (sprite || movie) shown.insert(std::stoi(line));
+        }
+        ASSERT_FALSE(shown.empty()) << x;
+        for (int frame = *shown.begin(); frame <= last; ++frame)
+            EXPECT_TRUE(shown.contains(frame)) << "reel at " << x << ", frame " << frame;
+    }
 }
 
 TEST(QIM212Awards, TheBonusAwardComesFirstThenTheLargerWinPerLine) {
