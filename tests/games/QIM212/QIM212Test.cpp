@@ -332,6 +332,39 @@ TEST(QIM212ReturnFromBonus, OnlyTheRoadToTheReturnWinCycleEnablesInput) {
     }
 }
 
+// With the free games' win held back for after them, the return to the win cycle pays it into the credits, once.
+TEST(QIM212ReturnFromBonus, AHeldBackBonusWinIsPaidOnceOnTheWayToTheWinCycle) {
+    Play play(PackConfig("game-QIM212", "[layout.PRESENTATION]\nPOST_ROLL_UP = \"TRUE\"\n"));
+    play.Round("no-win");
+    Game& game = play.game();
+    game.MainUtility->tumbling = true;
+    game.MainUtility->credits = 1000;
+    game.BonusUtility->winMeter = 250;
+    ReturnFromBonus& state = *game.MainStates.returnFromBonus;
+    for (int frame = 0; frame < 2; ++frame) {
+        const Ref<State> next = state();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->Name, "winCycle");
+        EXPECT_EQ(game.MainUtility->credits, 1250) << frame;
+    }
+}
+
+// A layout reload while the reels tumble waits for them to finish, and then rebuilds the tumbler's records.
+TEST(QIM212Tumbler, ALayoutRefreshDuringATumbleTakesEffectOnceTheReelsFinish) {
+    Play play(PackConfig("game-QIM212"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    ReelTumbler& tumbler = game.ReelTumbler->As<ReelTumbler>();
+    game.LYT.Set("TUMBLER.GRAVITY", Tree(90.0));
+    game.Event->Trigger("RefreshLayout");
+    ASSERT_TRUE(tumbler.RefreshLayout);
+    ASSERT_TRUE(play.Until("Main:bell"));
+    EXPECT_FALSE(tumbler.RefreshLayout);
+    EXPECT_EQ(game.Ext<TumblerState>().Reel(1).gravity, 90);
+}
+
 // A queue entry that plays turns done on a frame on which its smart movie's drawer answers true and every reel has finished;
 // one whose drawer answers false goes on playing.
 TEST(QIM212Queue, AnEntryIsDoneWhenItsMovieAnswersTrueOnceTheReelsHaveFinished) {
