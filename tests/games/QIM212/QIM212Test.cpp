@@ -169,22 +169,25 @@ TEST(QIM212Queue, ASlammedBonusSymbolStillShowsInTheTumblesLastFrame) {
 
 // Once a bonus symbol has dropped into view, each frame of the tumble shows it: as its sprite until its queue entry sounds,
 // then as its smart movie. Turned smart when queued, the reels of the later entries would hide the sprite under a movie
-// that the queue does not yet draw.
-TEST(QIM212Queue, AQueuedBonusSymbolShowsOnEveryFrameUntilItsMovieStandsIn) {
-    Play play(PackConfig("game-QIM212"));
-    play.Start("bonus");
-    ASSERT_TRUE(play.Until("Main:bell"));
-    const int last = std::stoi(play.Lines({"state Main:bell"}).back()) - 1;
-    for (const std::string x : {"160", "384", "608"}) {
-        std::set<int> shown;
-        for (const std::string& line : play.Lines({" draw Main."})) {
-            const bool sprite = line.find("sprite \"B1\" " + x + " ") != std::string::npos;
-            const bool movie = line.find("movie \"B1Smart") != std::string::npos && line.find("\" " + x + " ") != std::string::npos;
-            if (sprite || movie) shown.insert(std::stoi(line));
+// that the queue does not yet draw. Without line-triggered bonuses no smart movie plays while the reels tumble, and the
+// layout keeps the statics drawn.
+TEST(QIM212Queue, ALandedBonusSymbolShowsOnEveryFrameOfTheTumble) {
+    for (const std::string config : {"game-QIM212", "game-QIM212-unlined"}) {
+        Play play(PackConfig(config));
+        play.Start("bonus");
+        ASSERT_TRUE(play.Until("Main:bell"));
+        const int last = std::stoi(play.Lines({"state Main:bell"}).back()) - 1;
+        for (const std::string x : {"160", "384", "608"}) {
+            std::set<int> shown;
+            for (const std::string& line : play.Lines({" draw Main."})) {
+                const bool sprite = line.find("sprite \"B1\" " + x + " ") != std::string::npos;
+                const bool movie = line.find("movie \"B1Smart") != std::string::npos && line.find("\" " + x + " ") != std::string::npos;
+                if (sprite || movie) shown.insert(std::stoi(line));
+            }
+            ASSERT_FALSE(shown.empty()) << config << ", reel at " << x;
+            for (int frame = *shown.begin(); frame <= last; ++frame)
+                EXPECT_TRUE(shown.contains(frame)) << config << ", reel at " << x << ", frame " << frame;
         }
-        ASSERT_FALSE(shown.empty()) << x;
-        for (int frame = *shown.begin(); frame <= last; ++frame)
-            EXPECT_TRUE(shown.contains(frame)) << "reel at " << x << ", frame " << frame;
     }
 }
 
