@@ -832,11 +832,20 @@ host::Voice DevScreen::PlaySound(std::string_view name, std::string_view option)
     if (!Find(AssetDecl::Kind::Sound, name)) return {};
     // Voices that have ended are forgotten here, so that a long session keeps only those that may still be asked about.
     ForgetVoices([this](const Voice& voice) { return !Playing(voice); });
-    // A sound started on every frame, looped, would otherwise keep a voice a frame, and the mix would slow every frame.
-    while (recorder_.voiceScreens.size() >= Recorder::voiceLimit) {
-        const auto oldest = recorder_.voiceScreens.begin();
+    // A sound started on every frame, looped, would otherwise keep a voice a frame, and the mix would slow every frame. Only a
+    // voice that plays holds a channel: another screen's ended voices, kept until that screen next plays, are passed over.
+    const auto plays = [](const std::pair<const int, DevScreen*>& entry) {
+        return entry.second->Playing(entry.second->voices_.at(entry.first));
+    };
+    std::size_t playing = std::ranges::count_if(recorder_.voiceScreens, plays);
+    for (auto oldest = recorder_.voiceScreens.begin(); playing >= Recorder::voiceLimit && oldest != recorder_.voiceScreens.end();) {
+        if (!plays(*oldest)) {
+            ++oldest;
+            continue;
+        }
         oldest->second->voices_.erase(oldest->first);
-        recorder_.voiceScreens.erase(oldest);
+        oldest = recorder_.voiceScreens.erase(oldest);
+        --playing;
     }
     const int id = recorder_.nextVoice++;
     voices_[id] = {.name = std::string(name), .start = recorder_.now, .loop = option == "loop"};

@@ -1,6 +1,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/State.h"
+#include "common/Transition/LegacyTransitions.h"
 #include "common/TransitionState.h"
 #include "core/Error.h"
 #include "host/Entry.h"
@@ -211,6 +212,29 @@ TEST_F(GameTest, TheHostsSwapNoticeIsFollowedOnlyWhileATransitionPlays) {
     EXPECT_EQ(game.Ext<SwapsHeard>().count, 1);
     EXPECT_THROW(host::StagesSwappedByHost(game, "Nowhere"), Error);
     EXPECT_EQ(game.Ext<SwapsHeard>().count, 1);
+}
+
+// Before the game's own transition swaps, the host's notice is followed; once it has swapped, or once the older transitions
+// have, a notice can only repeat that swap, and it is ignored.
+TEST_F(TransitionStateTest, TheHostsSwapNoticeAfterTheGamesOwnSwapIsIgnored) {
+    for (const char* stage : {"SwapStages:Main", "SwapStages:Bonus"}) game.Event->Register(stage, HearSwap);
+    const Ref<TransitionState> state = transition.New({}, conditions.TimeElapsed(5.0), conditions.TimeElapsed(1.0));
+    state->NextState = std::string("after");
+    Enter(state);
+    Frame(0);
+    host::StagesSwappedByHost(game, std::string(game.StageName()));
+    EXPECT_EQ(game.Ext<SwapsHeard>().count, 1) << "before the game's own swap";
+    Frame(1.5);
+    ASSERT_TRUE(state->StagesHaveSwapped);
+    const int heard = game.Ext<SwapsHeard>().count;
+    host::StagesSwappedByHost(game, "Main");
+    EXPECT_EQ(game.Ext<SwapsHeard>().count, heard);
+    EXPECT_THAT(testHost.printed, testing::Contains(testing::HasSubstr("after the game's own transition swapped; ignored")));
+
+    Enter(game.MainStates.Find("idle"));
+    LegacyTransitionsOf(game).SwapBuffer = true;
+    host::StagesSwappedByHost(game, "Main");
+    EXPECT_EQ(game.Ext<SwapsHeard>().count, heard) << "the older transitions' swap";
 }
 
 }  // namespace

@@ -492,6 +492,19 @@ TEST(Screens, TheMixerHasAFixedNumberOfVoices) {
     EXPECT_FALSE(slot.IsSoundPlaying("Long")) << first.id;
 }
 
+// Voices that have ended hold no channel, whichever screen played them: a long sound still playing keeps its voice.
+TEST(Screens, OnlyVoicesThatPlayHoldTheMixersChannels) {
+    Recorder recorder;
+    const std::vector<AssetDecl> sounds = {{AssetDecl::Kind::Sound, "Blip", 0, 0, 0.1}, {AssetDecl::Kind::Sound, "Long", 0, 0, 60}};
+    DevScreen slot("Slot", sounds, {}, recorder), main("Main", sounds, {}, recorder);
+    main.PlaySound("Long", {});
+    for (std::size_t voice = 1; voice < Recorder::voiceLimit; ++voice) slot.PlaySound("Blip", {});
+    recorder.now += 1;
+    main.PlaySound("Blip", {});
+    EXPECT_TRUE(main.IsSoundPlaying("Long"));
+    EXPECT_EQ(main.PlayingVoices().size(), 2u);
+}
+
 TEST(Screens, TheEventSoundIsTheSoundThrownMostSinceTheLastPick) {
     Recorder recorder;
     DevScreen screen("Main", {{AssetDecl::Kind::Sound, "Scatter_*", 0, 0, 1}, {AssetDecl::Kind::Sound, "Other", 0, 0, 1}}, {}, recorder);

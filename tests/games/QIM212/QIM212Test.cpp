@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <utility>
 
 #include "common/Game.h"
@@ -149,8 +150,8 @@ TEST(QIM212Queue, CellsLandingAfterAQueuedBonusSymbolPlayTheReelStopSound) {
 }
 
 // A slam lands the reels and queues reel 1's bonus symbol in the tumble's last frame: its turn to sound comes as the spin
-// ends, and the reels come to rest with the symbol drawn, for no smart movie has yet stood in for it.
-TEST(QIM212Queue, ASlammedBonusSymbolStillShowsAtRest) {
+// ends, and that last frame still draws the symbol, for no smart movie has yet stood in for it.
+TEST(QIM212Queue, ASlammedBonusSymbolStillShowsInTheTumblesLastFrame) {
     Play play(PackConfig("game-QIM212"));
     play.Start("anticipation");
     ASSERT_TRUE(play.Until("Main:spin"));
@@ -164,6 +165,30 @@ TEST(QIM212Queue, ASlammedBonusSymbolStillShowsAtRest) {
     for (const std::string& line : play.Lines({" draw Main.sprite \""})) last = std::max(last, std::stoi(line));
     const auto sprites = SpritesOf(play, last);
     EXPECT_NE(std::ranges::find(sprites, std::pair<std::string, std::string>("B1", "160")), sprites.end());
+}
+
+// Once a bonus symbol has dropped into view, each frame of the tumble shows it: as its sprite until its queue entry sounds,
+// then as its smart movie. Turned smart when queued, the reels of the later entries would hide the sprite under a movie
+// that the queue does not yet draw. Without line-triggered bonuses no smart movie plays while the reels tumble, and the
+// layout keeps the statics drawn.
+TEST(QIM212Queue, ALandedBonusSymbolShowsOnEveryFrameOfTheTumble) {
+    for (const std::string config : {"game-QIM212", "game-QIM212-unlined"}) {
+        Play play(PackConfig(config));
+        play.Start("bonus");
+        ASSERT_TRUE(play.Until("Main:bell"));
+        const int last = std::stoi(play.Lines({"state Main:bell"}).back()) - 1;
+        for (const std::string x : {"160", "384", "608"}) {
+            std::set<int> shown;
+            for (const std::string& line : play.Lines({" draw Main."})) {
+                const bool sprite = line.find("sprite \"B1\" " + x + " ") != std::string::npos;
+                const bool movie = line.find("movie \"B1Smart") != std::string::npos && line.find("\" " + x + " ") != std::string::npos;
+                if (sprite || movie) shown.insert(std::stoi(line));
+            }
+            ASSERT_FALSE(shown.empty()) << config << ", reel at " << x;
+            for (int frame = *shown.begin(); frame <= last; ++frame)
+                EXPECT_TRUE(shown.contains(frame)) << config << ", reel at " << x << ", frame " << frame;
+        }
+    }
 }
 
 TEST(QIM212Awards, TheBonusAwardComesFirstThenTheLargerWinPerLine) {
@@ -308,6 +333,39 @@ TEST(QIM212ReturnFromBonus, OnlyTheRoadToTheReturnWinCycleEnablesInput) {
             EXPECT_FALSE(game.MainUtility->allAwardsShown);
         }
     }
+}
+
+// With the free games' win held back for after them, the return to the win cycle pays it into the credits, once.
+TEST(QIM212ReturnFromBonus, AHeldBackBonusWinIsPaidOnceOnTheWayToTheWinCycle) {
+    Play play(PackConfig("game-QIM212", "[layout.PRESENTATION]\nPOST_ROLL_UP = \"TRUE\"\n"));
+    play.Round("no-win");
+    Game& game = play.game();
+    game.MainUtility->tumbling = true;
+    game.MainUtility->credits = 1000;
+    game.BonusUtility->winMeter = 250;
+    ReturnFromBonus& state = *game.MainStates.returnFromBonus;
+    for (int frame = 0; frame < 2; ++frame) {
+        const Ref<State> next = state();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->Name, "winCycle");
+        EXPECT_EQ(game.MainUtility->credits, 1250) << frame;
+    }
+}
+
+// A layout reload while the reels tumble waits for them to finish, and then rebuilds the tumbler's records.
+TEST(QIM212Tumbler, ALayoutRefreshDuringATumbleTakesEffectOnceTheReelsFinish) {
+    Play play(PackConfig("game-QIM212"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    ReelTumbler& tumbler = game.ReelTumbler->As<ReelTumbler>();
+    game.LYT.Set("TUMBLER.GRAVITY", Tree(90.0));
+    game.Event->Trigger("RefreshLayout");
+    ASSERT_TRUE(tumbler.RefreshLayout);
+    ASSERT_TRUE(play.Until("Main:bell"));
+    EXPECT_FALSE(tumbler.RefreshLayout);
+    EXPECT_EQ(game.Ext<TumblerState>().Reel(1).gravity, 90);
 }
 
 // A queue entry that plays turns done on a frame on which its smart movie's drawer answers true and every reel has finished;
