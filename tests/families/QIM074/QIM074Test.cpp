@@ -65,6 +65,10 @@ struct QIM074 : LayerGame {
         booted.LYT.Set("ROLLUP.CELEBRATION.CAP", 100);
         booted.LYT.Set("ROLLUP.CELEBRATION.SPEED", 10);
         booted.LYT.Set("PRESENTATION.ROLLUP_POPUP", false);
+        // The test host has no win movies, so the game runs the light build, whose animate state draws every cell zoomed.
+        booted.LYT.Set("PRESENTATION.ANIMATE.ZOOM.EASING_FUNCTION", "linear");
+        booted.LYT.Set("PRESENTATION.ANIMATE.ZOOM.SCALE_UP_TIMER", 0.25);
+        booted.LYT.Set("PRESENTATION.ANIMATE.ZOOM.SCALE_DOWN_TIMER", 0.25);
         return booted;
     }
     Game& game;

@@ -52,7 +52,10 @@ TEST(PrototypeLowCredits, AShortPressFromTheWinCycleGoesToTheHostToo) {
         EXPECT_EQ(BetCovered(game), layered);
         // A downward swipe is a press to spin.
         EXPECT_EQ(game.MainStates.winCycle->ShouldTransitionStates("winCycle", true), layered);
+        // Credits of exactly the bet take no press from the win cycle, with the layer or without.
         game.MainUtility->credits = game.MainUtility->GetBet();
+        EXPECT_FALSE(game.MainStates.winCycle->ShouldTransitionStates("winCycle", true));
+        game.MainUtility->credits = game.MainUtility->GetBet() + 1;
         EXPECT_TRUE(game.MainStates.winCycle->ShouldTransitionStates("winCycle", true));
     }
 }

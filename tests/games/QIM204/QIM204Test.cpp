@@ -242,8 +242,8 @@ TEST_F(PhoneInput, ZeroInTheBonusMarksEveryFreeSpinPlayedAndLeaves) {
     EXPECT_TRUE(play.Until("Main:returnFromBonus", 4000));
 }
 
-// Busy: the bonus, a transition, a pop-up and an inactive interface; a current act that the main result lacks too. Not busy
-// before any main result or at rest. The host hears it every frame, and never whether the bonus is on.
+// Busy: the bonus, a transition, a pop-up and an inactive interface. Not busy before any main result, for a current act that
+// the main result lacks, or at rest. The host hears it every frame, and never whether the bonus is on.
 TEST_F(PhoneInput, TheBusyReportHoldsTheHostOffWhateverItCannotRead) {
     ASSERT_TRUE(play.Until("Main:idle"));
     static std::vector<bool> reports;
@@ -271,7 +271,7 @@ TEST_F(PhoneInput, TheBusyReportHoldsTheHostOffWhateverItCannotRead) {
              g.GameResults["Main"].acts = {host::Act{}};
              g.MainUtility->CurrentAct = on ? 2 : 1;
          },
-         true},
+         false},
         {"no main result",
          [](Game& g, bool on) {
              if (on) g.GameResults.erase("Main");

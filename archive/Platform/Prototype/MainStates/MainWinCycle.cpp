@@ -9,6 +9,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainNewBet.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -23,7 +24,10 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view name, bool downward
     if (game.Autoplay->SpinsRemaining > 0) return true;
     PlatformInput& input = *game.Platform->Input;
     const bool pressed = downward || input.SpinPressed() || input.Ext<PrototypeInput>().SlamToExplode || GaffeHeld(game);
-    return pressed && game.MainUtility->credits > game.Stage->GetBet();
+    const Money& credits = game.MainUtility->credits;
+    const Money bet = game.Stage->GetBet();
+    // A game that leaves a short bet to the host (its bet cover) sends a short press on, for the host to refuse.
+    return pressed && (credits > bet || (credits < bet && BetCovered(game)));
 }
 
 std::optional<std::string> Explode(WinCycle& self) {
