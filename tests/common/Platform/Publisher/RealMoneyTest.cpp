@@ -474,8 +474,9 @@ constexpr std::string_view watcher = "features/ROOTORDER";
 template <const RootList& root>
 const bool watched = [] {
     static std::deque<std::string> paths;
+    static std::deque<Module> modules;
     for (const std::string_view path : root.paths)
-        new Module(watcher, paths.emplace_back(Cat("Platform/Mobile/Publisher/", root.folder, "/", path)), NoteOrder<root>);
+        modules.emplace_back(watcher, paths.emplace_back(Cat("Platform/Mobile/Publisher/", root.folder, "/", path)), NoteOrder<root>);
     return true;
 }();
 template const bool watched<razRoot>;
