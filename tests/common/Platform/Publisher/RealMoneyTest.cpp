@@ -8,6 +8,7 @@
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/StateTable.h"
 #include "tests/common/Library/DeveloperHost.h"
 #include "tests/common/Platform/Publisher/PublisherFixture.h"
@@ -428,25 +429,8 @@ const RootList razRoot{"RAZ",
                         "MainStates/MainWait", "Legacy/Slot", "Library/Bet", "Library/Formatting", "MainUtility/MainDescribeAward",
                         "MainUtility/MainNewBet", "InputUpdate", "Metagame", "ReelSpinner", "Settings", "SystemText", "UIRender",
                         "UIUpdate", "BonusStates/BonusWinCycle", "BonusStates/BonusSpin"}};
-const std::vector<std::string_view> laterRoots{"MainStates/MainIdle",
-                                               "MainStates/MainSpin",
-                                               "MainStates/MainWinCycle",
-                                               "MainStates/MainReturnFromBonusWinCycle",
-                                               "Legacy/Slot",
-                                               "Library/Bet",
-                                               "Library/Formatting",
-                                               "MainUtility/MainDescribeAward",
-                                               "InputUpdate",
-                                               "Metagame",
-                                               "ReelSpinner",
-                                               "Settings",
-                                               "SystemText",
-                                               "RollupPlayer",
-                                               "UIRender",
-                                               "UIUpdate",
-                                               "BonusStates/BonusWinCycle",
-                                               "BonusStates/BonusSpin",
-                                               "MainStates/MainLevelUp"};
+// TALVO and OMRA_EMSCRIPTEN load the real-money interface's shared list.
+const std::vector<std::string_view> laterRoots(RealMoneyModules.begin(), RealMoneyModules.end());
 const RootList talvoRoot{"TALVO", laterRoots}, webRoot{"OMRA_EMSCRIPTEN", laterRoots};
 
 // What each module of a root's list saw as it ran: how many of the list had begun, itself among them, or -1 when those were
