@@ -1603,7 +1603,7 @@ void DevHost::Seed(std::uint64_t seed) {
     const auto half = [](std::uint64_t value, int shift) { return static_cast<std::uint32_t>(value >> shift); };
     std::seed_seq sequence{half(seed_, 0), half(seed_, 32), half(seed, 0), half(seed, 32)};
     gameGenerator_.emplace(sequence);
-    Note(Cat("the game seeds its generator with ", seed));
+    Note(fmt::format("the game seeds its generator with {}", seed));
 }
 
 void DevHost::Print(std::string_view line) {
