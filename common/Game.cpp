@@ -78,4 +78,12 @@ double Game::Random() {
     return host.clock ? host.clock->Random() : 0;
 }
 
+void Game::Seed(std::uint64_t seed) {
+    if (host.clock) host.clock->Seed(seed);
+}
+
+double Game::WallTime() const {
+    return host.clock ? host.clock->WallTime() : 0;
+}
+
 }  // namespace rw

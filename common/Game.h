@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,9 @@ public:
     // From `low` to `high`, both included; and from 0 up to, but never, 1.
     int Random(int low, int high);
     double Random();
+    // Starts the host's generator of `Random` again from `seed`; and the host's calendar seconds since 1970 to seed it by.
+    void Seed(std::uint64_t seed);
+    double WallTime() const;
 
     template <class... Args>
     void Print(fmt::format_string<Args...> format, Args&&... arguments) const {

@@ -60,7 +60,7 @@ std::string ValueText(const host::BridgeValue& value) {
 }  // namespace
 
 DevHost::DevHost(const Config& config, std::string_view platformName, std::uint64_t seed)
-    : config(config), generator_(seed), layout_(config.layout.Clone()), credits_(config.wallet.credits) {
+    : config(config), seed_(seed), generator_(seed), layout_(config.layout.Clone()), credits_(config.wallet.credits) {
     if (std::find(config.platforms.begin(), config.platforms.end(), platformName) == config.platforms.end())
         throw ConfigError(
             config.file, "platforms",
@@ -1609,6 +1609,15 @@ void DevHost::ShowPopup(std::string_view popup) {
 std::optional<std::string> DevHost::RegistryGet(std::string_view key) {
     const auto found = registry_.find(key);
     return found == registry_.end() ? std::nullopt : std::optional(found->second);
+}
+
+// The seed that the game gives, often the calendar's or the clock's seconds, is the same on every run; the run's seed
+// keeps the runs apart.
+void DevHost::Seed(std::uint64_t seed) {
+    const auto half = [](std::uint64_t value, int shift) { return static_cast<std::uint32_t>(value >> shift); };
+    std::seed_seq sequence{half(seed_, 0), half(seed_, 32), half(seed, 0), half(seed, 32)};
+    gameGenerator_.emplace(sequence);
+    Note(fmt::format("the game seeds its generator with {}", seed));
 }
 
 void DevHost::Print(std::string_view line) {

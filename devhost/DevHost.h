@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -122,6 +123,8 @@ public:
 
     // The clock moves only between frames. It starts far from 0, which the game takes for "never".
     static constexpr double StartTime = 1000;
+    // The calendar's seconds at StartTime: 2026-01-01 00:00 UTC.
+    static constexpr double CalendarStart = 1767225600;
     double Time() const { return now_; }
     void Advance(double seconds) { now_ += seconds; }
     // Before each frame: delivers the answers that are due.
@@ -392,9 +395,12 @@ public:
         registry_[std::string(key)] = std::string(value);
     }
 
-    // Clock and console.
+    // Clock and console. The calendar starts on a fixed day, so that a run repeats. A game that seeds draws from a generator
+    // of its own from then on, started from the run's seed and the game's, so that the host's draws go on as before.
     double Now() override { return now_; }
-    double Random() override { return uniform(); }
+    double Random() override { return gameGenerator_ ? Uniform(*gameGenerator_) : uniform(); }
+    double WallTime() override { return CalendarStart + (now_ - StartTime); }
+    void Seed(std::uint64_t seed) override;
     void Print(std::string_view line) override;
 
     // Developer.
@@ -567,7 +573,9 @@ private:
 
     Game* game_ = nullptr;
     std::map<std::string, std::unique_ptr<DevScreen>, std::less<>> screens_;
+    std::uint64_t seed_;
     std::mt19937_64 generator_;
+    std::optional<std::mt19937_64> gameGenerator_;
     double now_ = StartTime;
     int frame_ = 0;
     Tree layout_;

@@ -215,11 +215,14 @@ public:
     void RegistrySet(std::string_view, std::string_view) override {}
 };
 
-// The steady clock's seconds, and a generator of fixed seed, so that a run repeats where the host's timing does.
+// The steady clock's seconds, the system clock's date, and a generator of fixed seed until the game seeds it, so that a run
+// repeats where the host's timing does.
 class BasicClock : public Clock {
 public:
     double Now() override { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
     double Random() override { return std::uniform_real_distribution<double>(0, 1)(generator_); }
+    double WallTime() override { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+    void Seed(std::uint64_t seed) override { generator_.seed(seed); }
 
 private:
     std::mt19937_64 generator_{1};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,6 +94,11 @@ public:
     virtual double Now() = 0;
     // Uniform in [0, 1).
     virtual double Random() = 0;
+    // Seconds of the calendar since 1970, which a game may seed by; never a measure of time passed.
+    virtual double WallTime() = 0;
+    // Starts the generator behind `Random` again from `seed`. The host's own draws, such as its evaluation's, are not the
+    // game's and do not follow it.
+    virtual void Seed(std::uint64_t seed) = 0;
 
 protected:
     ~Clock() = default;

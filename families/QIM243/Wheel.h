@@ -139,4 +139,7 @@ List<T> ifilter(const List<T>& list, Test test) {
 // A value of the layout's WHEEL group of the FEATURE section.
 double WheelNumber(Game& game, Tree::Path key);
 
+// Seeds the game's generator, which chooses among equivalent wedges, with the whole seconds of a clock reading.
+void SeedWheel(Game& game, double seconds);
+
 }  // namespace rw::QIM243

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Game.h"
@@ -274,6 +275,10 @@ public:
 
     double now = 0;
     std::vector<double> randoms;
+    // The draws so far, and each seed that the game gave with the draws before it.
+    int draws = 0;
+    std::vector<std::pair<std::uint64_t, int>> seeds;
+    double wallTime = 1767225600;
     std::vector<std::string> printed;
     std::map<std::string, Tree, std::less<>> tags;
     // What every layout must give: the symbol cell, the pay table's return button, and on a touch screen the spin button,
@@ -543,11 +548,14 @@ public:
     double Now() override { return now; }
     // The queued numbers first, then 0.5.
     double Random() override {
+        ++draws;
         if (randoms.empty()) return 0.5;
         const double next = randoms.front();
         randoms.erase(randoms.begin());
         return next;
     }
+    double WallTime() override { return wallTime; }
+    void Seed(std::uint64_t seed) override { seeds.emplace_back(seed, draws); }
     void Print(std::string_view line) override { printed.emplace_back(line); }
 };
 

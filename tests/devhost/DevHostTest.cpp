@@ -1674,6 +1674,26 @@ TEST(Scenes, AQueryAnswersTheValueUnderItsKey) {
     EXPECT_EQ(host.GetSceneX("GAME_BEZEL", "METER"), 0);
 }
 
+// A game that seeds draws from a generator of its own, the same on every run of the same seed and another on another seed;
+// the host's own draws go on as if the game had not seeded. The calendar moves with the virtual clock.
+TEST(Clock, AGameThatSeedsDrawsApartFromTheHostAndEachRunSeedApartFromTheOthers) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    DevHost first(config, "PROTOTYPE/VRX", 1), again(config, "PROTOTYPE/VRX", 1), other(config, "PROTOTYPE/VRX", 2),
+        unseeded(config, "PROTOTYPE/VRX", 1);
+    EXPECT_EQ(first.WallTime(), DevHost::CalendarStart);
+    first.Advance(2.5);
+    EXPECT_EQ(first.WallTime(), DevHost::CalendarStart + 2.5);
+    EXPECT_EQ(first.Random(), unseeded.Random());
+    for (DevHost* host : {&first, &again, &other}) host->Seed(1767225600);
+    const double drawn = first.Random();
+    EXPECT_EQ(again.Random(), drawn);
+    EXPECT_NE(other.Random(), drawn);
+    EXPECT_EQ(first.uniform(), unseeded.uniform());
+    first.Seed(1767225600);
+    EXPECT_EQ(first.Random(), drawn);
+}
+
 // Before the first spin each stage's window, with the symbols just outside it, stands on its strips.
 TEST(Reels, EachStageRestsOnItsStripsFromBoot) {
     const Configs configs;

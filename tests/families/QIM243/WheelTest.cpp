@@ -140,6 +140,22 @@ TEST_F(WheelTest, TheBonusStageNeverSteersIntoTheWheel) {
     game.Stage = game.MainStage;
 }
 
+// The spin module seeds the wheel's generator by the calendar and throws six draws away; the model, loaded after it, seeds
+// it again by the process clock. Both in whole seconds.
+TEST(WheelSeeds, TheWheelSeedsByTheCalendarThenByTheProcessClock) {
+    LayerGame booted;
+    TestHost& host = booted.testHost;
+    SettingsScenes(host);
+    WheelLayout(host, "13213413");
+    host.wallTime = 1767225600.75;
+    host.now = 42.5;
+    booted.Boot({{"features/SCATTERTALLEX"}, {"families/QIM243"}});
+    ASSERT_EQ(host.seeds.size(), 2);
+    EXPECT_EQ(host.seeds[0].first, 1767225600);
+    EXPECT_EQ(host.seeds[1].first, 42);
+    EXPECT_EQ(host.seeds[1].second - host.seeds[0].second, 6);
+}
+
 // Minor is on wedges 1, 4 and 7: the host's draw picks among them. A free-games wheel stops only where its count shows.
 TEST_F(WheelTest, TheWheelStopsOnAWedgeOfTheAwardsTier) {
     WheelProgression& wheel = WheelProgressionOf(game);

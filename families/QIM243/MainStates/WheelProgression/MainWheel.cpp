@@ -1,5 +1,6 @@
 // The wheel model: the tiers of the layout, the wedges of the wedge configuration, and the wedge that the wheel stops on
 // for the award that the host decided. Equivalent wedges are chosen among at random; the choice never changes the award.
+#include <cstdint>
 #include <cstdlib>
 
 #include "common/Game.h"
@@ -16,6 +17,10 @@ WheelProgression& WheelProgressionOf(Game& game) {
 
 double WheelNumber(Game& game, Tree::Path key) {
     return game.LYT.Section("FEATURE.WHEEL").Number(key);
+}
+
+void SeedWheel(Game& game, double seconds) {
+    game.Seed(seconds > 0 ? static_cast<std::uint64_t>(seconds) : 0);
 }
 
 namespace {
@@ -153,6 +158,8 @@ void Load(Game& game) {
     wheel.Options.clear();
     wheel.TotalWin = {};
     wheel.SetupProgressiveValues();
+    // Again, after the spin module's seeding by the calendar.
+    SeedWheel(game, game.Now());
 }
 
 const Module module{"MainStates/WheelProgression/MainWheel", Load};

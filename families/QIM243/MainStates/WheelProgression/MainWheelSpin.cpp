@@ -302,6 +302,9 @@ std::vector<Area> OfferWheel(Previous<&Game::PickTargets> previous, Game& game) 
     return targets.empty() ? previous(game) : targets;
 }
 
+// The draws thrown away after the generator is seeded by the calendar.
+constexpr int DiscardedAtLoad = 6;
+
 void Load(Game& game) {
     const Ref<WheelSpin> spin = AddMainState<WheelSpin>(game, "WheelSpin", Exec, OnStateStart);
     spin->TransitionCallback = TransitionCallback;
@@ -326,6 +329,8 @@ void Load(Game& game) {
     spin->GetFXOverlayAsset = GetFXOverlayAsset;
     spin->GetWheelAssetForPosition = GetWheelAssetForPosition;
     game.PickTargets.Wrap(OfferWheel);
+    SeedWheel(game, game.WallTime());
+    for (int draw = 0; draw < DiscardedAtLoad; ++draw) game.Random();
 }
 
 const Module module{"MainStates/WheelProgression/MainWheelSpin", Load};
