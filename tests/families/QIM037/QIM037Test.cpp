@@ -91,6 +91,8 @@ TEST_F(QIM037Test, TheSettingsAreTheTemplatesWithTheFamilysDifferences) {
     EXPECT_EQ(settings.Keys.Number("introEnd"), 3);
     EXPECT_EQ(settings.totalWin->x, 700);
     EXPECT_TRUE(game.BannerManager->MainBanners.back().enabled) << "VorpelBanner starts on";
+    // Set before the bonus copies the win cycle, so the free spins celebrate with fireworks too.
+    EXPECT_EQ(game.BonusStates.winCycle->CelebrationMovie, "MobileCelebration_Fireworks");
 }
 
 // The first award that a wild takes part in decides for the animation; the win cycle decides per award.
