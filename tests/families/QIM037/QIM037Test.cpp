@@ -91,8 +91,6 @@ TEST_F(QIM037Test, TheSettingsAreTheTemplatesWithTheFamilysDifferences) {
     EXPECT_EQ(settings.Keys.Number("introEnd"), 3);
     EXPECT_EQ(settings.totalWin->x, 700);
     EXPECT_TRUE(game.BannerManager->MainBanners.back().enabled) << "VorpelBanner starts on";
-    // Set before the bonus copies the win cycle, so the free spins celebrate with fireworks too.
-    EXPECT_EQ(game.BonusStates.winCycle->CelebrationMovie, "MobileCelebration_Fireworks");
 }
 
 // The first award that a wild takes part in decides for the animation; the win cycle decides per award.
@@ -235,6 +233,13 @@ TEST_F(QIM037Test, ARetriggersBellTakesTheAwardedBannerOutOfTheBonusRotation) {
     const BannerList& bonus = game.BannerManager->Banners["Bonus"];
     EXPECT_EQ(bonus.back(), (Banner{"FGAwardedBanner", false}));
     EXPECT_TRUE(game.BannerManager->frozen) << "it stays while held";
+}
+
+// Set before the bonus copies the win cycle, so the free spins celebrate with fireworks too.
+TEST(QIM037Phone, BothStagesCelebrateWithFireworks) {
+    QIM037 phone(true);
+    EXPECT_EQ(phone.game.MainStates.winCycle->CelebrationMovie, "MobileCelebration_Fireworks");
+    EXPECT_EQ(phone.game.BonusStates.winCycle->CelebrationMovie, "MobileCelebration_Fireworks");
 }
 
 TEST(QIM037Phone, AWinOfLinesAndAScatterPayIsNamedAsBoth) {
