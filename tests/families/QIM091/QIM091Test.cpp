@@ -16,6 +16,7 @@ namespace {
 
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 // Five bets of the lowest bet level, the configuration's award.
 Money Award(Play& play, int count) {
@@ -45,6 +46,27 @@ TEST(QIM091, EveryMultiplierAwardIsPaidOnceAfterTheBonus) {
         EXPECT_EQ(game.MainUtility->winMeter, game.BonusUtility->winMeter) << test.gaffe;
         EXPECT_TRUE(MainFlagsOf(game).justReturnedFromBonus) << test.gaffe;
     }
+}
+
+// A free spin whose only award is the multiplier award rests in idle, as a spin without awards does, and the award is held;
+// one that retriggers goes on to the retrigger, which idle would skip.
+TEST(QIM091, AFreeSpinLeftWithoutAwardsRestsInIdle) {
+    Play play(PackConfig("family-QIM091"));
+    play.Start("multiplier-award");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    Game& game = play.game();
+    host::Act& act = game.CurrentAct();
+    act.win = Money(500);
+    act.awards = {host::Award{.win = Money(500), .type = -1}};
+    act.nextStageKey.reset();
+    EXPECT_EQ((*game.BonusUtility->parseAwards)(), "idle");
+    EXPECT_THAT(play.Lines({"No awards means go to idle"}), SizeIs(1));
+    EXPECT_EQ(BonusOf(game).bonusMultAward, Money(500));
+    EXPECT_EQ(act.win, Money());
+
+    act.awards = {host::Award{.win = Money(500), .type = -1}};
+    act.nextStageKey = "Bonus";
+    EXPECT_NE((*game.BonusUtility->parseAwards)(), "idle");
 }
 
 // The return's win cycle credits the award as it is entered from the return, never when the pay table or a level-up pop-up
