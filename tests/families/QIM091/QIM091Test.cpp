@@ -131,6 +131,32 @@ TEST(QIM091, TheBonusReelsSoundTheirBonusSymbolsAndLandOnTheActsStops) {
             EXPECT_EQ(game.BonusUtility->VisibleSymbols[reel][row], play.session.host.ShownAtRest("Bonus", act, reel, row)) << reel << row;
 }
 
+// Each free spin's reel lands after eighteen advances.
+TEST(QIM091, TheBonusReelsLandAfterEighteenAdvances) {
+    Play play(PackConfig("family-QIM091"));
+    play.Start("mathscreen");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    const BonusReels& reels = play.game().StandardSpinner->Ext<BonusReels>();
+    const auto landed = [&reels] { return !reels.reels.empty() && reels.reels[1].state == "BounceDown"; };
+    for (int frame = 0; frame < 2000 && !landed(); ++frame) play.session.Step();
+    ASSERT_TRUE(landed());
+    EXPECT_EQ(reels.reels[1].advances, 18);
+}
+
+// A sixth bonus symbol and any after it sound the loudest bonus stop, "BonusStop5".
+TEST(QIM091, TheBonusStopsGoNoHigherThanFive) {
+    Play play(PackConfig("family-QIM091"));
+    play.Start("retrigger");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    BonusReels& reels = play.game().StandardSpinner->Ext<BonusReels>();
+    for (int frame = 0; frame < 100 && reels.reels.empty(); ++frame) play.session.Step();
+    reels.scatterCount = 5;
+    play.trace.clear();
+    for (int frame = 0; frame < 2000 && play.session.StateName() == "Bonus:spin"; ++frame) play.session.Step();
+    EXPECT_THAT(play.Lines({"PlaySound", "\"BonusStop5\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound", "\"BonusStop6\""}), IsEmpty());
+}
+
 // A phone draws the layout's custom background over the application background; a tablet does not.
 TEST(QIM091, OnlyAPhoneDrawsTheCustomBackground) {
     const std::string layout = "[layout.PRESENTATION]\nCUSTOM_BACKGROUND = \"PanelBG\"\n[assets.sprites]\nPanelBG = [1440, 900]\n";

@@ -5,6 +5,8 @@
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/Transition/Conditions.h"
+#include "common/TransitionState.h"
 #include "families/QIM095/QIM095.h"
 #include "tests/common/LayerTest.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -99,6 +101,9 @@ TEST(QIM095Pick, OneReleaseInTwoCirclesTakesAPickOnEach) {
 TEST(QIM095Pick, TheMainStageEntersThePickChainWithTheTriggeringAct) {
     PickPlay play;
     play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    // The bell puts the free-games sprite on the bezel.
+    EXPECT_TRUE(QIM095Of(play.game()).FGBanner);
     ASSERT_TRUE(play.Until("Main:TransitionIntro"));
     const std::optional<host::Act>& held = PickLoopAct(play.game()).pickAct;
     ASSERT_TRUE(held);
@@ -115,6 +120,16 @@ TEST(QIM095Pick, ThePickIntroThatGamesNameLeadsOnToTheMeter) {
     states["TransitionIntro"] = states["PickIntro"];
     ASSERT_TRUE(play.Until("Main:PickIntro"));
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup")) << play.session.StateName();
+}
+
+// The pick chain's intro swaps the stages 1.5 s after it starts; the loop never swaps.
+TEST(QIM095Pick, TheIntroSwapsAtOneAndAHalfSeconds) {
+    Play play(PackConfig("family-QIM095"));
+    TransitionState& intro = play.game().TransitionStates["TransitionIntro"]->As<TransitionState>();
+    ASSERT_TRUE(intro.SwapStageCondition);
+    EXPECT_FALSE(intro.SwapStageCondition->Evaluate(&intro, 1.4));
+    EXPECT_TRUE(intro.SwapStageCondition->Evaluate(&intro, 1.6));
+    EXPECT_FALSE(play.game().TransitionStates["PickLoop"]->As<TransitionState>().SwapStageCondition);
 }
 
 // An award without a symbol stands on the visible cells of symbol 11, reel by reel, and wins nothing itself; the act keeps

@@ -167,6 +167,19 @@ TEST_F(QIM096Test, TheBellDimsEachCellButTheBonusSymbols) {
     ASSERT_TRUE(last.color);
     EXPECT_DOUBLE_EQ(last.color->alpha, 0.6);
     EXPECT_DOUBLE_EQ(last.scaleY, 173 / 100.0);
+
+    // The top cells of reels 1 and 5 take a pixel more.
+    for (const int edge : {1, 5}) {
+        std::vector<std::tuple<int, int, int>> bonus;
+        for (int reel = 1; reel <= 5; ++reel)
+            for (int segment = 1; segment <= 3; ++segment)
+                if (reel != edge || segment != 1) bonus.push_back({reel, segment, 1});
+        Show(bonus);
+        testHost.log.clear();
+        game.MainStates.bell->DrawDim();
+        EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_Dim"), SizeIs(1)) << edge;
+        EXPECT_DOUBLE_EQ(testHost.slot.spriteDrawn["common_Dim"].scaleY, 174 / 100.0) << edge;
+    }
 }
 
 // The main stage's two character movies stand at each other's settings points: the tail at the eye's, the eye at the tail's.
