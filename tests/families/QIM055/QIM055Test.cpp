@@ -87,14 +87,14 @@ TEST(QIM055Test, TheFreeGamesOpenOnTheBannerOfTheirTriggerCount) {
         EXPECT_EQ(play.Enabled(), (std::vector<std::string>{banner})) << gaffe;
         EXPECT_TRUE(play.game().BannerManager->frozen);
     }
-    // The banner follows the act that the main stage presented, not its first.
+    // The count is the main stage's first act's, also when a later act of the spin led into the free games.
     Sixteen play;
     play.IntoFreeGames("bonus");
     play.session.Step();
     Game& game = play.game();
     host::StageResult& main = game.GameResults["Main"];
     const host::Act trigger = main.acts[1];
-    main.acts = {host::Act{}, trigger};
+    main.acts = {trigger, host::Act{}};
     game.MainUtility->CurrentAct = 2;
     game.BannerManager->Current() = game.BannerManager->BonusBanners;
     game.TransitionStates["TransitionIntro"]->OnStateEnd(nullptr);
