@@ -144,7 +144,7 @@ TEST_F(QIM058Test, TheMeterJumpsToTheHostsTotalAndShowsNoMoreThanTheCap) {
     game.Stage = game.BonusStage;
     game.CurrentBonusState = game.BonusStates.freeSpinMeterRollup;
     RunUntil(0.1);
-    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, FreeSpinsCap);
+    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, 240);
     EXPECT_TRUE(testHost.log.Starting("Bonus.PlaySound FSIncrement").empty());
 }
 
