@@ -167,6 +167,21 @@ TEST_F(QIM108Test, CellValuesLandWithTheirSymbolsSlammedOrNot) {
     ExpectLandedValues(stops);
 }
 
+// A slam gives every reel the value its record pulls above the window, a disabled reel's too, though the slam leaves that
+// reel where it stood.
+TEST_F(QIM108Test, ASlamPullsTheValueAboveOfEveryReelDisabledOnesToo) {
+    InFreeGame({0, 5, 19, 7, 12});
+    Spin([&](int frame) {
+        if (frame == 0) game.SpinnerState[3]->isDisabled = true;
+        if (frame != 20) return;
+        EXPECT_EQ(CreditValues(game).record.Above[3], 0) << "the disabled reel has not moved";
+        (*game.StandardSpinner->Slam)();
+        const Money pulled = PullStripValue(game.StandardSpinner->update(), *game.SpinnerState[3]);
+        EXPECT_NE(pulled, 0);
+        EXPECT_EQ(CreditValues(game).record.Above[3], pulled);
+    });
+}
+
 // An anticipation longer than the reel's planned spin goes round its strips, and the reel still lands on the act's stop
 // with the values that belong to it.
 TEST_F(QIM108Test, AReelReplannedByAnAnticipationLandsOnItsStopsValues) {
@@ -188,7 +203,7 @@ TEST_F(QIM108Test, TheBonusStartDressesTheChosenMajorAndStartsAFreshTotal) {
     game.Event->Register("OnStageStart:Bonus", Callback::Capturing([&](Game&, const EventArgs&) { events.push_back("start"); }));
     game.BonusUtility->totalBonusWin = 1234;
     InFreeGame({0, 0, 0, 0, 0});
-    EXPECT_THAT(events, testing::ElementsAre("start"));
+    EXPECT_THAT(events, testing::IsEmpty()) << "the family's bonus start raises no start event";
     EXPECT_EQ(game.BonusUtility->totalBonusWin, 0);
     EXPECT_EQ(CreditValues(game).creditFont, "HP2Feature");
     for (const Banner& banner : game.BannerManager->Current())
