@@ -44,11 +44,9 @@ void StartBonusMusic(Previous<&TransitionState::SwapStages> previous, Transition
                                  game.LYT.Number("SOUND.BONUS_UNDERSCORE_LOOP_END"));
 }
 
-// Chosen as the retrigger starts, while the meter still shows the total before it: at the cap, nothing was added. A cap
-// of 0 is none.
+// Chosen as the retrigger starts, while the meter still shows the total before it: standing at the cap, nothing was added.
 int RetriggerBranch(Game& game) {
-    const int cap = game.BonusStage->spinCap();
-    return cap > 0 && game.BonusUtility->totalFreeSpinsMeter >= cap ? 1 : 2;
+    return game.BonusUtility->totalFreeSpinsMeter == game.BonusStage->spinCap() ? 1 : 2;
 }
 
 Ref<ComponentList> RetriggerPopUp(Game& game, std::string_view sprite, double length) {

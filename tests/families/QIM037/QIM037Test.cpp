@@ -149,7 +149,8 @@ TEST_F(QIM037Test, TheRetriggerAddsNothingOnlyOnceTheMeterStandsAtTheCap) {
     struct Case {
         int cap, meter, branch;
     };
-    for (const Case& c : {Case{30, 30, 1}, {30, 29, 2}, {30, 31, 1}, {0, 0, 2}}) {
+    // Only a meter that equals the cap adds nothing; past it, as below it, the pop-up says spins were added.
+    for (const Case& c : {Case{30, 30, 1}, {30, 29, 2}, {30, 31, 2}, {0, 5, 2}}) {
         if (c.cap == 30)
             game.BonusStage->spinCap = [](GameStage&) { return 30; };
         else
