@@ -32,6 +32,7 @@ struct ChoiceLoop {
     bool keepAnswer = false;
     bool (*keepsAnswer)(Game& game) = nullptr;
     bool edgesInside = false;
+    bool everyAreaHolding = false;
 };
 
 // The name of the game's choice loop.
@@ -118,22 +119,22 @@ std::vector<Area> OfferChoices(Previous<&Game::PickTargets> previous, Game& game
     return targets;
 }
 
-// The option whose area the press (or the release) falls in, the first that holds it; 0 for none. A release is tested with
-// the layers' button test, which also shows each area tested where the click areas are drawn; a press is read once for all
-// the areas, since the host hands each press out only once.
-int PressedOption(Game& game, const ChoiceLoop& loop) {
-    if (loop.chooseOnRelease) {
-        const std::vector<Area> areas = loop.areas(game);
-        for (std::size_t option = 0; option < areas.size(); ++option)
-            if (game.ButtonPressed(&areas[option])) return static_cast<int>(option) + 1;
-        return 0;
-    }
-    if (!game.Input->GetBufferedMouseButton(MOUSE_LEFT)) return 0;
+// The options whose areas hold the press (or the release), in order: the first alone, or every one where the loop takes
+// them all; none for a press outside them. A release is tested with the layers' button test, which also shows each area
+// tested where the click areas are drawn; a press is read once for all the areas, since the host hands each press out only
+// once.
+std::vector<int> PressedOptions(Game& game, const ChoiceLoop& loop) {
+    std::vector<int> options;
+    if (!loop.chooseOnRelease && !game.Input->GetBufferedMouseButton(MOUSE_LEFT)) return options;
     const std::vector<Area> areas = loop.areas(game);
-    const Point pointer = game.Input->GetMouseCoords();
-    for (std::size_t option = 0; option < areas.size(); ++option)
-        if (Inside(areas[option], pointer, loop.edgesInside)) return static_cast<int>(option) + 1;
-    return 0;
+    const Point pointer = loop.chooseOnRelease ? Point{} : game.Input->GetMouseCoords();
+    for (std::size_t option = 0; option < areas.size(); ++option) {
+        const bool holds = loop.chooseOnRelease ? game.ButtonPressed(&areas[option]) : Inside(areas[option], pointer, loop.edgesInside);
+        if (!holds) continue;
+        options.push_back(static_cast<int>(option) + 1);
+        if (!loop.everyAreaHolding) break;
+    }
+    return options;
 }
 
 double OffsetX(Game& game) {
@@ -201,17 +202,20 @@ List<ChoiceArea> PickChoicePositions(host::Scenes& scenes, int count) {
 }
 
 // Neither the spin key nor a plain click ends the loop: only a choice that the host has answered. One touch sends one
-// request, for the first area that holds the point.
+// request for each area chosen.
 bool ChooseArea(TransitionState& self) {
     Game& game = self.game;
     const ChoiceLoop& loop = self.Ext<ChoiceLoop>();
     int& choice = game.MainUtility->pickChoice;
     if (choice == 0) {
-        if (const int option = PressedOption(game, loop); option != 0) {
+        const std::vector<int> options = PressedOptions(game, loop);
+        for (const int option : options) {
             game.WAIT_FOR_SERVER_RESPONSE = true;
             choice = option;
             if (loop.onChosen) loop.onChosen(game);
             Send(game, loop, option);
+        }
+        if (!options.empty()) {
             // A host that answers within the request: the results come back before the loop ends, as they would later.
             RecoverLostRequest(game);
             TakeAnswer(game, loop);
@@ -251,7 +255,8 @@ void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
                                .onAnswer = assets.onAnswer,
                                .keepAnswer = assets.keepAnswer,
                                .keepsAnswer = assets.keepsAnswer,
-                               .edgesInside = assets.edgesInside};
+                               .edgesInside = assets.edgesInside,
+                               .everyAreaHolding = assets.everyAreaHolding};
     game.Ext<ChoiceLoopName>().name = assets.loopName;
     loop->Acknowledge = ChooseArea;
     loop->exec.Wrap(ChoiceFrame);

@@ -62,6 +62,9 @@ struct ChoiceChainAssets {
     bool (*keepsAnswer)(Game& game) = nullptr;
     // A point on an area's edge counts as inside it.
     bool edgesInside = false;
+    // A press is tested against every area in order: each that holds it is chosen and sent to the host in turn, and the
+    // last stands. Else the first area that holds it is the choice.
+    bool everyAreaHolding = false;
 };
 
 // Builds the intro, the loop and the reveal ("TransitionIntro", "PickLoop" and "PickReveal" unless named otherwise), chained

@@ -1,4 +1,5 @@
-// The transition into the free spins is the three-way choice: its reveal shows the chosen sign.
+// The transition into the free spins is the three-way choice: its reveal shows the chosen sign. A press is tested against
+// all three areas, so where areas overlap each that holds it is sent and the last stands.
 #include "common/Game.h"
 #include "common/StageUtility.h"
 #include "families/QIM001/QIM001.h"
@@ -30,7 +31,8 @@ void Load(Game& game) {
                             .loopSound = "TransitionLoop",
                             .revealMovie = RevealMovie,
                             .revealSound = RevealSound,
-                            .holdAct = true});
+                            .holdAct = true,
+                            .everyAreaHolding = true});
 }
 
 const Module module{"Transitions", Load};

@@ -19,24 +19,25 @@ bool ForBonus(Game& game, std::optional<std::string_view> stageName) {
 }
 
 // The reel start is the stage's; rows lie on whole pixels, each cell as high as the gap to the next, the last one a symbol
-// high; the reel area follows the cells.
+// high; the reel area follows the cells, and the dividers them.
 void PlaceStageCells(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                      std::optional<std::string_view> stageName) {
     Game& game = self.game;
     PlaceReelStripForStage(self, ForBonus(game, stageName));
     previous(self, reels, stageName);
-    // Every row steps by the whole pixels of a row, so a fractional symbol height never drifts the rows apart.
-    const double rowStep = std::floor(self.symbolHeight + self.dividerHeight);
+    // A row lies at the whole pixels of its distance from the reel's top: with a fractional symbol height the cells' heights
+    // differ by a pixel.
+    const double rowStep = self.symbolHeight + self.dividerHeight;
     for (List<CellPoint>& cells : self.reel) {
         for (int s = 1; s <= cells.size(); ++s) {
-            cells[s].y = std::floor(self.reelStripStart.y) + rowStep * (s - 1);
+            cells[s].y = std::floor(self.reelStripStart.y) + std::floor(rowStep * (s - 1));
             game.Print("Segment {}: symbol width {}, divider width {}", s, self.symbolWidth, self.dividerWidth);
         }
         for (int s = 1; s <= cells.size(); ++s) cells[s].height = s < cells.size() ? cells[s + 1].y - cells[s].y : self.symbolHeight;
     }
-    for (int s = 1; s <= self.dividerY.size(); ++s) self.dividerY[s] = self.reel[1][s].y - self.dividerHeight;
     PlatformSettings* const platform = game.Platform ? game.Platform->Settings.get() : nullptr;
     if (game.Stage && platform && platform->ConfigureReelArea) platform->ConfigureReelArea();
+    for (int s = 1; s <= self.dividerY.size(); ++s) self.dividerY[s] = self.reel[1][s].y - self.dividerHeight;
 }
 
 void Load(Game& game) {

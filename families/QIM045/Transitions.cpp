@@ -1,4 +1,5 @@
-// The intro movie counts the free spins that the triggering act awards: "TransitionIntro10" for ten.
+// The intro movie counts the free spins that the spin's first act awards, "TransitionIntro10" for ten, whichever act
+// triggered.
 #include "common/Game.h"
 #include "common/TransitionState.h"
 
@@ -6,7 +7,9 @@ namespace rw {
 namespace {
 
 std::string IntroMovie(Game& game) {
-    return Cat("TransitionIntro", FreeSpinsWon(game));
+    const auto results = game.GameResults.find("Main");
+    const host::Act* const first = results == game.GameResults.end() ? nullptr : results->second.acts.Find(1);
+    return Cat("TransitionIntro", first ? first->nextStageSpins : 0);
 }
 
 void Load(Game& game) {

@@ -7,6 +7,7 @@
 #include "common/Library/State.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
+#include "common/Transition/Conditions.h"
 #include "core/List.h"
 #include "core/Money.h"
 
@@ -51,6 +52,12 @@ struct JackpotUtility : Extension<StageUtility> {
 JackpotUtility& JackpotUtilityOf(Game& game);
 // Whether the ladder is on screen; false in a game without a bonus stage.
 bool InJackpot(Game& game);
+
+// `Ext<LadderIntro>()` of `jackpotIntro`: the condition that becomes the intro's swap condition at each start, the swap
+// that puts the ladder on screen.
+struct LadderIntro {
+    Ref<Condition> SwapCondition;
+};
 
 // `Collect` of the bonus states, the ladder's last pick: its own drawing of the character flying off.
 struct CollectState : Kind<CollectState, State> {

@@ -2,7 +2,6 @@
 // font writes the cells' values. Each entry into the free games starts from a value record of zeros.
 #include "common/Game.h"
 #include "common/Library/Banners.h"
-#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
@@ -27,13 +26,13 @@ std::string Dressed(Game& game, int symbol, std::string name) {
     return IsChosenMajor(game, symbol) ? Cat(name, "Feature") : name;
 }
 
-// Unlike the common bonus start, the main spinner's layout stays and the gaffe message is not carried over.
+// Unlike the common bonus start, it raises no start event, the main spinner's layout stays and the gaffe message is not
+// carried over.
 void OnStageStart(StageUtility& self) {
     Game& game = self.game;
     BannerManager& banners = *game.BannerManager;
     for (int major = 1; major <= Majors; ++major) banners.EnableBanner(Cat("BannerHP", major), false);
-    game.Event->Trigger("OnStageStart:Bonus");
-    // The total of an earlier bonus must not carry into this one.
+    // The total of an earlier bonus must not carry into this one: the main win meter would show both.
     self.totalBonusWin = 0;
     if (!self.UnderscoreVoice) self.UnderscoreVoice = game.Stage->PlaySound("Underscore", "loop");
     self.CurrentAct = 1;

@@ -140,7 +140,7 @@ void Load(Game& game) {
     values.PullNewValue = PullStripValue;
     values.DrawValues = DrawValues;
     values.DrawSegmentValue = DrawSegmentValue;
-    spinner.Slam->exec.Wrap(SlamCreditValues);
+    spinner.Slam->exec.Wrap(SlamCreditValuesOfEveryReel);
 }
 
 const Module module{"ReelSpinner", Load};

@@ -64,14 +64,27 @@ void DrawMovingValues(StandardUpdate& self, SpinRecord& record) {
     for (int segment = 1; segment <= segments; ++segment) spinner.DrawSegmentValue((*column)[segment], reel, segment, 0, y, 0);
 }
 
-void SlamCreditValues(Previous<&SpinnerStep::exec> previous, SpinnerStep& self) {
-    previous(self);
-    Game& game = self.game;
+namespace {
+
+void PullValuesAbove(Game& game, bool disabledToo) {
     if (game.StageName() != "Bonus") return;
     VisibleSymbolsValue& values = CreditValues(game).record;
     CreditValueSpinner& spinner = game.StandardSpinner->update().Ext<CreditValueSpinner>();
     for (int reel = 1; reel <= game.SpinnerState.size(); ++reel)
-        if (SpinRecord& record = *game.SpinnerState[reel]; !record.isDisabled) values.Above.Grow(reel) = spinner.PullNewValue(record);
+        if (SpinRecord& record = *game.SpinnerState[reel]; disabledToo || !record.isDisabled)
+            values.Above.Grow(reel) = spinner.PullNewValue(record);
+}
+
+}  // namespace
+
+void SlamCreditValues(Previous<&SpinnerStep::exec> previous, SpinnerStep& self) {
+    previous(self);
+    PullValuesAbove(self.game, false);
+}
+
+void SlamCreditValuesOfEveryReel(Previous<&SpinnerStep::exec> previous, SpinnerStep& self) {
+    previous(self);
+    PullValuesAbove(self.game, true);
 }
 
 void DrawBackgroundMasks(Game& game, Surface& surface, std::string_view sceneTag, std::string_view sprite, int layer, double inset) {

@@ -66,6 +66,8 @@ void DrawMovingValues(StandardUpdate& self, SpinRecord& record);
 
 // A wrapper of the slam: in the free games the value above each spinning window matches the symbol that the slam put there.
 void SlamCreditValues(Previous<&SpinnerStep::exec> previous, SpinnerStep& self);
+// As SlamCreditValues, for the disabled reels too: each takes the pull of its own record, which the slam leaves where it was.
+void SlamCreditValuesOfEveryReel(Previous<&SpinnerStep::exec> previous, SpinnerStep& self);
 
 // Draws again the parts of a scene's sprite above and below the reel area (the platform's), on `layer`, so that values that
 // leave the window pass under them; `inset` shortens the upper strip and lowers the lower one. Nothing without a reel area.

@@ -237,10 +237,6 @@ struct Variant {
     std::vector<Road> roads;
 };
 
-std::ostream& operator<<(std::ostream& out, const Variant& variant) {
-    return out << variant.config;
-}
-
 // A draw of the movie on the zoom's layer, and where `grown` at a scale above 1: a zoomed one.
 bool DrawnZoomed(const Rounds& rounds, std::string_view movie, int layer, bool grown = true) {
     const std::string name = Cat("draw Main.movie \"", movie, "\" ");
@@ -512,18 +508,30 @@ const Variant variants[] = {
     {"archive-levelups", {{"big-win", {"Main:winCycle"}, PanelShown}, {"bonus", IntoTheBonusAndBack, PanelAndEnvelopesShown}}},
 };
 
-// The most platforms that a variant lists: each platform is an entry of its own, so that the rounds play side by side.
-constexpr int mostPlatforms = 10;
+// Each platform that a variant lists is an entry of its own, so that the rounds play side by side.
+struct Entry {
+    const Variant* variant;
+    std::string platform;
+};
 
-struct ArchiveVariants : testing::TestWithParam<std::tuple<Variant, int>> {};
+std::ostream& operator<<(std::ostream& out, const Entry& entry) {
+    return out << entry.variant->config << " on " << entry.platform;
+}
+
+std::vector<Entry> Entries() {
+    std::vector<Entry> entries;
+    for (const Variant& variant : variants)
+        for (const std::string& platform : dev::LoadConfig(variant.config, dev::DefaultConfigFolder()).platforms)
+            entries.push_back({&variant, platform});
+    return entries;
+}
+
+struct ArchiveVariants : testing::TestWithParam<Entry> {};
 
 TEST_P(ArchiveVariants, EveryGaffesRoundOnEveryPublisherRestsWithTheHostsCreditsAndTakesItsRoad) {
-    const auto& [variant, index] = GetParam();
+    const Variant& variant = *GetParam().variant;
+    const std::string& platform = GetParam().platform;
     const dev::Config config = dev::LoadConfig(variant.config, dev::DefaultConfigFolder());
-    ASSERT_LE(config.platforms.size(), std::size_t(mostPlatforms)) << variant.config << " lists more platforms than its entries play";
-    if (std::size_t(index) >= config.platforms.size())
-        GTEST_SKIP() << variant.config << " lists " << config.platforms.size() << " platforms";
-    const std::string& platform = config.platforms[index];
     Rounds rounds(config, platform);
     for (const dev::Gaffe& gaffe : config.gaffes) {
         SCOPED_TRACE(testing::Message() << platform << " " << gaffe.name);
@@ -551,12 +559,12 @@ TEST_P(ArchiveVariants, EveryGaffesRoundOnEveryPublisherRestsWithTheHostsCredits
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::Combine(testing::ValuesIn(variants), testing::Range(0, mostPlatforms)),
-                         [](const testing::TestParamInfo<std::tuple<Variant, int>>& info) {
-                             std::string name(std::get<0>(info.param).config);
-                             std::ranges::replace(name, '-', '_');
-                             return Cat(name, "_", std::get<1>(info.param) + 1);
-                         });
+INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(Entries()), [](const testing::TestParamInfo<Entry>& info) {
+    std::string name = Cat(info.param.variant->config, "_", info.param.platform);
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
 
 // The older phone on the development host: its first rest is the idle, without the payline screen of a bet change that the
 // player never made; the host's rating prompt, which it wants after the third posted bet, comes once.

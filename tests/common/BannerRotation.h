@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Game.h"
@@ -15,6 +16,14 @@ inline std::vector<std::string> BannerRotation(BannerManager& banners) {
     for (const Banner& banner : banners.Current())
         if (banner.enabled) tags.push_back(banner.tag);
     return tags;
+}
+
+// A banner list entry by entry, as its tag and whether it is enabled.
+using BannerEntries = std::vector<std::pair<std::string, bool>>;
+inline BannerEntries EntriesOf(const BannerList& list) {
+    BannerEntries entries;
+    for (const Banner& banner : list) entries.emplace_back(banner.tag, banner.enabled);
+    return entries;
 }
 
 // The main rotation once the host has set the bet level.

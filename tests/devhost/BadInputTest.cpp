@@ -257,8 +257,20 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
     }
 }
 
-TEST(BadInput, EveryConfigurationSpoiltPlaysOrEndsInAnError) {
-    if (!std::getenv("REELWRIGHT_BAD_INPUT_CASES") && !std::getenv("REELWRIGHT_BAD_INPUT_CASE")) GTEST_SKIP() << "played by make bad-input";
+// Thousands of cases over every configuration: a test only when make bad-input (or a replay of one case) asks for it, so
+// that no run of the tests lists it as skipped.
+struct EveryConfigurationSpoilt : testing::Test {
+    void TestBody() override;
+};
+
+[[maybe_unused]] const bool everyConfigurationSpoiltAsked = [] {
+    if (!std::getenv("REELWRIGHT_BAD_INPUT_CASES") && !std::getenv("REELWRIGHT_BAD_INPUT_CASE")) return false;
+    testing::RegisterTest("BadInput", "EveryConfigurationSpoiltPlaysOrEndsInAnError", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> testing::Test* { return new EveryConfigurationSpoilt; });
+    return true;
+}();
+
+void EveryConfigurationSpoilt::TestBody() {
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     std::vector<Config> configs;
     for (const std::string& id : ConfigIds(folder)) configs.push_back(LoadConfig(id, folder));

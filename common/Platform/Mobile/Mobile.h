@@ -200,6 +200,10 @@ struct MobileIdle : Extension<State> {
 
 // The bet option as a multiplier, for ways and multiplier games.
 std::string MultiplierOption(PlatformUI& ui, double value, std::string_view currency);
+// The meter panel's set-up of `Customize` for ways, multiplier and feature games, without its free-game counters: with a
+// feature the widgets move to their "FEATURE_" positions, and a double feature's on to the "DOUBLE_FEATURE_" ones where
+// `doublePositions` is set.
+void CustomizeMeters(PlatformUI& owner, bool doublePositions);
 
 // The variables of a bet message that counts reels: REELS the count given, BET the stage's bet in the system text's money
 // format with the platform's currency abbreviation.

@@ -99,6 +99,17 @@ bool TransitionSet(Game& game) {
 
 void Customize(PlatformUI& self) {
     Game& game = self.game;
+    CustomizeMeters(self, true);
+    if (game.InBonus()) {
+        game.Stage->SetVarValue("REMAINING_GAMES", std::to_string(game.Stage->spinsPlayed()));
+        game.Stage->SetVarValue("TOTAL_GAMES", std::to_string(game.BonusUtility->totalFreeSpinsMeter));
+    }
+}
+
+}  // namespace
+
+void CustomizeMeters(PlatformUI& self, bool doublePositions) {
+    Game& game = self.game;
     MobileUI& ui = self.Ext<MobileUI>();
     if (game.Utility().CheckFeature("Ways")) {
         ui.LinesTag = "common_WaysMeter";
@@ -111,7 +122,7 @@ void Customize(PlatformUI& self) {
         SwapLayout(game, "FEATURE_");
         if (*features > 1) {
             ui.DrawFeatureMeters = ui.DrawDoubleFeatureOverlay.Get();
-            SwapLayout(game, "DOUBLE_FEATURE_");
+            if (doublePositions) SwapLayout(game, "DOUBLE_FEATURE_");
         } else {
             ui.DrawFeatureMeters = ui.DrawSingleFeatureOverlay.Get();
         }
@@ -128,11 +139,9 @@ void Customize(PlatformUI& self) {
         game.Slot->ShowWidget("LinesMenuButton", true);
         game.Slot->ShowWidget("Feature_LinesMenuButton", false);
     }
-    if (game.InBonus()) {
-        game.Stage->SetVarValue("REMAINING_GAMES", std::to_string(game.Stage->spinsPlayed()));
-        game.Stage->SetVarValue("TOTAL_GAMES", std::to_string(game.BonusUtility->totalFreeSpinsMeter));
-    }
 }
+
+namespace {
 
 void Load(Game& game) {
     game.Load("Platform/Mobile/Metagame");

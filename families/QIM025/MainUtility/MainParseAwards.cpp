@@ -1,4 +1,5 @@
-// The awards of an act that leads into the free spins are presented last first; the handler of the chosen state always runs.
+// The awards of an act that leads into the free spins are presented last first; the handler of the chosen state always runs,
+// and the award index stays where the spin left it.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "common/Game.h"
@@ -15,9 +16,8 @@ std::string Parse(ParseAwards& self) {
     if (awards.empty()) return "invalid";
     SortInPresentationOrder(self, awards);
     if (act.nextStageKey == "Bonus") std::rotate(awards.begin(), std::prev(awards.end()), awards.end());
-    // The decision reads the award at the current index, which a cut-short win cycle of an earlier act may have left past
-    // this act's awards.
-    game.Utility().CurrentAward = 1;
+    // The decision reads the award at the index the spin start set, or where a cut-short win cycle of an earlier act left it:
+    // past this act's awards it finds no bonus award.
     const std::string next = self.DetermineNextState(awards);
     self.Prepare(next, awards);
     if (next == "animate") {

@@ -52,6 +52,9 @@ std::string LadderOrSpin(Game& game) {
 
 namespace {
 
+// Seconds into the intro at which the ladder takes the screen.
+constexpr double LadderSwapTime = 0.5;
+
 // `Ext<HiddenReels>()` of the summary: the bonus stage's symbol drawing, put back at the swap.
 struct HiddenReels {
     BodyOf<&DrawSymbols::exec> drawing;
@@ -209,6 +212,8 @@ void CommonRender(Game& game) {
 void IntroStart(Previous<&State::OnStateStart> previous, State& self, State* from) {
     Game& game = self.game;
     previous(self, from);
+    TransitionState& intro = self.As<TransitionState>();
+    intro.SwapStageCondition = intro.Ext<LadderIntro>().SwapCondition;
     MajorCaptureOf(game).ShouldRender = false;
     RebuildLadder(game);
     game.SystemText->Update->Clear(SystemText::Left);
@@ -295,8 +300,9 @@ Ref<State> RevealFrame(State& self) {
     const double duration = QIM101SettingsOf(game).revealDuration;
     const double elapsed = game.StateTime();
     CommonRender(game);
+    // The climb runs on with the time, so the last frame may draw the character a little past the next row.
     const double climb = RowY(game, tier + 1) - RowY(game, tier);
-    ladder.drawCaptain(duration > 0 ? climb * std::min(elapsed / duration, 1.0) : climb);
+    ladder.drawCaptain(duration > 0 ? climb * elapsed / duration : climb);
     ladder.BlinkOption(tier, elapsed);
     ladder.DrawCurrentTierCredits(tier, 0);
     return self.DeriveNextState(elapsed > duration ? "jackpotLoop" : self.Name);
@@ -434,7 +440,8 @@ void Load(Game& game) {
 
     const Ref<TransitionState> intro =
         t.New({t.Movie("JackpotIntro"), t.Sound("JackpotIntro"), t.Sound("JackpotInitiate"), t.Sound("JackpotFlyBy")},
-              when.AssetComplete(1), when.TimeElapsed(0.5));
+              when.AssetComplete(1), std::nullopt);
+    intro->Ext<LadderIntro>().SwapCondition = when.TimeElapsed(LadderSwapTime);
     intro->Name = "jackpotIntro";
     intro->NextState = std::string("jackpotLoop");
     intro->OnStateStart.Wrap(IntroStart);

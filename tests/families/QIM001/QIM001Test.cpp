@@ -91,8 +91,8 @@ TEST_F(QIM001Test, TheChoiceGoesToTheHostAndTheMainResultsComeBackAsTheTriggerLe
     EXPECT_THAT(testHost.log.lines, testing::Contains("Slot.PlaySound PlusOutro"));
 }
 
-// Only a press strictly inside an area chooses, and one touch sends one request: overlapping areas give the first.
-TEST(QIM001Choice, APressChoosesTheFirstAreaThatHoldsItStrictly) {
+// Only a press strictly inside an area chooses; every area that holds it is sent, in order, and the last stands.
+TEST(QIM001Choice, APressChoosesEachAreaThatHoldsItStrictlyAndTheLastStands) {
     struct Case {
         std::string twoLeft;
         Point press;
@@ -103,7 +103,8 @@ TEST(QIM001Choice, APressChoosesTheFirstAreaThatHoldsItStrictly) {
                           {"400", {350, 200}, {}, 0},
                           {"400", {200, 100}, {}, 0},
                           {"400", {800, 299}, {"DoPickProcess 3"}, 3},
-                          {"250", {280, 200}, {"DoPickProcess 1"}, 1}}) {
+                          {"250", {280, 200}, {"DoPickProcess 1", "DoPickProcess 2"}, 2},
+                          {"250", {200, 200}, {"DoPickProcess 1"}, 1}}) {
         QIM001 fresh(c.twoLeft);
         fresh.InChoiceLoop();
         fresh.Frame(c.press);

@@ -4,6 +4,7 @@
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "families/QIM002/QIM002.h"
+#include "tests/common/BannerRotation.h"
 #include "tests/common/LayerTest.h"
 
 namespace rw::test {
@@ -109,6 +110,20 @@ TEST(QIM002Phone, TheWinCycleCelebratesWithFireworks) {
     Game& game = test.Boot({{"families/QIM002"}});
     EXPECT_EQ(game.MainStates.winCycle->CelebrationMovie, "MobileCelebration_Fireworks");
     EXPECT_EQ(game.BonusStates.winCycle->CelebrationMovie, "MobileCelebration_Fireworks");
+}
+
+// The split-symbol and initiation banners rotate; six symbols have win banners in both stages.
+TEST_F(QIM002Test, TheBannerListsHoldTheWinBannersOfSixSymbols) {
+    const BannerManager& banners = *game.BannerManager;
+    const BannerEntries wins{{"LGWinBanner", false}, {"H1WinBanner", false}, {"H2WinBanner", false},
+                             {"H3WinBanner", false}, {"H4WinBanner", false}, {"H5WinBanner", false}};
+    BannerEntries main{{"LogoBanner", true},        {"SplitSymbolsBanner", true}, {"10SymbolBanner", true},     {"5InitiatesBanner", true},
+                       {"10InitiatesBanner", true}, {"FGAwardedBanner", false},   {"PressButtonBanner", false}, {"VorpelBanner", false}};
+    BannerEntries bonus{{"LogoBanner", true}, {"VorpelBanner", false}, {"FreeSpinsBanner", true}};
+    main.insert(main.end(), wins.begin(), wins.end());
+    bonus.insert(bonus.end(), wins.begin(), wins.end());
+    EXPECT_EQ(EntriesOf(banners.MainBanners), main);
+    EXPECT_EQ(EntriesOf(banners.BonusBanners), bonus);
 }
 
 }  // namespace

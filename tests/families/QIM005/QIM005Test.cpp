@@ -2,6 +2,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/Platform.h"
+#include "tests/common/BannerRotation.h"
 #include "tests/common/LayerTest.h"
 
 namespace rw::test {
@@ -39,9 +40,16 @@ TEST_F(QIM005Test, TheSettingsMoveOnlyTheBonusBackgroundToItsBezel) {
 
 TEST_F(QIM005Test, OnlyTheMainBannerListIsTheFamilys) {
     BannerManager& banners = *game.BannerManager;
-    ASSERT_EQ(banners.MainBanners.size(), 10);
-    EXPECT_EQ(banners.MainBanners[5].tag, "LGWinBanner");
-    EXPECT_FALSE(banners.MainBanners[5].enabled);
+    EXPECT_EQ(EntriesOf(banners.MainBanners), (BannerEntries{{"LogoBanner", true},
+                                                             {"Banner1", true},
+                                                             {"Banner2", true},
+                                                             {"VorpelBanner", true},
+                                                             {"LGWinBanner", false},
+                                                             {"A1WinBanner", false},
+                                                             {"B1WinBanner", false},
+                                                             {"C1WinBanner", false},
+                                                             {"D1WinBanner", false},
+                                                             {"E1WinBanner", false}}));
     EXPECT_EQ(banners.BonusBanners[1].tag, "LogoBanner") << "the framework's";
 }
 

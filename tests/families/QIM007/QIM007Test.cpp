@@ -4,6 +4,7 @@
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "features/PICKBONUSMAJOR/PickBonusMajor.h"
+#include "tests/common/BannerRotation.h"
 #include "tests/common/LayerTest.h"
 
 namespace rw::test {
@@ -70,10 +71,18 @@ TEST_F(QIM007Phone, NoProgressiveMetersAreDrawn) {
 
 TEST_F(QIM007Phone, EachMajorHasAStackedBannerInTheFreeSpins) {
     const BannerManager& banners = *game.BannerManager;
-    ASSERT_EQ(banners.BonusBanners.size(), 6);
-    EXPECT_EQ(banners.BonusBanners[6].tag, "M5Stacked");
-    EXPECT_FALSE(banners.BonusBanners[6].enabled);
-    EXPECT_EQ(banners.MainBanners[6].tag, "PickOneBanner");
+    EXPECT_EQ(EntriesOf(banners.MainBanners), (BannerEntries{{"LogoBanner", true},
+                                                             {"3InitiatesBanner", true},
+                                                             {"VorpelBanner", true},
+                                                             {"MoreStacked", true},
+                                                             {"FGAwardedBanner", false},
+                                                             {"PickOneBanner", false}}));
+    EXPECT_EQ(EntriesOf(banners.BonusBanners), (BannerEntries{{"LogoBanner", true},
+                                                              {"M1Stacked", false},
+                                                              {"M2Stacked", false},
+                                                              {"M3Stacked", false},
+                                                              {"M4Stacked", false},
+                                                              {"M5Stacked", false}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/Wait.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -208,6 +209,23 @@ TEST(QIM009Phone, TheCounterLeavesThePickGameOut) {
     EXPECT_THAT(phone.testHost.log.lines,
                 testing::IsSupersetOf({"Bonus.SetVarValue REMAINING_GAMES 10", "Bonus.SetVarValue TOTAL_GAMES 10"}));
     EXPECT_EQ(RealFreeGames(game), 10);
+}
+
+// The family's own interface set-up and messages: a double feature keeps the single feature's widget positions, and the
+// messages switch the free-spins indicator, never the logo.
+TEST(QIM009Phone, ADoubleFeatureKeepsTheSingleFeaturesPlacesAndTheLogoIsLeftAlone) {
+    QIM009 phone("SMARTPHONE");
+    Game& game = phone.game;
+    phone.testHost.SetScene({{"WIN/FEATURE_X", "300"}, {"WIN/DOUBLE_FEATURE_X", "500"}});
+    game.Settings2->FeatureIndicators = 2;
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    game.Platform->UI->Customize();
+    EXPECT_EQ(phone.testHost.scene["WIN/X"], "300");
+    EXPECT_EQ(ui.DrawFeatureMeters.Get(), ui.DrawDoubleFeatureOverlay.Get());
+    phone.testHost.log.lines.clear();
+    ui.DrawSystemMessages();
+    EXPECT_THAT(phone.testHost.log.Starting("ShowWidget"), testing::ElementsAre("ShowWidget FreeSpinsIndicator 0"));
+    EXPECT_THAT(phone.testHost.log.lines, testing::Contains(testing::StartsWith("Slot.DrawString common_MsgAreaCenter")));
 }
 
 }  // namespace

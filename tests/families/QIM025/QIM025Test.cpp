@@ -113,7 +113,7 @@ TEST_F(QIM025Test, TheExpandedWildsLoopIsPlacedByItsOwnEntryAndOtherMoviesAsEver
 }
 
 // Awards sort as the framework's do (scatters first, then by win); a trigger's are then shown last first.
-TEST_F(QIM025Test, ATriggersAwardsArePresentedLastFirstAndTheDecisionReadsTheFirst) {
+TEST_F(QIM025Test, ATriggersAwardsArePresentedLastFirst) {
     for (const bool trigger : {true, false}) {
         Show("Main", F5);
         host::Act& act = game.CurrentAct();
@@ -122,19 +122,32 @@ TEST_F(QIM025Test, ATriggersAwardsArePresentedLastFirstAndTheDecisionReadsTheFir
             {.win = 30, .type = M1, .paylines = {2}}, {.win = 50, .type = M1, .paylines = {1}}, {.win = 10, .type = 3, .paylines = {3}}};
         List<host::Award> sorted = act.awards;
         SortInPresentationOrder(*game.MainUtility->parseAwards, sorted);
-        // An earlier act's cut-short win cycle left the index past these awards.
-        game.Utility().CurrentAward = 7;
         (*game.MainUtility->parseAwards)();
         std::vector<Money> order, expected;
         for (const host::Award& award : act.awards) order.push_back(award.win);
         for (const host::Award& award : sorted) expected.push_back(award.win);
         if (trigger) std::rotate(expected.begin(), std::prev(expected.end()), expected.end());
         EXPECT_EQ(order, expected) << trigger;
-        EXPECT_EQ(game.Utility().CurrentAward, 1);
     }
     Show("Main", F5);
     game.CurrentAct().awards = {};
     EXPECT_EQ((*game.MainUtility->parseAwards)(), "invalid");
+}
+
+// The parse leaves the award index where the spin left it: the decision reads the award there, and past the awards, where an
+// earlier act's cut-short win cycle may leave it, finds no bonus award.
+TEST_F(QIM025Test, TheDecisionReadsTheAwardAtTheIndexTheSpinLeft) {
+    constexpr int B1 = 1;
+    for (const int index : {1, 2, 7}) {
+        Show("Main", F5);
+        host::Act& act = game.CurrentAct();
+        act.awards = {{.win = 5, .type = M1, .paylines = {1}}, {.win = 5, .type = B1}};
+        List<host::Award> sorted = act.awards;
+        SortInPresentationOrder(*game.MainUtility->parseAwards, sorted);
+        game.Utility().CurrentAward = index;
+        const bool bonusThere = index <= sorted.size() && sorted[index].type == B1;
+        EXPECT_EQ((*game.MainUtility->parseAwards)() == "animate", bonusThere) << index;
+    }
 }
 
 TEST_F(QIM025Test, TheFreeSpinsRestOnTheSymbolsTheReelsShowNow) {

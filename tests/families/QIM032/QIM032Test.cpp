@@ -53,14 +53,16 @@ TEST(QIM032Pick, TheTouchedSafeShowsTheWinAndTheOthersTheLaterOptionsInReelOrder
     }
 }
 
-// The character throws money only for a win that no unchosen safe beats.
+// The character throws money only for a win that no unchosen safe beats; a win equal to the best of them is beaten by none.
 TEST(QIM032Pick, TheBestPickThrowsMoneyAndAWinOfNothingStillRunsEveryState) {
     struct Case {
         std::string_view gaffe;
         bool toss;
     };
-    for (const Case& test : {Case{"safe-pick", false}, Case{"safe-pick-best", true}, Case{"safe-pick-nothing", false}}) {
-        Play play(PackConfig("family-QIM032"));
+    const std::string equal = "[gaffes.safe-pick-equal]\nstops = [12, 0, 12, 0, 26]\noptions = [5, 2, 5]\npicked = [0]\n";
+    for (const Case& test :
+         {Case{"safe-pick", false}, Case{"safe-pick-best", true}, Case{"safe-pick-nothing", false}, Case{"safe-pick-equal", true}}) {
+        Play play(PackConfig("family-QIM032", equal));
         PlayPick(play, test.gaffe);
         EXPECT_TRUE(InOrder(play.States(), PickStates)) << test.gaffe;
         EXPECT_EQ(play.Lines({"PlaySound \"MoneyToss"}).empty(), !test.toss) << test.gaffe;
@@ -79,6 +81,12 @@ TEST(QIM032Pick, ASafeIsDrawnFromBelowOnlyOnTheLowestRow) {
     EXPECT_THAT(play.Lines({"\"PickSafeBelow\" 608"}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"\"PickSafeBelow\" 1056"}), Not(IsEmpty()));
     EXPECT_EQ(PickOf(play.game()).scatterPos, (std::map<int, int>{{1, 1}, {3, 3}, {5, 3}}));
+
+    Play middle(PackConfig("family-QIM032", "[gaffes.safe-pick-middle]\nstops = [12, 0, 13, 0, 26]\noptions = [5, 2, 10]\npicked = [0]\n"));
+    ASSERT_TRUE(middle.Enter("safe-pick-middle", "Main:PickLoop"));
+    EXPECT_EQ(PickOf(middle.game()).scatterPos[3], 2);
+    EXPECT_THAT(middle.Lines({"\"PickSafeAbove\" 608"}), Not(IsEmpty()));
+    EXPECT_THAT(middle.Lines({"\"PickSafeBelow\" 608"}), IsEmpty());
 }
 
 // A pick act whose pick reels never showed the bonus symbol offers no safe: the loop goes on instead of waiting for ever,

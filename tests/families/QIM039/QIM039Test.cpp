@@ -8,6 +8,7 @@
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "tests/common/LayerTest.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
@@ -95,6 +96,16 @@ TEST_F(QIM039Test, TheIntroKeepsTheAwardedSpinsAndShowsThemInItsLoop) {
     EXPECT_EQ(game.CurrentMainState->Name, "freeSpinMeterRollup");
 }
 
+// A first movie of 3 s: the stages swap at 1 s, under it.
+TEST_F(QIM039Test, ALongIntroMovieSwapsTheStagesAtOneSecond) {
+    testHost.slot.movieFrames = 30;
+    StartIntro(12);
+    RunUntil(0.8);
+    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
+    RunUntil(1.3);
+    EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
+}
+
 // Three movies of half a second: the stages swap in the frame in which the loop with the total ends, before the outro.
 TEST_F(QIM039Test, TheMathScreenSwapsTheStagesAsItsLoopEnds) {
     testHost.slot.movies.insert({"MathscreenIntro", "MathscreenLoop", "MathscreenOutro"});
@@ -116,18 +127,31 @@ TEST_F(QIM039Test, TheMathScreenSwapsTheStagesAsItsLoopEnds) {
               lines.end());
 }
 
-// The pop-up swaps the bonus into itself, so that the stage's preparation marks the retrigger and the meter goes back to
-// the retriggering spin's win cycle.
-TEST_F(QIM039Test, TheRetriggerShowsForThreeSecondsAndSwapsTheBonusIntoItself) {
+// The pop-up shows for 3 s and asks for no swap of the bonus into itself.
+TEST_F(QIM039Test, TheRetriggerShowsForThreeSecondsAndSwapsNoStage) {
     testHost.slot.sprites.insert("RetriggerPopup");
     game.GameResults["Bonus"].acts.push_back({.nextStageKey = "Bonus", .nextStageSpins = 10});
     game.Stage = game.BonusStage;
     game.CurrentBonusState = game.TransitionStates.Find("Retrigger");
     RunUntil(2.8);
-    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
     EXPECT_THAT(testHost.log.lines, testing::Contains(testing::StartsWith("Slot.DrawSprite RetriggerPopup")));
+    EXPECT_TRUE(game.TransitionPlaying);
     RunUntil(3.3);
-    EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
+    EXPECT_FALSE(game.TransitionPlaying);
+    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
+}
+
+// A retrigger in play: the pop-up asks for no swap, so the bonus stage is not prepared again, the meter counts up to the
+// new total and the free spins go on from the idle, the retriggering spin's win cycle not resumed; its win stays paid.
+TEST(QIM039Play, ARetriggerSwapsNoStageAndTheFreeSpinsGoOnFromTheIdle) {
+    Play play(PackConfig("family-QIM039"));
+    play.Round("retrigger");
+    const std::vector<std::string> states = From(play.States(), "Bonus:Branch");
+    ASSERT_GE(states.size(), 4u);
+    EXPECT_EQ(std::vector(states.begin() + 2, states.begin() + 4), (std::vector<std::string>{"Bonus:freeSpinMeterRollup", "Bonus:idle"}));
+    EXPECT_EQ(play.Lines({"swap Bonus Bonus"}).size(), 0u);
+    EXPECT_EQ(play.Lines({"swap Main Bonus"}).size(), 1u);
+    EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
 }
 
 }  // namespace

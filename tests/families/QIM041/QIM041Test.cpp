@@ -1,5 +1,6 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Settings.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -45,16 +46,24 @@ TEST_F(QIM041Test, TheSettingsAreTheSharedTemplatesWithTheFamilysArt) {
     for (const Banner& banner : game.BannerManager->BonusBanners) EXPECT_FALSE(banner.enabled) << banner.tag;
 }
 
-// The platform would draw them also while a chained transition is only current between its links.
+// The family's render draws the envelopes itself, only while a transition state plays (the platform's would also while a
+// chained transition is only current between its links) and not for a retrigger; the platform's envelope members, changed
+// after it, do not reach it.
 TEST_F(QIM041Test, TheEnvelopesShowOnlyWhileATransitionStatePlaysAndNotForARetrigger) {
+    testHost.slot.sprites.insert("common_bottomMovieEnvelope");
     MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
-    ui.TransitionEnvelope = "TRUE";
+    ui.TransitionEnvelope = ui.TransitionEnvelopeBottom = "TRUE";
+    ui.ShouldDrawTransitionEnvelopes = [](PlatformUI&) { return false; };
+    ui.DrawTransitionEnvelopes = [](PlatformUI&) {};
+    // The panel under the envelopes is the platform's, and not in question here.
+    ui.DrawUserInterface = [](PlatformUI&, std::string_view) {};
+    ui.DrawSpinButton = [](PlatformUI&) {};
     game.LYT.Set("LAYERS.TransitionFromBonus", Tree("80"));
     struct Case {
         bool playing, retrigger;
         size_t drawn;
     };
-    for (const Case& c : {Case{true, false, 2}, {false, false, 0}, {true, true, 0}}) {
+    for (const Case& c : {Case{true, false, 3}, {false, false, 0}, {true, true, 0}}) {
         testHost.log.clear();
         game.TransitionPlaying = c.playing;
         game.CurrentTransition = game.TransitionStates.Find("TransitionIntro");
@@ -63,9 +72,28 @@ TEST_F(QIM041Test, TheEnvelopesShowOnlyWhileATransitionStatePlaysAndNotForARetri
             game.Stage = game.BonusStage;
             game.BonusUtility->CurrentAct = 1;
         }
-        ui.DrawTransitionEnvelopes();
+        game.Platform->UI->Render(std::nullopt);
         EXPECT_EQ(testHost.log.Starting("Slot.DrawSprite common_").size(), c.drawn) << c.playing << c.retrigger;
+        if (c.drawn) {
+            EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_leftMovieEnvelope"), testing::Each(testing::HasSubstr(" 81")));
+        }
     }
+}
+
+// With progressives on, the render draws their meters, through the progressive helper itself.
+TEST_F(QIM041Test, TheRenderEndsWithTheProgressiveMeters) {
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    ui.DrawUserInterface = [](PlatformUI&, std::string_view) {};
+    ui.DrawSpinButton = [](PlatformUI&) {};
+    ui.DrawProgressiveMeters = [](PlatformUI&) {};
+    static int drawn;
+    drawn = 0;
+    game.ProgressiveHelper->DrawProgressives = [](ProgressiveHelper&) { ++drawn; };
+    game.Platform->UI->Render(std::nullopt);
+    EXPECT_EQ(drawn, 0);
+    game.PROGRESSIVE_ENABLED = true;
+    game.Platform->UI->Render(std::nullopt);
+    EXPECT_EQ(drawn, 1);
 }
 
 }  // namespace

@@ -80,15 +80,21 @@ TEST_F(QIM045Test, OnlyTheSixHighestSymbolsShowAWinBannerOthersHoldTheLogo) {
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
     EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
     EXPECT_TRUE(banners.frozen);
+    // An award without a symbol is of type -1, below the six: the framework's rule takes it, which finds no banner of its
+    // own and leaves the banners cycling rather than holding the logo.
+    banners.frozen = false;
+    const host::Award scatter{.involved = {{0, 0}, {1, 0}, {2, 0}}};
+    winCycle.CycleWinBanner(&scatter);
+    EXPECT_FALSE(banners.frozen);
 }
 
-// The count comes from the act that triggered, not from the first act of the spin.
-TEST_F(QIM045Test, TheIntroMovieNamesTheFreeSpinsOfTheTriggeringAct) {
+// The count comes from the first act of the spin, even when a later act triggered.
+TEST_F(QIM045Test, TheIntroMovieNamesTheFreeSpinsOfTheFirstAct) {
     testHost.slot.movies = {"TransitionIntro15"};
     testHost.slot.movieFrames = 30;
-    game.GameResults["Main"].acts.push_back({});
+    game.GameResults["Main"].acts.push_back({.nextStageSpins = 15});
     game.MainUtility->CurrentAct = 2;
-    StartIntro(15);
+    StartIntro(10);
     RunUntil(0.5);
     EXPECT_THAT(testHost.log.lines, testing::Contains("Slot.DrawMovie TransitionIntro15"));
     RunUntil(2.0);

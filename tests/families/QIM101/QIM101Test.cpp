@@ -3,7 +3,9 @@
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
+#include "common/TransitionState.h"
 #include "families/QIM101/QIM101.h"
+#include "features/EXPANDINGWILDS/ExpandingWilds.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -120,6 +122,59 @@ TEST(QIM101, TheTouchedPositionShowsTheHostsOutcome) {
     EXPECT_THAT(play.Lines({"\"CollectLit\" 300 690"}), Not(IsEmpty()));
 }
 
+// The intro takes its swap condition from its member at its start: a layer that changes the member changes when the ladder
+// takes the screen.
+TEST(QIM101, TheIntroSwapsOnItsOwnCondition) {
+    Play play(PackConfig("family-QIM101"));
+    Game& game = play.game();
+    game.TransitionStates.Find("jackpotIntro")->Ext<LadderIntro>().SwapCondition = game.Transition->Condition->TimeElapsed(1.5);
+    play.Start("ladder-collect");
+    ASSERT_TRUE(play.Until("Bonus:jackpotIntro", 40000));
+    const double start = game.Now();
+    while (game.Now() - start < 1) play.session.Step();
+    EXPECT_FALSE(InJackpot(game)) << "a second into the intro";
+    while (game.Now() - start < 1.6) play.session.Step();
+    EXPECT_TRUE(InJackpot(game));
+}
+
+// The expansion is admitted for an act in which a reel expands, but not before the bell: with a bonus trigger it comes after.
+TEST(QIM101, TheExpansionIsAdmittedButNotBeforeTheBell) {
+    Play play(PackConfig("family-QIM101"));
+    Game& game = play.game();
+    ExpandingReels& marks = ExpandingReelsOf(game);
+    marks.reels = List<ExpandingReel>::Filled(5);
+    InsertedState& expansion = *ExpandingWildsOf(game).State;
+    EXPECT_FALSE(expansion.EntryCondition("animate")) << "no reel expands";
+    marks.reels[2].expand = true;
+    EXPECT_FALSE(expansion.EntryCondition("bell"));
+    EXPECT_FALSE(marks.expandComplete);
+    EXPECT_TRUE(expansion.EntryCondition("animate"));
+    EXPECT_TRUE(marks.expandComplete);
+}
+
+// The character climbs with the time since the reveal began, on the last frame too: half a second past the reveal's second it
+// stands half a row beyond the next row.
+TEST(QIM101, TheCharacterClimbsWithTheRevealsTime) {
+    Play play(PackConfig("family-QIM101"));
+    play.Start("ladder-climb");
+    ASSERT_TRUE(play.Until("Bonus:jackpotLoop", 40000));
+    play.Tap({300 + 75, 690 + 35});
+    ASSERT_TRUE(play.Until("Bonus:Reveal"));
+    play.session.Step();
+    Game& game = play.game();
+    for (const auto& [elapsed, y] : {std::pair{0.5, 610.0}, {1.5, 530.0}}) {
+        game.Utility().timer = game.Now() - elapsed;
+        play.trace.clear();
+        play.session.Step();
+        const std::vector<std::string> drawn = play.Lines({"\"CaptainFloat\" 0 "});
+        ASSERT_THAT(drawn, testing::SizeIs(1)) << elapsed;
+        const std::string_view line = drawn.front();
+        const std::size_t at = line.find("\"CaptainFloat\" 0 ") + std::string_view("\"CaptainFloat\" 0 ").size();
+        // One frame's time more than the state's timer says.
+        EXPECT_NEAR(std::stod(std::string(line.substr(at))), y, 2) << elapsed;
+    }
+}
+
 // A host whose picked list ends before the tier, or points past the options, ends the ladder with the act's win.
 TEST(QIM101, PicksPastTheHostsListsCollect) {
     for (const bool pastTheOptions : {false, true}) {
@@ -149,7 +204,7 @@ TEST(QIM101, TierValuesInPhoneTournamentsKeepTheirFractionsWithinTheirLength) {
                              {1500, 3, "1.5K"},
                              {20'000, 3, "20K"},
                              {3'500'000, 3, "3.5M"},
-                             {12'500, 3, "12.5K"},
+                             {12'500, 3, "0.012M"},
                              {1'250'000, 4, "1,250K"},
                              {1500, 0, "1,500"},
                              {999, 4, "999"}})
@@ -168,7 +223,7 @@ TEST(QIM101, TheConciseFormatFollowsPlatformLadderAndTournament) {
         game.MetaGame->Tournament.IsEnabled = true;
         EXPECT_EQ(game.SOCIAL_CONCISE_FORMAT(value, 3, true, false, false), "12500") << platform << ": every tournament number in full";
         JackpotUtilityOf(game).InJackpot = true;
-        EXPECT_EQ(game.SOCIAL_CONCISE_FORMAT(value, 3, true, false, false), platform == "SMARTPHONE/VRX" ? "12.5K" : common) << platform;
+        EXPECT_EQ(game.SOCIAL_CONCISE_FORMAT(value, 3, true, false, false), platform == "SMARTPHONE/VRX" ? "0.012M" : common) << platform;
     }
 }
 

@@ -1,7 +1,9 @@
-// After the common set-up, the free-game label takes the width of its text, and the counters leave the pick game out.
+// The family's set-up in place of the platform's: a double feature keeps the single feature's widget positions, the
+// free-game label takes the width of its text, and the counters leave the pick game out.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
 #include "families/QIM009/QIM009.h"
 
@@ -50,14 +52,14 @@ void Counters(Game& game) {
     stage.SetVarValue("TOTAL_GAMES", std::to_string(LastIsPickGame(game) ? std::max(0, total - 1) : total));
 }
 
-void Customize(Previous<&PlatformUI::Customize> previous, PlatformUI& self) {
-    previous(self);
+void Customize(PlatformUI& self) {
+    CustomizeMeters(self, false);
     PlaceFreeGameLabel(self.game);
     Counters(self.game);
 }
 
 void Load(Game& game) {
-    game.Platform->UI->Customize.Wrap(Customize);
+    game.Platform->UI->Customize = Customize;
 }
 
 const Module module{"Platform/Mobile/UIUpdate", Load};

@@ -24,7 +24,7 @@ std::string Written(double value) {
 
 }  // namespace
 
-// A value under a million stays in thousands, with its fraction, however long: in millions it would read 0.012M for 12 500.
+// A thousands text still too long goes on to millions, however small the value: 12 500 in three characters is 0.012M.
 std::string BONUS_JACKPOT_I_HATE_FORMATTING(Game& game, const Amount& number, int maxLength, bool addCommas, bool,
                                             bool lengthIncludesSymbols) {
     if (!number.ToMoney()) return game.PUT_COMMAS(WithoutLastTwo(number.Written()), std::nullopt, false);
@@ -36,7 +36,7 @@ std::string BONUS_JACKPOT_I_HATE_FORMATTING(Game& game, const Amount& number, in
             text = Written(value / 1000);
             suffix = "K";
         }
-        if (std::ssize(text) > maxLength - symbols && value >= 1'000'000) {
+        if (std::ssize(text) > maxLength - symbols) {
             text = Written(std::floor(value / 1000) / 1000);
             suffix = "M";
             addCommas = false;
