@@ -98,7 +98,7 @@ TEST_F(RemixSpinnerTest, EachRowEndsOnItsStop) {
 // than the act's, and names the act, the row and the stop.
 TEST_F(RemixSpinnerTest, TheWaitRefusesARemixStopOutsideTheRow) {
     Wait& wait = *game.MainStates.wait;
-    for (const int stop : {6, -1}) {
+    for (const int stop : {6, 19}) {
         Lay(8, {0, 0, stop, 0});
         EXPECT_THAT([&] { CheckAnswer(wait, game.GameResults["Main"]); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr(Cat("act 2 stops row 3 at ", stop))));
