@@ -29,6 +29,27 @@ TEST(QIM100, TheShownAwardAnimatesOverTheLockedWilds) {
     const std::set<std::string> layers = WinMovieLayers(play, "Bonus");
     EXPECT_TRUE(layers.contains("-4")) << "SymbolAnimation_WinCycle";
     EXPECT_TRUE(layers.contains("-6")) << "LockedWild";
+    // Frame by frame, the shown award's symbol is on the win-cycle layer and the other awards' on the locked-wild one; as the
+    // cycle moves on, the layers swap.
+    Play cycling(PackConfig("family-QIM100"));
+    cycling.Start("mixed-awards");
+    ASSERT_TRUE(cycling.Until("Bonus:winCycle", 20000));
+    Game& game = cycling.game();
+    std::set<std::string> shownSymbols;
+    for (int frame = 0; frame < 600 && shownSymbols.size() < 2 && cycling.session.StateName() == "Bonus:winCycle"; frame += 10) {
+        for (int step = 0; step < 10; ++step) cycling.session.Step();
+        cycling.trace.clear();
+        cycling.session.Step();
+        const Award* const award = game.CurrentAward();
+        ASSERT_TRUE(award && award->type);
+        const std::string shown = game.Stage->GetSymbolName(*award->type);
+        shownSymbols.insert(shown);
+        for (const std::string& line : cycling.Lines({"Bonus.movie", "WinCycle\""})) {
+            const bool ofShown = line.find(Cat("\"", shown, "WinCycle\"")) != std::string::npos;
+            EXPECT_THAT(line, testing::HasSubstr(ofShown ? " -4 " : " -6 ")) << shown;
+        }
+    }
+    EXPECT_EQ(shownSymbols.size(), 2u) << "two awards shown in turn";
 
     Play main(PackConfig("family-QIM100"));
     main.Start("big-win");

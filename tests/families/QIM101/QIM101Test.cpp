@@ -5,6 +5,7 @@
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "families/QIM101/QIM101.h"
+#include "features/EXPANDINGWILDS/ExpandingWilds.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -134,6 +135,21 @@ TEST(QIM101, TheIntroSwapsOnItsOwnCondition) {
     EXPECT_FALSE(InJackpot(game)) << "a second into the intro";
     while (game.Now() - start < 1.6) play.session.Step();
     EXPECT_TRUE(InJackpot(game));
+}
+
+// The expansion is admitted for an act in which a reel expands, but not before the bell: with a bonus trigger it comes after.
+TEST(QIM101, TheExpansionIsAdmittedButNotBeforeTheBell) {
+    Play play(PackConfig("family-QIM101"));
+    Game& game = play.game();
+    ExpandingReels& marks = ExpandingReelsOf(game);
+    marks.reels = List<ExpandingReel>::Filled(5);
+    InsertedState& expansion = *ExpandingWildsOf(game).State;
+    EXPECT_FALSE(expansion.EntryCondition("animate")) << "no reel expands";
+    marks.reels[2].expand = true;
+    EXPECT_FALSE(expansion.EntryCondition("bell"));
+    EXPECT_FALSE(marks.expandComplete);
+    EXPECT_TRUE(expansion.EntryCondition("animate"));
+    EXPECT_TRUE(marks.expandComplete);
 }
 
 // The character climbs with the time since the reveal began, on the last frame too: half a second past the reveal's second it

@@ -167,6 +167,20 @@ TEST_F(QIM108Test, CellValuesLandWithTheirSymbolsSlammedOrNot) {
     ExpectLandedValues(stops);
 }
 
+// A value drawn with a symbol offset stands that many symbol heights from its cell: the one above the window one height higher.
+TEST_F(QIM108Test, TheValueAboveTheWindowStandsOneSymbolHigher) {
+    InFreeGame({0, 0, 0, 0, 0});
+    CreditValueSpinner& values = game.StandardSpinner->update().Ext<CreditValueSpinner>();
+    const CellPoint& cell = game.Settings2->Cell(2, 1);
+    for (const auto& [symbolOffset, y] : {std::pair{0.0, cell.y}, {-1.0, cell.y - game.Settings2->symbolHeight}}) {
+        testHost.log.clear();
+        values.DrawSegmentValue(Money(1250), 2, 1, 0, 0, symbolOffset);
+        EXPECT_THAT(testHost.log.Starting("Bonus.DrawString"),
+                    testing::ElementsAre(fmt::format("Bonus.DrawString HP2Feature \"12.50\" {} {}", cell.x, y)))
+            << symbolOffset;
+    }
+}
+
 // A slam gives every reel the value its record pulls above the window, a disabled reel's too, though the slam leaves that
 // reel where it stood.
 TEST_F(QIM108Test, ASlamPullsTheValueAboveOfEveryReelDisabledOnesToo) {
@@ -225,6 +239,10 @@ TEST_F(QIM108Test, ARestingSymbolShowsItsCellsValueInTheChosenFont) {
     game.Symbol->Draw(1, 2, "M1", std::nullopt, 0.5, {}, {}, {}, {});
     EXPECT_THAT(testHost.log.Starting("Bonus.DrawString"),
                 testing::ElementsAre(testing::StartsWith("Bonus.DrawString HP2Feature \"10.06\"")));
+    // On the resting symbol's own layer; over an animating symbol, two above the animations.
+    EXPECT_EQ(testHost.bonus.stringDrawn.at("10.06").layer, game.Layer("SymbolStatic"));
+    game.Symbol->Animate(1, 2, "M1", false, std::nullopt, {}, {}, {}, {});
+    EXPECT_EQ(testHost.bonus.stringDrawn.at("10.06").layer, game.Layer("SymbolAnimation") + 2);
 }
 
 // The chosen major (2, "M1") wears its feature sprite, movie and spinning art in the free games only.
