@@ -12,17 +12,35 @@ namespace {
 
 constexpr double Fade = 0.5;
 
+// The variable times, taken as the intro and the math screen start: a change takes effect at their next start.
+struct TransitionTimes {
+    double introEnd = 0, overlayEnd = 0, mathscreen = 0;
+};
+
 double IntroEnd(Game& game) {
-    return game.Settings2->Keys.Number("introEnd");
+    return game.Ext<TransitionTimes>().introEnd;
 }
 double OverlayEnd(Game& game) {
-    return game.Settings2->Keys.Number("overlayLen");
+    return game.Ext<TransitionTimes>().overlayEnd;
 }
 double MathscreenLength(Game& game) {
-    return game.LYT.Number("PRESENTATION.MATHSCREEN_DURATION");
+    return game.Ext<TransitionTimes>().mathscreen;
 }
 
-// A sprite at full opacity between two fades of half a second, the second ending at End, read every frame.
+void TakeIntroTimes(Previous<&State::OnStateStart> previous, State& self, State* from) {
+    previous(self, from);
+    Game& game = self.game;
+    TransitionTimes& times = game.Ext<TransitionTimes>();
+    times.introEnd = game.Settings2->Keys.Number("introEnd");
+    times.overlayEnd = game.Settings2->Keys.Number("overlayLen");
+}
+
+void TakeMathscreenTime(Previous<&State::OnStateStart> previous, State& self, State* from) {
+    previous(self, from);
+    self.game.Ext<TransitionTimes>().mathscreen = self.game.LYT.Number("PRESENTATION.MATHSCREEN_DURATION");
+}
+
+// A sprite at full opacity between two fades of half a second, the second ending at End.
 template <double (*End)(Game&)>
 Ref<Component> FadedSprite(Transition& t, std::string_view sprite, std::optional<int> layer, double fadeInStart) {
     Ref<Component> placed = t.Sprite(Word(std::string(sprite)), {});
@@ -66,15 +84,18 @@ void Load(Game& game) {
         t.IntoBonus({FadedSprite<IntroEnd>(t, "TransitionIntro", intoBonus + 1, 0.5),
                      FadedSprite<OverlayEnd>(t, "DarkPopup", intoBonus + 2, 0), t.EnduringSound("TransitionIntro")},
                     when.TimeElapsed(Number(IntroEnd)), when.TimeElapsed(swapIn));
+    intro->OnStateStart.Wrap(TakeIntroTimes);
     intro->SwapStages.Wrap(StartBonusMusic);
     game.TransitionStates["TransitionIntro"] = intro;
 
     const PanelPoint total = game.Settings2->totalWin.value_or(PanelPoint{});
     const Ref<Component> totalText = t.Position(LayoutFadingText(t, "TotalBonusWin", Word(TotalBonusWin), "TRANSITION.OUTRO_FONT_"),
                                                 {total.x, total.y}, std::nullopt, std::nullopt);
-    game.TransitionStates["Mathscreen"] = t.FromBonus(
+    const Ref<TransitionState> mathscreen = t.FromBonus(
         {FadedSprite<MathscreenLength>(t, "BonusToMathscreen", std::nullopt, 0), totalText, t.EnduringSound("BonusToMathscreen")},
         when.TimeElapsed(Number(MathscreenLength)), when.TimeElapsed(swapOut));
+    mathscreen->OnStateStart.Wrap(TakeMathscreenTime);
+    game.TransitionStates["Mathscreen"] = mathscreen;
     game.TransitionStates["BonusComplete"] =
         t.FromBonus({t.Sprite("BonusComplete", {}), t.EnduringSound("BonusComplete")},
                     when.TimeElapsed(game.LYT.Number("PRESENTATION.BONUS_COMPLETE_DURATION")), when.TimeElapsed(swapOut));

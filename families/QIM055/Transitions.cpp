@@ -3,20 +3,17 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
-#include "common/StageUtility.h"
 #include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
 
 namespace rw {
 namespace {
 
-// The act that led into the free games: the one the main stage was presenting, which need not be its first.
+// The main stage's first act counts the bonus symbols, whichever act of the spin led into the free games.
 const host::Act* TriggeringAct(Game& game) {
     const auto results = game.GameResults.find("Main");
     if (results == game.GameResults.end() || results->second.acts.empty()) return nullptr;
-    const List<host::Act>& acts = results->second.acts;
-    const int current = game.MainUtility->CurrentAct;
-    return &acts[current >= 1 && current <= acts.size() ? current : 1];
+    return &results->second.acts[1];
 }
 
 // The stages have swapped by now: the banners are the bonus list, just rebuilt.

@@ -239,11 +239,10 @@ void ParkHiddenTable(WinCycle& self, const State* next) {
     }
 }
 
-// The paytable returns to a win cycle whose super symbols are still broken, as the level-up does, so both get the table
-// back; else the whole super symbol's static would be drawn again over its broken cells.
+// Only the level-up gives the table back; after the paytable the statics of the hidden super symbols stay shown.
 void RestoreParkedTable(WinCycle& self, const State* last) {
     Game& game = self.game;
-    if (!last || (last->Name != "levelUp" && last->Name != "paytable") || ZoomOn(game)) return;
+    if (!last || last->Name != "levelUp" || ZoomOn(game)) return;
     game.HiddenSSTable = self.Ext<SuperSymbolWinCycle>().StoredHiddenSSTable;
 }
 

@@ -62,9 +62,11 @@ struct QIM095Utility : Extension<StageUtility> {
     Ref<struct SpinsPickDraw> DrawPicks;
 };
 QIM095Utility& QIM095Of(Game& game);
-// The pay table's wrappers, for `paytable` of `MainStates`: while it shows, InPayTableState is set and the banner is
-// "NoBanner", held; after it, "NoBanner" is off and the rotation starts again at "FGStarts".
+// The pay table's steps, for `paytable` of `MainStates`: while it shows, InPayTableState is set and the banner is
+// "NoBanner", held; after it (ResumeAfterPaytable), "NoBanner" is off and the rotation starts again at "FGStarts".
+// ShowAfterPaytable runs that after the earlier end, for a family whose pay table still gives the input back.
 void HideForPaytable(Previous<&State::OnStateStart> previous, State& self, State* from);
+void ResumeAfterPaytable(Game& game);
 void ShowAfterPaytable(Previous<&State::OnStateEnd> previous, State& self, State* next);
 // pList; an Error before the first pick has started.
 SpinsPickList& SpinsPickOf(Game& game);

@@ -1,11 +1,12 @@
-// The landing hook of each reel: whatever the layout's anticipation switch says, a reel that triggers slows the next one,
-// which plays its own anticipation sound and keeps its motion state. The stop and smart sounds are the common landing's,
-// which runs first.
+// The landing hook of each reel, after the common landing: it sounds the reel's stop, and its smart stop where the reel
+// shows a bonus symbol, once more on the stage; and, whatever the layout's anticipation switch says, a reel that triggers
+// slows the next one, which plays its own anticipation sound and keeps its motion state.
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "core/Text.h"
 
 namespace rw {
 namespace {
@@ -13,7 +14,14 @@ namespace {
 void AnticipateNext(SpinRecord& self) {
     Game& game = self.game;
     const AnticipationHandler& anticipation = *game.AnticipationHandler;
-    const int reel = self.reelIndex;
+    const int reel = self.reelIndex, reels = game.SpinnerState.size();
+    StandardSpinner& spinner = *game.StandardSpinner;
+    const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
+    game.Stage->PlaySound(spinner.GetReelStopSound(reel), Cat("pan=", NumberText(pan)));
+    if (anticipation.smartSound.ValueOr(reel)) {
+        self.smartReel = true;
+        game.Stage->PlaySound(spinner.GetSmartSound(reel));
+    }
     // The anticipation record never marks the last reel as a trigger.
     if (anticipation.antiTrigger.ValueOr(reel) && !self.slammed && game.SpinnerState.Has(reel + 1)) {
         game.Print("*****Aniticipation triggered on reel {}", reel);

@@ -48,14 +48,14 @@ std::optional<std::string> GetMovieForPosition(Animate& self, int reel, int segm
     return movie;
 }
 
-void DrawSuperStackOverlay(Animate& self, const SuperStack& stack, std::string_view) {
+// The border grows and moves with the zoom of the stack's own movie.
+void DrawSuperStackOverlay(Animate& self, const SuperStack& stack, std::string_view stackMovie) {
     Game& game = self.game;
     Settings& settings = ActiveSettings(game);
     const int multiplier = ActMultiplier(game);
     Point zoom{1, 1}, offset{0, 0};
     if (game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM")) {
-        const std::string movie = Cat("x", multiplier, "_3x5");
-        zoom = self.GetScale(movie);
+        zoom = self.GetScale(stackMovie);
         offset = self.GetOffset(stack.startReel, 1, zoom.x, zoom.y);
     }
     const Point border = settings.Ext<StackMultiplierSettings>().Borderscale;

@@ -18,22 +18,20 @@ bool HasAwardOf(const host::Act& act, int symbol) {
     return std::ranges::any_of(act.awards, [symbol](const host::Award& award) { return award.type == symbol; });
 }
 
-// The count stops at 0: the host ends the bonus, and a meter below nothing has no picture.
+// The count has no floor: the host ends the bonus, and the meter shows whatever the count is.
 void UpdateWinsRemaining(ParseAwards& self) {
     Game& game = self.game;
     const host::Act& act = game.Utility().GetCurrentAct();
     if (act.awards.empty()) return;
     WinsRemaining& wins = WinsOf(game);
     const int before = wins.winsRemaining;
-    wins.winsRemaining = std::max(before - 1 + (HasAwardOf(act, SymbolThatAddsWins) ? 2 : 0), 0);
-    if (wins.winsRemaining == before) return;
+    wins.winsRemaining = before - 1 + (HasAwardOf(act, SymbolThatAddsWins) ? 2 : 0);
     if (wins.winsRemaining <= MovieLimit)
         wins.winsRemainingMovie = Cat("WRMeter", before, "to", wins.winsRemaining);
     else if (wins.winsRemaining > before)
         wins.winsRemainingMovie = "AdditionalSpin";
-    else
-        return;
-    game.Stage->RewindMovie(*wins.winsRemainingMovie);
+    // A change movie still playing from the parse before starts again from its first frame.
+    if (wins.winsRemainingMovie) game.Stage->RewindMovie(*wins.winsRemainingMovie);
 }
 
 void CountTheWin(ParseAwards& self) {

@@ -9,13 +9,18 @@
 
 namespace rw {
 
-std::optional<std::string> SplitWildArt(Game& game, int reel, int row, SuperSize size) {
+std::optional<std::string> SplitWildRow(Game& game, int reel, int row, SuperSize size) {
     SuperSymbols& supers = Supers(game);
-    const int symbol = supers.GetSuperSymbol(reel, row).symbol;
-    if (!game.Symbol->Attr(symbol, "Wild")) return std::nullopt;
+    if (!game.Symbol->Attr(supers.GetSuperSymbol(reel, row).symbol, "Wild")) return std::nullopt;
     const VisibleRows visible = supers.CountVisibleSuperSegments(reel, row, size);
     if (visible.count != 1) return std::nullopt;
-    return Cat(game.Stage->GetSymbolName(symbol), "_1x", size.height, visible.first == 1 ? "Bot" : "Top");
+    return Cat("_1x", size.height, visible.first == 1 ? "Bot" : "Top");
+}
+
+std::optional<std::string> SplitWildArt(Game& game, int reel, int row, SuperSize size) {
+    const std::optional<std::string> split = SplitWildRow(game, reel, row, size);
+    if (!split) return std::nullopt;
+    return Cat(game.Stage->GetSymbolName(Supers(game).GetSuperSymbol(reel, row).symbol), *split);
 }
 
 namespace {

@@ -46,7 +46,8 @@ std::optional<std::string> GetSuperSymbolMovie(Previous<&SuperAnimate::GetSuperS
     if (!found.reel) return previous(self, reel, row);
     const SuperSymbolInfo info = supers.GetSuperSymbol(*found.reel, found.segment);
     if (!game.Symbol->Attr(info.symbol, "Wild")) return previous(self, reel, row);
-    const std::string movie = SplitWildArt(game, *found.reel, found.segment, info.size).value_or(info.name);
+    const std::optional<std::string> split = SplitWildRow(game, *found.reel, found.segment, info.size);
+    const std::string movie = split ? Cat("WW", *split) : info.name;
     for (const auto& [name, entries] : self.Ext<SuperAnimate>().SuperSymbolMovies)
         for (const SuperMovieEntry& entry : entries)
             if (entry.reel == *found.reel && entry.segment == found.segment) return std::nullopt;

@@ -1,5 +1,5 @@
 // The free spins' award parsing: each bonus multiplier award (type -1) leaves its act, to be paid after the bonus, and the
-// fly sequence's fields are cleared. An act left without awards goes on as an act without awards does, through finishAct.
+// fly sequence's fields are cleared. An act left without awards rests in idle.
 #include "common/BonusUtility/HeldAward.h"
 #include "common/Game.h"
 #include "common/Library/Stage.h"
@@ -61,9 +61,12 @@ std::string Parse(ParseAwards& self) {
     }
     ClearFlySequence(game);
     if (!awards.empty()) return next;
-    // The act's later acts, its retrigger or the end of the bonus still follow.
     game.Print("No awards means go to idle");
-    return (*utility.finishAct)(true);
+    // Idle starts the next free spin, or the way out of the bonus after the last; an act that later acts follow, or that
+    // retriggers, would lose them there, so it finishes as an act without awards does.
+    if (utility.CurrentAct < game.CurrentResult().acts.size() || game.CurrentAct().nextStageKey == "Bonus")
+        return (*utility.finishAct)(true);
+    return "idle";
 }
 
 void Load(Game& game) {

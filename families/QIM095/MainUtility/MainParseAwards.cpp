@@ -1,5 +1,6 @@
 // The family's award parsing, which the bonus copies: an award that comes without a symbol is one of symbol 11 on the cells
-// that show it; the win sound is tried award by award until one plays; the bell shows the free-games sprite on the bezel.
+// that show it, winning nothing itself; the win sound is tried award by award until one plays; the bell shows the free-games sprite on the
+// bezel.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "common/Game.h"
@@ -27,11 +28,12 @@ List<host::Cell> CellsShowing(Game& game, int symbol) {
     return cells;
 }
 
-// An award keeps the win that it carries, so that the win cycle and the messages show it.
+// The award shows no win of its own: the act's win, which the roll-up counts, is left as it is.
 void GiveTypelessAwardsTheirSymbol(Game& game, Awards& awards) {
     for (host::Award& award : awards) {
         if (award.type) continue;
         award.type = TypelessSymbol;
+        award.win = Money();
         award.involved = CellsShowing(game, TypelessSymbol);
     }
 }

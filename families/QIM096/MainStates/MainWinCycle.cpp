@@ -21,14 +21,19 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
     return StageWinMovie(self, reel, segment, PlaysPlainMovie);
 }
 
-// A cell of the award shown stands alone: its still is hidden under its win movie.
-void HideWinningStills(Previous<&WinCycle::MarkWinningSegments> previous, WinCycle& self, const Award* award) {
-    previous(self, award);
-    if (!award) return;
+// A cell of the award shown stands alone: its still is hidden under its win movie. A cell of the award outside the reels is
+// passed over.
+void MarkWinningSegments(WinCycle& self, const Award* award) {
     Game& game = self.game;
-    for (const host::Cell& cell : award->involved)
-        if (FindCell(game.Utility().SymbolAttr(), cell.reel + 1, cell.segment + 1))
-            game.VisibleSymbolAttr->Hide(cell.reel + 1, cell.segment + 1);
+    Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
+    for (List<SymbolCell>& reel : cells)
+        for (SymbolCell& cell : reel) cell.winningSymbol = false;
+    if (!award) return;
+    for (const host::Cell& involved : award->involved)
+        if (SymbolCell* const cell = FindCell(cells, involved.reel + 1, involved.segment + 1)) {
+            cell->winningSymbol = true;
+            game.VisibleSymbolAttr->Hide(involved.reel + 1, involved.segment + 1);
+        }
 }
 
 // Every animating cell plays its movie over a hidden still: the award's cells on the animation layer, the others on the
@@ -52,7 +57,7 @@ void DoContinuousAnimation(WinCycle& self, const Award*) {
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.GetMovieForPosition = GetMovieForPosition;
-    winCycle.MarkWinningSegments.Wrap(HideWinningStills);
+    winCycle.MarkWinningSegments = MarkWinningSegments;
     winCycle.DoContinuousAnimation = DoContinuousAnimation;
     winCycle.DrawWinIndicator = winCycle.DrawWinBox.Get();
     winCycle.CelebrationMovie = "MobileCelebration_Ornavel";

@@ -99,6 +99,16 @@ TEST(Settings, TheWideSixByFourRecordIsWholeAndItsRowsTouch) {
     EXPECT_EQ(settings.blankSymbol, 16);
     EXPECT_EQ(settings.messageArea->center.y, 660);
     EXPECT_EQ(settings.banner->z, 5);
+    // The meters, counters and buttons stand higher than the template's.
+    for (const auto& [point, x, y] : {std::tuple{&settings.creditMeter, 340, 684},
+                                      {&settings.winDisplay, 685, 696},
+                                      {&settings.betMeter, 835, 684},
+                                      {&settings.informationMeter, 1160, 686},
+                                      {&settings.spinsPlayed, 214, 8},
+                                      {&settings.autoPlayButton, 118, 690},
+                                      {&settings.doubleUpButton, 1134, 690}})
+        EXPECT_EQ(std::pair((*point)->x, (*point)->y), std::pair(double(x), double(y)));
+    EXPECT_EQ(std::pair(settings.totalWin->x, settings.totalWin->y), std::pair(700.0, 240.0));
     EXPECT_EQ(settings.Keys.Text("bonusSymbolsByReel"), "011110");
     EXPECT_EQ(settings.Keys.Text("posEdit.denomButton.imgId"), "DenomButton");
 }

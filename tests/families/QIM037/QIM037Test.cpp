@@ -160,10 +160,11 @@ TEST_F(QIM037Test, TheRetriggerAddsNothingOnlyOnceTheMeterStandsAtTheCap) {
     }
 }
 
-// The intro's picture fades in from 0.5 s and out to its end E, the dark pop-up in from 0 and out to O; both are read from
-// the settings as the intro plays, so a game's changed times take effect.
+// The intro's picture fades in from 0.5 s and out to its end E, the dark pop-up in from 0 and out to O; both are taken from
+// the settings as the intro starts, so a game's changed times take effect at the next start.
 TEST_F(QIM037Test, TheIntrosPicturesFadeOverTheTimesOfTheSettings) {
     TransitionState& intro = *game.TransitionStates.Slot<TransitionState>("TransitionIntro");
+    intro.OnStateStart(nullptr);
     const auto alpha = [&](int component, double t) {
         intro.Components[component]->Present(t, 0);
         return intro.Components[component]->Child->Color->alpha.Get(game).value_or(-1);
@@ -183,9 +184,23 @@ TEST_F(QIM037Test, TheIntrosPicturesFadeOverTheTimesOfTheSettings) {
                           {2, 2.1, 0}})
         EXPECT_NEAR(alpha(c.component, c.t), c.alpha, 1e-9) << c.component << " at " << c.t;
     game.Settings2->Keys.Set("introEnd", 5);
+    EXPECT_NEAR(alpha(1, 2.75), 0.5, 1e-9) << "the intro under way keeps its times";
+    EXPECT_TRUE(intro.StateDoneCondition->Evaluate(&intro, 3.1));
+    intro.OnStateStart(nullptr);
     EXPECT_NEAR(alpha(1, 4.75), 0.5, 1e-9);
     EXPECT_FALSE(intro.StateDoneCondition->Evaluate(&intro, 4.9));
     EXPECT_TRUE(intro.StateDoneCondition->Evaluate(&intro, 5.1));
+}
+
+// The math screen takes its length from the layout as it starts: a change takes effect at the next math screen.
+TEST_F(QIM037Test, TheMathScreenTakesItsLengthAsItStarts) {
+    TransitionState& mathscreen = *game.TransitionStates.Slot<TransitionState>("Mathscreen");
+    mathscreen.OnStateStart(nullptr);
+    game.LYT.Set("PRESENTATION.MATHSCREEN_DURATION", Tree("6"));
+    EXPECT_TRUE(mathscreen.StateDoneCondition->Evaluate(&mathscreen, 4.1));
+    mathscreen.OnStateStart(nullptr);
+    EXPECT_FALSE(mathscreen.StateDoneCondition->Evaluate(&mathscreen, 4.1));
+    EXPECT_TRUE(mathscreen.StateDoneCondition->Evaluate(&mathscreen, 6.1));
 }
 
 TEST_F(QIM037Test, TheBonusMusicStartsAtTheIntrosSwapOnceWithTheBonusLoopPoints) {
@@ -233,6 +248,13 @@ TEST_F(QIM037Test, ARetriggersBellTakesTheAwardedBannerOutOfTheBonusRotation) {
     const BannerList& bonus = game.BannerManager->Banners["Bonus"];
     EXPECT_EQ(bonus.back(), (Banner{"FGAwardedBanner", false}));
     EXPECT_TRUE(game.BannerManager->frozen) << "it stays while held";
+}
+
+// Set before the bonus copies the win cycle, so the free spins celebrate with fireworks too.
+TEST(QIM037Phone, BothStagesCelebrateWithFireworks) {
+    QIM037 phone(true);
+    EXPECT_EQ(phone.game.MainStates.winCycle->CelebrationMovie, "MobileCelebration_Fireworks");
+    EXPECT_EQ(phone.game.BonusStates.winCycle->CelebrationMovie, "MobileCelebration_Fireworks");
 }
 
 TEST(QIM037Phone, AWinOfLinesAndAScatterPayIsNamedAsBoth) {

@@ -96,6 +96,16 @@ TEST_F(QIM039Test, TheIntroKeepsTheAwardedSpinsAndShowsThemInItsLoop) {
     EXPECT_EQ(game.CurrentMainState->Name, "freeSpinMeterRollup");
 }
 
+// A first movie of 3 s: the stages swap at 1 s, under it.
+TEST_F(QIM039Test, ALongIntroMovieSwapsTheStagesAtOneSecond) {
+    testHost.slot.movieFrames = 30;
+    StartIntro(12);
+    RunUntil(0.8);
+    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
+    RunUntil(1.3);
+    EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
+}
+
 // Three movies of half a second: the stages swap in the frame in which the loop with the total ends, before the outro.
 TEST_F(QIM039Test, TheMathScreenSwapsTheStagesAsItsLoopEnds) {
     testHost.slot.movies.insert({"MathscreenIntro", "MathscreenLoop", "MathscreenOutro"});

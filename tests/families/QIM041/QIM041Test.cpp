@@ -1,5 +1,6 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Settings.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -77,6 +78,22 @@ TEST_F(QIM041Test, TheEnvelopesShowOnlyWhileATransitionStatePlaysAndNotForARetri
             EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_leftMovieEnvelope"), testing::Each(testing::HasSubstr(" 81")));
         }
     }
+}
+
+// With progressives on, the render draws their meters, through the progressive helper itself.
+TEST_F(QIM041Test, TheRenderEndsWithTheProgressiveMeters) {
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    ui.DrawUserInterface = [](PlatformUI&, std::string_view) {};
+    ui.DrawSpinButton = [](PlatformUI&) {};
+    ui.DrawProgressiveMeters = [](PlatformUI&) {};
+    static int drawn;
+    drawn = 0;
+    game.ProgressiveHelper->DrawProgressives = [](ProgressiveHelper&) { ++drawn; };
+    game.Platform->UI->Render(std::nullopt);
+    EXPECT_EQ(drawn, 0);
+    game.PROGRESSIVE_ENABLED = true;
+    game.Platform->UI->Render(std::nullopt);
+    EXPECT_EQ(drawn, 1);
 }
 
 }  // namespace

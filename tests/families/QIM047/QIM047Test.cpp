@@ -152,6 +152,7 @@ TEST(QIM047Retrigger, TheBranchTellsWhetherTheSpinsReachTheCapAndItsIntroPlaysOn
     };
     for (const Case& c : {Case{10, 10, "XAdditional", "XAdditionalIntro"},
                           {11, 10, "LimitX", "XLimitIntro"},
+                          {19, 2, "LimitX", "XLimitIntro"},
                           {20, 1, "Limit01", "1LimitIntro"},
                           {21, 0, "NoAdditional", "NoAdditionalIntro"},
                           {10, 0, "XAdditional", "XAdditionalIntro"}}) {

@@ -98,9 +98,9 @@ TEST(QIM048Phone, TheWinCycleCelebratesWithFireworks) {
     EXPECT_EQ(phone.game.MainStates.winCycle->CelebrationMovie, "MobileCelebration_Fireworks");
 }
 
-// In a tournament the choice screen sends the end-of-act message the spin still owes, once, and asks once to leave when
-// time is out; outside tournaments it adds nothing.
-TEST(QIM048Tournament, TheChoiceLoopSendsTheEndOfActOnceAndAsksOnceToLeave) {
+// In a tournament the choice screen sends the end-of-act message the spin still owes, once, and asks to leave on every
+// frame while time is out, as long as the host has not left; outside tournaments it adds nothing.
+TEST(QIM048Tournament, TheChoiceLoopSendsTheEndOfActOnceAndAsksToLeaveEveryFrame) {
     for (const bool tournament : {true, false}) {
         QIM048 fresh(tournament);
         Game& game = fresh.game;
@@ -112,7 +112,7 @@ TEST(QIM048Tournament, TheChoiceLoopSendsTheEndOfActOnceAndAsksOnceToLeave) {
         const std::vector<std::string> endOfAct = fresh.testHost.log.Starting("SendEndOfActPresentation");
         const std::vector<std::string> exits = fresh.testHost.log.Starting("ExitTournament");
         EXPECT_EQ(endOfAct.size(), tournament ? 1u : 0u) << tournament;
-        EXPECT_EQ(exits.size(), tournament ? 1u : 0u) << tournament;
+        EXPECT_EQ(exits.size(), tournament ? 5u : 0u) << tournament;
         EXPECT_EQ(game.sendEndOfActMsg, !tournament);
         // The five-way hit test still decides.
         fresh.Frame(Point{250, 200});

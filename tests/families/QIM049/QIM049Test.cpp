@@ -185,5 +185,18 @@ TEST_F(QIM049Test, ARevealedCellShowsNothingOnceItsExplodeMovieHasPlayed) {
     EXPECT_EQ(testHost.log.Starting("Main.DrawMovie CreditExplode").size(), 2u);
 }
 
+// A revealed value is drawn as digit movies 80 pixels below the cell's value point, on draw depth 5.
+TEST_F(QIM049Test, ARevealedValueIsDrawnInDigitMoviesOnDepthFive) {
+    testHost.main.movies = {"Number_2", "Number_5", "Number_PERIOD", "Number_0"};
+    RevealState& loop = *game.MainStates.Slot<RevealState>("revealLoop");
+    loop.drawNumberString(Money(2500), 1, 1, std::nullopt, {});
+    EXPECT_THAT(testHost.log.Starting("Main.DrawMovie Number_"), testing::SizeIs(5)) << "25.00";
+    for (const std::string_view digit : {"Number_2", "Number_5", "Number_PERIOD", "Number_0"}) {
+        const host::MovieDraw& drawn = testHost.main.movieDrawn.at(std::string(digit));
+        EXPECT_EQ(drawn.layer, 5) << digit;
+        EXPECT_EQ(drawn.y, game.Settings2->reel[1][1].y + 40 + 80) << digit;
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -95,6 +95,7 @@ TEST_F(QIM054Test, TheWinCyclePlaysMoviesOfTheSymbolsNamesAndShowsTheBonusSymbol
     for (const std::string& line : testHost.log.Starting("Main.DrawSprite")) sprites.push_back(line.substr(0, line.find(' ', 16)));
     EXPECT_THAT(sprites,
                 testing::ElementsAre("Main.DrawSprite B1Bonus", "Main.DrawSprite B1Bonus", "Main.DrawSprite B1", "Main.DrawSprite M1"));
+    EXPECT_EQ(testHost.main.spriteDrawn.at("B1").layer, game.Layer("SymbolAnimation")) << "after the bonus, on the animation layer";
 }
 
 TEST_F(QIM054Test, WhileSuperStacksShowTheWinSoundIsTheAwardsOwnSymbols) {

@@ -66,6 +66,28 @@ TEST(QIM055Test, AColumnSoundsAtItsBottomCellAndASmartCellLoopsItsMovie) {
     EXPECT_TRUE(play.Lines({"movie \"FGSmartIntro1\""}).empty()) << "a cell without a bonus symbol";
 }
 
+// Whatever draws the win frame finds its eight pieces at their first frame whenever a win cycle starts, in either stage.
+TEST(QIM055Test, EveryWinCycleStartsTheWinFrameAgain) {
+    Sixteen play;
+    play.Start("small-win");
+    Game& game = play.game();
+    game.Slot->RewindMovie.Wrap([](Previous<&Surface::RewindMovie> previous, Surface& self, std::string_view name) {
+        self.game.Print("rewound {}", name);
+        previous(self, name);
+    });
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.session.Step();
+    std::vector<std::string> rewound;
+    for (const std::string& line : play.Lines({"console rewound "})) rewound.push_back(line.substr(line.find("rewound ") + 8));
+    EXPECT_THAT(rewound, testing::IsSupersetOf({"BottomRightCorner", "TopRightCorner", "BottomLeftCorner", "TopLeftCorner", "TopFrame",
+                                                "BottomFrame", "LeftFrame", "RightFrame"}));
+    const auto at = std::ranges::find(rewound, "BottomRightCorner");
+    ASSERT_LE(std::distance(at, rewound.end()), 8) << "the last rewinds, in their order";
+    EXPECT_EQ(std::vector<std::string>(at, rewound.end()),
+              (std::vector<std::string>{"BottomRightCorner", "TopRightCorner", "BottomLeftCorner", "TopLeftCorner", "TopFrame",
+                                        "BottomFrame", "LeftFrame", "RightFrame"}));
+}
+
 TEST(QIM055Test, EverySpinStartsTheSixteenLandingMoviesAgain) {
     Sixteen play;
     play.Start("no-win");
@@ -87,14 +109,14 @@ TEST(QIM055Test, TheFreeGamesOpenOnTheBannerOfTheirTriggerCount) {
         EXPECT_EQ(play.Enabled(), (std::vector<std::string>{banner})) << gaffe;
         EXPECT_TRUE(play.game().BannerManager->frozen);
     }
-    // The banner follows the act that the main stage presented, not its first.
+    // The count is the main stage's first act's, also when a later act of the spin led into the free games.
     Sixteen play;
     play.IntoFreeGames("bonus");
     play.session.Step();
     Game& game = play.game();
     host::StageResult& main = game.GameResults["Main"];
     const host::Act trigger = main.acts[1];
-    main.acts = {host::Act{}, trigger};
+    main.acts = {trigger, host::Act{}};
     game.MainUtility->CurrentAct = 2;
     game.BannerManager->Current() = game.BannerManager->BonusBanners;
     game.TransitionStates["TransitionIntro"]->OnStateEnd(nullptr);

@@ -144,8 +144,22 @@ TEST_F(QIM058Test, TheMeterJumpsToTheHostsTotalAndShowsNoMoreThanTheCap) {
     game.Stage = game.BonusStage;
     game.CurrentBonusState = game.BonusStates.freeSpinMeterRollup;
     RunUntil(0.1);
-    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, FreeSpinsCap);
+    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, 240);
     EXPECT_TRUE(testHost.log.Starting("Bonus.PlaySound FSIncrement").empty());
+}
+
+// The family's meter is a body alone: after a retrigger it goes back to the win cycle even where the act has no award to
+// show, where the framework's would go to the idle.
+TEST_F(QIM058Test, AfterARetriggerTheMeterGoesBackToTheWinCycle) {
+    testHost.totalSpins = 24;
+    game.GameResults["Bonus"].acts.push_back({});
+    game.Stage = game.BonusStage;
+    game.BonusUtility->justRetriggered = true;
+    game.CurrentBonusState = game.BonusStates.freeSpinMeterRollup;
+    RunUntil(0.1);
+    EXPECT_EQ(game.CurrentBonusState->Name, "winCycle");
+    EXPECT_FALSE(game.BonusUtility->justRetriggered);
+    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, 24);
 }
 
 TEST_F(QIM058Test, AScatterSymbolsLineWinReadsAsAScatterPay) {

@@ -221,6 +221,13 @@ TEST_F(QIM060Test, RollupsEndWithOneTerminatorOutsideCelebrations) {
     EXPECT_EQ(rollup.GetRollupSounds(Money(6000), Money(100)).term, "RollupTerm5");
 }
 
+// Unforced, a winning super symbol breaks only with no row on the reels: one row of it there keeps it whole.
+TEST_F(QIM060Test, AWinningSuperSymbolBreaksUnforcedOnlyWithNoRowOnTheReels) {
+    SuperSymbols& supers = Supers(game);
+    EXPECT_TRUE(supers.OverRideSuperSymboltoSymbol(0, {3, 3}));
+    EXPECT_FALSE(supers.OverRideSuperSymboltoSymbol(1, {3, 3}));
+}
+
 // Broken super symbols stay broken while the pop-up, the paytable or a bonus transition takes over.
 TEST_F(QIM060Test, LeavingTheWinCycleRevertsOrKeepsTheBrokenSuperSymbols) {
     struct Case {

@@ -114,6 +114,25 @@ TEST_F(QIM065Test, AWinningStackGetsItsBorderMultiplierMovieAndBanner) {
     EXPECT_EQ(std::pair(movie.source->left, movie.source->right), std::pair(50.0, 50 + std::floor(width / 2 + 0.5)));
 }
 
+// With the animate zoom the border takes the zoom of the stack's own movie; the multiplier movie keeps its place and scale.
+TEST_F(QIM065Test, WithTheAnimateZoomTheBorderFollowsTheStacksOwnMovie) {
+    testHost.main.movies = {"x3_3x5"};
+    Act(3);
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", true);
+    Animate& animate = *game.MainStates.animate;
+    animate.GetScale = [](Animate&, std::string_view movie) {
+        const double scale = movie == "M2_3Reels" ? 2 : 1;
+        return host::Point{scale, scale};
+    };
+    animate.GetOffset = [](Animate&, int, int, double, double) { return host::Point{10, 20}; };
+    SuperStacksOf(animate).DrawSuperStackOverlay((*main().stackMovies)[1], "M2_3Reels");
+    const Settings& settings = *game.Settings2;
+    const host::SpriteDraw& border = testHost.main.spriteDrawn.at("BorderM2_3x3");
+    EXPECT_EQ(std::tuple(border.x, border.y, border.scaleX, border.scaleY), std::tuple(settings.Cell(2, 1).x + 10, 105.0, 3.0, 2.5));
+    const host::MovieDraw& movie = testHost.main.movieDrawn.at("x3_3x5");
+    EXPECT_EQ(std::tuple(movie.x, movie.y, movie.scaleX), std::tuple(settings.Cell(2, 1).x, 85.0, 2.0));
+}
+
 TEST_F(QIM065Test, WithoutAMultiplierOrACropOnlyTheBorderShows) {
     testHost.main.movies = {"x1_3x5", "x4_3x5", "x3_3x5"};
     Animate& animate = *game.MainStates.animate;

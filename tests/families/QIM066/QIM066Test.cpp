@@ -83,12 +83,27 @@ TEST_F(QIM066Test, EachWinningSpinCountsOneOffAndAnAwardOfM1PutsTwoBack) {
                           {5, {M2}, 4, "WRMeter5to4"},
                           {6, {M2}, 5, std::nullopt},
                           {1, {M2}, 0, "WRMeter1to0"},
-                          {0, {M2}, 0, std::nullopt},
+                          {0, {M2}, -1, "WRMeter0to-1"},
                           {4, {}, 4, std::nullopt}}) {
         const WinsRemaining& wins = Count(c.before, c.symbols);
         EXPECT_EQ(wins.winsRemaining, c.after) << c.before << " with " << c.symbols.size();
         EXPECT_EQ(wins.winsRemainingMovie, c.movie) << c.before << " with " << c.symbols.size();
     }
+}
+
+// A change movie that has not finished when the next win is counted plays again from its first frame, whether or not the
+// new count names a movie of its own.
+TEST_F(QIM066Test, AChangeMovieStillPlayingStartsAgainAtTheNextCount) {
+    WinsRemaining& wins = WinsOf(game);
+    game.Stage = game.BonusStage;
+    game.GameResults["Bonus"].acts = {host::Act{.awards = {AwardOf(M2)}}};
+    game.BonusUtility->CurrentAct = 1;
+    wins = {.winsRemaining = 6, .winsRemainingMovie = "AdditionalSpin"};
+    testHost.log.clear();
+    game.BonusUtility->parseAwards->Ext<WinsCount>().updateWinsRemaining();
+    EXPECT_EQ(wins.winsRemaining, 5);
+    EXPECT_EQ(wins.winsRemainingMovie, "AdditionalSpin");
+    EXPECT_EQ(testHost.log.Starting("Bonus.RewindMovie AdditionalSpin").size(), 1u);
 }
 
 TEST_F(QIM066Test, TheBonusShowsTheMeterBesideTheMessagesUntilItsMovieHasPlayed) {

@@ -144,6 +144,12 @@ TEST_F(QIM068Test, AWildBlocksMoviesAreRegisteredUnderItsSplitName) {
     // Playing a block from above hides the reel's first row, which stops the above-row drawer for the reel.
     supers.DrawSuperSymbolMovieAtPosition(2, -2, "M2_SS", {3, 3});
     EXPECT_FALSE(main().SymbolAttr()[2][1].show);
+    // The split movie is "WW" and its row part whatever the wild is called; the static keeps the wild's own name.
+    supers.SuperSymbolMovies.clear();
+    testHost.symbolNames[0] = "Wild";
+    ShowHangingBlock(BigWild);
+    EXPECT_EQ(supers.GetSuperSymbolMovie(3, 1), "WW_1x3Bot");
+    EXPECT_EQ(SplitWildArt(game, 2, -2, {3, 3}), "Wild_1x3Bot");
 }
 
 TEST_F(QIM068Test, MoviesOfLoneCellsInTheAnimateStateAndTheWinCycle) {
@@ -239,7 +245,8 @@ TEST_F(QIM068Test, TheSpinAsksAwardParsingForTheNextStateOnlyOnce) {
     EXPECT_EQ(parses, 2);
 }
 
-// With the zoom off the hidden table is set aside under the pop-up and the paytable, and put back when the cycle resumes.
+// With the zoom off the hidden table is set aside under the pop-up and the paytable, and put back when the cycle resumes
+// after the pop-up alone.
 TEST_F(QIM068Test, LeavingTheWinCycleParksRevertsOrDropsTheBrokenSuperSymbols) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     static int reverts;
@@ -251,10 +258,11 @@ TEST_F(QIM068Test, LeavingTheWinCycleParksRevertsOrDropsTheBrokenSuperSymbols) {
         winCycle.OnStateEnd(game.Make<State>(next).get());
         EXPECT_TRUE(game.HiddenSSTable.empty()) << next;
         winCycle.OnStateStart(game.Make<State>(next).get());
-        EXPECT_EQ(game.HiddenSSTable, hidden) << next;
+        EXPECT_EQ(game.HiddenSSTable, std::string_view(next) == "levelUp" ? hidden : decltype(hidden){}) << next;
     }
     EXPECT_EQ(reverts, 0);
     game.LYT.Set("WINCYCLE.ZOOM.ZOOM", true);
+    game.HiddenSSTable = hidden;
     winCycle.OnStateEnd(game.Make<State>("levelUp").get());
     EXPECT_EQ(game.HiddenSSTable, hidden) << "with the zoom nothing changes";
     winCycle.OnStateEnd(game.Make<State>("idle").get());

@@ -1,12 +1,16 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "common/Transition/Conditions.h"
+#include "common/TransitionState.h"
 #include "core/Text.h"
 #include "features/COLLECTION/CollectionImplementations/Implementations.h"
 #include "tests/families/QIM032/PickPlay.h"
@@ -143,6 +147,39 @@ TEST(QIM090, TheRetriggerPopUpShowsTheCapOnceTheSpinsReachIt) {
     const CollectionMeter& meter = BonusSpellingMeterOf(twice.game());
     EXPECT_FALSE(meter._completed);
     EXPECT_EQ(meter._state, "Intro");
+}
+
+// The mathscreen swaps the stages 1.5 s after it starts, the retrigger pop-up 1 s after.
+TEST(QIM090, TheMathscreenAndTheRetriggerSwapAtTheirOwnTimes) {
+    Play play(PackConfig("family-QIM090"));
+    for (const auto& [name, swap] : {std::pair{"Mathscreen", 1.5}, {"Retrigger", 1.0}}) {
+        BranchState& branch = play.game().TransitionStates[name]->As<BranchState>();
+        TransitionState& inner = *branch.InnerState;
+        ASSERT_TRUE(inner.SwapStageCondition) << name;
+        EXPECT_FALSE(inner.SwapStageCondition->Evaluate(&inner, swap - 0.1)) << name;
+        EXPECT_TRUE(inner.SwapStageCondition->Evaluate(&inner, swap + 0.1)) << name;
+    }
+}
+
+// A free spin whose award holds a collection symbol animates whatever it wins; otherwise a win at most the bet goes to the
+// win cycle.
+TEST(QIM090, ACollectionSymbolsAwardAnimates) {
+    Play play(PackConfig("family-QIM090"));
+    play.Start("collection-award");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    Game& game = play.game();
+    int collection = 0, plain = 0;
+    while (!game.Symbol->Attr(collection, "Collection")) ++collection;
+    while (game.Symbol->Attr(plain, "Collection") || game.Symbol->Attr(plain, "Bonus")) ++plain;
+    game.CurrentAct().win = Money();
+    // The family's decision, under the collection pack's, which collects the act's symbols first.
+    ParseAwards& parse = *game.BonusUtility->parseAwards;
+    auto& decide = parse.Ext<CollectionParseAwards>().CTFG_DetermineNextState;
+    ParseAwards::Awards awards;
+    awards.push_back(host::Award{.type = collection});
+    EXPECT_EQ(decide(awards), "animate");
+    awards[1].type = plain;
+    EXPECT_EQ(decide(awards), "winCycle");
 }
 
 // The free spins' reels stand at the layout's bonus place.

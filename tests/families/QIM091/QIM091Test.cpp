@@ -16,6 +16,7 @@ namespace {
 
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 // Five bets of the lowest bet level, the configuration's award.
 Money Award(Play& play, int count) {
@@ -45,6 +46,27 @@ TEST(QIM091, EveryMultiplierAwardIsPaidOnceAfterTheBonus) {
         EXPECT_EQ(game.MainUtility->winMeter, game.BonusUtility->winMeter) << test.gaffe;
         EXPECT_TRUE(MainFlagsOf(game).justReturnedFromBonus) << test.gaffe;
     }
+}
+
+// A free spin whose only award is the multiplier award rests in idle, as a spin without awards does, and the award is held;
+// one that retriggers goes on to the retrigger, which idle would skip.
+TEST(QIM091, AFreeSpinLeftWithoutAwardsRestsInIdle) {
+    Play play(PackConfig("family-QIM091"));
+    play.Start("multiplier-award");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    Game& game = play.game();
+    host::Act& act = game.CurrentAct();
+    act.win = Money(500);
+    act.awards = {host::Award{.win = Money(500), .type = -1}};
+    act.nextStageKey.reset();
+    EXPECT_EQ((*game.BonusUtility->parseAwards)(), "idle");
+    EXPECT_THAT(play.Lines({"No awards means go to idle"}), SizeIs(1));
+    EXPECT_EQ(BonusOf(game).bonusMultAward, Money(500));
+    EXPECT_EQ(act.win, Money());
+
+    act.awards = {host::Award{.win = Money(500), .type = -1}};
+    act.nextStageKey = "Bonus";
+    EXPECT_NE((*game.BonusUtility->parseAwards)(), "idle");
 }
 
 // The return's win cycle credits the award as it is entered from the return, never when the pay table or a level-up pop-up
@@ -107,6 +129,32 @@ TEST(QIM091, TheBonusReelsSoundTheirBonusSymbolsAndLandOnTheActsStops) {
     for (int reel = 1; reel <= 5; ++reel)
         for (int row = 1; row <= 3; ++row)
             EXPECT_EQ(game.BonusUtility->VisibleSymbols[reel][row], play.session.host.ShownAtRest("Bonus", act, reel, row)) << reel << row;
+}
+
+// Each free spin's reel lands after eighteen advances.
+TEST(QIM091, TheBonusReelsLandAfterEighteenAdvances) {
+    Play play(PackConfig("family-QIM091"));
+    play.Start("mathscreen");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    const BonusReels& reels = play.game().StandardSpinner->Ext<BonusReels>();
+    const auto landed = [&reels] { return !reels.reels.empty() && reels.reels[1].state == "BounceDown"; };
+    for (int frame = 0; frame < 2000 && !landed(); ++frame) play.session.Step();
+    ASSERT_TRUE(landed());
+    EXPECT_EQ(reels.reels[1].advances, 18);
+}
+
+// A sixth bonus symbol and any after it sound the loudest bonus stop, "BonusStop5".
+TEST(QIM091, TheBonusStopsGoNoHigherThanFive) {
+    Play play(PackConfig("family-QIM091"));
+    play.Start("retrigger");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    BonusReels& reels = play.game().StandardSpinner->Ext<BonusReels>();
+    for (int frame = 0; frame < 100 && reels.reels.empty(); ++frame) play.session.Step();
+    reels.scatterCount = 5;
+    play.trace.clear();
+    for (int frame = 0; frame < 2000 && play.session.StateName() == "Bonus:spin"; ++frame) play.session.Step();
+    EXPECT_THAT(play.Lines({"PlaySound", "\"BonusStop5\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound", "\"BonusStop6\""}), IsEmpty());
 }
 
 // A phone draws the layout's custom background over the application background; a tablet does not.

@@ -5,6 +5,8 @@
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/Transition/Conditions.h"
+#include "common/TransitionState.h"
 #include "families/QIM095/QIM095.h"
 #include "tests/common/LayerTest.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -99,6 +101,9 @@ TEST(QIM095Pick, OneReleaseInTwoCirclesTakesAPickOnEach) {
 TEST(QIM095Pick, TheMainStageEntersThePickChainWithTheTriggeringAct) {
     PickPlay play;
     play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    // The bell puts the free-games sprite on the bezel.
+    EXPECT_TRUE(QIM095Of(play.game()).FGBanner);
     ASSERT_TRUE(play.Until("Main:TransitionIntro"));
     const std::optional<host::Act>& held = PickLoopAct(play.game()).pickAct;
     ASSERT_TRUE(held);
@@ -117,24 +122,43 @@ TEST(QIM095Pick, ThePickIntroThatGamesNameLeadsOnToTheMeter) {
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup")) << play.session.StateName();
 }
 
-// An award without a symbol stands on the visible cells of symbol 11, reel by reel, and keeps the win it carries.
+// The pick chain's intro swaps the stages 1.5 s after it starts; the loop never swaps.
+TEST(QIM095Pick, TheIntroSwapsAtOneAndAHalfSeconds) {
+    Play play(PackConfig("family-QIM095"));
+    TransitionState& intro = play.game().TransitionStates["TransitionIntro"]->As<TransitionState>();
+    ASSERT_TRUE(intro.SwapStageCondition);
+    EXPECT_FALSE(intro.SwapStageCondition->Evaluate(&intro, 1.4));
+    EXPECT_TRUE(intro.SwapStageCondition->Evaluate(&intro, 1.6));
+    EXPECT_FALSE(play.game().TransitionStates["PickLoop"]->As<TransitionState>().SwapStageCondition);
+}
+
+// An award without a symbol stands on the visible cells of symbol 11, reel by reel, and wins nothing itself; the act keeps
+// its win.
 TEST(QIM095Awards, ATypelessAwardBecomesSymbolElevenOnItsCells) {
     Play play(PackConfig("family-QIM095"));
     play.Start("typeless-award");
     ASSERT_TRUE(play.Until("Main:winCycle"));
-    const host::Award& award = play.game().GameResults["Main"].acts[1].awards[1];
+    const host::Act& act = play.game().GameResults["Main"].acts[1];
+    const host::Award& award = act.awards[1];
     EXPECT_EQ(award.type, 11);
     EXPECT_THAT(award.involved, ElementsAre(host::Cell{0, 1}, host::Cell{2, 1}, host::Cell{4, 1}));
-    EXPECT_EQ(award.win, Money(500));
+    EXPECT_EQ(award.win, Money());
+    EXPECT_EQ(act.win, Money(500));
 }
 
-// The common landing plays each stop sound; the family's adds the anticipation of the next reel, sounded by that reel, and
-// releases the held reels when the anticipating one lands with no trigger.
-TEST(QIM095Reels, AReelLandsWithOneStopSoundAndTheNextAnticipates) {
+// The common landing and then the family's each play the stop sound, and the smart stop of a reel that shows a bonus
+// symbol; the family's adds the anticipation of the next reel, sounded by that reel, and releases the held reels when the
+// anticipating one lands with no trigger.
+TEST(QIM095Reels, AReelLandsWithTwoStopSoundsAndTheNextAnticipates) {
     Play play(PackConfig("family-QIM095"));
     play.Start("anticipation");
     ASSERT_TRUE(play.Until("Main:idle"));
-    for (int reel = 1; reel <= 5; ++reel) EXPECT_THAT(play.Lines({Cat("PlaySound \"ReelStop", reel, "\"")}), SizeIs(1)) << reel;
+    for (int reel = 1; reel <= 5; ++reel) EXPECT_THAT(play.Lines({Cat("PlaySound \"ReelStop", reel, "\"")}), SizeIs(2)) << reel;
+    // The two reels that land a scatter: the common smart stop, then the family's on the stage.
+    for (int reel = 1; reel <= 2; ++reel) {
+        EXPECT_THAT(play.Lines({Cat("PlaySound \"BonusStop", reel, "\"")}), SizeIs(2)) << reel;
+        EXPECT_THAT(play.Lines({Cat("Main.PlaySound \"BonusStop", reel, "\"")}), SizeIs(1)) << reel;
+    }
     EXPECT_THAT(play.Lines({"PlaySound \"Anticipation3\""}), SizeIs(1));
     // Reels 3, 4 and 5 anticipate in turn, since the third scatter could still land; the last lands without it.
     EXPECT_THAT(play.Lines({"event AnticipationTriggered"}), SizeIs(3));
@@ -193,8 +217,9 @@ TEST(QIM095Background, TheBezelSpritesFollowTheFlagsAndHideInThePaytable) {
     EXPECT_THAT(screen.testHost.log.Starting("Main.DrawSprite Couple"), testing::IsEmpty());
 }
 
-// The pay table shows the cycle from "FGStarts" after it, and gives the input back as it found it.
-TEST(QIM095Paytable, LeavingThePaytableRestoresTheInput) {
+// The pay table shows the cycle from "FGStarts" after it; its end is the family's alone, so the input stays off until the
+// state that follows gives it back.
+TEST(QIM095Paytable, LeavingThePaytableLeavesTheInputToTheNextState) {
     QIM095Screen screen;
     Game& game = screen.game();
     PlatformInput& input = *game.Platform->Input;
@@ -205,7 +230,7 @@ TEST(QIM095Paytable, LeavingThePaytableRestoresTheInput) {
     EXPECT_FALSE(input.IsEnabled());
     paytable.OnStateEnd(game.MainStates.Find("idle").get());
     EXPECT_FALSE(QIM095Of(game).InPayTableState);
-    EXPECT_TRUE(input.IsEnabled());
+    EXPECT_FALSE(input.IsEnabled());
 }
 
 }  // namespace

@@ -118,6 +118,22 @@ TEST_F(QIM096Test, SymbolOneAnimatesAtRestAndMinorsPlayTheirPlainMovieInTheWinCy
     EXPECT_EQ(winCycle.GetMovieForPosition(2, 1), std::nullopt);
 }
 
+// The award's cells are marked winning with their stills hidden; a cell outside the reels is passed over without a word.
+TEST_F(QIM096Test, TheWinCycleMarksTheAwardsCellsAndPassesOverOthers) {
+    Game& game = this->game();
+    Show({});
+    host::Award award;
+    award.involved = {host::Cell{0, 1}, host::Cell{7, 0}};
+    testHost.printed.clear();
+    game.MainStates.winCycle->MarkWinningSegments(&award);
+    const Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
+    EXPECT_TRUE(cells[1][2].winningSymbol);
+    EXPECT_FALSE(cells[1][2].show);
+    EXPECT_FALSE(cells[2][2].winningSymbol);
+    EXPECT_TRUE(cells[2][2].show);
+    EXPECT_THAT(testHost.printed, IsEmpty());
+}
+
 // The pop-ups are movies at the top cell of reel 1, each with its sound and its numbers; the one-spin and limit pop-ups
 // share their cap text.
 TEST_F(QIM096Test, EachRetriggerPopUpHasItsMovieSoundAndNumbers) {
@@ -151,16 +167,30 @@ TEST_F(QIM096Test, TheBellDimsEachCellButTheBonusSymbols) {
     ASSERT_TRUE(last.color);
     EXPECT_DOUBLE_EQ(last.color->alpha, 0.6);
     EXPECT_DOUBLE_EQ(last.scaleY, 173 / 100.0);
+
+    // The top cells of reels 1 and 5 take a pixel more.
+    for (const int edge : {1, 5}) {
+        std::vector<std::tuple<int, int, int>> bonus;
+        for (int reel = 1; reel <= 5; ++reel)
+            for (int segment = 1; segment <= 3; ++segment)
+                if (reel != edge || segment != 1) bonus.push_back({reel, segment, 1});
+        Show(bonus);
+        testHost.log.clear();
+        game.MainStates.bell->DrawDim();
+        EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_Dim"), SizeIs(1)) << edge;
+        EXPECT_DOUBLE_EQ(testHost.slot.spriteDrawn["common_Dim"].scaleY, 174 / 100.0) << edge;
+    }
 }
 
-// Each character movie stands at its own settings point.
-TEST(QIM096Background, TheCharactersStandAtTheirOwnPoints) {
+// The main stage's two character movies stand at each other's settings points: the tail at the eye's, the eye at the tail's.
+TEST(QIM096Background, TheCharactersStandAtEachOthersPoints) {
     QIM096 phone("TABLET");
     phone.game().Platform->UI->DrawAppBackground(std::nullopt);
     ASSERT_TRUE(phone.testHost.main.movieDrawn.contains("BrelkinEye"));
-    EXPECT_EQ(phone.testHost.main.movieDrawn["BrelkinEye"].x, 10);
-    EXPECT_EQ(phone.testHost.main.movieDrawn["BrelkinEye"].layer, -25);
-    EXPECT_EQ(phone.testHost.main.movieDrawn["BrelkinTail"].x, 900);
+    EXPECT_EQ(phone.testHost.main.movieDrawn["BrelkinTail"].x, 10);
+    EXPECT_EQ(phone.testHost.main.movieDrawn["BrelkinTail"].layer, -25);
+    EXPECT_EQ(phone.testHost.main.movieDrawn["BrelkinEye"].x, 900);
+    EXPECT_EQ(phone.testHost.main.movieDrawn["BrelkinEye"].layer, -24);
 }
 
 // Twenty free games, then retriggers of twenty until the host adds the 8 that the cap of 108 leaves, then the limit.

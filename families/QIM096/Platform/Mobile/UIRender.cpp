@@ -1,5 +1,5 @@
-// Over the platform's background, looping character movies: two in the main stage, one in the free games, each at its own
-// settings point.
+// Over the platform's background, looping character movies: two in the main stage, one in the free games. The main
+// stage's two stand at each other's settings points: the tail at the eye's, the eye at the tail's.
 #include "common/Game.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
@@ -21,8 +21,8 @@ void DrawWithCharacters(PlatformUI& self, std::optional<int> layer) {
     self.Ext<QIM096Background>().family_DrawAppBackground(self, layer);
     const QIM096Settings& points = ActiveSettings(game).Ext<QIM096Settings>();
     if (game.StageName() == "Main") {
-        DrawCharacter(game, "BrelkinTail", points.BrelkinTail);
-        DrawCharacter(game, "BrelkinEye", points.BrelkinEye);
+        DrawCharacter(game, "BrelkinTail", points.BrelkinEye);
+        DrawCharacter(game, "BrelkinEye", points.BrelkinTail);
     } else {
         DrawCharacter(game, "Cindrel", points.Cindrel);
     }

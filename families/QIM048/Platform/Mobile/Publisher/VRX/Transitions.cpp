@@ -1,5 +1,5 @@
 // In a tournament the choice screen owns the end of the triggering spin: it sends the end-of-act message that the spin
-// still owes, and asks the host to leave the tournament once its time has run out.
+// still owes, and keeps asking the host to leave the tournament once its time has run out, until the host has left it.
 #include "common/Game.h"
 #include "common/MetaGame.h"
 #include "common/TransitionState.h"
@@ -8,11 +8,7 @@
 namespace rw {
 namespace {
 
-// The exit is asked once a visit of the choice screen: the host closes the game, and a request a frame would flood it.
-struct TournamentExit {
-    bool asked = false;
-};
-
+// Asked on every evaluation while no time is left: the host answers that time is left once it has left the tournament.
 bool AcknowledgeToTournament(Previous<&TransitionState::Acknowledge> previous, TransitionState& self, std::optional<double> t) {
     Game& game = self.game;
     host::MetaGame* const host = game.host.metaGame;
@@ -20,17 +16,8 @@ bool AcknowledgeToTournament(Previous<&TransitionState::Acknowledge> previous, T
         game.sendEndOfActMsg = false;
         if (host) host->SendEndOfActPresentation();
     }
-    bool& asked = game.Ext<TournamentExit>().asked;
-    if (host && !asked && !game.MetaGame->TournamentIsTimeLeft()) {
-        asked = true;
-        host->ExitTournament();
-    }
+    if (host && !game.MetaGame->TournamentIsTimeLeft()) host->ExitTournament();
     return previous(self, t);
-}
-
-void RearmExit(Previous<&State::OnStateStart> previous, State& self, State* from) {
-    previous(self, from);
-    self.game.Ext<TournamentExit>().asked = false;
 }
 
 // Chosen once: a tournament lasts the whole game.
@@ -38,7 +25,6 @@ void Load(Game& game) {
     if (!game.MetaGame->Tournament.IsEnabled) return;
     TransitionState& loop = *game.TransitionStates.Slot<TransitionState>("PickLoop");
     loop.Acknowledge.Wrap(AcknowledgeToTournament);
-    loop.OnStateStart.Wrap(RearmExit);
 }
 
 const Module module{"Platform/Mobile/Publisher/VRX/Transitions", Load};
