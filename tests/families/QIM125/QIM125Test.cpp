@@ -334,12 +334,16 @@ TEST(QIM125, TheWinCyclePassesOverAwardsWithoutCellsAndNeverCyclesForEver) {
     }
 }
 
-// An act with a pick list enters the pick whatever transition the lookup names; without one, the bonus leaves as ever.
+// An act with a pick list enters the pick whatever transition the lookup names; without one, the bonus leaves as the main
+// stage's step has it, even under a complete meter: the family's step takes the place of the collection pack's gate.
 TEST(QIM125, AnActWithAPickListEntersThePick) {
     Play play(PackConfig("family-QIM125"));
     Game& game = play.game();
     play.Start("pick");
     ASSERT_TRUE(play.Until("Bonus:winCycle", 40000));
+    CollectionMeter& meter = PickMeterOf(game);
+    for (int frame = 0; frame < 2000 && !meter.IsComplete(); ++frame) play.session.Step();
+    ASSERT_TRUE(meter.IsComplete());
     FinishAct& finish = *game.BonusUtility->finishAct;
     host::Act& act = game.CurrentAct();
     const List<int> kept = act.pickedList;
@@ -347,6 +351,18 @@ TEST(QIM125, AnActWithAPickListEntersThePick) {
     act.nextStageKey = "Main";
     EXPECT_EQ(finish.HandleTransition("NoSuchTransition"), "pickIntro");
     EXPECT_EQ(act.nextStageKey, "Main");
+
+    struct Case {
+        std::string_view transition, next;
+        bool keepsNextStage;
+    };
+    for (const Case& c :
+         {Case{"Mathscreen", "Mathscreen", false}, Case{"NoSuchTransition", "winCycle", false}, Case{"Retrigger", "Retrigger", true}}) {
+        act.pickedList = {};
+        act.nextStageKey = "Main";
+        EXPECT_EQ(finish.HandleTransition(c.transition), c.next) << c.transition;
+        EXPECT_EQ(act.nextStageKey.has_value(), c.keepsNextStage) << c.transition;
+    }
     act.pickedList = kept;
     act.nextStageKey.reset();
 }
