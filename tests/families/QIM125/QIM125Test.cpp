@@ -208,6 +208,29 @@ TEST(QIM125, TheLoopCompletesTheBoardOnce) {
     EXPECT_EQ(PickOf(game).allRevealedTimer, completedAt);
 }
 
+// The multiplier text shows the total before the last multiplier for 7/6 s after its reveal, whatever the fly time; the
+// reveal holds the board 6 s from its timer.
+TEST(QIM125, TheMultiplierTextWaitsForTheFlyAndTheRevealHoldsTheBoard) {
+    Play play(PackConfig("family-QIM125"));
+    Game& game = play.game();
+    ASSERT_TRUE(PickUntil(play, "pick-multipliers", "Bonus:pickRollup"));
+    PickRecord& pick = PickOf(game);
+    pick.totalMultiplier = 6, pick.recentMultiplier = 3;
+    for (const auto& [since, shown] : {std::pair{1.1, "3"}, {1.2, "6"}}) {
+        pick.multiplierFlyTimer = game.Now() - since;
+        const std::size_t before = play.Lines({Cat("string \"PBMultiplier\" \"", shown, "\"")}).size();
+        PickLoopOf(game).DrawMultiplier();
+        EXPECT_EQ(play.Lines({Cat("string \"PBMultiplier\" \"", shown, "\"")}).size(), before + 1) << since;
+    }
+    const Ref<State> reveal = game.BonusStates["pickReveal"], mathscreen = game.TransitionStates.Find("FeatureMathscreen");
+    // The first call starts the state, which sets its own timer.
+    (*reveal)();
+    for (const auto& [since, next] : {std::pair{5.5, reveal}, {6.1, mathscreen}}) {
+        pick.allRevealedTimer = game.Now() - since;
+        EXPECT_EQ((*reveal)().get(), next.get()) << since;
+    }
+}
+
 // The touch: strictly inside a choice, the first in list order where areas overlap, and none on a picked choice or while a
 // reveal movie plays.
 TEST(QIM125, ATouchPicksTheFirstChoiceStrictlyInsideIt) {
