@@ -42,8 +42,6 @@ void Load(Game& game) {
     game.Load({"BonusUtility/BonusCommonRender", "BonusUtility/BonusDrawSymbols", "BonusUtility/BonusParseAwards",
                "BonusUtility/BonusFinishAct", "BonusUtility/BonusNewBet", "BonusUtility/BonusPrepStage", "BonusUtility/BonusGoToWinCycle",
                "BonusUtility/BonusDescribeAward", "BonusUtility/BonusPrintAwardList"});
-    // The web capture's states stand ready in every bonus; only a game's own code enters them.
-    game.Load("BonusStates/WebCapture/BonusWebCapture");
     game.Print("Bonus scripts loaded");
     StageUtility& bonus = *game.BonusUtility;
     const StageUtility& main = *game.MainUtility;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "common/BonusStates/WebCapture.h"
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/SuperSymbols.h"
@@ -464,6 +465,29 @@ void WinBannersHeld(Rounds& rounds) {
     EXPECT_TRUE(rounds.Traced("draw Slot.string \"BannerFont\" \"5\""));
 }
 
+// The free spins of the web capture, through the capture's two states after the act's win cycle and on to the next spin.
+const std::vector<std::string_view> IntoTheCaptureAndBack{
+    "Main:bell", "Bonus:winCycle", "Bonus:webCapture", "Bonus:webCaptureRollUp", "Main:returnFromBonus", "Main:returnFromBonusWinCycle"};
+
+// M1's capture plays once the act's win has rolled up: the intro on the win box's layer, then the loop beside it, both at the
+// game's scale, while the three meters that the bonus shows rise to the values that the host gave them.
+void CapturedAll(Rounds& rounds) {
+    EXPECT_TRUE(rounds.Traced("draw Bonus.movie \"CaptureM2Intro\" 0 0 50 0.5 0.5"));
+    EXPECT_TRUE(rounds.Traced("draw Bonus.movie \"CaptureM2Loop\" 56 -64 3 0.5 0.5"));
+    EXPECT_TRUE(rounds.Traced("draw Slot.string \"CaptureText4\""));
+    const Money bet = rounds.session.host.RoundBet();
+    CaptureMeters& meters = CaptureMetersOf(rounds.game());
+    EXPECT_EQ(std::tuple(meters.Shown(2), meters.Shown(3), meters.Shown(4)), std::tuple(bet * Money(10), bet * Money(15), bet * Money(25)));
+}
+
+// M2's second capture takes its meter back to its start value, where the meter ends and the next roll-up starts.
+void CapturedLower(Rounds& rounds) {
+    EXPECT_TRUE(rounds.Traced("draw Bonus.movie \"CaptureM3Loop\""));
+    const Money bet = rounds.session.host.RoundBet();
+    CaptureMeters& meters = CaptureMetersOf(rounds.game());
+    EXPECT_EQ(std::tuple(meters.Shown(3), meters.Old(3)), std::tuple(bet * Money(10), bet * Money(10)));
+}
+
 const Variant variants[] = {
     {"archive-stacks",
      {{"superstack", {"Main:animate", "Main:winCycle"}, Stacked<3>},
@@ -477,6 +501,7 @@ const Variant variants[] = {
       {"super-small", {"Main:spin"}, SmallSuper},
       {"super-high", {"Main:spin"}, SuperFromHighAbove},
       {"bonus", IntoTheBonusAndBack}}},
+    {"archive-capture", {{"capture-all", IntoTheCaptureAndBack, CapturedAll}, {"capture-drop", IntoTheCaptureAndBack, CapturedLower}}},
     {"archive-bonus",
      {{"bonus", IntoTheBonusAndBack, ReturnShowsTheBonusMovie},
       {.gaffe = "retrigger", .states = IntoTheBonusAndBack, .check = Retriggered, .readsDraws = false},

@@ -1,5 +1,5 @@
-// The older generation's web capture, which no game enters: a test layer loads it from its bonus module, as a game would,
-// and enters "webCapture" itself.
+// The older generation's web capture: a test layer loads it from its bonus module, as a game does, and enters "webCapture"
+// itself.
 #include <gmock/gmock.h>
 
 #include "archive/BonusStates/WebCapture/WebCapture.h"
@@ -119,6 +119,14 @@ TEST_F(ArchivedWebCapture, TheIntroShowsEverySymbolAndTheRollUpStartsUnslammed) 
     Frame();
     EXPECT_GT(meters.Shown(4), Money(1000));
     EXPECT_LT(meters.Shown(4), Money(2000)) << "a tenth of a second into three";
+}
+
+// Only a game that has the capture loads its states: the bonus root does not.
+TEST(ArchivedWebCaptureStates, TheBonusRootLoadsNone) {
+    ArchiveGame archive;
+    Game& game = archive.Boot();
+    EXPECT_FALSE(game.BonusStates.Find("webCapture"));
+    EXPECT_FALSE(game.BonusStates.Find("webCaptureRollUp"));
 }
 
 // The text clears the act's values before it asks the finish, which answers "invalid" as it slams the act's roll-up: the
