@@ -271,6 +271,9 @@ public:
     void AddCredits(const Money& amount) override;
     // Pays a win that no act carries to the spin in play; the round's total counts it.
     void PayBesideActs(const Money& amount);
+    // Tells the game the balance, once it is back in the main stage, until its meter agrees: after a pay that the game leaves
+    // to the host and does not count on its meter.
+    void SendBalance() { resyncCredits_ = true; }
     void UpdateBankroll(std::string_view credits) override { shownBankroll_ = std::string(credits); }
     void SyncCredits() override;
     Money GetBet() override;

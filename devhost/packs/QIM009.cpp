@@ -7,7 +7,10 @@
 //
 // The spelling-crown family QIM074 plays the same pick. Its letter symbols pay the bet as they land in the free spins, in
 // an award of their own; and with `pick = 2` no pick game follows the free spins: when they spelled the crown, their last
-// act carries the pick, which the game opens, and the host pays its multiplied win beside the acts.
+// act carries the pick, which the game opens, and the host pays its multiplied win beside the acts. The family multiplies
+// the whole win meter back in the main stage, the trigger's win that the free spins carried included, and leaves the pay
+// to the host, which then tells the game its balance. `carried = 0` (in [features.QIM074]) multiplies the free games' win
+// alone: for a game whose bonus meter starts empty, or whose own pick pays the free games' win again.
 #include <algorithm>
 #include <set>
 
@@ -46,7 +49,19 @@ Money FreeGamesWin(Game& game) {
     return won;
 }
 
-void Shape(PackSpin& spin) {
+// What the pick multiplies: the free games' win, and for the crown the trigger's win carried into them as well.
+using MultipliedWin = Money (*)(PackSpin& spin, Game& game);
+
+Money FreeGamesOnly(PackSpin&, Game& game) {
+    return FreeGamesWin(game);
+}
+
+Money WithCarriedWin(PackSpin& spin, Game& game) {
+    const host::StageResult* const main = spin.Setting("carried", 1) ? spin.host.Result("Main") : nullptr;
+    return FreeGamesWin(game) + (main ? main->win : Money());
+}
+
+void ShapePick(PackSpin& spin, MultipliedWin multiplied) {
     host::StageResult& result = spin.result;
     if (spin.Setting("pick", 1) != 1) return;
     if (spin.stage == "Main") {
@@ -59,7 +74,7 @@ void Shape(PackSpin& spin) {
     if (!game || game->StoredBonusSpins.size() + 1 < host.TotalSpins("Bonus")) return;
     host::Act pick;
     DealPick(spin, pick);
-    pick.win = Multiplied(FreeGamesWin(*game), pick);
+    pick.win = Multiplied(multiplied(spin, *game), pick);
     pick.nextStageKey = "Main";
     result.acts = {std::move(pick)};
     result.win = result.acts[1].win;
@@ -114,32 +129,42 @@ bool Spelled(PackSpin& spin, const Game& game, LettersOf lettersOf) {
 }
 
 // The last free game's last act carries the pick when the letters are spelled, and the host pays it beside the acts.
-void PickOnLastAct(PackSpin& spin, LettersOf lettersOf) {
+void PickOnLastAct(PackSpin& spin, LettersOf lettersOf, MultipliedWin multiplied) {
     DevHost& host = spin.host;
     Game* const game = host.game();
     if (!game || game->StoredBonusSpins.size() + 1 < host.TotalSpins("Bonus") || spin.result.acts.empty()) return;
     host::Act& last = spin.result.acts[spin.result.acts.size()];
     if ((last.nextStageKey && *last.nextStageKey == "Bonus") || !Spelled(spin, *game, lettersOf)) return;
     DealPick(spin, last);
-    host.PayBesideActs(Multiplied(FreeGamesWin(*game) + spin.result.win, last));
+    host.PayBesideActs(Multiplied(multiplied(spin, *game) + spin.result.win, last));
+}
+
+void Shape(PackSpin& spin) {
+    ShapePick(spin, FreeGamesOnly);
 }
 
 void ShapeCrown(PackSpin& spin) {
     if (spin.stage == "Bonus") PayLetters(spin);
-    if (spin.Setting("pick", 1) == 2 && spin.stage == "Bonus") PickOnLastAct(spin, AwardedLetters);
-    Shape(spin);
+    if (spin.Setting("pick", 1) == 2 && spin.stage == "Bonus") PickOnLastAct(spin, AwardedLetters, WithCarriedWin);
+    ShapePick(spin, WithCarriedWin);
+}
+
+// The crown's game leaves the multiplied win to the host: the free spin that carries the pick ends with the balance told.
+void AnswerCrown(DevHost& host, const host::StageResult& result) {
+    for (const host::Act& act : result.acts)
+        if (!act.pickedList.empty() && act.optionsList.size() == Options) host.SendBalance();
 }
 
 // The collection games QIM020 and QIM021 with `pick = 2`: their meters' five symbols, the same indices as the crown's letters, shown in
 // the free games put the pick on the last act, which the game's finish-act gate opens.
 void ShapeCollected(PackSpin& spin) {
-    if (spin.Setting("pick", 1) == 2 && spin.stage == "Bonus") PickOnLastAct(spin, ShownLetters);
+    if (spin.Setting("pick", 1) == 2 && spin.stage == "Bonus") PickOnLastAct(spin, ShownLetters, FreeGamesOnly);
 }
 
 const PackRegistration registration{{.layer = "families/QIM009", .shape = Shape}};
 const PackRegistration collected{{.layer = "games/QIM020", .shape = ShapeCollected}};
 const PackRegistration collectedToo{{.layer = "games/QIM021", .shape = ShapeCollected}};
-const PackRegistration crown{{.layer = "families/QIM074", .shape = ShapeCrown}};
+const PackRegistration crown{{.layer = "families/QIM074", .shape = ShapeCrown, .answerBonus = AnswerCrown}};
 
 }  // namespace
 }  // namespace rw::dev

@@ -122,11 +122,11 @@ struct PickMultiplier : Extension<StageUtility> {
 // -1 for none, the won value from the reveal until the main stage has rolled it up, 0 once its win cycle has ended.
 double& MultiplierOf(Game& game);
 
-// The free-spins win times the multiplier less once: what the pick adds to the win meter and the credits. 0 without a
+// The main win meter times the multiplier less once: what the pick adds to the win meter, which the host pays. 0 without a
 // multiplier above 0.
 Money MultipliedExtra(Game& game);
-// Pays that part: to the win meters, the credits, and the bonus awards that carry the free spins' win. Gives the part.
-Money PayMultipliedWin(Game& game);
+// Multiplies the win meters and the awards of the bonus symbol, leaving the credits to the host. Gives what it added.
+Money ApplyMultiplier(Game& game);
 
 // The pick's texts of a multiplier that a function gives: "X<m>", the free-spins win times m, and the bounce sound
 // "PickBounce<m>".

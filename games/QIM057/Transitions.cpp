@@ -58,7 +58,11 @@ std::string CountingText(Game& game) {
     const Ref<State> bounce = game.TransitionStates.Find("PickBounce");
     const int passes = bounce->As<TransitionState>().Components[BounceComponent]->Innermost().LoopCount;
     int& count = MultCount(game);
-    if (PassFraction(game, TouchedBounceMovie(game)) > CountPoint && count < passes + 1) ++count;
+    // A host without the bounce movie gives no time into a pass: each pass counts as it starts, so the count still ends on
+    // the multiplier that the host pays.
+    const std::string movie = TouchedBounceMovie(game);
+    const bool past = !(game.Slot->GetMovieDuration(movie) > 0) || PassFraction(game, movie) > CountPoint;
+    if (past && count < passes + 1) ++count;
     return Times(OnShow(game));
 }
 

@@ -1,7 +1,6 @@
-// Back from a bonus that ended in the multiplier pick, the win cycle pays the free-spins win times the multiplier less
-// once, on top of the bonus win: the trigger's own win, carried through the bonus, is not multiplied. The added win goes to
-// the win meters and the credits once, rolls up, and then the state goes on as usual, or to the level-up pop-up when the
-// roll-up reached a level.
+// Back from a bonus that ended in the multiplier pick, the win cycle multiplies the whole win meter, the trigger's win that
+// the bonus carried included, and rolls up what that adds; the host pays it, so the credits stay as they are. Then the state
+// goes on as usual, or to the level-up pop-up when the roll-up reached a level.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
@@ -19,19 +18,18 @@ namespace rw {
 Money MultipliedExtra(Game& game) {
     const double multiplier = MultiplierOf(game);
     if (!(multiplier > 0)) return 0;
-    return BonusWin(game) * Money(static_cast<int>(multiplier) - 1);
+    return game.MainUtility->winMeter * Money(static_cast<int>(multiplier) - 1);
 }
 
-Money PayMultipliedWin(Game& game) {
-    const double multiplier = MultiplierOf(game);
+Money ApplyMultiplier(Game& game) {
+    const Money multiplier(static_cast<int>(MultiplierOf(game)));
     StageUtility& main = *game.MainUtility;
     const Money extra = MultipliedExtra(game);
-    main.winMeter += extra;
-    main.credits += extra;
+    main.winMeter = main.winMeter * multiplier;
     game.BonusUtility->winMeter = main.winMeter;
     const int bonusSymbol = game.Stage->GetBonusSymbol();
     for (host::Award& award : game.CurrentAct().awards)
-        if (award.type == bonusSymbol && award.bonusexplicit) award.win = award.win * Money(static_cast<int>(multiplier));
+        if (award.type == bonusSymbol) award.win = award.win * multiplier;
     return extra;
 }
 
@@ -51,13 +49,13 @@ void CarryExperience(Game& game) {
     first.gameXPPrev = last.gameXPPrev, first.gameXPNext = last.gameXPNext, first.gameXP = last.gameXP, first.gameLV = last.gameLV;
 }
 
-void ApplyMultiplier(Previous<&State::OnStateStart> previous, State& self, State* from) {
+void StartMultipliedRollup(Previous<&State::OnStateStart> previous, State& self, State* from) {
     Game& game = self.game;
     if (MultiplierOf(game) > 0) {
         game.Platform->Input->Enable(false);
         if (!TournamentEnabled(game)) CarryExperience(game);
         if (game.MetaGame) game.MetaGame->WinCycleStart();
-        game.RollupPlayer->Start(PayMultipliedWin(game), game.MainUtility->GetBet());
+        game.RollupPlayer->Start(ApplyMultiplier(game), game.MainUtility->GetBet());
     }
     previous(self, from);
 }
@@ -90,7 +88,7 @@ void ForgetMultiplier(Previous<&State::OnStateEnd> previous, State& self, State*
 void Load(Game& game) {
     game.MainStates.returnFromBonusWinCycle = extendWithId(game.MainStates.returnFromBonusWinCycle, Id);
     WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
-    state.OnStateStart.Wrap(ApplyMultiplier);
+    state.OnStateStart.Wrap(StartMultipliedRollup);
     state.exec.Wrap(RollUpExtra);
     state.OnStateEnd.Wrap(ForgetMultiplier);
 }

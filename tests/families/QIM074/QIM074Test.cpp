@@ -328,14 +328,16 @@ TEST_F(QIM074Test, ThePickShowsTheWonMultiplierOnTheTouchedRegion) {
     EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains(testing::HasSubstr("DrawString PickDim2 \"X"))));
 }
 
-// Back in the main stage the free spins' win, not the trigger's, is multiplied: 500 carried in, 2000 won, X3 adds 4000 to
-// the win meter and the credits once, rolls it up, and the payout message counts it.
-TEST(QIM074Return, TheMultiplierAddsToTheFreeSpinsWinOnly) {
+// Back in the main stage the whole win meter is multiplied, the trigger's win that the bonus carried included: 500 carried,
+// 2000 won, X3 rolls up 5000, the win meter and the payout message show 7500, and every award of the bonus symbol is
+// multiplied. The host pays the added win: the credits stay as they are.
+TEST(QIM074Return, TheMultiplierMultipliesTheWholeWinMeter) {
     for (const std::string platform : {"PROTOTYPE", "SMARTPHONE"}) {
         QIM074 fixture(platform);
         Game& game = fixture.game;
         game.GameResults["Bonus"].acts = {PickAct({3, 3, 3, 3, 3, 3}, {0})};
-        game.GameResults["Main"].acts = {{.awards = {{.win = 2000, .type = 1, .bonusexplicit = true}, {.win = 500, .type = 1}}}};
+        game.GameResults["Main"].acts = {
+            {.awards = {{.win = 2000, .type = 1, .bonusexplicit = true}, {.win = 500, .type = 1}, {.win = 40, .type = 3}}}};
         game.Stage = game.BonusStage;
         game.MainUtility->winMeter = 500;
         game.BonusUtility->winMeter = 2500;
@@ -347,13 +349,16 @@ TEST(QIM074Return, TheMultiplierAddsToTheFreeSpinsWinOnly) {
         const Money credits = game.MainUtility->credits;
         Ref<State> state = game.MainStates.Find("returnFromBonusWinCycle");
         state->OnStateStart(nullptr);
-        EXPECT_EQ(game.MainUtility->winMeter, 6500) << platform;
-        EXPECT_EQ(game.MainUtility->credits - credits, 4000) << platform;
-        EXPECT_EQ(game.CurrentAct().awards[1].win, 6000) << "the award that carries the free spins' win";
-        EXPECT_EQ(game.CurrentAct().awards[2].win, 500) << "the trigger's own";
+        EXPECT_EQ(game.MainUtility->winMeter, 7500) << platform;
+        EXPECT_EQ(game.BonusUtility->winMeter, 7500) << platform;
+        EXPECT_EQ(game.MainUtility->credits, credits) << platform;
+        EXPECT_EQ(game.CurrentAct().awards[1].win, 6000);
+        EXPECT_EQ(game.CurrentAct().awards[2].win, 1500) << "the trigger's own is the bonus symbol's too";
+        EXPECT_EQ(game.CurrentAct().awards[3].win, 40) << "another symbol's";
         EXPECT_TRUE(game.RollupPlayer->IsRollingUp());
+        EXPECT_EQ(game.RollupPlayer->GetTargetValue(), 5000);
         if (platform == "SMARTPHONE") {
-            EXPECT_THAT(fixture.testHost.log.lines, testing::Contains("Bonus.SetVarValue PAYOUT 65.00"));
+            EXPECT_THAT(fixture.testHost.log.lines, testing::Contains("Bonus.SetVarValue PAYOUT 75.00"));
         }
         game.RollupPlayer->Slam();
         state->exec();
@@ -361,14 +366,14 @@ TEST(QIM074Return, TheMultiplierAddsToTheFreeSpinsWinOnly) {
         state->OnStateEnd(nullptr);
         EXPECT_EQ(MultiplierOf(game), 0);
         state->OnStateStart(nullptr);
-        EXPECT_EQ(game.MainUtility->winMeter, 6500) << "a later visit applies nothing";
+        EXPECT_EQ(game.MainUtility->winMeter, 7500) << "a later visit applies nothing";
     }
 }
 
-// A return that the player leaves for another state, as for a bet change, pays the multiplied win all the same; one left for
-// a new spin pays nothing more, since that spin's bet has set the credits to the host's, and the win meter to 0.
-TEST_F(QIM074Test, AReturnPassedByStillPaysTheMultiplier) {
-    for (const auto& [next, paid] : {std::pair{"paylineSelect", 18000}, std::pair{"wait", 0}, std::pair{"spin", 0}}) {
+// A return that the player leaves for another state, as for a bet change, multiplies the win meter all the same, leaving
+// the pay to the host; one left for a new spin changes nothing more, since that spin's bet has cleared the win meter.
+TEST_F(QIM074Test, AReturnPassedByStillMultipliesTheWinMeter) {
+    for (const auto& [next, added] : {std::pair{"paylineSelect", 18000}, std::pair{"wait", 0}, std::pair{"spin", 0}}) {
         SCOPED_TRACE(next);
         game.GameResults["Main"].acts = {{}};
         game.GameResults["Bonus"].acts = {PickAct()};
@@ -380,8 +385,8 @@ TEST_F(QIM074Test, AReturnPassedByStillPaysTheMultiplier) {
         game.MainUtility->winMeter = 2000;
         const Money credits = game.MainUtility->credits;
         game.MainStates.returnFromBonus->OnStateEnd(game.MainStates.Find(next).get());
-        EXPECT_EQ(game.MainUtility->winMeter, 2000 + paid);
-        EXPECT_EQ(game.MainUtility->credits - credits, paid);
+        EXPECT_EQ(game.MainUtility->winMeter, 2000 + added);
+        EXPECT_EQ(game.MainUtility->credits, credits);
         EXPECT_EQ(MultiplierOf(game), 0);
     }
 }

@@ -7,6 +7,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM243/QIM243.h"
+#include "families/QIM243/Wheel.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -39,18 +40,19 @@ bool Entered(const Play& play, std::string_view state) {
     return std::find(states.begin(), states.end(), state) != states.end();
 }
 
-// Every wheel road on every platform of the family: the wheel shows where the act triggers it, the round's whole win is
-// paid once into the credits, and the win meter ends on it.
+// Every wheel road on every platform of the family: the wheel shows where the act triggers it and stops on the wedge of the
+// tier that the host's count names, the round's whole win is paid once into the credits, and the win meter ends on it.
 TEST(QIM243WheelRoads, PayTheRoundsWinOnceOnEveryPlatform) {
     struct Case {
         std::string_view gaffe;
         bool wheel, freeGames;
-        long long cents;  // the host's win of the round, the free games aside; 0: the reels' Minor tier of 20 bets
+        long long cents;        // the host's win of the round, the free games aside; 0: the reels' Minor tier of 20 bets
+        std::string_view tier;  // the tier of the wedge that the wheel stops on
     };
     for (const std::string_view platform : {"PROTOTYPE/VRX", "SMARTPHONE/VRX", "TABLET/VRX"})
-        for (const Case each :
-             {Case{"wheel-credit", true, false, 100000}, Case{"wheel-minor", true, false, 100000}, Case{"wheel-alone", true, false, 0},
-              Case{"wheel-free-games", true, true, 0}, Case{"wheel-unmatched", false, false, 35000}}) {
+        for (const Case each : {Case{"wheel-credit", true, false, 100000, "Minor"}, Case{"wheel-minor", true, false, 100000, "Minor"},
+                                Case{"wheel-alone", true, false, 0, "Minor"}, Case{"wheel-free-games", true, true, 0, "FG"},
+                                Case{"wheel-unmatched", false, false, 35000, ""}}) {
             Play play(PackConfig("family-QIM243"), platform);
             Game& game = play.game();
             for (int frame = 0; frame < 10; ++frame) play.session.Step();
@@ -63,6 +65,9 @@ TEST(QIM243WheelRoads, PayTheRoundsWinOnceOnEveryPlatform) {
             EXPECT_EQ(main.credits, play.session.host.GetCredits()) << where;
             EXPECT_EQ(Entered(play, "Main:WheelSpin"), each.wheel) << where;
             EXPECT_EQ(Entered(play, "Main:WheelRevealRollup"), each.wheel) << where;
+            if (each.wheel) {
+                EXPECT_EQ(QIM243::WheelProgressionOf(game).ProgressiveEarned, each.tier) << where;
+            }
             if (each.freeGames) continue;
             const Money win = each.cents ? Money(each.cents) : bet * Money(20);
             EXPECT_EQ(main.credits - (before - bet), win) << where;

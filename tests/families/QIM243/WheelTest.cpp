@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
@@ -25,8 +26,21 @@ using Awards = List<host::Award>;
 constexpr int BonusSymbol = 1, Ordinary = 3;
 constexpr double TwoPi = 2 * std::numbers::pi;
 
-host::Award Scatter(long long win, int count = 3) {
-    return {.win = Money(win), .type = BonusSymbol, .ofAKindCount = count, .outcomeType = "ScatterRecord"};
+// The count that the host sends with a tier's pay at a bet of 100: the tier's index plus one (Minor 1, Major 2, Grand 4).
+int HostCount(long long win) {
+    switch (win / 100) {
+        case 20:
+            return 2;
+        case 50:
+            return 3;
+        case 100:
+            return 5;
+        default:
+            return 3;
+    }
+}
+host::Award Scatter(long long win, std::optional<int> count = std::nullopt) {
+    return {.win = Money(win), .type = BonusSymbol, .ofAKindCount = count.value_or(HostCount(win)), .outcomeType = "ScatterRecord"};
 }
 host::Award BonusWays() {
     return {.win = Money(0), .type = BonusSymbol, .ofAKindCount = 3, .outcomeType = "Ways"};
@@ -177,13 +191,18 @@ TEST_F(WheelTest, TheWheelStopsOnAWedgeOfTheAwardsTier) {
     EXPECT_EQ(wheel.GetWin().second, "FG");
 }
 
-// The wedge shown is the tier paid, whatever the award's count says.
-TEST_F(WheelTest, TheWedgeShownIsTheTierPaid) {
+// The wedge shown is the tier whose index is one below the award's count, negative or not; nothing compares it with the
+// amount paid, which stays the award's win.
+TEST_F(WheelTest, TheWedgeShownFollowsTheAwardsCount) {
     WheelProgression& wheel = WheelProgressionOf(game);
-    Intake({Scatter(50 * 100, 5), BonusWays(), Pick()});
-    wheel.Setup();
-    EXPECT_EQ(wheel.Win, "Major");
-    EXPECT_EQ(wheel.WinIndex, 3);
+    for (const auto& [count, tier, wedge] : {std::tuple{2, "Minor", 1}, {3, "Major", 3}, {-3, "Major", 3}, {5, "Grand", 6}}) {
+        SCOPED_TRACE(count);
+        Intake({Scatter(50 * 100, count), BonusWays(), Pick()});
+        testHost.randoms = {0.99, 0.99, 0.99, 0.0};
+        wheel.Setup();
+        EXPECT_EQ(wheel.WinIndex, wedge);
+        EXPECT_EQ(wheel.GetWin(), std::pair(Money(50 * 100), std::string(tier)));
+    }
 }
 
 // A wedge character of no tier, and a tier on no wedge, are errors of the configuration that are said: the award stands.

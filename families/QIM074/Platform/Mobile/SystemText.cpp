@@ -16,7 +16,8 @@ void ReturnFromBonus(SystemTextUpdate& self) {
     Say(game, SystemText::Left, "");
     const Money& won = game.BonusUtility->winMeter;
     if (won > 0) {
-        game.Stage->SetVarValue("PAYOUT", PickMoney(game, won + MultipliedExtra(game)));
+        game.Stage->SetVarValue("PAYOUT",
+                                PickMoney(game, MultiplierOf(game) > 0 ? won * Money(static_cast<int>(MultiplierOf(game))) : won));
         Say(game, SystemText::Right, "InGame.GamePayout", {});
     } else {
         Say(game, SystemText::Center, "");

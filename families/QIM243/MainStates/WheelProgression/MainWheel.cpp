@@ -58,11 +58,9 @@ void Setup(Game& game) {
     wheel.Initialized = true;
 }
 
-// The tier index that the award stops on: the matched tier's own where the intake matched one, so that the wedge shown is
-// the tier paid; else the award's count, or the free games.
-int TargetIndex(Game& game, const WheelAward& award) {
-    const WheelProgression& wheel = WheelProgressionOf(game);
-    if (award.award && award.win && *award.win >= Minor && *award.win <= Grand) return wheel.Indices[*award.win];
+// The tier index that the award stops on: the host gives it as the credit award's count, one above the index; the amount
+// paid is the award's win, which nothing compares with it. A free-games wheel stops on the free games.
+int TargetIndex(const WheelAward& award) {
     if (award.award) return std::abs(award.award->ofAKindCount) - 1;
     return FreeGamesIndex;
 }
@@ -87,7 +85,7 @@ void BuildWheel(Game& game) {
         if (freeGames) ++nextOption;
         wheel.Options.push_back({found->second, count});
     }
-    const int target = TargetIndex(game, award);
+    const int target = TargetIndex(award);
     const auto named = wheel.IndexToString.find(Cat(target));
     wheel.winWedge = named == wheel.IndexToString.end() ? "" : named->second;
     const auto qualifying = [&](bool countMatters) {
