@@ -33,6 +33,10 @@ inline Ref<State> CopyMainState(Game& game, std::string_view name) {
     return copy;
 }
 
+// What a swap into the bonus leaves of the current act's lead: none, or the way back to the main stage where a retrigger
+// came on the last free spin.
+void SetNextStageKey(Game& game, const StageUtility& utility, bool retrigger);
+
 // The bonus record as the bonus root leaves it: empty meters and messages, the first act, award and line, no free spins
 // counted and no music yet.
 void SetBonusUtilityDefaults(StageUtility& bonus);

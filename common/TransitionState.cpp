@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/BonusRoot.h"
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Events.h"
@@ -312,6 +313,14 @@ Ref<BranchState> Branch(Transition& self, const BranchState::Chooser& choose, co
     return branch;
 }
 
+// A retrigger that swaps no stage leaves the bonus unprepared, so its act's lead into the bonus is spent here as the swap's
+// preparation would spend it: else the idle would take that lead for a retrigger again, and again.
+void SpendTheLeadWithoutASwap(Previous<&State::OnStateEnd> previous, State& self, State* next) {
+    previous(self, next);
+    Game& game = self.game;
+    if (!self.As<TransitionState>().StagesHaveSwapped && game.InBonus()) SetNextStageKey(game, *game.BonusUtility, true);
+}
+
 Ref<BranchState> Retrigger(Transition& self, const BranchState::Chooser& limitChooser, const Ref<ComponentList>& addSpins,
                            const Ref<ComponentList>& addSpinsWithCap, const Ref<ComponentList>& addOneSpin,
                            const Ref<ComponentList>& limitReached, const Ref<Condition>& done, std::optional<Ref<Condition>> swap) {
@@ -320,6 +329,7 @@ Ref<BranchState> Retrigger(Transition& self, const BranchState::Chooser& limitCh
     branch->Layer = branch->InnerState->Layer = TransitionLayer(self.game, "Retrigger");
     branch->NextState = std::string("freeSpinMeterRollup");
     branch->OnStateStart = EnterRetrigger;
+    branch->InnerState->OnStateEnd.Wrap(SpendTheLeadWithoutASwap);
     return branch;
 }
 

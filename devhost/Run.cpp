@@ -13,6 +13,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "core/Text.h"
@@ -124,15 +125,30 @@ private:
         buttonHeld_ = true;
     }
 
+    // A touch screen's spin or autoplay button where the game holds it. The phone reads these rectangles once, so that a
+    // layout reload, which reads the file again, leaves them where the game shows them: the player touches them there.
+    std::optional<Area> ShownButton(std::string_view tag) {
+        Game* const game = session_.game.get();
+        PlatformSettings* const settings = game && game->Platform ? game->Platform->Settings.get() : nullptr;
+        const MobileSettings* const touch = settings ? settings->FindExt<MobileSettings>() : nullptr;
+        if (!touch) return std::nullopt;
+        for (const Area* area : {&touch->spinButton, &touch->autoplayToggle})
+            if (area->id == tag && area->width > 0 && area->height > 0) return *area;
+        return std::nullopt;
+    }
+
     // The spin press of the platform: the host's own button where the bridge owns the buttons, a tap released inside the
-    // layout's spin button on touch screens, and the space bar elsewhere.
+    // spin button on touch screens, and the space bar elsewhere.
     void Spin() {
         DevHost& host = session_.host;
         // RAZ plays a tournament with buttons of its own.
         const std::string_view button = host.config.wallet.tournament && host.publisher == "RAZ" ? "TOURNAMENT_SPIN" : "SPIN";
         if (HostOwnsButtons()) return host.PressHostButton(button);
+        const bool touchScreen = host.platform == "SMARTPHONE" || host.platform == "TABLET";
+        if (const std::optional<Area> shown = touchScreen ? ShownButton(button) : std::nullopt)
+            return Tap({shown->x + shown->width / 2, shown->y + shown->height / 2});
         const double width = host.GetSceneWidth(button, {}), height = host.GetSceneHeight(button, {});
-        if ((host.platform == "SMARTPHONE" || host.platform == "TABLET") && width > 0 && height > 0)
+        if (touchScreen && width > 0 && height > 0)
             return Tap({host.GetSceneX(button, {}) + width / 2, host.GetSceneY(button, {}) + height / 2});
         Press(KeySpace);
     }
@@ -145,6 +161,10 @@ private:
         if (width <= 0 || height <= 0) return false;
         if (HostOwnsButtons()) {
             host.PressHostButton(tag);
+            return true;
+        }
+        if (const std::optional<Area> shown = ShownButton(tag)) {
+            Tap({shown->x + shown->width / 2, shown->y + shown->height / 2});
             return true;
         }
         Tap({host.GetSceneX(tag, {}) + width / 2, host.GetSceneY(tag, {}) + height / 2});

@@ -14,6 +14,8 @@ bool IsRetrigger(const Game& game, const GameStage& previousStage) {
     return previousStage.GetName() == game.Stage->GetName();
 }
 
+}  // namespace
+
 // A retrigger on the last free spin that added no spin still ends the bonus after the retriggering spin.
 void SetNextStageKey(Game& game, const StageUtility& utility, bool retrigger) {
     const auto results = game.GameResults.find(game.StageName());
@@ -27,8 +29,6 @@ void SetNextStageKey(Game& game, const StageUtility& utility, bool retrigger) {
     else
         act->nextStageKey.reset();
 }
-
-}  // namespace
 
 Ref<State> PrepareBonusStage(PrepStage& self, StageUtility& utility, GameStage& previousStage) {
     Game& game = self.game;

@@ -2,6 +2,8 @@
 // symbol becomes the wild (symbol 0), and then every row turns on itself to a stop of its own, from 0: the row shows at reel
 // i, from 0, what stood at reel (stop + i) mod N. Each further act pays what its picture shows; the bonus symbol's scatter
 // award, and where the spin leads, belong to the last act alone, so that a trigger pays once and leads once.
+#include <algorithm>
+
 #include "core/Numbers.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
@@ -13,6 +15,8 @@ namespace {
 // What a remix act shows at rest: [reel][row] from 0.
 struct RemixPicture {
     Picture picture;
+    // The stops of the spin's first act that the remixes turned.
+    List<int> firstStops;
 };
 
 constexpr int Wild = 0;
@@ -56,7 +60,7 @@ void Shape(PackSpin& spin) {
             for (int reel = 0; reel < count; ++reel) turned[reel][row] = picture[(stops[row] + reel) % count][row];
         host::Act act = EvaluatePicture(maths, spin.stage, turned, host.RoundBet(), host.GetActivePaylines());
         for (const int stop : stops) act.stops.push_back(stop);
-        act.Ext<RemixPicture>().picture = turned;
+        act.Ext<RemixPicture>() = {turned, result.acts[1].stops};
         result.acts.push_back(std::move(act));
         picture = std::move(turned);
     }
@@ -75,9 +79,13 @@ void Shape(PackSpin& spin) {
     SumWins(result);
 }
 
-std::optional<int> Shown(DevHost&, std::string_view, const host::Act& act, int reel, int row) {
+std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
     const RemixPicture* const shown = act.FindExt<RemixPicture>();
     if (!shown || reel < 1 || reel > static_cast<int>(shown->picture.size())) return std::nullopt;
+    // A row carries its symbols across every reel: once an answer moved a stop of the first act, what any cell of a
+    // remix shows is known to neither.
+    const host::StageResult* const result = host.Result(stage);
+    if (result && !result->acts.empty() && !std::ranges::equal(result->acts[1].stops, shown->firstStops)) return -1;
     const std::vector<int>& column = shown->picture[reel - 1];
     return row >= 1 && row <= static_cast<int>(column.size()) ? std::optional(column[row - 1]) : std::nullopt;
 }

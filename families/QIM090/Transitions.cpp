@@ -68,11 +68,13 @@ void Load(Game& game) {
     mathscreen->NextState = std::string("returnFromBonus");
     game.TransitionStates["Mathscreen"] = mathscreen;
 
+    // A plain branch, as the mathscreen is: the bridge hears a transition start, not a retrigger's.
     t.GetRetriggerBranch = RetriggerBranch;
-    const Ref<ComponentList> never = game.Make<ComponentList>();
-    game.TransitionStates["Retrigger"] =
-        t.Retrigger(t.GetRetriggerBranch.Get(), PopUp(game, "FGRetriggerAddSpins"), PopUp(game, "FGRetriggerMax"), never, never,
-                    when.AssetComplete(1), when.TimeElapsed(RetriggerSwapTime));
+    const Ref<BranchState> retrigger =
+        t.Branch(t.GetRetriggerBranch.Get(), {{1, PopUp(game, "FGRetriggerAddSpins")}, {2, PopUp(game, "FGRetriggerMax")}},
+                 when.AssetComplete(1), when.TimeElapsed(RetriggerSwapTime));
+    retrigger->NextState = std::string("freeSpinMeterRollup");
+    game.TransitionStates["Retrigger"] = retrigger;
 }
 
 const Module module{"Transitions", Load};

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/Library/LayoutSeconds.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -64,8 +65,8 @@ void ReadSwitches(Game& game, PickBonus& pick, bool withMeterPanel) {
     pick.MultiplierAddsPick = Switch(game, "MULTIPLIER_ADDS_PICK");
     pick.PostRevealPause = Seconds(game, "POST_REVEAL_PAUSE");
     // Every pick ends by this pause: without one of some seconds, none could.
-    if (!pick.PostRevealPause || !std::isfinite(*pick.PostRevealPause) || *pick.PostRevealPause < 0)
-        Fail("{} needs POST_REVEAL_PAUSE, the seconds after a reveal that end every pick", SceneTag);
+    if (!pick.PostRevealPause) Fail("{} needs POST_REVEAL_PAUSE, the seconds after a reveal that end every pick", SceneTag);
+    CheckLayoutSeconds(*pick.PostRevealPause, Cat(SceneTag, ".POST_REVEAL_PAUSE"));
     pick.UsesSequentialIntroMovies = Switch(game, "USES_SEQUENTIAL_INTRO_MOVIES");
     pick.UsesMultipleIntroMovies = Switch(game, "USES_MULTIPLE_INTRO_MOVIES");
     pick.UsesMultipleLoopMovies = Switch(game, "USES_MULTIPLE_LOOP_MOVIES");

@@ -248,6 +248,11 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"game-QIM116", 23853, "the same with the notice naming the stage that the game swapped from"},
         {"family-QIM049-preroll", 23681,
          "with shared symbol assets, the animate state waits for a bonus-symbol movie that plays elsewhere"},
+        {"game-QIM236", 23578, "a lone trigger in a host's transition is paid as the win cycle is passed over, and again by the win cycle"},
+        {"game-QIM184", 26026, "a pause after the pick's reveals of 1e308 seconds holds the pick for ever"},
+        {"family-QIM083", 29152, "a moved stop of the first act, which a remix carries along its row to every reel"},
+        {"archive-phone", 30725, "a player who touches the spin button where a layout reload puts it, not where the phone shows it"},
+        {"family-QIM039", 23308, "a bare retrigger whose pop-up swaps no stage is taken again from the idle, for ever"},
     };
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     for (const Case& c : cases) {

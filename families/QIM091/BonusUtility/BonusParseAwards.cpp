@@ -62,10 +62,9 @@ std::string Parse(ParseAwards& self) {
     ClearFlySequence(game);
     if (!awards.empty()) return next;
     game.Print("No awards means go to idle");
-    // Idle starts the next free spin, or the way out of the bonus after the last; an act that later acts follow, or that
-    // retriggers, would lose them there, so it finishes as an act without awards does.
-    if (utility.CurrentAct < game.CurrentResult().acts.size() || game.CurrentAct().nextStageKey == "Bonus")
-        return (*utility.finishAct)(true);
+    // Idle starts the next free spin, or shows a retrigger, or takes the way out of the bonus after the last; an act that
+    // later acts follow would lose them and their wins there, so it finishes as an act without awards does.
+    if (utility.CurrentAct < game.CurrentResult().acts.size()) return (*utility.finishAct)(true);
     return "idle";
 }
 

@@ -1,5 +1,6 @@
 // The bell's end always plays "BellTerm" and marks every cell of the act's awards for animation, so that they show their
-// alternate statics; the bell sound plays on. The bonus bell's end runs it too.
+// alternate statics; the bell sound plays on, and the cells stay shown or hidden as the bell left them. The bonus bell's
+// end runs it too.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
@@ -18,13 +19,13 @@ void MarkAwardCells(Game& game) {
         }
 }
 
-// The statics that the bell hid (PRESENTATION.BELL.HIDE_STATICS) are shown again, or they would stay hidden.
+// The statics that the bell hid (PRESENTATION.BELL.HIDE_STATICS) stay hidden until the animation after it shows every cell.
+// The flags the bell's start saved are dropped, or every bell would keep another copy of the cells.
 void OnStateEnd(Bell& self, State*) {
     Game& game = self.game;
     game.Print("Bell term!");
     game.Stage->PlaySound("BellTerm");
     game.VisibleSymbolAttr->ClearAttribState(CellFieldOf<&SymbolCell::show>());
-    game.VisibleSymbolAttr->ShowAll();
     MarkAwardCells(game);
 }
 

@@ -19,7 +19,8 @@ std::string FinishState(Previous<&Animate::FinishState> previous, Animate& self,
     // nowhere keeps its win cycle rather than starting a spin unasked.
     StageUtility& utility = game.Utility();
     const std::string end = (*utility.finishAct)(false);
-    if (end == "invalid") return answer;
+    // While a transition plays the act cannot end yet, and the answer is the win cycle itself, whose start pays the win.
+    if (end == "invalid" || end == answer) return answer;
     // The win cycle that is passed over would have put a paying trigger's win on the meters.
     GoToWinCycle& winStart = *utility.GoToWinCycle;
     if (const Money win = winStart.ComputeWin(); win > 0) winStart.AddToMeters(win);

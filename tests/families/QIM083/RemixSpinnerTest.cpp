@@ -5,6 +5,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "families/QIM083/QIM083.h"
@@ -91,6 +92,19 @@ TEST_F(RemixSpinnerTest, EachRowEndsOnItsStop) {
         const int advances = RemixOf(fresh.game).reelState[1].advances;
         EXPECT_EQ(advances, std::max(7, c.duration));
     }
+}
+
+// A remix stop turns its row by 0 to 5 places: the wait refuses one outside that, which would wrap onto another picture
+// than the act's, and names the act, the row and the stop.
+TEST_F(RemixSpinnerTest, TheWaitRefusesARemixStopOutsideTheRow) {
+    Wait& wait = *game.MainStates.wait;
+    for (const int stop : {6, 19}) {
+        Lay(8, {0, 0, stop, 0});
+        EXPECT_THAT([&] { CheckAnswer(wait, game.GameResults["Main"]); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(Cat("act 2 stops row 3 at ", stop))));
+    }
+    Lay(8, {5, 0, 0, 3});
+    EXPECT_NO_THROW(CheckAnswer(wait, game.GameResults["Main"]));
 }
 
 // The rows start 0.1 s apart and, alike, land from the top down, each with its sound; the host hears of every symbol

@@ -149,6 +149,18 @@ TEST(QIM090, TheRetriggerPopUpShowsTheCapOnceTheSpinsReachIt) {
     EXPECT_EQ(meter._state, "Intro");
 }
 
+// The pop-up is a plain branch transition, as the mathscreen is: the bridge hears each start as a transition's, never as a
+// retrigger's, and its default layer is the one into the bonus.
+TEST(QIM090, TheRetriggerPopUpIsAPlainBranchTransition) {
+    Play play(PackConfig("family-QIM090", "bridge = true\n"));
+    PlayRound(play, "retrigger-max");
+    EXPECT_THAT(play.Lines({"OnRetriggerTransStart"}), IsEmpty());
+    // The way in, the two pop-ups and the way out.
+    EXPECT_THAT(play.Lines({"OnTransitionStart"}), testing::SizeIs(4));
+    Game& game = play.game();
+    EXPECT_EQ(game.TransitionStates["Retrigger"]->As<BranchState>().InnerState->Layer, TransitionLayer(game, "TransitionIntoBonus"));
+}
+
 // The mathscreen swaps the stages 1.5 s after it starts, the retrigger pop-up 1 s after.
 TEST(QIM090, TheMathscreenAndTheRetriggerSwapAtTheirOwnTimes) {
     Play play(PackConfig("family-QIM090"));

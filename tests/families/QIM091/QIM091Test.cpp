@@ -1,8 +1,11 @@
 #include <algorithm>
 
 #include "common/Game.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Bell.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "core/Text.h"
@@ -49,7 +52,8 @@ TEST(QIM091, EveryMultiplierAwardIsPaidOnceAfterTheBonus) {
 }
 
 // A free spin whose only award is the multiplier award rests in idle, as a spin without awards does, and the award is held;
-// one that retriggers goes on to the retrigger, which idle would skip.
+// one that retriggers rests there too, and idle's next free spin shows the retrigger first. Only an act that a later act
+// follows goes on to it, since idle would start the next free spin without it.
 TEST(QIM091, AFreeSpinLeftWithoutAwardsRestsInIdle) {
     Play play(PackConfig("family-QIM091"));
     play.Start("multiplier-award");
@@ -66,7 +70,59 @@ TEST(QIM091, AFreeSpinLeftWithoutAwardsRestsInIdle) {
 
     act.awards = {host::Award{.win = Money(500), .type = -1}};
     act.nextStageKey = "Bonus";
-    EXPECT_NE((*game.BonusUtility->parseAwards)(), "idle");
+    EXPECT_EQ((*game.BonusUtility->parseAwards)(), "idle");
+    EXPECT_EQ((*game.BonusUtility->newBet)(), "Retrigger");
+
+    act.awards = {host::Award{.win = Money(500), .type = -1}};
+    act.nextStageKey.reset();
+    game.CurrentResult().acts.push_back(host::Act{});
+    EXPECT_EQ((*game.BonusUtility->parseAwards)(), "spin");
+}
+
+// The free spins' start is the family's own. A preparation from the bonus itself is a retrigger, whichever stage the host
+// has current as it asks, and keeps the award, the counters and the meters; one from the main stage starts them afresh
+// with the main win meter, whatever the layout says of a roll-up before the bonus.
+TEST(QIM091, TheFreeSpinsStartKeepsEverythingOnARetriggerAndCarriesTheMainWinIn) {
+    Play play(PackConfig("family-QIM091", "[layout.PRESENTATION]\nPRE_ROLL_UP = \"TRUE\"\n"));
+    play.Start("multiplier-award");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    Game& game = play.game();
+    StageUtility& utility = *game.BonusUtility;
+    MultiplierBonus& bonus = BonusOf(game);
+    const auto hold = [&] {
+        bonus.bonusMultAward = Money(500);
+        bonus.activatorsCollected = 3;
+        bonus.bonusMultiplier = 2;
+        utility.totalFreeSpinsMeter = 4;
+        utility.winMeter = Money(700);
+        utility.CurrentAct = 2;
+        utility.justRetriggered = false;
+    };
+    PrepStage& prep = *utility.PrepStage;
+    const Ref<GameStage> inPlay = game.Stage;
+    for (const Ref<GameStage>& current : {game.BonusStage, game.MainStage}) {
+        hold();
+        game.Stage = current;
+        prep.SetMeterPanelMessages(*game.BonusStage);
+        game.Stage = inPlay;
+        EXPECT_TRUE(utility.justRetriggered) << current->GetName();
+        EXPECT_EQ(bonus.bonusMultAward, Money(500)) << current->GetName();
+        EXPECT_EQ(bonus.activatorsCollected, 3) << current->GetName();
+        EXPECT_EQ(utility.totalFreeSpinsMeter, 4) << current->GetName();
+        EXPECT_EQ(utility.winMeter, Money(700)) << current->GetName();
+        EXPECT_EQ(utility.CurrentAct, 2) << current->GetName();
+    }
+
+    hold();
+    game.MainUtility->winMeter = Money(300);
+    prep.SetMeterPanelMessages(*game.MainStage);
+    EXPECT_FALSE(utility.justRetriggered);
+    EXPECT_EQ(bonus.bonusMultAward, Money());
+    EXPECT_EQ(bonus.activatorsCollected, 0);
+    EXPECT_EQ(bonus.bonusMultiplier, 1);
+    EXPECT_EQ(utility.totalFreeSpinsMeter, 0);
+    EXPECT_EQ(utility.winMeter, Money(300));
+    EXPECT_EQ(utility.CurrentAct, 1);
 }
 
 // The return's win cycle credits the award as it is entered from the return, never when the pay table or a level-up pop-up
@@ -229,6 +285,24 @@ TEST(QIM091, TheSideScreensFollowTheWinsAndTheBellMarksItsCells) {
                 EXPECT_NE(game.MainUtility->DrawSymbols->GetSpriteForSegment(reel, row).back(), 'b') << reel << row;
             }
     EXPECT_EQ(marked, 3);
+}
+
+// The bell's end leaves the cells as the bell left them: the bonus symbols that it hid stay hidden while the animation after
+// it plays.
+TEST(QIM091, TheBellsEndLeavesItsHiddenStaticsToTheAnimation) {
+    Play play(PackConfig("family-QIM091", "[layout.PRESENTATION.BELL]\nHIDE_STATICS = \"TRUE\"\n"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    // The bell's end runs as the animation takes its first frame.
+    play.session.Step();
+    Game& game = play.game();
+    int hidden = 0;
+    ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, SymbolCell& cell) {
+        if (cell.show) return;
+        ++hidden;
+        EXPECT_TRUE(game.MainStates.bell->SymbolShouldNotDim(reel, segment)) << reel << segment;
+    });
+    EXPECT_EQ(hidden, 3);
 }
 
 // What a later layer does to enter the fly sequence: the activators of the spin fly, then the presentation goes on.

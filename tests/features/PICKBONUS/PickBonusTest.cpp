@@ -110,10 +110,10 @@ TEST(PickBonus, ThePickWinWaitsForThePickAndEachTouchShowsTheHostsOptionForThatP
 
 // A pick in the free spins is entered after the free spin's win cycle, is offered to the players like any other, and its win
 // joins the bonus total once.
-// Every pick ends by the pause after its last reveal: a layout without one, or with one that is no number of seconds, is
-// refused when the pack loads, not when a pick could not end.
+// Every pick ends by the pause after its last reveal: a layout without one, or with one that is no number of seconds or
+// lasts beyond an hour, is refused when the pack loads, not when a pick could not end.
 TEST(PickBonus, APickBonusWithoutItsPostRevealPauseIsRefusedAtLoad) {
-    for (const Tree& value : {Tree(), Tree("abc"), Tree("-1")}) {
+    for (const Tree& value : {Tree(), Tree("abc"), Tree("-1"), Tree(1e308), Tree("inf")}) {
         dev::Config config = PackConfig("pickbonus");
         config.layout.Set("GAME_FEATURE.PICK_BONUS.POST_REVEAL_PAUSE", value);
         try {

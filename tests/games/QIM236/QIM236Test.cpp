@@ -117,6 +117,22 @@ TEST(QIM236Trigger, ALoneTriggerSkipsTheWinCycleButNotItsPay) {
     EXPECT_EQ(From(paying.States(), "Main:animate")[1], "Main:winCycle");
 }
 
+// While a transition of the host's plays, the act cannot end from the animation: the trigger goes to the win cycle, which
+// puts its pay on the meters once.
+TEST(QIM236Trigger, ALoneTriggerDuringAHostTransitionIsPaidOnce) {
+    QIM236 play;
+    ASSERT_TRUE(play.Enter("bonus", "Main:animate"));
+    Game& game = play.game();
+    game.TransitionPlaying = true;
+    StageUtility& main = *game.MainUtility;
+    const Money before = main.credits;
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    for (int frame = 0; frame < 30; ++frame) play.session.Step();
+    EXPECT_EQ(play.session.MainStateName(), "winCycle");
+    EXPECT_EQ(main.winMeter, main.GetBet() * Money(2));
+    EXPECT_EQ(main.credits, before + main.GetBet() * Money(2));
+}
+
 // A lone scatter award that pays and leads nowhere keeps its win cycle, which puts its pay on the meter once: no spin
 // starts without a press.
 TEST(QIM236Trigger, AScatterPayThatTriggersNothingKeepsItsWinCycle) {
