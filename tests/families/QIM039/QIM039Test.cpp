@@ -141,6 +141,26 @@ TEST_F(QIM039Test, TheRetriggerShowsForThreeSecondsAndSwapsNoStage) {
     EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
 }
 
+// With no swap there is no preparation of the bonus to spend the act's lead into it: the pop-up's end spends it, so that the
+// idle does not show the same retrigger again. A retrigger on the last free spin that added none leads out of the bonus.
+TEST(QIM039Retrigger, ThePopUpSpendsItsActsLeadAsItEnds) {
+    struct Case {
+        int played;
+        std::optional<std::string> lead;
+    };
+    for (const Case& c : {Case{4, std::nullopt}, Case{10, "Main"}}) {
+        QIM039 play;
+        Game& game = play.game;
+        play.testHost.spinsPlayed = c.played;
+        game.GameResults["Bonus"].acts.push_back({.nextStageKey = "Bonus", .nextStageSpins = 10});
+        game.Stage = game.BonusStage;
+        game.CurrentBonusState = game.TransitionStates.Find("Retrigger");
+        play.RunUntil(3.3);
+        EXPECT_FALSE(game.TransitionPlaying);
+        EXPECT_EQ(game.GameResults["Bonus"].acts[1].nextStageKey, c.lead) << c.played << " of 10 played";
+    }
+}
+
 // A retrigger in play: the pop-up asks for no swap, so the bonus stage is not prepared again, the meter counts up to the
 // new total and the free spins go on from the idle, the retriggering spin's win cycle not resumed; its win stays paid.
 TEST(QIM039Play, ARetriggerSwapsNoStageAndTheFreeSpinsGoOnFromTheIdle) {
