@@ -22,6 +22,13 @@ void AnnounceMaxBet(Game& game, int formerLevel, double formerMultiplier, int le
     }
 }
 
+Money BetOnLines(Game& game, int lines) {
+    GameStage& stage = *game.Stage;
+    const int active = stage.GetActivePaylines();
+    if (active <= 0) return stage.GetBet();
+    return stage.GetBet() * lines / active;
+}
+
 std::optional<int> SetHighestBetWithin(Game& game, int level, const Money& most) {
     GameStage& stage = *game.Stage;
     for (int option = game.Slot->GetNumberOfBetOptions(); option >= 1; --option) {

@@ -1,6 +1,7 @@
-// The free games: a retrigger rewinds its four pop-up movies as it rings, and the bet is the multiplier times the lines of
-// the first bet level, whatever level the main game played.
+// The free games: a retrigger rewinds its four pop-up movies as it rings, and the bet is the bet per line times the lines
+// of the first bet level, whatever level the main game played.
 #include "common/Game.h"
+#include "common/Library/Bet.h"
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
@@ -18,8 +19,9 @@ int GetNumberOfLines(StageUtility& self) {
     return self.game.Stage->GetLinesInBetLevel(0);
 }
 
+// The bet per line on those lines: the host's multiplier is no bet per line.
 Money GetBet(StageUtility& self) {
-    return Money::FromNumber(self.game.Stage->GetBetMultiplier()) * self.GetNumberOfLines();
+    return BetOnLines(self.game, self.GetNumberOfLines());
 }
 
 void Load(Game& game) {

@@ -53,6 +53,9 @@ JackpotUtility& JackpotUtilityOf(Game& game);
 // Whether the ladder is on screen; false in a game without a bonus stage.
 bool InJackpot(Game& game);
 
+// `DeriveNextState` of `jackpotRollup`: the ladder's exit, which the touch platforms' bonus overrides install.
+Ref<State> RollupExit(State& self, std::string_view name);
+
 // `Ext<LadderIntro>()` of `jackpotIntro`: the condition that becomes the intro's swap condition at each start, the swap
 // that puts the ladder on screen.
 struct LadderIntro {

@@ -252,6 +252,8 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"game-QIM184", 26026, "a pause after the pick's reveals of 1e308 seconds holds the pick for ever"},
         {"family-QIM083", 29152, "a moved stop of the first act, which a remix carries along its row to every reel"},
         {"archive-phone", 30725, "a player who touches the spin button where a layout reload puts it, not where the phone shows it"},
+        {"game-QIM181", 24839,
+         "a trigger's bonus-only win is put on the meters while a host's transition holds its win cycle, which pays it again"},
         {"family-QIM039", 23308, "a bare retrigger whose pop-up swaps no stage is taken again from the idle, for ever"},
     };
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";

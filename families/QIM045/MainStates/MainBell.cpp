@@ -1,4 +1,4 @@
-// The bell keeps split bonus symbols bright with the plain ones.
+// The bell keeps split bonus symbols bright with the plain ones; no other cell stays bright, whatever an earlier layer kept.
 #include "common/Game.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Bell.h"
@@ -7,14 +7,14 @@
 namespace rw {
 namespace {
 
-bool SplitBonusStaysBright(Previous<&Bell::SymbolShouldNotDim> previous, Bell& self, int reel, int segment) {
-    if (previous(self, reel, segment)) return true;
-    const SymbolCell* const cell = FindCell(self.game.Utility().SymbolAttr(), reel, segment);
-    return cell && self.game.Symbol->Attr(cell->index, "SplitBonus");
+bool SymbolShouldNotDim(Bell& self, int reel, int segment) {
+    Game& game = self.game;
+    const SymbolCell* const cell = FindCell(game.Utility().SymbolAttr(), reel, segment);
+    return cell && (game.Symbol->Attr(cell->index, "Bonus") || game.Symbol->Attr(cell->index, "SplitBonus"));
 }
 
 void Load(Game& game) {
-    game.MainStates.bell->SymbolShouldNotDim.Wrap(SplitBonusStaysBright);
+    game.MainStates.bell->SymbolShouldNotDim = SymbolShouldNotDim;
 }
 
 const Module module{"MainStates/MainBell", Load};

@@ -378,8 +378,10 @@ Ref<State> RollupFrame(State& self) {
     return self.DeriveNextState(self.Name);
 }
 
-// The ladder's exit, the same on every platform: once the roll-up is over, a level gained during the act shows its pop-ups
-// first, where the platform has them, and then the summary.
+}  // namespace
+
+// Once the roll-up is over, a level gained during the act shows its pop-ups first, where the platform has them, and then the
+// summary.
 Ref<State> RollupExit(State& self, std::string_view name) {
     Game& game = self.game;
     if (game.RollupPlayer->IsRollingUp()) return game.SlotState->DeriveNextState(self, name);
@@ -387,6 +389,8 @@ Ref<State> RollupExit(State& self, std::string_view name) {
     if (advanced && game.MainStates.Find("levelUp")) return game.SlotState->DeriveNextState(self, "levelUp");
     return game.TransitionStates.Find("JackpotMathscreen");
 }
+
+namespace {
 
 void RollupEnd(State& self, State*) {
     JackpotOf(self.game).rollupDone = true;
@@ -454,7 +458,8 @@ void Load(Game& game) {
     const Ref<CollectState> collect = AddLadderState<CollectState>(game, "Collect", CollectFrame, CollectStart, CollectEnd);
     collect->drawCaptain = DrawFlyoff;
     const Ref<State> rollup = AddLadderState(game, "jackpotRollup", RollupFrame, nullptr, RollupEnd);
-    rollup->DeriveNextState = RollupExit;
+    // On the touch platforms the exit comes with the platform's bonus overrides; the others take the same one here.
+    if (game.Platform->folder != "MOBILE") rollup->DeriveNextState = RollupExit;
 
     const QIM101Settings::Times times = QIM101SettingsOf(game).jackpotMathscreen;
     const auto shown = [&](std::string_view font, std::string (*text)(Game&)) {

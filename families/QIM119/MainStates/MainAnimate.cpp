@@ -31,10 +31,12 @@ std::string SkipBonusOnlyWinCycle(Previous<&Animate::FinishState> previous, Anim
         return scatter;
     });
     if (!act.awards.empty()) return next;
-    // Their win still reaches the meters, as the skipped win cycle would have put it there, only without its roll-up.
     StageUtility& utility = game.Utility();
-    if (removed > 0) utility.GoToWinCycle->AddToMeters(removed);
-    return (*utility.finishAct)(false);
+    const std::string end = (*utility.finishAct)(false);
+    // Their win still reaches the meters, as the skipped win cycle would have put it there, only without its roll-up; but
+    // while a transition plays the act's end is the win cycle itself, whose start pays it.
+    if (removed > 0 && end != "winCycle") utility.GoToWinCycle->AddToMeters(removed);
+    return end;
 }
 
 void Load(Game& game) {

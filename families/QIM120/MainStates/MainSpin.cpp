@@ -5,6 +5,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Spin.h"
@@ -124,9 +125,11 @@ Ref<State> SpinFrame(State& self) {
     return self.Parent(Id).exec.Get()(self);
 }
 
-// The state stays current: the next act starts in place, its spinner once.
+// The state stays current: the next act starts in place, and the spinner then starts once more.
 void ReturnToSpin(Spin& self, std::string_view next) {
-    if (next == self.Name) RestartSpinInPlace(self);
+    if (next != self.Name) return;
+    RestartSpinInPlace(self);
+    (*self.game.StandardSpinner->Start)();
 }
 
 void Load(Game& game) {

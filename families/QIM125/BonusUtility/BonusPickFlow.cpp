@@ -17,13 +17,27 @@ namespace rw::QIM125 {
 namespace {
 
 // An act with a pick list enters the pick whatever the lookup named; it keeps its next stage, which the pick's reveal clears.
-// This wraps the bonus step as the earlier layers left it, so the collection pack's own gate stays behind it.
-std::string EnterPick(Previous<&FinishAct::HandleTransition> previous, FinishAct& self, std::string_view transition) {
+// Any other act leaves as the main stage's step has it, then by the free games' own ways out.
+std::string HandleTransition(FinishAct& self, std::string_view transition) {
     Game& game = self.game;
-    if (game.CurrentAct().pickedList.empty()) return previous(self, transition);
+    StageUtility& bonus = *game.BonusUtility;
+    if (!game.CurrentAct().pickedList.empty()) {
+        game.Stage->StopSound("Underscore");
+        bonus.UnderscoreVoice = {};
+        return "pickIntro";
+    }
+    std::string next = game.MainUtility->finishAct->HandleTransition.Get()(self, transition);
+    const bool hasState = static_cast<bool>(game.TransitionStates.Find(transition));
+    if (transition == "Retrigger") {
+        if (!hasState) next = "freeSpinMeterRollup";
+        game.Print("BONUS RETRIGERRED");
+        return next;
+    }
     game.Stage->StopSound("Underscore");
-    game.BonusUtility->UnderscoreVoice = {};
-    return "pickIntro";
+    bonus.UnderscoreVoice = {};
+    game.CurrentAct().nextStageKey.reset();
+    if (!hasState) next = "winCycle";
+    return next;
 }
 
 // The act's win without its pick award, which is remembered as the pick win.
@@ -121,7 +135,9 @@ void SetBannerMessages(PrepStage& self, GameStage&) {
 
 void Load(Game& game) {
     StageUtility& bonus = *game.BonusUtility;
-    bonus.finishAct->HandleTransition.Wrap(EnterPick);
+    // A copy of the main stage's step: the framework's bonus copy, and what earlier layers set on it, are left behind.
+    bonus.finishAct = extend(game.MainUtility->finishAct);
+    bonus.finishAct->HandleTransition = HandleTransition;
     bonus.parseAwards->ComputeWin = ComputeWin;
     const Ref<GoToWinCycle> goToWinCycle = game.Make<GoToWinCycle>();
     goToWinCycle->exec = Start;

@@ -127,50 +127,30 @@ TEST_F(QIM039Test, TheMathScreenSwapsTheStagesAsItsLoopEnds) {
               lines.end());
 }
 
-// The pop-up shows for 3 s and asks for no swap of the bonus into itself.
-TEST_F(QIM039Test, TheRetriggerShowsForThreeSecondsAndSwapsNoStage) {
+// The pop-up shows for 3 s and swaps the bonus into itself as it ends.
+TEST_F(QIM039Test, TheRetriggerShowsForThreeSecondsAndSwapsTheBonusIntoItself) {
     testHost.slot.sprites.insert("RetriggerPopup");
     game.GameResults["Bonus"].acts.push_back({.nextStageKey = "Bonus", .nextStageSpins = 10});
     game.Stage = game.BonusStage;
     game.CurrentBonusState = game.TransitionStates.Find("Retrigger");
     RunUntil(2.8);
-    EXPECT_THAT(testHost.log.lines, testing::Contains(testing::StartsWith("Slot.DrawSprite RetriggerPopup")));
-    EXPECT_TRUE(game.TransitionPlaying);
-    RunUntil(3.3);
-    EXPECT_FALSE(game.TransitionPlaying);
     EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
+    EXPECT_THAT(testHost.log.lines, testing::Contains(testing::StartsWith("Slot.DrawSprite RetriggerPopup")));
+    RunUntil(3.3);
+    EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
 }
 
-// With no swap there is no preparation of the bonus to spend the act's lead into it: the pop-up's end spends it, so that the
-// idle does not show the same retrigger again. A retrigger on the last free spin that added none leads out of the bonus.
-TEST(QIM039Retrigger, ThePopUpSpendsItsActsLeadAsItEnds) {
-    struct Case {
-        int played;
-        std::optional<std::string> lead;
-    };
-    for (const Case& c : {Case{4, std::nullopt}, Case{10, "Main"}}) {
-        QIM039 play;
-        Game& game = play.game;
-        play.testHost.spinsPlayed = c.played;
-        game.GameResults["Bonus"].acts.push_back({.nextStageKey = "Bonus", .nextStageSpins = 10});
-        game.Stage = game.BonusStage;
-        game.CurrentBonusState = game.TransitionStates.Find("Retrigger");
-        play.RunUntil(3.3);
-        EXPECT_FALSE(game.TransitionPlaying);
-        EXPECT_EQ(game.GameResults["Bonus"].acts[1].nextStageKey, c.lead) << c.played << " of 10 played";
-    }
-}
-
-// A retrigger in play: the pop-up asks for no swap, so the bonus stage is not prepared again, the meter counts up to the
-// new total and the free spins go on from the idle, the retriggering spin's win cycle not resumed; its win stays paid.
-TEST(QIM039Play, ARetriggerSwapsNoStageAndTheFreeSpinsGoOnFromTheIdle) {
+// A retrigger in play: ten free spins retriggered by ten. The pop-up's swap is what has the host count the ten more, so all
+// twenty are played, the meter going back to the retriggering spin's win cycle, and the credits meet the wallet.
+TEST(QIM039Play, ARetriggersSpinsAreAllPlayed) {
     Play play(PackConfig("family-QIM039"));
     play.Round("retrigger");
     const std::vector<std::string> states = From(play.States(), "Bonus:Branch");
     ASSERT_GE(states.size(), 4u);
-    EXPECT_EQ(std::vector(states.begin() + 2, states.begin() + 4), (std::vector<std::string>{"Bonus:freeSpinMeterRollup", "Bonus:idle"}));
-    EXPECT_EQ(play.Lines({"swap Bonus Bonus"}).size(), 0u);
-    EXPECT_EQ(play.Lines({"swap Main Bonus"}).size(), 1u);
+    EXPECT_EQ(std::vector(states.begin() + 2, states.begin() + 4),
+              (std::vector<std::string>{"Bonus:freeSpinMeterRollup", "Bonus:winCycle"}));
+    EXPECT_EQ(play.Lines({"swap Bonus Bonus"}).size(), 1u);
+    EXPECT_EQ(std::ranges::count(play.States(), std::string("Bonus:spin")), 20);
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
 }
 

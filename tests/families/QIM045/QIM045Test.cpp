@@ -49,6 +49,28 @@ TEST_F(QIM045Test, TheBellKeepsSplitBonusSymbolsBrightWithThePlainOnes) {
     }
 }
 
+// An earlier layer's bell that keeps every cell bright: the family's test replaces it, and dims what is not a bonus symbol.
+bool EveryCellBright(Bell&, int, int) {
+    return true;
+}
+void BrightBell(Game& game) {
+    game.MainStates.bell->SymbolShouldNotDim = EveryCellBright;
+}
+const Module brightBell{"tests/bright-bell", "MainStates/MainBell", BrightBell};
+
+TEST(QIM045Bell, TheFamilysTestReplacesAnEarlierLayersBell) {
+    LayerGame layered;
+    layered.testHost.attributes = {{Bonus, "Bonus"}, {Split, "SplitBonus"}};
+    Game& game = layered.Boot({{"tests/bright-bell"}, {"families/QIM045"}});
+    game.GameResults["Main"].acts.push_back({});
+    static_cast<Grid<int>&>(game.MainUtility->VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, Low));
+    game.MainUtility->CurrentAct = 1;
+    for (const auto& [symbol, bright] : {std::pair{Bonus, true}, {Split, true}, {High, false}, {Low, false}}) {
+        game.MainUtility->SymbolAttr()[2][2].index = symbol;
+        EXPECT_EQ(game.MainStates.bell->SymbolShouldNotDim(2, 2), bright) << symbol;
+    }
+}
+
 TEST(QIM045WinCycle, BonusSymbolsLoopTheScatterMovieForAPayAndTheTriggerMovieForFreeGames) {
     struct Case {
         int symbol, spins;

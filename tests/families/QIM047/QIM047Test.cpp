@@ -213,12 +213,16 @@ TEST_F(QIM047Test, TheIntroPlaysItsThreeMoviesInTurnSwapsAtEightSecondsAndEndsAt
     EXPECT_EQ(game.CurrentMainState->Name, "freeSpinMeterRollup");
 }
 
-TEST_F(QIM047Test, TheFreeGamesBetIsTheMultiplierTimesTheLinesOfTheFirstLevel) {
+// The host's multiplier scales its whole bet, which covers its active lines: the free games bet the bet per line, 600 on 20
+// lines, on the 30 lines of the first level, whatever the multiplier.
+TEST_F(QIM047Test, TheFreeGamesBetIsTheBetPerLineTimesTheLinesOfTheFirstLevel) {
+    testHost.bet = 600;
     game.Stage = game.BonusStage;
     game.BonusStage->GetBetMultiplier = [](GameStage&) { return 2.0; };
+    game.BonusStage->GetActivePaylines = [](GameStage&) { return 20; };
     game.BonusStage->GetLinesInBetLevel = [](GameStage&, int level) { return level == 0 ? 30 : 10; };
     EXPECT_EQ(game.BonusUtility->GetNumberOfLines(), 30);
-    EXPECT_EQ(game.BonusUtility->GetBet(), Money(60));
+    EXPECT_EQ(game.BonusUtility->GetBet(), Money(900));
 }
 
 TEST_F(QIM047Test, TheTriggerStartsTheFreeGamesMusicOnce) {

@@ -98,6 +98,22 @@ TEST(QIM099, StopDelaysNeitherMisplaceNorLengthenTheSpins) {
     EXPECT_THAT(counts, ElementsAre(counts[0], counts[0], counts[0]));
 }
 
+// The family's start keeps the reel records from spin to spin, with their anticipation flags, and numbers each spin's
+// anticipation sounds afresh.
+TEST(QIM099, EachStartKeepsTheReelRecordsAndTheirAnticipationFlags) {
+    Play play(PackConfig("family-QIM099"));
+    Game& game = play.game();
+    play.Round("no-win");
+    const Ref<SpinRecord> record = game.SpinnerState[2];
+    record->anticipating = true;
+    game.StandardSpinner->AnticipationNumber = 3;
+    play.Round("super-stacks");
+    EXPECT_TRUE(game.SpinnerState[2] == record);
+    EXPECT_TRUE(game.SpinnerState[2]->anticipating);
+    EXPECT_EQ(game.StandardSpinner->AnticipationNumber, 0);
+    EXPECT_EQ(Records(game).size(), 3u) << "the reels show the act's picture";
+}
+
 TEST(QIM099, TheForegroundLiesOverTheBackgroundOnTouchBuilds) {
     Play play(PackConfig("family-QIM099"), "TABLET/VRX");
     play.session.Step();

@@ -68,6 +68,21 @@ TEST(QIM101, TheLadderClimbsToTheHostsTierAndPaysTheActsWinOnEveryPlatform) {
         }
 }
 
+// On the touch platforms the ladder's exit comes with the bonus overrides, listed after the publisher's root; elsewhere the
+// bonus states bring it.
+TEST(QIM101, TheTouchPlatformsBonusOverridesGiveTheLaddersExit) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX", "SMARTPHONE/VRX"}) {
+        Play play(PackConfig("family-QIM101"), platform);
+        Game& game = play.game();
+        EXPECT_TRUE(game.BonusStates.Find("jackpotRollup")->DeriveNextState.Is(&RollupExit)) << platform;
+        if (platform.starts_with("PROTOTYPE")) continue;
+        const List<std::string>& bonus = game.Platform->Overloads["Bonus"];
+        ASSERT_GE(bonus.size(), 2) << platform;
+        EXPECT_EQ(bonus[bonus.size() - 1], "Publisher/VRX/PUBLISHER_VRX") << platform;
+        EXPECT_EQ(bonus[bonus.size()], "BonusStates/BonusJackpot") << platform;
+    }
+}
+
 // In a tournament the ladder writes its tiers as the tournament bet's, not monetary: abbreviated by the family's own format
 // on phones, by the common one on tablets; and it still ends through the summary.
 TEST(QIM101, TheTournamentConfigurationWritesTheLadderInTheTournamentsFormat) {

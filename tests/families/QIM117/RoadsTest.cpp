@@ -65,6 +65,21 @@ TEST(QIM117Roads, TheRevealRunsBeforeTheFreeGamesAndTheFreeGameCellsExplodeAfter
     for (std::size_t step = 1; step < steps.size(); ++step) EXPECT_NEAR(Frame(steps[step]) - Frame(steps[step - 1]), 9, 1);
     EXPECT_THAT(play.Lines({"\"Free game 0 of 10\""}), Not(IsEmpty()));
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+    // Back from the free games the free-game cells explode as the ones that led there, never as untriggered cells.
+    const int back = play.FrameOf("state Main:revealExplode");
+    ASSERT_GT(back, play.FrameOf("state Main:revealFromBonus"));
+    const auto since = [&](std::string_view text) {
+        return std::ranges::count_if(play.Lines({text}), [&](const std::string& line) { return Frame(line) >= back; });
+    };
+    EXPECT_GT(since("movie \"FGExplode\""), 0);
+    EXPECT_EQ(since("\"FGUntriggered\""), 0);
+}
+
+// The win cycle of both stages steps every 2 s, whatever the layout's cycle length.
+TEST(QIM117Roads, TheWinCycleStepsEveryTwoSeconds) {
+    Play play(PackConfig("family-QIM117", "[layout.WINCYCLE]\nCYCLE_LENGTH = \"5\"\n"));
+    EXPECT_EQ(play.game().MainStates.winCycle->CycleLength, 2.0);
+    EXPECT_EQ(play.game().BonusStates.winCycle->CycleLength, 2.0);
 }
 
 // The font form of the reveal's values and the meter that snaps to its count play through a configuration of their own: the

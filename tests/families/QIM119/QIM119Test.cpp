@@ -88,6 +88,17 @@ TEST(QIM119, ThePicksRevealTheActsSymbolsAndTheFreeGamesShowThemOnTheirReels) {
     // At the swap every visible cell took one of the two symbols.
     for (const List<int>& reel : game.BonusUtility->VisibleSymbols)
         EXPECT_THAT(std::vector<int>(reel.begin(), reel.end()), Each(testing::AnyOf(2, 5)));
+    // A "HiSymbol" placeholder shows the high symbol, and any other symbol the low one.
+    int placeholder = 0;
+    while (placeholder < 20 && !game.BonusStage->CheckSymbolAttr(placeholder, "HiSymbol")) ++placeholder;
+    ASSERT_LT(placeholder, 20);
+    const int other = game.BonusStage->CheckSymbolAttr(0, "HiSymbol") ? placeholder + 1 : 0;
+    List<int>& firstReel = game.BonusUtility->VisibleSymbols[1];
+    const List<int> shown = firstReel;
+    firstReel[1] = placeholder, firstReel[2] = other;
+    game.TransitionStates.Slot<TransitionState>("TransitionIntro")->Ext<HighLowIntro>().InitializeVisibleSymbols();
+    EXPECT_EQ(std::pair(firstReel[1], firstReel[2]), std::pair(2, 5));
+    firstReel = shown;
 
     TouchPosition(play, 3);
     ASSERT_TRUE(play.Until("Bonus:UnchosenReveal"));
@@ -96,6 +107,7 @@ TEST(QIM119, ThePicksRevealTheActsSymbolsAndTheFreeGamesShowThemOnTheirReels) {
     EXPECT_EQ(HighLowPickOf(game).Movie.Dim[1], "PickHiDim1");
     ASSERT_TRUE(play.Until("Bonus:PickLoop"));
     EXPECT_EQ(HighLowPickOf(game).PickingState, "Lo");
+    EXPECT_THAT(play.Lines({"movie \"TransitionHiToLo\""}), Not(IsEmpty()));
     TouchPosition(play, 1);
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
     EXPECT_THAT(play.Lines({"movie \"PickLoReveal5\""}), Not(IsEmpty()));

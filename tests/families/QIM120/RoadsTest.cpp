@@ -21,7 +21,8 @@ std::vector<std::string> From(const std::vector<std::string>& lines, int frame) 
 }
 
 // Act 1 shows two respin symbols on reel 3 and one on reel 5 and pays nothing: the respin starts in place, reels 3 and 5
-// alone spinning, once, under the highlight and the frozen banner's count of 1 + 3 × 2; it wins, and the next spin
+// alone spinning, started by the state's start and once more, under the highlight and the frozen banner's count of
+// 1 + 3 × 2; it wins, and the next spin
 // returns the banner area to the logo and the count to 1.
 TEST(QIM120Roads, AnActWithoutAwardsRespinsTheReelsOfItsRespinSymbolsInPlace) {
     Play play(PackConfig("family-QIM120"), "PROTOTYPE/VRX");
@@ -33,7 +34,7 @@ TEST(QIM120Roads, AnActWithoutAwardsRespinsTheReelsOfItsRespinSymbolsInPlace) {
     EXPECT_EQ(game.MainUtility->CurrentAct, 2);
     const int respin = play.FrameOf("PlaySound \"RespinStart\"");
     ASSERT_GT(respin, 0);
-    EXPECT_THAT(From(play.Lines({"event ReelSpinnerBuckUp"}), respin), SizeIs(2));
+    EXPECT_THAT(From(play.Lines({"event ReelSpinnerBuckUp"}), respin), SizeIs(4)) << "reels 3 and 5, twice";
     EXPECT_THAT(From(play.Lines({"event ReelSpinnerStart"}), respin), testing::IsEmpty()) << "no full start";
     EXPECT_THAT(From(play.Lines({"Slot.movie \"RespinHighlight\" 608 85 "}), respin), testing::Not(testing::IsEmpty()));
     EXPECT_THAT(From(play.Lines({"Slot.movie \"RespinHighlight\" 1056 85 "}), respin), testing::Not(testing::IsEmpty()));

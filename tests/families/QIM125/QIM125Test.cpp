@@ -208,6 +208,29 @@ TEST(QIM125, TheLoopCompletesTheBoardOnce) {
     EXPECT_EQ(PickOf(game).allRevealedTimer, completedAt);
 }
 
+// The multiplier text shows the total before the last multiplier for 7/6 s after its reveal, whatever the fly time; the
+// reveal holds the board 6 s from its timer.
+TEST(QIM125, TheMultiplierTextWaitsForTheFlyAndTheRevealHoldsTheBoard) {
+    Play play(PackConfig("family-QIM125"));
+    Game& game = play.game();
+    ASSERT_TRUE(PickUntil(play, "pick-multipliers", "Bonus:pickRollup"));
+    PickRecord& pick = PickOf(game);
+    pick.totalMultiplier = 6, pick.recentMultiplier = 3;
+    for (const auto& [since, shown] : {std::pair{1.1, "3"}, {1.2, "6"}}) {
+        pick.multiplierFlyTimer = game.Now() - since;
+        const std::size_t before = play.Lines({Cat("string \"PBMultiplier\" \"", shown, "\"")}).size();
+        PickLoopOf(game).DrawMultiplier();
+        EXPECT_EQ(play.Lines({Cat("string \"PBMultiplier\" \"", shown, "\"")}).size(), before + 1) << since;
+    }
+    const Ref<State> reveal = game.BonusStates["pickReveal"], mathscreen = game.TransitionStates.Find("FeatureMathscreen");
+    // The first call starts the state, which sets its own timer.
+    (*reveal)();
+    for (const auto& [since, next] : {std::pair{5.5, reveal}, {6.1, mathscreen}}) {
+        pick.allRevealedTimer = game.Now() - since;
+        EXPECT_EQ((*reveal)().get(), next.get()) << since;
+    }
+}
+
 // The touch: strictly inside a choice, the first in list order where areas overlap, and none on a picked choice or while a
 // reveal movie plays.
 TEST(QIM125, ATouchPicksTheFirstChoiceStrictlyInsideIt) {
@@ -334,12 +357,16 @@ TEST(QIM125, TheWinCyclePassesOverAwardsWithoutCellsAndNeverCyclesForEver) {
     }
 }
 
-// An act with a pick list enters the pick whatever transition the lookup names; without one, the bonus leaves as ever.
+// An act with a pick list enters the pick whatever transition the lookup names; without one, the bonus leaves as the main
+// stage's step has it, even under a complete meter: the family's step takes the place of the collection pack's gate.
 TEST(QIM125, AnActWithAPickListEntersThePick) {
     Play play(PackConfig("family-QIM125"));
     Game& game = play.game();
     play.Start("pick");
     ASSERT_TRUE(play.Until("Bonus:winCycle", 40000));
+    CollectionMeter& meter = PickMeterOf(game);
+    for (int frame = 0; frame < 2000 && !meter.IsComplete(); ++frame) play.session.Step();
+    ASSERT_TRUE(meter.IsComplete());
     FinishAct& finish = *game.BonusUtility->finishAct;
     host::Act& act = game.CurrentAct();
     const List<int> kept = act.pickedList;
@@ -347,6 +374,18 @@ TEST(QIM125, AnActWithAPickListEntersThePick) {
     act.nextStageKey = "Main";
     EXPECT_EQ(finish.HandleTransition("NoSuchTransition"), "pickIntro");
     EXPECT_EQ(act.nextStageKey, "Main");
+
+    struct Case {
+        std::string_view transition, next;
+        bool keepsNextStage;
+    };
+    for (const Case& c :
+         {Case{"Mathscreen", "Mathscreen", false}, Case{"NoSuchTransition", "winCycle", false}, Case{"Retrigger", "Retrigger", true}}) {
+        act.pickedList = {};
+        act.nextStageKey = "Main";
+        EXPECT_EQ(finish.HandleTransition(c.transition), c.next) << c.transition;
+        EXPECT_EQ(act.nextStageKey.has_value(), c.keepsNextStage) << c.transition;
+    }
     act.pickedList = kept;
     act.nextStageKey.reset();
 }

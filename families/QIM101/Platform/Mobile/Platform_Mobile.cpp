@@ -66,6 +66,8 @@ std::string LadderConciseFormat(Game& game, const Amount& number, int maxLength,
 void Load(Game& game) {
     game.Ext<LadderFormats>().SOCIAL_CONCISE_FORMAT = game.SOCIAL_CONCISE_FORMAT.Get();
     game.SOCIAL_CONCISE_FORMAT = LadderConciseFormat;
+    // After the publisher's entry: the bonus overrides give the ladder's roll-up its exit.
+    game.Platform->Overloads["Bonus"].push_back("BonusStates/BonusJackpot");
 }
 
 const Module module{"Platform/Mobile/Platform_Mobile", Load};
