@@ -135,8 +135,8 @@ TEST_F(RemixSpinnerTest, ASlamOnlySpeedsTheRowsUp) {
     EXPECT_EQ(Row(4), (List<int>{44, 45, 46, 41, 42, 43}));
 }
 
-// The row spin ducks the music and keeps the base underscore from starting; at rest the layout's own choice is back, and
-// the common spin sound's handler is registered once again.
+// The row spin ducks the music and keeps the base underscore from starting; at rest the base underscore starts on spins,
+// whatever the layout gave, and the common spin sound's handler is registered once again.
 TEST_F(RemixSpinnerTest, TheRowSpinHoldsTheUnderscoreBackUntilTheRowsRest) {
     for (const bool onSpin : {true, false}) {
         RemixGame remix;
@@ -150,7 +150,7 @@ TEST_F(RemixSpinnerTest, TheRowSpinHoldsTheUnderscoreBackUntilTheRowsRest) {
         EXPECT_FALSE(game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_SPIN")) << onSpin;
         EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 0.4);
         ASSERT_GT(remix.SpinToRest(), 0);
-        EXPECT_EQ(game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_SPIN"), onSpin);
+        EXPECT_TRUE(game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_SPIN")) << onSpin;
         EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 1);
     }
 }
