@@ -111,6 +111,8 @@ TEST_F(RemixSpinnerTest, TheWaitRefusesARemixStopOutsideTheRow) {
 // of a row at each of its advances.
 TEST_F(RemixSpinnerTest, RowsLandFromTheTopDownAndReportTheirSymbols) {
     Lay(8, {1, 2, 3, 4});
+    RemixOf(game).StartRemix();
+    for (int row = 1; row <= 4; ++row) EXPECT_DOUBLE_EQ(RemixOf(game).reelState[row].splineTime, -0.1 * (row - 1)) << row;
     testHost.main.sounds = {"RemixStop1", "RemixStop2", "RemixStop3", "RemixStop4"};
     ASSERT_GT(SpinToRest(), 0);
     EXPECT_THAT(testHost.log.Starting("Main.PlaySound RemixStop"), ElementsAre("Main.PlaySound RemixStop1", "Main.PlaySound RemixStop2",

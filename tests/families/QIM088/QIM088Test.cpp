@@ -200,6 +200,16 @@ TEST_F(QIM088Test, ThePistonsStandClosedOffThePhoneAndAreHiddenOnIt) {
     EXPECT_TRUE(phone.testHost.log.Starting("Main.DrawMovie Pistons").empty());
 }
 
+// Only the main animate state opens the pistons; the bonus win cycle opens them through its banner calls.
+TEST_F(QIM088Test, ThePistonsOpenFromTheAnimateStateOfTheMainStageOnly) {
+    Multiplier(3, "Bonus");
+    EXPECT_FALSE(pistons().ShouldPistonsOpen());
+    Multiplier(3);
+    EXPECT_TRUE(pistons().ShouldPistonsOpen());
+    banners().SetWinBanner(nullptr);
+    EXPECT_FALSE(pistons().ShouldPistonsOpen()) << "not while they play";
+}
+
 TEST_F(QIM088Test, TheAnimateStateWaitsUntilThePistonsStandOpen) {
     Animate& animate = *game.MainStates.Slot<Animate>("animate");
     Multiplier(2);
