@@ -34,8 +34,6 @@ struct RemixSpinner : Extension<StandardSpinner> {
     List<int> RemixAbove, RemixBelow;
     // The spin button was pressed since the last start: the rows run at the slam speed.
     bool slammed = false;
-    // What the layout's START_BASE_UNDERSCORE_ON_SPIN was before the row spin switched it off; none while it is untouched.
-    std::optional<bool> underscoreOnSpin;
 
     // Prepares every row for the current act.
     HOOK(StartRemix, void());

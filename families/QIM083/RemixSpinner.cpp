@@ -162,11 +162,12 @@ void DrawMovingRow(Game& game, RemixSpinner& remix, int row) {
 }
 
 // The rows rest: the banners cycle again, and the music and spin sound that the row spin held back return.
-void EndRemix(Game& game, RemixSpinner& remix) {
+void EndRemix(Game& game) {
     BannerManager& banners = *game.BannerManager;
     banners.EnableBanner("RemixCycle", false);
     banners.frozen = false;
-    if (remix.underscoreOnSpin) game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_SPIN", *std::exchange(remix.underscoreOnSpin, std::nullopt));
+    // On, whatever the layout gave: the family's music starts the base underscore on every spin once a remix has run.
+    game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_SPIN", true);
     // Registered once, whether or not the row spin took it away.
     const Callback& onSpinStart = game.ReelSpinSound->OnSpinStart;
     game.Event->Unregister("Mainspin:Start", onSpinStart);
@@ -190,7 +191,7 @@ bool UpdateRemix(StandardSpinner& self) {
             DrawMovingRow(game, remix, row);
     }
     remix.lastUpdateTime = now;
-    if (allDone) EndRemix(game, remix);
+    if (allDone) EndRemix(game);
     return allDone;
 }
 

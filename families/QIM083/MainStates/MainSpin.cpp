@@ -56,8 +56,6 @@ void RemixOnStateStart(State& self) {
     game.Event->CancelDelayedEvent("UnderScoreMusic:FadeIn");
     game.Event->CancelDelayedEvent("Inactive:Start");
     game.UnderscoreMusic->SetUnderscoreVolume(*ducking);
-    RemixSpinner& remix = RemixOf(game);
-    if (!remix.underscoreOnSpin) remix.underscoreOnSpin = game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_SPIN");
     game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_SPIN", false);
     game.Event->Unregister("Mainspin:Start", game.ReelSpinSound->OnSpinStart);
 }

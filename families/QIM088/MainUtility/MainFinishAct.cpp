@@ -3,6 +3,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM088/QIM088.h"
 
@@ -19,16 +20,18 @@ void DisableWinBanners(FinishAct& self) {
     ClosePistons(self.game);
 }
 
-std::string SlamPistons(Previous<&FinishAct::HandleUserSlam> previous, FinishAct& self) {
-    std::string next = previous(self);
-    ClosePistons(self.game);
-    return next;
+// The whole slam: the roll-up, then the pistons, and only then the state after the act, which finds them closed.
+std::string SlamPistons(FinishAct& self) {
+    Game& game = self.game;
+    game.RollupPlayer->Slam();
+    ClosePistons(game);
+    return self.StateAfterPresentation();
 }
 
 void Load(Game& game) {
     FinishAct& finishAct = *game.MainUtility->finishAct;
     finishAct.DisableWinBanners = DisableWinBanners;
-    finishAct.HandleUserSlam.Wrap(SlamPistons);
+    finishAct.HandleUserSlam = SlamPistons;
 }
 
 const Module module{"MainUtility/MainFinishAct", Load};

@@ -111,6 +111,8 @@ TEST_F(RemixSpinnerTest, TheWaitRefusesARemixStopOutsideTheRow) {
 // of a row at each of its advances.
 TEST_F(RemixSpinnerTest, RowsLandFromTheTopDownAndReportTheirSymbols) {
     Lay(8, {1, 2, 3, 4});
+    RemixOf(game).StartRemix();
+    for (int row = 1; row <= 4; ++row) EXPECT_DOUBLE_EQ(RemixOf(game).reelState[row].splineTime, -0.1 * (row - 1)) << row;
     testHost.main.sounds = {"RemixStop1", "RemixStop2", "RemixStop3", "RemixStop4"};
     ASSERT_GT(SpinToRest(), 0);
     EXPECT_THAT(testHost.log.Starting("Main.PlaySound RemixStop"), ElementsAre("Main.PlaySound RemixStop1", "Main.PlaySound RemixStop2",
@@ -135,8 +137,8 @@ TEST_F(RemixSpinnerTest, ASlamOnlySpeedsTheRowsUp) {
     EXPECT_EQ(Row(4), (List<int>{44, 45, 46, 41, 42, 43}));
 }
 
-// The row spin ducks the music and keeps the base underscore from starting; at rest the layout's own choice is back, and
-// the common spin sound's handler is registered once again.
+// The row spin ducks the music and keeps the base underscore from starting; at rest the base underscore starts on spins,
+// whatever the layout gave, and the common spin sound's handler is registered once again.
 TEST_F(RemixSpinnerTest, TheRowSpinHoldsTheUnderscoreBackUntilTheRowsRest) {
     for (const bool onSpin : {true, false}) {
         RemixGame remix;
@@ -150,7 +152,7 @@ TEST_F(RemixSpinnerTest, TheRowSpinHoldsTheUnderscoreBackUntilTheRowsRest) {
         EXPECT_FALSE(game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_SPIN")) << onSpin;
         EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 0.4);
         ASSERT_GT(remix.SpinToRest(), 0);
-        EXPECT_EQ(game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_SPIN"), onSpin);
+        EXPECT_TRUE(game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_SPIN")) << onSpin;
         EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 1);
     }
 }

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
 #include "devhost/Evaluate.h"
@@ -140,13 +141,30 @@ TEST_F(QIM085Play, EachStagesSettingsPlaceItsOwnWindow) {
     EXPECT_EQ(windows.StackAnimScale.count(2), 0u);
 }
 
-// A stack of the chosen symbol gets its frame and its width's sound; the chosen symbol rests framed.
+// A stack of the chosen symbol gets its frame, its width's sound and the shared stack frame's sound; the chosen symbol rests
+// framed where its cell shows, and a hidden cell leaves its frame out.
 TEST_F(QIM085Play, TheChosenSymbolIsFramedAtRestAndOnItsStacks) {
     play.Start("chosen-stack");
     for (int frame = 0; frame < 3000 && !play.session.SettledInWinCycle(); ++frame) play.session.Step();
     EXPECT_FALSE(play.Lines({"movie \"FeatureFrameSuperStack\""}).empty());
     EXPECT_FALSE(play.Lines({"PlaySound \"M1SuperStack_3\""}).empty());
+    EXPECT_FALSE(play.Lines({"Slot.PlaySound \"FeatureFrameSuperStack\""}).empty());
+    EXPECT_TRUE(play.Lines({"Slot.PlaySound \"FeatureFrame\""}).empty()) << "a stack's win sounds the stack frame only";
     EXPECT_FALSE(play.Lines({"sprite \"FeatureFrame\""}).empty());
+
+    StageUtility& main = *game.MainUtility;
+    const auto framesAtRest = [&] {
+        play.trace.clear();
+        main.DrawSymbolOverLay();
+        return play.Lines({"sprite \"FeatureFrame\""}).size();
+    };
+    game.VisibleSymbolAttr->ShowAll();
+    const size_t shown = framesAtRest();
+    ASSERT_GT(shown, 0u);
+    for (int reel = 1; reel <= main.VisibleSymbols.size(); ++reel)
+        for (int segment = 1; segment <= main.VisibleSymbols[reel].size(); ++segment)
+            if (main.VisibleSymbols[reel][segment] == MainChoice(game)) game.VisibleSymbolAttr->Hide(reel, segment);
+    EXPECT_EQ(framesAtRest(), 0u);
 }
 
 }  // namespace

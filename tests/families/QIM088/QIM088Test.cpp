@@ -143,6 +143,26 @@ TEST_F(QIM088Test, ASlamOrTheActsEndClosesThePistonsAndCutsTheSound) {
     }
 }
 
+// Whether the pistons played when the act finisher was asked for the state after the act.
+std::optional<bool> activeWhenAsked;
+
+std::string RecordThePistons(FinishAct& self) {
+    activeWhenAsked = self.game.BannerManager->Ext<Pistons>().PistonsActive;
+    return "spin";
+}
+
+// The slam closes the pistons before it asks the act finisher for the state after the act.
+TEST_F(QIM088Test, TheSlamClosesThePistonsBeforeAskingTheStateAfterTheAct) {
+    FinishAct& finishAct = *game.MainUtility->finishAct;
+    finishAct.StateAfterPresentation = RecordThePistons;
+    Multiplier(3);
+    banners().SetWinBanner(nullptr);
+    testHost.log.clear();
+    EXPECT_EQ(finishAct.HandleUserSlam(), "spin");
+    EXPECT_EQ(activeWhenAsked, false);
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Main.StopSound Pistons"));
+}
+
 TEST_F(QIM088Test, WithoutAMultiplierTheBonusBannersGoBackToTheLogo) {
     Multiplier(0, "Bonus");
     game.BannerManager->currentBanner = 3;
@@ -178,6 +198,16 @@ TEST_F(QIM088Test, ThePistonsStandClosedOffThePhoneAndAreHiddenOnIt) {
     QIM088 phone("SMARTPHONE");
     phone.TextsAt(0);
     EXPECT_TRUE(phone.testHost.log.Starting("Main.DrawMovie Pistons").empty());
+}
+
+// Only the main animate state opens the pistons; the bonus win cycle opens them through its banner calls.
+TEST_F(QIM088Test, ThePistonsOpenFromTheAnimateStateOfTheMainStageOnly) {
+    Multiplier(3, "Bonus");
+    EXPECT_FALSE(pistons().ShouldPistonsOpen());
+    Multiplier(3);
+    EXPECT_TRUE(pistons().ShouldPistonsOpen());
+    banners().SetWinBanner(nullptr);
+    EXPECT_FALSE(pistons().ShouldPistonsOpen()) << "not while they play";
 }
 
 TEST_F(QIM088Test, TheAnimateStateWaitsUntilThePistonsStandOpen) {
