@@ -15,8 +15,8 @@ namespace {
 // What a remix act shows at rest: [reel][row] from 0.
 struct RemixPicture {
     Picture picture;
-    // The stops of the spin's first act that the remixes turned.
-    List<int> firstStops;
+    // The stops of the spin's first act and of each remix up to this one, as the picture was made from them.
+    std::vector<List<int>> stops;
 };
 
 constexpr int Wild = 0;
@@ -60,7 +60,10 @@ void Shape(PackSpin& spin) {
             for (int reel = 0; reel < count; ++reel) turned[reel][row] = picture[(stops[row] + reel) % count][row];
         host::Act act = EvaluatePicture(maths, spin.stage, turned, host.RoundBet(), host.GetActivePaylines());
         for (const int stop : stops) act.stops.push_back(stop);
-        act.Ext<RemixPicture>() = {turned, result.acts[1].stops};
+        RemixPicture& shown = act.Ext<RemixPicture>();
+        shown.picture = turned;
+        for (const host::Act& earlier : result.acts) shown.stops.push_back(earlier.stops);
+        shown.stops.push_back(act.stops);
         result.acts.push_back(std::move(act));
         picture = std::move(turned);
     }
@@ -82,10 +85,11 @@ void Shape(PackSpin& spin) {
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
     const RemixPicture* const shown = act.FindExt<RemixPicture>();
     if (!shown || reel < 1 || reel > static_cast<int>(shown->picture.size())) return std::nullopt;
-    // A row carries its symbols across every reel: once an answer moved a stop of the first act, what any cell of a
-    // remix shows is known to neither.
+    // A row carries its symbols across every reel, and a remix turns the picture before it: once an answer moved a stop of
+    // the first act or of a remix up to this one, what any cell of this remix shows is known to neither.
     const host::StageResult* const result = host.Result(stage);
-    if (result && !result->acts.empty() && !std::ranges::equal(result->acts[1].stops, shown->firstStops)) return -1;
+    for (int act = 1; result && act <= static_cast<int>(shown->stops.size()); ++act)
+        if (!result->acts.Has(act) || !std::ranges::equal(result->acts[act].stops, shown->stops[act - 1])) return -1;
     const std::vector<int>& column = shown->picture[reel - 1];
     return row >= 1 && row <= static_cast<int>(column.size()) ? std::optional(column[row - 1]) : std::nullopt;
 }

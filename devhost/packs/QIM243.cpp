@@ -1,6 +1,7 @@
 // The wheel family's results: the bonus symbols' scatter record that pays a tier of the wheel carries, as its count, the
 // tier's index in the layout (GAME_FEATURE.PROGRESSIVES.<tier> INDEX) plus one, whatever the number of symbols that
-// landed; the wheel stops on the wedge of that index. A scatter pay that matches no tier keeps the symbols' count.
+// landed; the wheel stops on the wedge of that index. A scatter pay that matches no tier keeps the symbols' count. A gaffe's
+// whole result is the host's answer as it stands, its counts included: the wheel may show another tier than it pays.
 #include <array>
 #include <string_view>
 
@@ -14,7 +15,7 @@ namespace {
 constexpr std::array<std::string_view, 3> CreditTiers = {"MINOR", "MAJOR", "GRAND"};
 
 void Shape(PackSpin& spin) {
-    if (spin.stage != "Main") return;
+    if (spin.stage != "Main" || (spin.gaffe && spin.gaffe->result)) return;
     DevHost& host = spin.host;
     const Money bet = host.GetBet();
     for (host::Act& act : spin.result.acts)

@@ -18,13 +18,13 @@ std::string SpinCountAsset(Game& game) {
     return Cat("TransitionIntro", IntroOf(game).BonusSpins);
 }
 
-// The count is stored before the transition's own start resets the components, so that the reset rewinds this intro's
-// movie, not the last one's.
+// The transition's own start resets the components first, so that it rewinds the movie of the count the last intro showed,
+// which stood at its end; the count is stored after it.
 void StoreSpinCount(Previous<&State::OnStateStart> previous, State& self, State* from) {
     Game& game = self.game;
+    previous(self, from);
     const host::Act* const act = game.FindCurrentAct("Main");
     self.Ext<SpinCountIntro>().BonusSpins = act ? act->nextStageSpins : 0;
-    previous(self, from);
     game.Stage->StopSound("BOBonus");
     game.Stage->StopSound("BODBonus");
 }

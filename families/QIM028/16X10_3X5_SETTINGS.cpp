@@ -25,12 +25,11 @@ void PlaceStageCells(Previous<&Settings::CalculateSettings> previous, Settings& 
     Game& game = self.game;
     PlaceReelStripForStage(self, ForBonus(game, stageName));
     previous(self, reels, stageName);
-    // A row lies at the whole pixels of its distance from the reel's top: with a fractional symbol height the cells' heights
-    // differ by a pixel.
-    const double rowStep = self.symbolHeight + self.dividerHeight;
+    // Every row steps by the whole pixels of one row, so with a fractional symbol height all but the last cell are as high.
+    const double rowStep = std::floor(self.symbolHeight + self.dividerHeight);
     for (List<CellPoint>& cells : self.reel) {
         for (int s = 1; s <= cells.size(); ++s) {
-            cells[s].y = std::floor(self.reelStripStart.y) + std::floor(rowStep * (s - 1));
+            cells[s].y = std::floor(self.reelStripStart.y) + rowStep * (s - 1);
             game.Print("Segment {}: symbol width {}, divider width {}", s, self.symbolWidth, self.dividerWidth);
         }
         for (int s = 1; s <= cells.size(); ++s) cells[s].height = s < cells.size() ? cells[s + 1].y - cells[s].y : self.symbolHeight;

@@ -13,9 +13,10 @@ void SetPoint(Settings& settings, std::string_view key, double x, double y) {
     settings.Keys.Set(Cat(key, ".y"), y);
 }
 
-// Both stages scale their background by the stage's own entry, and neither shrinks its cells.
+// Both stages scale their background by the stage's own entry, and neither shrinks its cells. No animation scales: the
+// movies are laid out by `symbolAnimationScale`.
 void CalculateBothStages(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
-    CalculateCells(self, reels, {});
+    CalculateCells(self, reels, {.animationScales = false});
 }
 
 }  // namespace

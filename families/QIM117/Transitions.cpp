@@ -1,7 +1,8 @@
 // Transitions that swap the stages at a fixed 1.5 s and lead back from the free games into the main stage's reveal, so that
-// the free-game cells explode after the bonus.
+// the free-game cells explode after the bonus. The lookup is the framework's table, whatever lookup an earlier layer bound.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
 
 namespace rw {
@@ -10,6 +11,8 @@ namespace {
 constexpr double SwapTime = 1.5;
 
 void Load(Game& game) {
+    game.Load("TransitionLookup");
+    game.TransitionLookup = TableLookup;
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
     host::Scenes& scenes = LayoutScenes(game);

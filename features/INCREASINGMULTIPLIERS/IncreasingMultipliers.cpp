@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/Library/LayoutSeconds.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -48,6 +49,7 @@ void ReadFlight(Game& game, IncreasingMultipliersState& state) {
     state.Layer = scenes.GetSceneInt(flyUp, "DRAWLAYER");
     const std::string position = Cat(flyUp, ".POSITION");
     state.FlyUpPosition = {static_cast<double>(scenes.GetSceneInt(position, "X")), static_cast<double>(scenes.GetSceneInt(position, "Y"))};
+    CheckLayoutSeconds(state.FlyUpDuration, Cat(flyUp, ".DURATION"));
     if (!(state.FlyUpDuration > 0)) Fail("{}.FLYUP DURATION is {}; the flight must last longer than 0 seconds", Tag, state.FlyUpDuration);
 }
 

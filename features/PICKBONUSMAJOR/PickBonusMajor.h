@@ -74,5 +74,8 @@ void OneIntroSound(Game& game);
 // win cycle, which rolls its win up.
 // `animate.DeriveNextState.Wrap(IntoThePick)`.
 Ref<struct State> IntoThePick(Previous<&State::DeriveNextState> previous, State& self, std::string_view name);
+// The same in either stage, for a family whose bonus animation also goes to the pick: a retrigger's win then goes onto the
+// bonus meters as the animation hands on.
+Ref<struct State> IntoThePickInEitherStage(Previous<&State::DeriveNextState> previous, State& self, std::string_view name);
 
 }  // namespace rw

@@ -3,6 +3,14 @@
 #include "games/QIM128/QIM128.h"
 
 namespace rw {
+namespace {
+
+// The family's calculation with the templates' animation scales, from the game's animation source size.
+void CalculateWithAnimationScales(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
+    CalculateCells(self, reels, {});
+}
+
+}  // namespace
 
 void ApplyQIM128Settings(Game& game, Settings& settings, std::string_view mainBezel) {
     host::Scenes& scenes = LayoutScenes(game);
@@ -15,6 +23,7 @@ void ApplyQIM128Settings(Game& game, Settings& settings, std::string_view mainBe
     };
     bezel("Main", mainBezel);
     bezel("Bonus", "BONUS_BEZEL");
+    settings.CalculateSettings = CalculateWithAnimationScales;
 }
 
 namespace {

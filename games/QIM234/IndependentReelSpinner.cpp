@@ -1,6 +1,7 @@
 // The movie spinner: each cell waits its delay, plays the outro that takes its old symbol away, blurs while the cell before it
 // holds anticipation, and plays its new symbol's intro. Cells that can still complete a bonus play numbered stop sounds.
 // The pack's Start, Seek, picture and refresh stay; the records, the motion, the slam and the landing are the game's.
+#include "common/Library/LayoutSeconds.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -243,7 +244,7 @@ void CellLanded(SpinRecord& cell) {
 // Slots.
 
 double PhaseTime(Game& game, std::string_view phase) {
-    const double time = game.LYT.Number(Cat("FEATURE.SPINTIME.", phase));
+    const double time = CheckLayoutSeconds(game.LYT.Number(Cat("FEATURE.SPINTIME.", phase)), Cat("FEATURE.SPINTIME.", phase));
     if (!(time > 0)) Fail("the layout's FEATURE.SPINTIME.{} must be a positive number of seconds", phase);
     return time;
 }

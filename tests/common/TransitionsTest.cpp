@@ -172,5 +172,36 @@ TEST_F(TransitionsTest, ARetriggerShowsItsPopUpInTheBonusAndGoesOnToTheSpinMeter
     testHost.host.bridge = nullptr;
 }
 
+// A retrigger that asks for no swap leaves the bonus unprepared, so its pop-up's end spends the act's lead into the bonus as
+// the preparation would: cleared while free spins remain, the way out on a last spin that added none. Else the idle would
+// take that lead for the same retrigger again.
+TEST_F(TransitionsTest, ARetriggerWithoutASwapSpendsItsActsLeadAsItEnds) {
+    EnterBonus();
+    const Ref<State> meter = game.Make<State>("freeSpinMeterRollup");
+    meter->exec = [](State& self) { return Ref<State>(self); };
+    game.BonusStates.Add(meter);
+    transition.SetUpRetriggerComponents();
+    game.TransitionStates["Retrigger"] =
+        transition.Retrigger(transition.GetRetriggerBranch.Get(), transition.RetriggerComponents["AddSpins"],
+                             transition.RetriggerComponents["AddSpinsWithCap"], transition.RetriggerComponents["AddOneSpin"],
+                             transition.RetriggerComponents["LimitReached"], transition.Condition->TimeElapsed(1.0), std::nullopt);
+    struct Case {
+        int played;
+        std::optional<std::string> lead;
+    };
+    for (const Case& c : {Case{4, std::nullopt}, Case{10, "Main"}}) {
+        testHost.spinsPlayed = c.played, testHost.totalSpins = 10;
+        game.CurrentAct().nextStageKey = "Bonus";
+        game.CurrentBonusState = game.TransitionStates.Find("Retrigger");
+        for (const double step : {0.0, 0.1, 0.5, 1.2, 1.3}) {
+            testHost.now += step;
+            host::Frame(game);
+        }
+        ASSERT_EQ(game.CurrentBonusState, meter);
+        EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
+        EXPECT_EQ(game.CurrentAct().nextStageKey, c.lead) << c.played << " of 10 played";
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -1756,6 +1756,33 @@ TEST(Reels, TheRestCheckFollowsAStopThatTheAnswerMovedAfterThePacks) {
     EXPECT_EQ(host.ShownAtRest("Main", 1, 4, 1), maths.SymbolIndex("F6"));
 }
 
+// A remix row carries each reel's symbols to every reel, and each remix turns the picture of the act before it: once an
+// answer moved a stop of the first act, or of a remix up to this one, the rest check claims no cell of that remix.
+TEST(Reels, TheRestCheckClaimsNoCellOfARemixWhoseStopsOrEarlierStopsTheAnswerMoved) {
+    struct Case {
+        std::string_view moved;
+        int act, stop, to;
+        // The remix acts whose cells are claimed.
+        std::set<int> claimed;
+    };
+    const Config config = LoadConfig("family-QIM083", DefaultConfigFolder());
+    for (const Case& c : {Case{"nothing", 1, 1, 12, {2, 3}}, Case{"a first act's stop", 1, 3, 6, {}},
+                          Case{"the first remix's row 1", 2, 1, 3, {}}, Case{"the second remix's row 4", 3, 4, 0, {2}}}) {
+        Session session(config, "PROTOTYPE/VRX", 3);
+        DevHost& host = session.host;
+        host.spoil = [c](std::string_view, host::StageResult& result) { result.acts[c.act].stops[c.stop] = c.to; };
+        session.Boot();
+        host.ArmGaffe("remix-twice");
+        host.DoGame("Main");
+        session.Step();
+        for (const int act : {2, 3})
+            for (int reel = 1; reel <= 6; ++reel)
+                for (int row = 1; row <= 4; ++row)
+                    EXPECT_EQ(host.ShownAtRest("Main", act, reel, row).has_value(), c.claimed.contains(act))
+                        << c.moved << ": act " << act << " reel " << reel << " row " << row;
+    }
+}
+
 struct TransitionCalls {
     int starts = 0, frames = 0;
 };

@@ -1,5 +1,6 @@
 // A winning super stack gets a border and, with an act multiplier, the multiplier movie cropped to the stack's width; the
-// stack's start sounds the multiplier and holds its banner. An act into the bonus goes from its animation to the major pick.
+// stack's start sounds the multiplier and holds its banner. An act into the bonus goes from its animation to the major pick,
+// in either stage.
 #include <cmath>
 
 #include "common/Library/Banners.h"
@@ -88,7 +89,8 @@ void Load(Game& game) {
     animate.OnStateStart.Wrap(OnStateStart);
     animate.OnStateEnd.Wrap(OnStateEnd);
     animate.GetMovieForPosition = GetMovieForPosition;
-    animate.DeriveNextState.Wrap(IntoThePick);
+    // Loaded before the bonus copies its animate state: a free spin that retriggers goes to the pick as well.
+    animate.DeriveNextState.Wrap(IntoThePickInEitherStage);
     SuperStacksOf(animate).DrawSuperStackOverlay = DrawSuperStackOverlay;
     animate.Ext<StackMultiplierAnimate>().DrawMultiplierMovie = DrawMultiplierMovie;
 }

@@ -280,15 +280,19 @@ Ref<TransitionState> MakeMovieOutro(Game& game) {
 // The pick passes the win cycle by, so the act's own win goes onto the meters as the animation hands on. A family that takes
 // the pick on every platform wraps it as the touch platforms do; the outer wrapper then finds the pick named already, and the
 // win goes onto the meters once.
-Ref<State> IntoThePick(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
+Ref<State> IntoThePickInEitherStage(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
     Game& game = self.game;
     if (name == "PickLoop") return previous(self, name);
     const Animate& animate = self.As<Animate>();
-    if (!(animate.Finished || animate.Slammed) || game.StageName() != "Main" || game.CurrentAct().nextStageKey != "Bonus")
-        return previous(self, name);
+    if (!(animate.Finished || animate.Slammed) || game.CurrentAct().nextStageKey != "Bonus") return previous(self, name);
     const Ref<State> next = previous(self, "PickLoop");
     if (next && next.get() != &self) game.Utility().GoToWinCycle->AddToMeters(game.CurrentAct().win);
     return next;
+}
+
+Ref<State> IntoThePick(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
+    if (self.game.StageName() != "Main") return previous(self, name);
+    return IntoThePickInEitherStage(previous, self, name);
 }
 
 PBMajor& PBMajorOf(Game& game) {

@@ -71,20 +71,27 @@ TEST_F(QIM002Test, TheIntroPlaysTheMovieAndSoundOfTheSpinsAwarded) {
     EXPECT_EQ(game.CurrentMainState->Name, "freeSpinMeterRollup");
 }
 
-// The last intro's movie stood at its end: this intro's own movie is the one rewound as it starts.
-TEST_F(QIM002Test, ALaterIntroOfAnotherCountRewindsItsOwnMovie) {
+// Each intro's start rewinds the movie of the count that the last intro showed, which stood at its end: so a count that comes
+// again, whatever came between, finds its movie at the start.
+TEST_F(QIM002Test, EachIntroRewindsTheLastIntrosMovieAndPlaysItsOwnFromTheStart) {
     testHost.slot.movies = {"TransitionIntro10", "TransitionIntro15"};
     testHost.slot.movieFrames = 30;
     StartIntro(10);
-    RunUntil(3.2);
-    game.GameResults["Main"].acts[1].nextStageSpins = 15;
-    testHost.log.clear();
-    game.CurrentMainState = game.TransitionStates.Find("TransitionIntro");
-    RunUntil(3.4);
-    EXPECT_THAT(testHost.log.lines, testing::Contains("Slot.RewindMovie TransitionIntro15"));
-    EXPECT_THAT(testHost.log.lines, testing::Contains("Slot.DrawMovie TransitionIntro15"));
-    RunUntil(4.0);
-    EXPECT_TRUE(game.TransitionPlaying) << "the movie plays from its start";
+    double now = 0;
+    for (const auto& [spins, rewound] : {std::pair{15, "TransitionIntro10"}, {10, "TransitionIntro15"}}) {
+        now += 3.2;
+        RunUntil(now);
+        ASSERT_FALSE(game.TransitionPlaying) << "the last intro has ended";
+        game.GameResults["Main"].acts[1].nextStageSpins = spins;
+        testHost.log.clear();
+        game.CurrentMainState = game.TransitionStates.Find("TransitionIntro");
+        RunUntil(now + 0.2);
+        EXPECT_THAT(testHost.log.lines, testing::Contains(Cat("Slot.RewindMovie ", rewound))) << spins;
+        EXPECT_THAT(testHost.log.Starting("Slot.RewindMovie"), testing::SizeIs(1)) << spins;
+        EXPECT_THAT(testHost.log.lines, testing::Contains(Cat("Slot.DrawMovie TransitionIntro", spins)));
+        RunUntil(now + 0.8);
+        EXPECT_TRUE(game.TransitionPlaying) << spins << ": the movie plays from its start";
+    }
 }
 
 TEST_F(QIM002Test, TheWinCyclePassesOverSplitAwardsOnlyWhileTheActLeadsOn) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
@@ -241,6 +243,11 @@ TEST_F(QIM025Test, TheDevelopmentPlatformsWinCycleKeepsTheSymbolZeroWinsMovingAn
     winCycle.DrawAward({.win = 10, .type = M1, .paylines = {1}});
     EXPECT_EQ(testHost.log.Starting("Bonus.DrawMovie EWLoop").size(), 1);
     EXPECT_EQ(testHost.log.Starting("Bonus.DrawMovie WW").size(), 1);
+    const auto drawn = [&](std::string_view movie) {
+        const auto line = std::ranges::find_if(testHost.log.lines, [&](const std::string& drawn) { return drawn.starts_with(movie); });
+        return std::distance(testHost.log.lines.begin(), line);
+    };
+    EXPECT_LT(drawn("Bonus.DrawMovie WW"), drawn("Bonus.DrawMovie EWLoop")) << "one pass in reel order: the later cell lies over";
     EXPECT_TRUE(game.VisibleSymbolAttr && game.Utility().SymbolAttr()[3][2].show) << "the static stays";
     EXPECT_NE(std::find(game.Platform->Overloads["Bonus"].begin(), game.Platform->Overloads["Bonus"].end(), "BonusStates/BonusPreshow"),
               game.Platform->Overloads["Bonus"].end());

@@ -51,10 +51,10 @@ struct QIM028Test : testing::Test, QIM028 {};
 // Rows on whole pixels, each cell as high as the gap to the next, the last a symbol high; the bonus grid has its own start.
 TEST_F(QIM028Test, TheCellsFollowTheStagesReelStart) {
     Settings& settings = *game.Settings2;
-    // Each row lies at its distance of 150.5 a row from the reel's top, floored: the cells are 150 and 151 high.
-    EXPECT_EQ(std::tuple(settings.Cell(1, 1).y, settings.Cell(1, 2).y, settings.Cell(1, 3).y), std::tuple(85.0, 235.0, 386.0));
+    // Each row steps by the floor of a row of 150.5, 150 whole pixels: not by 150.5 a row floored from the reel's top.
+    EXPECT_EQ(std::tuple(settings.Cell(1, 1).y, settings.Cell(1, 2).y, settings.Cell(1, 3).y), std::tuple(85.0, 235.0, 385.0));
     EXPECT_EQ(std::tuple(*settings.Cell(2, 1).height, *settings.Cell(2, 2).height, *settings.Cell(2, 3).height),
-              std::tuple(150.0, 151.0, 150.5));
+              std::tuple(150.0, 150.0, 150.5));
     EXPECT_THAT(testHost.printed, testing::Contains("Loading main reel strip positions"));
     EXPECT_EQ(settings.Cell(2, 1).x, 160 + 224);
     EXPECT_EQ(settings.dividerY[2], 235);

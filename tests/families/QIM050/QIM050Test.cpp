@@ -63,6 +63,8 @@ TEST_F(QIM050Test, EachStageIsPlacedByItsOwnTagsAndNeitherShrinks) {
             EXPECT_EQ(settings->scale->For(stage), (Point{2, 2})) << "the bezel's source image is half its size";
         }
         EXPECT_EQ(settings->Keys.Number("multiplierFlyMovie.extraDelay"), 0.1);
+        EXPECT_EQ(std::pair(settings->horizontalAnimationScale, settings->verticalAnimationScale), std::pair(1.0, 1.0))
+            << "no animation scales are computed: the movies take symbolAnimationScale";
     }
     EXPECT_EQ(std::pair(main.symbolWidth, main.symbolHeight), std::pair(232.0, 155.0));
     EXPECT_EQ(std::pair(bonus.symbolWidth, bonus.symbolHeight), std::pair(208.0, 138.0));

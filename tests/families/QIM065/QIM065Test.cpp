@@ -211,22 +211,21 @@ TEST_F(QIM065Test, TheWinCycleStepOfParsingFindsTheStacksToo) {
     EXPECT_EQ(checks, 1) << "a stage without stacks";
 }
 
-// The pick is the main stage's way into the bonus, and passes the win cycle by: the act's win goes onto the meters as the
-// animation hands on. A retrigger's animation goes on to its win cycle, which rolls its win up.
-TEST_F(QIM065Test, AnActIntoTheBonusGoesFromItsAnimationToThePickInTheMainStageOnly) {
-    Animate& animate = *game.MainStates.animate;
+// The pick passes the win cycle by: the act's win goes onto the stage's meters as the animation hands on. The bonus copy of
+// the animate state carries the rule, so a free spin that retriggers goes to the pick too.
+TEST_F(QIM065Test, AnActIntoTheBonusGoesFromItsAnimationToThePickInEitherStage) {
     const Money before = main().winMeter;
     for (const char* stage : {"Main", "Bonus"}) {
         game.Stage = std::string_view(stage) == "Main" ? game.MainStage : game.BonusStage;
         game.GameResults[stage].acts = {host::Act{.win = Money(10000), .nextStageKey = "Bonus"}};
-        Animate& state = std::string_view(stage) == "Main" ? animate : *game.BonusStates.animate;
+        Animate& state = std::string_view(stage) == "Main" ? *game.MainStates.animate : *game.BonusStates.animate;
         state.Finished = true;
         const Ref<State> next = state.DeriveNextState("winCycle");
         ASSERT_TRUE(next) << stage;
-        EXPECT_EQ(next->Name, std::string_view(stage) == "Main" ? "PickLoop" : "winCycle") << stage;
+        EXPECT_EQ(next->Name, "PickLoop") << stage;
     }
     EXPECT_EQ(main().winMeter, before + Money(10000));
-    EXPECT_EQ(game.BonusUtility->totalBonusWin, Money(0)) << "the retrigger's win waits for its win cycle";
+    EXPECT_EQ(game.BonusUtility->totalBonusWin, Money(10000)) << "the retrigger's win, which no win cycle rolls up";
 }
 
 TEST_F(QIM065Test, TheIntoBonusTransitionPlaysOneSoundForEveryMajor) {

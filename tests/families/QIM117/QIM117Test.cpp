@@ -17,26 +17,29 @@ namespace {
 
 constexpr int MysterySymbol = 9;
 
-struct QIM117Test : testing::Test, LayerGame {
-    Game& game = BootFamily();
+// The family over the tumbling pack, after any layers that a test puts before them.
+Game& BootFamily(LayerGame& layered, std::vector<Layer> before = {}) {
+    TestHost& testHost = layered.testHost;
+    testHost.attributes[MysterySymbol] = "MysteryTallex";
+    testHost.SetScene({{"SYMBOL/SRCWIDTH", "250"},
+                       {"SYMBOL/SRCHEIGHT", "240"},
+                       {"SYMBOL_ANIM_OFFSET/X", "-120"},
+                       {"SYMBOL_ANIM_OFFSET/Y", "-110"},
+                       {"SYMBOL_ANIM_SCALE/X", "1.5"},
+                       {"SYMBOL_ANIM_SCALE/Y", "2"},
+                       {"MYSTERY_TALLEX/WIDTH", "130"},
+                       {"MYSTERY_TALLEX/SCALE_Y", "0.8"},
+                       {"MYSTERY_TALLEX/SYMBOL_OFFSET", "10"},
+                       {"MYSTERY_TALLEX/OFFSET_X", "4"},
+                       {"MYSTERY_TALLEX/OFFSET_Y", "-40"},
+                       {"DIVIDER/WIDTH", "4"},
+                       {"DIVIDER/HEIGHT", "6"}});
+    before.insert(before.end(), {Layer{"features/TUMBLING"}, Layer{"families/QIM117"}});
+    return layered.Boot(std::move(before));
+}
 
-    Game& BootFamily() {
-        testHost.attributes[MysterySymbol] = "MysteryTallex";
-        testHost.SetScene({{"SYMBOL/SRCWIDTH", "250"},
-                           {"SYMBOL/SRCHEIGHT", "240"},
-                           {"SYMBOL_ANIM_OFFSET/X", "-120"},
-                           {"SYMBOL_ANIM_OFFSET/Y", "-110"},
-                           {"SYMBOL_ANIM_SCALE/X", "1.5"},
-                           {"SYMBOL_ANIM_SCALE/Y", "2"},
-                           {"MYSTERY_TALLEX/WIDTH", "130"},
-                           {"MYSTERY_TALLEX/SCALE_Y", "0.8"},
-                           {"MYSTERY_TALLEX/SYMBOL_OFFSET", "10"},
-                           {"MYSTERY_TALLEX/OFFSET_X", "4"},
-                           {"MYSTERY_TALLEX/OFFSET_Y", "-40"},
-                           {"DIVIDER/WIDTH", "4"},
-                           {"DIVIDER/HEIGHT", "6"}});
-        return Boot({{"features/TUMBLING"}, {"families/QIM117"}});
-    }
+struct QIM117Test : testing::Test, LayerGame {
+    Game& game = BootFamily(*this);
 
     Act& ActWith(List<host::Award> awards, Money win) {
         Act& act = game.GameResults["Main"].acts.push_back({});
@@ -202,6 +205,25 @@ TEST_F(QIM117Test, BothReturnsFromTheFreeGamesEndInTheMainStagesReveal) {
     for (const std::string_view name : {"explode", "revealIntro", "revealLoop", "revealExplode"})
         EXPECT_EQ(&*game.BonusStates[name], &*game.MainStates[name]) << name << ": the same object";
     EXPECT_FALSE(game.BonusStates.Find("revealFromBonus")) << "the main stage's only";
+}
+
+// A layer before the family that answers its own transitions: the family binds the framework's lookup again.
+std::string Elsewhere(Game&, std::string_view, std::string_view) {
+    return "Elsewhere";
+}
+
+void LoadOwnLookup(Game& game) {
+    game.TransitionLookup = Elsewhere;
+}
+
+const Module ownLookup{"families/QIM117LOOKUPTEST", "Transitions", LoadOwnLookup};
+
+TEST(QIM117Transitions, TheFamilyBindsTheFrameworksLookupOverAnEarlierLayers) {
+    LayerGame layered;
+    Game& game = BootFamily(layered, {Layer{"families/QIM117LOOKUPTEST"}});
+    EXPECT_EQ(game.TransitionLookup("Main", "Bonus"), "TransitionIntro");
+    EXPECT_EQ(game.TransitionLookup("Bonus", "Bonus"), "Retrigger");
+    EXPECT_EQ(game.TransitionLookup("Main", "Main"), "");
 }
 
 // The meter counts on from where the last free games left it, to the triggering act's award.

@@ -4,6 +4,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Animate.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "families/QIM119/QIM119.h"
@@ -210,6 +211,42 @@ TEST(QIM119, AFourthReelTriggerGivesTheFifthItsOwnAnticipation) {
             anticipated = true;
     }
     EXPECT_TRUE(anticipated);
+}
+
+// A trigger whose awards are all the bonus symbol's, its line wins too, passes over its win cycle and puts their win on the
+// win meter; a win of another symbol keeps the win cycle. The scatter awards leave the act either way.
+TEST(QIM119, ATriggerOfBonusSymbolAwardsAloneSkipsItsWinCycleAndStillPays) {
+    Play play(PackConfig("family-QIM119"));
+    Game& game = play.game();
+    const int bonus = game.Stage->GetBonusSymbol();
+    const host::Award scatter{.win = Money(100), .type = bonus, .ofAKindCount = -3};
+    const host::Award bonusLine{.win = Money(40), .type = bonus, .paylines = {1}, .ofAKindCount = 3};
+    const host::Award otherLine{.win = Money(40), .type = bonus + 1, .paylines = {1}, .ofAKindCount = 3};
+    const struct Case {
+        List<host::Award> awards;
+        bool skips;
+        Money paid;
+        size_t left;
+    } cases[] = {
+        {{scatter}, true, Money(100), 0},
+        {{scatter, bonusLine}, true, Money(140), 1},
+        {{scatter, otherLine}, false, Money(0), 1},
+    };
+    Animate& animate = *game.MainStates.animate;
+    StageUtility& main = *game.MainUtility;
+    for (const Case& c : cases) {
+        host::Act& act = game.GameResults["Main"].acts.push_back({});
+        act.nextStageKey = "Bonus";
+        act.nextStageSpins = 8;
+        act.awards = c.awards;
+        main.CurrentAct = game.GameResults["Main"].acts.size();
+        animate.Finished = true;
+        const Money before = main.winMeter;
+        const std::string next = animate.FinishState("animate");
+        EXPECT_EQ(next != "winCycle", c.skips) << next << " " << c.awards.size();
+        EXPECT_EQ(main.winMeter - before, c.paid) << c.awards.size();
+        EXPECT_EQ(act.awards.size(), c.left) << c.awards.size();
+    }
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ bool Entered(const Play& play, std::string_view state) {
 }
 
 // Every wheel road on every platform of the family: the wheel shows where the act triggers it and stops on the wedge of the
-// tier that the host's count names, the round's whole win is paid once into the credits, and the win meter ends on it.
+// tier that the host's count names, also where that is not the tier paid, the round's whole win is paid once into the
+// credits, and the win meter ends on it.
 TEST(QIM243WheelRoads, PayTheRoundsWinOnceOnEveryPlatform) {
     struct Case {
         std::string_view gaffe;
@@ -51,8 +52,8 @@ TEST(QIM243WheelRoads, PayTheRoundsWinOnceOnEveryPlatform) {
     };
     for (const std::string_view platform : {"PROTOTYPE/VRX", "SMARTPHONE/VRX", "TABLET/VRX"})
         for (const Case each : {Case{"wheel-credit", true, false, 100000, "Minor"}, Case{"wheel-minor", true, false, 100000, "Minor"},
-                                Case{"wheel-alone", true, false, 0, "Minor"}, Case{"wheel-free-games", true, true, 0, "FG"},
-                                Case{"wheel-unmatched", false, false, 35000, ""}}) {
+                                Case{"wheel-alone", true, false, 0, "Minor"}, Case{"wheel-shown-apart", true, false, 100000, "Major"},
+                                Case{"wheel-free-games", true, true, 0, "FG"}, Case{"wheel-unmatched", false, false, 35000, ""}}) {
             Play play(PackConfig("family-QIM243"), platform);
             Game& game = play.game();
             for (int frame = 0; frame < 10; ++frame) play.session.Step();

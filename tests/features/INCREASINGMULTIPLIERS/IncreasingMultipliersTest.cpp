@@ -25,6 +25,20 @@ void Through(Play& play) {
     for (int frame = 0; frame < 2000 && play.session.StateName() == State; ++frame) play.session.Step();
 }
 
+// A flight that lasts no time, or beyond an hour, never arrives for the player: the pack refuses it when it loads.
+TEST(IncreasingMultipliers, AFlightThatWouldNeverArriveIsRefusedAtLoad) {
+    for (const Tree& duration : {Tree(0), Tree(1e308), Tree(-2)}) {
+        dev::Config config = PackConfig("increasingmultipliers");
+        config.layout.Set("GAME_FEATURE.INCREASING_MULTIPLIER_CONFIG.FLYUP.DURATION", duration);
+        try {
+            Play play(config);
+            ADD_FAILURE() << "the game booted";
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("FLYUP"));
+        }
+    }
+}
+
 TEST(IncreasingMultipliers, EachFreeSpinsMultipliersFlyToTheMeterExplodeThereAndRaiseTheTotal) {
     Play play(PackConfig("increasingmultipliers"));
     play.Start("bonus-multipliers");

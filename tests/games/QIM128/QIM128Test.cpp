@@ -46,6 +46,8 @@ TEST(QIM128Settings, EachStageHasItsOwnBezelOverTheSameSourceAndUnscaledCells) {
     EXPECT_EQ(bonus.scale->For("Main"), (Point{1, 1.5})) << "the bonus module reads the bonus bezel for both";
     EXPECT_EQ(main.horizontalSymbolScale, 232.0 / 240);
     EXPECT_EQ(bonus.verticalSymbolScale, 138.0 / 160);
+    EXPECT_EQ(std::pair(main.horizontalAnimationScale, bonus.verticalAnimationScale), std::pair(232.0 / 240, 138.0 / 160))
+        << "the templates' animation scales, which the family leaves out";
     EXPECT_EQ(bonus.Cell(3, 2).x, 180 + 2 * (208 + 8)) << "no bonus factor on the spacing";
     EXPECT_EQ(bonus.Cell(3, 2).y, 140 + 138);
     // Only the main module carries the reduced bonus geometry's start, from the shared tag, and its divider.

@@ -128,6 +128,19 @@ REEL5 = "-1"
     EXPECT_LE(std::stoi(loops.back()), stop);
 }
 
+// A cell spin time that is no number, or lasts beyond an hour, would hold the spin for ever: it is refused when the game
+// boots, naming the phase.
+TEST(QIM234Test, ACellSpinTimeThatWouldNeverEndIsRefusedAtBoot) {
+    for (const std::string_view time : {"1e308", "inf", "nan"}) {
+        try {
+            QIM234 play("PROTOTYPE/VRX", Cat("[layout.GAME_FEATURE.SPINTIME]\nBlur = \"", time, "\"\n"));
+            ADD_FAILURE() << time << ": the game booted";
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("FEATURE.SPINTIME.Blur")) << time;
+        }
+    }
+}
+
 // Before any cell has started: every cell lands in one frame, each reel's bottom cell sounds its stop, panned by the reel
 // count, the smart cells sound in turn and the anticipation stops.
 TEST(QIM234Test, ASlamLandsEveryCellAtOnce) {

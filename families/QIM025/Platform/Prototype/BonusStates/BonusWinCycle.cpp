@@ -13,18 +13,22 @@ namespace {
 constexpr std::string_view Id = "QIM025.winCycle";
 constexpr int KeptSymbol = 0;
 
+// One pass over the cells in reel order, so that where movies overlap a later cell's lies over an earlier one's, whichever
+// kind each is.
 void WithExpandedWildsAndKeptWins(WinCycle& self, const host::Award& award) {
     self.Parent(Id).DrawAward.Get()(self, award);
     Game& game = self.game;
-    DrawExpandedWilds(self, false);
     StageUtility& utility = game.Utility();
+    const bool loops = game.Stage->MovieExists(ExpandedWildLoop);
     const std::string kept = game.Stage->GetSymbolName(KeptSymbol);
-    if (!game.Stage->MovieExists(kept)) return;
+    const bool keeps = game.Stage->MovieExists(kept);
     const VisibleSymbolGrid& visible = utility.VisibleSymbols;
     for (int reel = 1; reel <= visible.size(); ++reel)
         for (int segment = 1; segment <= visible[reel].size(); ++segment) {
+            const int symbol = visible[reel][segment];
+            if (symbol == ExpandedWildSymbol && loops) self.DrawSymbolMovieAtPosition(reel, segment, ExpandedWildLoop);
             const bool* const animated = FindCell(utility.AnimateMatrix, reel, segment);
-            if (!animated || !*animated || visible[reel][segment] != KeptSymbol) continue;
+            if (!animated || !*animated || symbol != KeptSymbol || !keeps) continue;
             self.DrawBackgroundOverlay(reel, segment);
             self.DrawSymbolMovieAtPosition(reel, segment, kept);
         }
