@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -17,7 +16,7 @@ struct WaysToggle : Extension<StageUtility> {
     // The ways pays are on; unset until launch. Kept on the main record.
     std::optional<bool> waysEnabled;
     // When the bet level last crossed level 1: the switch's sprite shows for two seconds from then.
-    double messageTimer = -std::numeric_limits<double>::infinity();
+    double messageTimer = 0;
 };
 // The functor id of the common render that draws the sprite.
 inline constexpr std::string_view CommonRenderId = "QIM075.CommonRender";
@@ -26,6 +25,8 @@ inline constexpr std::string_view CommonRenderId = "QIM075.CommonRender";
 struct WaysToggleGlobals {
     // The bet level of the last bet-level call, or of the launch; unset before either.
     std::optional<int> PREVIOUS_BET_LEVEL;
+    // No bet-level call has come yet: the first neither marks the bet changed nor clicks.
+    bool firstBetLevelCall = true;
 };
 
 WaysToggle& WaysToggleOf(StageUtility& utility);

@@ -173,6 +173,18 @@ WIDTH = 200
     EXPECT_EQ(config.maths.Stage("Bonus").strips, config.maths.Stage("Main").strips);
 }
 
+// The maximum-bet feature opens as the bet leaves it, before any layer switches it: on at level 1 where a stage pays the
+// feature's ways, off at a lower level or without such a stage.
+TEST(Configs, TheMaximumBetFeatureOpensWithTheBetLevel) {
+    const Configs configs;
+    Config ways = configs.Load("family-QIM075");
+    EXPECT_TRUE(DevHost(ways, "PROTOTYPE/VRX", 1).IsFeatureEnabled());
+    ways.wallet.betLevel = 2;
+    EXPECT_FALSE(DevHost(ways, "PROTOTYPE/VRX", 1).IsFeatureEnabled());
+    const Config lines = configs.Load("family-QIM075-independent");
+    EXPECT_FALSE(DevHost(lines, "PROTOTYPE/VRX", 1).IsFeatureEnabled());
+}
+
 // Two parents on one grandparent share it: the second parent's copy of the grandparent does not undo the first's changes.
 TEST(Configs, SeveralParentsMergeInTheirOrderOverTheAncestorTheyShare) {
     const Configs configs;

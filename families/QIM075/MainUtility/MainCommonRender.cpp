@@ -17,7 +17,7 @@ void DrawWaysSwitch(CommonRender& self) {
     WaysToggle& toggle = WaysToggleOf(*game.MainUtility);
     if (game.Now() - toggle.messageTimer < SpriteSeconds) {
         const Point& corner = ActiveSettings(game).reelStripStart;
-        game.Stage->DrawSprite(toggle.waysEnabled.value_or(true) ? "WaysEnabled" : "WaysDisabled", corner.x, corner.y, 6, {}, nullptr, 1,
+        game.Stage->DrawSprite(toggle.waysEnabled.value_or(false) ? "WaysEnabled" : "WaysDisabled", corner.x, corner.y, 6, {}, nullptr, 1,
                                1);
     }
     self.Parent(CommonRenderId).CallFor(self);

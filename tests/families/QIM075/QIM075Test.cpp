@@ -32,38 +32,64 @@ struct QIM075 : LayerGame {
 
 struct QIM075Test : testing::Test, QIM075 {};
 
-// The launch sets the host's feature for its level; then only a crossing of level 1 shows the switch, for two seconds, and
-// the click sounds only when the last change was more than 0.3 s ago.
+// The host's feature is switched only on a crossing of level 1: never at launch, never on the first call. A crossing shows
+// the switch for two seconds, and the click sounds only when the last change was more than 0.3 s ago.
 TEST_F(QIM075Test, CrossingLevelOneSwitchesTheWaysPays) {
     testHost.main.sprites = {"WaysEnabled", "WaysDisabled"};
     testHost.slot.sounds = {"LineSelect1"};
-    testHost.betLevel = 2;
-    host::OnGameLaunch(game);
-    EXPECT_EQ(Toggles().back(), "ToggleFeature 0") << "the level the game opens at";
-    ASSERT_TRUE(game.MainUtility->Ext<WaysToggle>().waysEnabled);
-    EXPECT_FALSE(*game.MainUtility->Ext<WaysToggle>().waysEnabled);
     const auto sprite = [this] {
         testHost.log.clear();
         game.MainUtility->CommonRender();
         const std::vector<std::string> drawn = testHost.log.Starting("Main.DrawSprite Ways");
         return drawn.empty() ? std::string("none") : drawn.back();
     };
+    const auto clicks = [this] { return std::ranges::count(testHost.log.lines, "Slot.PlaySound LineSelect1"); };
+    testHost.betLevel = 1;
+    testHost.log.clear();
+    host::OnGameLaunch(game);
+    EXPECT_TRUE(Toggles().empty()) << "the launch leaves the host's feature alone";
+    EXPECT_EQ(game.MainUtility->Ext<WaysToggle>().waysEnabled, true);
+    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysEnabled")) << "the switch's clock starts at 0";
+
+    testHost.now = 5;
+    testHost.log.clear();
+    ChangeLevel(1);
+    EXPECT_TRUE(Toggles().empty()) << "1 to 1";
+    EXPECT_EQ(clicks(), 0) << "the first call";
+    EXPECT_FALSE(game.MainUtility->BetLevelChanged) << "the first call";
     EXPECT_EQ(sprite(), "none");
 
     testHost.now = 10;
-    ChangeLevel(1);
-    EXPECT_EQ(Toggles().back(), "ToggleFeature 1");
-    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysEnabled"));
-    testHost.now = 10.2;
-    ChangeLevel(3);
-    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysDisabled"));
-    EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains("Slot.PlaySound LineSelect1"))) << "0.2 s after the last";
-    testHost.now = 11;
-    ChangeLevel(4);
-    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysDisabled")) << "2 to 3 shows the last switch still";
-    testHost.now = 12.5;
-    EXPECT_EQ(sprite(), "none") << "two seconds after the crossing";
+    testHost.log.clear();
+    ChangeLevel(2);
+    EXPECT_THAT(Toggles(), testing::ElementsAre("ToggleFeature 0"));
+    EXPECT_EQ(clicks(), 1);
     EXPECT_TRUE(game.MainUtility->BetLevelChanged);
+    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysDisabled"));
+    testHost.now = 10.2;
+    testHost.log.clear();
+    ChangeLevel(3);
+    EXPECT_TRUE(Toggles().empty()) << "2 to 3";
+    EXPECT_EQ(clicks(), 0) << "0.2 s after the last";
+    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysDisabled")) << "2 to 3 shows the last switch still";
+    testHost.now = 11;
+    testHost.log.clear();
+    ChangeLevel(1);
+    EXPECT_THAT(Toggles(), testing::ElementsAre("ToggleFeature 1"));
+    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysEnabled"));
+    testHost.now = 13.5;
+    EXPECT_EQ(sprite(), "none") << "two seconds after the crossing";
+}
+
+// A call before the launch records its level and switches nothing; the next call then crosses from it.
+TEST_F(QIM075Test, ABetLevelCallBeforeTheLaunchSwitchesNothing) {
+    game.Ext<WaysToggleGlobals>().PREVIOUS_BET_LEVEL.reset();  // as before the launch hook, which the boot has run
+    testHost.log.clear();
+    ChangeLevel(2);
+    EXPECT_TRUE(Toggles().empty());
+    EXPECT_EQ(game.Ext<WaysToggleGlobals>().PREVIOUS_BET_LEVEL, 2);
+    ChangeLevel(1);
+    EXPECT_THAT(Toggles(), testing::ElementsAre("ToggleFeature 1"));
 }
 
 // A ways award takes the colour of its place in the act, past the tenth too; a line award its payline's; a scatter white.
@@ -74,7 +100,8 @@ TEST_F(QIM075Test, AwardsAreColouredByTheirOwnPaylines) {
         game.MainUtility->CurrentAward = award;
         EXPECT_EQ(winCycle.GetAwardColor({.outcomeType = "Ways"}), WayColor(award)) << award;
     }
-    EXPECT_EQ(winCycle.GetAwardColor({.paylines = {4}}), game.Stage->GetPaylineColor(3));
+    game.Stage->GetPaylineColor = [](GameStage&, int index) { return host::Color{1, index * 0.25f, 0, 0}; };
+    EXPECT_EQ(winCycle.GetAwardColor({.paylines = {4}}), (host::Color{1, 0.75f, 0, 0})) << "payline 4 is colour 3 from 0";
     EXPECT_EQ(winCycle.GetAwardColor({.outcomeType = "ScatterRecord"}), (host::Color{1, 1, 1, 1}));
 }
 
