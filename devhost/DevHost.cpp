@@ -480,7 +480,10 @@ std::optional<DevScreen::PaylinePath> DevHost::PaylinePath(std::string_view stag
     const std::size_t reels = paylineReels_ ? std::min(rows.size(), static_cast<std::size_t>(std::max(0, *paylineReels_))) : rows.size();
     for (std::size_t reel = 0; reel < reels; ++reel) {
         const host::Point cell = CellAt(static_cast<int>(reel), rows[reel] - 1);
-        path.points.push_back({cell.x + width / 2, cell.y + paylineOffset_ + height / 2});
+        const host::Point centre{cell.x + width / 2, cell.y + paylineOffset_ + height / 2};
+        // A layout whose geometry is no number places no cell, and a host draws no line through cells it cannot place.
+        if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) return std::nullopt;
+        path.points.push_back(centre);
     }
     return path;
 }

@@ -254,6 +254,7 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"archive-phone", 30725, "a player who touches the spin button where a layout reload puts it, not where the phone shows it"},
         {"game-QIM181", 24839,
          "a trigger's bonus-only win is put on the meters while a host's transition holds its win cycle, which pays it again"},
+        {"family-QIM037", 20502, "the host draws a payline through cells that a divider of 1e308 rows apart places nowhere"},
         {"family-QIM039", 23308, "a bare retrigger whose pop-up swaps no stage is taken again from the idle, for ever"},
     };
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
