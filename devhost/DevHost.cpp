@@ -477,12 +477,16 @@ std::optional<DevScreen::PaylinePath> DevHost::PaylinePath(std::string_view stag
     const double width = layout_.Number("SYMBOL.WIDTH", 0), height = layout_.Number("SYMBOL.HEIGHT", 0);
     DevScreen::PaylinePath path{.layer = static_cast<int>(layout_.Number("LAYERS.Payline", layout_.Number("LAYERS.PAYLINES", 0)))};
     const std::vector<int>& rows = lines[payline - 1];
+    double length = 0;
     const std::size_t reels = paylineReels_ ? std::min(rows.size(), static_cast<std::size_t>(std::max(0, *paylineReels_))) : rows.size();
     for (std::size_t reel = 0; reel < reels; ++reel) {
         const host::Point cell = CellAt(static_cast<int>(reel), rows[reel] - 1);
         const host::Point centre{cell.x + width / 2, cell.y + paylineOffset_ + height / 2};
-        // A layout whose geometry is no number places no cell, and a host draws no line through cells it cannot place.
+        // A layout whose geometry is no number places no cell, and a host draws no line through cells it cannot place, nor
+        // one whose length is beyond any number (a zigzag of cells 1e308 apart).
         if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) return std::nullopt;
+        if (!path.points.empty() && !std::isfinite(length += std::hypot(centre.x - path.points.back().x, centre.y - path.points.back().y)))
+            return std::nullopt;
         path.points.push_back(centre);
     }
     return path;

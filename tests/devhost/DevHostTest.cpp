@@ -963,6 +963,13 @@ TEST(Screens, AShadedPaylineShowsThePartThatItsShaderGivesBrightestAtTheLeadingE
     ASSERT_EQ(session.host.recorder.draws.size(), 1);
     EXPECT_EQ(session.host.recorder.draws.front().points.size(), 5);
     EXPECT_THAT(session.host.recorder.draws.front().shade, testing::IsEmpty());
+
+    // Rows 1e308 apart: a line across two rows has places for its cells but no length, and none is drawn.
+    session.host.SetSceneValue("DIVIDER", "HEIGHT", "1e308");
+    session.host.ModifyPaylines(std::nullopt);
+    session.host.recorder.draws.clear();
+    main.DrawPaylineWithProps(10, "PAYLINE_OBJ5");
+    EXPECT_THAT(session.host.recorder.draws, testing::IsEmpty());
 }
 
 TEST(Screens, ThePayTableOfTheDevelopmentPlatformLeavesByTheLayoutsButton) {
