@@ -790,6 +790,10 @@ void DevHost::Shape(std::string_view stage, host::StageResult& result, bool agai
         PackSpin spin{.host = *this, .stage = stage, .gaffe = inPlay_, .options = options.IsTable() ? options : none, .result = result};
         pack->shape(spin);
     }
+    // A real host writes no payline list into a scatter record.
+    for (host::Act& act : result.acts)
+        for (host::Award& award : act.awards)
+            if (award.outcomeType == "ScatterRecord" && award.paylines.empty()) award.paylineList = false;
 }
 
 namespace {

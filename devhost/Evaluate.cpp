@@ -115,6 +115,7 @@ void AddScatterWin(const Maths& maths, const Picture& picture, const Money& bet,
     award.win = bet * Money(pay);
     award.involved = std::move(cells);
     award.outcomeType = "ScatterRecord";
+    award.paylineList = false;
     if (spins > 0) {
         act.nextStageKey = "Bonus";
         act.nextStageSpins = spins;

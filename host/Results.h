@@ -26,6 +26,8 @@ struct Award : Extensible {
     std::optional<int> type = -1;
     // Payline numbers from 1; empty for scatter and ways awards.
     List<int> paylines;
+    // Whether the host sent a payline list at all: a ways award's is present and empty, a scatter record comes without one.
+    bool paylineList = true;
     List<Cell> involved;
     int ofAKindCount = 0;
     // "ScatterRecord", "Ways", "PickBonus", "ScatterTallex", "Empty", or empty for a payline award.

@@ -136,6 +136,7 @@ TEST(Evaluator, WildsStandInOnLinesAndWaysMultiply) {
     EXPECT_EQ(act.win, 10 * 10 * 4);
     EXPECT_EQ(act.awards[1].outcomeType, "Ways");
     EXPECT_TRUE(act.awards[1].paylines.empty());
+    EXPECT_TRUE(act.awards[1].paylineList) << "a ways award's payline list is present and empty";
     ASSERT_TRUE(act.awards[1].FindExt<host::WaysSpan>());
     EXPECT_EQ(act.awards[1].FindExt<host::WaysSpan>()->reelCount, 3) << "a ways award says how many reels it spans";
 
@@ -146,6 +147,7 @@ TEST(Evaluator, WildsStandInOnLinesAndWaysMultiply) {
     EXPECT_EQ(act.nextStageKey, "Bonus");
     EXPECT_EQ(act.nextStageSpins, 8);
     EXPECT_EQ(act.awards[1].outcomeType, "ScatterRecord");
+    EXPECT_FALSE(act.awards[1].paylineList) << "a scatter record comes without a payline list";
 }
 
 TEST(Configs, AnExtensionStatesOnlyItsDifferences) {

@@ -26,16 +26,14 @@ void MarkWinningSegments(WinCycle& self, const host::Award* award) {
     }
 }
 
-// A scatter has no paylines either, and no way: it shows white.
+// Decided by the award's own payline list, not by the stage's ways flag: a scatter comes with none and shows white.
 host::Tint GetAwardColor(WinCycle& self, const host::Award& award) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    if (!award.paylines.empty()) {
-        const int payline = award.paylines.ValueOr(utility.CurrentLine, award.paylines[1]);
-        return game.Stage->GetPaylineColor(payline - 1);
-    }
-    if (award.outcomeType == "ScatterRecord") return Surface::GenerateColor(1, 1, 1, 1);
-    return WayColor(utility.CurrentAward);
+    if (!award.paylineList) return Surface::GenerateColor(1, 1, 1, 1);
+    if (award.paylines.empty()) return WayColor(utility.CurrentAward);
+    const int payline = award.paylines.ValueOr(utility.CurrentLine, award.paylines[1]);
+    return game.Stage->GetPaylineColor(payline - 1);
 }
 
 std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment) {

@@ -92,7 +92,8 @@ TEST_F(QIM075Test, ABetLevelCallBeforeTheLaunchSwitchesNothing) {
     EXPECT_THAT(Toggles(), testing::ElementsAre("ToggleFeature 1"));
 }
 
-// A ways award takes the colour of its place in the act, past the tenth too; a line award its payline's; a scatter white.
+// A ways award takes the colour of its place in the act, past the tenth too; a line award its payline's; an award with no
+// payline list white. The list decides, not the award's type.
 TEST_F(QIM075Test, AwardsAreColouredByTheirOwnPaylines) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     game.MainUtility->CurrentLine = 1;
@@ -102,7 +103,9 @@ TEST_F(QIM075Test, AwardsAreColouredByTheirOwnPaylines) {
     }
     game.Stage->GetPaylineColor = [](GameStage&, int index) { return host::Color{1, index * 0.25f, 0, 0}; };
     EXPECT_EQ(winCycle.GetAwardColor({.paylines = {4}}), (host::Color{1, 0.75f, 0, 0})) << "payline 4 is colour 3 from 0";
-    EXPECT_EQ(winCycle.GetAwardColor({.outcomeType = "ScatterRecord"}), (host::Color{1, 1, 1, 1}));
+    EXPECT_EQ(winCycle.GetAwardColor({.paylineList = false, .outcomeType = "ScatterRecord"}), (host::Color{1, 1, 1, 1}));
+    EXPECT_EQ(winCycle.GetAwardColor({.paylineList = false}), (host::Color{1, 1, 1, 1})) << "no list, whatever the type";
+    EXPECT_EQ(winCycle.GetAwardColor({.outcomeType = "ScatterRecord"}), WayColor(2)) << "a present, empty list";
 }
 
 // Each winning cell plays its symbol's own movie over a hidden static, at or below the bet too; the bonus symbol its loop.
