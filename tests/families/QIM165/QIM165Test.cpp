@@ -2,6 +2,7 @@
 
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform/Mobile/LevelUp.h"
 #include "common/StageUtility.h"
 #include "families/QIM165/QIM165.h"
@@ -76,7 +77,12 @@ TEST(QIM165, TransformedReelsRestAsOneStackedSymbolUntilTheNextSpin) {
     ASSERT_TRUE(play.Until("Main:spin"));
     play.session.Step();
     for (const int reel : {1, 2, 3}) EXPECT_EQ(visible[reel][2], HP1) << reel;
-    EXPECT_EQ(CurrentTransform(game).highestSymbol, std::nullopt) << "a later wild win keeps the wild's sound";
+    // The transform's symbol outlasts the spin: a later win whose sound would be symbol 0's still takes the stacked one.
+    EXPECT_EQ(CurrentTransform(game).highestSymbol, HP1S);
+    ParseAwards::Awards awards = ParseAwards::Awards::Filled(1);
+    awards[1].type = 0;
+    game.MainUtility->CurrentAward = 1;
+    EXPECT_EQ(game.MainUtility->parseAwards->GetWinningSymbolSoundType(awards), HP1S);
 }
 
 // The pre-show after a transform leaves the transformed reels' lower segments hidden.
