@@ -146,6 +146,11 @@ TEST(QIM167Play, TheFreeGamesDrawTheChosenOptionsArtAndTheMainStageItsOwn) {
     ASSERT_TRUE(play.Until("Main:PickLoop"));
     play.Tap({770, 400});
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    // The offers were drawn one layer above the transition's.
+    const std::vector<std::string> offers = play.Lines({"\"GamesAwarded\" \"10\""});
+    ASSERT_FALSE(offers.empty());
+    EXPECT_NE(offers.front().find(Cat(" 380 520 ", play.session.game->Layer("TransitionIntoBonus") + 1, " ")), std::string::npos)
+        << offers.front();
     play.trace.clear();
     for (int frame = 0; frame < 60; ++frame) play.session.Step();
     EXPECT_EQ(play.session.game->MainUtility->pickChoice, 2);

@@ -119,6 +119,10 @@ TEST(QIM171, TheCreditPickShowsTheHostsPicksAndPaysAsTheHost) {
         EXPECT_EQ(PickOf(game).totalWin, picks) << platform;
         EXPECT_TRUE(seen.pickBonusAward) << platform;
         EXPECT_GT(play.FrameOf("the pick win rolls up"), 0) << platform;
+        // The values stand two seconds before the pick win rolls up, to the pick's own roll-up sound.
+        const int hold = play.FrameOf("state Bonus:pickRevealHold"), rollup = play.FrameOf("state Bonus:pickRollup");
+        EXPECT_NEAR((rollup - hold) / 60.0, 2.0, 0.1) << platform;
+        EXPECT_FALSE(play.Lines({"PlaySound", "\"PBRollup"}).empty()) << platform;
         EXPECT_FALSE(InPick(game)) << platform;
         Money paid = play.session.host.spins().back().main.win;
         for (const host::StageResult& free : play.session.host.BonusResults()) paid += free.win;
