@@ -472,10 +472,11 @@ TEST_F(QIM151Test, TheOlderRollupHandlesItsOwnSounds) {
     EXPECT_THAT(testHost.log.lines, testing::Contains("Main.SetSoundVolume PBUnderscore 0"));
     EXPECT_EQ(celebrations, 0);
     EXPECT_EQ(slams, 1);
+    // A slam while nothing rolls up sounds the term again.
     testHost.log.clear();
     rollup.Slam();
     EXPECT_EQ(slams, 2);
-    EXPECT_TRUE(testHost.log.Starting("Main.PlaySound").empty());
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), testing::ElementsAre("Main.PlaySound PBRollupTerm2"));
 }
 
 // While the pick board shows, each platform's background is the renderer's DrawPickBackground, which a later layer may
