@@ -10,6 +10,7 @@
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
@@ -273,6 +274,22 @@ TEST_F(QIM151Test, ThePicksIntroSoundPlaysOnIntoTheChoiceScreen) {
     testHost.now += 0.5;
     intro.OnStateEnd(game.TransitionStates.Find("pickBonusIntro_Loop").get());
     EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains(testing::HasSubstr("StopVoice"))));
+}
+
+// A line win is grouped by the settings' switch; the layout's is not read.
+TEST_F(QIM151Test, TheSettingsGroupTheLineWins) {
+    DescribeAward& describe = *main().DescribeAward;
+    host::Award award;
+    award.win = Money(200);
+    award.type = 0;
+    award.paylines = {1, 2};
+    game.LYT.Set("WINCYCLE.GROUP_PAYLINES", true);
+    game.Settings2->groupedPaylines = false;
+    EXPECT_EQ(describe(award, 1), describe.DescribeLineWin(award, 1));
+    game.LYT.Set("WINCYCLE.GROUP_PAYLINES", false);
+    game.Settings2->groupedPaylines = true;
+    EXPECT_EQ(describe(award, 1), describe.DescribeGroupedLineWin(award, 1));
+    EXPECT_NE(describe.DescribeGroupedLineWin(award, 1), describe.DescribeLineWin(award, 1));
 }
 
 // As the pick's screen begins, the presentation bridge hears it, with the meter shown unless the layout says otherwise.
