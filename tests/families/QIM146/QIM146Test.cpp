@@ -124,6 +124,21 @@ TEST(QIM146Pick, AWinCycleBeforeThePickLeavesOnlyIntoIt) {
     EXPECT_EQ(winCycle.DeriveNextState("paytable")->Name, "paytable");
 }
 
+// With a pick to come, the return win cycle starts it as soon as one pick-bonus cell's movie is not playing, here one that the
+// stage does not have, while the others still play.
+TEST(QIM146Pick, ThePickStartsOnceAnyPickSymbolHasPlayedItsMovie) {
+    Play play(PackConfig("family-QIM146"));
+    ASSERT_TRUE(play.Enter("pick-lose", "Main:animate"));
+    Game& game = play.game();
+    ASSERT_GT(PickStageOf(game).pickWin, Money());
+    game.MainStates.animate->GetMovieForPosition = [](Animate& self, int reel, int segment) -> std::optional<std::string> {
+        if (!IsPickBonusCell(self.game, reel, segment)) return std::nullopt;
+        return reel == 1 ? "NoSuchMovie" : "B1";
+    };
+    game.Stage->RewindMovie("B1");
+    EXPECT_EQ(game.MainStates.returnFromBonusWinCycle->exec()->Name, "PickIntro");
+}
+
 // The end of a single act that awards the pick leads into it whether or not the act's roll-up still runs; the pick's loop
 // updates that roll-up on.
 TEST(QIM146Pick, TheEndOfTheActLeadsIntoThePickWhileItsRollUpRuns) {
