@@ -278,7 +278,7 @@ void SpinDone(SpinRecord& self) {
             PullLast(game, left, X);
             PullLast(game, right, X);
         }
-    } else if (reel < reels && self.speed == record.speed && self.anticipating) {
+    } else if (reel < reels && self.speed == record.speed) {
         game.Print("**** Cancel Anticipation *****");
         game.SpinnerState[reel + 1]->speed = LayoutScenes(game).GetSceneFloat("SPINNER", "SPEED");
     }

@@ -4,9 +4,11 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/SuperStacks.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/Bell.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "families/QIM162/QIM162.h"
@@ -316,6 +318,37 @@ TEST_F(QIM162Test, ASlamOnlyAsksForTheSlamOfAllReels) {
     for (const Ref<SpinRecord>& record : game.SpinnerState) EXPECT_FALSE(record->slammed);
 }
 
+// A pair lands with one stop sound, its right-hand reel's, named and panned for the pair's left-hand reel.
+TEST_F(QIM162Test, OnlyTheRightHandReelOfAPairSoundsItsLanding) {
+    PlainStart();
+    game.LYT.Set("SOUND.PAN_REEL_STOP", true);
+    testHost.log.clear();
+    for (const Ref<SpinRecord>& record : game.SpinnerState) record->OnReelLand();
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"),
+                ElementsAre("Main.PlaySound ReelStop1 pan=-0.6", "Main.PlaySound ReelStop3 pan=0.2", "Main.PlaySound ReelStop5 pan=1"));
+}
+
+// An even reel that lands without anticipating, at the anticipation's speed, sends the next reel back to the spin's speed,
+// whether or not an anticipation had sped it up.
+TEST_F(QIM162Test, AReelAtTheAnticipationsSpeedCancelsTheNextReelsAnticipation) {
+    PlainStart();
+    testHost.SetScene({{"SPINNER/SPEED", "3"}});
+    AnticipationHandler& anticipation = *game.AnticipationHandler;
+    anticipation.speed = 5;
+    anticipation.antiTrigger = List<bool>::Filled(6, false);
+    for (const auto& [speed, cancelled] : {std::pair(5.0, true), std::pair(3.0, false)}) {
+        SpinRecord& second = *game.SpinnerState[2];
+        second.speed = speed;
+        second.anticipating = false;
+        game.SpinnerState[3]->speed = 5;
+        testHost.printed.clear();
+        second.OnSpinDone();
+        EXPECT_EQ(testHost.printed, cancelled ? std::vector<std::string>{"**** Cancel Anticipation *****"} : std::vector<std::string>{})
+            << speed;
+        EXPECT_EQ(game.SpinnerState[3]->speed, cancelled ? 3 : 5) << speed;
+    }
+}
+
 // The spin leaves the award parsing to the burst state, which runs it first: the break-up is made before the movie bursts, and
 // the roll-up that the parsing held back starts as the burst hands over to the win cycle, once.
 TEST_F(QIM162Test, TheBurstParsesFirstAndStartsTheHeldRollUpOnce) {
@@ -436,6 +469,27 @@ TEST_F(QIM162Test, TheBellKeepsABonusSuperSymbolBrightFromItsTopLeftCell) {
     EXPECT_FALSE(bell.SymbolShouldNotDim(2, 2));
     EXPECT_TRUE(bell.SymbolShouldNotDim(3, 1));
     EXPECT_FALSE(bell.SymbolShouldNotDim(4, 1));
+}
+
+// The stage's super stacks speak first, by the symbol's or its basic symbol's name, unless their sound already plays; then a
+// registered super-symbol movie gives the oversized variant.
+TEST_F(QIM162Test, AWinSoundIsTheSuperStacksThenTheOversizedVariant) {
+    Show(Plains());
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(Major), "M1");
+    SuperMovies(game).SuperSymbolMovies["M1_2x2"].push_back({});
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(Major), "M1_Oversized");
+    SuperStacksOf(*game.MainStates.animate).GetSuperStackSound = [](Animate&, const SuperStack& stack) {
+        return Cat(stack.symbolName, "SuperStack");
+    };
+    StageUtility& utility = *game.MainUtility;
+    utility.stackMovies = List<SuperStack>{{.symbolName = "F4"}, {.symbolName = "M1"}};
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(Major), "M1SuperStack");
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(3), "M2") << "a stack of another symbol gives the plain name";
+    testHost.main.playing.insert("M1SuperStack");
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(Major), "M1") << "a stack sound already playing";
+    utility.stackMovies = List<SuperStack>{};
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(Major), "M1_Oversized") << "no stack recorded";
 }
 
 struct QIM162Phone : testing::Test, QIM162 {
