@@ -11,6 +11,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "families/QIM162/QIM162.h"
 #include "tests/common/LayerTest.h"
 
@@ -490,6 +491,29 @@ TEST_F(QIM162Test, AWinSoundIsTheSuperStacksThenTheOversizedVariant) {
     EXPECT_EQ(parse.GetWinSoundForSymbolType(Major), "M1") << "a stack sound already playing";
     utility.stackMovies = List<SuperStack>{};
     EXPECT_EQ(parse.GetWinSoundForSymbolType(Major), "M1_Oversized") << "no stack recorded";
+}
+
+// The bell's message is the free games' award in the main stage and their retrigger in the free games; its win sound's type is
+// the bonus symbol, and its banner is held on the award's.
+TEST_F(QIM162Test, TheBellAwardsInTheMainStageAndRetriggersInTheFreeGames) {
+    static std::vector<std::string> said;
+    SystemTextUpdate& update = *game.SystemText->Update;
+    update.FGAwarded = [](SystemTextUpdate&) { said.push_back("awarded"); };
+    update.FGRetriggered = [](SystemTextUpdate&) { said.push_back("retriggered"); };
+    Show(Plains());
+    ParseAwards::Awards awards;
+    for (const std::string stage : {"Main", "Bonus"}) {
+        if (stage == "Bonus") {
+            game.Stage = game.BonusStage;
+            game.GameResults["Bonus"].acts = {host::Act{}};
+        }
+        said.clear();
+        testHost.log.clear();
+        game.MainUtility->parseAwards->HandleBell(awards);
+        EXPECT_THAT(said, ElementsAre(stage == "Main" ? "awarded" : "retriggered")) << stage;
+        EXPECT_THAT(testHost.log.Starting(Cat(stage, ".PlaySound")), ElementsAre(Cat(stage, ".PlaySound Bell"))) << stage;
+        EXPECT_EQ(game.Utility().highestWin, Bonus) << stage;
+    }
 }
 
 struct QIM162Phone : testing::Test, QIM162 {
