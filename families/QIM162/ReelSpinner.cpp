@@ -134,9 +134,10 @@ void SpinnerStart(StandardStart& self) {
     spinner.AnticipationNumber = 0;
     spinner.RefreshLayout = false;
     self.Init->SpinnerState();
-    // The strips hold one advance fewer than the count: the shortest spin needs one more to pull the whole window.
+    // Reel 1 adds its stop delay to its initialised count, which holds it already. The strips hold one advance fewer than
+    // the count: the shortest spin needs one more to pull the whole window.
     SpinRecord& lead = *game.SpinnerState[1];
-    lead.currentAdvanceCount = WholeWindowCount(game, lead.currentAdvanceCount);
+    lead.currentAdvanceCount = WholeWindowCount(game, lead.currentAdvanceCount + lead.stopDelay);
     const double now = game.Now();
     std::tie(paired.extraPre, paired.extraPost) = paired.CalculateExtraSuperSymbolData();
     const int first = game.SpinnerState[1]->currentAdvanceCount;

@@ -403,6 +403,22 @@ TEST_F(QIM162Test, AStartPullsTheRestOfASuperSymbolThatEntersFirst) {
     EXPECT_EQ(post[2], 0);
 }
 
+// Reel 1's count is its initialised count, which holds its stop delay, and that delay once more; the other reels count from
+// reel 1's with their own delays.
+TEST_F(QIM162Test, AStartAddsReelOnesStopDelayToItsInitialisedCount) {
+    StandardStart& start = PlainStart();
+    game.LYT.Set("SPINNER.DURATION", 20);
+    game.LYT.Set("SPINNER.STOP_DELAY_COUNT.REEL1", 2);
+    game.LYT.Set("SPINNER.STOP_DELAY_COUNT.REEL3", 4);
+    start.Init->SpinnerState();
+    const int initialised = game.SpinnerState[1]->currentAdvanceCount;
+    game.StandardSpinner->targetStops = List<int>::Filled(6, 0);
+    start.SpinnerStart();
+    EXPECT_EQ(game.SpinnerState[1]->currentAdvanceCount, initialised + 2);
+    EXPECT_EQ(game.SpinnerState[2]->currentAdvanceCount, initialised + 2);
+    EXPECT_EQ(game.SpinnerState[3]->currentAdvanceCount, initialised + 6);
+}
+
 // The reels of a pair land together: an answer that stops them apart, at stops each inside its strip, is refused by name
 // before any reel moves, rather than landing the body of a super symbol without its top.
 TEST_F(QIM162Test, AStartRefusesAPairStoppedApart) {
