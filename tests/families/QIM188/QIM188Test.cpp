@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Settings.h"
 #include "common/Library/TieredPick.h"
 #include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/LevelUp.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM188/QIM188.h"
 #include "features/RESPINS/Respins.h"
@@ -309,6 +314,67 @@ TEST(QIM188Respins, TheOutroStartsOnTheLogoWithoutTheRespinBanners) {
     EXPECT_TRUE(respins.returnFromFeature);
     EXPECT_THAT(play.Lines({"StopSound \"RSUnderscore\""}), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(game.MainUtility->UnderscoreVoice, underscore);
+}
+
+// The picks meter takes two picks off for each tier after the current one, whatever that tier's own count of picks.
+TEST(QIM188Pick, ThePicksMeterTakesTwoPicksOffForEachLaterTier) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    Game& game = play.game();
+    static std::vector<int> shown;
+    shown.clear();
+    PickScreenOf(game, "PickLoop")
+        .DisplayPBMeters.Wrap(
+            [](Previous<&PickScreen::DisplayPBMeters> previous, State& self, int picks, const Money& credits, double multiplier) {
+                shown.push_back(picks);
+                previous(self, picks, credits, multiplier);
+            });
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    ActiveSettings(game).Ext<PickSettings>().tierData[3].playerPicks = 3;
+    shown.clear();
+    play.session.Step();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 7 - 2 * 2) << "seven picks, two tiers after the first";
+}
+
+// The pick's music is the third tier's whatever the layout's number of tiers: the roll-up follows it during the pick, and
+// the math screen stops it.
+TEST(QIM188Pick, ThePicksMusicIsTheThirdTiers) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    Game& game = play.game();
+    ActiveSettings(game).Ext<PickSettings>().numTiers = 2;
+    for (const auto& [inPick, music] : {std::pair{true, "PBUnderscore3"}, std::pair{false, "Underscore"}}) {
+        PickStageOf(game).inPickState = inPick;
+        EXPECT_EQ(game.RollupPlayer->GetCurrentStage(), "Main");
+        EXPECT_EQ(game.RollupPlayer->UnderscoreName, music) << inPick;
+    }
+    game.MainStates.Find("pickBonusOutro")->OnStateStart(nullptr);
+    EXPECT_THAT(play.Lines({"StopSound \"PBUnderscore3\""}), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(play.Lines({"StopSound \"PBUnderscore2\""}), testing::IsEmpty());
+}
+
+// A respin symbol among the winning symbols of the award sounded gives its sound; an award of that symbol elsewhere in the
+// act does not give it to another award.
+TEST(QIM188Respins, ARespinSymbolAmongTheAwardsWinningSymbolsGivesItsSound) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    play.Round("small-win");
+    Game& game = play.game();
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    const int respin = PickStageOf(game).RespinWildListForSound[1];
+    const int line = respin == 3 ? 4 : 3;
+    const std::string lineName = game.Stage->GetSymbolName(line), respinName = game.Stage->GetSymbolName(respin);
+    const struct {
+        std::vector<int> types;
+        std::set<std::string, std::less<>> names;
+        int sound;
+    } cases[] = {{{line}, {lineName, respinName}, respin}, {{line, respin}, {lineName}, line}};
+    for (const auto& [types, names, sound] : cases) {
+        ParseAwards::Awards awards;
+        for (const int type : types) awards.push_back({.win = 100, .type = type});
+        game.Utility().CurrentAward = 1;
+        parse.winSymbols = names;
+        EXPECT_EQ(parse.GetWinningSymbolSoundType(awards), sound) << types.size();
+    }
 }
 
 }  // namespace
