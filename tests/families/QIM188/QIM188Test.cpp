@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/TieredPick.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -374,6 +376,54 @@ TEST(QIM188Respins, ARespinSymbolAmongTheAwardsWinningSymbolsGivesItsSound) {
         game.Utility().CurrentAward = 1;
         parse.winSymbols = names;
         EXPECT_EQ(parse.GetWinningSymbolSoundType(awards), sound) << types.size();
+    }
+}
+
+// The cells, reel and segment from 0, of an award.
+std::vector<std::pair<int, int>> CellsOf(const host::Award& award) {
+    std::vector<std::pair<int, int>> cells;
+    for (const host::Cell& cell : award.involved) cells.emplace_back(cell.reel, cell.segment);
+    return cells;
+}
+
+// A respin act's paying award takes its cells again from the reels: the run from reel 1 of cells that show its symbol or a
+// "Respin" symbol, which ends at the first reel after one that added none; the respin award keeps the host's cells.
+TEST(QIM188Respins, ARespinActsPayingAwardTakesItsRunOfCells) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    ASSERT_TRUE(play.Enter("respin-only", "Main:RespinPause"));
+    Game& game = play.game();
+    game.Utility().CurrentAct = 2;
+    const int respin = PickStageOf(game).RespinWildListForSound[1];
+    const int line = respin == 3 ? 4 : 3, other = respin == 5 ? 6 : 5;
+    VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
+    for (int reel = 1; reel <= visible.size(); ++reel)
+        for (int segment = 1; segment <= visible[reel].size(); ++segment) visible[reel][segment] = other;
+    visible[1][2] = line;
+    visible[2][1] = respin;
+    visible[4][1] = line;
+    List<host::Award> awards;
+    awards.push_back({.win = 100, .type = line, .involved = {{.reel = 4, .segment = 2}}});
+    awards.push_back({.win = 0, .type = respin, .involved = {{.reel = 2, .segment = 2}}});
+    game.MainStates.spin->ModifyAwardList(awards);
+    EXPECT_EQ(CellsOf(awards[1]), (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}})) << "reel 3 adds none, so reel 4 is not read";
+    EXPECT_EQ(CellsOf(awards[2]), (std::vector<std::pair<int, int>>{{2, 2}}));
+}
+
+// The respins left choose the overlay: overlay 2 from its threshold, else overlay 1 from its own, else none.
+TEST(QIM188Respins, TheRespinsLeftChooseTheOverlay) {
+    const struct {
+        int remaining;
+        std::vector<std::string> started;
+    } cases[] = {{4, {"RSOverlay2"}}, {3, {"RSOverlay1"}}, {2, {"RSOverlay1"}}, {1, {}}};
+    for (const auto& [remaining, started] : cases) {
+        Play play(PackConfig("family-QIM188"), Tablet);
+        Game& game = play.game();
+        Respins(game).remainingSpins = remaining;
+        game.Event->Trigger("CheckOverlaySwap");
+        std::vector<std::string> played;
+        for (const std::string_view overlay : {"RSOverlay1", "RSOverlay2"})
+            if (!play.Lines({Cat("PlaySound \"", overlay, "\"")}).empty()) played.emplace_back(overlay);
+        EXPECT_EQ(played, started) << remaining;
     }
 }
 
