@@ -73,9 +73,9 @@ DevHost::DevHost(const Config& config, std::string_view platformName, std::uint6
         if (name == "Main") mainReels_ = &reels;
         if (name == "Bonus") bonusReels_ = &reels;
     }
-    // Like a real host, the maximum-bet feature opens as the bet leaves it: on at level 1 where a stage pays its ways, before
-    // any layer switches it.
-    feature_ = betLevel_ == 1 && std::ranges::any_of(config.maths.stages, [](const auto& stage) { return stage.second.featureWays; });
+    // Like a real host, the maximum-bet feature opens as the bet leaves it, before any layer switches it: on at level 1, the
+    // highest, whatever the game's maths pay with it.
+    feature_ = betLevel_ == 1;
     for (const auto& [symbol, attributes] : config.maths.attributes) {
         if (symbol < 0) continue;
         if (symbol >= std::ssize(symbolAttributes_)) symbolAttributes_.resize(symbol + 1);

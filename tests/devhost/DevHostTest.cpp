@@ -175,16 +175,16 @@ WIDTH = 200
     EXPECT_EQ(config.maths.Stage("Bonus").strips, config.maths.Stage("Main").strips);
 }
 
-// The maximum-bet feature opens as the bet leaves it, before any layer switches it: on at level 1 where a stage pays the
-// feature's ways, off at a lower level or without such a stage.
+// The maximum-bet feature opens as the bet leaves it, before any layer switches it: on at level 1, off at a lower level,
+// whether or not the maths pay ways with it.
 TEST(Configs, TheMaximumBetFeatureOpensWithTheBetLevel) {
     const Configs configs;
-    Config ways = configs.Load("family-QIM075");
-    EXPECT_TRUE(DevHost(ways, "PROTOTYPE/VRX", 1).IsFeatureEnabled());
-    ways.wallet.betLevel = 2;
-    EXPECT_FALSE(DevHost(ways, "PROTOTYPE/VRX", 1).IsFeatureEnabled());
-    const Config lines = configs.Load("family-QIM075-independent");
-    EXPECT_FALSE(DevHost(lines, "PROTOTYPE/VRX", 1).IsFeatureEnabled());
+    for (const char* id : {"family-QIM075", "family-QIM075-independent", "standard"}) {
+        Config config = configs.Load(id);
+        EXPECT_TRUE(DevHost(config, "PROTOTYPE/VRX", 1).IsFeatureEnabled()) << id;
+        config.wallet.betLevel = 2;
+        EXPECT_FALSE(DevHost(config, "PROTOTYPE/VRX", 1).IsFeatureEnabled()) << id;
+    }
 }
 
 // Two parents on one grandparent share it: the second parent's copy of the grandparent does not undo the first's changes.

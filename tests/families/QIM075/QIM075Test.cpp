@@ -28,6 +28,13 @@ struct QIM075 : LayerGame {
 
     std::vector<std::string> Toggles() { return testHost.log.Starting("ToggleFeature"); }
     void ChangeLevel(int level) { game.MainUtility->OnBetLevelChange(level); }
+    // The switch's sprite that one frame of the common render draws, or "none".
+    std::string WaysSprite() {
+        testHost.log.clear();
+        game.MainUtility->CommonRender();
+        const std::vector<std::string> drawn = testHost.log.Starting("Main.DrawSprite Ways");
+        return drawn.empty() ? std::string("none") : drawn.back();
+    }
 };
 
 struct QIM075Test : testing::Test, QIM075 {};
@@ -37,19 +44,13 @@ struct QIM075Test : testing::Test, QIM075 {};
 TEST_F(QIM075Test, CrossingLevelOneSwitchesTheWaysPays) {
     testHost.main.sprites = {"WaysEnabled", "WaysDisabled"};
     testHost.slot.sounds = {"LineSelect1"};
-    const auto sprite = [this] {
-        testHost.log.clear();
-        game.MainUtility->CommonRender();
-        const std::vector<std::string> drawn = testHost.log.Starting("Main.DrawSprite Ways");
-        return drawn.empty() ? std::string("none") : drawn.back();
-    };
     const auto clicks = [this] { return std::ranges::count(testHost.log.lines, "Slot.PlaySound LineSelect1"); };
     testHost.betLevel = 1;
     testHost.log.clear();
     host::OnGameLaunch(game);
     EXPECT_TRUE(Toggles().empty()) << "the launch leaves the host's feature alone";
     EXPECT_EQ(game.MainUtility->Ext<WaysToggle>().waysEnabled, true);
-    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysEnabled")) << "the switch's clock starts at 0";
+    EXPECT_THAT(WaysSprite(), testing::StartsWith("Main.DrawSprite WaysEnabled")) << "the switch's clock starts at 0";
 
     testHost.now = 5;
     testHost.log.clear();
@@ -57,7 +58,7 @@ TEST_F(QIM075Test, CrossingLevelOneSwitchesTheWaysPays) {
     EXPECT_TRUE(Toggles().empty()) << "1 to 1";
     EXPECT_EQ(clicks(), 0) << "the first call";
     EXPECT_FALSE(game.MainUtility->BetLevelChanged) << "the first call";
-    EXPECT_EQ(sprite(), "none");
+    EXPECT_EQ(WaysSprite(), "none");
 
     testHost.now = 10;
     testHost.log.clear();
@@ -65,31 +66,38 @@ TEST_F(QIM075Test, CrossingLevelOneSwitchesTheWaysPays) {
     EXPECT_THAT(Toggles(), testing::ElementsAre("ToggleFeature 0"));
     EXPECT_EQ(clicks(), 1);
     EXPECT_TRUE(game.MainUtility->BetLevelChanged);
-    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysDisabled"));
+    EXPECT_THAT(WaysSprite(), testing::StartsWith("Main.DrawSprite WaysDisabled"));
     testHost.now = 10.2;
     testHost.log.clear();
     ChangeLevel(3);
     EXPECT_TRUE(Toggles().empty()) << "2 to 3";
     EXPECT_EQ(clicks(), 0) << "0.2 s after the last";
-    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysDisabled")) << "2 to 3 shows the last switch still";
+    EXPECT_THAT(WaysSprite(), testing::StartsWith("Main.DrawSprite WaysDisabled")) << "2 to 3 shows the last switch still";
     testHost.now = 11;
     testHost.log.clear();
     ChangeLevel(1);
     EXPECT_THAT(Toggles(), testing::ElementsAre("ToggleFeature 1"));
-    EXPECT_THAT(sprite(), testing::StartsWith("Main.DrawSprite WaysEnabled"));
+    EXPECT_THAT(WaysSprite(), testing::StartsWith("Main.DrawSprite WaysEnabled"));
     testHost.now = 13.5;
-    EXPECT_EQ(sprite(), "none") << "two seconds after the crossing";
+    EXPECT_EQ(WaysSprite(), "none") << "two seconds after the crossing";
 }
 
-// A call before the launch records its level and switches nothing; the next call then crosses from it.
+// A call before the launch records its level and switches nothing; the next call then crosses from it. Until the launch
+// the ways are not known to be on, so the clock's first two seconds show them off.
 TEST_F(QIM075Test, ABetLevelCallBeforeTheLaunchSwitchesNothing) {
-    game.Ext<WaysToggleGlobals>().PREVIOUS_BET_LEVEL.reset();  // as before the launch hook, which the boot has run
+    testHost.main.sprites = {"WaysEnabled", "WaysDisabled"};
+    // As before the launch hook, which the boot has run.
+    game.Ext<WaysToggleGlobals>().PREVIOUS_BET_LEVEL.reset();
+    game.MainUtility->Ext<WaysToggle>().waysEnabled.reset();
+    testHost.now = 1;
+    EXPECT_THAT(WaysSprite(), testing::StartsWith("Main.DrawSprite WaysDisabled"));
     testHost.log.clear();
     ChangeLevel(2);
     EXPECT_TRUE(Toggles().empty());
     EXPECT_EQ(game.Ext<WaysToggleGlobals>().PREVIOUS_BET_LEVEL, 2);
     ChangeLevel(1);
     EXPECT_THAT(Toggles(), testing::ElementsAre("ToggleFeature 1"));
+    EXPECT_THAT(WaysSprite(), testing::StartsWith("Main.DrawSprite WaysEnabled"));
 }
 
 // A ways award takes the colour of its place in the act, past the tenth too; a line award its payline's; an award with no
