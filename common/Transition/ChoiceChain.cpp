@@ -236,8 +236,8 @@ void BuildChoiceChain(Game& game, const ChoiceChainAssets& assets) {
     };
     const Ref<TransitionState> intro =
         t.New({placed(t.Movie(assets.introMovie)), t.Sound(assets.introSound)}, when.AssetComplete(1), std::nullopt);
-    const Ref<TransitionState> loop =
-        t.New({placed(t.Movie(assets.loopMovie, true)), t.Sound(assets.loopSound, true)}, (*when.Acknowledge)(), std::nullopt);
+    const Ref<TransitionState> loop = t.New({placed(t.Movie(assets.loopMovie, assets.loopMovieLoops)), t.Sound(assets.loopSound, true)},
+                                            (*when.Acknowledge)(), std::nullopt);
     const Components revealed{t.Movie(assets.revealMovie),
                               assets.revealSoundEndures ? t.EnduringSound(assets.revealSound) : t.Sound(assets.revealSound)};
     const Ref<TransitionState> reveal =

@@ -34,6 +34,8 @@ struct ChoiceChainAssets {
     bool holdAct = true;
     // The intro and loop movies are drawn at the settings' transition offset; else at the screen's corner.
     bool atTransitionOffset = true;
+    // The loop's movie starts again each time it ends; else it plays once, for a movie that loops of itself.
+    bool loopMovieLoops = true;
     // The areas offered, by option from 1: the settings' choice areas unless the family says otherwise.
     std::vector<Area> (*areas)(Game& game) = nullptr;
     // A choice is made where the left button is let go; else where it goes down.

@@ -50,11 +50,10 @@ void ShowTheBoard(Previous<&State::OnStateStart> previous, State& self, State* l
     game.BannerManager->currentBanner = 0;
 }
 
-// The stage stays: the bridge hears the pick begin, and that the transition is over.
+// The stage stays, and the pick goes on under the bridge's transition: it hears only that the pick begins.
 void EndIntro(TransitionState& self, State*) {
     Game& game = self.game;
     Quillon(game, "OnRetriggerTransStart", {game.LYT.IsSet("PRESENTATION.SHOW_METER_IN_PICK")});
-    Quillon(game, "OnTransitionEnd");
 }
 
 int OutroBranch(Game& game) {

@@ -1,6 +1,6 @@
 // The anticipation chain: each reel that lands armed slows the next one, and the anticipation sound's number rises with
-// every bonus symbol that lands on such a reel; at number 5 the next reel spins on for two seconds. A slam stops every
-// anticipation sound, the one in play included. Landed bonus symbols loop their smart movies.
+// every bonus symbol that lands on such a reel; at number 5 the next reel spins on for two seconds. A slam stops the
+// anticipation sound numbered after each reel. Landed bonus symbols loop their smart movies.
 #include "common/Game.h"
 #include "common/Library/Reel.h"
 #include "common/Library/ReelLanding.h"
@@ -56,8 +56,8 @@ void InstallLanding(SpinnerInit& self, int numReels) {
     InstallOnEveryReel(self.game, numReels, &SpinRecord::OnSpinDone, Land);
 }
 
-// Disabled reels are slammed too. Besides each reel's numbered sound, the one in play may carry a higher number than
-// there are reels, and the plain sound is stopped with them.
+// Disabled reels are slammed too. Only the sounds numbered after the reels stop: one numbered past the reel count, and the
+// plain one, play on.
 void Slam(SpinnerStep& self) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
@@ -71,8 +71,6 @@ void Slam(SpinnerStep& self) {
                                utility.VisibleSymbols.Below.Grow(reel));
         stop(Cat("Anticipation", reel));
     }
-    stop(Cat("Anticipation", MajorUtilityOf(game).AntiSound));
-    stop("Anticipation");
 }
 
 void DrawSmartAnimation(StandardUpdate& self, int reel) {

@@ -102,6 +102,7 @@ void Load(Game& game) {
                             .revealSound = ChosenOutro,
                             .holdAct = false,
                             .atTransitionOffset = false,
+                            .loopMovieLoops = false,
                             .areas = TouchAreas,
                             .onIntroStart = CountScattersAndClearChoice,
                             .onChosen = TakeChoice,

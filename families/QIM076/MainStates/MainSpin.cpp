@@ -24,7 +24,8 @@ void ReleaseWinBanner(Previous<&State::OnStateStart> previous, State& state, Sta
     banners.Next();
 }
 
-// No shadow state is asked about the awards, and no award-list hook runs; a capture win still becomes an award.
+// No shadow state is asked about the awards, and no award-list hook runs. A capture win still becomes an award: an act whose
+// only win is its capture would otherwise rest without parsing, and its win would never reach the meters.
 std::string DetermineNextState(Spin& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();

@@ -9,7 +9,7 @@ namespace {
 
 Ref<State> IntoThePick(Previous<&State::DeriveNextState> previous, State& self, std::string_view next) {
     Game& game = self.game;
-    if (!game.InBonus() && IsTierPickAct(game.CurrentAct()) && next != "animate" && next != "invalid") {
+    if (IsTierPickAct(game.CurrentAct()) && next != "animate" && next != "invalid") {
         PickProgressionOf(game).ResetPickBonus();
         return previous(self, "PickTransition");
     }

@@ -1,5 +1,5 @@
 // Anticipation watches both bonus symbols, BO1 then BO2; the later one to trigger names the anticipation. A reel triggers when
-// the running count of its symbol first reaches the threshold, also when the reel brings more than one.
+// the running count of its symbol stands at the threshold: a reel that carries the count past it triggers nothing.
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -18,11 +18,10 @@ void ProcessBySymbolHelper(IntelliSymbols& self, AnticipationHandler& record, in
     int need = 0, count = 0;
     for (int r = 1; r <= reels; ++r) {
         need += Digit(record.symbolByReel[r]);
-        const int before = count;
         const int shown = self.NumOfSymOnReel(record.ReelPicture[r], watched);
         count += shown;
         if (count < need || Digit(record.symbolByReel[r]) <= 0) continue;
-        if (before < record.threshold && count >= record.threshold) {
+        if (count == record.threshold) {
             record.antiTrigger.Grow(r) = true;
             record.symbol = watched;
         }

@@ -3,6 +3,7 @@
 // main results until the pick is over; the main game's own are kept in `MainActs`.
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -85,11 +86,15 @@ void OutroFrame(TransitionState& self) {
     if (LoopInTransition(game)) PickBonusOf(game).Render(false);
 }
 
+// The presentation bridge hears that the pick's screen begins, and whether the meter shows over it: unless the layout says
+// otherwise, it does.
 void OutroEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     previous(self, next);
     Game& game = self.game;
     game.BannerManager->EnableBanner("PBAwardedBanner", false);
     game.Stage->PlaySound("PBUnderscore", "loop");
+    const Tree& showMeter = game.LYT.Find("PRESENTATION.SHOW_METER_IN_PICK");
+    Quillon(game, "OnTransitionStart", {showMeter.IsAbsent() || showMeter.IsTrue()});
 }
 
 void Load(Game& game) {
@@ -109,6 +114,8 @@ void Load(Game& game) {
                             .revealLeadsTo = "pickLoop",
                             .keepAnswer = true,
                             .edgesInside = true});
+    // The intro's sound plays to its end, into the choice screen.
+    EnduringIntroSound(game, "PBIntro", "pickBonusIntro");
     for (const std::string_view name : {"pickBonusIntro", "pickBonusIntro_Loop", "pickBonusIntro_Outro"})
         game.TransitionStates.Slot<TransitionState>(name)->OnStateStart.Wrap(OnIntoBonusLayer);
     game.TransitionStates.Slot<TransitionState>("pickBonusIntro")->OnStateUpdate = IntroFrame;

@@ -1,4 +1,4 @@
-// The message line of the pick-bonus award: awarded before the pick, its payout after it.
+// The message line of the pick-bonus award: awarded before the pick, its payout after it; line wins grouped as the settings say.
 #include "common/MainUtility/MainDescribeAward.h"
 
 #include "common/Game.h"
@@ -14,11 +14,18 @@ namespace {
 
 constexpr std::string_view Id = "QIM151.DescribeAward";
 
+// Lines are grouped by the settings' switch, not the layout's.
+std::string SymbolWin(DescribeAward& self, const host::Award& award, int line) {
+    if (award.paylines.empty()) return DescribeSymbolWin(self, award, line);
+    if (ActiveSettings(self.game).groupedPaylines.value_or(false)) return self.DescribeGroupedLineWin(award, line);
+    return self.DescribeLineWin(award, line);
+}
+
 std::string Describe(DescribeAward& self, const host::Award& award, int line) {
     Game& game = self.game;
     Symbol& symbol = *game.Symbol;
     const bool returned = game.MainUtility->returnFromBonus;
-    if (!symbol.Attr(award.type, "Bonus")) return DescribeSymbolWin(self, award, line);
+    if (!symbol.Attr(award.type, "Bonus")) return SymbolWin(self, award, line);
     if (award.win > 0 && !award.bonusexplicit) return self.DescribeScatterWin(award);
     if (symbol.Attr(award.type, "PB") && !returned) return self.Ext<PickDescriptions>().DescribePBAward();
     if (game.CurrentAct().nextStageKey) return self.DescribeFreeGamesAward();

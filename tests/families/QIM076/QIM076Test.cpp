@@ -305,13 +305,18 @@ struct QIM076Phone : testing::Test, LayerGame {
     }
 };
 
-TEST_F(QIM076Phone, TheMainMusicLoopsAloneInTheMainStage) {
+// The main music is started whenever it is not playing in the main stage, whatever else plays there, and never in the bonus.
+TEST_F(QIM076Phone, TheMainMusicLoopsWheneverItStopsInTheMainStage) {
     game.Platform->UI->DrawAppBackground(std::nullopt);
     EXPECT_TRUE(testHost.main.IsSoundPlaying("MainUnderScore"));
     testHost.main.StopAllSounds();
     testHost.main.PlaySound("Underscore", "loop");
     game.Platform->UI->DrawAppBackground(std::nullopt);
-    EXPECT_FALSE(testHost.main.IsSoundPlaying("MainUnderScore")) << "the framework's underscore plays";
+    EXPECT_TRUE(testHost.main.IsSoundPlaying("MainUnderScore")) << "beside the framework's underscore";
+    testHost.bonus.sounds = {"MainUnderScore"};
+    game.Stage = game.BonusStage;
+    game.Platform->UI->DrawAppBackground(std::nullopt);
+    EXPECT_FALSE(testHost.bonus.IsSoundPlaying("MainUnderScore"));
 }
 
 // The logo fades in over the first half of the length of "BonusToMathscreen" and out over the second.
@@ -328,6 +333,16 @@ TEST_F(QIM076Phone, TheLogoOverlayIsBrightestHalfwayThroughTheIntro) {
         alphas.push_back(testHost.slot.spriteDrawn.at("LogoTransitionOverLay").color->alpha);
     }
     EXPECT_THAT(alphas, testing::ElementsAre(testing::DoubleNear(0.5, 1e-9), testing::DoubleNear(1, 1e-9), testing::DoubleNear(0.5, 1e-9)));
+
+    // Without that movie the fade has no length, the intro's own notwithstanding: no logo.
+    testHost.slot.movies.erase("BonusToMathscreen");
+    game.TransitionPlaying = false;
+    game.Platform->UI->DrawAppBackground(std::nullopt);
+    game.TransitionPlaying = true;
+    testHost.slot.spriteDrawn.clear();
+    testHost.now += 0.5;
+    game.Platform->UI->DrawAppBackground(std::nullopt);
+    EXPECT_FALSE(testHost.slot.spriteDrawn.contains("LogoTransitionOverLay"));
 }
 
 TEST_F(QIM076Phone, TheStandardSpinnerStartsReelByReelAfterASwipeToo) {

@@ -128,6 +128,12 @@ TEST_F(QIM079Test, ATierPickActAnimatesItsTriggerAndEntersThePick) {
 
     game.GameResults["Main"].acts = {host::Act{}};
     EXPECT_EQ(game.MainStates.spin->DetermineNextState(), "idle") << "other acts as before";
+
+    // The bonus animate is the main one's copy, the way into the pick included.
+    game.Stage = game.BonusStage;
+    game.GameResults["Bonus"].acts = {host::Act{.awards = {host::Award{.type = 1}}}};
+    game.GameResults["Bonus"].acts[1].optionsList = Options;
+    EXPECT_EQ(game.BonusStates.animate->DeriveNextState("winCycle")->Name, game.TransitionStates.Find("PickTransition")->Name);
 }
 
 // The n-th touch reveals the host's n-th pick on whichever pick was touched; the picks left take the tier's options in
@@ -227,8 +233,9 @@ TEST_F(QIM079Test, ATierOfCreditsAloneEndsWithItsLastPick) {
     EXPECT_EQ(*pick().TotalWin, bet * Money(4));
 }
 
-// The intro's last step draws the first tier face down beneath it, holds the banners, and tells the bridge both of its ends.
-TEST_F(QIM079Test, TheIntrosLastStepShowsTheBoardAndEndsWithTheBridgesTransitionEnd) {
+// The intro's last step draws the first tier face down beneath it and holds the banners; its end tells the bridge only that
+// the pick begins, and no transition's end.
+TEST_F(QIM079Test, TheIntrosLastStepShowsTheBoardAndTellsTheBridgeOnlyThatThePickBegins) {
     TestBridge bridge{testHost.log, {"OnRetriggerTransStart", "OnTransitionEnd", "OnTransitionStart"}};
     testHost.host.bridge = &bridge;
     TransitionState& first = game.TransitionStates.Find("PickTransition")->As<TransitionState>();
@@ -239,7 +246,7 @@ TEST_F(QIM079Test, TheIntrosLastStepShowsTheBoardAndEndsWithTheBridgesTransition
     EXPECT_EQ(game.BannerManager->currentBanner, 0);
     testHost.log.clear();
     last.EndTransitionChain(nullptr);
-    EXPECT_THAT(testHost.log.Starting("Bridge"), testing::ElementsAre("Bridge OnRetriggerTransStart", "Bridge OnTransitionEnd"));
+    EXPECT_THAT(testHost.log.Starting("Bridge"), testing::ElementsAre("Bridge OnRetriggerTransStart"));
 }
 
 TEST_F(QIM079Test, TheOutroShowsTheMultipliedBranchOnlyAfterAMultiplier) {
@@ -248,6 +255,38 @@ TEST_F(QIM079Test, TheOutroShowsTheMultipliedBranchOnlyAfterAMultiplier) {
     EXPECT_EQ(outro.choose(game), 1);
     pick().Multiplier = 3;
     EXPECT_EQ(outro.choose(game), 2);
+}
+
+// The bonus stage starts its music unless the pick's plays, names its first act and builds the symbol attributes; nothing else
+// of the framework's start runs: no event, no loop points, no bonus spinner section, no gaffe message.
+TEST_F(QIM079Test, TheBonusStageStartsItsMusicAndFirstActAndNothingMore) {
+    testHost.bonus.sounds = {"Underscore"};
+    bool raised = false;
+    static bool* heard = nullptr;
+    heard = &raised;
+    game.Event->Register("OnStageStart:Bonus", [](Game&, const EventArgs&) { *heard = true; });
+    game.LYT.Set("SOUND.BONUS_UNDERSCORE_LOOP_START", 2);
+    game.LYT.Set("SOUND.BONUS_UNDERSCORE_LOOP_END", 9);
+    game.LYT.Set("SPINNER_BONUS.SPEED", 99);
+    main().messages.CurrentGaffe = "gaffe";
+    StageUtility& bonus = *game.BonusUtility;
+    bonus.CurrentAct = 3;
+    bonus.totalBonusWin = 500;
+    game.Stage = game.BonusStage;
+    bonus.OnStageStart();
+    EXPECT_THAT(testHost.log.Starting("Bonus."), testing::ElementsAre("Bonus.PlaySound Underscore loop"));
+    EXPECT_TRUE(bonus.UnderscoreVoice);
+    EXPECT_EQ(bonus.CurrentAct, 1);
+    EXPECT_EQ(bonus.totalBonusWin, 0) << "the last bonus's total would show on the return of this one";
+    EXPECT_FALSE(raised);
+    EXPECT_NE(game.LYT.Number("SPINNER.SPEED", 0), 99);
+    EXPECT_EQ(bonus.messages.CurrentGaffe, "");
+
+    testHost.bonus.sounds.insert("PBUnderscore");
+    game.BonusStage->PlaySound("PBUnderscore", "loop");
+    testHost.log.clear();
+    bonus.OnStageStart();
+    EXPECT_TRUE(testHost.log.Starting("Bonus.PlaySound Underscore").empty()) << "the pick's music plays on";
 }
 
 // Only line, grouped-line and ways wins are described, and the bonus symbol's free games.
@@ -283,7 +322,8 @@ struct QIM079Mobile : LayerGame, testing::Test {
     }
 };
 
-// A level reached during a tier's result shows its pop-ups over the board first; the music ends only as the outro begins.
+// A level reached during a tier's result shows its pop-ups over the board first; on the last tier the frame that chose the
+// outro has ended the pick's music already.
 TEST_F(QIM079Mobile, ALevelReachedShowsItsPopUpsBeforeThePickGoesOn) {
     ASSERT_TRUE(game.MetaGame && game.MetaGame->Game);
     static_cast<Grid<int>&>(game.MainUtility->VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(4, 3));
@@ -297,7 +337,7 @@ TEST_F(QIM079Mobile, ALevelReachedShowsItsPopUpsBeforeThePickGoesOn) {
     const Ref<State> next = reveal->exec();
     EXPECT_EQ(next->Name, "PickLevelUp");
     reveal->OnStateEnd(next.get());
-    EXPECT_TRUE(testHost.log.Starting("Main.PlaySound PBUnderscoreTerm").empty()) << "not before the outro";
+    EXPECT_EQ(testHost.log.Starting("Main.PlaySound PBUnderscoreTerm").size(), 1u) << "the frame that chose the outro ended the music";
 
     LevelUp& levelUp = next->As<LevelUp>();
     const auto platforms = game.EndLevelupPopupDisplay.Get();

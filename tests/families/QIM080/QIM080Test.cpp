@@ -4,6 +4,7 @@
 #include "common/Library/Settings.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
@@ -169,6 +170,24 @@ TEST_F(QIM080Play, ABonusSymbolRecordAloneIsPresentedOnlyWhenItPaysOrRetriggers)
     game.CurrentAct().awards.push_back(host::Award{.type = 3});
     EXPECT_TRUE(spin.HasAwards());
     game.CurrentAct() = saved;
+}
+
+// A trigger in the main stage rings the bell; a retrigger in the free spins never does.
+TEST_F(QIM080Play, OnlyAMainStageTriggerRingsTheBell) {
+    play.Start("multiplier");
+    bool rang = false;
+    for (int frame = 0; frame < 30000 && play.session.StateName() != "Bonus:spin"; ++frame) {
+        if (play.session.StateName() == "Main:PickLoop") TapCell(play, 3, 2);
+        rang = rang || play.session.StateName() == "Main:bell";
+        play.session.Step();
+    }
+    EXPECT_TRUE(rang);
+    ASSERT_EQ(play.session.StateName(), "Bonus:spin");
+    host::Act& act = game.CurrentAct();
+    const std::optional<std::string> key = act.nextStageKey;
+    act.nextStageKey = "Bonus";
+    EXPECT_FALSE(game.BonusUtility->parseAwards->ShouldGoToBell(act.awards));
+    act.nextStageKey = key;
 }
 
 // The social publisher keeps a free spin's experience for its presented share, from the bar's value before the act.

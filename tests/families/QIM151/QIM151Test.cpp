@@ -10,7 +10,9 @@
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainFinishAct.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Prototype/Prototype.h"
@@ -169,6 +171,35 @@ TEST_F(QIM151Test, AGrobbleOrTheFifthPickEndsThePicking) {
     EXPECT_EQ(pick().picksMade, 2);
 }
 
+// The whole board shows for 0.2 s, or 1.6 s once a Grobble's sound has played.
+TEST_F(QIM151Test, TheRevealLastsLongerAfterAGrobble) {
+    State& reveal = *game.MainStates.Find("pickReveal");
+    const auto next = [&reveal] { return reveal.exec.Get()(reveal)->Name; };
+    for (const auto& [grobble, lasts] : {std::pair{false, 0.2}, {true, 1.6}}) {
+        PickLoopOf(game).grobbleSoundPlayed = grobble;
+        main().timer = game.Now();
+        testHost.now += lasts - 0.05;
+        EXPECT_EQ(next(), "pickReveal") << grobble;
+        testHost.now += 0.1;
+        EXPECT_EQ(next(), "pickWinCycle") << grobble;
+    }
+}
+
+// A pending pick rings the bell on the main stage, with no way into the free games; the bonus stage's bell is the common
+// decision's.
+TEST_F(QIM151Test, APendingPickRingsTheBellOnTheMainStageOnly) {
+    ParseAwards& parse = *main().parseAwards;
+    ParseAwards::Awards awards;
+    EXPECT_FALSE(parse.ShouldGoToBell(awards));
+    GlobalsOf(game).PickBonusAwarded = true;
+    EXPECT_TRUE(parse.ShouldGoToBell(awards));
+    game.GameResults["Bonus"].acts = {host::Act{}};
+    game.BonusUtility->CurrentAct = 1;
+    game.Stage = game.BonusStage;
+    EXPECT_FALSE(parse.ShouldGoToBell(awards));
+    game.Stage = game.MainStage;
+}
+
 // On every platform the pick win cycle leaves for the math screen a second after its roll-up, and gives the controls back.
 TEST_F(QIM151Test, ThePickWinCycleLeavesASecondAfterItsRollup) {
     State& winCycle = *game.MainStates.Find("pickWinCycle");
@@ -233,20 +264,97 @@ TEST_F(QIM151Test, APendingPickStartsNoHostTransition) {
 
 // A reel that brings two bonus symbols at once still triggers, where the count first reaches the threshold; a later count
 // past it does not trigger again, and BO2 names the anticipation when both trigger.
-TEST_F(QIM151Test, AnticipationTriggersWhereTheCountFirstReachesTheThreshold) {
+// The intro's sound is not cut off when the intro's movie ends and the choice screen follows.
+TEST_F(QIM151Test, ThePicksIntroSoundPlaysOnIntoTheChoiceScreen) {
+    testHost.slot.sounds.insert("PBIntro");
+    TransitionState& intro = *game.TransitionStates.Slot<TransitionState>("pickBonusIntro");
+    for (const Owned<Component>& component : intro.Components) component->Present(0.1, 0);
+    EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr("PlaySound PBIntro")));
+    testHost.log.clear();
+    testHost.now += 0.5;
+    intro.OnStateEnd(game.TransitionStates.Find("pickBonusIntro_Loop").get());
+    EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains(testing::HasSubstr("StopVoice"))));
+}
+
+// A line win is grouped by the settings' switch; the layout's is not read.
+TEST_F(QIM151Test, TheSettingsGroupTheLineWins) {
+    DescribeAward& describe = *main().DescribeAward;
+    host::Award award;
+    award.win = Money(200);
+    award.type = 0;
+    award.paylines = {1, 2};
+    game.LYT.Set("WINCYCLE.GROUP_PAYLINES", true);
+    game.Settings2->groupedPaylines = false;
+    EXPECT_EQ(describe(award, 1), describe.DescribeLineWin(award, 1));
+    game.LYT.Set("WINCYCLE.GROUP_PAYLINES", false);
+    game.Settings2->groupedPaylines = true;
+    EXPECT_EQ(describe(award, 1), describe.DescribeGroupedLineWin(award, 1));
+    EXPECT_NE(describe.DescribeGroupedLineWin(award, 1), describe.DescribeLineWin(award, 1));
+}
+
+// As the pick's screen begins, the presentation bridge hears it, with the meter shown unless the layout says otherwise.
+TEST_F(QIM151Test, ThePicksScreenTellsTheBridgeWhetherTheMeterShows) {
+    struct Bridge final : host::Bridge {
+        std::vector<std::string> sent;
+        bool Offers(std::string_view event) const override { return event == "OnTransitionStart"; }
+        void Send(std::string_view event, std::initializer_list<host::BridgeValue> arguments) override {
+            for (const host::BridgeValue& value : arguments) sent.push_back(Cat(event, std::get<bool>(value) ? " true" : " false"));
+        }
+    } bridge;
+    testHost.host.bridge = &bridge;
+    TransitionState& outro = *game.TransitionStates.Slot<TransitionState>("pickBonusIntro_Outro");
+    outro.StageAtStart = "Main";
+    outro.OnStateEnd(nullptr);
+    game.LYT.Set("PRESENTATION.SHOW_METER_IN_PICK", false);
+    outro.OnStateEnd(nullptr);
+    game.LYT.Set("PRESENTATION.SHOW_METER_IN_PICK", true);
+    outro.OnStateEnd(nullptr);
+    testHost.host.bridge = nullptr;
+    EXPECT_THAT(bridge.sent, testing::ElementsAre("OnTransitionStart true", "OnTransitionStart false", "OnTransitionStart true"));
+}
+
+TEST_F(QIM151Test, AnticipationTriggersWhereTheCountStandsAtTheThreshold) {
     game.IntelliSymbols->NumOfSymOnReel = [](IntelliSymbols&, const List<int>& symbols, int type) {
         return static_cast<int>(std::count(symbols.begin(), symbols.end(), type));
     };
-    AnticipationHandler record(game);
-    record.threshold = 2;
-    record.symbolByReel = {"1", "2", "1", "1", "1"};
-    record.ReelPicture = {{BO1, BO2, 3}, {BO1, BO1, BO2, BO2}, {BO1, 2, 3, 4, 5}, {1, 2, 3, 4}, {1, 2, 3}};
-    game.IntelliSymbols->ProcessBySymbol(record);
-    EXPECT_FALSE(record.antiTrigger.ValueOr(1));
-    EXPECT_TRUE(record.antiTrigger.ValueOr(2));  // 1 to 3 of BO1, 1 to 3 of BO2
-    EXPECT_FALSE(record.antiTrigger.ValueOr(3));
-    EXPECT_EQ(record.Symbol(), BO2);
-    EXPECT_TRUE(record.smartSound.ValueOr(3));
+    struct Case {
+        const char* name;
+        List<std::string> symbolByReel;
+        List<List<int>> picture;
+        // Per reel from the first, 1 where it is set.
+        List<int> triggers, smart;
+        int symbol;
+    };
+    const List<int> none{1, 2, 3};
+    for (const Case& c : std::vector<Case>{
+             {"BO1 on reels 2 and 3", {"0", "1", "1", "1", "0"}, {none, {BO1}, {BO1}, none, none}, {0, 0, 1, 0, 0}, {0, 1, 1, 0, 0}, BO1},
+             {"BO1 on reel 3 alone falls short at reel 2", {"0", "1", "1", "1", "0"}, {none, none, {BO1}, none, none}, {}, {}, 0},
+             {"both reach it: BO2 names it",
+              {"0", "1", "1", "1", "0"},
+              {none, {BO1, BO2}, {BO1, BO2}, none, none},
+              {0, 0, 1, 0, 0},
+              {0, 1, 1, 0, 0},
+              BO2},
+             // Reel 2 carries each count from 1 to 3, past the threshold of 2, and no later reel brings it back to 2.
+             {"a reel that carries the count past it",
+              {"1", "2", "1", "1", "1"},
+              {{BO1, BO2, 3}, {BO1, BO1, BO2, BO2}, {BO1, 2, 3, 4, 5}, {1, 2, 3, 4}, {1, 2, 3}},
+              {},
+              {1, 1, 1, 0, 0},
+              0},
+         }) {
+        AnticipationHandler record(game);
+        record.threshold = 2;
+        record.symbol = 0;
+        record.symbolByReel = c.symbolByReel;
+        record.ReelPicture = c.picture;
+        game.IntelliSymbols->ProcessBySymbol(record);
+        for (int reel = 1; reel <= 5; ++reel) {
+            EXPECT_EQ(record.antiTrigger.ValueOr(reel), c.triggers.ValueOr(reel) == 1) << c.name << ", reel " << reel;
+            EXPECT_EQ(record.smartSound.ValueOr(reel), c.smart.ValueOr(reel) == 1) << c.name << ", reel " << reel;
+        }
+        EXPECT_EQ(record.Symbol(), c.symbol) << c.name;
+    }
 }
 
 // The anticipation and the win banner reach the family's named members through their owners, where later layers replace
@@ -381,10 +489,11 @@ TEST_F(QIM151Test, TheOlderRollupHandlesItsOwnSounds) {
     EXPECT_THAT(testHost.log.lines, testing::Contains("Main.SetSoundVolume PBUnderscore 0"));
     EXPECT_EQ(celebrations, 0);
     EXPECT_EQ(slams, 1);
+    // A slam while nothing rolls up sounds the term again.
     testHost.log.clear();
     rollup.Slam();
     EXPECT_EQ(slams, 2);
-    EXPECT_TRUE(testHost.log.Starting("Main.PlaySound").empty());
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), testing::ElementsAre("Main.PlaySound PBRollupTerm2"));
 }
 
 // While the pick board shows, each platform's background is the renderer's DrawPickBackground, which a later layer may

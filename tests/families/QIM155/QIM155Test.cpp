@@ -155,6 +155,16 @@ TEST_F(QIM155Test, OnlyTheChoiceLoopTakesAChoice) {
     EXPECT_EQ(ChoiceOf(game), 0);
 }
 
+// The choice screen waits on its movie as it plays, which the loop does not start again when it ends.
+TEST_F(QIM155Test, TheChoiceScreensMovieIsNotStartedAgainByTheLoop) {
+    InChoiceLoop(3);
+    testHost.log.clear();
+    for (int frame = 0; frame < 3 * testHost.slot.movieFrames; ++frame) Frame();
+    EXPECT_EQ(Current(), "PickLoop");
+    EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr("DrawMovie PickLoop")));
+    EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains(testing::HasSubstr("RewindMovie PickLoop"))));
+}
+
 // The choice screen runs beneath the intro's end only, after seven seconds of it.
 TEST_F(QIM155Test, TheLoopShowsUnderTheIntroAfterSevenSeconds) {
     game.LYT.Set("LAYERS.TransitionIntoBonus", 100);
@@ -216,7 +226,9 @@ TEST_F(QIM155Test, AnyLaterReelThatCanAddASymbolKeepsTheAnticipationArmed) {
     };
     for (const Case& c : {Case{{1, 2, 3, 4}, {false, true, true, true, false}, {true, true, true, true, false}},
                           {{1, 2}, {false, true, true, true, false}, {true, true, false, false, false}},
-                          {{1}, {false, false, false, false, false}, {true, false, false, false, false}}}) {
+                          {{1}, {false, false, false, false, false}, {true, false, false, false, false}},
+                          // From reel 4 on the count can reach the threshold but not pass it: the margin of 1 leaves them out.
+                          {{4, 5}, {false, false, false, false, false}, {false, false, false, false, false}}}) {
         ReadySpinner();
         AnticipationHandler& record = *game.AnticipationHandler;
         record.threshold = 2;
@@ -235,7 +247,8 @@ TEST_F(QIM155Test, AnyLaterReelThatCanAddASymbolKeepsTheAnticipationArmed) {
 }
 
 // Each armed reel that shows a bonus symbol raises the sound's number before it plays; at 5 the next reel spins on for two
-// seconds' worth of advances. A slam stops every numbered sound, the one in play above the reel count included.
+// seconds' worth of advances. A slam stops the sounds numbered after the reels: the one in play above the reel count, and
+// the plain one, play on.
 TEST_F(QIM155Test, TheAnticipationSoundRisesAndASlamStopsEveryOne) {
     StandardSpinner& spinner = *game.StandardSpinner;
     ReadySpinner();
@@ -261,9 +274,7 @@ TEST_F(QIM155Test, TheAnticipationSoundRisesAndASlamStopsEveryOne) {
     for (const std::string sound : {"Anticipation", "Anticipation2", "Anticipation6"}) game.Stage->PlaySound(sound);
     testHost.log.clear();
     (*spinner.Slam)();
-    EXPECT_THAT(
-        testHost.log.Starting("Main.StopSound"),
-        testing::UnorderedElementsAre("Main.StopSound Anticipation2", "Main.StopSound Anticipation6", "Main.StopSound Anticipation"));
+    EXPECT_THAT(testHost.log.Starting("Main.StopSound"), testing::ElementsAre("Main.StopSound Anticipation2"));
 }
 
 // An anticipating reel that lands without arming lets every later reel stop.

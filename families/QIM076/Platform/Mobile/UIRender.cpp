@@ -8,14 +8,13 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
-#include "common/UnderscoreMusic.h"
 
 namespace rw {
 namespace {
 
 constexpr std::string_view MainMusic = "MainUnderScore";
 constexpr std::string_view IntroMovie = "TransitionIntro";
-// The logo's fade lasts as long as this movie; the intro's own length where a game lacks it.
+// The logo's fade lasts as long as this movie, whatever the intro's own length.
 constexpr std::string_view LengthMovie = "BonusToMathscreen";
 
 // The logo's fade: its length, and when the intro began; set in every frame without the intro.
@@ -23,10 +22,9 @@ struct LogoOverlay {
     double length = 0, start = 0;
 };
 
-// One music at a time: the main music waits while the framework's own underscore plays.
 void KeepMainMusic(Game& game) {
     GameStage& stage = *game.Stage;
-    if (game.InBonus() || stage.IsSoundPlaying(MainMusic) || stage.IsSoundPlaying(game.UnderscoreMusic->GetUnderscoreName())) return;
+    if (game.InBonus() || stage.IsSoundPlaying(MainMusic)) return;
     stage.PlaySound(MainMusic, "loop");
 }
 
@@ -34,11 +32,12 @@ void DrawLogoOverlay(Game& game) {
     LogoOverlay& logo = game.Ext<LogoOverlay>();
     SlotObject& slot = *game.Slot;
     if (!game.TransitionPlaying || slot.MovieIsDone(IntroMovie)) {
-        const double length = slot.GetMovieDuration(LengthMovie);
-        logo.length = length > 0 ? length : slot.GetMovieDuration(IntroMovie);
+        logo.length = slot.GetMovieDuration(LengthMovie);
         logo.start = game.Now();
         return;
     }
+    // A fade of no length shows nothing: the curve would divide by it.
+    if (logo.length <= 0) return;
     const double half = logo.length / 2, elapsed = game.Now() - logo.start;
     const std::string_view curve = elapsed < half ? "TRANSITION_FADE_IN_TEXT_OVERLAY" : "TRANSITION_FADE_OUT_TEXT_OVERLAY";
     const std::string_view name = game.LYT.Text(Cat("PRESENTATION.EASING_FUNCTION.", curve), "linear");

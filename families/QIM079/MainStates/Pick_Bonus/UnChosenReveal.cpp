@@ -1,5 +1,5 @@
 // "UnChosenReveal": the tier's win rolls up, with its celebration, over the board whose other picks show dimmed what they
-// held; after at least 3 s the board moves up a tier, or the pick ends with its outro, which takes the pick's music with it.
+// held; after at least 3 s the board moves up a tier, or the pick's music ends and its outro follows.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
@@ -29,17 +29,16 @@ Ref<State> Frame(State& state) {
     if (rollup.IsCelebrating()) game.MainStates.winCycle->DoCelebration();
     for (int index = 1; index <= pick.ChoicesPerTier; ++index) pick.DrawPick(index, true);
     if (rollup.IsRollingUp() || game.Now() - utility.timer <= self.MinimumTime) return self.DeriveNextState(self.Name);
-    return self.DeriveNextState(PickEndsWithTier(game) ? "PickOutro" : "PickMove");
-}
-
-// The music ends as the outro takes over, and only then: a level-up shown first returns here. The outro runs as its inner
-// state, under a name of its own.
-void OnStateEnd(State& self, State* next) {
-    Game& game = self.game;
-    if (IsNamed(next, "PickMove")) PickProgressionOf(game).InitPickTier();
-    if (IsNamed(next, "PickMove") || IsNamed(next, "PickLevelUp") || !PickEndsWithTier(game)) return;
+    if (!PickEndsWithTier(game)) return self.DeriveNextState("PickMove");
+    // The music ends in the frame that chooses the outro, even where a level-up is shown before it.
     game.Stage->StopSound("PBUnderscore");
     game.Stage->PlaySound("PBUnderscoreTerm");
+    return self.DeriveNextState("PickOutro");
+}
+
+// The tier move already shows the new tier's background.
+void OnStateEnd(State& self, State* next) {
+    if (IsNamed(next, "PickMove")) PickProgressionOf(self.game).InitPickTier();
 }
 
 // Under the outro's first second.

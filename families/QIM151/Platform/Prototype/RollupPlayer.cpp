@@ -45,11 +45,10 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
     if (win >= bet && game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP")) self.drawRollupPopUp = true;
 }
 
-// Whether or not a roll-up runs, a slam ends with "RollupPlayerSlam"; the term sound plays only for a running one, so that
-// the end of a spin that won nothing does not replay the last win's term.
+// Whether or not a roll-up runs, a slam sounds the term (unless it is muted) and ends with "RollupPlayerSlam": a slam while
+// nothing rolls up replays the last one's term.
 void Slam(RollupPlayer& self) {
     Game& game = self.game;
-    const bool running = self.index > 0;
     self.slamTime = game.Now();
     self.currentTime = self.targetTime;
     if (self.slammed) self.drawRollupPopUp = false;
@@ -57,7 +56,7 @@ void Slam(RollupPlayer& self) {
     const std::string stage = self.GetCurrentStage();
     const bool plainFirstTier = RollupType(game) == "QEP" && self.rollupName == "Rollup1" && stage == "Main" &&
                                 !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
-    if (running && !plainFirstTier && !self.muteTerm) {
+    if (!plainFirstTier && !self.muteTerm) {
         Surface& on = RollupSoundSurface(self);
         on.PlaySound(self.rollupTermName);
         on.StopSound(self.rollupName);
