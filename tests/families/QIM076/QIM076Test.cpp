@@ -225,8 +225,11 @@ TEST_F(QIM076Test, WinCycleMoviesArePlainNamesWithSingleSourceArt) {
 TEST_F(QIM076Test, TheSpinDecidesItsOwnNextState) {
     main().parseAwards->exec = [](ParseAwards& self) { return Cat("parsed ", self.game.CurrentAct().awards.size()); };
     Spin& spin = *game.MainStates.spin;
+    // A capture win is presented as an award only where the act has no other, which would leave its win off the meters.
     game.GameResults["Main"].acts = {host::Act{.captureWin = Money(300), .captureType = Plain}};
     EXPECT_EQ(spin.DetermineNextState(), "parsed 1");
+    game.GameResults["Main"].acts = {host::Act{.awards = {host::Award{.type = Plain}}, .captureWin = Money(300), .captureType = Plain}};
+    EXPECT_EQ(spin.DetermineNextState(), "parsed 1") << "paid with the act's win, and no award of its own";
     game.GameResults["Main"].acts = {host::Act{}};
     testHost.now = 42;
     testHost.log.clear();
