@@ -255,12 +255,20 @@ TEST_F(QIM079Test, TheIntrosLastStepShowsTheBoardAndTellsTheBridgeOnlyThatThePic
     EXPECT_THAT(testHost.log.Starting("Bridge"), testing::ElementsAre("Bridge OnRetriggerTransStart"));
 }
 
+// The outro shows the multiplied branch only after a multiplier; its end lets the banners cycle again from the first.
 TEST_F(QIM079Test, TheOutroShowsTheMultipliedBranchOnlyAfterAMultiplier) {
     BranchState& outro = game.TransitionStates.Find("PickOutro")->As<BranchState>();
     pick().Multiplier = 1;
     EXPECT_EQ(outro.choose(game), 1);
     pick().Multiplier = 3;
     EXPECT_EQ(outro.choose(game), 2);
+
+    BannerManager& banners = *game.BannerManager;
+    banners.frozen = true;
+    banners.currentBanner = 0;
+    outro.InnerState->OnStateEnd(nullptr);
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(banners.currentBanner, 1);
 }
 
 // The bonus stage starts its music unless the pick's plays, names its first act and builds the symbol attributes; nothing else
