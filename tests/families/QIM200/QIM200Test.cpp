@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/Spin.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/ReelSpinSound.h"
+#include "tests/common/LayerTest.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -40,6 +46,72 @@ TEST(QIM200Transitions, TheWayIntoTheBonusSilencesTheStage) {
     const int start = play.FrameOf("state Main:Transition0"), silence = play.FrameOf("sound Main.StopAllSounds");
     EXPECT_GE(silence, start);
     EXPECT_LE(silence, start + 1);
+}
+
+// Five reels of four rows on the family's settings, without the packs' play.
+struct QIM200Layer : LayerTest {
+    Game& game = BootFamily();
+
+    Game& BootFamily() {
+        testHost.reels = 5;
+        testHost.rows = 4;
+        testHost.SetScene({{"SYMBOL/WIDTH", "240"},
+                           {"SYMBOL/HEIGHT", "160"},
+                           {"DIVIDER/WIDTH", "4"},
+                           {"DIVIDER/HEIGHT", "6"},
+                           {"REELS_TOP_LEFT/X", "100"},
+                           {"REELS_TOP_LEFT/Y", "80"}});
+        return Boot({{"features/TUMBLING"}, {"features/TUMBLETRIGGERS"}, {"families/QIM200"}}, "16X10_4X5_SETTINGS");
+    }
+};
+
+// Symbols and win boxes alike are scaled from the family's 192 by 128 art, and the rows touch.
+TEST_F(QIM200Layer, SymbolsAndWinBoxesScaleFromTheFamilysArt) {
+    const Settings& settings = *game.Settings2;
+    EXPECT_EQ(std::pair(settings.horizontalSymbolScale, settings.verticalSymbolScale), std::pair(240.0 / 192, 160.0 / 128));
+    EXPECT_EQ(settings.Keys.Number("horizontalWinboxScale"), 240.0 / 192);
+    EXPECT_EQ(settings.Keys.Number("verticalWinboxScale"), 160.0 / 128);
+    EXPECT_EQ(settings.Cell(1, 2).y - settings.Cell(1, 1).y, 160) << "no divider between rows";
+}
+
+// The stage's own reel fade at its own size, else the shared one-pixel dim stretched over five reels and four dividers by
+// four rows.
+TEST_F(QIM200Layer, TheWinCycleDimsTheReelAreaOnTheReelFadeLayer) {
+    testHost.slot.sprites = {"common_Dim"};
+    for (Surface* surface : std::initializer_list<Surface*>{&*game.MainStage, &*game.Slot})
+        surface->DrawSprite.Wrap([](Previous<&Surface::DrawSprite> previous, Surface& self, std::string_view name, double x, double y,
+                                    int layer, const Tint& color, const Rect* source, double scaleX, double scaleY,
+                                    const SpriteOptions& options) {
+            self.game.Print("{} {} {} {} {} {}", name, x, y, layer, scaleX, scaleY);
+            previous(self, name, x, y, layer, color, source, scaleX, scaleY, options);
+        });
+    game.Stage = game.MainStage;
+    const int fade = game.Layer("ReelFade");
+    testHost.printed.clear();
+    game.MainStates.winCycle->DimNonWinningSymbols();
+    testHost.main.sprites = {"ReelFade"};
+    game.MainStates.winCycle->DimNonWinningSymbols();
+    EXPECT_THAT(testHost.printed, testing::ElementsAre(fmt::format("common_Dim 100 80 {} {} 640", fade, 5 * 240 + 4 * 4),
+                                                       fmt::format("ReelFade 100 80 {} 1 1", fade)));
+}
+
+// The reel-spin sound stops with the spin state where the layout does not let it trail, and after a slam even where it does.
+TEST_F(QIM200Layer, TheSpinSoundStopsWithTheSpinUnlessItTrailsUnslammed) {
+    struct Case {
+        const char* trail;
+        bool slammed, stops;
+    };
+    game.GameResults["Main"].acts.push_back({});
+    for (const Case& each : {Case{"FALSE", false, true}, Case{"TRUE", false, false}, Case{"TRUE", true, true}}) {
+        testHost.SetScene({{"SOUND.SPIN_SOUND/TRAIL", each.trail}});
+        SpinSound& sound = *SpinSoundOf(game);
+        sound.SpinSoundIndex = 3;
+        sound.Slammed = each.slammed;
+        game.Stage = game.MainStage;
+        testHost.log.clear();
+        game.MainStates.spin->OnStateEnd(nullptr);
+        EXPECT_EQ(!testHost.log.Starting("Main.StopSound ReelSpin3").empty(), each.stops) << each.trail << " " << each.slammed;
+    }
 }
 
 }  // namespace
