@@ -6,6 +6,7 @@
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/ReelSpinSound.h"
+#include "common/StageUtility.h"
 #include "tests/common/LayerTest.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -112,6 +113,33 @@ TEST_F(QIM200Layer, TheSpinSoundStopsWithTheSpinUnlessItTrailsUnslammed) {
         game.MainStates.spin->OnStateEnd(nullptr);
         EXPECT_EQ(!testHost.log.Starting("Main.StopSound ReelSpin3").empty(), each.stops) << each.trail << " " << each.slammed;
     }
+}
+
+// Continuous animation: the award on show plays on the animation layer whether or not it was prepared, a prepared cell
+// outside it plays on the static layer, and a cell that is neither plays nothing.
+TEST_F(QIM200Layer, ContinuousAnimationLiftsOnlyTheAwardOnShow) {
+    game.Stage = game.MainStage;
+    StageUtility& utility = *game.MainUtility;
+    static_cast<Grid<int>&>(utility.VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(4, 2));
+    Grid<SymbolCell>& cells = utility.SymbolAttr();
+    utility.AnimateMatrix = Grid<bool>::Filled(5, List<bool>::Filled(4, false));
+    cells[1][1].winningSymbol = true;
+    utility.AnimateMatrix[2][1] = true;
+    cells[3][1].winningSymbol = true, utility.AnimateMatrix[3][1] = true;
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.GetMovieForPosition = [](WinCycle&, int reel, int segment) -> std::optional<std::string> {
+        return fmt::format("M{}{}", reel, segment);
+    };
+    winCycle.DrawSymbolMovieAtPosition = [](WinCycle& self, int, int, std::string_view name, std::optional<int>) {
+        self.game.Print("{} {}", name, self.game.Layer("SymbolAnimation"));
+    };
+    const int animation = game.Layer("SymbolAnimation"), still = game.Layer("SymbolStatic");
+    ASSERT_NE(animation, still);
+    testHost.printed.clear();
+    winCycle.DoContinuousAnimation(nullptr);
+    EXPECT_THAT(testHost.printed,
+                testing::ElementsAre(fmt::format("M11 {}", animation), fmt::format("M21 {}", still), fmt::format("M31 {}", animation)));
+    EXPECT_EQ(game.Layer("SymbolAnimation"), animation) << "restored";
 }
 
 }  // namespace
