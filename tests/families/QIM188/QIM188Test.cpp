@@ -103,6 +103,8 @@ TEST(QIM188Pick, ThePickPaysTheHostsWinOnce) {
         const double multiplier = each.gaffe == "pick" ? game.MainUtility->GetBetMultiplier() : 1;
         const Money bet = game.MainUtility->GetBet();
         EXPECT_EQ(game.MainUtility->credits, before - bet + Money::FromNumber(each.credits * multiplier)) << each.gaffe;
+        // The return shows the pick's win on the bonus meter, unless its post roll-up would pay that meter in again.
+        EXPECT_EQ(game.BonusUtility->winMeter, each.layout.empty() ? Money::FromNumber(each.credits * multiplier) : Money()) << each.gaffe;
         const host::Act& act = game.CurrentAct();
         EXPECT_TRUE(act.pickedList.empty());
         ASSERT_EQ(act.awards.size(), 1);
@@ -174,8 +176,9 @@ TEST(QIM188Pick, EachScreenDrawsThroughItsStatesMembers) {
                                               "PickReveal.DrawReveal", "PickReveal.DisplayRender", "PickReveal.DisplayPBMeters"}));
 }
 
-// A line win beside the pick: the pick's screens show only the pick's win, and back on the reels the meter shows the round's.
-TEST(QIM188Pick, TheWinMeterEndsOnTheRoundsWin) {
+// A line win beside the pick: the pick's screens start the win meter from 0, and back on the reels it shows the pick's win
+// alone, though the credits hold the line's too.
+TEST(QIM188Pick, TheWinMeterEndsOnThePicksWin) {
     Play play(PackConfig("family-QIM188"), Tablet);
     Game& game = play.game();
     for (int frame = 0; frame < 10; ++frame) play.session.Step();
@@ -186,8 +189,40 @@ TEST(QIM188Pick, TheWinMeterEndsOnTheRoundsWin) {
     EXPECT_EQ(game.MainUtility->winMeter, Money());
     TouchThrough(play);
     const Money paid = game.MainUtility->credits - (before - bet);
-    EXPECT_GT(paid, PickStageOf(game).PickWin);
-    EXPECT_EQ(game.MainUtility->winMeter, paid);
+    const host::Act& act = game.CurrentAct();
+    const auto pickAward = std::ranges::find(act.awards, game.Stage->GetBonusSymbol(), &host::Award::type);
+    ASSERT_NE(pickAward, act.awards.end());
+    EXPECT_GT(paid, pickAward->win);
+    EXPECT_EQ(game.MainUtility->winMeter, pickAward->win);
+}
+
+// The texts of a font drawn in the trace, each once.
+std::set<std::string> TextsOf(const Play& play, std::string_view font) {
+    std::set<std::string> texts;
+    const std::string mark = Cat("string \"", font, "\" \"");
+    for (const std::string& line : play.trace)
+        if (const std::size_t at = line.find(mark); at != std::string::npos) {
+            const std::size_t start = at + mark.size();
+            texts.insert(line.substr(start, line.find('"', start) - start));
+        }
+    return texts;
+}
+
+// The credit values on the spots hold the bet multiplier once, as the credits meter does; the math screen writes "$" and
+// the pick's win in whole currency units with their separators.
+TEST(QIM188Pick, ThePicksTextsTakeTheBetMultiplierOnce) {
+    Play play(PackConfig("family-QIM188", "[wallet]\nbet_options = [100]\n"), Tablet);
+    Game& game = play.game();
+    ASSERT_EQ(game.MainUtility->GetBetMultiplier(), 100);
+    PlayPick(play, "pick");
+    const auto shown = [&game](std::initializer_list<int> values) {
+        std::set<std::string> texts;
+        for (const int value : values) texts.insert(game.SHORTNUM_FORMAT(Money(value * 100)));
+        return texts;
+    };
+    EXPECT_EQ(TextsOf(play, "CreditLitFont"), shown({50, 20, 100, 30, 10})) << "the values the picks uncovered";
+    EXPECT_EQ(TextsOf(play, "CreditDimFont"), shown({40, 10, 60, 5})) << "the values the reveals show";
+    EXPECT_EQ(TextsOf(play, "PBTotalWin"), std::set<std::string>{"$1,260"});
 }
 
 // On the development platform the bet keys are dead while the pick act's win is held back, and a downward swipe, like the
