@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
@@ -201,6 +203,33 @@ TEST(QIM176Roads, TheReturnCreditsOnlyTheBonusWinWithPostRollUp) {
         EXPECT_EQ(game.MainUtility->winMeter, Money(post ? 500 : 30)) << post << partial;
         EXPECT_EQ(game.RollupPlayer->IsRollingUp(), rolls) << post << partial;
     }
+}
+
+// The layer of the last widescreen backdrop drawn, or -1.
+int BackdropLayer(const Play& play) {
+    const std::vector<std::string> lines = play.Lines({"sprite \"WidescreenBackground\" "});
+    if (lines.empty()) return -1;
+    std::istringstream fields(lines.back().substr(lines.back().find("\"WidescreenBackground\"") + 23));
+    double x = 0, y = 0;
+    int layer = -1;
+    fields >> x >> y >> layer;
+    return layer;
+}
+
+// On TALVO builds the family draws the widescreen backdrop at the bezel layer; it keeps the publisher's drawer, which draws
+// the backdrop at the background layer, as `family_DrawAppBackground` for later layers and never calls it itself.
+TEST(QIM176Platform, TheTalvoBackdropSitsOnTheBezelLayerAndThePublishersDrawerIsKept) {
+    Play play(PackConfig("family-QIM176"), "TABLET/TALVO");
+    Game& game = play.game();
+    for (int frame = 0; frame < 3; ++frame) play.session.Step();
+    EXPECT_EQ(BackdropLayer(play), game.Layer("Bezel"));
+    PlatformUI& ui = *game.Platform->UI;
+    const BodyOf<& PlatformUI::DrawAppBackground>& kept = ui.Ext<QIM176Background>().family_DrawAppBackground;
+    ASSERT_TRUE(kept);
+    ui.DrawAppBackground = kept;
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_EQ(BackdropLayer(play), game.Layer("Background"));
 }
 
 }  // namespace
