@@ -289,6 +289,13 @@ TEST(QIM188Respins, TheCaptureAnticipationAsksCheckSF) {
     }
 }
 
+// The root loads the respin modules that the family declares for its games, before it derives the respin outro.
+TEST(QIM188Launch, TheRootLoadsTheRespinModulesOfItsGames) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    for (const std::string_view path : {"MainStates/RespinInit", "MainStates/RespinOutro", "MainStates/RespinPause"})
+        EXPECT_TRUE(play.game().WasLoaded(path)) << path;
+}
+
 TEST(QIM188Launch, TheRespinSymbolListEnds) {
     Play play(PackConfig("family-QIM188"), Tablet);
     const List<int>& symbols = PickStageOf(play.game()).RespinWildListForSound;
