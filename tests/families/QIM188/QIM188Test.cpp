@@ -11,12 +11,14 @@
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/TieredPick.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/LevelUp.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "core/Module.h"
 #include "families/QIM188/QIM188.h"
 #include "features/RESPINS/Respins.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -419,6 +421,39 @@ TEST(QIM188Respins, ARespinSymbolAmongTheAwardsWinningSymbolsGivesItsSound) {
         parse.winSymbols = names;
         EXPECT_EQ(parse.GetWinningSymbolSoundType(awards), sound) << types.size();
     }
+}
+
+// What a game folder's wrap of the animate's cell movie, made in its own animate module, is asked to draw.
+std::vector<std::string> gameDraws;
+
+bool DrawAsAGame(Previous<&Animate::DrawSymbolMovieAtPosition> previous, Animate& self, int reel, int segment, std::string_view name,
+                 std::optional<int> layer) {
+    gameDraws.emplace_back(name);
+    return previous(self, reel, segment, name, layer);
+}
+
+void WrapAsAGame(Game& game) {
+    game.MainStates.animate->DrawSymbolMovieAtPosition.Wrap(DrawAsAGame);
+}
+
+const Module gameAnimate{"games/QIM188TEST", "MainStates/MainAnimate", WrapAsAGame};
+
+// A royal symbol's movie is its "RS" one; the family's wrap goes on with the win cycle, outside a game folder's animate wrap,
+// which is therefore asked for the "RS" movie already.
+TEST(QIM188Respins, ARoyalAnimatesWithItsRespinMovieOutsideTheGamesWrap) {
+    Play play(PackConfig("family-QIM188",
+                         "layers = [\"common\", \"features/RESPINS\", \"families/QIM188\", \"games/QIM188TEST\"]\n"
+                         "[maths.attributes]\nF5 = \"Royal\"\n"),
+              Tablet);
+    Game& game = play.game();
+    const int royal = 6, plain = 7;
+    ASSERT_EQ(game.Stage->GetSymbolName(royal), "F5");
+    game.Utility().VisibleSymbols[2][2] = royal;
+    game.Utility().VisibleSymbols[3][2] = plain;
+    gameDraws.clear();
+    game.MainStates.animate->DrawSymbolMovieAtPosition(2, 2, "F5", std::nullopt);
+    game.MainStates.animate->DrawSymbolMovieAtPosition(3, 2, "F6", std::nullopt);
+    EXPECT_EQ(gameDraws, (std::vector<std::string>{"F5RS", "F6"}));
 }
 
 // The cells, reel and segment from 0, of an award.
