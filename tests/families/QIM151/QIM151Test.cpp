@@ -41,6 +41,8 @@ void ShowReels(Game& game) {
 
 struct ReelPick : LayerGame {
     static inline std::string platform = "PROTOTYPE";
+    // Layers between the framework and the family.
+    static inline std::vector<Layer> beneath;
     Game& game = BootFamily();
 
     Game& BootFamily() {
@@ -63,7 +65,9 @@ struct ReelPick : LayerGame {
         testHost.reels = 5;
         testHost.slot.movies.insert("B1");
         testHost.main.movies = {"PickReveal", "PickLoop", "PickIntro1", "PickFade1", "PBMathscreen"};
-        Game& booted = Boot({{"families/QIM151"}}, "34543_SETTINGS");
+        std::vector<Layer> layers = beneath;
+        layers.push_back({"families/QIM151"});
+        Game& booted = Boot(std::move(layers), "34543_SETTINGS");
         Settings& settings = *booted.Settings2;
         settings.CalculateSettings(Diamond, std::nullopt);
         booted.MainUtility->CommonRender->exec = [](CommonRender&) {};
@@ -108,6 +112,32 @@ struct OnPhone {
     ~OnPhone() { ReelPick::platform = "PROTOTYPE"; }
 };
 struct QIM151Phone : testing::Test, OnPhone, ReelPick {};
+
+// The family over a layer whose roll-up names and stage, banner walk and partner logo are its own: where the family gives
+// the whole member, none of the layer's bodies is left.
+void EarlierRollup(Game& game) {
+    game.RollupPlayer->GetRollupSounds = [](RollupPlayer& self, const Money&, const Money&) -> RollupSounds {
+        return {Cat("Earlier", self.index), "EarlierTerm"};
+    };
+    game.RollupPlayer->GetCurrentStage = [](RollupPlayer&) -> std::string { return "Elsewhere"; };
+}
+void EarlierBanners(Game& game) {
+    game.BannerManager->Next = [](BannerManager& self) { self.game.Print("earlier Next"); };
+}
+void EarlierLogo(Game& game) {
+    game.Platform->UI->Ext<MobileUI>().DrawPartnerLogo = [](PlatformUI& self, int layer) {
+        self.game.Slot->DrawSprite("EarlierLogo", 0, 0, layer, {}, nullptr, 1, 1);
+    };
+}
+const Module earlierRollup{"tests/beneath-QIM151", "RollupPlayer", EarlierRollup};
+const Module earlierPrototypeBanners{"tests/beneath-QIM151", "Platform/Prototype/Library/Banners", EarlierBanners};
+const Module earlierLogo{"tests/beneath-QIM151", "Platform/Mobile/UIRender", EarlierLogo};
+struct OverALayer {
+    OverALayer() { ReelPick::beneath = {{"tests/beneath-QIM151"}}; }
+    ~OverALayer() { ReelPick::beneath.clear(); }
+};
+struct QIM151OverALayer : testing::Test, OverALayer, ReelPick {};
+struct QIM151PhoneOverALayer : testing::Test, OnPhone, OverALayer, ReelPick {};
 
 // The diamond sits 43 pixels above the corner; the pick grid has the same diamond at its own corner and gaps.
 TEST_F(QIM151Test, TheReelsAndThePickGridAreOneDiamond) {
@@ -262,8 +292,6 @@ TEST_F(QIM151Test, APendingPickStartsNoHostTransition) {
     EXPECT_EQ(testHost.log.Starting("StartTransition").size(), 1u);
 }
 
-// A reel that brings two bonus symbols at once still triggers, where the count first reaches the threshold; a later count
-// past it does not trigger again, and BO2 names the anticipation when both trigger.
 // The intro's sound is not cut off when the intro's movie ends and the choice screen follows.
 TEST_F(QIM151Test, ThePicksIntroSoundPlaysOnIntoTheChoiceScreen) {
     testHost.slot.sounds.insert("PBIntro");
@@ -313,6 +341,8 @@ TEST_F(QIM151Test, ThePicksScreenTellsTheBridgeWhetherTheMeterShows) {
     EXPECT_THAT(bridge.sent, testing::ElementsAre("OnTransitionStart true", "OnTransitionStart false", "OnTransitionStart true"));
 }
 
+// A reel triggers where the running count of its symbol stands at the threshold, not where a reel carries it past; BO2 names
+// the anticipation when both trigger.
 TEST_F(QIM151Test, AnticipationTriggersWhereTheCountStandsAtTheThreshold) {
     game.IntelliSymbols->NumOfSymOnReel = [](IntelliSymbols&, const List<int>& symbols, int type) {
         return static_cast<int>(std::count(symbols.begin(), symbols.end(), type));
@@ -605,6 +635,55 @@ TEST_F(QIM151Phone, TheReturnWinCycleLeavesTheInputToTheIdleState) {
     Frame(cycle);
     EXPECT_FALSE(input.IsEnabled());
     EXPECT_THAT(testHost.printed, testing::Contains("<!> The return win cycle found no award to show"));
+}
+
+// The roll-up's names and stage are the family's whole: the pick's own during its roll-up, else the plain names and the
+// stage's own name, whatever a layer beneath gave.
+TEST_F(QIM151OverALayer, TheRollupNamesAndStageAreTheFamilysOwn) {
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.index = 3;
+    for (const bool pick : {false, true}) {
+        PickBonusOf(game).rollup = pick;
+        const RollupSounds sounds = rollup.GetRollupSounds(Money(500), Money(100));
+        EXPECT_EQ(sounds.rollup, pick ? "PBRollup3" : "Rollup3") << pick;
+        EXPECT_EQ(sounds.term, pick ? "PBRollupTerm3" : "RollupTerm3") << pick;
+        EXPECT_EQ(rollup.GetCurrentStage(), pick ? "Bonus" : "Main") << pick;
+        EXPECT_EQ(rollup.UnderscoreName, pick ? "PBUnderscore" : "Underscore") << pick;
+    }
+}
+
+// The left column steps to its next enabled banner as the framework walks it, and the win banner's count outlives the
+// change; nothing of a layer beneath runs.
+TEST_F(QIM151OverALayer, TheLeftColumnWalksOnAndKeepsTheWinBanner) {
+    BannerManager& banners = *game.BannerManager;
+    banners.Banners["Main"] = BannerList{{"Logo", true}, {"Banner01", false}, {"Banner02", true}};
+    banners.currentBanner = 1;
+    banners.WIN_BANNER_QTY = 4;
+    banners.WIN_BANNER_TYPE = "HP1";
+    testHost.printed.clear();
+    banners.Next();
+    EXPECT_EQ(banners.currentBanner, 3);
+    EXPECT_EQ(banners.WIN_BANNER_QTY, 4);
+    EXPECT_EQ(banners.WIN_BANNER_TYPE, "HP1");
+    EXPECT_THAT(testHost.printed, testing::Not(testing::Contains("earlier Next")));
+}
+
+// The panel's partner logo: QEP's and DURNA's at their one place, none for any other publisher.
+TEST_F(QIM151PhoneOverALayer, OnlyQEPAndDURNAShowAPartnerLogo) {
+    MobileUI& mobile = game.Platform->UI->Ext<MobileUI>();
+    for (const auto& [publisher, logo] :
+         std::vector<std::pair<std::string, std::string>>{{"QEP", "Slot.DrawSprite common_QEPLogo 1306 874"},
+                                                          {"DURNA", "Slot.DrawSprite common_DurnaLogo 1306 874"},
+                                                          {"NWQ", ""},
+                                                          {"VRX", ""}}) {
+        game.PUBLISHER = publisher;
+        testHost.log.clear();
+        mobile.DrawPartnerLogo(7);
+        if (logo.empty())
+            EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite"), testing::IsEmpty()) << publisher;
+        else
+            EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite"), testing::ElementsAre(testing::StartsWith(logo))) << publisher;
+    }
 }
 
 }  // namespace

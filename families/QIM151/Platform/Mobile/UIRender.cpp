@@ -26,12 +26,6 @@ void DrawBezel(Previous<&MobileUI::DrawBezel> previous, PlatformUI& self) {
     if (!PickBonusOf(self.game).inPick) previous(self);
 }
 
-// The partner logo of QEP and DURNA only.
-void NoLogoForOthers(Previous<&MobileUI::DrawPartnerLogo> previous, PlatformUI& self, int layer) {
-    const std::string& publisher = self.game.PUBLISHER;
-    if (publisher == "QEP" || publisher == "DURNA") previous(self, layer);
-}
-
 // On phones the roll-up pop-up takes the pick board's places, by their layout tags, while the board shows.
 void PopupOnTheBoard(Previous<&MobileUI::DrawRollupPopup> previous, PlatformUI& self) {
     Game& game = self.game;
@@ -48,7 +42,8 @@ void Render(PlatformUI& self, std::optional<int>) {
 void Load(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
     ui.Render = Render;
-    ui.Ext<MobileUI>().DrawPartnerLogo.Wrap(NoLogoForOthers);
+    // The partner logo of QEP and DURNA only.
+    ui.Ext<MobileUI>().DrawPartnerLogo = DrawQepOrDurnaLogo;
     ui.Ext<MobileUI>().DrawRollupPopup.Wrap(PopupOnTheBoard);
     ui.DrawAppBackground.Wrap(DrawAppBackground);
     ui.Ext<PickRender>().DrawPickBackground = DrawPickBackground;
