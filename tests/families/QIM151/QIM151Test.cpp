@@ -292,6 +292,22 @@ TEST_F(QIM151Test, APendingPickStartsNoHostTransition) {
     EXPECT_EQ(testHost.log.Starting("StartTransition").size(), 1u);
 }
 
+// The bonus finish act starts the host's transition first, and only then ends the free games' music; a retrigger keeps it.
+TEST_F(QIM151Test, TheFreeGamesMusicEndsAfterTheHostsTransitionStarts) {
+    game.GameResults["Bonus"].acts = {host::Act{}};
+    game.BonusUtility->CurrentAct = 1;
+    game.Stage = game.BonusStage;
+    FinishAct& finishAct = *game.BonusUtility->finishAct;
+    EXPECT_EQ(finishAct.HandleTransition("HostOutro"), "winCycle");
+    EXPECT_THAT(testHost.log.lines, testing::IsSupersetOf({"StartTransition HostOutro", "Bonus.StopSound Underscore"}));
+    const auto at = [this](std::string_view line) { return std::ranges::find(testHost.log.lines, line) - testHost.log.lines.begin(); };
+    EXPECT_LT(at("StartTransition HostOutro"), at("Bonus.StopSound Underscore"));
+    testHost.log.clear();
+    EXPECT_EQ(finishAct.HandleTransition("Retrigger"), "Retrigger");
+    EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains("Bonus.StopSound Underscore")));
+    game.Stage = game.MainStage;
+}
+
 // The intro's sound is not cut off when the intro's movie ends and the choice screen follows.
 TEST_F(QIM151Test, ThePicksIntroSoundPlaysOnIntoTheChoiceScreen) {
     testHost.slot.sounds.insert("PBIntro");
