@@ -542,6 +542,25 @@ TEST_F(QIM151Test, TheOlderRollupHandlesItsOwnSounds) {
     EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), testing::ElementsAre("Main.PlaySound PBRollupTerm2"));
 }
 
+// The pop-up holds a roll-up that ended by itself; a press after that end takes it away at once, so that pressing on cannot
+// hold the win cycle for ever.
+TEST_F(QIM151Test, APressAfterTheOlderRollupEndsItsPopup) {
+    game.LYT.Set("PRESENTATION.ROLLUP_POPUP", true);
+    game.LYT.Set("PRESENTATION.ROLLUP_POPUP_HOLD_TIME", 1.5);
+    game.LYT.Set("PRESENTATION.ROLLUP_POPUP_FADE_TIME", 0.5);
+    game.LYT.Set("ROLLUP.Main.NUM_ROLLUP", 1);
+    game.Rollup->CalculateIndex = [](Rollup&, double, const List<double>&) { return RollupTier{.index = 1}; };
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.Start(Money(1000), Money(100), std::nullopt);
+    testHost.now = rollup.targetTime + 0.1;
+    rollup.Update();
+    ASSERT_EQ(rollup.index, 0);
+    testHost.now += 1;
+    EXPECT_TRUE(rollup.IsRollingUp());
+    rollup.Slam();
+    EXPECT_FALSE(rollup.IsRollingUp());
+}
+
 // While the pick board shows, each platform's background is the renderer's DrawPickBackground, which a later layer may
 // replace; outside the pick the game's own is drawn.
 void DrawBackgroundOnThePlatform(Game& game, TestHost& testHost) {
