@@ -41,12 +41,14 @@ void ShowReels(Game& game) {
 
 struct ReelPick : LayerGame {
     static inline std::string platform = "PROTOTYPE";
+    static inline bool tournament = false;
     // Layers between the framework and the family.
-    static inline std::vector<Layer> beneath;
+    static inline std::vector<Layer> beneath, above;
     Game& game = BootFamily();
 
     Game& BootFamily() {
         testHost.platform = platform;
+        testHost.tournament = tournament;
         if (platform != "PROTOTYPE") testHost.subDirectory = "Mobile";
         testHost.SetScene({{"SYMBOL/WIDTH", "224"},
                            {"SYMBOL/HEIGHT", "136"},
@@ -67,6 +69,7 @@ struct ReelPick : LayerGame {
         testHost.main.movies = {"PickReveal", "PickLoop", "PickIntro1", "PickFade1", "PBMathscreen"};
         std::vector<Layer> layers = beneath;
         layers.push_back({"families/QIM151"});
+        layers.insert(layers.end(), above.begin(), above.end());
         Game& booted = Boot(std::move(layers), "34543_SETTINGS");
         Settings& settings = *booted.Settings2;
         settings.CalculateSettings(Diamond, std::nullopt);
@@ -614,6 +617,30 @@ TEST_F(QIM151Phone, TheInterfaceLeavesOutThePlatformsExtras) {
     EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_leftMovieEnvelope"), testing::SizeIs(1));
     EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_bottomMovieEnvelope"), testing::IsEmpty());
     EXPECT_EQ(game.Layer("UIBase"), 40);
+}
+
+// Until a publisher binds its own panel, the phone's is the tournament's in a tournament, else the default one: what a layer
+// right after the family's finds bound.
+struct BoundPanel : Extension<Game> {
+    bool tournament = false;
+};
+void SeeThePanel(Game& game) {
+    MobileUI& mobile = game.Platform->UI->Ext<MobileUI>();
+    game.Ext<BoundPanel>().tournament = mobile.DrawUserInterface.Get() == mobile.DrawUserInterfaceTournament.Get() &&
+                                        mobile.DrawUserInterface.Get() != mobile.DrawUserInterfaceDefault.Get();
+}
+const Module seeThePanel{"tests/above-QIM151", "Platform/Mobile/UIRender", SeeThePanel};
+
+TEST(QIM151PhonePanel, IsTheTournamentsInATournamentElseTheDefault) {
+    const OnPhone phone;
+    for (const bool tournament : {false, true}) {
+        ReelPick::tournament = tournament;
+        ReelPick::above = {{"tests/above-QIM151"}};
+        ReelPick booted;
+        ReelPick::above.clear();
+        ReelPick::tournament = false;
+        EXPECT_EQ(booted.game.Ext<BoundPanel>().tournament, tournament);
+    }
 }
 
 // After a bonus an award without cells is passed over before it is marked or bannered: the banner and the marks are the

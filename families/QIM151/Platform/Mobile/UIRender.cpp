@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/PlainInterface.h"
@@ -48,6 +49,9 @@ void Load(Game& game) {
     ui.DrawAppBackground.Wrap(DrawAppBackground);
     ui.Ext<PickRender>().DrawPickBackground = DrawPickBackground;
     ui.Ext<MobileUI>().DrawBezel.Wrap(DrawBezel);
+    // The panel by the game's mode, until a publisher binds its own.
+    MobileUI& mobile = ui.Ext<MobileUI>();
+    mobile.DrawUserInterface = TournamentEnabled(game) ? mobile.DrawUserInterfaceTournament.Get() : mobile.DrawUserInterfaceDefault.Get();
 }
 
 const Module module{"Platform/Mobile/UIRender", Load};
