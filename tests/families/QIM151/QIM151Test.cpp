@@ -643,6 +643,34 @@ TEST(QIM151PhonePanel, IsTheTournamentsInATournamentElseTheDefault) {
     }
 }
 
+// On VRX a swipe, the end of the awards or autoplay after its delay ends the main win cycle, and the automated slam alone
+// does not; while a pick is pending on the main stage none of them does, since the pick is its way out.
+TEST_F(QIM151Phone, APendingPickKeepsTheVRXWinCycleFromEnding) {
+    WinCycle& cycle = *game.MainStates.winCycle;
+    game.ShouldSlamEverything = true;
+    game.LYT.Set("SPINNER.AUTO_PLAY_DELAY", 1);
+    testHost.now = 10;
+    struct Case {
+        const char* name;
+        bool swipe, allShown;
+        int autoplay;
+    };
+    for (const Case& c : {Case{"swipe", true, false, 0}, {"all shown", false, true, 0}, {"autoplay", false, false, 3}}) {
+        main().allAwardsShown = c.allShown;
+        game.Autoplay->SpinsRemaining = c.autoplay;
+        cycle.rollupEndTime = game.Now() - 2;
+        for (const bool pending : {false, true}) {
+            GlobalsOf(game).PickBonusAwarded = pending;
+            EXPECT_EQ(cycle.ShouldTransitionStates("winCycle", c.swipe), !pending) << c.name << ", pending " << pending;
+        }
+    }
+    GlobalsOf(game).PickBonusAwarded = false;
+    main().allAwardsShown = false;
+    game.Autoplay->SpinsRemaining = 0;
+    EXPECT_FALSE(cycle.ShouldTransitionStates("winCycle", false));
+    EXPECT_FALSE(cycle.ShouldTransitionStates("pickBonusIntro", true));
+}
+
 // After a bonus an award without cells is passed over before it is marked or bannered: the banner and the marks are the
 // shown award's, and the pass wraps to the first award past the last.
 TEST_F(QIM151Test, AfterABonusTheCyclePassesOverAnAwardWithoutCells) {
