@@ -155,10 +155,11 @@ TEST_F(QIM137Test, TheTriggersBonusSymbolAwardsAreAllHeldForTheIntro) {
     EXPECT_EQ(act.awards[1].win, 0);
     EXPECT_EQ(act.awards[3].win, 0);
 
+    Held(*game.MainUtility).SceneNo = 4;
     StartIntro(10);
     game.CurrentMainState->OnStateStart(nullptr);
     EXPECT_EQ(game.FindCurrentAct("Main")->win, 900) << "whole again while the intro pays the held part";
-    EXPECT_EQ(Held(*game.MainUtility).SceneNo, 0);
+    EXPECT_EQ(Held(*game.MainUtility).SceneNo, 0) << "each bonus tells the story from its first scene";
 
     host::Act& retrigger = Act("Bonus", {.win = 300, .nextStageKey = "Bonus", .nextStageSpins = 10});
     retrigger.awards = {AwardOf(Bonus, 300)};
