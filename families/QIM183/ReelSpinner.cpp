@@ -53,15 +53,12 @@ std::vector<AnticipationKind> ReadKinds(Game& game) {
 }
 
 // The kinds' pictures are the act's final symbols with the act's replacement maps applied, before the mystery reels keep
-// theirs. The values that the landings pass on start afresh with each spin: a stale speed would release reels of a later one.
+// theirs. What the landings pass on is kept across spins: each landing reads what the one before it left.
 void StartKinds(Previous<&StandardStart::AnticipationHandlerStart> previous, StandardStart& self) {
     previous(self);
     Game& game = self.game;
     AnticipationKinds& anticipation = AnticipationOf(game);
     anticipation.kinds = ReadKinds(game);
-    anticipation.smartType.clear();
-    anticipation.antiTriggered = false;
-    anticipation.antiSpeed.reset();
     const StandardSpinner& spinner = *game.StandardSpinner;
     const int act = game.Utility().CurrentAct;
     for (AnticipationKind& kind : anticipation.kinds) {
@@ -139,9 +136,10 @@ void ReelLand(SpinRecord& self) {
         }
     const RandomWilds& wilds = game.Ext<RandomWilds>();
     const bool plain = !MysteryOf(game).precog && !(wilds.ActiveThisSpin && wilds.ActiveThisSpin());
+    // A landing that starts no anticipation, for whatever reason, lets the reels after an anticipated one go.
     if (triggered && plain && !self.slammed && reel < reels)
         Anticipate(game, *triggered, reel);
-    else if (!triggered && anticipation.antiSpeed && self.speed == *anticipation.antiSpeed)
+    else if (anticipation.antiSpeed && self.speed == *anticipation.antiSpeed)
         Release(game, reel);
 }
 

@@ -67,7 +67,7 @@ Round PlayRound(Play& play, std::string_view gaffe) {
     return {game.MainUtility->credits - (before - bet), game.MainUtility->winMeter};
 }
 
-TEST(QIM183Shuffle, GivesEveryNumberOnce) {
+TEST(QIM183Shuffle, GivesEveryNumberOnceAndRepeatsWithinASecond) {
     Play play(PackConfig("family-QIM183"), "TABLET/VRX");
     for (const int n : {0, 1, 9}) {
         List<int> shuffled = QIM183::GetShuffle(play.game(), n);
@@ -76,6 +76,10 @@ TEST(QIM183Shuffle, GivesEveryNumberOnce) {
         for (int i = 1; i <= n; ++i) expected.push_back(i);
         EXPECT_EQ(shuffled, expected) << n;
     }
+    // Each shuffle seeds the generator by the calendar's second: two within one second are the same permutation.
+    const List<int> first = QIM183::GetShuffle(play.game(), 9);
+    play.game().Random(1, 9);
+    EXPECT_EQ(QIM183::GetShuffle(play.game(), 9), first);
 }
 
 // The ladders pay their current values, at the bet multiplier. Off real money the win meter starts again from 0 as the

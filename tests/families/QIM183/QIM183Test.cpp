@@ -137,8 +137,8 @@ TEST_F(QIM183Test, AClimbActRollsUpItsOtherWinsFirstThenThePicksPay) {
               Cat("PROGRESSIVE WIN PAYS ", game.MONETARY_FORMAT(Money(250), false)));
 }
 
-// What one spin's landings pass on does not reach the next: a stale speed would release the next spin's reels.
-TEST_F(QIM183Test, ASpinStartForgetsTheLastSpinsAnticipation) {
+// What the last spin's landings left stays for the next spin's first landing to read: a new start rebuilds the kinds only.
+TEST_F(QIM183Test, ASpinStartKeepsWhatTheLastLandingLeft) {
     testHost.picture = 5;
     game.GameResults["Main"].acts.push_back({.stops = {0, 0, 0, 0, 0}});
     game.LYT.Set("SPINNER.SPEED", 1);
@@ -148,9 +148,51 @@ TEST_F(QIM183Test, ASpinStartForgetsTheLastSpinsAnticipation) {
     anticipation.antiSpeed = 0.5;
     anticipation.smartType = "PICKANTICIPATION";
     game.StandardSpinner->start().AnticipationHandlerStart();
-    EXPECT_FALSE(anticipation.antiTriggered);
-    EXPECT_FALSE(anticipation.antiSpeed);
-    EXPECT_EQ(anticipation.smartType, "") << "no smart reel has landed yet";
+    EXPECT_TRUE(anticipation.antiTriggered);
+    EXPECT_EQ(anticipation.antiSpeed, 0.5);
+    EXPECT_EQ(anticipation.smartType, "PICKANTICIPATION");
+}
+
+// Reel 3 runs at the anticipation speed and marks the next reel, but a landing that starts no anticipation (slammed, or in
+// a teasing spin) lets the held reels go; a plain one slows reel 4 and holds reel 5.
+TEST_F(QIM183Test, ALandingThatStartsNoAnticipationReleasesTheHeldReels) {
+    game.GameResults["Main"].acts.push_back({.stops = {0, 0, 0, 0, 0}});
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({5, 5, 5});
+    struct Case {
+        bool slammed, precog, fourHeld, fiveHeld;
+        double fourSpeed;
+    };
+    for (const Case& each :
+         {Case{false, false, false, true, 0.5}, Case{true, false, false, false, 1}, Case{false, true, false, false, 1}}) {
+        game.SpinnerState.clear();
+        for (int reel = 1; reel <= 5; ++reel) {
+            const Ref<SpinRecord> record = game.Make<SpinRecord>();
+            record->reelIndex = reel;
+            record->segCount = 3;
+            record->currentAdvanceCount = 40;
+            record->advances = 10;
+            record->state = "Advance";
+            record->speed = reel == 3 ? 0.5 : 1;
+            record->dontStop = reel > 3;
+            record->advanceReelStrip.assign(40, 5);
+            game.SpinnerState.push_back(record);
+        }
+        game.StandardSpinner->start().Init->OnReelLand(5);
+        rw::QIM183::AnticipationKinds& anticipation = rw::QIM183::AnticipationOf(game);
+        rw::QIM183::AnticipationKind kind{.name = "ANTICIPATION", .speed = 0.5, .advance = 12};
+        kind.smartSound.assign(5, false);
+        kind.antiTrigger.assign(5, false);
+        kind.antiTrigger[3] = true;
+        anticipation.kinds = {kind};
+        anticipation.antiSpeed = 0.5;
+        rw::QIM183::MysteryOf(game).precog = each.precog;
+        SpinRecord& three = *game.SpinnerState[3];
+        three.slammed = each.slammed;
+        three.OnReelLand();
+        EXPECT_EQ(game.SpinnerState[4]->dontStop, each.fourHeld) << each.slammed << each.precog;
+        EXPECT_EQ(game.SpinnerState[5]->dontStop, each.fiveHeld) << each.slammed << each.precog;
+        EXPECT_EQ(game.SpinnerState[4]->speed, each.fourSpeed) << each.slammed << each.precog;
+    }
 }
 
 // Off the prototype each spin is counted with the host once: by this new bet, or on the social publisher's phones by the
