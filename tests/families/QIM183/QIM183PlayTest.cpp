@@ -407,15 +407,17 @@ TEST(QIM183Progressive, PopsUpBeforeTheWinCycle) {
     EXPECT_EQ(round.paid, Money::FromNumber(5000));
     const std::vector<std::string> road = Road(play, {"progressiveIntro", "progressiveLoop", "progressiveOutro", "winCycle", "bell"});
     EXPECT_THAT(road, testing::ElementsAre("Main:progressiveIntro", "Main:progressiveLoop", "Main:progressiveOutro", "Main:winCycle"));
-    // The music that the pop-up silences is given back as the win cycle starts, before the roll-up ducks it.
-    const int cycle = play.FrameOf("state Main:winCycle");
-    int restored = -1;
+    // The music that the pop-up's intro silences stays silent through its three steps: none of them gives it back.
+    const int intro = play.FrameOf("state Main:progressiveIntro"), cycle = play.FrameOf("state Main:winCycle");
+    bool muted = false, restored = false;
     for (const std::string& line : play.Lines({"Main.SetVoiceVolume"})) {
         const int frame = std::stoi(line);
-        if (line.ends_with(" 0") && frame < cycle) restored = -1;
-        if (line.ends_with(" 1") && frame <= cycle) restored = frame;
+        if (frame < intro || frame > cycle) continue;
+        if (line.ends_with(" 0")) muted = true;
+        if (muted && line.ends_with(" 1")) restored = true;
     }
-    EXPECT_EQ(restored, cycle);
+    EXPECT_TRUE(muted);
+    EXPECT_FALSE(restored);
 }
 
 // The retrigger rings the bonus bell once, which asks for the swap that adds the spins.

@@ -85,6 +85,27 @@ TEST_F(QIM183Test, TheSlamBringsEachReelToItsLastWindowOnce) {
     }
 }
 
+// The family draws its own way, and keeps it over a layout refresh: the mystery symbol three layers above the static layer,
+// any other on it, and a cell's overlay on the overlay layer.
+TEST_F(QIM183Test, TheFamilysDrawerRaisesTheMysteryAndLaysOverlaysOnTheirOwnLayer) {
+    testHost.symbolNames.resize(17);
+    testHost.symbolNames[16] = "MY";
+    testHost.attributes[16] = "Replacement";
+    for (const std::string_view sprite : {"MY", "M1", "Glow"}) testHost.main.sprites.insert(std::string(sprite));
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({2, 16, 2});
+    game.LYT.Set("LAYERS.SymbolStatic", 10);
+    game.LYT.Set("LAYERS.OverLayDepth", 40);
+    game.MainUtility->DrawReelSymbolOverLay = [](StageUtility&, int, int, int) -> std::optional<std::string> { return "Glow"; };
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        if (refresh) game.Event->Trigger("RefreshLayout");
+        game.Reel->DrawSymbol(16, 2, 2, 0, 0, 0, false);
+        EXPECT_EQ(testHost.main.spriteDrawn.at("MY").layer, 13) << refresh;
+        EXPECT_EQ(testHost.main.spriteDrawn.at("Glow").layer, 40) << refresh;
+        game.Reel->DrawSymbol(2, 2, 1, 0, 0, 0, false);
+        EXPECT_EQ(testHost.main.spriteDrawn.at("M1").layer, 10) << refresh;
+    }
+}
+
 // Bonus symbols by reel "01110", threshold 2 and one more to trigger: two on reels 2 and 3 make reel 3 anticipate, and
 // each reel with one sounds while the feature is possible; one on reel 2 and none on reel 3 ends the chance, so reel 4 is
 // silent even with one.
@@ -112,6 +133,35 @@ TEST_F(QIM183Test, EachKindMarksItsAnticipationAndSmartReelsWhileTheFeatureIsPos
             EXPECT_EQ(counted.smartSound[reel], each.sounds[reel - 1]) << reel;
         }
         EXPECT_EQ(anticipation.willAnticipated, each.anticipates[2]);
+    }
+}
+
+// The presentation order: the bonus symbol's award, then the climb pick's before another scatter, then by win; line wins by
+// win per line, with equal ones left in the host's order whatever their paylines.
+TEST_F(QIM183Test, TheAwardsComeInTheFamilysOrder) {
+    testHost.symbolNames.resize(12);
+    testHost.attributes[11] = "PickBonus";
+    testHost.attributes[1] = "Bonus";
+    using Awards = ParseAwards::Awards;
+    struct Case {
+        Awards awards;
+        std::vector<int> types;
+    };
+    const Case cases[] = {
+        {{{.win = 900, .type = 12}, {.win = 100, .type = 11}}, {11, 12}},
+        {{{.win = 100, .type = 11}, {.win = 300, .type = 10}}, {10, 11}},
+        {{{.win = 900, .type = 11}, {.win = 5, .type = 1}}, {1, 11}},
+        {{{.win = 200, .type = 2, .paylines = {1}}, {.win = 200, .type = 3, .paylines = {3}}}, {2, 3}},
+        {{{.win = 200, .type = 2, .paylines = {1}}, {.win = 400, .type = 3, .paylines = {3, 4}}}, {2, 3}},
+        {{{.win = 200, .type = 2, .paylines = {1}}, {.win = 300, .type = 3, .paylines = {3}}}, {3, 2}},
+    };
+    testHost.attributes[10] = "PickBonus";
+    for (const Case& each : cases) {
+        Awards awards = each.awards;
+        SortInPresentationOrder(*game.MainUtility->parseAwards, awards);
+        std::vector<int> types;
+        for (const host::Award& award : awards) types.push_back(award.type.value_or(-1));
+        EXPECT_EQ(types, each.types) << *each.awards[1].type << " " << *each.awards[2].type;
     }
 }
 
@@ -313,6 +363,23 @@ TEST_F(QIM183Test, TheWinCyclesChooseTheirMoviesByTheFamilysRule) {
     }
 }
 
+// A zoomed win movie stands one layer above the symbol animations and the bezel in both win cycles, whatever offset the
+// layout gives.
+TEST_F(QIM183Test, BothWinCyclesZoomOneLayerAboveTheBezel) {
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({2, 2, 2});
+    game.GameResults["Main"].acts.push_back(host::Act{});
+    testHost.main.movies.insert("M1");
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", true);
+    game.LYT.Set("WINCYCLE.ZOOM.LAYER_OFFSET", 4);
+    game.LYT.Set("LAYERS.SymbolAnimation", 30);
+    game.LYT.Set("LAYERS.Bezel", 35);
+    for (WinCycle* const cycle : {&*game.MainStates.winCycle, &*game.MainStates.returnFromBonusWinCycle}) {
+        cycle->zoomScale = 1.5;
+        cycle->DrawSymbolMovieAtPosition(1, 1, "M1", std::nullopt);
+        EXPECT_EQ(testHost.main.movieDrawn.at("M1").layer, 36) << cycle->Name;
+    }
+}
+
 // The next act of a spin is counted by the finish act, since the family's spin counts none.
 TEST_F(QIM183Test, TheFinishActCountsTheNextAct) {
     game.GameResults["Main"].acts = {host::Act{}, host::Act{}};
@@ -340,6 +407,58 @@ TEST_F(QIM183Test, TheAnimateStateRollsUpAsItFinishes) {
     EXPECT_EQ(game.MainUtility->winMeter, Money(500));
     animate.OnStateEnd(&*game.MainStates.winCycle);
     EXPECT_EQ(game.MainUtility->winMeter, Money(500)) << "and only then";
+}
+
+// The bonus win cycle runs the main win cycle's frame as it stands, a change made after the copy included, and a free spin
+// without a win holds nothing.
+TEST_F(QIM183Test, TheBonusWinCycleRunsTheMainWinCyclesFrame) {
+    game.GameResults["Main"].acts.push_back(host::Act{});
+    game.MainStates.winCycle->exec = [](WinCycle& self) {
+        self.game.Print("the main frame");
+        return self.DeriveNextState("invalid");
+    };
+    game.LYT.Set("LAYERS.SymbolAnimation_WinCycle", 30);
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({3, 3, 3});
+    game.MainUtility->allAwardsShown = false;
+    game.BonusStates.winCycle->exec();
+    EXPECT_THAT(testHost.printed, testing::Contains("the main frame"));
+    EXPECT_TRUE(game.MainUtility->allAwardsShown);
+}
+
+// The pop-up's intro silences the underscore, and none of its three steps gives it back before the win cycle.
+TEST_F(QIM183Test, TheProgressivePopUpLeavesTheUnderscoreSilent) {
+    game.GameResults["Main"].acts.push_back(host::Act{.win = 500});
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({3, 3, 3});
+    GiveRollupTiers(game);
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP", 0.25);
+    game.MainUtility->UnderscoreVoice = host::Voice{.id = 7};
+    rw::QIM183::MysteryOf(game).progressiveType = 12;
+    for (const std::string_view movie : {"ProIntro", "ProPopUp12", "ProOutro"}) testHost.main.movies.insert(std::string(movie));
+    testHost.log.clear();
+    for (const std::string_view name : {"progressiveIntro", "progressiveLoop", "progressiveOutro"}) {
+        State& state = *game.MainStates.Find(name);
+        state.OnStateStart(nullptr);
+        for (int frame = 0; frame < 5; ++frame) state.exec();
+    }
+    EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), testing::ElementsAre("Main.SetVoiceVolume 7 0"));
+}
+
+// The win meter starts again from 0 only once the pick screen comes up after the swap time: an intro movie that ends
+// before it leaves the meter as it stood.
+TEST_F(QIM183Test, TheClimbIntroClearsTheWinMeterOnlyUnderThePickScreen) {
+    game.GameResults["Main"].acts.push_back(host::Act{.win = 500});
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({3, 3, 3});
+    testHost.slot.movies.insert("PBTransitionIntro");
+    game.LYT.Set("FEATURE.PICK_INTRO_SWAP_TIMER", 10);
+    game.LYT.Set("LAYERS.TransitionIntoBonus", 20);
+    game.MainUtility->winMeter = Money(300);
+    State& intro = *game.MainStates.Find("pickBonusIntro");
+    intro.OnStateStart(nullptr);
+    std::string next = intro.Name;
+    for (int frame = 0; frame < 5 && next == intro.Name; ++frame) next = intro.exec()->Name;
+    intro.OnStateEnd(&*game.MainStates.Find("pickBonus"));
+    EXPECT_EQ(next, "pickBonus");
+    EXPECT_EQ(game.MainUtility->winMeter, Money(300));
 }
 
 // The left message swaps between the game-over text and the total win in every act, not only the last.
