@@ -8,12 +8,14 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "families/QIM183/QIM183.h"
 #include "features/MYSTERYSTACKS/MysteryStacks.h"
 #include "features/STACKS/Stacks.h"
@@ -378,6 +380,85 @@ TEST_F(QIM183Test, BothWinCyclesZoomOneLayerAboveTheBezel) {
         cycle->DrawSymbolMovieAtPosition(1, 1, "M1", std::nullopt);
         EXPECT_EQ(testHost.main.movieDrawn.at("M1").layer, 36) << cycle->Name;
     }
+}
+
+// A main-stage act that wins more than 15 times the bet teases on a draw of 1 in 2; exactly 15 times never does, nor does a
+// draw of 2.
+TEST_F(QIM183Test, OnlyAWinAboveFifteenTimesTheBetTeases) {
+    testHost.picture = 5;
+    game.LYT.Set("SPINNER.SPEED", 1);
+    game.LYT.Set("SPINNER.DURATION", 1);
+    game.LYT.Set("SOUND.ANTICIPATION_LENGTH", 1);
+    game.LYT.Set("FEATURE.EXTEND_REELSPIN.PRECOG", 3);
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({5, 5, 5});
+    const Money bet = game.Stage->GetBet();
+    struct Case {
+        Money win;
+        double draw;
+        bool teases;
+    };
+    for (const Case& each :
+         {Case{bet * Money(15), 0.2, false}, Case{bet * Money(15) + Money(1), 0.2, true}, Case{bet * Money(15) + Money(1), 0.7, false}}) {
+        game.GameResults["Main"].acts = {host::Act{.win = each.win, .stops = {0, 0, 0, 0, 0}}};
+        testHost.randoms = {each.draw};
+        game.MainStates.spin->OnStateStart(nullptr);
+        EXPECT_EQ(rw::QIM183::MysteryOf(game).precog, each.teases) << each.win.ToText() << " " << each.draw;
+    }
+}
+
+// A spin that must wait for the host still shows the new bet's messages.
+TEST_F(QIM183Test, ANewBetThatWaitsForTheHostSetsItsMessagesFirst) {
+    game.SystemText->Update->NewBet = [](SystemTextUpdate& self) { self.game.Print("new bet messages"); };
+    for (const bool waits : {false, true}) {
+        game.WAIT_FOR_SERVER_RESPONSE = waits;
+        testHost.printed.clear();
+        EXPECT_EQ(game.MainUtility->newBet->StartSpin(), waits ? "wait" : "spin");
+        EXPECT_THAT(testHost.printed, testing::Contains("new bet messages")) << waits;
+    }
+}
+
+// Climb-pick cells and ladder levels of the layout, at made-up points.
+void GiveClimbLayout(Game& game) {
+    for (int n = 1; n <= 9; ++n)
+        for (const std::string_view key : {"X", "Y", "WIDTH", "HEIGHT"}) game.LYT.Set(Cat("FEATURE.PICK", n, ".", key), 100 * n);
+    for (int n = 1; n <= 11; ++n)
+        for (const std::string_view side : {"LEFT", "RIGHT"})
+            for (const std::string_view key : {"X", "Y", "FONTX", "FONTY"}) game.LYT.Set(Cat("FEATURE.LEVEL", n, ".", side, ".", key), n);
+    game.LYT.Set("FEATURE.PICK_BONUS_LAYERS.PICK_LOOP", 40);
+}
+
+// An act that carries a climb pick goes to it before anything else, even with its transition to the bonus pending and its
+// roll-up running; once it has been played the finish goes on to the transition.
+TEST_F(QIM183Test, AClimbPickComesBeforeTheActsTransition) {
+    GiveClimbLayout(game);
+    host::Act act;
+    act.pickedList = {0};
+    act.optionsList = {0};
+    act.nextStageKey = "Bonus";
+    game.GameResults["Main"].acts.push_back(act);
+    for (const bool userInitiated : {false, true}) {
+        rw::QIM183::MysteryOf(game).returnFromPick = false;
+        EXPECT_EQ((*game.MainUtility->finishAct)(userInitiated), "pickBonusIntro") << userInitiated;
+    }
+    rw::QIM183::MysteryOf(game).returnFromPick = true;
+    EXPECT_NE((*game.MainUtility->finishAct)(false), "pickBonusIntro");
+}
+
+// The player's picks show lit and the cells filled at the end of a tier dim, each by its outcome.
+TEST_F(QIM183Test, TheClimbPickShowsPickedCellsLitAndFilledOnesDim) {
+    GiveClimbLayout(game);
+    game.GameResults["Main"].acts.push_back(host::Act{.optionsList = {2, 1, 0, -1, 1, 2, 1, 2, 1}, .pickedList = {3}});
+    rw::QIM183::PickBonus& pick = rw::QIM183::PickBonusOf(game);
+    pick.InitPickBonus();
+    pick.pickResults[1] = rw::QIM183::upboth;
+    pick.chosenResults[1] = true;
+    pick.pickResults[2] = rw::QIM183::upleft;
+    pick.revealTimer = testHost.now - 1;
+    rw::QIM183::PickBonusLoopOf(game).DisplayPicks();
+    EXPECT_TRUE(testHost.main.spriteDrawn.contains("PBPick-1"));
+    EXPECT_TRUE(testHost.main.spriteDrawn.contains("PBPickDim1"));
+    EXPECT_FALSE(testHost.main.spriteDrawn.contains("PBPick1"));
+    EXPECT_FALSE(testHost.main.spriteDrawn.contains("PBPickDim-1"));
 }
 
 // The next act of a spin is counted by the finish act, since the family's spin counts none.
