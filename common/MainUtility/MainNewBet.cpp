@@ -25,22 +25,7 @@ std::string RequestSpin(NewBet& self) {
         utility.credits = game.Slot->GetCredits();
 
     if (!self.TakeBet() && game.IsPrototype()) return "idle";
-
-    if (host::MetaGame* const metaGame = game.host.metaGame; metaGame && metaGame->CanReportSpinStart()) {
-        metaGame->SpinningWithSpaceBar(game.Platform->UI && game.Platform->UI->SpaceBar);
-        metaGame->SpinningOnAutoPlay(game.Autoplay && game.Autoplay->SpinsRemaining > 0);
-    }
-    if (const auto result = game.GameResults.find(game.StageName()); result != game.GameResults.end() && !result->second.acts.empty())
-        self.PrevGameResults = result->second.acts.back();
-
-    game.Stage->DoGame();
-    if (game.NOT_ENOUGH_CASH) {
-        game.NOT_ENOUGH_CASH = false;
-        game.Slot->PlaySound("lowCredits");
-        return "lowCredits";
-    }
-    if (utility.HasSymbolAttr()) game.VisibleSymbolAttr->ShowAll();
-    return self.StartSpin();
+    return RequestGame(self, game.Autoplay && game.Autoplay->SpinsRemaining > 0);
 }
 
 bool TakeBet(NewBet& self) {
@@ -105,6 +90,25 @@ void Load(Game& game) {
 const Module module{"MainUtility/MainNewBet", Load};
 
 }  // namespace
+
+std::string RequestGame(NewBet& self, bool onAutoplay) {
+    Game& game = self.game;
+    if (host::MetaGame* const metaGame = game.host.metaGame; metaGame && metaGame->CanReportSpinStart()) {
+        metaGame->SpinningWithSpaceBar(game.Platform->UI && game.Platform->UI->SpaceBar);
+        metaGame->SpinningOnAutoPlay(onAutoplay);
+    }
+    if (const auto result = game.GameResults.find(game.StageName()); result != game.GameResults.end() && !result->second.acts.empty())
+        self.PrevGameResults = result->second.acts.back();
+
+    game.Stage->DoGame();
+    if (game.NOT_ENOUGH_CASH) {
+        game.NOT_ENOUGH_CASH = false;
+        game.Slot->PlaySound("lowCredits");
+        return "lowCredits";
+    }
+    if (game.Utility().HasSymbolAttr()) game.VisibleSymbolAttr->ShowAll();
+    return self.StartSpin();
+}
 
 bool BetCovered(Game& game) {
     return BetCovered(game, game.MainUtility->credits);

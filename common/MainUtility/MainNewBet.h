@@ -13,6 +13,10 @@ struct BetCover : Extension<NewBet> {
     HOOK(Covered, bool(const Money& credits));
 };
 
+// The new bet's steps once the bet is taken: the meta-game told whether the space bar and autoplay started the spin, the
+// stage's last act kept, the game asked of the host, and the spin started or the low-credit prompt named.
+std::string RequestGame(NewBet& self, bool onAutoplay);
+
 // The main new bet's answer for the main credits, or for the credits given (the host's, where the meter already shows the
 // bet taken).
 bool BetCovered(Game& game);

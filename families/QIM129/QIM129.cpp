@@ -18,12 +18,6 @@ bool& AnticipationCancelled(Game& game) {
     return game.StandardSpinner->Ext<SpinnerCancel>().AnticipationCancelled;
 }
 
-bool AnyReelSpinning(Game& game) {
-    for (const Ref<SpinRecord>& record : game.SpinnerState)
-        if (record->state != "Done") return true;
-    return false;
-}
-
 void ClearSmartAnimPlayed(Game& game) {
     if (std::optional<List<bool>>& played = BonusStacksOf(*game.MainUtility).SmartAnimPlayed)
         for (bool& flag : *played) flag = false;

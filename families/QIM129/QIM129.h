@@ -51,9 +51,6 @@ bool& AnticipationCancelled(Game& game);
 // Makes the stage's stack list and the values above, with the landing flags where asked.
 void MakeStackValues(StageUtility& utility, bool landingFlags);
 
-// Some reel of the spin in play has not landed yet.
-bool AnyReelSpinning(Game& game);
-
 // Clears the main stage's landing flags: the reels' symbols show again.
 void ClearSmartAnimPlayed(Game& game);
 

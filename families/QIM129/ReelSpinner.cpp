@@ -48,12 +48,11 @@ void DrawStackAnticipation(Game& game, int reel) {
 }
 
 // Does not duck the music under the anticipation, nor rebuild the reels after a layout refresh. A playing landing movie does
-// not hold the spin open, and the frame that ends the spin shows the act's picture alone.
+// not hold the spin open.
 bool Update(StandardUpdate& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     utility.timer = game.Now();
-    const bool spinning = AnyReelSpinning(game);
     bool done = true;
     for (int reel = 1; reel <= game.SpinnerState.size(); ++reel) {
         SpinRecord& record = *game.SpinnerState[reel];
@@ -67,21 +66,19 @@ bool Update(StandardUpdate& self) {
             DrawStackAnticipation(game, reel);
         }
         game.Reel->Draw(record, visible, above, below);
-        if (record.smartReel && spinning) self.DrawSmartAnimation(reel);
+        if (record.smartReel) self.DrawSmartAnimation(reel);
     }
     // A cancelled anticipation without a bonus gives the reels their symbols back under the landing movies.
-    if (done && AnticipationCancelled(game) && !game.CurrentAct().nextStageKey) ClearSmartAnimPlayed(game);
+    if (done && !game.InBonus() && AnticipationCancelled(game) && !game.CurrentAct().nextStageKey) ClearSmartAnimPlayed(game);
     return done;
 }
 
-// Plays once a spin. A reel without a landing movie keeps its symbols.
+// Plays once a spin.
 void DrawSmartAnimation(StandardUpdate& self, int reel) {
     Game& game = self.game;
-    const std::string movie = LandingMovie(reel);
-    if (!game.Stage->MovieExists(movie)) return;
     if (std::optional<List<bool>>& played = BonusStacksOf(game.Utility()).SmartAnimPlayed; played && !game.InBonus())
         played->Grow(reel) = true;
-    DrawOnTopCell(game, movie, reel, BonusStackSettingsOf(game).AnticipationAnimationScale);
+    DrawOnTopCell(game, LandingMovie(reel), reel, BonusStackSettingsOf(game).AnticipationAnimationScale);
 }
 
 bool FullOfBonus(Game& game, int reel) {
@@ -106,11 +103,17 @@ void MarkStackTrigger(Game& game, int reel) {
     }
 }
 
-// The reel's stop and smart sounds are the framework's landing handler's, which runs just before this one.
+// The framework's landing handler, which runs just before this one, asks for the stop and smart sounds as well.
 void SpinDone(SpinRecord& self) {
     Game& game = self.game;
     const AnticipationHandler& anticipation = *game.AnticipationHandler;
     const int reel = self.reelIndex;
+    StandardSpinner& spinner = *game.StandardSpinner;
+    game.Stage->PlaySound(spinner.GetReelStopSound(reel, std::nullopt));
+    if (anticipation.smartSound.ValueOr(reel, false)) {
+        self.smartReel = true;
+        game.Stage->PlaySound(spinner.GetSmartSound(reel, std::nullopt));
+    }
     List<Ref<SpinRecord>>& records = game.SpinnerState;
     if (anticipation.antiTrigger.ValueOr(reel, false) && !self.slammed && reel < records.size()) {
         game.Print("Anticipation triggered on reel {}", reel);
@@ -123,8 +126,8 @@ void SpinDone(SpinRecord& self) {
     } else if (self.anticipating && !self.slammed && self.speed == anticipation.speed) {
         // A slam put the reel back to the normal speed, which may equal the anticipation's: a slammed spin cancels nothing.
         game.Print("Anticipation cancelled on reel {}", reel);
-        // The held reels land on their own stops, one after another.
-        ReleaseByStartDelays(game, self);
+        // The held reels land on their own stops, one after another; the reels draw no anticipation fade to start over.
+        ReleaseHeldReels(game, self);
         AnticipationCancelled(game) = true;
     }
 }

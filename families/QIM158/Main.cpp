@@ -8,10 +8,14 @@
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/Wait.h"
+#include "common/MainUtility/MainNewBet.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "families/QIM158/QIM158.h"
+#include "host/Developer.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -53,13 +57,19 @@ bool ShowsPreShow(Game& game) {
 
 namespace {
 
-// Off the prototype a spin is spent from a tournament and counted with the host; the social publisher's new bet does both
-// before this one, so there it is left to that.
-std::string CountSpin(Previous<&NewBet::exec> previous, NewBet& self) {
+// The family's whole new bet. Off the prototype a spin is spent from a tournament and counted with the host; the social
+// publisher's new bet does both before this one, so there it is left to that. The host hears of autoplay by the platform's
+// armed flag, not by the spins left.
+std::string NewColorBet(NewBet& self) {
     Game& game = self.game;
-    if (game.IsPrototype() || game.Platform->PublisherFolder() == "VRX") return previous(self);
-    if (const std::optional<std::string> stay = SpendTournamentSpin(game)) return *stay;
-    return previous(self);
+    if (!game.IsPrototype() && game.Platform->PublisherFolder() != "VRX")
+        if (const std::optional<std::string> stay = SpendTournamentSpin(game)) return *stay;
+    host::Developer* const developer = game.host.developer;
+    if (game.IsPrototype() && developer && developer->HasReplayManager() && !developer->PrepReplay())
+        game.Utility().credits = game.Slot->GetCredits();
+    if (!self.TakeBet() && game.IsPrototype()) return "idle";
+    const PublisherUI* const publisher = game.Platform->UI ? game.Platform->UI->FindExt<PublisherUI>() : nullptr;
+    return RequestGame(self, publisher && publisher->Autoplay);
 }
 
 // Nothing staked: the colour pop-up opens and no game is requested. A swipe that asked for the spin leaves no mark on the
@@ -73,14 +83,22 @@ std::string RefuseWithoutStake(Previous<&NewBet::exec> previous, NewBet& self) {
     return "idle";
 }
 
-// The whole colour bet is written before the common rule takes it from the credits.
-bool WriteColorBet(Previous<&NewBet::TakeBet> previous, NewBet& self) {
+// The whole colour bet is written, then taken from the host's credits by the bet as it stands after the writes; a bet that
+// the writes made larger than the credits is left for the host to refuse. Nothing staked never comes here: the refusal
+// around the new bet has opened the pop-up.
+bool TakeColorBet(NewBet& self) {
     Game& game = self.game;
-    if (game.Slot->GetCredits() - game.Utility().GetBet() < 0) return false;
+    StageUtility& utility = game.Utility();
+    if (game.Slot->GetCredits() - utility.GetBet() < 0) return false;
     if (!TournamentEnabled(game)) WriteBetMultiplier(game);
     WriteBaseBet(game);
     game.MainStage->Ext<ColorBetStage>().SetActivePaylines(ColorBetOf(game).totalPaylines());
-    return previous(self);
+    const Money remaining = game.Slot->GetCredits() - utility.GetBet();
+    if (remaining < 0) return false;
+    utility.credits = remaining;
+    utility.winMeter = 0;
+    utility.Ext<BetOnMeter>().taken = true;
+    return true;
 }
 
 // Only bet level 1 and the offered multipliers are tried, from the largest; a player who cannot afford the smallest is
@@ -141,9 +159,9 @@ void OnStageStart(StageUtility& self) {
 void Load(Game& game) {
     StageUtility& utility = *game.MainUtility;
     ColorBetOf(game).arrowPressTime = game.Now();
-    utility.newBet->exec.Wrap(CountSpin);
+    utility.newBet->exec = NewColorBet;
+    utility.newBet->TakeBet = TakeColorBet;
     RefuseSpinWithoutStake(game);
-    utility.newBet->TakeBet.Wrap(WriteColorBet);
     utility.OnStageStart = OnStageStart;
     game.USE_MAX_BET = UseMaxBet;
 }

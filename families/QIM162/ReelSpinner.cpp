@@ -134,9 +134,10 @@ void SpinnerStart(StandardStart& self) {
     spinner.AnticipationNumber = 0;
     spinner.RefreshLayout = false;
     self.Init->SpinnerState();
-    // The strips hold one advance fewer than the count: the shortest spin needs one more to pull the whole window.
+    // Reel 1 adds its stop delay to its initialised count, which holds it already. The strips hold one advance fewer than
+    // the count: the shortest spin needs one more to pull the whole window.
     SpinRecord& lead = *game.SpinnerState[1];
-    lead.currentAdvanceCount = WholeWindowCount(game, lead.currentAdvanceCount);
+    lead.currentAdvanceCount = WholeWindowCount(game, lead.currentAdvanceCount + lead.stopDelay);
     const double now = game.Now();
     std::tie(paired.extraPre, paired.extraPost) = paired.CalculateExtraSuperSymbolData();
     const int first = game.SpinnerState[1]->currentAdvanceCount;
@@ -278,7 +279,7 @@ void SpinDone(SpinRecord& self) {
             PullLast(game, left, X);
             PullLast(game, right, X);
         }
-    } else if (reel < reels && self.speed == record.speed && self.anticipating) {
+    } else if (reel < reels && self.speed == record.speed) {
         game.Print("**** Cancel Anticipation *****");
         game.SpinnerState[reel + 1]->speed = LayoutScenes(game).GetSceneFloat("SPINNER", "SPEED");
     }

@@ -9,10 +9,9 @@
 namespace rw {
 namespace {
 
-// Once every reel has landed the reels show the act's picture.
 bool HiddenUnderLandingMovie(Game& game, int reel) {
     const std::optional<List<bool>>& played = BonusStacksOf(game.Utility()).SmartAnimPlayed;
-    return !game.InBonus() && played && played->ValueOr(reel, false) && AnyReelSpinning(game);
+    return !game.InBonus() && played && played->ValueOr(reel, false);
 }
 
 // At rest only the window's rows are drawn; spinning, the rows just outside it as well.

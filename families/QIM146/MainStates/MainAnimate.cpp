@@ -1,6 +1,7 @@
 // An act of nothing but pick awards leads from its animation into the pick, or first into the respins it triggers; the
 // animation holds the banner of what the act awards.
 #include "common/Library/Banners.h"
+#include "common/Library/SuperStacks.h"
 #include "common/MainStates/Animate.h"
 #include "common/SystemText.h"
 #include "families/QIM146/QIM146.h"
@@ -66,9 +67,17 @@ bool DrawRespinMovie(Previous<&Animate::DrawSymbolMovieAtPosition> previous, Ani
     return previous(self, reel, segment, Cat("RT", movie), layer);
 }
 
+// A super stack during respins plays its respin art; the crop offset stays the stack's own.
+SuperStackMovie RespinStackMovie(Previous<&SuperStackAnimate::GetSuperStackMovie> previous, Animate& self, const SuperStack& stack) {
+    SuperStackMovie movie = previous(self, stack);
+    if (InRespin(self.game) && !movie.name.empty()) movie.name = Cat("RT", movie.name);
+    return movie;
+}
+
 void Load(Game& game) {
     Animate& animate = *game.MainStates.animate;
     animate.DrawSymbolMovieAtPosition.Wrap(DrawRespinMovie);
+    SuperStacksOf(animate).GetSuperStackMovie.Wrap(RespinStackMovie);
     animate.GetNextState.Wrap(GetNextState);
     animate.OnStateStart.Wrap(OnStateStart);
     animate.OnStateEnd.Wrap(OnStateEnd);

@@ -52,19 +52,21 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
     return self.Parent(Id).GetMovieForPosition.Get()(self, reel, segment);
 }
 
-// Whether every pick-bonus cell has played its movie; with none showing there is nothing to wait for.
+// Plays every pick-bonus cell's movie; done once any of them is not playing (ended, or missing). With none showing there is
+// nothing to wait for.
 bool PickSymbolsDone(Game& game) {
     Animate& animate = *game.MainStates.animate;
     GameStage& stage = *game.Stage;
-    bool done = true;
+    bool shown = false, ended = false;
     for (int reel = 1; reel <= stage.GetReelCount(); ++reel)
         for (int segment = 1; segment <= stage.GetSegmentCount(reel); ++segment) {
             if (!IsPickBonusCell(game, reel, segment)) continue;
+            shown = true;
             const std::optional<std::string> movie = animate.GetMovieForPosition(reel, segment);
             const bool playing = movie && game.Symbol->Animate(reel, segment, *movie, false, {}, {}, {}, {}, {});
-            done = done && !playing;
+            ended = ended || !playing;
         }
-    return done;
+    return !shown || ended;
 }
 
 void CycleAwards(WinCycle& self) {

@@ -1,7 +1,6 @@
 // A single-act spin that awards the pick enters it once its win cycle ends.
 #include "common/MainUtility/MainFinishAct.h"
 
-#include "common/RollupPlayer.h"
 #include "families/QIM146/QIM146.h"
 
 namespace rw {
@@ -11,11 +10,10 @@ using namespace QIM146;
 
 constexpr std::string_view Id = "QIM146.finishAct";
 
-// The act's roll-up finishes first: the pick's reveals start roll-ups of their own.
+// A running roll-up of the act goes on in the pick's loop.
 std::string Finish(FinishAct& self, bool userInitiated) {
     std::string next = self.Parent(Id).CallFor(self, userInitiated);
-    Game& game = self.game;
-    if (!PickFollowsAct(game) || game.RollupPlayer->IsRollingUp()) return next;
+    if (!PickFollowsAct(self.game)) return next;
     return "PickIntro";
 }
 

@@ -22,19 +22,21 @@ std::string StakedSprite(DrawSymbols& self, int reel, int segment) {
     return game.Stage->GetSymbolName(game.Utility().SymbolAttr()[reel][segment].index);
 }
 
-// Nothing is drawn above or below the window. The overlay covers its symbol as it does on the spinning reels.
+// The overlays' layer at rest, whatever the layout's symbol layers.
+constexpr int OverlayLayer = 4;
+
+// Nothing is drawn above or below the window. A cell's overlay goes first, on its own layer, then its symbol.
 void DrawAtRest(DrawSymbols& self, std::optional<double>) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     if (!utility.HasSymbolAttr()) return;
-    const int overlay = game.Layer("SymbolStatic") + 1;
     Grid<SymbolCell>& cells = utility.SymbolAttr();
     for (int reel = 1; reel <= cells.size(); ++reel)
         for (int segment = 1; segment <= cells[reel].size(); ++segment) {
             if (!cells[reel][segment].show) continue;
             const std::string sprite = self.GetSpriteForSegment(reel, segment);
+            if (sprite.find('0') != std::string::npos) game.Symbol->Draw(reel, segment, sprite + "Overlay", OverlayLayer, std::nullopt);
             game.Symbol->Draw(reel, segment, sprite, std::nullopt, std::nullopt);
-            if (sprite.find('0') != std::string::npos) game.Symbol->Draw(reel, segment, sprite + "Overlay", overlay, std::nullopt);
         }
     if (utility.DrawAboveSymbols) utility.DrawAboveSymbols();
     if (utility.DrawSymbolOverLay) utility.DrawSymbolOverLay();

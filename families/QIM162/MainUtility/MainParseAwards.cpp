@@ -3,6 +3,8 @@
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "common/Library/Banners.h"
+#include "common/Library/Stage.h"
+#include "common/Library/SuperStacks.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -73,10 +75,23 @@ void PrepMovie(Previous<&ParseAwards::PrepMovie> previous, ParseAwards& self, st
     previous(self, chosen ? std::optional<std::string_view>(*chosen) : std::nullopt, reel, row);
 }
 
-// Super symbols that win sound as their symbol's "_Oversized" variant.
+// A super stack of the symbol, or of its basic symbol, sounds as its stack while that sound is not already playing; else
+// super symbols that win sound as their symbol's "_Oversized" variant.
 std::string GetWinSoundForSymbolType(ParseAwards& self, int symbol) {
     Game& game = self.game;
-    const std::string name = game.Stage->GetSymbolName(symbol);
+    GameStage& stage = *game.Stage;
+    const std::string name = stage.GetSymbolName(symbol);
+    if (const std::optional<List<SuperStack>>& stacks = game.Utility().stackMovies; stacks && !stacks->empty()) {
+        const std::string basic = stage.GetSymbolName(stage.GetBasicSymbolType(symbol));
+        const SuperStackAnimate& pack = SuperStacksOf(*game.StageState(&StageStates::animate));
+        for (const SuperStack& stack : *stacks) {
+            if (stack.symbolName != name && stack.symbolName != basic) continue;
+            if (!pack.GetSuperStackSound) break;
+            const std::string sound = pack.GetSuperStackSound(stack);
+            return stage.IsSoundPlaying(sound) ? name : sound;
+        }
+        return name;
+    }
     return SuperMovies(game).SuperSymbolMovies.empty() ? name : Cat(name, "_Oversized");
 }
 

@@ -110,12 +110,16 @@ TEST_F(QIM129Test, ALandingThatAnticipatesSlowsTheNextReelAloneAndItsQuietLandin
     anticipation.antiTrigger = {false, false, true, false, false};
     Show({{F5, F5, F5}, {BO1, BO1, BO1}, {BO1, BO1, BO1}, {F5, F5, F5}, {F5, F5, F5}});
     SpinRecord &third = *game.SpinnerState[3], &fourth = *game.SpinnerState[4], &fifth = *game.SpinnerState[5];
+    game.AnticipationHandler->smartSound = {false, false, true, false, false};
+    third.smartReel = true;
     third.OnSpinDone();
     EXPECT_EQ(fourth.speed, 0.5);
     EXPECT_EQ(fourth.currentAdvanceCount - fourth.advances, 8 + 32) << "lands the anticipation's advances and 32 from now";
     EXPECT_FALSE(fourth.dontStop);
     EXPECT_TRUE(fifth.dontStop);
-    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), testing::ElementsAre("Main.PlaySound Anticipation"));
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"),
+                testing::ElementsAre("Main.PlaySound ReelStop3", "Main.PlaySound BonusStop1", "Main.PlaySound Anticipation"))
+        << "the stop and smart sounds first, as the framework's landing also asks for them";
     const BonusStacks& stacks = BonusStacksOf(*game.MainUtility);
     EXPECT_TRUE(stacks.StackTrigger[3]) << "a full bonus stack passed it on";
     EXPECT_EQ(std::pair(stacks.StackCount, stacks.StackStart), std::pair(2, 2));
@@ -126,6 +130,7 @@ TEST_F(QIM129Test, ALandingThatAnticipatesSlowsTheNextReelAloneAndItsQuietLandin
     EXPECT_TRUE(AnticipationCancelled(game));
     EXPECT_FALSE(fifth.dontStop);
     EXPECT_LT(fifth.advances, fifth.currentAdvanceCount) << "a reel that spun past its stop still lands on it";
+    EXPECT_TRUE(anticipation.antiTrigger[3]) << "the cancel releases the reels and leaves the landing's triggers";
 
     fifth.speed = 0.5;
     AnticipationCancelled(game) = false;
@@ -153,24 +158,32 @@ TEST_F(QIM129Test, ALandingMovieTakesThePlaceOfItsReelInTheMainStageUntilTheSpin
     game.StandardSpinner->Update();
     const List<bool>& played = *BonusStacksOf(*game.MainUtility).SmartAnimPlayed;
     EXPECT_TRUE(played[2]);
-    EXPECT_FALSE(played[3]) << "a reel without a landing movie keeps its symbols";
+    EXPECT_TRUE(played[3]) << "set whether or not the stage has the reel's landing movie";
     EXPECT_EQ(testHost.main.movieDrawn["BO1_2Smart"].scaleX, 0.5);
 
     testHost.log.clear();
     Column visible{BO1, BO1, BO1}, none;
     game.Reel->Draw(*game.SpinnerState[2], visible, none, none);
     EXPECT_TRUE(testHost.log.Starting("Main.DrawSprite").empty()) << "while a reel still spins";
-    game.Reel->Draw(*game.SpinnerState[3], visible, none, none);
+    game.Reel->Draw(*game.SpinnerState[1], visible, none, none);
     EXPECT_EQ(testHost.log.Starting("Main.DrawSprite").size(), 3u) << "resting: the window's rows only";
 
     game.SpinnerState[5]->state = "Done";
     testHost.log.clear();
     EXPECT_TRUE(game.StandardSpinner->Update()) << "a playing landing movie does not hold the spin";
-    EXPECT_TRUE(testHost.log.Starting("Main.DrawMovie").empty());
-    EXPECT_EQ(testHost.log.Starting("Main.DrawSprite BO1").size(), 3u) << "the spin's last frame shows the act's picture";
+    EXPECT_THAT(testHost.log.Starting("Main.DrawMovie"), testing::Contains("Main.DrawMovie BO1_2Smart"));
+    EXPECT_TRUE(testHost.log.Starting("Main.DrawSprite BO1").empty()) << "the landing movies hold their reels to the spin's last frame";
     EXPECT_TRUE(played[2]) << "kept for a bonus, or an anticipation that passed on";
 
+    // The free games keep no landing flags and leave the main stage's alone.
+    game.GameResults["Bonus"].acts.push_back({});
+    game.Stage = game.BonusStage;
+    Show({{F5, F5, F5}, {BO1, BO1, BO1}, {F5, F5, F5}, {F5, F5, F5}, {F5, F5, F5}});
     AnticipationCancelled(game) = true;
+    game.StandardSpinner->Update();
+    EXPECT_TRUE(played[2]) << "a free game's cancelled anticipation";
+
+    game.Stage = game.MainStage;
     game.StandardSpinner->Update();
     EXPECT_FALSE(played[2]) << "cancelled, no bonus: the flags clear";
 }

@@ -155,10 +155,11 @@ TEST_F(QIM137Test, TheTriggersBonusSymbolAwardsAreAllHeldForTheIntro) {
     EXPECT_EQ(act.awards[1].win, 0);
     EXPECT_EQ(act.awards[3].win, 0);
 
+    Held(*game.MainUtility).SceneNo = 4;
     StartIntro(10);
     game.CurrentMainState->OnStateStart(nullptr);
     EXPECT_EQ(game.FindCurrentAct("Main")->win, 900) << "whole again while the intro pays the held part";
-    EXPECT_EQ(Held(*game.MainUtility).SceneNo, 0);
+    EXPECT_EQ(Held(*game.MainUtility).SceneNo, 0) << "each bonus tells the story from its first scene";
 
     host::Act& retrigger = Act("Bonus", {.win = 300, .nextStageKey = "Bonus", .nextStageSpins = 10});
     retrigger.awards = {AwardOf(Bonus, 300)};
@@ -192,6 +193,7 @@ TEST_F(QIM137Test, TheLimitShowsOnlyWhenTheCapCutTheBonusSymbolsAward) {
         {"Bonus", 3, 1, 40, 41, true, true, "FreeGameNearMaxRetrigger"},  // one game of room
         {"Bonus", 3, 2, 39, 41, true, true, "FreeGameMaxRetrigger"},
         {"Bonus", 3, 0, 41, 41, true, true, "FreeGameMaxRetrigger"},  // at the cap
+        {"Bonus", 4, 3, 10, 41, true, false, ""},                     // fewer games than symbols, with room left: nothing cut
         {"Bonus", 2, 0, 10, 41, false, false, ""},                    // too few to retrigger, below the cap
         {"Bonus", 2, 0, 41, 41, false, false, ""},                    // and at it
         {"Main", 3, 0, 41, 41, true, false, ""},                      // the main game never counts

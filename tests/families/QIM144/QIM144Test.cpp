@@ -34,6 +34,14 @@ bool Never(ParseAwards&) {
 }
 void EnterNothing(ParseAwards&, ParseAwards::Awards&) {}
 
+// The total win fades in from 2.7 s to 3 s and out from 5 s to 10 s of the way back.
+TEST_F(QIM144Test, TheBonusTotalIsFullyShownFromThreeToFiveSeconds) {
+    testHost.slot.fonts.insert("TotalBonusWin");
+    EXPECT_THAT(
+        TextAlphas("Mathscreen", {2.5, 2.85, 4, 7.5, 10}),
+        testing::ElementsAre("TotalBonusWin 0.00", "TotalBonusWin 0.50", "TotalBonusWin 1.00", "TotalBonusWin 0.50", "TotalBonusWin 0.00"));
+}
+
 TEST_F(QIM144Test, AWinBannersCountTakesTheFontOfItsSymbol) {
     BannerManager& banners = *game.BannerManager;
     static_cast<Grid<int>&>(game.Utility().VisibleSymbols) = Grid<int>::Filled(5, List<int>::Filled(3, HP2));

@@ -6,9 +6,11 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperStacks.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
@@ -120,6 +122,32 @@ TEST(QIM146Pick, AWinCycleBeforeThePickLeavesOnlyIntoIt) {
     for (const std::string_view leaving : {"paylineSelect", "idle"})
         EXPECT_EQ(winCycle.DeriveNextState(leaving)->Name, "PickIntro") << leaving;
     EXPECT_EQ(winCycle.DeriveNextState("paytable")->Name, "paytable");
+}
+
+// With a pick to come, the return win cycle starts it as soon as one pick-bonus cell's movie is not playing, here one that the
+// stage does not have, while the others still play.
+TEST(QIM146Pick, ThePickStartsOnceAnyPickSymbolHasPlayedItsMovie) {
+    Play play(PackConfig("family-QIM146"));
+    ASSERT_TRUE(play.Enter("pick-lose", "Main:animate"));
+    Game& game = play.game();
+    ASSERT_GT(PickStageOf(game).pickWin, Money());
+    game.MainStates.animate->GetMovieForPosition = [](Animate& self, int reel, int segment) -> std::optional<std::string> {
+        if (!IsPickBonusCell(self.game, reel, segment)) return std::nullopt;
+        return reel == 1 ? "NoSuchMovie" : "B1";
+    };
+    game.Stage->RewindMovie("B1");
+    EXPECT_EQ(game.MainStates.returnFromBonusWinCycle->exec()->Name, "PickIntro");
+}
+
+// The end of a single act that awards the pick leads into it whether or not the act's roll-up still runs; the pick's loop
+// updates that roll-up on.
+TEST(QIM146Pick, TheEndOfTheActLeadsIntoThePickWhileItsRollUpRuns) {
+    Play play(PackConfig("family-QIM146"));
+    ASSERT_TRUE(play.Enter("pick-with-lines", "Main:winCycle"));
+    Game& game = play.game();
+    ASSERT_TRUE(game.RollupPlayer->IsRollingUp());
+    EXPECT_EQ((*game.MainUtility->finishAct)(false), "PickIntro");
+    EXPECT_TRUE(game.RollupPlayer->IsRollingUp());
 }
 
 // The platforms and publishers set the exits of both win cycles anew. On each, a changed bet level at the end of the win
@@ -327,6 +355,20 @@ TEST(QIM146Respins, ThePairAndTheRenderUseTheirNamedMembers) {
     EXPECT_EQ(std::find(save, restore, "panning"), restore) << "and no backdrop";
 }
 
+// Under a stacks pack, a super stack's movie takes the respin art's name while the respins run, and keeps its offset.
+TEST(QIM146Respins, ASuperStackPlaysItsRespinArtDuringTheRespins) {
+    Play play(PackConfig("family-QIM146-stacks"));
+    Game& game = play.game();
+    SuperStackAnimate& stacks = SuperStacksOf(*game.MainStates.animate);
+    const SuperStack stack{.startReel = 1, .width = 3, .symbolName = "M1"};
+    const SuperStackMovie normal = stacks.GetSuperStackMovie(stack);
+    EXPECT_EQ(normal.name, "M1_3Reels");
+    RespinsOf(game).InRespin = true;
+    const SuperStackMovie respin = stacks.GetSuperStackMovie(stack);
+    EXPECT_EQ(respin.name, "RTM1_3Reels");
+    EXPECT_EQ(respin.offset, normal.offset);
+}
+
 // Respin symbols on reels 2 and 4 and a pick-bonus symbol on reels 3 and 4: each kind numbers its smart sounds apart, a reel
 // with both plays the pick-bonus one, and respins put "RS" before the respin sounds.
 TEST(QIM146Landing, PickBonusAndRespinSmartSoundsAreNumberedApart) {
@@ -404,6 +446,23 @@ TEST(QIM146Publishers, TheRealMoneyHostIsBusyDuringThePick) {
     Play play(PackConfig("family-QIM146"), "TABLET/TALVO");
     ASSERT_TRUE(play.Enter("pick", "Main:PickLoop"));
     EXPECT_TRUE(play.game().Platform->Input->Ext<PublisherInput>().BusyCheck());
+}
+
+// A game's own pick level-up on the real-money host: the family's layer loads its path with the publisher.
+struct GamePickLevelUp {
+    bool loaded = false;
+};
+
+void LoadGamePickLevelUp(Game& game) {
+    game.Ext<GamePickLevelUp>().loaded = true;
+}
+
+const Module gamePickLevelUp{"tests/qim146-talvo", "Platform/Mobile/Publisher/TALVO/MainStates/PickLevelUp", LoadGamePickLevelUp};
+
+TEST(QIM146Publishers, TheRealMoneyLayerLoadsThePickLevelUpForAGameToFill) {
+    Play play(PackConfig("family-QIM146", "layers = [\"common\", \"features/RESPINS\", \"families/QIM146\", \"tests/qim146-talvo\"]\n"),
+              "TABLET/TALVO");
+    EXPECT_TRUE(play.game().Ext<GamePickLevelUp>().loaded);
 }
 
 }  // namespace

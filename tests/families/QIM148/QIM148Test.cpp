@@ -70,6 +70,8 @@ TEST_F(QIM148Test, TheBonusSymbolAnimatesWithItsOwnMovieAndACoveredCellDrawsNoth
     EXPECT_FALSE(animate.DrawSymbolMovieAtPosition(2, 3, "WD1"));
     EXPECT_TRUE(animate.DrawSymbolMovieAtPosition(2, 1, "F5")) << "the top cell plays the reel's movie";
     EXPECT_EQ(play.Lines({"draw Bonus.movie \"WD1\""}).size(), 0u);
+    Show({{BO1, F5, F5}, {WD1, WD1, WD1}, {F5, F5, F5}, {F5, F5, F5}, {F5, F5, F5}});
+    EXPECT_TRUE(animate.DrawSymbolMovieAtPosition(2, 1, "WD1")) << "a wild in the top cell plays its reel's expansion";
 }
 
 }  // namespace

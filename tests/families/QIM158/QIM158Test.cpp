@@ -4,6 +4,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM158/QIM158.h"
@@ -420,6 +421,16 @@ TEST(QIM158Prototype, ASwitchedOffColoursWinPaysNothingAndItsSymbolsRestUnderThe
         << "while the reels spin";
     EXPECT_THAT(play.States(), testing::Not(testing::Contains("Main:animate")));
 
+    // At rest each overlay lies on layer 4 and is drawn before its symbol.
+    play.session.Step();
+    const std::vector<std::string> overlay = LastDrawOf(play, "sprite", "M10Overlay");
+    ASSERT_GE(overlay.size(), 3u);
+    EXPECT_EQ(overlay[2], "4");
+    const std::vector<std::string> drawn = play.Lines({"draw Main.sprite \"M10"});
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_THAT(drawn[drawn.size() - 2], testing::HasSubstr("\"M10Overlay\""));
+    EXPECT_THAT(drawn.back(), testing::HasSubstr("\"M10\""));
+
     Play orange(PackConfig("family-QIM158"));
     orange.Round("small-win");
     EXPECT_THAT(orange.Lines({"sprite \"C31\""}), testing::Not(testing::IsEmpty()));
@@ -674,6 +685,19 @@ TEST_F(QIM158Panel, ASwipeOverTheReelsWithNothingStakedOpensThePopUpAndSpinsNoth
     EXPECT_FALSE(game.Platform->SWIPE_TO_SPIN) << "the next spin starts as its own";
     EXPECT_TRUE(play.session.host.spins().empty());
     EXPECT_EQ(play.session.StateName(), "Main:idle");
+}
+
+// The host hears of autoplay by the platform's armed flag, whatever spins the autoplay has left.
+TEST_F(QIM158Panel, ASpinTellsTheHostWhetherThePlatformsAutoplayIsArmed) {
+    bool& armed = game.Platform->UI->Ext<PublisherUI>().Autoplay;
+    for (const auto& [on, spinsLeft, told] : {std::tuple(true, 0, "spin on autoplay"), std::tuple(false, 3, "spin not on autoplay")}) {
+        armed = on;
+        game.Autoplay->SpinsRemaining = spinsLeft;
+        play.trace.clear();
+        (*game.MainUtility->newBet)();
+        EXPECT_THAT(play.Lines({"spin on autoplay"}), testing::SizeIs(on ? 1 : 0)) << told;
+        EXPECT_THAT(play.Lines({told}), testing::SizeIs(1)) << told;
+    }
 }
 
 TEST_F(QIM158Panel, TheMultiplierReadsInHundredsShortenedFromTenThousand) {

@@ -4,11 +4,14 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/SuperStacks.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/Bell.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "families/QIM162/QIM162.h"
 #include "tests/common/LayerTest.h"
 
@@ -316,6 +319,37 @@ TEST_F(QIM162Test, ASlamOnlyAsksForTheSlamOfAllReels) {
     for (const Ref<SpinRecord>& record : game.SpinnerState) EXPECT_FALSE(record->slammed);
 }
 
+// A pair lands with one stop sound, its right-hand reel's, named and panned for the pair's left-hand reel.
+TEST_F(QIM162Test, OnlyTheRightHandReelOfAPairSoundsItsLanding) {
+    PlainStart();
+    game.LYT.Set("SOUND.PAN_REEL_STOP", true);
+    testHost.log.clear();
+    for (const Ref<SpinRecord>& record : game.SpinnerState) record->OnReelLand();
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"),
+                ElementsAre("Main.PlaySound ReelStop1 pan=-0.6", "Main.PlaySound ReelStop3 pan=0.2", "Main.PlaySound ReelStop5 pan=1"));
+}
+
+// An even reel that lands without anticipating, at the anticipation's speed, sends the next reel back to the spin's speed,
+// whether or not an anticipation had sped it up.
+TEST_F(QIM162Test, AReelAtTheAnticipationsSpeedCancelsTheNextReelsAnticipation) {
+    PlainStart();
+    testHost.SetScene({{"SPINNER/SPEED", "3"}});
+    AnticipationHandler& anticipation = *game.AnticipationHandler;
+    anticipation.speed = 5;
+    anticipation.antiTrigger = List<bool>::Filled(6, false);
+    for (const auto& [speed, cancelled] : {std::pair(5.0, true), std::pair(3.0, false)}) {
+        SpinRecord& second = *game.SpinnerState[2];
+        second.speed = speed;
+        second.anticipating = false;
+        game.SpinnerState[3]->speed = 5;
+        testHost.printed.clear();
+        second.OnSpinDone();
+        EXPECT_EQ(testHost.printed, cancelled ? std::vector<std::string>{"**** Cancel Anticipation *****"} : std::vector<std::string>{})
+            << speed;
+        EXPECT_EQ(game.SpinnerState[3]->speed, cancelled ? 3 : 5) << speed;
+    }
+}
+
 // The spin leaves the award parsing to the burst state, which runs it first: the break-up is made before the movie bursts, and
 // the roll-up that the parsing held back starts as the burst hands over to the win cycle, once.
 TEST_F(QIM162Test, TheBurstParsesFirstAndStartsTheHeldRollUpOnce) {
@@ -367,6 +401,22 @@ TEST_F(QIM162Test, AStartPullsTheRestOfASuperSymbolThatEntersFirst) {
     EXPECT_THAT(pre, testing::Each(0)) << "no spin before";
     EXPECT_EQ(post[1], 3);
     EXPECT_EQ(post[2], 0);
+}
+
+// Reel 1's count is its initialised count, which holds its stop delay, and that delay once more; the other reels count from
+// reel 1's with their own delays.
+TEST_F(QIM162Test, AStartAddsReelOnesStopDelayToItsInitialisedCount) {
+    StandardStart& start = PlainStart();
+    game.LYT.Set("SPINNER.DURATION", 20);
+    game.LYT.Set("SPINNER.STOP_DELAY_COUNT.REEL1", 2);
+    game.LYT.Set("SPINNER.STOP_DELAY_COUNT.REEL3", 4);
+    start.Init->SpinnerState();
+    const int initialised = game.SpinnerState[1]->currentAdvanceCount;
+    game.StandardSpinner->targetStops = List<int>::Filled(6, 0);
+    start.SpinnerStart();
+    EXPECT_EQ(game.SpinnerState[1]->currentAdvanceCount, initialised + 2);
+    EXPECT_EQ(game.SpinnerState[2]->currentAdvanceCount, initialised + 2);
+    EXPECT_EQ(game.SpinnerState[3]->currentAdvanceCount, initialised + 6);
 }
 
 // The reels of a pair land together: an answer that stops them apart, at stops each inside its strip, is refused by name
@@ -436,6 +486,50 @@ TEST_F(QIM162Test, TheBellKeepsABonusSuperSymbolBrightFromItsTopLeftCell) {
     EXPECT_FALSE(bell.SymbolShouldNotDim(2, 2));
     EXPECT_TRUE(bell.SymbolShouldNotDim(3, 1));
     EXPECT_FALSE(bell.SymbolShouldNotDim(4, 1));
+}
+
+// The stage's super stacks speak first, by the symbol's or its basic symbol's name, unless their sound already plays; then a
+// registered super-symbol movie gives the oversized variant.
+TEST_F(QIM162Test, AWinSoundIsTheSuperStacksThenTheOversizedVariant) {
+    Show(Plains());
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(Major), "M1");
+    SuperMovies(game).SuperSymbolMovies["M1_2x2"].push_back({});
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(Major), "M1_Oversized");
+    SuperStacksOf(*game.MainStates.animate).GetSuperStackSound = [](Animate&, const SuperStack& stack) {
+        return Cat(stack.symbolName, "SuperStack");
+    };
+    StageUtility& utility = *game.MainUtility;
+    utility.stackMovies = List<SuperStack>{{.symbolName = "F4"}, {.symbolName = "M1"}};
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(Major), "M1SuperStack");
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(3), "M2") << "a stack of another symbol gives the plain name";
+    testHost.main.playing.insert("M1SuperStack");
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(Major), "M1") << "a stack sound already playing";
+    utility.stackMovies = List<SuperStack>{};
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(Major), "M1_Oversized") << "no stack recorded";
+}
+
+// The bell's message is the free games' award in the main stage and their retrigger in the free games; its win sound's type is
+// the bonus symbol, and its banner is held on the award's.
+TEST_F(QIM162Test, TheBellAwardsInTheMainStageAndRetriggersInTheFreeGames) {
+    static std::vector<std::string> said;
+    SystemTextUpdate& update = *game.SystemText->Update;
+    update.FGAwarded = [](SystemTextUpdate&) { said.push_back("awarded"); };
+    update.FGRetriggered = [](SystemTextUpdate&) { said.push_back("retriggered"); };
+    Show(Plains());
+    ParseAwards::Awards awards;
+    for (const std::string stage : {"Main", "Bonus"}) {
+        if (stage == "Bonus") {
+            game.Stage = game.BonusStage;
+            game.GameResults["Bonus"].acts = {host::Act{}};
+        }
+        said.clear();
+        testHost.log.clear();
+        game.MainUtility->parseAwards->HandleBell(awards);
+        EXPECT_THAT(said, ElementsAre(stage == "Main" ? "awarded" : "retriggered")) << stage;
+        EXPECT_THAT(testHost.log.Starting(Cat(stage, ".PlaySound")), ElementsAre(Cat(stage, ".PlaySound Bell"))) << stage;
+        EXPECT_EQ(game.Utility().highestWin, Bonus) << stage;
+    }
 }
 
 struct QIM162Phone : testing::Test, QIM162 {
