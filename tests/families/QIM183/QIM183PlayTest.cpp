@@ -420,6 +420,15 @@ TEST(QIM183Progressive, PopsUpBeforeTheWinCycle) {
     EXPECT_FALSE(restored);
 }
 
+// The transition into the free games shows the free games won at full strength between its fades.
+TEST(QIM183Transitions, TheIntroShowsTheFreeGamesWon) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    PlayRound(play, "free-games");
+    const std::vector<std::string> shown = play.Lines({"\"IntroTranFont\""});
+    EXPECT_TRUE(
+        std::any_of(shown.begin(), shown.end(), [](const std::string& line) { return line.find(" 1,1,1,1 ") != std::string::npos; }));
+}
+
 // The retrigger rings the bonus bell once, which asks for the swap that adds the spins.
 TEST(QIM183Bonus, TheRetriggerRingsTheBonusBell) {
     Play play(PackConfig("family-QIM183"), "TABLET/VRX");
