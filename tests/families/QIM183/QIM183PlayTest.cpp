@@ -429,6 +429,29 @@ TEST(QIM183Transitions, TheIntroShowsTheFreeGamesWon) {
         std::any_of(shown.begin(), shown.end(), [](const std::string& line) { return line.find(" 1,1,1,1 ") != std::string::npos; }));
 }
 
+// While the animate state lasts, whatever draws on the symbol animation layer draws on the layout's intro layer.
+TEST(QIM183Animate, DrawsOnTheIntroLayerWhileItLasts) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    Game& game = play.game();
+    const int layer = game.Layer("SymbolAnimation");
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    play.session.Step();
+    EXPECT_EQ(game.Layer("SymbolAnimation"), game.Layer("SymbolAnimation_Intro"));
+    EXPECT_NE(game.Layer("SymbolAnimation"), layer);
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.session.Step();
+    EXPECT_NE(game.Layer("SymbolAnimation"), game.Layer("SymbolAnimation_Intro"));
+}
+
+// With a value text per ladder the pick writes only each ladder's current value, lit, and no level's dim one.
+TEST(QIM183ClimbPick, OneValueTextPerLadderWritesOnlyTheCurrentValue) {
+    Play play(PackConfig("family-QIM183-ladder"), "TABLET/VRX");
+    PlayRound(play, "climb");
+    EXPECT_THAT(play.Lines({"string \"PBLitFont\""}), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(play.Lines({"string \"PBDimFont\""}), testing::IsEmpty());
+}
+
 // The retrigger rings the bonus bell once, which asks for the swap that adds the spins.
 TEST(QIM183Bonus, TheRetriggerRingsTheBonusBell) {
     Play play(PackConfig("family-QIM183"), "TABLET/VRX");
