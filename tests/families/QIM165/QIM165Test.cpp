@@ -18,10 +18,6 @@ using testing::Not;
 
 constexpr int HP1 = 1, HP1S = 13, Scatter = 11;
 
-bool WithoutTransformMovie(Previous<&GameStage::MovieExists> previous, GameStage& stage, std::string_view name) {
-    return name != "StackTransform" && previous(stage, name);
-}
-
 // The states from the main spin on, up to the first main idle after it.
 std::vector<std::string> Road(const Play& play) {
     std::vector<std::string> states = From(play.States(), "Main:spin");
@@ -115,15 +111,18 @@ TEST(QIM165, SoundAndBannerFollowTheLargestGroupOrAPayingScatter) {
     }
 }
 
-// A spin press swaps at once, stops the sound and leaves on the next frame; a stage without the movie does not wait for it,
+// A spin press swaps at once, stops the sound and leaves on the next frame; a movie that the host lacks is done at once,
 // and a movie shorter than the swap delay still leaves the stacked symbols shown.
 TEST(QIM165, HoweverTheTransformEndsTheStacksAreShown) {
     enum class End { Press, NoMovie, ShortMovie };
     for (const End end : {End::Press, End::NoMovie, End::ShortMovie}) {
-        Play play(end == End::ShortMovie ? PackConfig("family-QIM165", "[assets.movies]\nStackTransform = [240, 576, 0.3]\n")
-                                         : PackConfig("family-QIM165"));
+        dev::Config config = end == End::ShortMovie ? PackConfig("family-QIM165", "[assets.movies]\nStackTransform = [240, 576, 0.3]\n")
+                                                    : PackConfig("family-QIM165");
+        if (end == End::NoMovie)
+            for (auto& [screen, assets] : config.assets)
+                std::erase_if(assets, [](const dev::AssetDecl& asset) { return asset.name == "StackTransform"; });
+        Play play(std::move(config));
         Game& game = play.game();
-        if (end == End::NoMovie) game.MainStage->MovieExists.Wrap(WithoutTransformMovie);
         ASSERT_TRUE(play.Enter("transform", "Main:transform"));
         if (end == End::Press) play.Press();
         for (int frame = 0; frame < (end == End::ShortMovie ? 30 : 2); ++frame) play.session.Step();

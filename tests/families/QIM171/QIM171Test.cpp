@@ -281,6 +281,23 @@ TEST(QIM171, ThePickValuesAreWrittenAsThePlatformWritesThem) {
     }
 }
 
+// The standard spinner's start on phones presets the reels' counters, 2n - 2r' (8, 6, 6, 6, 4 on five reels), a swipe's
+// staggered start included. The super-symbol stages spin with their own spinner, so the start is called as a host that gives a
+// stage the standard spinner would have it called.
+TEST(QIM171, ThePhonesStandardSpinStartsWithItsCountersPreset) {
+    Play play(PackConfig("family-QIM171"), "SMARTPHONE/VRX");
+    Game& game = play.game();
+    play.Start("no-pick");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    for (const bool swipe : {false, true}) {
+        game.Platform->SWIPE_TO_SPIN = swipe;
+        (*game.StandardSpinner->Start)();
+        std::vector<int> advances;
+        for (int reel = 1; reel <= game.SpinnerState.size(); ++reel) advances.push_back(game.SpinnerState[reel]->advances);
+        EXPECT_THAT(advances, ElementsAreArray({8, 6, 6, 6, 4})) << swipe;
+    }
+}
+
 // The mobile meter panel keeps its meters on the base layer under an open bet widget, with no dim over them.
 TEST(QIM171, TheMobilePanelIsNotDimmedUnderTheBetWidget) {
     Play play(PackConfig("family-QIM171"), "TABLET/VRX");
