@@ -193,7 +193,9 @@ void Slam(SpinnerStep& self) {
         (*game.Reel->Slam)(*record, game.Utility().VisibleSymbols[reel], above, below);
     }
     if (const std::string& smart = AnticipationOf(game).smartType; !smart.empty()) game.Stage->StopSound(smart);
-    if (const host::Voice voice = game.Utility().UnderscoreVoice; voice && !MysteryOf(game).precog) game.Stage->SetVoiceVolume(voice, 1);
+    // The tease is the main stage's: a slam in the free games gives the bonus music back whatever the trigger's spin did.
+    const bool teasing = !game.InBonus() && MysteryOf(game).precog;
+    if (const host::Voice voice = game.Utility().UnderscoreVoice; voice && !teasing) game.Stage->SetVoiceVolume(voice, 1);
 }
 
 void Load(Game& game) {

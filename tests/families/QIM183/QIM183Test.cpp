@@ -108,6 +108,20 @@ TEST_F(QIM183Test, TheFamilysDrawerRaisesTheMysteryAndLaysOverlaysOnTheirOwnLaye
     }
 }
 
+// A slam gives the stage's music back, except in a main-stage spin that teases: the tease is the main stage's, so a free
+// spin's slam gives it back whatever the trigger's spin did.
+TEST_F(QIM183Test, ASlamGivesTheMusicBackUnlessTheMainSpinTeases) {
+    rw::QIM183::MysteryOf(game).precog = true;
+    for (const bool bonus : {false, true}) {
+        game.Stage = bonus ? game.BonusStage : game.MainStage;
+        game.Utility().UnderscoreVoice = host::Voice{.id = 7};
+        testHost.log.clear();
+        (*game.StandardSpinner->Slam)();
+        const std::vector<std::string> restored = testHost.log.Starting(bonus ? "Bonus.SetVoiceVolume 7 1" : "Main.SetVoiceVolume 7 1");
+        EXPECT_EQ(restored.size(), bonus ? 1u : 0u) << bonus;
+    }
+}
+
 // Bonus symbols by reel "01110", threshold 2 and one more to trigger: two on reels 2 and 3 make reel 3 anticipate, and
 // each reel with one sounds while the feature is possible; one on reel 2 and none on reel 3 ends the chance, so reel 4 is
 // silent even with one.
