@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
@@ -140,6 +141,21 @@ TEST_F(QIM200Layer, ContinuousAnimationLiftsOnlyTheAwardOnShow) {
     EXPECT_THAT(testHost.printed,
                 testing::ElementsAre(fmt::format("M11 {}", animation), fmt::format("M21 {}", still), fmt::format("M31 {}", animation)));
     EXPECT_EQ(game.Layer("SymbolAnimation"), animation) << "restored";
+}
+
+// A symbol half above the reel window loses its top rows, cut in image pixels, and is drawn at the window's top; one wholly
+// above it is not drawn.
+TEST_F(QIM200Layer, ASymbolAboveTheWindowIsCutAtItsTop) {
+    game.Stage = game.MainStage;
+    const CellPoint& top = game.Settings2->Cell(1, 1);
+    const DrawnSymbol half = game.Reel->DrawSymbol(2, 1, 1, 0, -80, 0, false);
+    ASSERT_TRUE(half.drawn);
+    ASSERT_TRUE(half.source);
+    EXPECT_EQ(half.y, top.y);
+    EXPECT_EQ(half.source->top, 80 / 1.25);
+    EXPECT_EQ(half.source->bottom, 128);
+    EXPECT_EQ(half.source->right, 192);
+    EXPECT_FALSE(game.Reel->DrawSymbol(2, 1, 1, 0, 0, -1, false).drawn) << "a whole symbol height above";
 }
 
 }  // namespace
