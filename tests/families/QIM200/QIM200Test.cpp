@@ -23,6 +23,10 @@ TEST(QIM200Activator, OnReel4TheActivatorWearsItsOwnArt) {
     Play play(PackConfig("family-QIM200"));
     play.Round("trigger");
     EXPECT_THAT(play.Lines({"sprite \"SF2\""}), Not(IsEmpty()));
+    const int spin = play.FrameOf("state Main:spin"), landed = play.FrameOf("state Main:animate");
+    ASSERT_GT(landed, spin);
+    EXPECT_GT(play.FrameOf("sprite \"SF2\""), spin);
+    EXPECT_LT(play.FrameOf("sprite \"SF2\""), landed) << "on the spinning reel, after the packs have configured the reels";
     EXPECT_THAT(play.Lines({"sprite \"SF\""}), Not(IsEmpty()));
 }
 
