@@ -181,6 +181,28 @@ TEST_F(QIM162Test, TheFamilysDrawerCutsASuperSymbolAtTheWindow) {
     EXPECT_EQ(testHost.main.spriteDrawn.at("F4").layer, game.Layer("SymbolStatic"));
 }
 
+// The getters size a super symbol's art by the switch of one art per size: with it, its own cells; without it, the source
+// size of the shared art, named "_SS" whether or not the stage has that art. The override divider counts its width across
+// and its height down.
+TEST_F(QIM162Test, TheFamilysGettersSizeASuperSymbolsArtByTheSwitchAndTheOverrideDivider) {
+    Reel& reel = *game.Reel;
+    supers().OverrideDividerSize = {10, 4};
+    testHost.main.sprites.insert("M1_2x4");
+    struct Case {
+        bool perSize;
+        std::string name;
+        double width, height;
+    };
+    for (const auto& [perSize, name, width, height] :
+         {Case{true, "M1_2x4", 2 * 256 + 10, 4 * 256 + 3 * 4}, Case{false, "M1_SS", 4 * 256 + 3 * 10, 4 * 256 + 3 * 4}}) {
+        supers().UseMultipleMovies = perSize;
+        reel.Configure();
+        EXPECT_EQ(reel.GetSymbolName(2402), name) << perSize;
+        EXPECT_DOUBLE_EQ(reel.GetImageWidth(2402, name), width) << perSize;
+        EXPECT_DOUBLE_EQ(reel.GetImageHeight(2402, name), height) << perSize;
+    }
+}
+
 // A mirrored Major of the free games is cut by its settings offset in source pixels, as an unmirrored one is; without super
 // symbols the progressive symbol is drawn as any other, from the stage's art at the plain sizes.
 TEST_F(QIM162Test, TheFamilysDrawerCutsMirroredSymbolsAlikeAndTakesNoProgressiveApart) {
