@@ -508,6 +508,22 @@ TEST_F(QIM162Test, TheBellKeepsABonusSuperSymbolBrightFromItsTopLeftCell) {
     EXPECT_FALSE(bell.SymbolShouldNotDim(2, 2));
     EXPECT_TRUE(bell.SymbolShouldNotDim(3, 1));
     EXPECT_FALSE(bell.SymbolShouldNotDim(4, 1));
+    // The test names what the dim draws: the super symbol's art and symbol at its top-left cell, nothing more elsewhere.
+    const BrightCell super = bell.SymbolShouldNotDim(1, 1), single = bell.SymbolShouldNotDim(3, 1);
+    EXPECT_EQ(super.art, "B1_2x2");
+    EXPECT_EQ(super.type, Bonus);
+    EXPECT_EQ(single.art, std::nullopt);
+    EXPECT_EQ(single.type, Bonus);
+
+    // A later layer's test reaches the drawing: its cells are drawn bright, as the art that it names.
+    bell.SymbolShouldNotDim = [](Bell&, int reel, int segment) { return BrightCell(reel == 4 && segment == 2, "F5", Plain); };
+    testHost.main.sprites.insert("F5");
+    bell.DrawDim();
+    ASSERT_TRUE(testHost.main.spriteDrawn.contains("F5"));
+    const host::SpriteDraw& drawn = testHost.main.spriteDrawn.at("F5");
+    EXPECT_EQ(drawn.layer, game.Layer("ReelFade") + 2);
+    EXPECT_DOUBLE_EQ(drawn.x, ActiveSettings(game).Cell(4, 2).x);
+    EXPECT_FALSE(testHost.main.spriteDrawn.contains("B1_2x2")) << "the family's own test no longer stands";
 }
 
 // The stage's super stacks speak first, by the symbol's or its basic symbol's name, unless their sound already plays; then a
