@@ -327,6 +327,11 @@ TEST_F(QIM162Test, TheFreeGamesPlaceTheirReelsAtTheirOwnCorner) {
     EXPECT_THAT(testHost.printed, testing::Contains("Loading bonus reel strip positions"));
     settings.CalculateSettings(rows, "Main");
     EXPECT_EQ(settings.reelStripStart.y, 90);
+    // While the free games are in play every calculation places the reels at their corner.
+    game.Stage = game.BonusStage;
+    settings.CalculateSettings(rows, "Main");
+    EXPECT_EQ(settings.reelStripStart.y, 100);
+    game.Stage = game.MainStage;
 }
 
 // The pairs sound and stop together: only the right-hand reel plays a stop sound, a smart sound is the pair's, and with super
