@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/Game.h"
+#include "common/HostComponents.h"
 #include "common/HostSwap.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
@@ -84,8 +85,10 @@ std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch) {
     game->Load("Root");
     if (launch.hasBonus && game->HasModule("BonusRoot")) game->Load("BonusRoot");
     game->Load("LegacyRoot");
-    // The feature packs register the host's presentation components that their results need.
+    // The layers register the host's presentation components that their results need: as their modules load, and through
+    // the one entry point that the last layer to set it holds.
     game->Load("MakeComponents");
+    if (HostComponents& components = game->Ext<HostComponents>(); components.MakeComponents) components.MakeComponents();
 
     // The bonus copies of the main states are made by now, so what the platform does to a stage reaches that stage alone.
     // The bonus overrides end with the publisher's root, which a game without free spins needs as well.
@@ -122,7 +125,7 @@ std::string_view CurrentStateName(Game& game) {
 
 namespace {
 
-// The packs' registrations of the host's presentation components; the framework has none of its own.
+// The layers' registrations of the host's presentation components; the framework has none of its own.
 const Module makeComponents{"MakeComponents"};
 
 GameStage& StageNamed(Game& game, std::string_view stage) {

@@ -313,12 +313,15 @@ Ref<BranchState> Branch(Transition& self, const BranchState::Chooser& choose, co
     return branch;
 }
 
-// A retrigger that swaps no stage leaves the bonus unprepared, so its act's lead into the bonus is spent here as the swap's
-// preparation would spend it: else the idle would take that lead for a retrigger again, and again.
+// A retrigger that swaps no stage has the host apply what its act triggers, the spins it awards, as the swap would have.
+// It leaves the bonus unprepared, so its act's lead into the bonus is spent here as the swap's preparation would spend it:
+// else the idle would take that lead for a retrigger again, and again.
 void SpendTheLeadWithoutASwap(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     previous(self, next);
     Game& game = self.game;
-    if (!self.As<TransitionState>().StagesHaveSwapped && game.InBonus()) SetNextStageKey(game, *game.BonusUtility, true);
+    if (self.As<TransitionState>().StagesHaveSwapped || !game.InBonus()) return;
+    game.Slot->ProcessTransitionTriggers();
+    SetNextStageKey(game, *game.BonusUtility, true);
 }
 
 Ref<BranchState> Retrigger(Transition& self, const BranchState::Chooser& limitChooser, const Ref<ComponentList>& addSpins,

@@ -996,6 +996,9 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
 void DevHost::SpinBonus() {
     Game& game = *game_;
     game.WAIT_FOR_SERVER_RESPONSE = false;
+    // Triggers applied ahead of a swap are the last answer's: a retrigger whose pop-up swaps no stage leaves its own, which
+    // this answer's acts replace.
+    triggered_.reset();
     const int spin = ++bonusAnswered_;
     List<host::StageResult>& stored = game.StoredBonusSpins;
     // The bonus was stored at its trigger; a game that plays more spins than were stored gets each of the rest as it asks.

@@ -22,11 +22,11 @@ void AnnounceMaxBet(Game& game, int formerLevel, double formerMultiplier, int le
     }
 }
 
-Money BetOnLines(Game& game, int lines) {
+Money BetOnLines(Game& game, int lines, int alsoCovered) {
     GameStage& stage = *game.Stage;
-    const int active = stage.GetActivePaylines();
-    if (active <= 0) return stage.GetBet();
-    return stage.GetBet() * lines / active;
+    const int covered = stage.GetActivePaylines() + alsoCovered;
+    if (covered <= 0) return stage.GetBet();
+    return stage.GetBet() * lines / covered;
 }
 
 std::optional<int> SetHighestBetWithin(Game& game, int level, const Money& most) {

@@ -18,7 +18,7 @@ std::optional<int> SetHighestBetWithin(Game& game, int level, const Money& most)
 // The current stage's bet at its bet per line over `lines` lines. The host's multiplier scales its whole bet rather than
 // standing for a bet per line, and that bet covers the active lines: so a bet told as "the bet multiplier times the lines"
 // of a level is this. Multiplied before it is divided, so that a whole bet per line stays exact; with no active lines, the
-// host's bet.
-Money BetOnLines(Game& game, int lines);
+// host's bet. `alsoCovered` is the lines' worth that the host's bet holds besides its active lines, as a side bet's units do.
+Money BetOnLines(Game& game, int lines, int alsoCovered = 0);
 
 }  // namespace rw

@@ -1,7 +1,6 @@
 // The four transitions as chains of intro, loop and outro movies, with the awarded spins and the bonus total as plain text.
-// The retrigger pop-up swaps the bonus stage into itself as it ends: the host adds a retrigger's spins to its count at that
-// swap, so without it the spins won would never be played. The stage's preparation then marks the retrigger, and the
-// meter's count goes back to the retriggering spin's win cycle.
+// The retrigger pop-up swaps no stage: the bonus is not prepared again, so the meter's count after it goes on to the idle,
+// and the retriggering spin's win cycle does not resume.
 #include "common/Game.h"
 #include "common/TransitionState.h"
 #include "families/QIM037/QIM037.h"
@@ -43,7 +42,7 @@ void Load(Game& game) {
     const Ref<ComponentList> popUp = game.Make<ComponentList>(Components{t.Sprite("RetriggerPopup", {})});
     const Ref<ComponentList> never = game.Make<ComponentList>();
     game.TransitionStates["Retrigger"] =
-        t.Retrigger([](Game&) { return 1; }, popUp, never, never, never, when.TimeElapsed(RetriggerTime), when.TimeElapsed(RetriggerTime));
+        t.Retrigger([](Game&) { return 1; }, popUp, never, never, never, when.TimeElapsed(RetriggerTime), std::nullopt);
 }
 
 const Module module{"Transitions", Load};

@@ -1,6 +1,7 @@
 // The free games: their bet carries the side bet's extra units when the player plays it, and they start their own count
 // of spins and of the meter, with the main win meter carried over.
 #include "common/Game.h"
+#include "common/Library/Bet.h"
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/StageUtility.h"
@@ -10,19 +11,21 @@
 namespace rw {
 namespace {
 
-// Bet units that the side bet of bet level 1 adds.
+// Bet units that the side bet of bet level 1 adds; a unit is the bet on three lines.
 constexpr int SideBetUnits = 27;
+constexpr int LinesPerUnit = 3;
 
 int GetNumberOfLines(StageUtility& self) {
     return self.game.Stage->GetLinesInBetLevel(0);
 }
 
-// The free games are always asked for at level 1, so the level that tells whether the player plays the side bet is the
-// main stage's.
+// The bet per unit times the first level's units and the side bet's. Bet level 1 is the side bet, so the host's bet there
+// holds the side bet's units besides its lines': the bet per unit is that bet over all of them. The free games are always
+// asked for at level 1, so the level that tells whether the player plays the side bet is the main stage's.
 Money GetBet(StageUtility& self) {
     Game& game = self.game;
-    const int extra = game.MainStage->GetBetLevel() == 1 ? Mystery(self).SideBet : 0;
-    return Money::FromNumber(self.GetBetMultiplier()) * (self.GetNumberOfLines() / 3 + extra);
+    const int sideLines = game.MainStage->GetBetLevel() == 1 ? LinesPerUnit * Mystery(self).SideBet : 0;
+    return BetOnLines(game, self.GetNumberOfLines() + sideLines, sideLines);
 }
 
 void SetMeterPanelMessages(PrepStage& self, GameStage& previousStage) {

@@ -1,12 +1,18 @@
-// The host locks the wilds of the free games: the family only names its component.
+// The host locks the wilds of the free games: the family names its one component, in place of any that an earlier layer
+// named.
 #include "common/Game.h"
+#include "common/HostComponents.h"
 #include "host/Host.h"
 
 namespace rw {
 namespace {
 
-void Load(Game& game) {
+void MakeComponents(Game& game) {
     Require(game.host.evaluator, "the host's evaluator").AddPresentationComponent("SorrelindWildPC");
+}
+
+void Load(Game& game) {
+    game.Ext<HostComponents>().MakeComponents = MakeComponents;
 }
 
 const Module module{"MakeComponents", Load};

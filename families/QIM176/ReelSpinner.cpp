@@ -1,5 +1,5 @@
 // Anticipation runs on the one reel after the reel that triggers it, and the reels after that one spin on until it lands.
-// A slam stops every reel, disabled ones included, and the anticipation with them.
+// A slam stops every reel, disabled ones included, and the numbered anticipation sounds with them.
 #include "common/Game.h"
 #include "common/Library/AnticipationRelease.h"
 #include "common/Library/Events.h"
@@ -8,7 +8,6 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
-#include "common/UnderscoreMusic.h"
 
 namespace rw {
 namespace {
@@ -21,8 +20,9 @@ void Slam(SpinnerStep& self) {
         if (const Ref<SpinRecord> record = game.SpinnerState.ValueOr(reel))
             (*game.Reel->Slam)(*record, utility.VisibleSymbols.Grow(reel), utility.VisibleSymbols.Above.Grow(reel),
                                utility.VisibleSymbols.Below.Grow(reel));
-    for (const std::string_view sound : {"Anticipation", "Anticipation1", "Anticipation2"}) stage.StopSound(sound);
-    if (utility.UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(1);
+    for (const std::string_view sound : {"Anticipation1", "Anticipation2"}) stage.StopSound(sound);
+    // On the voice itself: the music player's record and its pending fades are left as they are.
+    if (utility.UnderscoreVoice) stage.SetVoiceVolume(utility.UnderscoreVoice, 1);
 }
 
 // The last reel has none after it: its trigger starts nothing.

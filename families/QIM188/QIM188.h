@@ -132,6 +132,9 @@ struct RespinWinSounds {
 bool IsRespinAward(Game& game, const host::Award& award);
 // The music of a tier, "PBUnderscore<tier>".
 std::string TierMusic(int tier);
+// The pick's assets are those of three tiers: the music that the roll-up follows, and that the math screen stops, is the
+// third tier's, whatever the layout's number of tiers.
+inline constexpr std::string_view FinalPickMusic = "PBUnderscore3";
 // The symbols with an attribute, in the evaluator's order. The evaluator answers -1 for none, older hosts 65535; the list
 // also ends at the stage's symbol count, so a host that never says none cannot hold the launch.
 List<int> SymbolsWithAttr(Game& game, std::string_view attribute);

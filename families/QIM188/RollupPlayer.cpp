@@ -11,10 +11,9 @@ RollupSounds GetRollupSounds(Previous<&RollupPlayer::GetRollupSounds> previous, 
     return previous(self, win, bet);
 }
 
-// The pick's music is that of its last tier, whatever the number of tiers.
 std::string GetCurrentStage(RollupPlayer& self) {
     Game& game = self.game;
-    self.UnderscoreName = PickStageOf(game).inPickState ? TierMusic(PickSettingsOf(game).numTiers) : "Underscore";
+    self.UnderscoreName = PickStageOf(game).inPickState ? FinalPickMusic : "Underscore";
     return std::string(game.StageName());
 }
 

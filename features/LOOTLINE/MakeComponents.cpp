@@ -1,12 +1,17 @@
 // The host's evaluation makes the loot line of each act.
 #include "common/Game.h"
+#include "common/HostComponents.h"
 #include "host/Host.h"
 
 namespace rw {
 namespace {
 
-void Load(Game& game) {
+void MakeComponents(Game& game) {
     Require(game.host.evaluator, "the host's evaluator").AddPresentationComponent("LootLinePC");
+}
+
+void Load(Game& game) {
+    game.Ext<HostComponents>().MakeComponents = MakeComponents;
 }
 
 const Module module{"MakeComponents", Load};

@@ -1,10 +1,8 @@
-// After the free spins the multiplier award rolls up onto the credits, once: coming back from the pay table or a level-up
-// credits nothing again. A level-up during the act follows once the roll-up is over.
+// The return's win cycle, derived under the family's id. As it starts it pays the multiplier award onto the credits through
+// a roll-up, once: coming back from the pay table or a level-up pays nothing again. A level-up during the act follows once
+// that roll-up is over.
 #include "common/Game.h"
-#include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/MainUtility/MainCommonRender.h"
-#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
@@ -14,38 +12,37 @@
 namespace rw {
 namespace {
 
-void CreditMultiplierAward(Previous<&ReturnFromBonus::CreditBonusWin> previous, ReturnFromBonus& self) {
-    Game& game = self.game;
-    game.Platform->Input->Enable(false);
-    const Money award = BonusOf(game).bonusMultAward;
-    if (award > 0) {
-        game.MainUtility->credits += award;
-        game.RollupPlayer->Start(award, game.Utility().GetBet(), std::nullopt);
-    }
-    previous(self);
-}
+constexpr std::string_view Id = "QIM091.returnFromBonusWinCycle";
 
-// The framework's frame steps the roll-up only under the layout's post-roll-up switches.
-bool FrameStepsRollup(const Game& game) {
-    return game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE") || game.LYT.Is("PRESENTATION.PARTIAL_POST_ROLL_UP", "TRUE");
+void OnStateStart(WinCycle& self, State* last) {
+    Game& game = self.game;
+    if (!IsNamed(last, "levelUp") && !IsNamed(last, "paytable")) {
+        game.Platform->Input->Enable(false);
+        const Money award = BonusOf(game).bonusMultAward;
+        game.Utility().credits += award;
+        if (award > 0) game.RollupPlayer->Start(award, game.Utility().GetBet(), std::nullopt);
+    }
+    self.Parent(Id).OnStateStart.Get()(self, last);
 }
 
 bool LevelUpWaits(Game& game) {
     return game.MetaGame && game.MainStates.Find("levelUp") && game.MetaGame->Metagame.AdvancedDuringThisAct();
 }
 
-Ref<State> RollUpThenLevelUp(Previous<&State::exec> previous, State& self) {
+Ref<State> Frame(WinCycle& self) {
     Game& game = self.game;
-    const Ref<State> next = previous(self);
+    const Ref<State> next = self.Parent(Id).exec.Get()(self);
     RollupPlayer& rollup = *game.RollupPlayer;
-    if (!FrameStepsRollup(game)) rollup.Update();
+    rollup.Update();
     if (!rollup.IsRollingUp() && LevelUpWaits(game)) return self.DeriveNextState("levelUp");
     return next;
 }
 
 void Load(Game& game) {
-    game.MainStates.returnFromBonus->CreditBonusWin.Wrap(CreditMultiplierAward);
-    game.MainStates.returnFromBonusWinCycle->exec.Wrap(RollUpThenLevelUp);
+    const Ref<WinCycle> cycle = extendWithId("returnFromBonusWinCycle", game.MainStates.returnFromBonusWinCycle, Id);
+    cycle->OnStateStart = OnStateStart;
+    cycle->exec = Frame;
+    game.MainStates.returnFromBonusWinCycle = cycle;
 }
 
 const Module module{"MainStates/MainReturnFromBonusWinCycle", Load};

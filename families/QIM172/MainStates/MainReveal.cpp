@@ -32,15 +32,13 @@ void RewindMovies(Game& game) {
     for (int slot = 1; slot <= WildRevealState::NUM_MOVIES; ++slot) game.Stage->RewindMovie(RevealMovie(slot));
 }
 
-// A slot taken over before its movie ended still turns its cell wild.
+// A cell turns wild only as its own movie ends: one whose slot the fifth reveal after it takes over first stays as it was.
 void StartNewReveal(WildRevealState& self) {
     Game& game = self.game;
     ++self.currentWild;
     self.currentMovieIndex = self.currentMovieIndex % WildRevealState::NUM_MOVIES + 1;
-    WildRevealState::Slot& slot = self.reveals[self.currentMovieIndex - 1];
-    if (slot.InUse()) TurnWild(game, slot.reel + 1, slot.segment + 1);
     const host::Cell& cell = StoredCells(game)[self.currentWild];
-    slot = {.start = game.Now(), .reel = cell.reel, .segment = cell.segment};
+    self.reveals[self.currentMovieIndex - 1] = {.start = game.Now(), .reel = cell.reel, .segment = cell.segment};
     game.Stage->PlaySound("WD1Reveal");
     game.Stage->RewindMovie(RevealMovie(self.currentMovieIndex));
 }

@@ -60,13 +60,11 @@ void DrawPlatformUI(Game& game) {
     mobile->DrawSpinButton();
 }
 
-// The first value counts the picks left on the current tier: the picks of the later tiers are taken off.
+// The picks meter takes two picks off for each later tier: the picks left on the current tier where, as in the family's
+// games, every later tier has two.
 int PicksOnTier(Game& game) {
     const TieredPick& pick = TieredPickOf(game);
-    int later = 0;
-    for (int tier = pick.currentTier + 1; tier <= LastTier(game); ++tier)
-        if (const PickSettings::Tier* const data = TierSettings(game, tier)) later += data->playerPicks;
-    return std::max(0, pick.picksRemaining - later);
+    return pick.picksRemaining - 2 * (LastTier(game) - pick.currentTier);
 }
 
 // A point of the layout's scenes.
@@ -617,7 +615,7 @@ void RevealEnd(State& self, State* next) {
 void OutroStart(State& self, State*) {
     Game& game = self.game;
     TieredPick& pick = TieredPickOf(game);
-    game.Stage->StopSound(TierMusic(LastTier(game)));
+    game.Stage->StopSound(FinalPickMusic);
     game.MainUtility->timer = pick.TransitionTimer = game.Now();
     game.Slot->PlaySound("PBMathscreen");
     pick.MovieLen = game.Slot->GetMovieDuration("PBMathscreen");

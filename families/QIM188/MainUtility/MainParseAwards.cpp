@@ -56,7 +56,7 @@ void HandleAnimate(Previous<&ParseAwards::HandleAnimate> previous, ParseAwards& 
 }
 
 // A scatter award's first cell decides, the last such award in the list; then the last "Respin" symbol among the winning
-// symbols; then the earlier choice.
+// symbols of the award sounded; then the earlier choice.
 int GetWinningSymbolSoundType(Previous<&ParseAwards::GetWinningSymbolSoundType> previous, ParseAwards& self, ParseAwards::Awards& awards) {
     Game& game = self.game;
     std::optional<int> sound;
@@ -66,9 +66,9 @@ int GetWinningSymbolSoundType(Previous<&ParseAwards::GetWinningSymbolSoundType> 
                     FindCell(game.Utility().VisibleSymbols, award.involved[1].reel + 1, award.involved[1].segment + 1))
                 sound = *symbol;
     if (sound) return *sound;
-    for (const int symbol : PickStageOf(game).RespinWildListForSound)
-        for (const host::Award& award : awards)
-            if (award.type == symbol) sound = symbol;
+    if (self.winSymbols)
+        for (const int symbol : PickStageOf(game).RespinWildListForSound)
+            if (self.winSymbols->contains(game.Stage->GetSymbolName(symbol))) sound = symbol;
     return sound ? *sound : previous(self, awards);
 }
 

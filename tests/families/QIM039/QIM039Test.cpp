@@ -127,30 +127,37 @@ TEST_F(QIM039Test, TheMathScreenSwapsTheStagesAsItsLoopEnds) {
               lines.end());
 }
 
-// The pop-up shows for 3 s and swaps the bonus into itself as it ends.
-TEST_F(QIM039Test, TheRetriggerShowsForThreeSecondsAndSwapsTheBonusIntoItself) {
+// The pop-up shows for 3 s and asks for no swap of the bonus into itself; as it ends the host applies what the act
+// triggers, and the act's lead is spent.
+TEST_F(QIM039Test, TheRetriggerShowsForThreeSecondsAndSwapsNoStage) {
     testHost.slot.sprites.insert("RetriggerPopup");
     game.GameResults["Bonus"].acts.push_back({.nextStageKey = "Bonus", .nextStageSpins = 10});
+    game.BonusUtility->CurrentAct = 1;
     game.Stage = game.BonusStage;
     game.CurrentBonusState = game.TransitionStates.Find("Retrigger");
     RunUntil(2.8);
-    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
     EXPECT_THAT(testHost.log.lines, testing::Contains(testing::StartsWith("Slot.DrawSprite RetriggerPopup")));
+    EXPECT_TRUE(game.TransitionPlaying);
+    EXPECT_TRUE(testHost.log.Starting("ProcessTransitionTriggers").empty());
     RunUntil(3.3);
-    EXPECT_EQ(testHost.log.Starting("SwapStages").size(), 1u);
+    EXPECT_FALSE(game.TransitionPlaying);
+    EXPECT_TRUE(testHost.log.Starting("SwapStages").empty());
+    EXPECT_EQ(testHost.log.Starting("ProcessTransitionTriggers").size(), 1u);
+    EXPECT_FALSE(game.GameResults["Bonus"].acts[1].nextStageKey);
 }
 
-// A retrigger in play: ten free spins retriggered by ten. The pop-up's swap is what has the host count the ten more, so all
-// twenty are played, the meter going back to the retriggering spin's win cycle, and the credits meet the wallet.
-TEST(QIM039Play, ARetriggersSpinsAreAllPlayed) {
+// A retrigger in play: ten free spins retriggered by ten. No stage swaps; the host counts the ten more as the pop-up ends, so
+// the meter counts up to twenty and the free spins go on from the idle, the retriggering spin's win cycle not resumed. All
+// twenty are played and the credits meet the wallet.
+TEST(QIM039Play, ARetriggerSwapsNoStageAndAllItsSpinsArePlayedFromTheIdle) {
     Play play(PackConfig("family-QIM039"));
     play.Round("retrigger");
     const std::vector<std::string> states = From(play.States(), "Bonus:Branch");
     ASSERT_GE(states.size(), 4u);
-    EXPECT_EQ(std::vector(states.begin() + 2, states.begin() + 4),
-              (std::vector<std::string>{"Bonus:freeSpinMeterRollup", "Bonus:winCycle"}));
-    EXPECT_EQ(play.Lines({"swap Bonus Bonus"}).size(), 1u);
+    EXPECT_EQ(std::vector(states.begin() + 2, states.begin() + 4), (std::vector<std::string>{"Bonus:freeSpinMeterRollup", "Bonus:idle"}));
+    EXPECT_EQ(play.Lines({"swap Bonus Bonus"}).size(), 0u);
     EXPECT_EQ(std::ranges::count(play.States(), std::string("Bonus:spin")), 20);
+    EXPECT_EQ(play.game().BonusUtility->totalFreeSpinsMeter, 20);
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
 }
 

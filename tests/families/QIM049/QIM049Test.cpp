@@ -46,19 +46,30 @@ struct QIM049 : LayerGame {
 
 struct QIM049Test : testing::Test, QIM049 {};
 
-// The main stage's bet level, which the host reports; the free games are always at level 1.
-int mainLevel = 1;
+// The main stage's bet level, which the host reports (the free games are always at level 1), and the host's lines.
+int mainLevel = 1, activeLines = 30, firstLevelLines = 30;
 
-TEST(QIM049Bet, TheFreeGamesBetCarriesTheSideBetOnlyWhenThePlayerPlaysIt) {
-    for (const auto& [level, bet] : {std::pair{1, 74}, {2, 20}}) {
+// A unit is the bet on three lines, and level 1's bet holds the 27 side-bet units besides its lines' units: so the free
+// games at level 1 bet the whole of it over the first level's lines, and elsewhere the bet on those lines alone.
+TEST(QIM049Bet, TheFreeGamesBetTheUnitsOfTheFirstLevelAndTheSideBetsOnlyWhenThePlayerPlaysIt) {
+    struct Case {
+        int level;
+        int bet, activeLines, firstLevelLines;
+        int freeGamesBet;
+    };
+    for (const Case& c :
+         {Case{1, 3700, 30, 30, 3700}, Case{1, 3700, 30, 60, 4700}, Case{2, 1000, 30, 60, 2000}, Case{2, 1000, 30, 30, 1000}}) {
         QIM049 fresh;
         Game& game = fresh.game;
-        mainLevel = level;
+        mainLevel = c.level;
+        fresh.testHost.bet = c.bet;
+        activeLines = c.activeLines, firstLevelLines = c.firstLevelLines;
         game.MainStage->GetBetLevel = [](GameStage&) { return mainLevel; };
         game.Stage = game.BonusStage;
         game.BonusStage->GetBetMultiplier = [](GameStage&) { return 2.0; };
-        game.BonusStage->GetLinesInBetLevel = [](GameStage&, int first) { return first == 0 ? 30 : 10; };
-        EXPECT_EQ(game.BonusUtility->GetBet(), Money(bet)) << level;
+        game.BonusStage->GetActivePaylines = [](GameStage&) { return activeLines; };
+        game.BonusStage->GetLinesInBetLevel = [](GameStage&, int level) { return level == 0 ? firstLevelLines : 10; };
+        EXPECT_EQ(game.BonusUtility->GetBet(), Money(c.freeGamesBet)) << c.level << " " << c.firstLevelLines;
     }
 }
 

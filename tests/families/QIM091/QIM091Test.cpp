@@ -145,6 +145,20 @@ TEST(QIM091, TheMultiplierAwardIsNotPaidAgainAfterThePaytableOrALevelUp) {
     EXPECT_EQ(CreditsGap(play), Money());
 }
 
+// The return win cycle is a state derived from the framework's under the family's id, whose own start pays the award: the
+// framework's cycle stands beside it, as its parent, for later layers.
+TEST(QIM091, TheReturnWinCycleIsDerivedFromTheFrameworksAndPaysTheAwardAsItStarts) {
+    Play play(PackConfig("family-QIM091"));
+    PlayRound(play, "multiplier-award");
+    Game& game = play.game();
+    State& cycle = *game.MainStates.returnFromBonusWinCycle;
+    const State& framework = cycle.Parent("QIM091.returnFromBonusWinCycle");
+    EXPECT_NE(&framework, &cycle);
+    EXPECT_EQ(framework.Name, "returnFromBonusWinCycle");
+    ASSERT_GT(BonusOf(game).bonusMultAward, Money());
+    EXPECT_EQ(CreditsGap(play), Money());
+}
+
 // A filled meter ends the bonus with the summary: the win before the multiplier, "x3" and the multiplied total; a meter
 // that never filled with the plain mathscreen.
 TEST(QIM091, TheSummaryShowsTheMultipliedWinOnlyWhenTheMeterFilled) {

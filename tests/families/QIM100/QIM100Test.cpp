@@ -1,4 +1,7 @@
+#include "common/HostComponents.h"
 #include "common/Library/Settings.h"
+#include "host/Host.h"
+#include "tests/common/LayerTest.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -75,6 +78,23 @@ TEST(QIM100, TheHostsWildComponentIsRegisteredAndTheBezelSizeIsTheMainBezels) {
     EXPECT_TRUE(play.session.host.Registered("SorrelindWildPC"));
     const Settings& settings = *play.game().Settings2;
     for (const std::string_view stage : {"Main", "Bonus"}) EXPECT_EQ(settings.scale->stages.at(std::string(stage)), (Point{2, 2})) << stage;
+}
+
+// An earlier layer's entry point for the host's components, which the family's replaces.
+void EarlierEntryPoint(Game& game) {
+    Require(game.host.evaluator, "the host's evaluator").AddPresentationComponent("EarlierPC");
+}
+void EarlierComponents(Game& game) {
+    game.Ext<HostComponents>().MakeComponents = EarlierEntryPoint;
+}
+const Module earlierComponents{"tests/earlier-components", "MakeComponents", EarlierComponents};
+
+TEST(QIM100, TheFamilysEntryPointReplacesAnEarlierLayersAndRegistersItsOneComponent) {
+    LayerGame layered;
+    Game& game = layered.Boot({{"tests/earlier-components"}, {"families/QIM100"}});
+    game.Ext<HostComponents>().MakeComponents();
+    EXPECT_THAT(layered.testHost.log.Starting("AddPresentationComponent"),
+                testing::ElementsAre("AddPresentationComponent SorrelindWildPC"));
 }
 
 }  // namespace

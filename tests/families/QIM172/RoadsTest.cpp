@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "common/Game.h"
 #include "common/MainStates/Spin.h"
@@ -26,9 +27,12 @@ int Count(const Play& play, std::string_view text) {
 // The cells, reel and row from 1, that the gaffe "reveal-many" turns wild.
 constexpr std::pair<int, int> ManyWilds[] = {{2, 1}, {2, 2}, {3, 1}, {3, 3}, {4, 2}, {5, 3}};
 
-void ExpectAllWild(Play& play) {
+// Whether each of those cells shows the wild, in the gaffe's order.
+std::vector<bool> Wild(Play& play) {
     const VisibleSymbolGrid& visible = play.game().MainUtility->VisibleSymbols;
-    for (const auto& [reel, row] : ManyWilds) EXPECT_EQ(visible[reel][row], 0) << reel << "," << row;
+    std::vector<bool> wild;
+    for (const auto& [reel, row] : ManyWilds) wild.push_back(visible[reel][row] == 0);
+    return wild;
 }
 
 // The reveal runs between the spin and the wins: each cell under its own movie, the roll-up only after the last.
@@ -46,13 +50,15 @@ TEST(QIM172Roads, TheRevealTurnsTheCellsWildBeforeTheWinsAreParsed) {
     EXPECT_FALSE(RandomWildControls(play.game()).symbolAlpha) << "the fade grid lives only while a reveal runs";
 }
 
-// Five and more cells take the slots again; a movie slower than four reveal intervals still leaves its cell wild.
-TEST(QIM172Roads, EveryStoredCellTurnsWildWhateverTheMoviesLength) {
-    for (const char* const seconds : {"1", "4"}) {
+// Five and more cells take the slots again. A movie slower than four reveal intervals loses its slot to the fifth reveal
+// after it before it ends, and its cell never turns wild; the later cells do.
+TEST(QIM172Roads, ACellTurnsWildOnlyWhereItsOwnMovieEnds) {
+    for (const auto& [seconds, wild] :
+         {std::pair{"1", std::vector<bool>(6, true)}, std::pair{"4", std::vector<bool>{false, false, true, true, true, true}}}) {
         Play play(PackConfig("family-QIM172", std::string("[assets.movies]\n\"WD1Reveal?\" = [256, 256, ") + seconds + "]\n"), Tablet);
         play.Round("reveal-many", 2000);
         EXPECT_EQ(Count(play, "PlaySound \"WD1Reveal\""), 6) << seconds;
-        ExpectAllWild(play);
+        EXPECT_EQ(Wild(play), wild) << seconds;
     }
 }
 

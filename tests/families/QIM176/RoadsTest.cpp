@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/Game.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "families/QIM176/QIM176.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -120,6 +124,39 @@ TEST(QIM176Roads, TheReelAfterTheTriggerAnticipatesAndLandsOnItsStop) {
     const VisibleSymbolGrid& visible = play.game().MainUtility->VisibleSymbols;
     EXPECT_EQ(visible[3][1], F5 + 1) << "reel 3's window starts with F6";
     EXPECT_EQ(visible[6][1], F5);
+}
+
+// A slam during the anticipation stops its numbered sounds, and sets the underscore's voice back to full volume on the stage
+// itself: the music player's record of its volume is left as it was.
+TEST(QIM176Roads, ASlamStopsTheNumberedAnticipationAndRaisesTheUnderscoresVoice) {
+    Play play(PackConfig("family-QIM176", "[assets.sounds]\nUnderscore = 60\n"), Tablet);
+    Game& game = play.game();
+    const host::Voice voice = game.MainUtility->UnderscoreVoice = game.MainStage->PlaySound("Underscore", "loop");
+    ASSERT_TRUE(voice);
+    play.Start("anticipation");
+    for (int frame = 0; frame < 5000 && play.FrameOf("PlaySound \"Anticipation1\"") < 0; ++frame) play.session.Step();
+    ASSERT_GE(play.FrameOf("PlaySound \"Anticipation1\""), 0);
+    // The music player's record as the slam leaves it: the anticipation keeps the music ducked until then.
+    static std::optional<double> recorded;
+    recorded.reset();
+    game.StandardSpinner->Slam->exec.Wrap([](Previous<&SpinnerStep::exec> previous, SpinnerStep& self) {
+        double& volume = self.game.UnderscoreMusic->CurrentVolume["Main"];
+        volume = 0.25;
+        previous(self);
+        recorded = volume;
+    });
+    const std::size_t before = play.trace.size();
+    play.Press();
+    for (int frame = 0; frame < 3; ++frame) play.session.Step();
+    const std::vector<std::string> after(play.trace.begin() + before, play.trace.end());
+    const auto traced = [&after](const std::string& text) {
+        return std::ranges::any_of(after, [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(traced("StopSound \"Anticipation1\""));
+    EXPECT_TRUE(traced("StopSound \"Anticipation2\""));
+    EXPECT_FALSE(traced("StopSound \"Anticipation\"")) << "the plain anticipation sound plays on";
+    EXPECT_TRUE(traced(Cat("SetVoiceVolume ", voice.id, " 1")));
+    EXPECT_EQ(recorded, 0.25);
 }
 
 }  // namespace

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Events.h"
+#include "common/Library/Settings.h"
 #include "common/Library/TieredPick.h"
 #include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/LevelUp.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM188/QIM188.h"
 #include "features/RESPINS/Respins.h"
@@ -309,6 +316,115 @@ TEST(QIM188Respins, TheOutroStartsOnTheLogoWithoutTheRespinBanners) {
     EXPECT_TRUE(respins.returnFromFeature);
     EXPECT_THAT(play.Lines({"StopSound \"RSUnderscore\""}), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(game.MainUtility->UnderscoreVoice, underscore);
+}
+
+// The picks meter takes two picks off for each tier after the current one, whatever that tier's own count of picks.
+TEST(QIM188Pick, ThePicksMeterTakesTwoPicksOffForEachLaterTier) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    Game& game = play.game();
+    static std::vector<int> shown;
+    shown.clear();
+    PickScreenOf(game, "PickLoop")
+        .DisplayPBMeters.Wrap(
+            [](Previous<&PickScreen::DisplayPBMeters> previous, State& self, int picks, const Money& credits, double multiplier) {
+                shown.push_back(picks);
+                previous(self, picks, credits, multiplier);
+            });
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    ActiveSettings(game).Ext<PickSettings>().tierData[3].playerPicks = 3;
+    shown.clear();
+    play.session.Step();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 7 - 2 * 2) << "seven picks, two tiers after the first";
+}
+
+// The pick's music is the third tier's whatever the layout's number of tiers: the roll-up follows it during the pick, and
+// the math screen stops it.
+TEST(QIM188Pick, ThePicksMusicIsTheThirdTiers) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    Game& game = play.game();
+    ActiveSettings(game).Ext<PickSettings>().numTiers = 2;
+    for (const auto& [inPick, music] : {std::pair{true, "PBUnderscore3"}, std::pair{false, "Underscore"}}) {
+        PickStageOf(game).inPickState = inPick;
+        EXPECT_EQ(game.RollupPlayer->GetCurrentStage(), "Main");
+        EXPECT_EQ(game.RollupPlayer->UnderscoreName, music) << inPick;
+    }
+    game.MainStates.Find("pickBonusOutro")->OnStateStart(nullptr);
+    EXPECT_THAT(play.Lines({"StopSound \"PBUnderscore3\""}), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(play.Lines({"StopSound \"PBUnderscore2\""}), testing::IsEmpty());
+}
+
+// A respin symbol among the winning symbols of the award sounded gives its sound; an award of that symbol elsewhere in the
+// act does not give it to another award.
+TEST(QIM188Respins, ARespinSymbolAmongTheAwardsWinningSymbolsGivesItsSound) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    play.Round("small-win");
+    Game& game = play.game();
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    const int respin = PickStageOf(game).RespinWildListForSound[1];
+    const int line = respin == 3 ? 4 : 3;
+    const std::string lineName = game.Stage->GetSymbolName(line), respinName = game.Stage->GetSymbolName(respin);
+    const struct {
+        std::vector<int> types;
+        std::set<std::string, std::less<>> names;
+        int sound;
+    } cases[] = {{{line}, {lineName, respinName}, respin}, {{line, respin}, {lineName}, line}};
+    for (const auto& [types, names, sound] : cases) {
+        ParseAwards::Awards awards;
+        for (const int type : types) awards.push_back({.win = 100, .type = type});
+        game.Utility().CurrentAward = 1;
+        parse.winSymbols = names;
+        EXPECT_EQ(parse.GetWinningSymbolSoundType(awards), sound) << types.size();
+    }
+}
+
+// The cells, reel and segment from 0, of an award.
+std::vector<std::pair<int, int>> CellsOf(const host::Award& award) {
+    std::vector<std::pair<int, int>> cells;
+    for (const host::Cell& cell : award.involved) cells.emplace_back(cell.reel, cell.segment);
+    return cells;
+}
+
+// A respin act's paying award takes its cells again from the reels: the run from reel 1 of cells that show its symbol or a
+// "Respin" symbol, which ends at the first reel after one that added none; the respin award keeps the host's cells.
+TEST(QIM188Respins, ARespinActsPayingAwardTakesItsRunOfCells) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    ASSERT_TRUE(play.Enter("respin-only", "Main:RespinPause"));
+    Game& game = play.game();
+    game.Utility().CurrentAct = 2;
+    const int respin = PickStageOf(game).RespinWildListForSound[1];
+    const int line = respin == 3 ? 4 : 3, other = respin == 5 ? 6 : 5;
+    VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
+    for (int reel = 1; reel <= visible.size(); ++reel)
+        for (int segment = 1; segment <= visible[reel].size(); ++segment) visible[reel][segment] = other;
+    visible[1][2] = line;
+    visible[2][1] = respin;
+    visible[4][1] = line;
+    List<host::Award> awards;
+    awards.push_back({.win = 100, .type = line, .involved = {{.reel = 4, .segment = 2}}});
+    awards.push_back({.win = 0, .type = respin, .involved = {{.reel = 2, .segment = 2}}});
+    game.MainStates.spin->ModifyAwardList(awards);
+    EXPECT_EQ(CellsOf(awards[1]), (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}})) << "reel 3 adds none, so reel 4 is not read";
+    EXPECT_EQ(CellsOf(awards[2]), (std::vector<std::pair<int, int>>{{2, 2}}));
+}
+
+// The respins left choose the overlay: overlay 2 from its threshold, else overlay 1 from its own, else none.
+TEST(QIM188Respins, TheRespinsLeftChooseTheOverlay) {
+    const struct {
+        int remaining;
+        std::vector<std::string> started;
+    } cases[] = {{4, {"RSOverlay2"}}, {3, {"RSOverlay1"}}, {2, {"RSOverlay1"}}, {1, {}}};
+    for (const auto& [remaining, started] : cases) {
+        Play play(PackConfig("family-QIM188"), Tablet);
+        Game& game = play.game();
+        Respins(game).remainingSpins = remaining;
+        game.Event->Trigger("CheckOverlaySwap");
+        std::vector<std::string> played;
+        for (const std::string_view overlay : {"RSOverlay1", "RSOverlay2"})
+            if (!play.Lines({Cat("PlaySound \"", overlay, "\"")}).empty()) played.emplace_back(overlay);
+        EXPECT_EQ(played, started) << remaining;
+    }
 }
 
 }  // namespace
