@@ -164,7 +164,7 @@ TEST_F(QIM210Test, FreeGameWildsShowTheirCellsValuesWhenACreditValueAwardFollows
 }
 
 // The value text's placement during a zoom: outward from the middle by the percentage, the middle reel at its own offset.
-TEST_F(QIM210Test, AValueMovesOutwardsDuringAZoomAndStaysInsideTheReelWindow) {
+TEST_F(QIM210Test, AValueMovesOutwardsDuringAZoomUnlessTheZoomOverlapsAndStaysInsideTheReelWindow) {
     ASSERT_TRUE(play.Enter("wild-award", "Main:animate"));
     Animate& animate = *game.MainStates.animate;
     animate.zoomScale = 2;
@@ -181,6 +181,14 @@ TEST_F(QIM210Test, AValueMovesOutwardsDuringAZoomAndStaysInsideTheReelWindow) {
         const std::vector<std::string> lines = play.Lines({"WildScatterNumbers"});
         ASSERT_EQ(lines.size(), 1u) << each.reel;
         EXPECT_THAT(lines[0], testing::HasSubstr(Cat("\"5.00\" ", NumberText(each.x), " ", NumberText(each.shownY)))) << each.reel;
+    }
+    // A zoom overlap that the layout sets, to any value but false, takes the offsets given away: only the settings' remain.
+    for (const double overlap : {0.0, 1.0}) {
+        game.LYT.Set("WINCYCLE.ZOOM.OVERLAP", overlap);
+        game.Symbol->Ext<QIM210::LastCell>() = {1, 1};
+        play.trace.clear();
+        symbol.DrawScatterNumber("500", 1, 100, 200, std::nullopt, 1, 1, 10, 10);
+        EXPECT_FALSE(play.Lines({"WildScatterNumbers", "\"5.00\" 212 240"}).empty()) << overlap;
     }
     animate.zoomScale.reset();
     play.trace.clear();
