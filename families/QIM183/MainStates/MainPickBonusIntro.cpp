@@ -71,10 +71,9 @@ Ref<State> Frame(PickBonusIntro& self) {
     return self.DeriveNextState(game.Slot->MovieIsDone("PBTransitionIntro") ? "pickBonus" : "invalid");
 }
 
-// The pick screen stands from here on, also where the intro's movie ended before the swap time: the meter starts again.
+// Both pick banners take part in the cycle during the pick.
 void End(PickBonusIntro& self, State*) {
     Game& game = self.game;
-    if (!RealMoney(game)) game.MainUtility->winMeter = Money();
     BannerManager& banners = *game.BannerManager;
     banners.GoTo("PickBanner1", false);
     banners.EnableBanner("PickBanner1", true);
