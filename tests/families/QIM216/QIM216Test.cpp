@@ -171,6 +171,22 @@ TEST_F(QIM216Test, OversizedSymbolsAnimateOnTheirOwnLayer) {
     EXPECT_TRUE(play.Lines({"\"F5\"", " -4 "}).empty());
 }
 
+// A game's module of the helper's path runs when the family's root loads it, after the family's own.
+struct HelperSeen {
+    bool seen = false;
+};
+void SeeHelper(Game& game) {
+    game.Ext<HelperSeen>().seen = true;
+}
+const Module laterHelper{"games/QIM216HELPER", "SpinSoundHelper", SeeHelper};
+
+TEST(QIM216, TheSpinSoundHelperIsAModuleThatALaterLayerCanAddTo) {
+    Play play{PackConfig("family-QIM216",
+                         "layers = [\"common\", \"features/EXPANDINGWILDS\", \"families/QIM216\", "
+                         "\"games/QIM216HELPER\"]\n")};
+    EXPECT_TRUE(play.game().Ext<HelperSeen>().seen);
+}
+
 TEST_F(QIM216Test, ASlammedMainSpinStopsItsSoundAsTheLastReelLands) {
     play.Start("main-wilds");
     for (int frame = 0; frame < 20; ++frame) play.session.Step();
