@@ -71,9 +71,11 @@ Ref<State> Frame(PickBonusIntro& self) {
     return self.DeriveNextState(game.Slot->MovieIsDone("PBTransitionIntro") ? "pickBonus" : "invalid");
 }
 
-// Both pick banners take part in the cycle during the pick.
+// Both pick banners take part in the cycle during the pick. Where the intro's movie ended before the swap time the pick
+// screen never came up in its frame: the meter starts again here, or it would show the trigger's win under the pick's.
 void End(PickBonusIntro& self, State*) {
     Game& game = self.game;
+    if (!RealMoney(game)) game.MainUtility->winMeter = Money();
     BannerManager& banners = *game.BannerManager;
     banners.GoTo("PickBanner1", false);
     banners.EnableBanner("PickBanner1", true);

@@ -538,9 +538,9 @@ TEST_F(QIM183Test, TheProgressivePopUpLeavesTheUnderscoreSilent) {
     EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), testing::ElementsAre("Main.SetVoiceVolume 7 0"));
 }
 
-// The win meter starts again from 0 only once the pick screen comes up after the swap time: an intro movie that ends
-// before it leaves the meter as it stood.
-TEST_F(QIM183Test, TheClimbIntroClearsTheWinMeterOnlyUnderThePickScreen) {
+// The win meter starts again from 0 once the pick screen comes up after the swap time; an intro movie that ends before it
+// never showed the screen, and the meter starts again as the intro ends, or the pick's win would show over the trigger's.
+TEST_F(QIM183Test, TheClimbIntroClearsTheWinMeterAsThePickScreenComesUpOrAsItEnds) {
     game.GameResults["Main"].acts.push_back(host::Act{.win = 500});
     for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({3, 3, 3});
     testHost.slot.movies.insert("PBTransitionIntro");
@@ -551,9 +551,10 @@ TEST_F(QIM183Test, TheClimbIntroClearsTheWinMeterOnlyUnderThePickScreen) {
     intro.OnStateStart(nullptr);
     std::string next = intro.Name;
     for (int frame = 0; frame < 5 && next == intro.Name; ++frame) next = intro.exec()->Name;
-    intro.OnStateEnd(&*game.MainStates.Find("pickBonus"));
     EXPECT_EQ(next, "pickBonus");
-    EXPECT_EQ(game.MainUtility->winMeter, Money(300));
+    EXPECT_EQ(game.MainUtility->winMeter, Money(300)) << "no pick screen yet";
+    intro.OnStateEnd(&*game.MainStates.Find("pickBonus"));
+    EXPECT_EQ(game.MainUtility->winMeter, Money());
 }
 
 // The left message swaps between the game-over text and the total win in every act, not only the last.
