@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <regex>
+
 #include "common/Game.h"
 #include "features/TUMBLING/Tumbling.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -90,6 +93,21 @@ TEST(QIM190WinPresentation, TheMainRollupClosesWithThePlainTerm) {
     EXPECT_THAT(play.Lines({"PlaySound \"RollupTerm\""}), testing::Not(IsEmpty()));
 }
 
+// The bonus stage's animate, bell and win cycle were copied before the family changed the main ones: only the main game
+// covers its cells with the symbols' own dim sprites.
+TEST(QIM190WinPresentation, TheBonusKeepsTheFrameworksDimming) {
+    Play play(PackConfig("family-QIM190"));
+    play.Round("bonus");
+    const std::regex dim(R"(sprite "[A-Z][A-Z0-9]*Dim(Loop)?")");
+    const auto dims = [&](std::string_view stage) {
+        const std::vector<std::string> lines = play.Lines({Cat("draw ", stage, ".sprite")});
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return std::regex_search(line, dim); });
+    };
+    ASSERT_THAT(play.States(), testing::Contains("Bonus:winCycle"));
+    EXPECT_GT(dims("Main"), 0);
+    EXPECT_EQ(dims("Bonus"), 0);
+}
+
 // On touch screens the win is announced as a cluster win without a line count, and each line win as a cluster payout.
 TEST(QIM190Mobile, WinsAreToldAsClusterPayouts) {
     Play play(PackConfig("family-QIM190"), "TABLET/VRX");
@@ -97,6 +115,16 @@ TEST(QIM190Mobile, WinsAreToldAsClusterPayouts) {
     EXPECT_THAT(play.Lines({"\"common_MsgAreaLeft\" \"InGame.WinClustertallexNoPayout\""}), testing::Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"\"common_MsgAreaLeft\" \"InGame.WinClustertallex\""}), testing::Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"InGame.WinCycle"}), IsEmpty());
+}
+
+// The bet message is chosen at load: in a tournament the publisher's, which names the lines and no bet.
+TEST(QIM190Mobile, ATournamentBetMessageShowsNoBet) {
+    for (const bool tournament : {false, true}) {
+        Play play(PackConfig("family-QIM190", tournament ? "[wallet.tournament]\nspins = 5\n" : ""), "TABLET/VRX");
+        play.Round("cascade");
+        EXPECT_EQ(play.Lines({"\"common_MsgAreaLeft\" \"InGame.PlayingNLinesNoBet\""}).empty(), !tournament);
+        EXPECT_EQ(play.Lines({"\"common_MsgAreaLeft\" \"Playing 10 lines for "}).empty(), tournament);
+    }
 }
 
 }  // namespace
