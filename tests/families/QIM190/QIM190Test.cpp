@@ -4,6 +4,10 @@
 #include <regex>
 
 #include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/Bell.h"
+#include "common/MainStates/WinCycle.h"
+#include "families/QIM190/QIM190.h"
 #include "features/TUMBLING/Tumbling.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -67,6 +71,42 @@ TEST(QIM190Tumbler, ALandingBesideTheBonusRowLeavesTheSoundToTheBonus) {
         EXPECT_THAT(play.Lines({sound}), SizeIs(1)) << sound;
 }
 
+// Outside a fresh drop a landing waits for the falling bonus symbols of the reel nearer the middle: reels 2 and 4 for
+// reel 3's, reel 3 for its own, the outer reels for their inner neighbour's, and reel 1 for none.
+TEST(QIM190Tumbler, ALandingWaitsForTheBonusesNearerTheMiddle) {
+    struct Case {
+        int reel, falling;
+        bool attempts;
+    };
+    for (const Case& c : {Case{1, 2, true},
+                          {2, 3, false},
+                          {2, 1, true},
+                          {3, 3, false},
+                          {3, 2, true},
+                          {4, 3, false},
+                          {4, 5, true},
+                          {5, 4, false},
+                          {5, 3, true}}) {
+        Play play(PackConfig("family-QIM190"));
+        play.Start("no-win");
+        Game& game = play.game();
+        TumblerState& state = game.Ext<TumblerState>();
+        ASSERT_TRUE(play.Until("Main:spin"));
+        for (int frame = 0; frame < 100 && (!state.reels.Has(5) || state.Reel(c.falling).symbols.empty()); ++frame) play.session.Step();
+        ASSERT_TRUE(state.reels.Has(5));
+        for (int reel = 1; reel <= state.reels.size(); ++reel) state.SmartReelSegments.Grow(reel).clear();
+        state.SmartReelSegments[c.falling].push_back(1);
+        state.Reel(c.falling).symbols[1].bounced = false;
+        state.Reel(c.reel).smartReel = false;
+        state.CheckSmartTimer = false;
+        state.SmartSoundHandler->smartSound.Grow(c.reel) = true;
+        play.trace.clear();
+        LandFromTheMiddle(state.Reel(c.reel), 2, *game.Stage);
+        EXPECT_THAT(play.Lines({"console Playing Smart from Tumbler"}), SizeIs(c.attempts ? 1 : 0)) << c.reel << " " << c.falling;
+        EXPECT_THAT(play.Lines({Cat("PlaySound \"ReelStop", c.reel, "\"")}), SizeIs(c.attempts ? 0 : 1)) << c.reel << " " << c.falling;
+    }
+}
+
 // Symbols fall exactly the cells they cross: a fresh drop starts three symbol heights (576 pixels) above its cells.
 TEST(QIM190Tumbler, AFreshDropFallsTheHeightOfTheWindow) {
     Play play(PackConfig("family-QIM190"));
@@ -91,6 +131,38 @@ TEST(QIM190WinPresentation, TheMainRollupClosesWithThePlainTerm) {
     play.Round("cascade");
     EXPECT_THAT(play.Lines({"PlaySound \"Rollup"}), testing::Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"PlaySound \"RollupTerm\""}), testing::Not(IsEmpty()));
+}
+
+// The bell's dim sprites fade in over two seconds to full strength, past the framework's 0.6.
+TEST(QIM190WinPresentation, TheBellFadesInOverTwoSeconds) {
+    Play play(PackConfig("family-QIM190"));
+    Bell& bell = *play.game().MainStates.bell;
+    for (const auto& [elapsed, alpha] : {std::pair{0.0, 0.0}, {1.0, 0.5}, {2.0, 1.0}, {5.0, 1.0}})
+        EXPECT_DOUBLE_EQ(bell.GetDimColor(elapsed).alpha, alpha) << elapsed;
+}
+
+// The award search passes over an award that pays nothing or has no cells, unless it is of the bonus symbol.
+TEST(QIM190WinPresentation, TheAwardSearchStopsAtPayingAwardsAndTheBonusSymbol) {
+    Play play(PackConfig("family-QIM190"));
+    Game& game = play.game();
+    const int bonus = game.Stage->GetBonusSymbol();
+    const int other = bonus == 0 ? 1 : 0;
+    struct Case {
+        Money win;
+        bool cells;
+        int type;
+        bool skipped;
+    };
+    for (const Case& c : {Case{Money(100), true, other, false},
+                          {Money(), true, other, true},
+                          {Money(100), false, other, true},
+                          {Money(), false, bonus, false}}) {
+        host::Award award;
+        award.win = c.win;
+        award.type = c.type;
+        if (c.cells) award.involved.push_back({});
+        EXPECT_EQ(game.MainStates.winCycle->SkipAward(award), c.skipped) << c.cells << " " << c.type;
+    }
 }
 
 // The bonus stage's animate, bell and win cycle were copied before the family changed the main ones: only the main game
