@@ -180,6 +180,15 @@ TEST(QIM190WinPresentation, TheBonusKeepsTheFrameworksDimming) {
     EXPECT_EQ(dims("Bonus"), 0);
 }
 
+// In the free games every roll-up closes with its own tier's term, where the main game's uncelebrated one closes plainly.
+TEST(QIM190WinPresentation, TheBonusRollupsCloseWithTheirTiersTerm) {
+    Play play(PackConfig("family-QIM190"));
+    play.Round("bonus");
+    EXPECT_THAT(play.Lines({"Bonus.PlaySound \"RollupTerm\""}), IsEmpty());
+    EXPECT_THAT(play.Lines({"Bonus.PlaySound \"RollupTerm2\""}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"Main.PlaySound \"RollupTerm\""}), SizeIs(1));
+}
+
 // On touch screens the win is announced as a cluster win without a line count, and each line win as a cluster payout.
 TEST(QIM190Mobile, WinsAreToldAsClusterPayouts) {
     Play play(PackConfig("family-QIM190"), "TABLET/VRX");
