@@ -7,8 +7,10 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/Bell.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/StageUtility.h"
 #include "families/QIM190/QIM190.h"
 #include "features/TUMBLING/Tumbling.h"
+#include "host/Keys.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -187,6 +189,36 @@ TEST(QIM190WinPresentation, TheBonusRollupsCloseWithTheirTiersTerm) {
     EXPECT_THAT(play.Lines({"Bonus.PlaySound \"RollupTerm\""}), IsEmpty());
     EXPECT_THAT(play.Lines({"Bonus.PlaySound \"RollupTerm2\""}), testing::Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"Main.PlaySound \"RollupTerm\""}), SizeIs(1));
+}
+
+// On the prototype the first developer key of a frame acts alone: with C and R together only the console toggles, and the
+// coin goes in when R comes again; control turns G from the symbol names to the gaffes; 0 does nothing in the main game.
+TEST(QIM190Prototype, TheFirstDeveloperKeyOfAFrameActsAlone) {
+    Play play(PackConfig("family-QIM190"));
+    Game& game = play.game();
+    StageUtility& main = *game.MainUtility;
+    const auto frame = [&](std::initializer_list<int> pressed, std::initializer_list<int> held = {}) {
+        for (const int key : held) play.session.host.PressKey(key);
+        for (const int key : pressed) play.session.host.PressKey(key);
+        play.session.Step();
+        for (const int key : pressed) play.session.host.ReleaseKey(key);
+        for (const int key : held) play.session.host.ReleaseKey(key);
+        play.session.Step();
+    };
+    frame({KEY_C, KEY_R});
+    EXPECT_TRUE(play.session.host.ConsoleShown());
+    EXPECT_FALSE(main.coinJustPutIn);
+    frame({KEY_R});
+    EXPECT_TRUE(main.coinJustPutIn);
+    const bool symbols = main.flags.symbols, gaffes = main.flags.gaffes;
+    frame({KEY_G}, {KEY_LCONTROL});
+    EXPECT_EQ(main.flags.gaffes, !gaffes);
+    EXPECT_EQ(main.flags.symbols, symbols);
+    frame({KEY_G});
+    EXPECT_EQ(main.flags.symbols, !symbols);
+    play.trace.clear();
+    frame({KEY_0});
+    EXPECT_THAT(play.Lines({"UnderscoreTerm"}), IsEmpty());
 }
 
 // On touch screens the win is announced as a cluster win without a line count, and each line win as a cluster payout.
