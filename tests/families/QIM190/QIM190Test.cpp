@@ -52,6 +52,16 @@ TEST(QIM190Tumbler, AReelSoundsItsBonusStopOnceASpin) {
     EXPECT_EQ(FrameAfter(play, refill, {"PlaySound \"BonusStop"}), -1);
 }
 
+// The host has no symbol for the cell that enters at the top of reel 1 in the refill: the console names it, and the cell
+// holds the host's answer as it stands, the round ending at rest all the same.
+TEST(QIM190Tumbler, ACellThatTheHostHasNoSymbolForHoldsTheHostsAnswer) {
+    Play play(PackConfig("family-QIM190"));
+    play.Round("no-symbol");
+    EXPECT_THAT(play.Lines({"console invalid symbol returned from reel 1 stop 1"}), SizeIs(1));
+    EXPECT_EQ(play.game().MainUtility->VisibleSymbols[1][1], 65535);
+    EXPECT_TRUE(play.session.AtRest());
+}
+
 // With line-triggered bonuses the scatters lie on no payline with the reels before them: the payline test turns them down
 // and settles their reels, so that the drops end at once and the refill follows.
 TEST(QIM190Tumbler, ARefillEndsWhenThePaylineTestTurnsTheStayingScattersDown) {
