@@ -129,12 +129,15 @@ TEST_F(QIM210Test, InTheWinCycleTheWildsPlayTheirWinCycleMovieOverTheAwardsOther
         << "over the award's other cells, the left-most last";
 }
 
-// The wild's win-cycle movie is not the one its cell names, yet it starts afresh each time the cycle comes back to its award.
-TEST_F(QIM210Test, TheWildsWinCycleMovieStartsAgainWhenItsAwardComesRound) {
+// Between awards the cycle rewinds the movies that the cells name, the wild's own: the win-cycle movie that stands in for it
+// goes on from where it was left when its award comes round again.
+TEST_F(QIM210Test, TheWildsWinCycleMovieGoesOnWhenItsAwardComesRound) {
     ASSERT_TRUE(play.Enter("wild-and-values", "Main:winCycle"));
     const auto drawn = [&] { return !play.Lines({"\"WD1WinCycle\""}).empty(); };
+    double left = 0;
     const auto stepUntil = [&](bool wanted) {
         for (int frame = 0; frame < 900; ++frame) {
+            if (drawn()) left = game.Stage->GetMovieTime("WD1WinCycle");
             play.trace.clear();
             play.session.Step();
             if (drawn() == wanted) return true;
@@ -143,8 +146,9 @@ TEST_F(QIM210Test, TheWildsWinCycleMovieStartsAgainWhenItsAwardComesRound) {
     };
     ASSERT_TRUE(stepUntil(true));
     ASSERT_TRUE(stepUntil(false)) << "the credit-value award again";
+    ASSERT_GT(left, 0.1);
     ASSERT_TRUE(stepUntil(true));
-    EXPECT_LT(game.Stage->GetMovieTime("WD1WinCycle"), 0.1);
+    EXPECT_GE(game.Stage->GetMovieTime("WD1WinCycle"), left);
 }
 
 TEST_F(QIM210Test, FreeGameWildsShowTheirCellsValuesWhenACreditValueAwardFollows) {
