@@ -11,6 +11,7 @@
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "families/QIM210/QIM210.h"
+#include "families/QIM210/WildAwards.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -62,6 +63,14 @@ TEST_F(QIM210Test, MainStageWildsAnimateLastRightMostFirstAndReportWhetherTheySt
     EXPECT_TRUE(std::stod(xs[0]) > std::stod(xs[1]) && std::stod(xs[1]) > std::stod(xs[2])) << "reel 3, 2, 1";
     Animate& animate = *game.MainStates.animate;
     EXPECT_TRUE(animate.DrawSymbolMovieAtPosition(1, 2, "WD1")) << "held back, still playing";
+    // Within the pass, where it is held, it answers as the pass reads the answer: true while the movie plays.
+    bool held = false;
+    std::size_t drawn = 0;
+    QIM210::HoldWildsDuring(
+        game, animate.Ext<QIM210::HeldWilds>(), [&] { held = animate.DrawSymbolMovieAtPosition(1, 2, "WD1"); },
+        [&](const QIM210::HeldWild&) { ++drawn; });
+    EXPECT_TRUE(held) << "held, still playing";
+    EXPECT_EQ(drawn, 1u);
     for (int frame = 0; frame < 120 && play.session.StateName() == "Main:animate"; ++frame) play.session.Step();
     EXPECT_FALSE(animate.DrawSymbolMovieAtPosition(1, 2, "WD1")) << "played to its end";
 }
