@@ -2,6 +2,7 @@
 #include "common/Library/Banners.h"
 
 #include "common/Game.h"
+#include "common/Library/BannerWalk.h"
 #include "common/Library/Debug.h"
 #include "common/Library/DrawRecords.h"
 #include "common/Library/Generations.h"
@@ -116,12 +117,8 @@ void DrawCurrentBanner(BannerManager& self, double scale, Surface& (*countOn)(Ga
     records.Text(countOn(game, self.BannerFont), self.BannerFont, Cat(self.WIN_BANNER_QTY), 0, 0, layer, Align::Right);
 }
 
-namespace {
-
-void Next(BannerManager& self) {
+void StepToEnabledBanner(BannerManager& self) {
     if (!self.frozen) {
-        self.WIN_BANNER_QTY = 0;
-        self.WIN_BANNER_TYPE.clear();
         const BannerList& list = self.Current();
         const int count = list.size();
         // Every banner and two more: with all of them disabled, the walk ends where it is.
@@ -134,6 +131,16 @@ void Next(BannerManager& self) {
         if (!found) self.game.Print("BannerManager.Next(): Trying to switch banners but all banners are disabled!");
     }
     self.nextAttempts = 0;
+}
+
+namespace {
+
+void Next(BannerManager& self) {
+    if (!self.frozen) {
+        self.WIN_BANNER_QTY = 0;
+        self.WIN_BANNER_TYPE.clear();
+    }
+    StepToEnabledBanner(self);
 }
 
 std::optional<int> GoTo(BannerManager& self, std::string_view tag, bool freeze) {

@@ -1,12 +1,26 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "common/Library/State.h"
 #include "host/Screen.h"
 
 namespace rw {
+
+// The bell's answer for a cell: whether it stays bright above the dim, and, where a layer draws the cell otherwise than by its
+// own attribute, the art that it is drawn as and the symbol type that it stands for. A plain yes or no is one.
+struct BrightCell {
+    bool bright = false;
+    std::optional<std::string> art;
+    std::optional<int> type;
+
+    BrightCell(bool bright = false, std::optional<std::string> art = std::nullopt, std::optional<int> type = std::nullopt)
+        : bright(bright), art(std::move(art)), type(type) {}
+    explicit operator bool() const { return bright; }
+};
 
 // `bell` of the stage tables: presents a bonus trigger before the win animations. It dims the reel area and keeps the bonus
 // symbols bright above the dim for the stage's BellDuration, then goes on to its ExitState. Reels and segments count from 1.
@@ -29,7 +43,7 @@ struct Bell : Kind<Bell, State> {
     // For later layers: the dim after this many seconds.
     HOOK(GetDimColor, host::Color(double elapsed));
     // The cell stays bright above the dim.
-    HOOK(SymbolShouldNotDim, bool(int reel, int segment));
+    HOOK(SymbolShouldNotDim, BrightCell(int reel, int segment));
     // An older rule for later layers; the common state does not call it.
     HOOK(SymbolShouldDim, bool(int reel, int segment));
 };

@@ -76,7 +76,7 @@ host::Color GetDimColor(Bell&, double elapsed) {
     return Surface::GenerateColor(std::min(elapsed / 2, 0.6), 1, 1, 1);
 }
 
-bool SymbolShouldNotDim(Bell& self, int reel, int segment) {
+BrightCell SymbolShouldNotDim(Bell& self, int reel, int segment) {
     const SymbolCell* const cell = FindCell(self.game.Utility().SymbolAttr(), reel, segment);
     return cell && self.game.Symbol->Attr(cell->index, "Bonus");
 }

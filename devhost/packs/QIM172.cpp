@@ -39,16 +39,12 @@ const host::Act* Answered(DevHost& host, std::string_view stage, const host::Act
     return nullptr;
 }
 
-// The award that the family takes as the random wilds' carrier, by its rule: the first that is the host's zero-win
-// "ScatterTallex" mark without a symbol, or a zero-win award of a symbol without "Bonus", of any symbol during respins.
+// The award that the family takes as the random wilds' carrier, by its rule: the first zero-win award but the respin
+// trigger (type -1) whose symbol, if it has one, lacks "Bonus", of any symbol during respins.
 const host::Award* CarrierOf(DevHost& host, std::string_view stage, const host::Act& act, bool respinning) {
     for (const host::Award& award : act.awards) {
-        if (award.win != 0) continue;
-        if (!award.type || award.type == -1) {
-            if (award.outcomeType == "ScatterTallex") return &award;
-        } else if (respinning || !host.CheckSymbolAttr(stage, *award.type, "Bonus")) {
-            return &award;
-        }
+        if (award.win != 0 || award.type == -1) continue;
+        if (!award.type || respinning || !host.CheckSymbolAttr(stage, *award.type, "Bonus")) return &award;
     }
     return nullptr;
 }

@@ -226,7 +226,7 @@ void DimCellByCell(Bell& self) {
     for (const SuperMovieEntry& entry : bell.SuperSymbolTable) supers.DrawSuperSymbolDim(entry.reel, entry.segment, entry.size, color);
 }
 
-void ParkHiddenTable(WinCycle& self, const State* next) {
+void ParkHiddenTable(WinCycle& self, const State* next, bool underZoom) {
     Game& game = self.game;
     const std::string_view name = next ? std::string_view(next->Name) : std::string_view();
     if (name == "freeSpinMeterRollup" || name == "returnFromBonus") {
@@ -234,15 +234,15 @@ void ParkHiddenTable(WinCycle& self, const State* next) {
         game.VisibleSymbolAttr->ClearAttribState(CellFieldOf<&SymbolCell::name>());
     } else if (name != "levelUp" && name != "paytable") {
         Supers(game).RevertSuperSymbols();
-    } else if (!ZoomOn(game)) {
+    } else if (underZoom || !ZoomOn(game)) {
         self.Ext<SuperSymbolWinCycle>().StoredHiddenSSTable = std::exchange(game.HiddenSSTable, {});
     }
 }
 
 // Only the level-up gives the table back; after the paytable the statics of the hidden super symbols stay shown.
-void RestoreParkedTable(WinCycle& self, const State* last) {
+void RestoreParkedTable(WinCycle& self, const State* last, bool underZoom) {
     Game& game = self.game;
-    if (!last || last->Name != "levelUp" || ZoomOn(game)) return;
+    if (!last || last->Name != "levelUp" || (!underZoom && ZoomOn(game))) return;
     game.HiddenSSTable = self.Ext<SuperSymbolWinCycle>().StoredHiddenSSTable;
 }
 

@@ -75,10 +75,10 @@ struct SuperSymbolWinCycle : Extension<WinCycle> {
 };
 
 // A win cycle's end that leaves the super symbols broken towards "levelUp" and "paytable", and there sets the hidden table
-// aside without the zoom; towards the bonus's own states it drops the saved symbols. Its start puts the table back after
-// "levelUp".
-void ParkHiddenTable(WinCycle& self, const State* next);
-void RestoreParkedTable(WinCycle& self, const State* last);
+// aside without the zoom (or under it too, with `underZoom`); towards the bonus's own states it drops the saved symbols. Its
+// start puts the table back after "levelUp", on the same terms.
+void ParkHiddenTable(WinCycle& self, const State* next, bool underZoom = false);
+void RestoreParkedTable(WinCycle& self, const State* last, bool underZoom = false);
 
 // What the main and bonus utility records carry: `utility.Ext<SuperSymbolUtility>()`.
 struct SuperSymbolUtility {

@@ -126,8 +126,8 @@ void SpinDone(SpinRecord& self) {
     } else if (self.anticipating && !self.slammed && self.speed == anticipation.speed) {
         // A slam put the reel back to the normal speed, which may equal the anticipation's: a slammed spin cancels nothing.
         game.Print("Anticipation cancelled on reel {}", reel);
-        // The held reels land on their own stops, one after another.
-        ReleaseByStartDelays(game, self);
+        // The held reels land on their own stops, one after another; the reels draw no anticipation fade to start over.
+        ReleaseHeldReels(game, self);
         AnticipationCancelled(game) = true;
     }
 }

@@ -130,7 +130,7 @@ struct PickRender : Extension<PlatformUI> {
 // The family's member of the anticipation: `IntelliSymbols.Ext<PickAnticipation>()`. ProcessBySymbol runs it for BO1 and
 // then for BO2.
 struct PickAnticipation : Extension<IntelliSymbols> {
-    // Marks the reel where the running count of the watched symbol first reaches the threshold, and the smart reels.
+    // Marks the reel where the running count of the watched symbol stands at the threshold, and the smart reels.
     HOOK(ProcessBySymbolHelper, void(AnticipationHandler& record, int watched));
 };
 

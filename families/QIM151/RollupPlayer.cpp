@@ -11,18 +11,19 @@
 namespace rw::QIM151 {
 namespace {
 
-RollupSounds PickRollupSounds(Previous<&RollupPlayer::GetRollupSounds> previous, RollupPlayer& self, const Money& win, const Money& bet) {
-    if (!PickBonusOf(self.game).rollup) return previous(self, win, bet);
-    return {Cat("PBRollup", self.index), Cat("PBRollupTerm", self.index)};
+// The whole names: the pick's own during its roll-up, else the plain ones.
+RollupSounds PickRollupSounds(RollupPlayer& self, const Money&, const Money&) {
+    const std::string_view pick = PickBonusOf(self.game).rollup ? "PB" : "";
+    return {Cat(pick, "Rollup", self.index), Cat(pick, "RollupTerm", self.index)};
 }
 
-std::string PickRollupStage(Previous<&RollupPlayer::GetCurrentStage> previous, RollupPlayer& self) {
+std::string PickRollupStage(RollupPlayer& self) {
     Game& game = self.game;
     const bool pick = PickBonusOf(game).rollup;
     self.UnderscoreName = pick ? "PBUnderscore" : "Underscore";
     // The development platform's older roll-up leaves the music's own name alone.
     if (game.PLATFORM != "PROTOTYPE") game.UnderscoreMusic->Name = self.UnderscoreName;
-    return pick ? "Bonus" : previous(self);
+    return pick ? "Bonus" : std::string(game.StageName());
 }
 
 // A celebration silences the music first: the pick's own during its roll-up, else the free games' off the main stage.
@@ -40,8 +41,8 @@ void MuteForCelebration(Previous<&RollupPlayer::HandleSoundsOnStart> previous, R
 void Load(Game& game) {
     RollupPlayer& rollup = *game.RollupPlayer;
     rollup.HandleSoundsOnStart.Wrap(MuteForCelebration);
-    rollup.GetRollupSounds.Wrap(PickRollupSounds);
-    rollup.GetCurrentStage.Wrap(PickRollupStage);
+    rollup.GetRollupSounds = PickRollupSounds;
+    rollup.GetCurrentStage = PickRollupStage;
 }
 
 const Module module{"RollupPlayer", Load};

@@ -20,25 +20,13 @@
 
 namespace rw {
 
-int ColorBet::calculateBet() const {
-    int sum = 0;
-    for (const BetColor& color : colors) sum += color.value;
-    return sum;
-}
-
-int ColorBet::totalPaylines() const {
-    int code = 0;
-    for (auto color = colors.rbegin(); color != colors.rend(); ++color) code = code * 6 + color->value;
-    return code;
-}
-
 std::optional<int> ColorBet::ChosenOption() const {
     if (betMultiplierIndex < 1 || betMultiplierIndex > acceptableBetMultipliers.size()) return std::nullopt;
     return acceptableBetMultipliers[betMultiplierIndex];
 }
 
-int GetColor(int symbol) {
-    return symbol >= 0 && symbol < ColorBet::Colourless ? 5 - symbol / 3 : 0;
+int GetColor(Game& game, int symbol) {
+    return ColorBetOf(game).GetColor(symbol);
 }
 
 void WriteBaseBet(Game& game) {
@@ -56,6 +44,23 @@ bool ShowsPreShow(Game& game) {
 }
 
 namespace {
+
+int CalculateBet(StageUtility& self) {
+    int sum = 0;
+    for (const BetColor& color : ColorBetOf(self.game).colors) sum += color.value;
+    return sum;
+}
+
+int ColorOfSymbol(StageUtility&, int symbol) {
+    return symbol >= 0 && symbol < ColorBet::Colourless ? 5 - symbol / 3 : 0;
+}
+
+int TotalPaylines(NewBet& self) {
+    const auto& colors = ColorBetOf(self.game).colors;
+    int code = 0;
+    for (auto color = colors.rbegin(); color != colors.rend(); ++color) code = code * 6 + color->value;
+    return code;
+}
 
 // The family's whole new bet. Off the prototype a spin is spent from a tournament and counted with the host; the social
 // publisher's new bet does both before this one, so there it is left to that. The host hears of autoplay by the platform's
@@ -92,7 +97,7 @@ bool TakeColorBet(NewBet& self) {
     if (game.Slot->GetCredits() - utility.GetBet() < 0) return false;
     if (!TournamentEnabled(game)) WriteBetMultiplier(game);
     WriteBaseBet(game);
-    game.MainStage->Ext<ColorBetStage>().SetActivePaylines(ColorBetOf(game).totalPaylines());
+    game.MainStage->Ext<ColorBetStage>().SetActivePaylines(self.Ext<ColorNewBet>().totalPaylines());
     const Money remaining = game.Slot->GetCredits() - utility.GetBet();
     if (remaining < 0) return false;
     utility.credits = remaining;
@@ -158,7 +163,11 @@ void OnStageStart(StageUtility& self) {
 
 void Load(Game& game) {
     StageUtility& utility = *game.MainUtility;
-    ColorBetOf(game).arrowPressTime = game.Now();
+    ColorBet& bet = ColorBetOf(game);
+    bet.arrowPressTime = game.Now();
+    bet.calculateBet = CalculateBet;
+    bet.GetColor = ColorOfSymbol;
+    utility.newBet->Ext<ColorNewBet>().totalPaylines = TotalPaylines;
     utility.newBet->exec = NewColorBet;
     utility.newBet->TakeBet = TakeColorBet;
     RefuseSpinWithoutStake(game);

@@ -20,7 +20,7 @@ struct BetColor {
 };
 
 // The colour bet of the main stage and the panel's shared state: `game.MainUtility->Ext<ColorBet>()`.
-struct ColorBet {
+struct ColorBet : Extension<StageUtility> {
     static constexpr int MaxStake = 5;
     // The symbol that belongs to no colour.
     static constexpr int Colourless = 15;
@@ -44,11 +44,17 @@ struct ColorBet {
 
     BetColor& Color(int index) { return colors.at(index - 1); }
     // The sum of the stakes, 0 to 25; 0 when nothing is staked.
-    int calculateBet() const;
-    // The stakes as the digits of a base-6 number, Orange the lowest: 0 to 7775.
-    int totalPaylines() const;
+    HOOK(calculateBet, int());
+    // The colour of a symbol, 1 to 5; 0 for the colourless symbol and for any symbol outside the set.
+    HOOK(GetColor, int(int symbol));
     // The option in play of the offered ones; none while the list is empty.
     std::optional<int> ChosenOption() const;
+};
+
+// What the colour bet adds to the main new bet: `game.MainUtility->newBet->Ext<ColorNewBet>()`.
+struct ColorNewBet : Extension<NewBet> {
+    // The stakes as the digits of a base-6 number, Orange the lowest: 0 to 7775.
+    HOOK(totalPaylines, int());
 };
 
 // A drawn piece of the bet panel: where, and at what scale.
@@ -101,8 +107,8 @@ inline ColorBet& ColorBetOf(Game& game) {
 }
 const ColorBetPlaces& PlacesOf(Game& game);
 
-// The colour of a symbol, 1 to 5; 0 for the colourless symbol and for any symbol outside the set.
-int GetColor(int symbol);
+// The colour of a symbol by the colour bet's rule.
+int GetColor(Game& game, int symbol);
 
 // The bet writes of the colour bet: the base bet is the sum of the stakes, the multiplier the chosen offered option.
 void WriteBaseBet(Game& game);

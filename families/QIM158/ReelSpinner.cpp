@@ -25,7 +25,7 @@ void MarkStakedReels(Previous<&StandardStart::AnticipationHandlerStart> previous
         sound.clear();
         const int count = self.GetStopCount(reel);
         for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel) && count > 0; ++segment) {
-            const int color = GetColor(self.GetSymbolFromReel(reel, Modulo(stops[reel] + segment - 1, count) + 1));
+            const int color = GetColor(game, self.GetSymbolFromReel(reel, Modulo(stops[reel] + segment - 1, count) + 1));
             if (color == 0 || bet.colors[color - 1].value == 0) continue;
             record.smartReel = true;
             anticipation.smartSound.Grow(reel) = true;

@@ -9,11 +9,12 @@ Point Corner(host::Scenes& scenes, std::string_view tag) {
     return {scenes.GetSceneFloat(tag, "X"), scenes.GetSceneFloat(tag, "Y")};
 }
 
-// The free games draw their reels elsewhere on the screen: every calculation places them for the stage it is made for.
+// The free games draw their reels elsewhere on the screen: at their corner while the free games are the stage in play, or
+// the stage that the calculation is made for.
 void PlaceReelsForStage(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                         std::optional<std::string_view> stageName) {
     Game& game = self.game;
-    const bool bonus = stageName ? *stageName == "Bonus" : game.StageName() == "Bonus";
+    const bool bonus = game.StageName() == "Bonus" || stageName == "Bonus";
     host::Scenes& scenes = LayoutScenes(game);
     game.Print("Loading {} reel strip positions", bonus ? "bonus" : "main");
     self.reelStripStart = Corner(scenes, bonus ? "REELS_TOP_LEFT_BONUS" : "REELS_TOP_LEFT");

@@ -6,6 +6,8 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/StageUtility.h"
 #include "core/List.h"
 #include "core/Money.h"
 
@@ -27,6 +29,12 @@ struct ValueSymbolArt : Extension<Game> {
 // The family's settings: where a smart movie and an amount sit in their cell.
 struct ValueSettings : Extension<Settings> {
     Point smartOffset, WysiwygOffset;
+};
+
+// The resting drawer that the family's replaced on the main stage, which the free games keep:
+// `game.MainUtility->Ext<ValueDrawers>()`.
+struct ValueDrawers : Extension<StageUtility> {
+    Ref<DrawSymbols> common_DrawSymbols;
 };
 
 // `GetSymbolNameHelper` of the win cycle: the prefix of a cell's win movie.

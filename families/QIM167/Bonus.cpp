@@ -1,5 +1,6 @@
 // The free games begin dressed for the chosen option: its music, its win overlay and its stacked banner, all kept through a
-// retrigger. Their way out stops the option's music. Each bonus totals its own win.
+// retrigger. Their way out is the main stage's, and then stops the option's music. Each bonus totals its own win.
+#include "common/BonusRoot.h"
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
@@ -14,6 +15,8 @@
 
 namespace rw {
 namespace {
+
+constexpr std::string_view FinishActId = "QIM167.finishAct";
 
 void OnStageStart(StageUtility& self) {
     Game& game = self.game;
@@ -51,7 +54,10 @@ void KeepOptionBanner(Previous<&PrepStage::SetBannerMessages> previous, PrepStag
 
 void Load(Game& game) {
     game.BonusUtility->OnStageStart = OnStageStart;
-    game.BonusUtility->finishAct->HandleTransition.Wrap(StopOptionMusic);
+    // A copy of the main stage's step: the act keeps its next stage, and a transition without a state has no fallback.
+    const Ref<FinishAct> finishAct = BonusCopy(game.MainUtility->finishAct, FinishActId);
+    if (finishAct) finishAct->HandleTransition.Wrap(StopOptionMusic);
+    game.BonusUtility->finishAct = finishAct;
     game.BonusUtility->PrepStage->SetBannerMessages.Wrap(KeepOptionBanner);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Game.h"
+#include "common/Platform.h"
 #include "features/CLUSTERTALLEX/ClusterTallex.h"
 
 // The family QIM169: fifteen independent cells that pay groups of symbols. The bonus symbol takes a look of its own on each
@@ -22,6 +23,12 @@ struct FrameScales {
 struct GroupedWinCycle : Extension<WinCycle> {
     // Outlines the award's group: every cell edge that faces no other cell of the group gets its piece.
     HOOK(DrawGroupedWinboxes, void(const host::Award& award));
+};
+
+// What the family adds to the touch interface: `ui.Ext<IndependentReelsUI>()`.
+struct IndependentReelsUI : Extension<PlatformUI> {
+    // An independent-reel game: set as the interface is customised.
+    bool IndependentReels = false;
 };
 
 // The win cycle's movie for a cell: the bonus symbol's loop where it has one, else the symbol's win-cycle movie, else none.

@@ -1,12 +1,17 @@
 // Six reels of 3, 4, 4, 4, 4 and 3 cells on a 1440 by 900 screen, the outer reels half a row lower than the middle ones: the
-// scene-key template with the reels centred on the longest, and the picture sizes of the wild and the expanding wild.
-#include "common/CentredReels.h"
+// scene-key template, and the picture sizes of the wild and the expanding wild.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "host/Host.h"
 
 namespace rw {
 namespace {
+
+// Each row from the strip start by whole steps, with its reel's offset, and reels 1 and 6 half a symbol lower; no row is
+// rounded to a pixel. The divider rows are reel 2's four.
+void LowerOuterReels(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
+    CalculateCells(self, reels, {.lowered = {1, 6}, .dividerRowsReel = 2});
+}
 
 void Load(Game& game) {
     Settings& settings = MakeSceneSettings(game);
@@ -25,7 +30,7 @@ void Load(Game& game) {
     settings.Keys.Set("EWImageWidth", 354);
     settings.Keys.Set("EWImageHeight", 288);
     settings.Keys.Set("bonusFade", LayoutScenes(game).GetSceneInt("LAYERS", "BonusFade"));
-    settings.CalculateSettings = CalculateCentredReels;
+    settings.CalculateSettings = LowerOuterReels;
 }
 
 const Module module{"344443_SETTINGS", Load};

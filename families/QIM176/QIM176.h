@@ -4,6 +4,7 @@
 
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/Platform.h"
 #include "core/List.h"
 #include "host/Results.h"
 
@@ -48,6 +49,12 @@ struct WildSlices : Extension<WinCycle> {
 
     // Draws every slice; the symbol-animation layer is left as it was found.
     HOOK(DrawAwardOverDim, void(const host::Award& award));
+};
+
+// `ui.Ext<QIM176Background>()` on TALVO builds: the publisher's background drawer as the family found it, which draws the
+// widescreen backdrop at the background layer. The family's own drawer never calls it; it is kept for later layers.
+struct QIM176Background : Extension<PlatformUI> {
+    BodyOf<&PlatformUI::DrawAppBackground> family_DrawAppBackground;
 };
 
 // Rebuilds the slices for the award and hides the statics under them; nothing without an award.

@@ -1,5 +1,7 @@
 // The mystery-reel family's start-up: its pick, transform and progressive states, its members of the main stage utility,
 // and how an act's reel mask names its mystery reels.
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "common/Game.h"
@@ -17,9 +19,10 @@ MysteryUtility& MysteryOf(Game& game) {
     return game.MainUtility->Ext<MysteryUtility>();
 }
 
-// Drawn from the host's randomness: a process-wide generator reseeded by the second would repeat itself within a second and
-// disturb every other draw.
+// Each call seeds the host's generator with the calendar's whole seconds first, so that two shuffles within one second
+// come out the same.
 List<int> GetShuffle(Game& game, int numelems) {
+    game.Seed(static_cast<std::uint64_t>(std::floor(game.WallTime())));
     List<int> shuffled;
     for (int i = 1; i <= numelems; ++i) shuffled.push_back(i);
     for (int i = 1; i <= numelems; ++i) std::swap(shuffled[i], shuffled[game.Random(i, numelems)]);

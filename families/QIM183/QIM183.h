@@ -46,7 +46,7 @@ struct MysteryUtility {
 };
 MysteryUtility& MysteryOf(Game& game);
 
-// The numbers 1 to n in an order drawn from the host's randomness.
+// The numbers 1 to n in an order drawn from the host's generator, seeded by the calendar's second at each call.
 List<int> GetShuffle(Game& game, int numelems);
 
 // The climb pick's outcomes.
@@ -235,9 +235,9 @@ struct AnticipationKind {
 // The spin's anticipation kinds, in layout order, and what the landings pass on: `AnticipationOf(game)`.
 struct AnticipationKinds {
     std::vector<AnticipationKind> kinds;
-    // The kind whose smart sound played last in this spin; empty before the first.
+    // The kind whose smart sound played last, kept from spin to spin; empty before the first.
     std::string smartType;
-    // The reel that landed last started an anticipation, at this speed.
+    // The reel that landed last, in this spin or the one before, started an anticipation, at this speed.
     bool antiTriggered = false;
     std::optional<double> antiSpeed;
     // Some kind has an anticipation reel in this spin.

@@ -53,15 +53,12 @@ std::vector<AnticipationKind> ReadKinds(Game& game) {
 }
 
 // The kinds' pictures are the act's final symbols with the act's replacement maps applied, before the mystery reels keep
-// theirs. The values that the landings pass on start afresh with each spin: a stale speed would release reels of a later one.
+// theirs. What the landings pass on is kept across spins: each landing reads what the one before it left.
 void StartKinds(Previous<&StandardStart::AnticipationHandlerStart> previous, StandardStart& self) {
     previous(self);
     Game& game = self.game;
     AnticipationKinds& anticipation = AnticipationOf(game);
     anticipation.kinds = ReadKinds(game);
-    anticipation.smartType.clear();
-    anticipation.antiTriggered = false;
-    anticipation.antiSpeed.reset();
     const StandardSpinner& spinner = *game.StandardSpinner;
     const int act = game.Utility().CurrentAct;
     for (AnticipationKind& kind : anticipation.kinds) {
@@ -139,9 +136,10 @@ void ReelLand(SpinRecord& self) {
         }
     const RandomWilds& wilds = game.Ext<RandomWilds>();
     const bool plain = !MysteryOf(game).precog && !(wilds.ActiveThisSpin && wilds.ActiveThisSpin());
+    // A landing that starts no anticipation, for whatever reason, lets the reels after an anticipated one go.
     if (triggered && plain && !self.slammed && reel < reels)
         Anticipate(game, *triggered, reel);
-    else if (!triggered && anticipation.antiSpeed && self.speed == *anticipation.antiSpeed)
+    else if (anticipation.antiSpeed && self.speed == *anticipation.antiSpeed)
         Release(game, reel);
 }
 
@@ -195,7 +193,9 @@ void Slam(SpinnerStep& self) {
         (*game.Reel->Slam)(*record, game.Utility().VisibleSymbols[reel], above, below);
     }
     if (const std::string& smart = AnticipationOf(game).smartType; !smart.empty()) game.Stage->StopSound(smart);
-    if (const host::Voice voice = game.Utility().UnderscoreVoice; voice && !MysteryOf(game).precog) game.Stage->SetVoiceVolume(voice, 1);
+    // The tease is the main stage's: a slam in the free games gives the bonus music back whatever the trigger's spin did.
+    const bool teasing = !game.InBonus() && MysteryOf(game).precog;
+    if (const host::Voice voice = game.Utility().UnderscoreVoice; voice && !teasing) game.Stage->SetVoiceVolume(voice, 1);
 }
 
 void Load(Game& game) {

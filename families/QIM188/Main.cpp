@@ -89,6 +89,7 @@ bool CheckSF(StageUtility& self) {
 
 void Load(Game& game) {
     game.Load("MainStates/MainPick");
+    game.Load({"MainStates/RespinInit", "MainStates/RespinOutro", "MainStates/RespinPause"});
     game.Load("MainStates/MainRespinOutro");
     PickStage& stage = PickStageOf(game);
     stage.PickWin = 0;

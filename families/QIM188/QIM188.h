@@ -84,8 +84,6 @@ struct TieredPick : Extension<Game> {
     List<double> RandomizedUnpickedOptions;
     // The pick's math screen has just ended: the return that follows leaves the restored awards as they are.
     bool returningFromPick = false;
-    // The act's other wins, off the win meter while the pick plays.
-    Money heldWin;
     double TransitionTimer = 0, TierRevealTime = 0, WipeStartTime = 0, RevealTransitTime = 0, MovieLen = 0;
     // The level-up state's drawing while a level-up interrupts the final reveal: PickReveal's reveal and screen.
     GAME_HOOK(LevelupDrawOverride, void());

@@ -25,7 +25,7 @@ void Load(Game& game) {
         SpinSoundHelper->OnStateUpdate = StopSpinSoundAfterSlam;
 }
 
-const Module module{"Main", Load};
+const Module module{"SpinSoundHelper", Load};
 
 }  // namespace
 }  // namespace rw::QIM216

@@ -1,6 +1,6 @@
 // Inactivity in the main stage fades the music from full volume to silence, and it plays on silently. The fade has its own
-// event, which a start of the music or a change of its volume ends as it does the common fade, so that the player who
-// comes back hears the music again.
+// event, which a start of the music or a change of its volume does not end (they end the common one): it runs to silence,
+// and the volume comes back with the next start or setting after it.
 #include "common/UnderscoreMusic.h"
 
 #include <algorithm>
@@ -29,12 +29,6 @@ void FadeOutUnderscoreMusic(Game& game, const EventArgs& event) {
     if (elapsed > duration) game.Event->CancelDelayedEvent(FadeOut);
 }
 
-void SetUnderscoreVolume(Previous<&UnderscoreMusic::SetUnderscoreVolume> previous, UnderscoreMusic& self, double volume,
-                         std::optional<std::string_view> stageName) {
-    self.game.Event->CancelDelayedEvent(FadeOut);
-    previous(self, volume, stageName);
-}
-
 void Load(Game& game) {
     UnderscoreMusic& music = *game.UnderscoreMusic;
     EventBus& bus = *game.Event;
@@ -43,7 +37,6 @@ void Load(Game& game) {
     bus.Register("Inactive:Start", music.OnInactiveStart);
     music.FadeOutUnderscoreMusic = FadeOutUnderscoreMusic;
     bus.Register(FadeOut, music.FadeOutUnderscoreMusic);
-    music.SetUnderscoreVolume.Wrap(SetUnderscoreVolume);
 }
 
 const Module module{"UnderscoreMusic", Load};

@@ -7,7 +7,7 @@
 namespace rw {
 namespace {
 
-bool SymbolShouldNotDim(Bell& self, int reel, int segment) {
+BrightCell SymbolShouldNotDim(Bell& self, int reel, int segment) {
     Game& game = self.game;
     const SymbolCell* const cell = FindCell(game.Utility().SymbolAttr(), reel, segment);
     return cell && (game.Symbol->Attr(cell->index, "Bonus") || game.Symbol->Attr(cell->index, "SplitBonus"));

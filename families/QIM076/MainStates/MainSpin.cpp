@@ -24,12 +24,13 @@ void ReleaseWinBanner(Previous<&State::OnStateStart> previous, State& state, Sta
     banners.Next();
 }
 
-// No shadow state is asked about the awards, and no award-list hook runs. A capture win still becomes an award: an act whose
-// only win is its capture would otherwise rest without parsing, and its win would never reach the meters.
+// No shadow state is asked about the awards, and no award-list hook runs. A capture win is no award of its own, as it is
+// paid with the act's win, except where the act has no other award: it would rest without parsing, and its win would never
+// reach the meters.
 std::string DetermineNextState(Spin& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    self.GrabCaptureWins();
+    if (!self.HasAwards()) self.GrabCaptureWins();
     if (self.HasAwards()) {
         if (!game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM")) Supers(game).ReplaceSuperSymbols(false);
         return (*utility.parseAwards)();

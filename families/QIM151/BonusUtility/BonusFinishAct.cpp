@@ -8,14 +8,15 @@
 namespace rw::QIM151 {
 namespace {
 
+// The music ends after the main finish act has started the host's transition, if it starts one.
 std::string HandleTransition(Previous<&FinishAct::HandleTransition> previous, FinishAct& self, std::string_view transition) {
     Game& game = self.game;
+    const std::string next = previous(self, transition);
     if (transition != "Retrigger") {
         game.Stage->StopSound("Underscore");
         game.Stage->PlaySound("UnderscoreTerm", std::nullopt);
         game.BonusUtility->UnderscoreVoice = {};
     }
-    const std::string next = previous(self, transition);
     self.DisableWinBanners();
     return next;
 }

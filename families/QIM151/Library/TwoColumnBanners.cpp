@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/Game.h"
+#include "common/Library/BannerWalk.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
@@ -73,15 +74,6 @@ void Draw(BannerManager& self) {
         game.Stage->DrawSprite(selected->tag, 0, 0, layer, Faded(rightAlpha), nullptr, 1, 1);
     else if (self.WIN_BANNER_QTY > 0)
         DrawWinBanner(game, layer);
-}
-
-// As the common Next, but a win banner outlives the left column's change.
-void Next(Previous<&BannerManager::Next> previous, BannerManager& self) {
-    const int quantity = self.WIN_BANNER_QTY;
-    const std::string type = self.WIN_BANNER_TYPE;
-    previous(self);
-    self.WIN_BANNER_QTY = quantity;
-    self.WIN_BANNER_TYPE = type;
 }
 
 void Missing(BannerManager& self, std::string_view message, std::string_view tag) {
@@ -165,7 +157,8 @@ void InstallTwoColumnBanners(Game& game, bool countStays) {
     right.countStays = countStays;
     right.DoesBannerExist = DoesBannerExist;
     banners.Draw = Draw;
-    banners.Next.Wrap(Next);
+    // The framework's walk to the next enabled banner alone: a win banner outlives the left column's change.
+    banners.Next = StepToEnabledBanner;
     banners.GoTo = GoTo;
     banners.EnableBanner = EnableBanner;
     banners.SetWinBanner = SetWinBanner;

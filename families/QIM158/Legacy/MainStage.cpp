@@ -19,7 +19,7 @@ host::MetaGame& Service(Game& game) {
 std::string StakedSymbolName(GameStage& self, int symbol) {
     Game& game = self.game;
     std::string name = Require(game.host.evaluator, "the host's evaluator").GetSymbolName("Main", symbol);
-    if (const int color = GetColor(symbol); color > 0) name += std::to_string(ColorBetOf(game).Color(color).value);
+    if (const int color = GetColor(game, symbol); color > 0) name += std::to_string(ColorBetOf(game).Color(color).value);
     return name;
 }
 

@@ -32,7 +32,7 @@ int HeaviestColor(ParseAwards& self, ParseAwards::Awards&) {
     std::array<long long, 6> totals{};
     for (const List<int>& reel : game.Utility().VisibleSymbols)
         for (const int symbol : reel)
-            if (const int color = GetColor(symbol); color > 0)
+            if (const int color = GetColor(game, symbol); color > 0)
                 totals[color] += static_cast<long long>(ColorBet::symbolDefaultValues[symbol]) * bet.Color(color).value;
     int heaviest = 1;
     for (int color = 2; color <= 5; ++color)

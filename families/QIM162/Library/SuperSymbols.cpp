@@ -87,6 +87,10 @@ bool AnimateSuper(Symbol& self, int reel, int row, std::string_view movie, Super
 
 void Load(Game& game) {
     SuperSymbols& supers = Supers(game);
+    // The reels' getters take each super symbol's art by the switch alone, and the divider of its source height from the
+    // override's height.
+    supers.PerSizeArtWhereSharedLacks = false;
+    supers.OverrideDividerSquare = false;
     supers.GetSuperSymbolByIndex.Wrap(GetSuperSymbolByIndex);
     supers.ReplaceSuperSymbols = ReplaceSuperSymbols;
     supers.OverRideSuperSymboltoSymbol = OverRideSuperSymboltoSymbol;

@@ -10,27 +10,22 @@
 namespace rw {
 namespace {
 
-// The cell's symbol type, and the super symbol's art where the cell is one's top-left cell.
-struct BellCell {
-    int type = 0;
-    std::optional<SuperSymbolInfo> super;
-};
-
-BellCell CellOf(Game& game, int reel, int segment) {
+// The cell's symbol type is its own, or its super symbol's where it is one's top-left cell, whose art is then drawn.
+BrightCell SymbolShouldNotDim(Bell& self, int reel, int segment) {
+    Game& game = self.game;
     SuperSymbols& supers = Supers(game);
     const SymbolCell* cell = FindCell(game.Utility().SymbolAttr(), reel, segment);
-    BellCell result{cell ? cell->index : 0, std::nullopt};
+    int type = cell ? cell->index : 0;
+    std::optional<std::string> art;
     if (supers.On() && supers.IsSuperSymbol(reel, segment)) {
-        result.super = supers.GetSuperSymbol(reel, segment);
-        result.type = result.super->symbol;
+        SuperSymbolInfo info = supers.GetSuperSymbol(reel, segment);
+        type = info.symbol;
+        art = std::move(info.name);
     }
-    return result;
+    return {game.Stage->CheckSymbolAttr(type, "Bonus"), std::move(art), type};
 }
 
-bool SymbolShouldNotDim(Bell& self, int reel, int segment) {
-    return self.game.Stage->CheckSymbolAttr(CellOf(self.game, reel, segment).type, "Bonus");
-}
-
+// Each bright cell over the dim as the bell's test names it: a super symbol whole from its top-left cell.
 void DrawDim(Bell& self) {
     Game& game = self.game;
     GameStage& stage = *game.Stage;
@@ -42,15 +37,19 @@ void DrawDim(Bell& self) {
     const Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
     for (int reel = 1; reel <= cells.size(); ++reel)
         for (int segment = 1; segment <= cells[reel].size(); ++segment) {
-            if (!self.SymbolShouldNotDim(reel, segment)) continue;
-            const BellCell cell = CellOf(game, reel, segment);
-            const std::string movie = loop ? Cat(stage.GetSymbolName(cell.type), *loop) : std::string();
+            const BrightCell bright = self.SymbolShouldNotDim(reel, segment);
+            if (!bright) continue;
+            const int type = bright.type.value_or(cells[reel][segment].index);
+            const std::string movie = loop ? Cat(stage.GetSymbolName(type), *loop) : std::string();
             if (smart && loop && stage.MovieExists(movie)) {
-                const bool playing = cell.super ? game.Symbol->Ext<SuperDraw>().Animate(reel, segment, movie, cell.super->size, 1.0, layer)
-                                                : game.Symbol->Animate(reel, segment, movie, false, layer);
+                SuperSymbols& supers = Supers(game);
+                const bool playing =
+                    supers.On() && supers.IsSuperSymbol(reel, segment)
+                        ? game.Symbol->Ext<SuperDraw>().Animate(reel, segment, movie, supers.GetSuperSymbol(reel, segment).size, 1.0, layer)
+                        : game.Symbol->Animate(reel, segment, movie, false, layer);
                 if (!playing) stage.RewindMovie(movie);
             } else {
-                game.Symbol->Draw(reel, segment, cell.super ? cell.super->name : cells[reel][segment].name, layer);
+                game.Symbol->Draw(reel, segment, bright.art.value_or(cells[reel][segment].name), layer);
             }
         }
 }

@@ -36,6 +36,7 @@ std::string GetSpriteForSegment(DrawSymbols& self, int reel, int segment) {
 
 void Load(Game& game) {
     const Ref<DrawSymbols> common = game.MainUtility->DrawSymbols;
+    game.MainUtility->Ext<ValueDrawers>().common_DrawSymbols = common;
     const Ref<DrawSymbols> draw = game.Make<DrawSymbols>();
     draw->exec = Draw;
     draw->DrawOversizedSymbols = common->DrawOversizedSymbols.Get();

@@ -33,8 +33,8 @@ void DropStackedBanner(Game& game, TransformTable& table) {
     table.currentStackBanner.reset();
 }
 
-// The table stays until the next fill: game folders read it. The transform's sound symbol goes, so that a later wild win
-// of a spin without a transform keeps the wild's sound.
+// The table stays until the next fill: game folders read it. So does the transform's sound symbol, which the win sound
+// reads.
 void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* previousState) {
     previous(self, previousState);
     Game& game = self.game;
@@ -45,7 +45,6 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* p
             for (int& symbol : utility.VisibleSymbols[reel]) symbol = plain;
     game.VisibleSymbolAttr->UpdateAll();
     DropStackedBanner(game, table);
-    CurrentTransform(game).highestSymbol.reset();
 }
 
 void Load(Game& game) {

@@ -133,9 +133,9 @@ void SwapNow(Transform& self) {
     ApplyTransform(self.game);
 }
 
-// The state ends by the movie's end, a spin press, or at once where the stage has no transform movie, so that no done-query
-// of a missing movie decides it. However it ends, the stacked symbols are shown: a movie shorter than the swap delay would
-// otherwise leave the stacked reels with their lower segments hidden under a plain symbol.
+// The state ends by the movie's end (a missing movie is done at once) or a spin press. However it ends, the stacked symbols
+// are shown: a movie shorter than the swap delay would otherwise leave the stacked reels with their lower segments hidden
+// under a plain symbol.
 void DoTransform(Transform& self) {
     if (!self.transform) {
         self.Finished = true;
@@ -154,7 +154,6 @@ void DoTransform(Transform& self) {
         if (stage.MovieIsDone(TransformMovie)) self.Finished = true;
     }
     if (self.swap && game.Now() - self.transformTimer > TransformSwapDelay) SwapNow(self);
-    if (!stage.MovieExists(TransformMovie)) self.Finished = true;
     if (game.Platform && game.Platform->Input && game.Platform->Input->SpinPressed()) {
         if (self.highestSymbol) stage.StopSound(TransformSound(game, *self.highestSymbol));
         self.Finished = true;

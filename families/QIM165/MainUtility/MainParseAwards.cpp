@@ -7,7 +7,7 @@
 namespace rw {
 namespace {
 
-// The transform's choice lasts until the stage's next spin starts (see MainSpin): no transform since, no stacked sound.
+// The transform keeps its choice after it ends, so later spins of the stage without a transform read it as well.
 int GetWinningSymbolSoundType(Previous<&ParseAwards::GetWinningSymbolSoundType> previous, ParseAwards& self, ParseAwards::Awards& awards) {
     const int earlier = previous(self, awards);
     if (earlier != 0) return earlier;

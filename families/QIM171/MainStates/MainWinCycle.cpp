@@ -12,13 +12,16 @@ namespace {
 
 constexpr std::string_view Id = "QIM171.winCycle", CycleId = "QIM171.winCycle.CycleAward";
 
+// The table is set aside under the level-up and the paytable whether the win cycle zooms or not.
+constexpr bool ParkUnderZoom = true;
+
 void OnStateStart(Previous<&State::OnStateStart> previous, State& state, State* last) {
-    RestoreParkedTable(state.As<WinCycle>(), last);
+    RestoreParkedTable(state.As<WinCycle>(), last, ParkUnderZoom);
     previous(state, last);
 }
 
 void OnStateEnd(Previous<&State::OnStateEnd> previous, State& state, State* next) {
-    ParkHiddenTable(state.As<WinCycle>(), next);
+    ParkHiddenTable(state.As<WinCycle>(), next, ParkUnderZoom);
     previous(state, next);
 }
 

@@ -4,6 +4,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "common/Library/Stage.h"
+#include "common/Library/SuperStacks.h"
 #include "common/Library/Symbol.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/SystemText.h"
@@ -94,17 +95,19 @@ bool ShouldGoToAnimate(ParseAwards& self, Awards& awards) {
     return game.InBonus() && CollectionOf(game).CollectionMeterObject && TieredCollectionOf(game).CollectedThisSpin();
 }
 
-// A super stack's win sounds as its stack while that sound is not already playing.
+// A super stack's win sounds as its stack, by the main animation's name for the stack's sound, while that sound is not
+// already playing.
 std::string GetWinSoundForSymbolType(ParseAwards& self, int symbol) {
     Game& game = self.game;
     const std::string name = symbol >= 0 ? game.Stage->GetSymbolName(symbol) : std::string();
     self.stackSound = false;
     const std::optional<List<SuperStack>>& stacks = game.Utility().stackMovies;
     if (!stacks || symbol < 0) return name;
+    SuperStackAnimate& animation = SuperStacksOf(*game.MainStates.animate);
     const std::string basic = game.Stage->GetSymbolName(game.Stage->GetBasicSymbolType(symbol));
     for (const SuperStack& stack : *stacks) {
         if (stack.symbolName != name && stack.symbolName != basic) continue;
-        const std::string sound = Cat(stack.symbolName, "SuperStack");
+        const std::string sound = animation.GetSuperStackSound(stack);
         if (game.Stage->IsSoundPlaying(sound)) return name;
         self.stackSound = true;
         return sound;

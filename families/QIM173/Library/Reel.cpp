@@ -91,6 +91,8 @@ struct HalfScene {
         bool downward = false;
         // GetSpriteObj keeps the family's body: a cell's key is its block's kept one.
         bool keptKeys = false;
+        // The symbols' surface, asked at the first half drawn straight, as the library asks it once for a frame's columns.
+        Surface* surface = nullptr;
     };
 
     bool open = false;
@@ -280,7 +282,8 @@ public:
                      .point = &bottom,
                      .window = place.whole ? window : HalfWindow(settings, common_.shared, place.second.reel, place.second.segment),
                      .key = keyed ? place.keys[1] : std::string_view()};
-        surface_ = &reel.GetSymbolSurface();
+        if (!common_.surface) common_.surface = &reel.GetSymbolSurface();
+        surface_ = common_.surface;
     }
 
     // The half's two segments from `visible[first]` moved by `y`, and a spinning half's rows beside them: `above` at its
@@ -335,7 +338,8 @@ private:
         Draw(ModifiedDrawInfo(reel_, symbol, modified), symbol, cell, y, symbolOffset);
     }
 
-    void Draw(const SymbolDrawInfo& info, int symbol, const Cell& cell, double y, double symbolOffset) const {
+    // In line in each row, as it runs for every symbol drawn and its call cost as much as a fifth of it.
+    [[gnu::always_inline]] void Draw(const SymbolDrawInfo& info, int symbol, const Cell& cell, double y, double symbolOffset) const {
         const Settings& settings = *common_.settings;
         const DrawnSymbol drawn = PlaceInHalf(settings, info, *cell.point, cell.window, 0, y, symbolOffset,
                                               [&] { return scene_.Cut(reel_, settings, symbol, info); });

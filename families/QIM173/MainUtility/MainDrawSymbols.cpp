@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -81,16 +82,43 @@ std::string_view BigSymbol(DrawSymbols& self, int reel, int segment, std::string
     return kept.picture;
 }
 
+// Whether the `left` characters at `a` and `b` are the same, a `Word` at a time, moving past those compared.
+template <class Word>
+bool SameWords(const char*& a, const char*& b, std::size_t& left) {
+    for (; left >= sizeof(Word); left -= sizeof(Word), a += sizeof(Word), b += sizeof(Word)) {
+        Word x, y;
+        std::memcpy(&x, a, sizeof x);
+        std::memcpy(&y, b, sizeof y);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// Whether two names are the same, eight, four, two and one characters at a time: every resting frame compares each cell's,
+// and the library's call costs more than these short texts.
+bool SameName(std::string_view kept, std::string_view now) {
+    if (kept.size() != now.size()) return false;
+    const char *a = kept.data(), *b = now.data();
+    std::size_t left = kept.size();
+    return SameWords<std::uint64_t>(a, b, left) && SameWords<std::uint32_t>(a, b, left) && SameWords<std::uint16_t>(a, b, left) &&
+           SameWords<std::uint8_t>(a, b, left);
+}
+
 // A column of the window as its resting cells read it: the symbols shown, and the attribute cells' flags and names.
 struct KeptColumn {
     std::vector<int> shown;
     std::vector<std::pair<bool, std::string>> cells;
 
+    // In loops rather than through std::equal, whose comparison of a few numbers is a library call too.
     bool Holds(const List<int>& nowShown, const List<SymbolCell>& now) const {
-        return std::equal(shown.begin(), shown.end(), nowShown.begin(), nowShown.end()) &&
-               std::ranges::equal(cells, now, [](const auto& kept, const SymbolCell& cell) {
-                   return kept.first == cell.show && kept.second == cell.name;
-               });
+        if (std::size_t(nowShown.size()) != shown.size() || std::size_t(now.size()) != cells.size()) return false;
+        const auto shownNow = nowShown.begin();
+        for (std::size_t at = 0; at < shown.size(); ++at)
+            if (shown[at] != shownNow[at]) return false;
+        const auto cellsNow = now.begin();
+        for (std::size_t at = 0; at < cells.size(); ++at)
+            if (cells[at].first != cellsNow[at].show || !SameName(cells[at].second, cellsNow[at].name)) return false;
+        return true;
     }
     // Assigned in place, so that the names keep their room.
     void Learn(const List<int>& nowShown, const List<SymbolCell>& now) {

@@ -7,9 +7,11 @@
 #include <algorithm>
 
 #include "common/Game.h"
+#include "common/Library/ReelDrawers.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/Library/Symbol.h"
 #include "families/QIM183/QIM183.h"
 #include "features/RANDOMWILDS/RandomWilds.h"
 
@@ -38,11 +40,18 @@ bool HiddenUnderSmartMovie(Game& game, int symbol, int reel) {
            game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS");
 }
 
-DrawnSymbol LeaveWildCells(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                           double symbolOffset, bool noClip) {
+// The asset's own scales and offsets; an art with an offset is oversized, and its cut is placed by the offset.
+OldSymbolPlacement StaticPlacement(Reel& self, std::string_view sprite) {
+    const AssetProperties properties = self.game.Symbol->GetStaticProperties(sprite);
+    return {properties.scaleX, properties.scaleY, {properties.x, properties.y}, properties.x != 0 || properties.y != 0};
+}
+
+// The family's own drawer, which a layout refresh keeps: the sprite at its cell with the asset's own scales and offsets, on
+// the static layer, where neither a smart movie nor a random wild stands in for it.
+DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     if (HiddenUnderSmartMovie(self.game, symbol, reel)) return {};
     if (symbolOffset == 0 && UnderRandomWild(self.game, reel, segment)) return {};
-    return previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
+    return DrawSymbolOld(self, symbol, reel, segment, x, y, symbolOffset, noClip);
 }
 
 // A reel in its last window keeps its count; whatever the direction, the row above takes the next symbol.
@@ -89,7 +98,8 @@ bool LoopOnly(SmartAnimation& self, std::string_view, std::string_view loop, int
 void Load(Game& game) {
     Reel& reel = *game.Reel;
     reel.StaticSymbolLayer.Wrap(RaiseMystery);
-    reel.DrawSymbol.Wrap(LeaveWildCells);
+    reel.DrawSymbol = DrawSymbol;
+    reel.GetOldSymbolPlacement = StaticPlacement;
     reel.Slam->exec = SlamReel;
     reel.Slam->Reset = ResetSlam;
     SmartAnimation& smart = *reel.DrawSmartAnimation;

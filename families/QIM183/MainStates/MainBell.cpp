@@ -12,7 +12,7 @@
 namespace rw::QIM183 {
 namespace {
 
-bool SymbolShouldNotDim(Bell& self, int reel, int segment) {
+BrightCell SymbolShouldNotDim(Bell& self, int reel, int segment) {
     Game& game = self.game;
     const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
     return symbol && (game.Stage->CheckSymbolAttr(*symbol, "Bonus") || game.Stage->CheckSymbolAttr(*symbol, "PickBonus"));

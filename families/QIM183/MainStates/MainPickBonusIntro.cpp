@@ -71,7 +71,8 @@ Ref<State> Frame(PickBonusIntro& self) {
     return self.DeriveNextState(game.Slot->MovieIsDone("PBTransitionIntro") ? "pickBonus" : "invalid");
 }
 
-// The pick screen stands from here on, also where the intro's movie ended before the swap time: the meter starts again.
+// Both pick banners take part in the cycle during the pick. Where the intro's movie ended before the swap time the pick
+// screen never came up in its frame: the meter starts again here, or it would show the trigger's win under the pick's.
 void End(PickBonusIntro& self, State*) {
     Game& game = self.game;
     if (!RealMoney(game)) game.MainUtility->winMeter = Money();

@@ -28,9 +28,9 @@ bool Over(Game& game, std::string_view movie) {
     return !game.Stage->MovieExists(movie) || game.Stage->MovieIsDone(movie);
 }
 
-// The pop-up silences the music, and gives it back as it hands over to the win cycle.
-void SetMusicVolume(Game& game, double volume) {
-    if (const host::Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, volume);
+// The pop-up silences the music; none of its steps gives it back.
+void MuteMusic(Game& game) {
+    if (const host::Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, 0);
 }
 
 std::string PopUp(Game& game, std::string_view prefix) {
@@ -42,7 +42,7 @@ void IntroStart(State& self, State*) {
     game.Stage->RewindMovie("ProIntro");
     game.Stage->RewindMovie("ProOutro");
     game.Stage->PlaySound("ProIntro", {});
-    SetMusicVolume(game, 0);
+    MuteMusic(game);
 }
 
 Ref<State> Intro(State& self) {
@@ -93,7 +93,6 @@ Ref<State> Outro(State& self) {
     game.Stage->DrawMovie("ProOutro", at.x, at.y, PopUpLayer, 1, 1, {}, nullptr, {});
     DrawBaseGame(game);
     if (!Over(game, "ProOutro")) return self.DeriveNextState("invalid");
-    SetMusicVolume(game, 1);
     (*game.Utility().GoToWinCycle)();
     game.Stage->SetPaylineDepth(game.Layer("Payline"));
     return self.DeriveNextState("winCycle");

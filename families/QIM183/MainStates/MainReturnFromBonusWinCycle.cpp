@@ -44,10 +44,16 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
     return std::nullopt;
 }
 
+// Zoomed one layer above the symbol animations and the bezel, also under a transition; every movie loops.
+void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view movie, std::optional<int> layer) {
+    DrawReturnSymbolMovie(self, reel, segment, movie, layer, 1);
+}
+
 void Load(Game& game) {
     WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
     state.OnStateStart.Wrap(RestoreReels);
     state.GetMovieForPosition = GetMovieForPosition;
+    state.DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
 }
 
 const Module module{"MainStates/MainReturnFromBonusWinCycle", Load};

@@ -9,6 +9,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/CellMovie.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
@@ -51,6 +52,12 @@ host::Point SymbolOffsetBody(WinCycle& self, int reel, int segment, double scale
 host::Point ZoomOffset(WinCycle& self, int reel, int segment, double scaleX, double scaleY, std::optional<std::string_view> movie) {
     Game& game = self.game;
     return GetSymbolOffset(game, reel, segment, scaleX, scaleY, movie ? ZoomCentreScale(game, *movie) : host::Point{1, 1});
+}
+
+// A zoomed movie goes one layer above the symbol animations and the bezel, whatever the layout's offset; the bonus symbol's
+// plain movie holds its last frame.
+void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view movie, std::optional<int> layer) {
+    DrawWinSymbolMovie(self, reel, segment, movie, layer, {.zoomLayerOffset = 1});
 }
 
 void DuckUnderscore(Previous<&State::OnStateStart> previous, State& self, State* previousState) {
@@ -165,6 +172,7 @@ void Load(Game& game) {
     winCycle.GetMovieForPosition = GetMovieForPosition;
     winCycle.Ext<SymbolOffset>().GetSymbolOffset = SymbolOffsetBody;
     winCycle.GetOffset = ZoomOffset;
+    winCycle.DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
     winCycle.OnStateStart.Wrap(DuckUnderscore);
     winCycle.DeriveNextState.Wrap(PickFirst);
     winCycle.RoundAtRest.Wrap(PickBeforeRest);

@@ -1,8 +1,10 @@
-// The main new bet counts each spin with the host off the prototype, and takes the bet from the stage's own credit meter;
-// the framework's steps do the rest.
+// The main new bet counts each spin with the host off the prototype, takes the bet from the stage's own credit meter, and
+// starts the spin with its messages set whether or not it waits; the framework's steps do the rest.
 #include "common/Game.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
+#include "host/Developer.h"
 #include "host/Evaluator.h"
 #include "host/Host.h"
 
@@ -27,10 +29,31 @@ bool TakeBetFromMeter(Previous<&NewBet::TakeBet> previous, NewBet& self) {
     return true;
 }
 
+// The new bet's messages are set before the input goes off and before any wait for the host, so a spin that waits shows
+// them too.
+std::string StartSpin(NewBet& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    game.Print("{} New Bet!", game.StageName());
+    utility.CurrentAct = utility.CurrentAward = 1;
+    utility.flags.gaffes = utility.flags.replays = false;
+    if (host::Developer* const developer = game.host.developer; developer && !game.InBonus()) {
+        developer->ClearGaffe();
+        utility.messages.CurrentGaffe = developer->CurrentGaffe();
+    }
+    game.SystemText->Update->NewBet();
+    game.Platform->Input->Enable(false);
+    if (!game.WAIT_FOR_SERVER_RESPONSE) return "spin";
+    game.SPIN_BUTTON_WAIT = true;
+    game.Print("Waiting for server...");
+    return "wait";
+}
+
 void Load(Game& game) {
     NewBet& newBet = *game.MainUtility->newBet;
     newBet.exec.Wrap(CountSpin);
     newBet.TakeBet.Wrap(TakeBetFromMeter);
+    newBet.StartSpin = StartSpin;
 }
 
 const Module module{"MainUtility/MainNewBet", Load};

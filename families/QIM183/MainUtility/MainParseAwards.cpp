@@ -29,17 +29,22 @@ bool HasAttr(Game& game, const std::optional<int>& type, std::string_view attrib
     return type && *type >= 0 && game.Stage->CheckSymbolAttr(*type, attribute);
 }
 
-// Between an award without paylines and another, where the bonus symbol does not decide: of one pick-bonus award and one of
-// another symbol, the first is the one of type 11.
-bool SortAwards(Previous<&ParseAwards::SortAwards> previous, ParseAwards& self, const Award& a, const Award& b) {
+bool IsBonusType(Game& game, const Award& award) {
+    return award.type == game.Stage->GetBonusSymbol();
+}
+
+// Of an award without paylines and another: the bonus symbol's first, then the climb pick's (type 11) before any other
+// symbol's, then the larger win. Line wins by the framework's rule, with no order between equal wins per line.
+bool SortAwards(ParseAwards& self, const Award& a, const Award& b) {
     Game& game = self.game;
     if (a.paylines.empty() || b.paylines.empty()) {
-        const int bonus = game.Stage->GetBonusSymbol();
-        const bool bothOrNeitherBonus = (a.type == bonus) == (b.type == bonus);
+        const bool aBonus = IsBonusType(game, a), bBonus = IsBonusType(game, b);
+        if (aBonus != bBonus) return aBonus;
         const bool aPick = HasAttr(game, a.type, "PickBonus"), bPick = HasAttr(game, b.type, "PickBonus");
-        if (bothOrNeitherBonus && aPick != bPick) return a.type == PickBonusType;
+        if (aPick != bPick) return a.type == PickBonusType;
+        return a.win > b.win;
     }
-    return previous(self, a, b);
+    return SortAwardsLeadingWith(self, a, b, IsBonusType, false);
 }
 
 std::string DetermineNextState(Previous<&ParseAwards::DetermineNextState> previous, ParseAwards& self, Awards& awards) {
@@ -172,7 +177,7 @@ std::string StackWinSound(Previous<&ParseAwards::GetWinSoundForSymbolType> previ
 
 void Load(Game& game) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
-    parse.SortAwards.Wrap(SortAwards);
+    parse.SortAwards = SortAwards;
     parse.DetermineNextState.Wrap(DetermineNextState);
     parse.ShouldGoToBell = ShouldGoToBell;
     parse.HandleBell = HandleBell;

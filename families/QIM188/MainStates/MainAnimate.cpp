@@ -51,18 +51,10 @@ std::optional<std::string> GetMovieForPosition(Previous<&Animate::GetMovieForPos
     return movie;
 }
 
-// "Royal" symbols animate with their "RS" movies, in and out of respins.
-bool DrawSymbolMovieAtPosition(Previous<&Animate::DrawSymbolMovieAtPosition> previous, Animate& self, int reel, int segment,
-                               std::string_view name, std::optional<int> layer) {
-    if (Has(self.game, SymbolAt(self.game, reel, segment), "Royal")) return previous(self, reel, segment, Cat(name, "RS"), layer);
-    return previous(self, reel, segment, name, layer);
-}
-
 void Load(Game& game) {
     Animate& animate = *game.MainStates.animate;
     animate.exec.Wrap(ShowTrigger);
     animate.GetMovieForPosition.Wrap(GetMovieForPosition);
-    animate.DrawSymbolMovieAtPosition.Wrap(DrawSymbolMovieAtPosition);
 }
 
 const Module module{"MainStates/MainAnimate", Load};

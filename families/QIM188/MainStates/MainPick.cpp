@@ -46,10 +46,6 @@ std::string Whole(double value) {
     return Cat(static_cast<int>(std::lround(value)));
 }
 
-Money CreditValue(Game& game, double value) {
-    return Money::FromNumber(value) * Money::FromNumber(game.MainUtility->GetBetMultiplier());
-}
-
 // The platform's system messages, user interface and spin button, where the platform draws them.
 void DrawPlatformUI(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
@@ -125,7 +121,7 @@ bool IsMultiplier(double value) {
 }
 
 // A revealed value at a spot: lit for a pick, dimmed for what the reveal shows; the lit credit text of a fresh pick sits
-// one layer above the spots.
+// one layer above the spots. A credit value has the bet multiplier in it already, as the credits meter has.
 void DrawValue(Game& game, const PickSettings::TouchArea& spot, double value, bool lit, int textLayer, double dy = 0) {
     const PickSettings& places = PickSettingsOf(game);
     const Point at{spot.left + places.revealedAssetOffset.x, spot.top + places.revealedAssetOffset.y + dy};
@@ -137,7 +133,7 @@ void DrawValue(Game& game, const PickSettings::TouchArea& spot, double value, bo
     }
     game.Stage->DrawSprite(lit ? "CreditFrame" : "CreditFrameDim", at.x, at.y, layer, {}, nullptr, 1, 1, {});
     const Point font = LayoutPoint(game, "PICK_BONUS.FONT_OFFSET");
-    game.Stage->DrawString(lit ? "CreditLitFont" : "CreditDimFont", game.SHORTNUM_FORMAT(CreditValue(game, value)), at.x + font.x,
+    game.Stage->DrawString(lit ? "CreditLitFont" : "CreditDimFont", game.SHORTNUM_FORMAT(Money::FromNumber(value)), at.x + font.x,
                            at.y + font.y, textLayer, Align::Center, {}, 1, 1, {});
 }
 
@@ -243,8 +239,7 @@ Ref<State> Init(State& self) {
     if (since < 1) DrawMainGame(game);
     if (since > 2.5) {
         game.SystemText->Update->ClearAll();
-        // The pick's screens show its own win; the act's other wins come back on the meter when it ends.
-        TieredPickOf(game).heldWin += std::exchange(game.MainUtility->winMeter, Money());
+        game.MainUtility->winMeter = 0;
         game.Platform->UI->Update();
         PickScreen& loop = PickScreenOf(game, "PickLoop");
         loop.DisplayRender(0);
@@ -599,12 +594,14 @@ Ref<State> Reveal(State& self) {
     return self.DeriveNextState("invalid");
 }
 
-// The pick was paid in PickLoop: the bonus stage's win meter is left empty, so the return's post roll-up pays nothing again.
+// The bonus stage's win meter takes the pick's win, which the return from a bonus shows; but a layout whose return rolls
+// that meter up onto the credits would pay the pick, paid in PickLoop already, a second time: there it stays empty.
 void RevealEnd(State& self, State* next) {
     Game& game = self.game;
     game.MainUtility->SetMessage("", "center", {});
+    if (game.BonusUtility)
+        game.BonusUtility->winMeter = game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE") ? Money() : PickStageOf(game).PickWin;
     if (IsNamed(next, "levelUp")) return;
-    if (game.BonusUtility) game.BonusUtility->winMeter = 0;
     LevelupDraw& draw = self.Ext<LevelupDraw>();
     if (const Ref<LevelUp> levelUp = LevelUpState(game); levelUp && draw.LevelupDrawHolder)
         levelUp->CommonDraw = *std::exchange(draw.LevelupDrawHolder, std::nullopt);
@@ -648,9 +645,9 @@ Ref<State> Outro(State& self) {
     if (game.TransitionPlaying) {
         const Color white{TextAlpha(game), 1, 1, 1};
         const PickSettings& places = PickSettingsOf(game);
-        // The currency is the player's, as every other money text shows it.
-        game.Slot->DrawString("PBTotalWin", game.MONETARY_FORMAT(PickStageOf(game).PickWin, false), places.totalWin.x, places.totalWin.y,
-                              layer, Align::Center, white, places.totalWin.scale, places.totalWin.scale, {});
+        game.Slot->DrawString("PBTotalWin", Cat("$", game.PUT_COMMAS(PickStageOf(game).PickWin / 100, std::nullopt, false)),
+                              places.totalWin.x, places.totalWin.y, layer, Align::Center, white, places.totalWin.scale,
+                              places.totalWin.scale, {});
         const Point credit = LayoutPoint(game, "PICK_BONUS.MathScreenCredit"), multi = LayoutPoint(game, "PICK_BONUS.MathScreenMulti");
         game.Slot->DrawString("PBCredit", Cat("$", game.SHORTNUM_FORMAT(pick.runningCredits)), credit.x, credit.y, layer, Align::Center,
                               white, 1, 1, {});
@@ -673,7 +670,6 @@ void OutroEnd(State& self, State*) {
     PickStageOf(game).inPickState = false;
     PickStageOf(game).PBWin.reset();
     pick.returningFromPick = true;
-    game.MainUtility->winMeter += std::exchange(pick.heldWin, Money());
     game.NOT_SYNC_CREDITS = false;
 }
 

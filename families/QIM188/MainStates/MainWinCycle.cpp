@@ -1,6 +1,8 @@
-// The win cycle of a pick act holds credit synchronisation back and, when it is left, leads into the pick.
+// The win cycle of a pick act holds credit synchronisation back and, when it is left, leads into the pick; royal symbols
+// animate with their "RS" movies.
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
 #include "families/QIM188/QIM188.h"
 #include "features/RESPINS/Respins.h"
@@ -38,7 +40,18 @@ std::optional<std::string> GetMovieForPosition(Previous<&WinCycle::GetMovieForPo
     return Cat("RS", name, award && award->win == 0 ? "" : "Wild");
 }
 
+// "Royal" symbols animate with their "RS" movies, in and out of respins. Wrapped with the win cycle, after every layer's
+// animate module, so that this wrap is the outermost.
+bool DrawRoyalMovie(Previous<&Animate::DrawSymbolMovieAtPosition> previous, Animate& self, int reel, int segment, std::string_view name,
+                    std::optional<int> layer) {
+    Game& game = self.game;
+    const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    if (symbol && *symbol >= 0 && game.Symbol->Attr(*symbol, "Royal")) return previous(self, reel, segment, Cat(name, "RS"), layer);
+    return previous(self, reel, segment, name, layer);
+}
+
 void Load(Game& game) {
+    game.MainStates.animate->DrawSymbolMovieAtPosition.Wrap(DrawRoyalMovie);
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.GetMovieForPosition.Wrap(GetMovieForPosition);
     winCycle.OnStateStart.Wrap(HoldCredits);

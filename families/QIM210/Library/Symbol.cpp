@@ -65,7 +65,8 @@ void DrawScatterNumber(Symbol& self, std::string_view value, int, double x, doub
     if (scaleX) scale = {*scaleX, scaleY.value_or(*scaleX)}, offset = {offsetX.value_or(0), offsetY.value_or(0)};
     const Tree& config = ScatterTallexConfig(game);
     Settings& settings = ActiveSettings(game);
-    if (game.LYT.IsTrue("WINCYCLE.ZOOM.OVERLAP")) {
+    // Set as the win cycle reads it: any value but false.
+    if (game.LYT.IsSet("WINCYCLE.ZOOM.OVERLAP")) {
         offset = {0, 0};
     } else if (const std::optional<double> zoom = ZoomScale(game)) {
         const LastCell& cell = self.Ext<LastCell>();

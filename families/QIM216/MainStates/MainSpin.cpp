@@ -1,5 +1,6 @@
-// In the free games the cells that a wild's leftward expansion covers take part in the awards that the wild takes part in,
-// so that the animation, the win cycle and the win boxes show the whole expanded wild.
+// In the free games the cells that a wild's leftward expansion covers join every award of the act, whether or not the award
+// holds the wild, so that the animation, the win cycle and the win boxes show the whole expanded wild. The member is the
+// family's alone: an earlier layer's change of the award list is not made.
 #include <algorithm>
 
 #include "common/Library/Symbol.h"
@@ -35,27 +36,20 @@ bool Involves(const host::Award& award, const host::Cell& cell) {
     return std::find(award.involved.begin(), award.involved.end(), cell) != award.involved.end();
 }
 
-void ModifyAwardList(Previous<&Spin::ModifyAwardList> previous, Spin& self, List<host::Award>& awards) {
-    previous(self, awards);
+void ModifyAwardList(Spin& self, List<host::Award>& awards) {
     Game& game = self.game;
     if (game.StageName() != "Bonus") return;
     const List<WildCell> wilds = WildCells(game);
     for (host::Award& award : awards)
-        for (const WildCell& wild : wilds) {
-            const List<host::Cell> covered = CoveredBy(wild);
-            const bool takesPart =
-                Involves(award, {wild.reel - 1, wild.segment - 1}) ||
-                std::any_of(covered.begin(), covered.end(), [&](const host::Cell& cell) { return Involves(award, cell); });
-            if (!takesPart) continue;
-            for (const host::Cell& cell : covered)
+        for (const WildCell& wild : wilds)
+            for (const host::Cell& cell : CoveredBy(wild))
                 if (!Involves(award, cell)) award.involved.push_back(cell);
-        }
     game.Print("\tPOST MODIFIED AWARD LIST:");
     game.Utility()._printAwardList();
 }
 
 void Load(Game& game) {
-    game.MainStates.spin->ModifyAwardList.Wrap(ModifyAwardList);
+    game.MainStates.spin->ModifyAwardList = ModifyAwardList;
 }
 
 const Module module{"MainStates/MainSpin", Load};

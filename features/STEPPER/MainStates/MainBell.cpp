@@ -33,7 +33,7 @@ void OnStateEnd(Bell& self, State*) {
     if (game.LYT.IsSet("SOUND.BELL_TERM")) game.Stage->PlaySound("BellTerm");
 }
 
-bool SymbolShouldNotDim(Bell& self, int reel, int segment) {
+BrightCell SymbolShouldNotDim(Bell& self, int reel, int segment) {
     Game& game = self.game;
     if (const std::optional<host::Award>& award = game.MainUtility->Ext<StepperBell>().bellAward)
         return std::any_of(award->involved.begin(), award->involved.end(),

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int BrightSymbol = 8;
 
-bool SymbolShouldNotDim(Bell& self, int reel, int segment) {
+BrightCell SymbolShouldNotDim(Bell& self, int reel, int segment) {
     const int* const symbol = FindCell(self.game.Utility().VisibleSymbols, reel, segment);
     return symbol && *symbol == BrightSymbol;
 }

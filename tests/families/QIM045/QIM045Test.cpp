@@ -44,13 +44,13 @@ TEST_F(QIM045Test, TheBellKeepsSplitBonusSymbolsBrightWithThePlainOnes) {
     Show(Low, 0);
     for (const auto& [symbol, bright] : {std::pair{Bonus, true}, {Split, true}, {High, false}}) {
         game.MainUtility->SymbolAttr()[2][2].index = symbol;
-        EXPECT_EQ(game.MainStates.bell->SymbolShouldNotDim(2, 2), bright) << symbol;
-        EXPECT_EQ(game.BonusStates.bell->SymbolShouldNotDim(2, 2), bright) << symbol << " in the bonus";
+        EXPECT_EQ(game.MainStates.bell->SymbolShouldNotDim(2, 2).bright, bright) << symbol;
+        EXPECT_EQ(game.BonusStates.bell->SymbolShouldNotDim(2, 2).bright, bright) << symbol << " in the bonus";
     }
 }
 
 // An earlier layer's bell that keeps every cell bright: the family's test replaces it, and dims what is not a bonus symbol.
-bool EveryCellBright(Bell&, int, int) {
+BrightCell EveryCellBright(Bell&, int, int) {
     return true;
 }
 void BrightBell(Game& game) {
@@ -67,7 +67,7 @@ TEST(QIM045Bell, TheFamilysTestReplacesAnEarlierLayersBell) {
     game.MainUtility->CurrentAct = 1;
     for (const auto& [symbol, bright] : {std::pair{Bonus, true}, {Split, true}, {High, false}, {Low, false}}) {
         game.MainUtility->SymbolAttr()[2][2].index = symbol;
-        EXPECT_EQ(game.MainStates.bell->SymbolShouldNotDim(2, 2), bright) << symbol;
+        EXPECT_EQ(game.MainStates.bell->SymbolShouldNotDim(2, 2).bright, bright) << symbol;
     }
 }
 

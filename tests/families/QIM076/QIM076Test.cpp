@@ -13,6 +13,7 @@
 #include "common/StageUtility.h"
 #include "families/QIM060/QIM060.h"
 #include "tests/common/LayerTest.h"
+#include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
@@ -225,8 +226,11 @@ TEST_F(QIM076Test, WinCycleMoviesArePlainNamesWithSingleSourceArt) {
 TEST_F(QIM076Test, TheSpinDecidesItsOwnNextState) {
     main().parseAwards->exec = [](ParseAwards& self) { return Cat("parsed ", self.game.CurrentAct().awards.size()); };
     Spin& spin = *game.MainStates.spin;
+    // A capture win is presented as an award only where the act has no other, which would leave its win off the meters.
     game.GameResults["Main"].acts = {host::Act{.captureWin = Money(300), .captureType = Plain}};
     EXPECT_EQ(spin.DetermineNextState(), "parsed 1");
+    game.GameResults["Main"].acts = {host::Act{.awards = {host::Award{.type = Plain}}, .captureWin = Money(300), .captureType = Plain}};
+    EXPECT_EQ(spin.DetermineNextState(), "parsed 1") << "paid with the act's win, and no award of its own";
     game.GameResults["Main"].acts = {host::Act{}};
     testHost.now = 42;
     testHost.log.clear();
@@ -280,6 +284,22 @@ TEST_F(QIM076Test, TheBonusWinCycleDrawsBackgroundAndBezelBehindWinningCells) {
     winCycle.DrawBackgroundOverlay(2, 2);
     EXPECT_THAT(testHost.log.Starting("Main.DrawSprite"), testing::ElementsAre(testing::StartsWith("Main.DrawSprite BG ")))
         << "the tile overlay, without the layout's switch";
+}
+
+// A main spin lets go of a held win banner: the banners cycle on from the next one, which fades in from its start.
+TEST(QIM076Play, AMainSpinLetsGoOfAHeldWinBanner) {
+    Play play(PackConfig("family-QIM076"));
+    Game& game = play.game();
+    ASSERT_TRUE(play.Until("Main:idle"));
+    BannerManager& banners = *game.BannerManager;
+    banners.GoTo("M1WinBanner", true);
+    banners.alpha = 1;
+    play.Press();
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_LT(banners.alpha, 0.5);
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner") << "the other win banners are off";
 }
 
 struct QIM076Phone : testing::Test, LayerGame {

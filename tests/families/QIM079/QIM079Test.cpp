@@ -137,7 +137,8 @@ TEST_F(QIM079Test, ATierPickActAnimatesItsTriggerAndEntersThePick) {
 }
 
 // The n-th touch reveals the host's n-th pick on whichever pick was touched; the picks left take the tier's options in
-// ascending order from pick 1; a pick that the host's list lacks, or that names another tier, takes the next option.
+// ascending order from pick 1; a pick that names another tier's option shows it and leaves the tier's options to the picks
+// left; once the host's list has run out, a pick takes the tier's next option.
 TEST_F(QIM079Test, PicksTakeTheHostsPicksInTouchOrderAndTheRestInOptionOrder) {
     TierPickAct({2, 7});
     pick().ResetPickBonus();
@@ -159,9 +160,14 @@ TEST_F(QIM079Test, PicksTakeTheHostsPicksInTouchOrderAndTheRestInOptionOrder) {
     EXPECT_EQ(pick().Choices[1].Amount, 2) << "the list ran out: the tier's lowest option left";
     EXPECT_EQ(pick().Choices[1].Type, Types::Advance);
     pick().InitPickTier();
-    pick().PickedList = List<int>{0, 1, 0};
+    pick().PickedList = List<int>{2, 7, 0, 0};
     reveal.MakeChoice(3, true);
-    EXPECT_EQ(pick().Choices[3].Amount, 1) << "option 1 is tier 1's: tier 3's first instead";
+    EXPECT_EQ(pick().Choices[3].Amount, 2) << "option 1, tier 1's, as the host picked it";
+    EXPECT_EQ(pick().Choices[3].Type, Types::Credits) << "of the kind its value has on this tier";
+    for (const int index : {1, 2, 4}) reveal.MakeChoice(index, false);
+    EXPECT_EQ(pick().Choices[1].Amount, 1) << "tier 3's own options, from its first";
+    EXPECT_EQ(pick().Choices[2].Type, Types::Advance);
+    EXPECT_EQ(pick().Choices[4].Amount, 2);
     pick().InitPickTier();
     reveal.MakeChoice(1, false);
     EXPECT_EQ(pick().Choices[1].Type, Types::Multiplier);
@@ -249,12 +255,20 @@ TEST_F(QIM079Test, TheIntrosLastStepShowsTheBoardAndTellsTheBridgeOnlyThatThePic
     EXPECT_THAT(testHost.log.Starting("Bridge"), testing::ElementsAre("Bridge OnRetriggerTransStart"));
 }
 
+// The outro shows the multiplied branch only after a multiplier; its end lets the banners cycle again from the first.
 TEST_F(QIM079Test, TheOutroShowsTheMultipliedBranchOnlyAfterAMultiplier) {
     BranchState& outro = game.TransitionStates.Find("PickOutro")->As<BranchState>();
     pick().Multiplier = 1;
     EXPECT_EQ(outro.choose(game), 1);
     pick().Multiplier = 3;
     EXPECT_EQ(outro.choose(game), 2);
+
+    BannerManager& banners = *game.BannerManager;
+    banners.frozen = true;
+    banners.currentBanner = 0;
+    outro.InnerState->OnStateEnd(nullptr);
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(banners.currentBanner, 1);
 }
 
 // The bonus stage starts its music unless the pick's plays, names its first act and builds the symbol attributes; nothing else

@@ -130,6 +130,7 @@ TEST_F(QIM129Test, ALandingThatAnticipatesSlowsTheNextReelAloneAndItsQuietLandin
     EXPECT_TRUE(AnticipationCancelled(game));
     EXPECT_FALSE(fifth.dontStop);
     EXPECT_LT(fifth.advances, fifth.currentAdvanceCount) << "a reel that spun past its stop still lands on it";
+    EXPECT_TRUE(anticipation.antiTrigger[3]) << "the cancel releases the reels and leaves the landing's triggers";
 
     fifth.speed = 0.5;
     AnticipationCancelled(game) = false;

@@ -193,6 +193,7 @@ TEST_F(QIM137Test, TheLimitShowsOnlyWhenTheCapCutTheBonusSymbolsAward) {
         {"Bonus", 3, 1, 40, 41, true, true, "FreeGameNearMaxRetrigger"},  // one game of room
         {"Bonus", 3, 2, 39, 41, true, true, "FreeGameMaxRetrigger"},
         {"Bonus", 3, 0, 41, 41, true, true, "FreeGameMaxRetrigger"},  // at the cap
+        {"Bonus", 4, 3, 10, 41, true, false, ""},                     // fewer games than symbols, with room left: nothing cut
         {"Bonus", 2, 0, 10, 41, false, false, ""},                    // too few to retrigger, below the cap
         {"Bonus", 2, 0, 41, 41, false, false, ""},                    // and at it
         {"Main", 3, 0, 41, 41, true, false, ""},                      // the main game never counts

@@ -355,8 +355,6 @@ TEST(QIM146Respins, ThePairAndTheRenderUseTheirNamedMembers) {
     EXPECT_EQ(std::find(save, restore, "panning"), restore) << "and no backdrop";
 }
 
-// Respin symbols on reels 2 and 4 and a pick-bonus symbol on reels 3 and 4: each kind numbers its smart sounds apart, a reel
-// with both plays the pick-bonus one, and respins put "RS" before the respin sounds.
 // Under a stacks pack, a super stack's movie takes the respin art's name while the respins run, and keeps its offset.
 TEST(QIM146Respins, ASuperStackPlaysItsRespinArtDuringTheRespins) {
     Play play(PackConfig("family-QIM146-stacks"));
@@ -371,6 +369,8 @@ TEST(QIM146Respins, ASuperStackPlaysItsRespinArtDuringTheRespins) {
     EXPECT_EQ(respin.offset, normal.offset);
 }
 
+// Respin symbols on reels 2 and 4 and a pick-bonus symbol on reels 3 and 4: each kind numbers its smart sounds apart, a reel
+// with both plays the pick-bonus one, and respins put "RS" before the respin sounds.
 TEST(QIM146Landing, PickBonusAndRespinSmartSoundsAreNumberedApart) {
     Play play(PackConfig("family-QIM146"));
     play.Round("no-win");
@@ -446,6 +446,23 @@ TEST(QIM146Publishers, TheRealMoneyHostIsBusyDuringThePick) {
     Play play(PackConfig("family-QIM146"), "TABLET/TALVO");
     ASSERT_TRUE(play.Enter("pick", "Main:PickLoop"));
     EXPECT_TRUE(play.game().Platform->Input->Ext<PublisherInput>().BusyCheck());
+}
+
+// A game's own pick level-up on the real-money host: the family's layer loads its path with the publisher.
+struct GamePickLevelUp {
+    bool loaded = false;
+};
+
+void LoadGamePickLevelUp(Game& game) {
+    game.Ext<GamePickLevelUp>().loaded = true;
+}
+
+const Module gamePickLevelUp{"tests/qim146-talvo", "Platform/Mobile/Publisher/TALVO/MainStates/PickLevelUp", LoadGamePickLevelUp};
+
+TEST(QIM146Publishers, TheRealMoneyLayerLoadsThePickLevelUpForAGameToFill) {
+    Play play(PackConfig("family-QIM146", "layers = [\"common\", \"features/RESPINS\", \"families/QIM146\", \"tests/qim146-talvo\"]\n"),
+              "TABLET/TALVO");
+    EXPECT_TRUE(play.game().Ext<GamePickLevelUp>().loaded);
 }
 
 }  // namespace

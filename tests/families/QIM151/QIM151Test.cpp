@@ -41,10 +41,14 @@ void ShowReels(Game& game) {
 
 struct ReelPick : LayerGame {
     static inline std::string platform = "PROTOTYPE";
+    static inline bool tournament = false;
+    // Layers between the framework and the family.
+    static inline std::vector<Layer> beneath, above;
     Game& game = BootFamily();
 
     Game& BootFamily() {
         testHost.platform = platform;
+        testHost.tournament = tournament;
         if (platform != "PROTOTYPE") testHost.subDirectory = "Mobile";
         testHost.SetScene({{"SYMBOL/WIDTH", "224"},
                            {"SYMBOL/HEIGHT", "136"},
@@ -63,7 +67,10 @@ struct ReelPick : LayerGame {
         testHost.reels = 5;
         testHost.slot.movies.insert("B1");
         testHost.main.movies = {"PickReveal", "PickLoop", "PickIntro1", "PickFade1", "PBMathscreen"};
-        Game& booted = Boot({{"families/QIM151"}}, "34543_SETTINGS");
+        std::vector<Layer> layers = beneath;
+        layers.push_back({"families/QIM151"});
+        layers.insert(layers.end(), above.begin(), above.end());
+        Game& booted = Boot(std::move(layers), "34543_SETTINGS");
         Settings& settings = *booted.Settings2;
         settings.CalculateSettings(Diamond, std::nullopt);
         booted.MainUtility->CommonRender->exec = [](CommonRender&) {};
@@ -108,6 +115,32 @@ struct OnPhone {
     ~OnPhone() { ReelPick::platform = "PROTOTYPE"; }
 };
 struct QIM151Phone : testing::Test, OnPhone, ReelPick {};
+
+// The family over a layer whose roll-up names and stage, banner walk and partner logo are its own: where the family gives
+// the whole member, none of the layer's bodies is left.
+void EarlierRollup(Game& game) {
+    game.RollupPlayer->GetRollupSounds = [](RollupPlayer& self, const Money&, const Money&) -> RollupSounds {
+        return {Cat("Earlier", self.index), "EarlierTerm"};
+    };
+    game.RollupPlayer->GetCurrentStage = [](RollupPlayer&) -> std::string { return "Elsewhere"; };
+}
+void EarlierBanners(Game& game) {
+    game.BannerManager->Next = [](BannerManager& self) { self.game.Print("earlier Next"); };
+}
+void EarlierLogo(Game& game) {
+    game.Platform->UI->Ext<MobileUI>().DrawPartnerLogo = [](PlatformUI& self, int layer) {
+        self.game.Slot->DrawSprite("EarlierLogo", 0, 0, layer, {}, nullptr, 1, 1);
+    };
+}
+const Module earlierRollup{"tests/beneath-QIM151", "RollupPlayer", EarlierRollup};
+const Module earlierPrototypeBanners{"tests/beneath-QIM151", "Platform/Prototype/Library/Banners", EarlierBanners};
+const Module earlierLogo{"tests/beneath-QIM151", "Platform/Mobile/UIRender", EarlierLogo};
+struct OverALayer {
+    OverALayer() { ReelPick::beneath = {{"tests/beneath-QIM151"}}; }
+    ~OverALayer() { ReelPick::beneath.clear(); }
+};
+struct QIM151OverALayer : testing::Test, OverALayer, ReelPick {};
+struct QIM151PhoneOverALayer : testing::Test, OnPhone, OverALayer, ReelPick {};
 
 // The diamond sits 43 pixels above the corner; the pick grid has the same diamond at its own corner and gaps.
 TEST_F(QIM151Test, TheReelsAndThePickGridAreOneDiamond) {
@@ -262,8 +295,22 @@ TEST_F(QIM151Test, APendingPickStartsNoHostTransition) {
     EXPECT_EQ(testHost.log.Starting("StartTransition").size(), 1u);
 }
 
-// A reel that brings two bonus symbols at once still triggers, where the count first reaches the threshold; a later count
-// past it does not trigger again, and BO2 names the anticipation when both trigger.
+// The bonus finish act starts the host's transition first, and only then ends the free games' music; a retrigger keeps it.
+TEST_F(QIM151Test, TheFreeGamesMusicEndsAfterTheHostsTransitionStarts) {
+    game.GameResults["Bonus"].acts = {host::Act{}};
+    game.BonusUtility->CurrentAct = 1;
+    game.Stage = game.BonusStage;
+    FinishAct& finishAct = *game.BonusUtility->finishAct;
+    EXPECT_EQ(finishAct.HandleTransition("HostOutro"), "winCycle");
+    EXPECT_THAT(testHost.log.lines, testing::IsSupersetOf({"StartTransition HostOutro", "Bonus.StopSound Underscore"}));
+    const auto at = [this](std::string_view line) { return std::ranges::find(testHost.log.lines, line) - testHost.log.lines.begin(); };
+    EXPECT_LT(at("StartTransition HostOutro"), at("Bonus.StopSound Underscore"));
+    testHost.log.clear();
+    EXPECT_EQ(finishAct.HandleTransition("Retrigger"), "Retrigger");
+    EXPECT_THAT(testHost.log.lines, testing::Not(testing::Contains("Bonus.StopSound Underscore")));
+    game.Stage = game.MainStage;
+}
+
 // The intro's sound is not cut off when the intro's movie ends and the choice screen follows.
 TEST_F(QIM151Test, ThePicksIntroSoundPlaysOnIntoTheChoiceScreen) {
     testHost.slot.sounds.insert("PBIntro");
@@ -313,6 +360,8 @@ TEST_F(QIM151Test, ThePicksScreenTellsTheBridgeWhetherTheMeterShows) {
     EXPECT_THAT(bridge.sent, testing::ElementsAre("OnTransitionStart true", "OnTransitionStart false", "OnTransitionStart true"));
 }
 
+// A reel triggers where the running count of its symbol stands at the threshold, not where a reel carries it past; BO2 names
+// the anticipation when both trigger.
 TEST_F(QIM151Test, AnticipationTriggersWhereTheCountStandsAtTheThreshold) {
     game.IntelliSymbols->NumOfSymOnReel = [](IntelliSymbols&, const List<int>& symbols, int type) {
         return static_cast<int>(std::count(symbols.begin(), symbols.end(), type));
@@ -496,6 +545,25 @@ TEST_F(QIM151Test, TheOlderRollupHandlesItsOwnSounds) {
     EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), testing::ElementsAre("Main.PlaySound PBRollupTerm2"));
 }
 
+// The pop-up holds a roll-up that ended by itself; a press after that end takes it away at once, so that pressing on cannot
+// hold the win cycle for ever.
+TEST_F(QIM151Test, APressAfterTheOlderRollupEndsItsPopup) {
+    game.LYT.Set("PRESENTATION.ROLLUP_POPUP", true);
+    game.LYT.Set("PRESENTATION.ROLLUP_POPUP_HOLD_TIME", 1.5);
+    game.LYT.Set("PRESENTATION.ROLLUP_POPUP_FADE_TIME", 0.5);
+    game.LYT.Set("ROLLUP.Main.NUM_ROLLUP", 1);
+    game.Rollup->CalculateIndex = [](Rollup&, double, const List<double>&) { return RollupTier{.index = 1}; };
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.Start(Money(1000), Money(100), std::nullopt);
+    testHost.now = rollup.targetTime + 0.1;
+    rollup.Update();
+    ASSERT_EQ(rollup.index, 0);
+    testHost.now += 1;
+    EXPECT_TRUE(rollup.IsRollingUp());
+    rollup.Slam();
+    EXPECT_FALSE(rollup.IsRollingUp());
+}
+
 // While the pick board shows, each platform's background is the renderer's DrawPickBackground, which a later layer may
 // replace; outside the pick the game's own is drawn.
 void DrawBackgroundOnThePlatform(Game& game, TestHost& testHost) {
@@ -549,6 +617,58 @@ TEST_F(QIM151Phone, TheInterfaceLeavesOutThePlatformsExtras) {
     EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_leftMovieEnvelope"), testing::SizeIs(1));
     EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_bottomMovieEnvelope"), testing::IsEmpty());
     EXPECT_EQ(game.Layer("UIBase"), 40);
+}
+
+// Until a publisher binds its own panel, the phone's is the tournament's in a tournament, else the default one: what a layer
+// right after the family's finds bound.
+struct BoundPanel : Extension<Game> {
+    bool tournament = false;
+};
+void SeeThePanel(Game& game) {
+    MobileUI& mobile = game.Platform->UI->Ext<MobileUI>();
+    game.Ext<BoundPanel>().tournament = mobile.DrawUserInterface.Get() == mobile.DrawUserInterfaceTournament.Get() &&
+                                        mobile.DrawUserInterface.Get() != mobile.DrawUserInterfaceDefault.Get();
+}
+const Module seeThePanel{"tests/above-QIM151", "Platform/Mobile/UIRender", SeeThePanel};
+
+TEST(QIM151PhonePanel, IsTheTournamentsInATournamentElseTheDefault) {
+    const OnPhone phone;
+    for (const bool tournament : {false, true}) {
+        ReelPick::tournament = tournament;
+        ReelPick::above = {{"tests/above-QIM151"}};
+        ReelPick booted;
+        ReelPick::above.clear();
+        ReelPick::tournament = false;
+        EXPECT_EQ(booted.game.Ext<BoundPanel>().tournament, tournament);
+    }
+}
+
+// On VRX a swipe, the end of the awards or autoplay after its delay ends the main win cycle, and the automated slam alone
+// does not; while a pick is pending on the main stage none of them does, since the pick is its way out.
+TEST_F(QIM151Phone, APendingPickKeepsTheVRXWinCycleFromEnding) {
+    WinCycle& cycle = *game.MainStates.winCycle;
+    game.ShouldSlamEverything = true;
+    game.LYT.Set("SPINNER.AUTO_PLAY_DELAY", 1);
+    testHost.now = 10;
+    struct Case {
+        const char* name;
+        bool swipe, allShown;
+        int autoplay;
+    };
+    for (const Case& c : {Case{"swipe", true, false, 0}, {"all shown", false, true, 0}, {"autoplay", false, false, 3}}) {
+        main().allAwardsShown = c.allShown;
+        game.Autoplay->SpinsRemaining = c.autoplay;
+        cycle.rollupEndTime = game.Now() - 2;
+        for (const bool pending : {false, true}) {
+            GlobalsOf(game).PickBonusAwarded = pending;
+            EXPECT_EQ(cycle.ShouldTransitionStates("winCycle", c.swipe), !pending) << c.name << ", pending " << pending;
+        }
+    }
+    GlobalsOf(game).PickBonusAwarded = false;
+    main().allAwardsShown = false;
+    game.Autoplay->SpinsRemaining = 0;
+    EXPECT_FALSE(cycle.ShouldTransitionStates("winCycle", false));
+    EXPECT_FALSE(cycle.ShouldTransitionStates("pickBonusIntro", true));
 }
 
 // After a bonus an award without cells is passed over before it is marked or bannered: the banner and the marks are the
@@ -605,6 +725,55 @@ TEST_F(QIM151Phone, TheReturnWinCycleLeavesTheInputToTheIdleState) {
     Frame(cycle);
     EXPECT_FALSE(input.IsEnabled());
     EXPECT_THAT(testHost.printed, testing::Contains("<!> The return win cycle found no award to show"));
+}
+
+// The roll-up's names and stage are the family's whole: the pick's own during its roll-up, else the plain names and the
+// stage's own name, whatever a layer beneath gave.
+TEST_F(QIM151OverALayer, TheRollupNamesAndStageAreTheFamilysOwn) {
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.index = 3;
+    for (const bool pick : {false, true}) {
+        PickBonusOf(game).rollup = pick;
+        const RollupSounds sounds = rollup.GetRollupSounds(Money(500), Money(100));
+        EXPECT_EQ(sounds.rollup, pick ? "PBRollup3" : "Rollup3") << pick;
+        EXPECT_EQ(sounds.term, pick ? "PBRollupTerm3" : "RollupTerm3") << pick;
+        EXPECT_EQ(rollup.GetCurrentStage(), pick ? "Bonus" : "Main") << pick;
+        EXPECT_EQ(rollup.UnderscoreName, pick ? "PBUnderscore" : "Underscore") << pick;
+    }
+}
+
+// The left column steps to its next enabled banner as the framework walks it, and the win banner's count outlives the
+// change; nothing of a layer beneath runs.
+TEST_F(QIM151OverALayer, TheLeftColumnWalksOnAndKeepsTheWinBanner) {
+    BannerManager& banners = *game.BannerManager;
+    banners.Banners["Main"] = BannerList{{"Logo", true}, {"Banner01", false}, {"Banner02", true}};
+    banners.currentBanner = 1;
+    banners.WIN_BANNER_QTY = 4;
+    banners.WIN_BANNER_TYPE = "HP1";
+    testHost.printed.clear();
+    banners.Next();
+    EXPECT_EQ(banners.currentBanner, 3);
+    EXPECT_EQ(banners.WIN_BANNER_QTY, 4);
+    EXPECT_EQ(banners.WIN_BANNER_TYPE, "HP1");
+    EXPECT_THAT(testHost.printed, testing::Not(testing::Contains("earlier Next")));
+}
+
+// The panel's partner logo: QEP's and DURNA's at their one place, none for any other publisher.
+TEST_F(QIM151PhoneOverALayer, OnlyQEPAndDURNAShowAPartnerLogo) {
+    MobileUI& mobile = game.Platform->UI->Ext<MobileUI>();
+    for (const auto& [publisher, logo] :
+         std::vector<std::pair<std::string, std::string>>{{"QEP", "Slot.DrawSprite common_QEPLogo 1306 874"},
+                                                          {"DURNA", "Slot.DrawSprite common_DurnaLogo 1306 874"},
+                                                          {"NWQ", ""},
+                                                          {"VRX", ""}}) {
+        game.PUBLISHER = publisher;
+        testHost.log.clear();
+        mobile.DrawPartnerLogo(7);
+        if (logo.empty())
+            EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite"), testing::IsEmpty()) << publisher;
+        else
+            EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite"), testing::ElementsAre(testing::StartsWith(logo))) << publisher;
+    }
 }
 
 }  // namespace

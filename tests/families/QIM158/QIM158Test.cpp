@@ -19,23 +19,6 @@ void Stake(Game& game, std::array<int, 5> stakes) {
     for (int i = 1; i <= 5; ++i) ColorBetOf(game).Color(i).value = stakes[i - 1];
 }
 
-TEST(QIM158Bet, TheBaseBetIsTheSumOfTheStakesAndTheCodeTheirBaseSixDigits) {
-    struct Case {
-        std::array<int, 5> stakes;
-        int base, code;
-    };
-    for (const Case& c : {Case{{0, 0, 0, 0, 0}, 0, 0}, Case{{5, 5, 5, 5, 5}, 25, 7775}, Case{{2, 0, 3, 0, 1}, 6, 1406},
-                          Case{{0, 0, 0, 0, 1}, 1, 1296}, Case{{1, 0, 0, 0, 0}, 1, 1}, Case{{1, 1, 1, 1, 1}, 5, 1555}}) {
-        ColorBet bet;
-        for (int i = 1; i <= 5; ++i) bet.Color(i).value = c.stakes[i - 1];
-        EXPECT_EQ(std::pair(bet.calculateBet(), bet.totalPaylines()), std::pair(c.base, c.code)) << c.code;
-    }
-    EXPECT_EQ(ColorBet{}.totalPaylines(), 1) << "Orange alone at load";
-    for (const auto& [symbol, color] :
-         {std::pair(0, 5), std::pair(2, 5), std::pair(7, 3), std::pair(14, 1), std::pair(15, 0), std::pair(16, 0), std::pair(-1, 0)})
-        EXPECT_EQ(GetColor(symbol), color) << symbol;
-}
-
 struct QIM158 : LayerGame {
     Game& game = BootFamily();
 
@@ -46,6 +29,33 @@ struct QIM158 : LayerGame {
 };
 
 struct QIM158Test : testing::Test, QIM158 {};
+
+// The bet's arithmetic is the colour bet's and the new bet's members, which a game's layer may replace.
+TEST_F(QIM158Test, TheBaseBetIsTheSumOfTheStakesAndTheCodeTheirBaseSixDigits) {
+    ColorBet& bet = ColorBetOf(game);
+    ColorNewBet& newBet = game.MainUtility->newBet->Ext<ColorNewBet>();
+    EXPECT_EQ(newBet.totalPaylines(), 1) << "Orange alone at load";
+    struct Case {
+        std::array<int, 5> stakes;
+        int base, code;
+    };
+    for (const Case& c : {Case{{0, 0, 0, 0, 0}, 0, 0}, Case{{5, 5, 5, 5, 5}, 25, 7775}, Case{{2, 0, 3, 0, 1}, 6, 1406},
+                          Case{{0, 0, 0, 0, 1}, 1, 1296}, Case{{1, 0, 0, 0, 0}, 1, 1}, Case{{1, 1, 1, 1, 1}, 5, 1555}}) {
+        Stake(game, c.stakes);
+        EXPECT_EQ(std::pair(bet.calculateBet(), newBet.totalPaylines()), std::pair(c.base, c.code)) << c.code;
+    }
+    for (const auto& [symbol, color] :
+         {std::pair(0, 5), std::pair(2, 5), std::pair(7, 3), std::pair(14, 1), std::pair(15, 0), std::pair(16, 0), std::pair(-1, 0)})
+        EXPECT_EQ(bet.GetColor(symbol), color) << symbol;
+
+    // A replaced rule reaches what reads it: the symbol names and the base bet that the new bet writes.
+    bet.GetColor = [](StageUtility&, int) { return 3; };
+    bet.calculateBet = [](StageUtility&) { return 7; };
+    Stake(game, {0, 0, 2, 0, 0});
+    EXPECT_EQ(game.MainStage->GetSymbolName(0), "WW2");
+    WriteBaseBet(game);
+    EXPECT_EQ(testHost.bet, Money(7));
+}
 
 TEST_F(QIM158Test, SymbolsAreNamedWithTheStakeOfTheirColour) {
     Stake(game, {1, 0, 3, 0, 0});

@@ -181,6 +181,28 @@ TEST_F(QIM162Test, TheFamilysDrawerCutsASuperSymbolAtTheWindow) {
     EXPECT_EQ(testHost.main.spriteDrawn.at("F4").layer, game.Layer("SymbolStatic"));
 }
 
+// The getters size a super symbol's art by the switch of one art per size: with it, its own cells; without it, the source
+// size of the shared art, named "_SS" whether or not the stage has that art. The override divider counts its width across
+// and its height down.
+TEST_F(QIM162Test, TheFamilysGettersSizeASuperSymbolsArtByTheSwitchAndTheOverrideDivider) {
+    Reel& reel = *game.Reel;
+    supers().OverrideDividerSize = {10, 4};
+    testHost.main.sprites.insert("M1_2x4");
+    struct Case {
+        bool perSize;
+        std::string name;
+        double width, height;
+    };
+    for (const auto& [perSize, name, width, height] :
+         {Case{true, "M1_2x4", 2 * 256 + 10, 4 * 256 + 3 * 4}, Case{false, "M1_SS", 4 * 256 + 3 * 10, 4 * 256 + 3 * 4}}) {
+        supers().UseMultipleMovies = perSize;
+        reel.Configure();
+        EXPECT_EQ(reel.GetSymbolName(2402), name) << perSize;
+        EXPECT_DOUBLE_EQ(reel.GetImageWidth(2402, name), width) << perSize;
+        EXPECT_DOUBLE_EQ(reel.GetImageHeight(2402, name), height) << perSize;
+    }
+}
+
 // A mirrored Major of the free games is cut by its settings offset in source pixels, as an unmirrored one is; without super
 // symbols the progressive symbol is drawn as any other, from the stage's art at the plain sizes.
 TEST_F(QIM162Test, TheFamilysDrawerCutsMirroredSymbolsAlikeAndTakesNoProgressiveApart) {
@@ -305,6 +327,11 @@ TEST_F(QIM162Test, TheFreeGamesPlaceTheirReelsAtTheirOwnCorner) {
     EXPECT_THAT(testHost.printed, testing::Contains("Loading bonus reel strip positions"));
     settings.CalculateSettings(rows, "Main");
     EXPECT_EQ(settings.reelStripStart.y, 90);
+    // While the free games are in play every calculation places the reels at their corner.
+    game.Stage = game.BonusStage;
+    settings.CalculateSettings(rows, "Main");
+    EXPECT_EQ(settings.reelStripStart.y, 100);
+    game.Stage = game.MainStage;
 }
 
 // The pairs sound and stop together: only the right-hand reel plays a stop sound, a smart sound is the pair's, and with super
@@ -486,6 +513,22 @@ TEST_F(QIM162Test, TheBellKeepsABonusSuperSymbolBrightFromItsTopLeftCell) {
     EXPECT_FALSE(bell.SymbolShouldNotDim(2, 2));
     EXPECT_TRUE(bell.SymbolShouldNotDim(3, 1));
     EXPECT_FALSE(bell.SymbolShouldNotDim(4, 1));
+    // The test names what the dim draws: the super symbol's art and symbol at its top-left cell, nothing more elsewhere.
+    const BrightCell super = bell.SymbolShouldNotDim(1, 1), single = bell.SymbolShouldNotDim(3, 1);
+    EXPECT_EQ(super.art, "B1_2x2");
+    EXPECT_EQ(super.type, Bonus);
+    EXPECT_EQ(single.art, std::nullopt);
+    EXPECT_EQ(single.type, Bonus);
+
+    // A later layer's test reaches the drawing: its cells are drawn bright, as the art that it names.
+    bell.SymbolShouldNotDim = [](Bell&, int reel, int segment) { return BrightCell(reel == 4 && segment == 2, "F5", Plain); };
+    testHost.main.sprites.insert("F5");
+    bell.DrawDim();
+    ASSERT_TRUE(testHost.main.spriteDrawn.contains("F5"));
+    const host::SpriteDraw& drawn = testHost.main.spriteDrawn.at("F5");
+    EXPECT_EQ(drawn.layer, game.Layer("ReelFade") + 2);
+    EXPECT_DOUBLE_EQ(drawn.x, ActiveSettings(game).Cell(4, 2).x);
+    EXPECT_FALSE(testHost.main.spriteDrawn.contains("B1_2x2")) << "the family's own test no longer stands";
 }
 
 // The stage's super stacks speak first, by the symbol's or its basic symbol's name, unless their sound already plays; then a

@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperStacks.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -27,6 +28,18 @@ TEST(QIM162Switches, TheFlashConfigurationFlashesAWinAtOrBelowTheBet) {
         ASSERT_GT(cells, 0) << switched;
         EXPECT_EQ(movies == 0, switched) << movies;
     }
+}
+
+// family-QIM162-stacks: under the stacks pack, a window full of M1 is a super stack across the six reels, and the animation
+// starts with the stack's sound in place of the symbol's.
+TEST(QIM162Switches, TheStacksConfigurationSoundsAWinningSuperStackAsItsStack) {
+    Play play(PackConfig("family-QIM162-stacks"));
+    ASSERT_TRUE(play.Enter("super-stack", "Main:animate"));
+    const List<SuperStack>& stacks = *play.game().MainUtility->stackMovies;
+    ASSERT_EQ(stacks.size(), 1);
+    EXPECT_EQ(stacks[1].symbolName, "M1");
+    EXPECT_THAT(play.Lines({"Main.PlaySound \"M1SuperStack\""}), testing::SizeIs(1));
+    EXPECT_THAT(play.Lines({"Main.PlaySound \"M1\""}), testing::IsEmpty());
 }
 
 }  // namespace

@@ -117,7 +117,11 @@ TEST_F(QIM164Test, TheReelLibraryDrawsEachValueSymbolInItsReelsArt) {
     }
 }
 
+// The main stage's resting drawer is the family's; the free games keep the framework's, which names a cell as it holds it.
 TEST_F(QIM164Test, TheRestingSymbolsAreDrawnFromTheLastReelUp) {
+    EXPECT_FALSE(NamesCellsBySymbol(*game.MainUtility->DrawSymbols));
+    ASSERT_TRUE(game.BonusUtility);
+    EXPECT_TRUE(NamesCellsBySymbol(*game.BonusUtility->DrawSymbols));
     testHost.main.sprites.insert("F5Value");
     (*game.MainUtility->DrawSymbols)();
     const std::vector<std::string> sprites = testHost.log.Starting("Main.DrawSprite F");

@@ -2,6 +2,8 @@
 
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform/Mobile/LevelUp.h"
 #include "common/StageUtility.h"
 #include "families/QIM165/QIM165.h"
@@ -15,10 +17,6 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int HP1 = 1, HP1S = 13, Scatter = 11;
-
-bool WithoutTransformMovie(Previous<&GameStage::MovieExists> previous, GameStage& stage, std::string_view name) {
-    return name != "StackTransform" && previous(stage, name);
-}
 
 // The states from the main spin on, up to the first main idle after it.
 std::vector<std::string> Road(const Play& play) {
@@ -76,7 +74,12 @@ TEST(QIM165, TransformedReelsRestAsOneStackedSymbolUntilTheNextSpin) {
     ASSERT_TRUE(play.Until("Main:spin"));
     play.session.Step();
     for (const int reel : {1, 2, 3}) EXPECT_EQ(visible[reel][2], HP1) << reel;
-    EXPECT_EQ(CurrentTransform(game).highestSymbol, std::nullopt) << "a later wild win keeps the wild's sound";
+    // The transform's symbol outlasts the spin: a later win whose sound would be symbol 0's still takes the stacked one.
+    EXPECT_EQ(CurrentTransform(game).highestSymbol, HP1S);
+    ParseAwards::Awards awards = ParseAwards::Awards::Filled(1);
+    awards[1].type = 0;
+    game.MainUtility->CurrentAward = 1;
+    EXPECT_EQ(game.MainUtility->parseAwards->GetWinningSymbolSoundType(awards), HP1S);
 }
 
 // The pre-show after a transform leaves the transformed reels' lower segments hidden.
@@ -108,15 +111,18 @@ TEST(QIM165, SoundAndBannerFollowTheLargestGroupOrAPayingScatter) {
     }
 }
 
-// A spin press swaps at once, stops the sound and leaves on the next frame; a stage without the movie does not wait for it,
+// A spin press swaps at once, stops the sound and leaves on the next frame; a movie that the host lacks is done at once,
 // and a movie shorter than the swap delay still leaves the stacked symbols shown.
 TEST(QIM165, HoweverTheTransformEndsTheStacksAreShown) {
     enum class End { Press, NoMovie, ShortMovie };
     for (const End end : {End::Press, End::NoMovie, End::ShortMovie}) {
-        Play play(end == End::ShortMovie ? PackConfig("family-QIM165", "[assets.movies]\nStackTransform = [240, 576, 0.3]\n")
-                                         : PackConfig("family-QIM165"));
+        dev::Config config = end == End::ShortMovie ? PackConfig("family-QIM165", "[assets.movies]\nStackTransform = [240, 576, 0.3]\n")
+                                                    : PackConfig("family-QIM165");
+        if (end == End::NoMovie)
+            for (auto& [screen, assets] : config.assets)
+                std::erase_if(assets, [](const dev::AssetDecl& asset) { return asset.name == "StackTransform"; });
+        Play play(std::move(config));
         Game& game = play.game();
-        if (end == End::NoMovie) game.MainStage->MovieExists.Wrap(WithoutTransformMovie);
         ASSERT_TRUE(play.Enter("transform", "Main:transform"));
         if (end == End::Press) play.Press();
         for (int frame = 0; frame < (end == End::ShortMovie ? 30 : 2); ++frame) play.session.Step();
@@ -124,6 +130,31 @@ TEST(QIM165, HoweverTheTransformEndsTheStacksAreShown) {
         EXPECT_NE(play.session.StateName(), "Main:transform") << label;
         EXPECT_EQ(game.MainUtility->VisibleSymbols[1][1], HP1S) << label;
         EXPECT_EQ(play.Lines({"StopSound", "\"HP1Transform\""}).empty(), end != End::Press) << label;
+    }
+}
+
+// The stacked symbols show 0.75 s into the transform, while its movie still plays.
+TEST(QIM165, TheStacksShowThreeQuartersOfASecondIntoTheTransform) {
+    Play play(PackConfig("family-QIM165"));
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("transform", "Main:transform"));
+    const double start = CurrentTransform(game).transformTimer;
+    while (game.Now() - start < 0.7) play.session.Step();
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[1][1], HP1);
+    while (game.Now() - start < 0.8) play.session.Step();
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[1][1], HP1S);
+    EXPECT_EQ(play.session.StateName(), "Main:transform");
+}
+
+// Awards without paylines take the ways colours by their place: the first the second colour, the tenth the first.
+TEST(QIM165, AnAwardWithoutPaylinesTakesTheWayColourAfterItsPlace) {
+    Play play(PackConfig("family-QIM165"));
+    Game& game = play.game();
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    const host::Award scatter;
+    for (const auto& [place, colour] : {std::pair{1, 2}, {9, 10}, {10, 1}}) {
+        game.MainUtility->CurrentAward = place;
+        EXPECT_EQ(winCycle.GetAwardColor(scatter), host::Tint(WayColor(colour))) << place;
     }
 }
 

@@ -105,14 +105,17 @@ TEST_F(QIM167Test, TheBonusWearsTheChosenOptionAndItsMusicStopsOnlyOnTheWayOut) 
                 EXPECT_EQ(banner.enabled, banner.tag == "Stacked2") << banner.tag << retriggered;
             }
     }
-    game.GameResults["Bonus"].acts.push_back({});
+    host::Act& act = game.GameResults["Bonus"].acts.push_back({});
+    act.nextStageKey = "Main";
     FinishAct& finish = *bonus.finishAct;
     testHost.log.clear();
     finish.HandleTransition("Retrigger");
     EXPECT_TRUE(testHost.log.Starting("Bonus.StopSound Underscore2").empty());
-    finish.HandleTransition("Mathscreen");
+    // The main stage's way out: the act keeps its next stage, and a transition without a state of its own is the host's.
+    EXPECT_EQ(finish.HandleTransition("OutOfTheFreeGames"), "invalid");
     EXPECT_THAT(testHost.log.Starting("Bonus.StopSound Underscore2"), testing::SizeIs(1));
     EXPECT_FALSE(bonus.UnderscoreVoice);
+    EXPECT_EQ(act.nextStageKey, std::optional<std::string>("Main"));
 }
 
 TEST_F(QIM167Test, TheFirstTierOfTheFreeGamesSoundsTheOptionsRollup) {
@@ -143,6 +146,11 @@ TEST(QIM167Play, TheFreeGamesDrawTheChosenOptionsArtAndTheMainStageItsOwn) {
     ASSERT_TRUE(play.Until("Main:PickLoop"));
     play.Tap({770, 400});
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    // The offers were drawn one layer above the transition's.
+    const std::vector<std::string> offers = play.Lines({"\"GamesAwarded\" \"10\""});
+    ASSERT_FALSE(offers.empty());
+    EXPECT_NE(offers.front().find(Cat(" 380 520 ", play.session.game->Layer("TransitionIntoBonus") + 1, " ")), std::string::npos)
+        << offers.front();
     play.trace.clear();
     for (int frame = 0; frame < 60; ++frame) play.session.Step();
     EXPECT_EQ(play.session.game->MainUtility->pickChoice, 2);

@@ -186,8 +186,9 @@ TEST(QIM169, TheReturnWinCycleShowsTheTextlessLookOnReelTwoAlone) {
     EXPECT_THAT(play.Lines({"draw", "\"BO1NoText\""}), Not(IsEmpty()));
 }
 
-// On the phone a group award is the group-pay key with its amount, the bonus award keeps the common text, the bet counts
-// fifteen reels, and a losing act leaves the left message as it was.
+// On the phone a group award of the main game is the group-pay key with its amount (the free games keep the earlier
+// describer), the bonus award keeps the common text, the bet counts fifteen reels, and a losing act leaves the left message
+// as it was.
 TEST(QIM169, ThePhoneNamesGroupPaysAndFifteenReels) {
     Play phone(PackConfig("family-QIM169"), "SMARTPHONE/VRX");
     phone.Start("group");
@@ -197,7 +198,7 @@ TEST(QIM169, ThePhoneNamesGroupPaysAndFifteenReels) {
     group.type = H1;
     group.win = Money::FromNumber(5);
     EXPECT_EQ((*game.MainUtility->DescribeAward)(group, 0), "InGame.WinClustertallex");
-    EXPECT_EQ((*game.BonusUtility->DescribeAward)(group, 0), "InGame.WinClustertallex") << "the free games describe as the main game";
+    EXPECT_NE((*game.BonusUtility->DescribeAward)(group, 0), "InGame.WinClustertallex") << "the free games keep the earlier text";
     host::Award bonus;
     bonus.type = BO1;
     EXPECT_NE((*game.MainUtility->DescribeAward)(bonus, 0), "InGame.WinClustertallex");
@@ -227,6 +228,7 @@ TEST(QIM169Tablet, ThePanelCountsReelsAndShowsThePlainLinesButton) {
                 ElementsAre("ShowWidget LinesMenuButton 1", "ShowWidget Feature_LinesMenuButton 0"));
     EXPECT_EQ(tablet.testHost.GetSceneString("LINES_TEXT", "CAPTION"), "REELS");
     EXPECT_EQ(tablet.testHost.GetSceneString("PER_LINE_TEXT", "CAPTION"), "MULTIPLIER");
+    EXPECT_TRUE(game.Platform->UI->Ext<IndependentReelsUI>().IndependentReels);
 }
 
 }  // namespace

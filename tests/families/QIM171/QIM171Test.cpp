@@ -5,6 +5,8 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperStacks.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
@@ -117,6 +119,10 @@ TEST(QIM171, TheCreditPickShowsTheHostsPicksAndPaysAsTheHost) {
         EXPECT_EQ(PickOf(game).totalWin, picks) << platform;
         EXPECT_TRUE(seen.pickBonusAward) << platform;
         EXPECT_GT(play.FrameOf("the pick win rolls up"), 0) << platform;
+        // The values stand two seconds before the pick win rolls up, to the pick's own roll-up sound.
+        const int hold = play.FrameOf("state Bonus:pickRevealHold"), rollup = play.FrameOf("state Bonus:pickRollup");
+        EXPECT_NEAR((rollup - hold) / 60.0, 2.0, 0.1) << platform;
+        EXPECT_FALSE(play.Lines({"PlaySound", "\"PBRollup"}).empty()) << platform;
         EXPECT_FALSE(InPick(game)) << platform;
         Money paid = play.session.host.spins().back().main.win;
         for (const host::StageResult& free : play.session.host.BonusResults()) paid += free.win;
@@ -204,6 +210,48 @@ TEST(QIM171, TheAwardCycleAlwaysEndsOnAwardsWithoutCells) {
     EXPECT_TRUE(game.Utility().allAwardsShown);
 }
 
+std::string StackSoundOfTheLayer(Animate&, const SuperStack& stack) {
+    return Cat(stack.symbolName, "StackOfTheLayer");
+}
+
+// A super stack's win takes the sound that the main animation names for the stack, unless that sound is playing already.
+TEST(QIM171, AStacksWinSoundsAsTheAnimationNamesItsStack) {
+    Play play(PackConfig("family-QIM171"));
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("transfer", "Main:winCycle"));
+    SuperStacksOf(*game.MainStates.animate).GetSuperStackSound = StackSoundOfTheLayer;
+    const int symbol = 2;
+    const std::string name = game.Stage->GetSymbolName(symbol);
+    game.MainUtility->stackMovies = List<SuperStack>{SuperStack{.startReel = 1, .width = 3, .symbolName = name}};
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(symbol), Cat(name, "StackOfTheLayer"));
+    EXPECT_TRUE(parse.stackSound);
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(-1), "");
+    EXPECT_FALSE(parse.stackSound);
+}
+
+// Under the level-up the hidden table is set aside and comes back; under the paytable it is set aside for good; with or
+// without the win cycle's zoom.
+TEST(QIM171, TheLevelUpAndThePaytableSetTheHiddenTableAsideUnderTheZoomToo) {
+    for (const bool zoom : {false, true}) {
+        Play play(PackConfig("family-QIM171"));
+        Game& game = play.game();
+        play.Start("transfer");
+        ASSERT_TRUE(play.Until("Main:winCycle")) << zoom;
+        game.LYT.Set("WINCYCLE.ZOOM.ZOOM", zoom);
+        WinCycle& winCycle = *game.MainStates.winCycle;
+        const decltype(game.HiddenSSTable) hidden{{2, {{1, true}}}};
+        for (const char* away : {"levelUp", "paytable"}) {
+            game.HiddenSSTable = hidden;
+            const Ref<State> interruption = game.Make<State>(away);
+            winCycle.OnStateEnd(interruption.get());
+            EXPECT_TRUE(game.HiddenSSTable.empty()) << away << " " << zoom;
+            winCycle.OnStateStart(interruption.get());
+            EXPECT_EQ(game.HiddenSSTable, std::string_view(away) == "levelUp" ? hidden : decltype(hidden){}) << away << " " << zoom;
+        }
+    }
+}
+
 // The compact text of tournaments, with the family's options: the text's own examples, and text that is no number.
 TEST(QIM171, CompactNumbersAsTheTournamentsShowThem) {
     Play play(PackConfig("family-QIM171"));
@@ -230,6 +278,23 @@ TEST(QIM171, ThePickValuesAreWrittenAsThePlatformWritesThem) {
             game.MetaGame->Tournament.IsEnabled = true;
             EXPECT_EQ(DoFormatting(game, value), "1.234M");
         }
+    }
+}
+
+// The standard spinner's start on phones presets the reels' counters, 2n - 2r' (8, 6, 6, 6, 4 on five reels), a swipe's
+// staggered start included. The super-symbol stages spin with their own spinner, so the start is called as a host that gives a
+// stage the standard spinner would have it called.
+TEST(QIM171, ThePhonesStandardSpinStartsWithItsCountersPreset) {
+    Play play(PackConfig("family-QIM171"), "SMARTPHONE/VRX");
+    Game& game = play.game();
+    play.Start("no-pick");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    for (const bool swipe : {false, true}) {
+        game.Platform->SWIPE_TO_SPIN = swipe;
+        (*game.StandardSpinner->Start)();
+        std::vector<int> advances;
+        for (int reel = 1; reel <= game.SpinnerState.size(); ++reel) advances.push_back(game.SpinnerState[reel]->advances);
+        EXPECT_THAT(advances, ElementsAreArray({8, 6, 6, 6, 4})) << swipe;
     }
 }
 

@@ -153,7 +153,7 @@ TEST(QIM172Roads, TheAwardListLosesTheTriggerAndTheCarrier) {
     const host::Award front{.win = 0, .type = 0, .involved = {{.reel = 1, .segment = 1}}};
     const host::Award back{.win = 0, .type = 0, .involved = {{.reel = 4, .segment = 2}}};
     const host::Award line{.win = 100, .type = 3, .paylines = {1}};
-    // Spoilt symbols: an award without one is no carrier, unless it is the host's mark of random wilds.
+    // An award without a symbol lacks "Bonus" and carries wilds; one of type -1 is the respin trigger whatever its outcome.
     const host::Award untyped{.win = 0, .type = std::nullopt, .involved = {{.reel = 0, .segment = 1}}};
     const host::Award untypedMark{.win = 0, .type = std::nullopt, .involved = {{.reel = 2, .segment = 1}}, .outcomeType = "ScatterTallex"};
     const host::Award noneMark{.win = 0, .type = -1, .involved = {{.reel = 3, .segment = 0}}, .outcomeType = "ScatterTallex"};
@@ -166,7 +166,7 @@ TEST(QIM172Roads, TheAwardListLosesTheTriggerAndTheCarrier) {
     for (const Case& c :
          {Case{false, {trigger, line}, 1, std::nullopt}, Case{false, {jackpot, trigger}, 1, std::nullopt},
           Case{false, {bonus, line}, 2, std::nullopt}, Case{true, {bonus, line}, 1, 0}, Case{false, {front, line, back}, 1, 1},
-          Case{false, {untyped, line}, 2, std::nullopt}, Case{false, {untypedMark, line}, 1, 2}, Case{false, {noneMark, line}, 1, 3}}) {
+          Case{false, {untyped, line}, 1, 0}, Case{false, {untypedMark, line}, 1, 2}, Case{false, {noneMark, line}, 1, std::nullopt}}) {
         Respins(game).RespinState = c.respinning ? "loop" : "inactive";
         RandomWildsOf(game.Utility()).Transforms.reset();
         List<host::Award> awards = c.awards;

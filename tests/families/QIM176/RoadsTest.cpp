@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/Platform.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "families/QIM176/QIM176.h"
@@ -157,6 +162,74 @@ TEST(QIM176Roads, ASlamStopsTheNumberedAnticipationAndRaisesTheUnderscoresVoice)
     EXPECT_FALSE(traced("StopSound \"Anticipation\"")) << "the plain anticipation sound plays on";
     EXPECT_TRUE(traced(Cat("SetVoiceVolume ", voice.id, " 1")));
     EXPECT_EQ(recorded, 0.25);
+}
+
+// The rows step down by the symbol height as it is, fraction and all, with reels 1 and 6 half of it lower and the dividers
+// along reel 2's four rows: nothing is rounded to a pixel.
+TEST(QIM176Settings, TheOuterReelsSitHalfARowLowerOnUnroundedRows) {
+    Play play(PackConfig("family-QIM176", "[layout.SYMBOL]\nHEIGHT = \"150.5\"\n"), Tablet);
+    const Settings& settings = *play.game().Settings2;
+    ASSERT_EQ(settings.symbolHeight, 150.5);
+    const double top = settings.reelStripStart.y, step = settings.symbolHeight + settings.dividerHeight;
+    for (int reel = 1; reel <= 6; ++reel) {
+        const bool outer = reel == 1 || reel == 6;
+        ASSERT_EQ(settings.reel[reel].size(), outer ? 3 : 4) << reel;
+        for (int row = 1; row <= settings.reel[reel].size(); ++row)
+            EXPECT_DOUBLE_EQ(settings.Cell(reel, row).y, top + step * (row - 1) + (outer ? 150.5 / 2 : 0)) << reel << "," << row;
+    }
+    ASSERT_EQ(settings.dividerY.size(), 4);
+    for (int row = 1; row <= 4; ++row) EXPECT_DOUBLE_EQ(settings.dividerY[row], settings.Cell(2, row).y - settings.dividerHeight);
+}
+
+// The return win cycle's start credits the bonus win meter, puts it on the main win meter and rolls it up with post roll-up,
+// and does nothing else: no partial post roll-up of the bonus's held-back win.
+TEST(QIM176Roads, TheReturnCreditsOnlyTheBonusWinWithPostRollUp) {
+    const struct {
+        bool post, partial;
+        int credited;
+        bool rolls;
+    } cases[] = {{true, false, 500, true}, {true, true, 500, true}, {false, true, 0, false}, {false, false, 0, false}};
+    for (const auto& [post, partial, credited, rolls] : cases) {
+        Play play(PackConfig("family-QIM176"), Tablet);
+        Game& game = play.game();
+        game.LYT.Set("PRESENTATION.POST_ROLL_UP", Tree(post ? "TRUE" : "FALSE"));
+        game.LYT.Set("PRESENTATION.PARTIAL_POST_ROLL_UP", Tree(partial ? "TRUE" : "FALSE"));
+        game.BonusUtility->winMeter = 500;
+        game.BonusUtility->extraWin = 70;
+        game.MainUtility->winMeter = 30;
+        const Money credits = game.MainUtility->credits;
+        game.MainStates.returnFromBonus->CreditBonusWin();
+        EXPECT_EQ(game.MainUtility->credits - credits, Money(credited)) << post << partial;
+        EXPECT_EQ(game.MainUtility->winMeter, Money(post ? 500 : 30)) << post << partial;
+        EXPECT_EQ(game.RollupPlayer->IsRollingUp(), rolls) << post << partial;
+    }
+}
+
+// The layer of the last widescreen backdrop drawn, or -1.
+int BackdropLayer(const Play& play) {
+    const std::vector<std::string> lines = play.Lines({"sprite \"WidescreenBackground\" "});
+    if (lines.empty()) return -1;
+    std::istringstream fields(lines.back().substr(lines.back().find("\"WidescreenBackground\"") + 23));
+    double x = 0, y = 0;
+    int layer = -1;
+    fields >> x >> y >> layer;
+    return layer;
+}
+
+// On TALVO builds the family draws the widescreen backdrop at the bezel layer; it keeps the publisher's drawer, which draws
+// the backdrop at the background layer, as `family_DrawAppBackground` for later layers and never calls it itself.
+TEST(QIM176Platform, TheTalvoBackdropSitsOnTheBezelLayerAndThePublishersDrawerIsKept) {
+    Play play(PackConfig("family-QIM176"), "TABLET/TALVO");
+    Game& game = play.game();
+    for (int frame = 0; frame < 3; ++frame) play.session.Step();
+    EXPECT_EQ(BackdropLayer(play), game.Layer("Bezel"));
+    PlatformUI& ui = *game.Platform->UI;
+    const BodyOf<& PlatformUI::DrawAppBackground>& kept = ui.Ext<QIM176Background>().family_DrawAppBackground;
+    ASSERT_TRUE(kept);
+    ui.DrawAppBackground = kept;
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_EQ(BackdropLayer(play), game.Layer("Background"));
 }
 
 }  // namespace

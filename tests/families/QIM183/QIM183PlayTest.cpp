@@ -67,7 +67,7 @@ Round PlayRound(Play& play, std::string_view gaffe) {
     return {game.MainUtility->credits - (before - bet), game.MainUtility->winMeter};
 }
 
-TEST(QIM183Shuffle, GivesEveryNumberOnce) {
+TEST(QIM183Shuffle, GivesEveryNumberOnceAndRepeatsWithinASecond) {
     Play play(PackConfig("family-QIM183"), "TABLET/VRX");
     for (const int n : {0, 1, 9}) {
         List<int> shuffled = QIM183::GetShuffle(play.game(), n);
@@ -76,6 +76,10 @@ TEST(QIM183Shuffle, GivesEveryNumberOnce) {
         for (int i = 1; i <= n; ++i) expected.push_back(i);
         EXPECT_EQ(shuffled, expected) << n;
     }
+    // Each shuffle seeds the generator by the calendar's second: two within one second are the same permutation.
+    const List<int> first = QIM183::GetShuffle(play.game(), 9);
+    play.game().Random(1, 9);
+    EXPECT_EQ(QIM183::GetShuffle(play.game(), 9), first);
 }
 
 // The ladders pay their current values, at the bet multiplier. Off real money the win meter starts again from 0 as the
@@ -403,15 +407,49 @@ TEST(QIM183Progressive, PopsUpBeforeTheWinCycle) {
     EXPECT_EQ(round.paid, Money::FromNumber(5000));
     const std::vector<std::string> road = Road(play, {"progressiveIntro", "progressiveLoop", "progressiveOutro", "winCycle", "bell"});
     EXPECT_THAT(road, testing::ElementsAre("Main:progressiveIntro", "Main:progressiveLoop", "Main:progressiveOutro", "Main:winCycle"));
-    // The music that the pop-up silences is given back as the win cycle starts, before the roll-up ducks it.
-    const int cycle = play.FrameOf("state Main:winCycle");
-    int restored = -1;
+    // The music that the pop-up's intro silences stays silent through its three steps: none of them gives it back.
+    const int intro = play.FrameOf("state Main:progressiveIntro"), cycle = play.FrameOf("state Main:winCycle");
+    bool muted = false, restored = false;
     for (const std::string& line : play.Lines({"Main.SetVoiceVolume"})) {
         const int frame = std::stoi(line);
-        if (line.ends_with(" 0") && frame < cycle) restored = -1;
-        if (line.ends_with(" 1") && frame <= cycle) restored = frame;
+        if (frame < intro || frame > cycle) continue;
+        if (line.ends_with(" 0")) muted = true;
+        if (muted && line.ends_with(" 1")) restored = true;
     }
-    EXPECT_EQ(restored, cycle);
+    EXPECT_TRUE(muted);
+    EXPECT_FALSE(restored);
+}
+
+// The transition into the free games shows the free games won at full strength between its fades.
+TEST(QIM183Transitions, TheIntroShowsTheFreeGamesWon) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    PlayRound(play, "free-games");
+    const std::vector<std::string> shown = play.Lines({"\"IntroTranFont\""});
+    EXPECT_TRUE(
+        std::any_of(shown.begin(), shown.end(), [](const std::string& line) { return line.find(" 1,1,1,1 ") != std::string::npos; }));
+}
+
+// While the animate state lasts, whatever draws on the symbol animation layer draws on the layout's intro layer.
+TEST(QIM183Animate, DrawsOnTheIntroLayerWhileItLasts) {
+    Play play(PackConfig("family-QIM183"), "TABLET/VRX");
+    Game& game = play.game();
+    const int layer = game.Layer("SymbolAnimation");
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    play.session.Step();
+    EXPECT_EQ(game.Layer("SymbolAnimation"), game.Layer("SymbolAnimation_Intro"));
+    EXPECT_NE(game.Layer("SymbolAnimation"), layer);
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.session.Step();
+    EXPECT_NE(game.Layer("SymbolAnimation"), game.Layer("SymbolAnimation_Intro"));
+}
+
+// With a value text per ladder the pick writes only each ladder's current value, lit, and no level's dim one.
+TEST(QIM183ClimbPick, OneValueTextPerLadderWritesOnlyTheCurrentValue) {
+    Play play(PackConfig("family-QIM183-ladder"), "TABLET/VRX");
+    PlayRound(play, "climb");
+    EXPECT_THAT(play.Lines({"string \"PBLitFont\""}), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(play.Lines({"string \"PBDimFont\""}), testing::IsEmpty());
 }
 
 // The retrigger rings the bonus bell once, which asks for the swap that adds the spins.

@@ -8,12 +8,14 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "families/QIM183/QIM183.h"
 #include "features/MYSTERYSTACKS/MysteryStacks.h"
 #include "features/STACKS/Stacks.h"
@@ -85,6 +87,41 @@ TEST_F(QIM183Test, TheSlamBringsEachReelToItsLastWindowOnce) {
     }
 }
 
+// The family draws its own way, and keeps it over a layout refresh: the mystery symbol three layers above the static layer,
+// any other on it, and a cell's overlay on the overlay layer.
+TEST_F(QIM183Test, TheFamilysDrawerRaisesTheMysteryAndLaysOverlaysOnTheirOwnLayer) {
+    testHost.symbolNames.resize(17);
+    testHost.symbolNames[16] = "MY";
+    testHost.attributes[16] = "Replacement";
+    for (const std::string_view sprite : {"MY", "M1", "Glow"}) testHost.main.sprites.insert(std::string(sprite));
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({2, 16, 2});
+    game.LYT.Set("LAYERS.SymbolStatic", 10);
+    game.LYT.Set("LAYERS.OverLayDepth", 40);
+    game.MainUtility->DrawReelSymbolOverLay = [](StageUtility&, int, int, int) -> std::optional<std::string> { return "Glow"; };
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        if (refresh) game.Event->Trigger("RefreshLayout");
+        game.Reel->DrawSymbol(16, 2, 2, 0, 0, 0, false);
+        EXPECT_EQ(testHost.main.spriteDrawn.at("MY").layer, 13) << refresh;
+        EXPECT_EQ(testHost.main.spriteDrawn.at("Glow").layer, 40) << refresh;
+        game.Reel->DrawSymbol(2, 2, 1, 0, 0, 0, false);
+        EXPECT_EQ(testHost.main.spriteDrawn.at("M1").layer, 10) << refresh;
+    }
+}
+
+// A slam gives the stage's music back, except in a main-stage spin that teases: the tease is the main stage's, so a free
+// spin's slam gives it back whatever the trigger's spin did.
+TEST_F(QIM183Test, ASlamGivesTheMusicBackUnlessTheMainSpinTeases) {
+    rw::QIM183::MysteryOf(game).precog = true;
+    for (const bool bonus : {false, true}) {
+        game.Stage = bonus ? game.BonusStage : game.MainStage;
+        game.Utility().UnderscoreVoice = host::Voice{.id = 7};
+        testHost.log.clear();
+        (*game.StandardSpinner->Slam)();
+        const std::vector<std::string> restored = testHost.log.Starting(bonus ? "Bonus.SetVoiceVolume 7 1" : "Main.SetVoiceVolume 7 1");
+        EXPECT_EQ(restored.size(), bonus ? 1u : 0u) << bonus;
+    }
+}
+
 // Bonus symbols by reel "01110", threshold 2 and one more to trigger: two on reels 2 and 3 make reel 3 anticipate, and
 // each reel with one sounds while the feature is possible; one on reel 2 and none on reel 3 ends the chance, so reel 4 is
 // silent even with one.
@@ -115,6 +152,35 @@ TEST_F(QIM183Test, EachKindMarksItsAnticipationAndSmartReelsWhileTheFeatureIsPos
     }
 }
 
+// The presentation order: the bonus symbol's award, then the climb pick's before another scatter, then by win; line wins by
+// win per line, with equal ones left in the host's order whatever their paylines.
+TEST_F(QIM183Test, TheAwardsComeInTheFamilysOrder) {
+    testHost.symbolNames.resize(12);
+    testHost.attributes[11] = "PickBonus";
+    testHost.attributes[1] = "Bonus";
+    using Awards = ParseAwards::Awards;
+    struct Case {
+        Awards awards;
+        std::vector<int> types;
+    };
+    const Case cases[] = {
+        {{{.win = 900, .type = 12}, {.win = 100, .type = 11}}, {11, 12}},
+        {{{.win = 100, .type = 11}, {.win = 300, .type = 10}}, {10, 11}},
+        {{{.win = 900, .type = 11}, {.win = 5, .type = 1}}, {1, 11}},
+        {{{.win = 200, .type = 2, .paylines = {1}}, {.win = 200, .type = 3, .paylines = {3}}}, {2, 3}},
+        {{{.win = 200, .type = 2, .paylines = {1}}, {.win = 400, .type = 3, .paylines = {3, 4}}}, {2, 3}},
+        {{{.win = 200, .type = 2, .paylines = {1}}, {.win = 300, .type = 3, .paylines = {3}}}, {3, 2}},
+    };
+    testHost.attributes[10] = "PickBonus";
+    for (const Case& each : cases) {
+        Awards awards = each.awards;
+        SortInPresentationOrder(*game.MainUtility->parseAwards, awards);
+        std::vector<int> types;
+        for (const host::Award& award : awards) types.push_back(award.type.value_or(-1));
+        EXPECT_EQ(types, each.types) << *each.awards[1].type << " " << *each.awards[2].type;
+    }
+}
+
 // Before the climb pick only the act's other wins roll up and its award reads as awarded; after it the pick's pay alone
 // rolls up, and the award reads as that pay.
 TEST_F(QIM183Test, AClimbActRollsUpItsOtherWinsFirstThenThePicksPay) {
@@ -137,8 +203,8 @@ TEST_F(QIM183Test, AClimbActRollsUpItsOtherWinsFirstThenThePicksPay) {
               Cat("PROGRESSIVE WIN PAYS ", game.MONETARY_FORMAT(Money(250), false)));
 }
 
-// What one spin's landings pass on does not reach the next: a stale speed would release the next spin's reels.
-TEST_F(QIM183Test, ASpinStartForgetsTheLastSpinsAnticipation) {
+// What the last spin's landings left stays for the next spin's first landing to read: a new start rebuilds the kinds only.
+TEST_F(QIM183Test, ASpinStartKeepsWhatTheLastLandingLeft) {
     testHost.picture = 5;
     game.GameResults["Main"].acts.push_back({.stops = {0, 0, 0, 0, 0}});
     game.LYT.Set("SPINNER.SPEED", 1);
@@ -148,9 +214,51 @@ TEST_F(QIM183Test, ASpinStartForgetsTheLastSpinsAnticipation) {
     anticipation.antiSpeed = 0.5;
     anticipation.smartType = "PICKANTICIPATION";
     game.StandardSpinner->start().AnticipationHandlerStart();
-    EXPECT_FALSE(anticipation.antiTriggered);
-    EXPECT_FALSE(anticipation.antiSpeed);
-    EXPECT_EQ(anticipation.smartType, "") << "no smart reel has landed yet";
+    EXPECT_TRUE(anticipation.antiTriggered);
+    EXPECT_EQ(anticipation.antiSpeed, 0.5);
+    EXPECT_EQ(anticipation.smartType, "PICKANTICIPATION");
+}
+
+// Reel 3 runs at the anticipation speed and marks the next reel, but a landing that starts no anticipation (slammed, or in
+// a teasing spin) lets the held reels go; a plain one slows reel 4 and holds reel 5.
+TEST_F(QIM183Test, ALandingThatStartsNoAnticipationReleasesTheHeldReels) {
+    game.GameResults["Main"].acts.push_back({.stops = {0, 0, 0, 0, 0}});
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({5, 5, 5});
+    struct Case {
+        bool slammed, precog, fourHeld, fiveHeld;
+        double fourSpeed;
+    };
+    for (const Case& each :
+         {Case{false, false, false, true, 0.5}, Case{true, false, false, false, 1}, Case{false, true, false, false, 1}}) {
+        game.SpinnerState.clear();
+        for (int reel = 1; reel <= 5; ++reel) {
+            const Ref<SpinRecord> record = game.Make<SpinRecord>();
+            record->reelIndex = reel;
+            record->segCount = 3;
+            record->currentAdvanceCount = 40;
+            record->advances = 10;
+            record->state = "Advance";
+            record->speed = reel == 3 ? 0.5 : 1;
+            record->dontStop = reel > 3;
+            record->advanceReelStrip.assign(40, 5);
+            game.SpinnerState.push_back(record);
+        }
+        game.StandardSpinner->start().Init->OnReelLand(5);
+        rw::QIM183::AnticipationKinds& anticipation = rw::QIM183::AnticipationOf(game);
+        rw::QIM183::AnticipationKind kind{.name = "ANTICIPATION", .speed = 0.5, .advance = 12};
+        kind.smartSound.assign(5, false);
+        kind.antiTrigger.assign(5, false);
+        kind.antiTrigger[3] = true;
+        anticipation.kinds = {kind};
+        anticipation.antiSpeed = 0.5;
+        rw::QIM183::MysteryOf(game).precog = each.precog;
+        SpinRecord& three = *game.SpinnerState[3];
+        three.slammed = each.slammed;
+        three.OnReelLand();
+        EXPECT_EQ(game.SpinnerState[4]->dontStop, each.fourHeld) << each.slammed << each.precog;
+        EXPECT_EQ(game.SpinnerState[5]->dontStop, each.fiveHeld) << each.slammed << each.precog;
+        EXPECT_EQ(game.SpinnerState[4]->speed, each.fourSpeed) << each.slammed << each.precog;
+    }
 }
 
 // Off the prototype each spin is counted with the host once: by this new bet, or on the social publisher's phones by the
@@ -271,6 +379,102 @@ TEST_F(QIM183Test, TheWinCyclesChooseTheirMoviesByTheFamilysRule) {
     }
 }
 
+// A zoomed win movie stands one layer above the symbol animations and the bezel in both win cycles, whatever offset the
+// layout gives.
+TEST_F(QIM183Test, BothWinCyclesZoomOneLayerAboveTheBezel) {
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({2, 2, 2});
+    game.GameResults["Main"].acts.push_back(host::Act{});
+    testHost.main.movies.insert("M1");
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", true);
+    game.LYT.Set("WINCYCLE.ZOOM.LAYER_OFFSET", 4);
+    game.LYT.Set("LAYERS.SymbolAnimation", 30);
+    game.LYT.Set("LAYERS.Bezel", 35);
+    for (WinCycle* const cycle : {&*game.MainStates.winCycle, &*game.MainStates.returnFromBonusWinCycle}) {
+        cycle->zoomScale = 1.5;
+        cycle->DrawSymbolMovieAtPosition(1, 1, "M1", std::nullopt);
+        EXPECT_EQ(testHost.main.movieDrawn.at("M1").layer, 36) << cycle->Name;
+    }
+}
+
+// A main-stage act that wins more than 15 times the bet teases on a draw of 1 in 2; exactly 15 times never does, nor does a
+// draw of 2.
+TEST_F(QIM183Test, OnlyAWinAboveFifteenTimesTheBetTeases) {
+    testHost.picture = 5;
+    game.LYT.Set("SPINNER.SPEED", 1);
+    game.LYT.Set("SPINNER.DURATION", 1);
+    game.LYT.Set("SOUND.ANTICIPATION_LENGTH", 1);
+    game.LYT.Set("FEATURE.EXTEND_REELSPIN.PRECOG", 3);
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({5, 5, 5});
+    const Money bet = game.Stage->GetBet();
+    struct Case {
+        Money win;
+        double draw;
+        bool teases;
+    };
+    for (const Case& each :
+         {Case{bet * Money(15), 0.2, false}, Case{bet * Money(15) + Money(1), 0.2, true}, Case{bet * Money(15) + Money(1), 0.7, false}}) {
+        game.GameResults["Main"].acts = {host::Act{.win = each.win, .stops = {0, 0, 0, 0, 0}}};
+        testHost.randoms = {each.draw};
+        game.MainStates.spin->OnStateStart(nullptr);
+        EXPECT_EQ(rw::QIM183::MysteryOf(game).precog, each.teases) << each.win.ToText() << " " << each.draw;
+    }
+}
+
+// A spin that must wait for the host still shows the new bet's messages.
+TEST_F(QIM183Test, ANewBetThatWaitsForTheHostSetsItsMessagesFirst) {
+    game.SystemText->Update->NewBet = [](SystemTextUpdate& self) { self.game.Print("new bet messages"); };
+    for (const bool waits : {false, true}) {
+        game.WAIT_FOR_SERVER_RESPONSE = waits;
+        testHost.printed.clear();
+        EXPECT_EQ(game.MainUtility->newBet->StartSpin(), waits ? "wait" : "spin");
+        EXPECT_THAT(testHost.printed, testing::Contains("new bet messages")) << waits;
+    }
+}
+
+// Climb-pick cells and ladder levels of the layout, at made-up points.
+void GiveClimbLayout(Game& game) {
+    for (int n = 1; n <= 9; ++n)
+        for (const std::string_view key : {"X", "Y", "WIDTH", "HEIGHT"}) game.LYT.Set(Cat("FEATURE.PICK", n, ".", key), 100 * n);
+    for (int n = 1; n <= 11; ++n)
+        for (const std::string_view side : {"LEFT", "RIGHT"})
+            for (const std::string_view key : {"X", "Y", "FONTX", "FONTY"}) game.LYT.Set(Cat("FEATURE.LEVEL", n, ".", side, ".", key), n);
+    game.LYT.Set("FEATURE.PICK_BONUS_LAYERS.PICK_LOOP", 40);
+}
+
+// An act that carries a climb pick goes to it before anything else, even with its transition to the bonus pending and its
+// roll-up running; once it has been played the finish goes on to the transition.
+TEST_F(QIM183Test, AClimbPickComesBeforeTheActsTransition) {
+    GiveClimbLayout(game);
+    host::Act act;
+    act.pickedList = {0};
+    act.optionsList = {0};
+    act.nextStageKey = "Bonus";
+    game.GameResults["Main"].acts.push_back(act);
+    for (const bool userInitiated : {false, true}) {
+        rw::QIM183::MysteryOf(game).returnFromPick = false;
+        EXPECT_EQ((*game.MainUtility->finishAct)(userInitiated), "pickBonusIntro") << userInitiated;
+    }
+    rw::QIM183::MysteryOf(game).returnFromPick = true;
+    EXPECT_NE((*game.MainUtility->finishAct)(false), "pickBonusIntro");
+}
+
+// The player's picks show lit and the cells filled at the end of a tier dim, each by its outcome.
+TEST_F(QIM183Test, TheClimbPickShowsPickedCellsLitAndFilledOnesDim) {
+    GiveClimbLayout(game);
+    game.GameResults["Main"].acts.push_back(host::Act{.optionsList = {2, 1, 0, -1, 1, 2, 1, 2, 1}, .pickedList = {3}});
+    rw::QIM183::PickBonus& pick = rw::QIM183::PickBonusOf(game);
+    pick.InitPickBonus();
+    pick.pickResults[1] = rw::QIM183::upboth;
+    pick.chosenResults[1] = true;
+    pick.pickResults[2] = rw::QIM183::upleft;
+    pick.revealTimer = testHost.now - 1;
+    rw::QIM183::PickBonusLoopOf(game).DisplayPicks();
+    EXPECT_TRUE(testHost.main.spriteDrawn.contains("PBPick-1"));
+    EXPECT_TRUE(testHost.main.spriteDrawn.contains("PBPickDim1"));
+    EXPECT_FALSE(testHost.main.spriteDrawn.contains("PBPick1"));
+    EXPECT_FALSE(testHost.main.spriteDrawn.contains("PBPickDim-1"));
+}
+
 // The next act of a spin is counted by the finish act, since the family's spin counts none.
 TEST_F(QIM183Test, TheFinishActCountsTheNextAct) {
     game.GameResults["Main"].acts = {host::Act{}, host::Act{}};
@@ -298,6 +502,59 @@ TEST_F(QIM183Test, TheAnimateStateRollsUpAsItFinishes) {
     EXPECT_EQ(game.MainUtility->winMeter, Money(500));
     animate.OnStateEnd(&*game.MainStates.winCycle);
     EXPECT_EQ(game.MainUtility->winMeter, Money(500)) << "and only then";
+}
+
+// The bonus win cycle runs the main win cycle's frame as it stands, a change made after the copy included, and a free spin
+// without a win holds nothing.
+TEST_F(QIM183Test, TheBonusWinCycleRunsTheMainWinCyclesFrame) {
+    game.GameResults["Main"].acts.push_back(host::Act{});
+    game.MainStates.winCycle->exec = [](WinCycle& self) {
+        self.game.Print("the main frame");
+        return self.DeriveNextState("invalid");
+    };
+    game.LYT.Set("LAYERS.SymbolAnimation_WinCycle", 30);
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({3, 3, 3});
+    game.MainUtility->allAwardsShown = false;
+    game.BonusStates.winCycle->exec();
+    EXPECT_THAT(testHost.printed, testing::Contains("the main frame"));
+    EXPECT_TRUE(game.MainUtility->allAwardsShown);
+}
+
+// The pop-up's intro silences the underscore, and none of its three steps gives it back before the win cycle.
+TEST_F(QIM183Test, TheProgressivePopUpLeavesTheUnderscoreSilent) {
+    game.GameResults["Main"].acts.push_back(host::Act{.win = 500});
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({3, 3, 3});
+    GiveRollupTiers(game);
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP", 0.25);
+    game.MainUtility->UnderscoreVoice = host::Voice{.id = 7};
+    rw::QIM183::MysteryOf(game).progressiveType = 12;
+    for (const std::string_view movie : {"ProIntro", "ProPopUp12", "ProOutro"}) testHost.main.movies.insert(std::string(movie));
+    testHost.log.clear();
+    for (const std::string_view name : {"progressiveIntro", "progressiveLoop", "progressiveOutro"}) {
+        State& state = *game.MainStates.Find(name);
+        state.OnStateStart(nullptr);
+        for (int frame = 0; frame < 5; ++frame) state.exec();
+    }
+    EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), testing::ElementsAre("Main.SetVoiceVolume 7 0"));
+}
+
+// The win meter starts again from 0 once the pick screen comes up after the swap time; an intro movie that ends before it
+// never showed the screen, and the meter starts again as the intro ends, or the pick's win would show over the trigger's.
+TEST_F(QIM183Test, TheClimbIntroClearsTheWinMeterAsThePickScreenComesUpOrAsItEnds) {
+    game.GameResults["Main"].acts.push_back(host::Act{.win = 500});
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({3, 3, 3});
+    testHost.slot.movies.insert("PBTransitionIntro");
+    game.LYT.Set("FEATURE.PICK_INTRO_SWAP_TIMER", 10);
+    game.LYT.Set("LAYERS.TransitionIntoBonus", 20);
+    game.MainUtility->winMeter = Money(300);
+    State& intro = *game.MainStates.Find("pickBonusIntro");
+    intro.OnStateStart(nullptr);
+    std::string next = intro.Name;
+    for (int frame = 0; frame < 5 && next == intro.Name; ++frame) next = intro.exec()->Name;
+    EXPECT_EQ(next, "pickBonus");
+    EXPECT_EQ(game.MainUtility->winMeter, Money(300)) << "no pick screen yet";
+    intro.OnStateEnd(&*game.MainStates.Find("pickBonus"));
+    EXPECT_EQ(game.MainUtility->winMeter, Money());
 }
 
 // The left message swaps between the game-over text and the total win in every act, not only the last.

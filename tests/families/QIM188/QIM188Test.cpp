@@ -11,12 +11,14 @@
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/TieredPick.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/LevelUp.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "core/Module.h"
 #include "families/QIM188/QIM188.h"
 #include "features/RESPINS/Respins.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -103,6 +105,8 @@ TEST(QIM188Pick, ThePickPaysTheHostsWinOnce) {
         const double multiplier = each.gaffe == "pick" ? game.MainUtility->GetBetMultiplier() : 1;
         const Money bet = game.MainUtility->GetBet();
         EXPECT_EQ(game.MainUtility->credits, before - bet + Money::FromNumber(each.credits * multiplier)) << each.gaffe;
+        // The return shows the pick's win on the bonus meter, unless its post roll-up would pay that meter in again.
+        EXPECT_EQ(game.BonusUtility->winMeter, each.layout.empty() ? Money::FromNumber(each.credits * multiplier) : Money()) << each.gaffe;
         const host::Act& act = game.CurrentAct();
         EXPECT_TRUE(act.pickedList.empty());
         ASSERT_EQ(act.awards.size(), 1);
@@ -174,8 +178,9 @@ TEST(QIM188Pick, EachScreenDrawsThroughItsStatesMembers) {
                                               "PickReveal.DrawReveal", "PickReveal.DisplayRender", "PickReveal.DisplayPBMeters"}));
 }
 
-// A line win beside the pick: the pick's screens show only the pick's win, and back on the reels the meter shows the round's.
-TEST(QIM188Pick, TheWinMeterEndsOnTheRoundsWin) {
+// A line win beside the pick: the pick's screens start the win meter from 0, and back on the reels it shows the pick's win
+// alone, though the credits hold the line's too.
+TEST(QIM188Pick, TheWinMeterEndsOnThePicksWin) {
     Play play(PackConfig("family-QIM188"), Tablet);
     Game& game = play.game();
     for (int frame = 0; frame < 10; ++frame) play.session.Step();
@@ -186,8 +191,40 @@ TEST(QIM188Pick, TheWinMeterEndsOnTheRoundsWin) {
     EXPECT_EQ(game.MainUtility->winMeter, Money());
     TouchThrough(play);
     const Money paid = game.MainUtility->credits - (before - bet);
-    EXPECT_GT(paid, PickStageOf(game).PickWin);
-    EXPECT_EQ(game.MainUtility->winMeter, paid);
+    const host::Act& act = game.CurrentAct();
+    const auto pickAward = std::ranges::find(act.awards, game.Stage->GetBonusSymbol(), &host::Award::type);
+    ASSERT_NE(pickAward, act.awards.end());
+    EXPECT_GT(paid, pickAward->win);
+    EXPECT_EQ(game.MainUtility->winMeter, pickAward->win);
+}
+
+// The texts of a font drawn in the trace, each once.
+std::set<std::string> TextsOf(const Play& play, std::string_view font) {
+    std::set<std::string> texts;
+    const std::string mark = Cat("string \"", font, "\" \"");
+    for (const std::string& line : play.trace)
+        if (const std::size_t at = line.find(mark); at != std::string::npos) {
+            const std::size_t start = at + mark.size();
+            texts.insert(line.substr(start, line.find('"', start) - start));
+        }
+    return texts;
+}
+
+// The credit values on the spots hold the bet multiplier once, as the credits meter does; the math screen writes "$" and
+// the pick's win in whole currency units with their separators.
+TEST(QIM188Pick, ThePicksTextsTakeTheBetMultiplierOnce) {
+    Play play(PackConfig("family-QIM188", "[wallet]\nbet_options = [100]\n"), Tablet);
+    Game& game = play.game();
+    ASSERT_EQ(game.MainUtility->GetBetMultiplier(), 100);
+    PlayPick(play, "pick");
+    const auto shown = [&game](std::initializer_list<int> values) {
+        std::set<std::string> texts;
+        for (const int value : values) texts.insert(game.SHORTNUM_FORMAT(Money(value * 100)));
+        return texts;
+    };
+    EXPECT_EQ(TextsOf(play, "CreditLitFont"), shown({50, 20, 100, 30, 10})) << "the values the picks uncovered";
+    EXPECT_EQ(TextsOf(play, "CreditDimFont"), shown({40, 10, 60, 5})) << "the values the reveals show";
+    EXPECT_EQ(TextsOf(play, "PBTotalWin"), std::set<std::string>{"$1,260"});
 }
 
 // On the development platform the bet keys are dead while the pick act's win is held back, and a downward swipe, like the
@@ -252,6 +289,13 @@ TEST(QIM188Respins, TheCaptureAnticipationAsksCheckSF) {
         play.Round("capture-anticipation");
         EXPECT_EQ(play.Lines({"PlaySound \"CaptureFrameAntiTerm\""}).size(), special ? 0 : 1) << special;
     }
+}
+
+// The root loads the respin modules that the family declares for its games, before it derives the respin outro.
+TEST(QIM188Launch, TheRootLoadsTheRespinModulesOfItsGames) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    for (const std::string_view path : {"MainStates/RespinInit", "MainStates/RespinOutro", "MainStates/RespinPause"})
+        EXPECT_TRUE(play.game().WasLoaded(path)) << path;
 }
 
 TEST(QIM188Launch, TheRespinSymbolListEnds) {
@@ -377,6 +421,39 @@ TEST(QIM188Respins, ARespinSymbolAmongTheAwardsWinningSymbolsGivesItsSound) {
         parse.winSymbols = names;
         EXPECT_EQ(parse.GetWinningSymbolSoundType(awards), sound) << types.size();
     }
+}
+
+// What a game folder's wrap of the animate's cell movie, made in its own animate module, is asked to draw.
+std::vector<std::string> gameDraws;
+
+bool DrawAsAGame(Previous<&Animate::DrawSymbolMovieAtPosition> previous, Animate& self, int reel, int segment, std::string_view name,
+                 std::optional<int> layer) {
+    gameDraws.emplace_back(name);
+    return previous(self, reel, segment, name, layer);
+}
+
+void WrapAsAGame(Game& game) {
+    game.MainStates.animate->DrawSymbolMovieAtPosition.Wrap(DrawAsAGame);
+}
+
+const Module gameAnimate{"games/QIM188TEST", "MainStates/MainAnimate", WrapAsAGame};
+
+// A royal symbol's movie is its "RS" one; the family's wrap goes on with the win cycle, outside a game folder's animate wrap,
+// which is therefore asked for the "RS" movie already.
+TEST(QIM188Respins, ARoyalAnimatesWithItsRespinMovieOutsideTheGamesWrap) {
+    Play play(PackConfig("family-QIM188",
+                         "layers = [\"common\", \"features/RESPINS\", \"families/QIM188\", \"games/QIM188TEST\"]\n"
+                         "[maths.attributes]\nF5 = \"Royal\"\n"),
+              Tablet);
+    Game& game = play.game();
+    const int royal = 6, plain = 7;
+    ASSERT_EQ(game.Stage->GetSymbolName(royal), "F5");
+    game.Utility().VisibleSymbols[2][2] = royal;
+    game.Utility().VisibleSymbols[3][2] = plain;
+    gameDraws.clear();
+    game.MainStates.animate->DrawSymbolMovieAtPosition(2, 2, "F5", std::nullopt);
+    game.MainStates.animate->DrawSymbolMovieAtPosition(3, 2, "F6", std::nullopt);
+    EXPECT_EQ(gameDraws, (std::vector<std::string>{"F5RS", "F6"}));
 }
 
 // The cells, reel and segment from 0, of an award.

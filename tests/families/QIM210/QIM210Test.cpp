@@ -78,6 +78,23 @@ TEST_F(QIM210Test, AWildAwardWithoutWaysHoldsItsBannerThroughTheWinCycleAndLetsG
     for (const Banner& banner : banners.Current()) EXPECT_FALSE(banner.tag == "STAwardedBanner" && banner.enabled);
 }
 
+// On the way back from the free games the awards cycle under whatever banner shows, frozen or not.
+TEST_F(QIM210Test, ReturningFromTheBonusTheAwardsLeaveTheBannerAsItIs) {
+    ASSERT_TRUE(play.Enter("wild-award", "Main:winCycle"));
+    BannerManager& banners = *game.BannerManager;
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    for (const bool frozen : {false, true}) {
+        banners.GoTo("LogoBanner", frozen);
+        game.Utility().returnFromBonus = true;
+        for (const Award& award : game.CurrentAct().awards) winCycle.CycleWinBanner(&award);
+        EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
+        EXPECT_EQ(banners.frozen, frozen);
+    }
+    game.Utility().returnFromBonus = false;
+    for (const Award& award : game.CurrentAct().awards) winCycle.CycleWinBanner(&award);
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "STAwardedBanner") << "the same awards in the main game";
+}
+
 // On a ways game the wild award's banner shows from the start of the animation, unless the act goes on to the free games.
 TEST_F(QIM210Test, OnAWaysGameAWildAwardWithoutWaysShowsItsBannerAsTheAnimationStarts) {
     ASSERT_TRUE(play.Enter("wild-award", "Main:animate"));
@@ -147,7 +164,7 @@ TEST_F(QIM210Test, FreeGameWildsShowTheirCellsValuesWhenACreditValueAwardFollows
 }
 
 // The value text's placement during a zoom: outward from the middle by the percentage, the middle reel at its own offset.
-TEST_F(QIM210Test, AValueMovesOutwardsDuringAZoomAndStaysInsideTheReelWindow) {
+TEST_F(QIM210Test, AValueMovesOutwardsDuringAZoomUnlessTheZoomOverlapsAndStaysInsideTheReelWindow) {
     ASSERT_TRUE(play.Enter("wild-award", "Main:animate"));
     Animate& animate = *game.MainStates.animate;
     animate.zoomScale = 2;
@@ -164,6 +181,14 @@ TEST_F(QIM210Test, AValueMovesOutwardsDuringAZoomAndStaysInsideTheReelWindow) {
         const std::vector<std::string> lines = play.Lines({"WildScatterNumbers"});
         ASSERT_EQ(lines.size(), 1u) << each.reel;
         EXPECT_THAT(lines[0], testing::HasSubstr(Cat("\"5.00\" ", NumberText(each.x), " ", NumberText(each.shownY)))) << each.reel;
+    }
+    // A zoom overlap that the layout sets, to any value but false, takes the offsets given away: only the settings' remain.
+    for (const double overlap : {0.0, 1.0}) {
+        game.LYT.Set("WINCYCLE.ZOOM.OVERLAP", overlap);
+        game.Symbol->Ext<QIM210::LastCell>() = {1, 1};
+        play.trace.clear();
+        symbol.DrawScatterNumber("500", 1, 100, 200, std::nullopt, 1, 1, 10, 10);
+        EXPECT_FALSE(play.Lines({"WildScatterNumbers", "\"5.00\" 212 240"}).empty()) << overlap;
     }
     animate.zoomScale.reset();
     play.trace.clear();
@@ -218,13 +243,18 @@ TEST_F(QIM210Test, AnticipationSoundsAreNumberedByTheBonusSymbolsAndTheReelsStil
 }
 
 // The family gives reel 2 no length of its own: a layout whose threshold is reached on reel 1 anticipates it for the
-// common length, and every reel still lands on its stop.
+// common length, and every reel still lands on its stop. The sound's number grows only on a reel that shows the bonus
+// symbol.
 TEST(QIM210, AReelWithoutALengthOfItsOwnAnticipatesForTheCommonLength) {
     Play play{PackConfig("family-QIM210",
                          "[layout.SPINNER.ANTICIPATION.SYMBOL]\nTHRESHOLD = \"1\"\n[gaffes.reel-one]\nstops = [9, 6, 6, 6, 6]\n")};
     Game& game = play.game();
     play.Round("reel-one");
     EXPECT_FALSE(play.Lines({"Anticipation triggered on reel 1"}).empty());
+    // Only reel 1 shows the bonus symbol: the sounds after its own stay at the number it raised them to.
+    std::vector<std::string> sounds;
+    for (const std::string& line : play.Lines({"PlaySound \"Anticipation"})) sounds.push_back(line.substr(line.find('"')));
+    EXPECT_THAT(sounds, ElementsAre("\"Anticipation3\" ", "\"Anticipation4\" ", "\"Anticipation4\" ", "\"Anticipation4\" "));
     const List<int> stops = game.CurrentAct().stops;
     for (int reel = 1; reel <= 5; ++reel)
         for (int segment = 1; segment <= 3; ++segment)

@@ -52,8 +52,8 @@ TEST_F(QIM216Test, TheSettingsAreTheCreditValueFamilysFormWithItsDifferences) {
     EXPECT_FALSE(settings.Keys.Has("scatterClip"));
 }
 
-// A free spin's wilds lend their covered cells to the awards they take part in; other awards keep their own.
-TEST_F(QIM216Test, CoveredCellsJoinTheAwardsThatTheWildTakesPartIn) {
+// A free spin's wilds lend their covered cells to every award of the act, one that does not hold the wild included.
+TEST_F(QIM216Test, CoveredCellsJoinEveryAwardOfTheFreeSpin) {
     EnterBonus();
     const List<List<int>> wildOnReel5{{M1, F5, F6}, {F5, F6, F5}, {F6, F5, F6}, {F5, F6, F5}, {F6, WW, F6}};
     struct Case {
@@ -64,7 +64,7 @@ TEST_F(QIM216Test, CoveredCellsJoinTheAwardsThatTheWildTakesPartIn) {
     };
     const std::vector<Case> cases{
         {"a wild on reel 5", wildOnReel5, {{4, 1}}, {{4, 1}, {3, 1}, {2, 1}, {1, 1}}},
-        {"an award without the wild", wildOnReel5, {{0, 0}}, {{0, 0}}},
+        {"an award without the wild", wildOnReel5, {{0, 0}}, {{0, 0}, {3, 1}, {2, 1}, {1, 1}}},
         {"a covered cell in the award", wildOnReel5, {{0, 1}, {1, 1}}, {{0, 1}, {1, 1}, {3, 1}, {2, 1}}},
         {"wilds on reels 3 and 5",
          {{M1, F5, F6}, {F5, F6, F5}, {F6, WW, F6}, {F5, F6, F5}, {F6, WW, F6}},
@@ -99,6 +99,23 @@ TEST_F(QIM216Test, TheCoveredCellsRunToReelTwoWhateverTheMovieCoversAndTheMainGa
     EXPECT_EQ(Cells(awards[1]), (std::vector<Cell>{{4, 1}})) << "main stage";
 }
 
+// The family's change of the award list is the whole of it: an earlier layer's (here the complimentary award's removal) is
+// not made as well.
+TEST(QIM216, TheCoveredCellsReplaceAnEarlierLayersChangeOfTheAwards) {
+    Play play{PackConfig("family-QIM216",
+                         "layers = [\"common\", \"features/TUMBLING\", \"features/COMPLIMENTARYAWARD\", "
+                         "\"features/EXPANDINGWILDS\", \"families/QIM216\"]\n")};
+    Game& game = play.game();
+    game.Stage = game.BonusStage;
+    game.GameResults["Bonus"].acts.push_back({.nextStageKey = "Main"});
+    static_cast<Grid<int>&>(game.Utility().VisibleSymbols) =
+        List<List<int>>{{M1, F5, F6}, {F5, F6, F5}, {F6, F5, F6}, {F5, F6, F5}, {F6, WW, F6}};
+    List<host::Award> awards{{.type = -1}, {.type = M1, .involved = {{4, 1}}}};
+    game.MainStates.spin->ModifyAwardList(awards);
+    ASSERT_EQ(awards.size(), 2);
+    EXPECT_EQ(awards[1].involved.size(), 3) << "the complimentary award gains the covered cells too";
+}
+
 TEST_F(QIM216Test, AWildGivesItsSoundToMinorsAndItsOverlayToMajors) {
     ParseAwards& parse = *game.MainUtility->parseAwards;
     game.GameResults["Main"].acts.push_back({});
@@ -127,6 +144,17 @@ TEST_F(QIM216Test, TheFreeGamesPlayTheBonusOverlayWhichEndsWithTheAnimation) {
     EXPECT_FALSE(game.Stage->IsSoundPlaying("EW1Overlay"));
 }
 
+// A slam ends the animation while the overlay still plays: both overlays stop with it, in either stage.
+TEST_F(QIM216Test, TheOverlaysStopWhenTheAnimationEndsEarly) {
+    for (const bool bonus : {false, true}) {
+        if (bonus) EnterBonus();
+        for (const char* overlay : {"WD1Overlay", "EW1Overlay"}) game.Stage->PlaySound(overlay, "loop");
+        game.MainStates.animate->OnStateEnd(nullptr);
+        EXPECT_FALSE(game.Stage->IsSoundPlaying("WD1Overlay")) << bonus;
+        EXPECT_FALSE(game.Stage->IsSoundPlaying("EW1Overlay")) << bonus;
+    }
+}
+
 TEST_F(QIM216Test, OversizedSymbolsAnimateOnTheirOwnLayer) {
     Play oversized{PackConfig("family-QIM216", "[maths.attributes]\nM1 = \"Oversized\"\n")};
     Game& game = oversized.game();
@@ -143,6 +171,22 @@ TEST_F(QIM216Test, OversizedSymbolsAnimateOnTheirOwnLayer) {
     EXPECT_TRUE(play.Lines({"\"F5\"", " -4 "}).empty());
 }
 
+// A game's module of the helper's path runs when the family's root loads it, after the family's own.
+struct HelperSeen {
+    bool seen = false;
+};
+void SeeHelper(Game& game) {
+    game.Ext<HelperSeen>().seen = true;
+}
+const Module laterHelper{"games/QIM216HELPER", "SpinSoundHelper", SeeHelper};
+
+TEST(QIM216, TheSpinSoundHelperIsAModuleThatALaterLayerCanAddTo) {
+    Play play{PackConfig("family-QIM216",
+                         "layers = [\"common\", \"features/EXPANDINGWILDS\", \"families/QIM216\", "
+                         "\"games/QIM216HELPER\"]\n")};
+    EXPECT_TRUE(play.game().Ext<HelperSeen>().seen);
+}
+
 TEST_F(QIM216Test, ASlammedMainSpinStopsItsSoundAsTheLastReelLands) {
     play.Start("main-wilds");
     for (int frame = 0; frame < 20; ++frame) play.session.Step();
@@ -151,23 +195,21 @@ TEST_F(QIM216Test, ASlammedMainSpinStopsItsSoundAsTheLastReelLands) {
     EXPECT_FALSE(play.Lines({"ShadowState stopping Spin Sound"}).empty());
 }
 
-// The family's own fade event lasts its length and leaves the music playing at 0; a start of the music ends it.
-TEST_F(QIM216Test, TheInactivityFadeGoesToSilenceAndARestartOfTheMusicEndsIt) {
+// The family's own fade event lasts its length and leaves the music playing at 0; a start of the music or a setting of its
+// volume half-way ends only the common fade, so this one runs on to silence.
+TEST_F(QIM216Test, TheInactivityFadeGoesToSilenceWhateverStartsTheMusicAgain) {
     play.Round("main-wilds");
     game.Event->Trigger("UnderScoreMusic:Start");
     ASSERT_TRUE(game.MainUtility->UnderscoreVoice);
     game.Event->Trigger("Inactive:Start");
     EXPECT_FALSE(play.Lines({"UnderScoreMusic:Fadeout"}).empty());
     EXPECT_TRUE(play.Lines({"UnderScoreMusic:FadeOut"}).empty());
-    for (int frame = 0; frame < 60; ++frame) play.session.Step();
+    for (int frame = 0; frame < 30; ++frame) play.session.Step();
     game.Event->Trigger("UnderScoreMusic:Start");
+    game.UnderscoreMusic->SetUnderscoreVolume(1);
     play.trace.clear();
-    for (int frame = 0; frame < 5; ++frame) play.session.Step();
-    EXPECT_TRUE(play.Lines({"UnderScoreMusic:Fadeout"}).empty()) << "cancelled by the restart";
-
-    play.trace.clear();
-    game.Event->Trigger("Inactive:Start");
     for (int frame = 0; frame < 180; ++frame) play.session.Step();
+    EXPECT_FALSE(play.Lines({"UnderScoreMusic:Fadeout"}).empty()) << "neither the restart nor the volume ends it";
     EXPECT_TRUE(game.MainStage->IsSoundPlaying(game.UnderscoreMusic->Name)) << "plays on silently";
     const std::vector<std::string> volumes = play.Lines({"SetVoiceVolume"});
     ASSERT_GT(volumes.size(), 60u) << "a step each frame";

@@ -45,5 +45,30 @@ TEST(QIM244FlyUp, ABellWithoutAFlyUpStillRings) {
     EXPECT_FALSE(TriggerBell(play.game()));
 }
 
+// The first free spin raises rows 1 and 3; the second retriggers, and its swap into the free spins puts every row back to
+// x1. Its three bonus symbols end on the third reel's smart sound, which holds the spin for the layout's delay although no
+// multiplier symbol shows and the sound itself is shorter.
+TEST(QIM244FlyUp, ARetriggerStartsTheRowsAgainAndTheThirdReelsSmartSoundHoldsTheSpin) {
+    Play play(PackConfig("family-QIM244",
+                         "[gaffes.again]\nstops = [7, 7, 7]\nbonus = [[14, 3, 12], [7, 7, 7], [3, 3, 5], [3, 3, 5], [3, 3, 5], "
+                         "[3, 3, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5], "
+                         "[3, 3, 5], [3, 3, 5], [3, 3, 5]]\n"
+                         "[layout.GAME_FEATURE.STEPPER_CONFIG.MULTIPLIER]\nSMARTSOUND_DELAY = \"2\"\n"));
+    play.Settle("again", 60000);
+    EXPECT_EQ(Steps(play), std::vector<std::string>({"1", "3"}));
+    EXPECT_EQ(MultipliersOf(play.game(), "Bonus"), List<int>({1, 1, 1}));
+
+    const std::vector<std::string> smart = play.Lines({"Bonus.PlaySound \"Smart3"});
+    ASSERT_FALSE(smart.empty());
+    const int sounded = std::stoi(smart.front());
+    int left = -1;
+    for (const std::string& line : play.Lines({"state Bonus:"}))
+        if (std::stoi(line) > sounded && line.find("Bonus:spin") == std::string::npos) {
+            left = std::stoi(line);
+            break;
+        }
+    EXPECT_GE(left - sounded, 115) << "two seconds at sixty frames";
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -1,6 +1,5 @@
 // "PickReveal": the touched pick shows the host's next pick. A credit sends the player back to the board; any other kind ends
 // the tier: its win rolls up into the meters and the picks left take the tier's other options.
-#include <algorithm>
 #include <cmath>
 
 #include "common/Game.h"
@@ -16,23 +15,18 @@ namespace {
 
 using Types = PickProgression::Types;
 
-// The host's pick, as an option of the tier still to be placed; none where its list has run out or names another tier's.
+// The host's next pick, as an option number from 1, even one of another tier; none where its list has run out.
 std::optional<int> HostsPick(Game& game, PickProgression& pick) {
     ++pick.ChoiceIndex;
     if (!pick.PickedList || !pick.PickedList->Has(pick.ChoiceIndex)) {
         game.Print("<!> The pick list has no pick {}; the tier's next option is revealed", pick.ChoiceIndex);
         return std::nullopt;
     }
-    const int option = (*pick.PickedList)[pick.ChoiceIndex] + 1;
-    if (std::find(pick.TierOptions.begin(), pick.TierOptions.end(), option) == pick.TierOptions.end()) {
-        game.Print("<!> Pick {} names option {}, which tier {} does not hold; the tier's next option is revealed", pick.ChoiceIndex, option,
-                   pick.CurrentTier);
-        return std::nullopt;
-    }
-    return option;
+    return (*pick.PickedList)[pick.ChoiceIndex] + 1;
 }
 
-// Every pick of a tier takes one of its options, whatever the host's list holds; an option that the list lacks is a Grobble.
+// A chosen pick shows the host's pick, and a pick of another tier leaves the tier's options as they are; the picks left take
+// the tier's options in order. An option that the list lacks is a Grobble.
 void MakeChoice(PickReveal& self, int index, bool chosen) {
     Game& game = self.game;
     PickProgression& pick = PickProgressionOf(game);

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/PlainInterface.h"
@@ -26,12 +27,6 @@ void DrawBezel(Previous<&MobileUI::DrawBezel> previous, PlatformUI& self) {
     if (!PickBonusOf(self.game).inPick) previous(self);
 }
 
-// The partner logo of QEP and DURNA only.
-void NoLogoForOthers(Previous<&MobileUI::DrawPartnerLogo> previous, PlatformUI& self, int layer) {
-    const std::string& publisher = self.game.PUBLISHER;
-    if (publisher == "QEP" || publisher == "DURNA") previous(self, layer);
-}
-
 // On phones the roll-up pop-up takes the pick board's places, by their layout tags, while the board shows.
 void PopupOnTheBoard(Previous<&MobileUI::DrawRollupPopup> previous, PlatformUI& self) {
     Game& game = self.game;
@@ -48,11 +43,15 @@ void Render(PlatformUI& self, std::optional<int>) {
 void Load(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
     ui.Render = Render;
-    ui.Ext<MobileUI>().DrawPartnerLogo.Wrap(NoLogoForOthers);
+    // The partner logo of QEP and DURNA only.
+    ui.Ext<MobileUI>().DrawPartnerLogo = DrawQepOrDurnaLogo;
     ui.Ext<MobileUI>().DrawRollupPopup.Wrap(PopupOnTheBoard);
     ui.DrawAppBackground.Wrap(DrawAppBackground);
     ui.Ext<PickRender>().DrawPickBackground = DrawPickBackground;
     ui.Ext<MobileUI>().DrawBezel.Wrap(DrawBezel);
+    // The panel by the game's mode, until a publisher binds its own.
+    MobileUI& mobile = ui.Ext<MobileUI>();
+    mobile.DrawUserInterface = TournamentEnabled(game) ? mobile.DrawUserInterfaceTournament.Get() : mobile.DrawUserInterfaceDefault.Get();
 }
 
 const Module module{"Platform/Mobile/UIRender", Load};

@@ -46,12 +46,13 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
 }
 
 // Whether or not a roll-up runs, a slam sounds the term (unless it is muted) and ends with "RollupPlayerSlam": a slam while
-// nothing rolls up replays the last one's term.
+// nothing rolls up replays the last one's term. Such a slam also takes the pop-up away: it would restart the pop-up's hold,
+// and a player who keeps pressing would keep the win cycle waiting for ever.
 void Slam(RollupPlayer& self) {
     Game& game = self.game;
     self.slamTime = game.Now();
     self.currentTime = self.targetTime;
-    if (self.slammed) self.drawRollupPopUp = false;
+    if (self.slammed || self.index <= 0) self.drawRollupPopUp = false;
 
     const std::string stage = self.GetCurrentStage();
     const bool plainFirstTier = RollupType(game) == "QEP" && self.rollupName == "Rollup1" && stage == "Main" &&

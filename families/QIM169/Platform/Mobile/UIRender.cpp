@@ -4,6 +4,7 @@
 #include "common/Library/Settings.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "families/QIM169/QIM169.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -25,6 +26,7 @@ void Customize(Previous<&PlatformUI::Customize> previous, PlatformUI& self) {
     MobileUI& ui = self.Ext<MobileUI>();
     scenes.SetSceneValue("LINES_TEXT", "CAPTION", "REELS");
     ui.BetOptionFormatter = MultiplierOption;
+    self.Ext<IndependentReelsUI>().IndependentReels = true;
     scenes.SetSceneValue("PER_LINE_TEXT", "CAPTION", "MULTIPLIER");
     const int indicators = ActiveSettings(game).FeatureIndicators.value_or(0);
     if (indicators <= 0) return ShowLinesButton(game, true);

@@ -1,5 +1,5 @@
-// On the phone a group award, in the main game and the free games, is a key of the host's tables with its amount in a
-// text variable; the bonus award keeps its own text.
+// On the phone a group award of the main game is a key of the host's tables with its amount in a text variable; the bonus
+// award keeps its own text.
 #include "common/MainUtility/MainDescribeAward.h"
 
 #include "common/Game.h"
@@ -24,10 +24,9 @@ std::string Describe(Previous<&DescribeAward::exec> previous, DescribeAward& sel
 void Load(Game& game) {
     StageUtility& main = *game.MainUtility;
     const Ref<DescribeAward> earlier = main.DescribeAward;
+    // The free games keep the object they took from the main stage when their root loaded.
     main.DescribeAward = extendWithId(earlier, Id);
     main.DescribeAward->exec.Wrap(Describe);
-    // The free games describe with the main stage's object: they follow it.
-    if (game.BonusUtility && game.BonusUtility->DescribeAward == earlier) game.BonusUtility->DescribeAward = main.DescribeAward;
 }
 
 const Module module{"Platform/Mobile/MainUtility/MainDescribeAward", Load};

@@ -16,15 +16,8 @@ void ModifyAwardList(Spin& self, List<host::Award>& awards) {
     const bool respinning = !Respins(game).Inactive();
     for (int index = awards.size(); index >= 1; --index) {
         host::Award& award = awards[index];
-        // Where the symbol is missing or reads as none, the host's own mark of random wilds, a zero-win "ScatterTallex"
-        // award, still names the carrier; any other award without a symbol turns no cell wild.
-        const bool marked = award.win == 0 && award.outcomeType == "ScatterTallex";
-        if ((!award.type || award.type == -1) && marked) {
-            RandomWildsOf(game.Utility()).Transforms = std::move(award.involved);
-            awards.Remove(index);
-        } else if (!award.type) {
-            continue;
-        } else if (award.type == -1) {
+        // An award without a symbol has no "Bonus": with no win it carries wilds like any other.
+        if (award.type == -1) {
             // A paying award tied to no symbol, such as a jackpot, is not the respin trigger: taking it out would lose its win.
             if (award.win == 0) awards.Remove(index);
         } else if (award.win == 0 && (respinning || !game.Symbol->Attr(award.type, "Bonus"))) {

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "families/QIM176/QIM176.h"
 
 namespace rw {
 namespace {
@@ -14,7 +15,9 @@ void DrawAppBackground(PlatformUI& self, std::optional<int> layer) {
 }
 
 void Load(Game& game) {
-    game.Platform->UI->DrawAppBackground = DrawAppBackground;
+    PlatformUI& ui = *game.Platform->UI;
+    ui.Ext<QIM176Background>().family_DrawAppBackground = ui.DrawAppBackground.Get();
+    ui.DrawAppBackground = DrawAppBackground;
 }
 
 const Module module{"Platform/Mobile/Publisher/TALVO/UIRender", Load};
