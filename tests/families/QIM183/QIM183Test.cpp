@@ -203,6 +203,26 @@ TEST_F(QIM183Test, AClimbActRollsUpItsOtherWinsFirstThenThePicksPay) {
               Cat("PROGRESSIVE WIN PAYS ", game.MONETARY_FORMAT(Money(250), false)));
 }
 
+// The family's win cycle and describer are copies under its own id: the ones the earlier layers left stand beside them, as
+// their parents, for later layers, and keep their own texts.
+TEST_F(QIM183Test, TheWinCycleAndTheDescriberAreTheFamilysOwnCopies) {
+    testHost.attributes[11] = "PickBonus";
+    host::Act act;
+    act.awards.push_back({.win = 1000, .type = 11, .outcomeType = "PickBonus"});
+    game.GameResults["Main"].acts.push_back(act);
+    WinCycle& cycle = *game.MainStates.winCycle;
+    const WinCycle& earlierCycle = cycle.Parent("QIM183.winCycle");
+    EXPECT_NE(&earlierCycle, &cycle);
+    EXPECT_EQ(earlierCycle.Name, "winCycle");
+    DescribeAward& describe = *game.MainUtility->DescribeAward;
+    DescribeAward& earlier = describe.Parent("QIM183.DescribeAward");
+    ASSERT_NE(&earlier, &describe);
+    const host::Award& pickAward = game.CurrentAct().awards[1];
+    EXPECT_EQ(describe.DescribeScatterWin(pickAward), "PICK BONUS AWARDED!");
+    EXPECT_NE(earlier.DescribeScatterWin(pickAward), "PICK BONUS AWARDED!");
+    EXPECT_EQ(game.BonusUtility->DescribeAward.get(), &describe);
+}
+
 // What the last spin's landings left stays for the next spin's first landing to read: a new start rebuilds the kinds only.
 TEST_F(QIM183Test, ASpinStartKeepsWhatTheLastLandingLeft) {
     testHost.picture = 5;
