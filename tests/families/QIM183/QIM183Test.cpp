@@ -6,6 +6,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/Spin.h"
@@ -105,6 +106,22 @@ TEST_F(QIM183Test, TheFamilysDrawerRaisesTheMysteryAndLaysOverlaysOnTheirOwnLaye
         EXPECT_EQ(testHost.main.spriteDrawn.at("Glow").layer, 40) << refresh;
         game.Reel->DrawSymbol(2, 2, 1, 0, 0, 0, false);
         EXPECT_EQ(testHost.main.spriteDrawn.at("M1").layer, 10) << refresh;
+    }
+}
+
+// The drawer places each art by the asset's own scales and offsets, and an art offset on either axis is cut as oversized.
+TEST_F(QIM183Test, AnArtWithAnOffsetOnEitherAxisIsOversized) {
+    game.Symbol->GetStaticProperties = [](Symbol&, std::string_view sprite) {
+        return AssetProperties{.scaleX = 2, .scaleY = 1, .x = sprite == "X" ? 5.0 : 0, .y = sprite == "Y" ? -3.0 : 0};
+    };
+    const struct {
+        std::string_view sprite;
+        bool oversized;
+    } cases[] = {{"N", false}, {"X", true}, {"Y", true}};
+    for (const auto& each : cases) {
+        const OldSymbolPlacement placement = game.Reel->GetOldSymbolPlacement(each.sprite);
+        EXPECT_EQ(placement.oversized, each.oversized) << each.sprite;
+        EXPECT_EQ(placement.scaleX, 2) << each.sprite;
     }
 }
 
