@@ -1,5 +1,5 @@
 // The win animation covers every cell that neither wins nor animates with its symbol's "Dim" sprite, in place of one dim
-// over the reels.
+// over the reels. The bonus stage's copy of the state was taken before this change and keeps the earlier animation.
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
@@ -10,8 +10,10 @@
 namespace rw {
 namespace {
 
-void ProcessAnimations(Animate& self) {
+// The earlier body is not called in the main stage.
+void ProcessAnimations(Previous<&Animate::ProcessAnimations> previous, Animate& self) {
     Game& game = self.game;
+    if (game.InBonus()) return previous(self);
     ForEachCell(game.Utility().SymbolAttr(), [&](int reel, int segment, const SymbolCell& cell) {
         const std::optional<std::string> movie = self.GetMovieForPosition(reel, segment);
         if (cell.animatedWin && movie) {
@@ -34,7 +36,7 @@ void ProcessAnimations(Animate& self) {
 }
 
 void Load(Game& game) {
-    game.MainStates.animate->ProcessAnimations = ProcessAnimations;
+    game.MainStates.animate->ProcessAnimations.Wrap(ProcessAnimations);
 }
 
 const Module module{"MainStates/MainAnimate", Load};

@@ -1,5 +1,6 @@
 // The bell fades every cell that is not of the bonus symbol under its own "Dim" sprite, to full strength over two seconds,
-// where the framework lays one dim over the reels.
+// where the framework lays one dim over the reels. The bonus stage's copy of the bell was taken before this change and
+// keeps the framework's dim.
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -12,12 +13,15 @@ namespace {
 
 constexpr double FadeSeconds = 2;
 
-host::Color GetDimColor(Bell&, double elapsed) {
+host::Color GetDimColor(Previous<&Bell::GetDimColor> previous, Bell& self, double elapsed) {
+    if (self.game.InBonus()) return previous(self, elapsed);
     return Surface::GenerateColor(std::min(elapsed / FadeSeconds, 1.0), 1, 1, 1);
 }
 
-void DrawDim(Bell& self) {
+// The earlier bodies are not called in the main stage.
+void DrawDim(Previous<&Bell::DrawDim> previous, Bell& self) {
     Game& game = self.game;
+    if (game.InBonus()) return previous(self);
     const Settings& settings = *game.Settings2;
     const host::Color color = self.GetDimColor(game.Now() - game.Utility().timer);
     const double bridge = XBridgeScale(game);
@@ -35,8 +39,8 @@ void DrawDim(Bell& self) {
 
 void Load(Game& game) {
     Bell& bell = *game.MainStates.bell;
-    bell.DrawDim = DrawDim;
-    bell.GetDimColor = GetDimColor;
+    bell.DrawDim.Wrap(DrawDim);
+    bell.GetDimColor.Wrap(GetDimColor);
 }
 
 const Module module{"MainStates/MainBell", Load};

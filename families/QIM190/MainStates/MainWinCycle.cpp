@@ -1,6 +1,7 @@
 // The win cycle covers every cell that is not animating with its symbol's "Dim" sprite, and every cell that animates
 // outside the award on show with its "DimLoop" sprite; awards without cells are never drawn, and the award search passes
-// over awards that pay nothing, unless they are of the bonus symbol.
+// over awards that pay nothing, unless they are of the bonus symbol. The bonus stage's copy of the win cycle was taken
+// before these changes and keeps its earlier drawing; the award search is the main state's in both stages.
 #include <algorithm>
 
 #include "common/Library/Helper.h"
@@ -39,7 +40,10 @@ namespace {
 
 using Award = host::Award;
 
-void DimNonWinningSymbol(WinCycle& self, std::optional<int>, int reel, int segment, const host::Tint&, bool) {
+// The earlier bodies are not called in the main stage.
+void DimNonWinningSymbol(Previous<&WinCycle::DimNonWinningSymbol> previous, WinCycle& self, std::optional<int> symbol, int reel,
+                         int segment, const host::Tint& color, bool split) {
+    if (self.game.InBonus()) return previous(self, symbol, reel, segment, color, split);
     DimStillCell(self.game, reel, segment);
 }
 
@@ -50,13 +54,14 @@ void DimWinningSymbol(WinCycle& self, int reel, int segment) {
 
 // An award with no cells is passed over in the same frame: the one after it is drawn in its place.
 void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Award& award) {
-    if (!award.involved.empty()) return previous(self, award);
+    if (self.game.InBonus() || !award.involved.empty()) return previous(self, award);
     const Award* const next = (*self.CycleAward)(self);
     if (next && !next->involved.empty()) previous(self, *next);
 }
 
-void DoContinuousAnimation(WinCycle& self, const Award*) {
+void DoContinuousAnimation(Previous<&WinCycle::DoContinuousAnimation> previous, WinCycle& self, const Award* award) {
     Game& game = self.game;
+    if (game.InBonus()) return previous(self, award);
     StageUtility& utility = game.Utility();
     const int animation = game.Layer("SymbolAnimation");
     const int still = game.Layer("SymbolStatic");
@@ -87,9 +92,9 @@ bool SkipAward(WinCycle& self, const Award& award) {
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.DrawAward.Wrap(DrawAward);
-    winCycle.DimNonWinningSymbol = DimNonWinningSymbol;
+    winCycle.DimNonWinningSymbol.Wrap(DimNonWinningSymbol);
     winCycle.Ext<QIM190WinCycle>().DimWinningSymbol = DimWinningSymbol;
-    winCycle.DoContinuousAnimation = DoContinuousAnimation;
+    winCycle.DoContinuousAnimation.Wrap(DoContinuousAnimation);
     winCycle.SkipAward = SkipAward;
 }
 

@@ -132,10 +132,20 @@ bool DrawSmartAnimation(SmartAnimation& self, SpinRecord& record, const Column& 
     return found && animating && wait;
 }
 
+// The family's drawer stays in force when a later pack configures the reels again (the tumbler does as it loads), and
+// after a layout refresh.
+void KeepFamilyDrawer(Previous<&Reel::Configure> previous, Reel& self) {
+    previous(self);
+    self.DrawSymbol = DrawSymbol;
+    self.configuredDrawSymbol = self.DrawSymbol;
+}
+
 void Load(Game& game) {
     Reel& reel = *game.Reel;
     reel.EndState = EndState;
     reel.DrawSymbol = DrawSymbol;
+    reel.configuredDrawSymbol = reel.DrawSymbol;
+    reel.Configure.Wrap(KeepFamilyDrawer);
     reel.DrawSmartAnimation->exec = DrawSmartAnimation;
 }
 

@@ -1,7 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <regex>
+
 #include "common/Game.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/Bell.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/StageUtility.h"
+#include "families/QIM190/QIM190.h"
 #include "features/TUMBLING/Tumbling.h"
+#include "host/Keys.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -64,6 +73,42 @@ TEST(QIM190Tumbler, ALandingBesideTheBonusRowLeavesTheSoundToTheBonus) {
         EXPECT_THAT(play.Lines({sound}), SizeIs(1)) << sound;
 }
 
+// Outside a fresh drop a landing waits for the falling bonus symbols of the reel nearer the middle: reels 2 and 4 for
+// reel 3's, reel 3 for its own, the outer reels for their inner neighbour's, and reel 1 for none.
+TEST(QIM190Tumbler, ALandingWaitsForTheBonusesNearerTheMiddle) {
+    struct Case {
+        int reel, falling;
+        bool attempts;
+    };
+    for (const Case& c : {Case{1, 2, true},
+                          {2, 3, false},
+                          {2, 1, true},
+                          {3, 3, false},
+                          {3, 2, true},
+                          {4, 3, false},
+                          {4, 5, true},
+                          {5, 4, false},
+                          {5, 3, true}}) {
+        Play play(PackConfig("family-QIM190"));
+        play.Start("no-win");
+        Game& game = play.game();
+        TumblerState& state = game.Ext<TumblerState>();
+        ASSERT_TRUE(play.Until("Main:spin"));
+        for (int frame = 0; frame < 100 && (!state.reels.Has(5) || state.Reel(c.falling).symbols.empty()); ++frame) play.session.Step();
+        ASSERT_TRUE(state.reels.Has(5));
+        for (int reel = 1; reel <= state.reels.size(); ++reel) state.SmartReelSegments.Grow(reel).clear();
+        state.SmartReelSegments[c.falling].push_back(1);
+        state.Reel(c.falling).symbols[1].bounced = false;
+        state.Reel(c.reel).smartReel = false;
+        state.CheckSmartTimer = false;
+        state.SmartSoundHandler->smartSound.Grow(c.reel) = true;
+        play.trace.clear();
+        LandFromTheMiddle(state.Reel(c.reel), 2, *game.Stage);
+        EXPECT_THAT(play.Lines({"console Playing Smart from Tumbler"}), SizeIs(c.attempts ? 1 : 0)) << c.reel << " " << c.falling;
+        EXPECT_THAT(play.Lines({Cat("PlaySound \"ReelStop", c.reel, "\"")}), SizeIs(c.attempts ? 0 : 1)) << c.reel << " " << c.falling;
+    }
+}
+
 // Symbols fall exactly the cells they cross: a fresh drop starts three symbol heights (576 pixels) above its cells.
 TEST(QIM190Tumbler, AFreshDropFallsTheHeightOfTheWindow) {
     Play play(PackConfig("family-QIM190"));
@@ -90,6 +135,92 @@ TEST(QIM190WinPresentation, TheMainRollupClosesWithThePlainTerm) {
     EXPECT_THAT(play.Lines({"PlaySound \"RollupTerm\""}), testing::Not(IsEmpty()));
 }
 
+// The bell's dim sprites fade in over two seconds to full strength, past the framework's 0.6.
+TEST(QIM190WinPresentation, TheBellFadesInOverTwoSeconds) {
+    Play play(PackConfig("family-QIM190"));
+    Bell& bell = *play.game().MainStates.bell;
+    for (const auto& [elapsed, alpha] : {std::pair{0.0, 0.0}, {1.0, 0.5}, {2.0, 1.0}, {5.0, 1.0}})
+        EXPECT_DOUBLE_EQ(bell.GetDimColor(elapsed).alpha, alpha) << elapsed;
+}
+
+// The award search passes over an award that pays nothing or has no cells, unless it is of the bonus symbol.
+TEST(QIM190WinPresentation, TheAwardSearchStopsAtPayingAwardsAndTheBonusSymbol) {
+    Play play(PackConfig("family-QIM190"));
+    Game& game = play.game();
+    const int bonus = game.Stage->GetBonusSymbol();
+    const int other = bonus == 0 ? 1 : 0;
+    struct Case {
+        Money win;
+        bool cells;
+        int type;
+        bool skipped;
+    };
+    for (const Case& c : {Case{Money(100), true, other, false},
+                          {Money(), true, other, true},
+                          {Money(100), false, other, true},
+                          {Money(), false, bonus, false}}) {
+        host::Award award;
+        award.win = c.win;
+        award.type = c.type;
+        if (c.cells) award.involved.push_back({});
+        EXPECT_EQ(game.MainStates.winCycle->SkipAward(award), c.skipped) << c.cells << " " << c.type;
+    }
+}
+
+// The bonus stage's animate, bell and win cycle were copied before the family changed the main ones: only the main game
+// covers its cells with the symbols' own dim sprites.
+TEST(QIM190WinPresentation, TheBonusKeepsTheFrameworksDimming) {
+    Play play(PackConfig("family-QIM190"));
+    play.Round("bonus");
+    const std::regex dim(R"(sprite "[A-Z][A-Z0-9]*Dim(Loop)?")");
+    const auto dims = [&](std::string_view stage) {
+        const std::vector<std::string> lines = play.Lines({Cat("draw ", stage, ".sprite")});
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return std::regex_search(line, dim); });
+    };
+    ASSERT_THAT(play.States(), testing::Contains("Bonus:winCycle"));
+    EXPECT_GT(dims("Main"), 0);
+    EXPECT_EQ(dims("Bonus"), 0);
+}
+
+// In the free games every roll-up closes with its own tier's term, where the main game's uncelebrated one closes plainly.
+TEST(QIM190WinPresentation, TheBonusRollupsCloseWithTheirTiersTerm) {
+    Play play(PackConfig("family-QIM190"));
+    play.Round("bonus");
+    EXPECT_THAT(play.Lines({"Bonus.PlaySound \"RollupTerm\""}), IsEmpty());
+    EXPECT_THAT(play.Lines({"Bonus.PlaySound \"RollupTerm2\""}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"Main.PlaySound \"RollupTerm\""}), SizeIs(1));
+}
+
+// On the prototype the first developer key of a frame acts alone: with C and R together only the console toggles, and the
+// coin goes in when R comes again; control turns G from the symbol names to the gaffes; 0 does nothing in the main game.
+TEST(QIM190Prototype, TheFirstDeveloperKeyOfAFrameActsAlone) {
+    Play play(PackConfig("family-QIM190"));
+    Game& game = play.game();
+    StageUtility& main = *game.MainUtility;
+    const auto frame = [&](std::initializer_list<int> pressed, std::initializer_list<int> held = {}) {
+        for (const int key : held) play.session.host.PressKey(key);
+        for (const int key : pressed) play.session.host.PressKey(key);
+        play.session.Step();
+        for (const int key : pressed) play.session.host.ReleaseKey(key);
+        for (const int key : held) play.session.host.ReleaseKey(key);
+        play.session.Step();
+    };
+    frame({KEY_C, KEY_R});
+    EXPECT_TRUE(play.session.host.ConsoleShown());
+    EXPECT_FALSE(main.coinJustPutIn);
+    frame({KEY_R});
+    EXPECT_TRUE(main.coinJustPutIn);
+    const bool symbols = main.flags.symbols, gaffes = main.flags.gaffes;
+    frame({KEY_G}, {KEY_LCONTROL});
+    EXPECT_EQ(main.flags.gaffes, !gaffes);
+    EXPECT_EQ(main.flags.symbols, symbols);
+    frame({KEY_G});
+    EXPECT_EQ(main.flags.symbols, !symbols);
+    play.trace.clear();
+    frame({KEY_0});
+    EXPECT_THAT(play.Lines({"UnderscoreTerm"}), IsEmpty());
+}
+
 // On touch screens the win is announced as a cluster win without a line count, and each line win as a cluster payout.
 TEST(QIM190Mobile, WinsAreToldAsClusterPayouts) {
     Play play(PackConfig("family-QIM190"), "TABLET/VRX");
@@ -97,6 +228,16 @@ TEST(QIM190Mobile, WinsAreToldAsClusterPayouts) {
     EXPECT_THAT(play.Lines({"\"common_MsgAreaLeft\" \"InGame.WinClustertallexNoPayout\""}), testing::Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"\"common_MsgAreaLeft\" \"InGame.WinClustertallex\""}), testing::Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"InGame.WinCycle"}), IsEmpty());
+}
+
+// The bet message is chosen at load: in a tournament the publisher's, which names the lines and no bet.
+TEST(QIM190Mobile, ATournamentBetMessageShowsNoBet) {
+    for (const bool tournament : {false, true}) {
+        Play play(PackConfig("family-QIM190", tournament ? "[wallet.tournament]\nspins = 5\n" : ""), "TABLET/VRX");
+        play.Round("cascade");
+        EXPECT_EQ(play.Lines({"\"common_MsgAreaLeft\" \"InGame.PlayingNLinesNoBet\""}).empty(), !tournament);
+        EXPECT_EQ(play.Lines({"\"common_MsgAreaLeft\" \"Playing 10 lines for "}).empty(), tournament);
+    }
 }
 
 }  // namespace

@@ -83,6 +83,21 @@ TEST_F(QIM201Test, ASlammedSixthReelScrollsInOneSymbolMoreThanItsWindow) {
     EXPECT_EQ(game.SpinnerState[6]->advances, 2) << "once a spin";
 }
 
+// The fresh symbol goes into the last place above the window on a reel that spins up as on one that spins down.
+TEST_F(QIM201Test, ASlammedReelPullsItsFreshSymbolAboveWhicheverWayItSpins) {
+    Rest();
+    for (const std::string_view direction : {"Down", "Up"}) {
+        SpinRecord& record = *game.SpinnerState[2];
+        record.slammed = false;
+        record.direction = std::string(direction);
+        record.state = "Advance", record.currentAdvanceCount = 30, record.advances = 2;
+        Column visible{2, 3, 4, 6}, above{1, 1}, below{7};
+        game.Reel->Slam(record, visible, above, below);
+        EXPECT_THAT(above, testing::ElementsAre(1, 5)) << direction;
+        EXPECT_THAT(below, testing::ElementsAre(7)) << direction;
+    }
+}
+
 TEST_F(QIM201Test, TheStackAnticipationMovieShowsOverTheReelThatAnticipates) {
     Rest();
     Tree& config = StackAnticipationOf(game).config;

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "families/QIM202/QIM202.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -11,6 +14,14 @@ namespace {
 
 int Count(const Play& play, std::string_view text) {
     return play.Lines({text}).size();
+}
+
+// The paylines drawn after the win cycle's first frame; the pre-show before it draws its own, up to that frame.
+int WinCyclePaylines(const Play& play) {
+    const int start = play.FrameOf("state Main:winCycle");
+    if (start < 0) return 0;
+    return std::ranges::count_if(play.Lines({"draw Main.line \"Payline"}),
+                                 [&](const std::string& line) { return std::stoi(line) > start; });
 }
 
 // A mixed pay of M2, M4 and M2: each cell animates and cycles with its symbol's "Mix" movie, never the plain one.
@@ -54,11 +65,32 @@ TEST(QIM202Roads, TheWildKeepsItsMoviesAndTheMarkWinsOnASharedCell) {
     EXPECT_FALSE(MixMatrixOf(*play.game().MainUtility).Marked(3, 2));
 }
 
-// Paylines follow the layout's switch alone: a real-money build with it off draws none.
+// Paylines follow the layout's switch alone: a real-money build with it off draws none in the win cycle.
 TEST(QIM202Roads, ARealMoneyBuildDrawsNoPaylinesWithTheSwitchOff) {
     Play play(PackConfig("family-QIM202"), "SMARTPHONE/RAZ");
     play.Round("small-win");
-    EXPECT_EQ(Count(play, "DrawPayline"), 0);
+    ASSERT_GE(play.FrameOf("state Main:winCycle"), 0);
+    EXPECT_EQ(WinCyclePaylines(play), 0);
+}
+
+// The paylines follow the state's switch and the overlays under the cells the layout's: the low-quality mode turns the
+// state's switch off while the layout's stays on, and a later layer may turn it on under a layout that has it off.
+TEST(QIM202Roads, PaylinesFollowTheStateAndOverlaysTheLayout) {
+    for (const bool state : {false, true}) {
+        Play play(PackConfig("family-QIM202"), "PROTOTYPE/VRX");
+        Game& game = play.game();
+        game.MainStates.winCycle->ShowPaylines = state;
+        game.LYT.Set("WINCYCLE.SHOW_PAYLINES", !state);
+        game.MainStates.winCycle->DrawBackgroundOverlay.Wrap(
+            [](Previous<&WinCycle::DrawBackgroundOverlay> previous, WinCycle& self, int reel, int segment) {
+                self.game.Print("overlay {} {}", reel, segment);
+                previous(self, reel, segment);
+            });
+        play.Round("small-win");
+        ASSERT_GE(play.FrameOf("state Main:winCycle"), 0);
+        EXPECT_EQ(WinCyclePaylines(play) > 0, state) << state;
+        EXPECT_EQ(Count(play, "overlay ") > 0, !state) << state;
+    }
 }
 
 // The collection points lie 40 pixels apart from the meters' x, all at y 8.
