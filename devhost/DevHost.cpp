@@ -1539,13 +1539,29 @@ bool DevHost::Swap() {
     if (!game_) return false;
     Game& game = *game_;
     const std::string previous(host::CurrentStageName(game));
-    // Triggers that the game had applied before its swap are not applied again.
-    const std::optional<std::string> next = triggered_ ? std::exchange(triggered_, std::nullopt) : ApplyTriggers();
+    // Triggers that the game had applied before its swap are not applied again, while the acts still lead where they led:
+    // a retrigger on the last free spin that adds none leads back to the main stage once its pop-up has applied it.
+    std::optional<std::string> next = std::exchange(triggered_, std::nullopt);
+    if (!next || next != Lead(previous)) next = ApplyTriggers();
     if (!next) return false;
     recorder.Line("swap", Cat(previous, " ", *next));
     // A key of a feature's own stays in the main stage.
     host::SwapToStage(game, *next == "Bonus" ? "Bonus" : "Main");
     return true;
+}
+
+// The act of the stage that leads to another stage, if any.
+const host::Act* DevHost::LeadingAct(std::string_view stage) {
+    const host::StageResult* result = Result(stage);
+    return result ? LeadingAct(*result) : nullptr;
+}
+
+// Where the stage's acts lead now, applying nothing. The presentation clears an act's key once it has acted on it, so a
+// bonus whose spins are spent goes back by the count.
+std::optional<std::string> DevHost::Lead(std::string_view stage) {
+    if (const host::Act* const leading = LeadingAct(stage)) return *leading->nextStageKey;
+    if (stage == "Bonus" && bonusPlayed_ >= bonusTotal_) return "Main";
+    return std::nullopt;
 }
 
 // What the act that leads to another stage triggers, and that stage's name; none, said on the console, where no act leads
@@ -1554,15 +1570,13 @@ std::optional<std::string> DevHost::ApplyTriggers() {
     if (!game_) return std::nullopt;
     Game& game = *game_;
     const std::string previous(host::CurrentStageName(game));
-    const host::StageResult* result = Result(previous);
-    const host::Act* const leading = result ? LeadingAct(*result) : nullptr;
-    // The presentation clears an act's key once it has acted on it, so a bonus whose spins are spent goes back by the count.
-    const bool bonusSpent = previous == "Bonus" && bonusPlayed_ >= bonusTotal_;
-    if (!leading && !bonusSpent) {
+    const host::Act* const leading = LeadingAct(previous);
+    const std::optional<std::string> lead = Lead(previous);
+    if (!lead) {
         Print(Cat("SwapStages: no act of the ", previous, " stage leads to another stage"));
         return std::nullopt;
     }
-    std::string next = leading ? *leading->nextStageKey : std::string("Main");
+    std::string next = *lead;
     if (next == "Bonus") {
         if (!game.BonusStage) {
             Print("SwapStages: the game has no bonus stage");

@@ -662,6 +662,8 @@ private:
     // Swaps to the stage that the act leads to; false, with a line on the console, when none does.
     bool Swap();
     std::optional<std::string> ApplyTriggers();
+    const host::Act* LeadingAct(std::string_view stage);
+    std::optional<std::string> Lead(std::string_view stage);
     bool reload_ = false;
     bool quit_ = false;
     int shortcut_ = 0;

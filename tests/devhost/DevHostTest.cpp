@@ -333,6 +333,40 @@ TEST(Configs, EveryPlatformIsListedBySomeConfiguration) {
         EXPECT_TRUE(listed.contains(platform)) << platform << " is listed by no configuration";
 }
 
+// The host hears of each layer's presentation components once, in load order: those of the entry point that the layer
+// sets, and those that a module registers as it loads.
+TEST(Configs, EachLayerRegistersItsHostComponentsOnce) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"tumbleblast", {"TumbleBlastPC"}},
+        {"tumbletriggers", {"SpinToTumblePC"}},
+        {"upgradeonretumble", {"TumbleUpgradePC"}},
+        {"family-QIM069", {"RespinPC"}},
+        {"blocktallex", {"AuxReelPC", "CollectPaysPC"}},
+        {"family-QIM032", {"LootLinePC"}},
+        {"family-QIM085", {"TenzalPaylinePC"}},
+        {"family-QIM100", {"SorrelindWildPC"}},
+        {"family-QIM108", {"WYSIWYGReelsPC"}},
+        {"family-QIM169", {"IndependentReelsPC"}},
+        {"family-QIM171", {"SuperSymbolPC"}},
+        {"family-QIM196", {"ModifyPaylinePC"}},
+        {"family-QIM210", {"WYSIWYGReelsPC"}},
+        {"family-QIM243", {"ScatterTallexPresentationComponent"}},
+        {"game-QIM087", {"EnduringWildsPC"}},
+        {"game-QIM234", {"IndependentReelsPC"}},
+        {"family-QIM050", {"LockingWildPC", "BonusMulPC"}},
+        {"family-QIM055", {"LockingWildPC"}},
+        {"family-QIM091", {"MultiplierCollectionPC"}},
+        {"connectingwilds", {"WildConnectPresentationComponent"}},
+        {"torrikcollection", {"TorrikCollectionPresentationComponent"}},
+    };
+    constexpr std::string_view registers = "presentation component ";
+    for (const auto& [id, components] : cases) {
+        test::Play play(test::PackConfig(id));
+        std::vector<std::string> registered;
+        for (const std::string& line : play.Lines({registers})) registered.push_back(line.substr(line.find(registers) + registers.size()));
+        EXPECT_EQ(registered, components) << id;
+    }
+}
 // The developer overlays (stop numbers, evaluated symbols, the cross over a differing cell) draw on the fixed depth 6; a
 // layout whose reels or symbols, or what lies just above them, reach it hides the overlays.
 TEST(Configs, EveryLayoutKeepsItsReelsBeneathTheDeveloperOverlays) {

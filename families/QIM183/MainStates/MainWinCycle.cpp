@@ -167,6 +167,8 @@ bool PickBeforeRest(Previous<&WinCycle::RoundAtRest> previous, WinCycle& self) {
 }
 
 void Load(Game& game) {
+    // A copy of the win cycle as the earlier layers left it, which stays reachable for later layers.
+    game.MainStates.winCycle = extendWithId(game.MainStates.winCycle, "QIM183.winCycle");
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.exec = Frame;
     winCycle.GetMovieForPosition = GetMovieForPosition;

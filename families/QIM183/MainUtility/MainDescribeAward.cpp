@@ -31,6 +31,8 @@ std::string DescribeScatterWin(DescribeAward& self, const Award& award) {
 }
 
 void Load(Game& game) {
+    // The family's describer is a copy; the one the earlier layers left stays reachable for later layers.
+    game.MainUtility->DescribeAward = extendWithId(game.MainUtility->DescribeAward, "QIM183.DescribeAward");
     DescribeAward& describe = *game.MainUtility->DescribeAward;
     describe.exec = Describe;
     describe.DescribeScatterWin = DescribeScatterWin;

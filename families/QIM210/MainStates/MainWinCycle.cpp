@@ -31,14 +31,6 @@ void HoldWildMovie(Previous<&WinCycle::DrawSymbolMovieAtPosition> previous, WinC
 
 namespace {
 
-// The cells name the wild's own movie, which the cycle rewinds between awards; the win-cycle movie that replaces it is
-// rewound with it.
-void RewindMovies(Previous<&CycleAward::RewindMovies> previous, CycleAward& self, WinCycle& state, int previousAward) {
-    previous(self, state, previousAward);
-    Game& game = self.game;
-    if (!state.ShouldDoContinuousAnimation() && previousAward != game.Utility().CurrentAward) SymbolSurface(game).RewindMovie(WildWinCycle);
-}
-
 void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Award& award) {
     HoldWildsDuring(
         self.game, self.Ext<HeldWilds>(), [&] { previous(self, award); },
@@ -88,7 +80,6 @@ void Load(Game& game) {
     winCycle.OnStateEnd.Wrap(OnStateEnd);
     winCycle.DrawSymbolMovieAtPosition.Wrap(HoldWildMovie);
     winCycle.DrawAward.Wrap(DrawAward);
-    winCycle.CycleAward->RewindMovies.Wrap(RewindMovies);
     winCycle.CycleWinBanner = CycleWinBanner;
     winCycle.DimNonWinningSymbols = DimNonWinningSymbols;
 }

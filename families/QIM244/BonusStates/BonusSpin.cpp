@@ -32,7 +32,11 @@ std::string DetermineNextState(Previous<&Spin::DetermineNextState> previous, Spi
         decision.smartSoundWait.reset();
     }
     const std::string next = previous(self);
-    if (!decision.willFlyUp) return next;
+    if (!decision.willFlyUp) {
+        // Only a fly-up's end rings a pending bell: without one it is dropped, or the next fly-up would ring it.
+        TriggerBell(game) = false;
+        return next;
+    }
     game.BonusStates.Find("multiplierFlyUp")->As<MultiplierFlyUp>().afterState = next;
     return "multiplierFlyUp";
 }

@@ -42,13 +42,12 @@ void HandleWinCycle(ParseAwards& self, Awards& awards) {
     if (!FlyUpDecisionOf(game).willFlyUp && !game.RollupPlayer->IsRollingUp()) (*game.Utility().GoToWinCycle)();
 }
 
-// The sound waits for the fly-up's end; a bell with no fly-up to follow rings at once, which would otherwise stay silent.
+// No sound here: the fly-up's end rings it.
 void HandleBell(ParseAwards& self, Awards& awards) {
     Game& game = self.game;
     self.HandleAnimate(awards);
     TriggerBell(game) = true;
     game.SystemText->Update->ClearAll();
-    if (!FlyUpDecisionOf(game).willFlyUp) PlayPendingBell(game);
 }
 
 // The fly-up prepares nothing: its start reads the window itself.

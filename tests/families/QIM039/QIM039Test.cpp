@@ -161,5 +161,27 @@ TEST(QIM039Play, ARetriggerSwapsNoStageAndAllItsSpinsArePlayedFromTheIdle) {
     EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
 }
 
+// The last free spin retriggers at the cap, which awards none: the pop-up plays, and the bonus then goes back to the main
+// stage rather than into itself, since the act no longer leads where the triggers that the pop-up applied led.
+TEST(QIM039Play, ARetriggerOfNoSpinsOnTheLastFreeSpinStillEndsTheBonus) {
+    Play play(PackConfig("family-QIM039", R"(
+[maths.Bonus]
+spin_cap = 10
+retrigger_at_cap = true
+
+[gaffes.last-retrigger]
+stops = [9, 9, 9, 6, 6]
+bonus = [[3, 3, 3, 3, 3], [3, 3, 3, 3, 3], [3, 3, 3, 3, 3], [3, 3, 3, 3, 3], [3, 3, 3, 3, 3], [3, 3, 3, 3, 3], [3, 3, 3, 3, 3],
+         [3, 3, 3, 3, 3], [3, 3, 3, 3, 3], [9, 9, 9, 6, 6]]
+)"));
+    play.Round("last-retrigger");
+    EXPECT_EQ(std::ranges::count(play.States(), std::string("Bonus:Branch")), 1);
+    EXPECT_EQ(std::ranges::count(play.States(), std::string("Bonus:spin")), 10);
+    EXPECT_EQ(play.Lines({"swap Bonus Bonus"}).size(), 0u);
+    EXPECT_EQ(play.Lines({"swap Bonus Main"}).size(), 1u);
+    EXPECT_FALSE(play.game().InBonus());
+    EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+}
+
 }  // namespace
 }  // namespace rw::test

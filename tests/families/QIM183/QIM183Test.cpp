@@ -6,6 +6,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/Spin.h"
@@ -108,6 +109,22 @@ TEST_F(QIM183Test, TheFamilysDrawerRaisesTheMysteryAndLaysOverlaysOnTheirOwnLaye
     }
 }
 
+// The drawer places each art by the asset's own scales and offsets, and an art offset on either axis is cut as oversized.
+TEST_F(QIM183Test, AnArtWithAnOffsetOnEitherAxisIsOversized) {
+    game.Symbol->GetStaticProperties = [](Symbol&, std::string_view sprite) {
+        return AssetProperties{.scaleX = 2, .scaleY = 1, .x = sprite == "X" ? 5.0 : 0, .y = sprite == "Y" ? -3.0 : 0};
+    };
+    const struct {
+        std::string_view sprite;
+        bool oversized;
+    } cases[] = {{"N", false}, {"X", true}, {"Y", true}};
+    for (const auto& each : cases) {
+        const OldSymbolPlacement placement = game.Reel->GetOldSymbolPlacement(each.sprite);
+        EXPECT_EQ(placement.oversized, each.oversized) << each.sprite;
+        EXPECT_EQ(placement.scaleX, 2) << each.sprite;
+    }
+}
+
 // A slam gives the stage's music back, except in a main-stage spin that teases: the tease is the main stage's, so a free
 // spin's slam gives it back whatever the trigger's spin did.
 TEST_F(QIM183Test, ASlamGivesTheMusicBackUnlessTheMainSpinTeases) {
@@ -201,6 +218,26 @@ TEST_F(QIM183Test, AClimbActRollsUpItsOtherWinsFirstThenThePicksPay) {
     EXPECT_EQ(describe.DescribeScatterWin(pickAward), Cat("PICK BONUS PAYS ", game.MONETARY_FORMAT(Money(1000), false)));
     EXPECT_EQ(describe.DescribeScatterWin(game.CurrentAct().awards[1]),
               Cat("PROGRESSIVE WIN PAYS ", game.MONETARY_FORMAT(Money(250), false)));
+}
+
+// The family's win cycle and describer are copies under its own id: the ones the earlier layers left stand beside them, as
+// their parents, for later layers, and keep their own texts.
+TEST_F(QIM183Test, TheWinCycleAndTheDescriberAreTheFamilysOwnCopies) {
+    testHost.attributes[11] = "PickBonus";
+    host::Act act;
+    act.awards.push_back({.win = 1000, .type = 11, .outcomeType = "PickBonus"});
+    game.GameResults["Main"].acts.push_back(act);
+    WinCycle& cycle = *game.MainStates.winCycle;
+    const WinCycle& earlierCycle = cycle.Parent("QIM183.winCycle");
+    EXPECT_NE(&earlierCycle, &cycle);
+    EXPECT_EQ(earlierCycle.Name, "winCycle");
+    DescribeAward& describe = *game.MainUtility->DescribeAward;
+    DescribeAward& earlier = describe.Parent("QIM183.DescribeAward");
+    ASSERT_NE(&earlier, &describe);
+    const host::Award& pickAward = game.CurrentAct().awards[1];
+    EXPECT_EQ(describe.DescribeScatterWin(pickAward), "PICK BONUS AWARDED!");
+    EXPECT_NE(earlier.DescribeScatterWin(pickAward), "PICK BONUS AWARDED!");
+    EXPECT_EQ(game.BonusUtility->DescribeAward.get(), &describe);
 }
 
 // What the last spin's landings left stays for the next spin's first landing to read: a new start rebuilds the kinds only.

@@ -11,6 +11,7 @@
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "families/QIM210/QIM210.h"
+#include "families/QIM210/WildAwards.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -62,6 +63,14 @@ TEST_F(QIM210Test, MainStageWildsAnimateLastRightMostFirstAndReportWhetherTheySt
     EXPECT_TRUE(std::stod(xs[0]) > std::stod(xs[1]) && std::stod(xs[1]) > std::stod(xs[2])) << "reel 3, 2, 1";
     Animate& animate = *game.MainStates.animate;
     EXPECT_TRUE(animate.DrawSymbolMovieAtPosition(1, 2, "WD1")) << "held back, still playing";
+    // Within the pass, where it is held, it answers as the pass reads the answer: true while the movie plays.
+    bool held = false;
+    std::size_t drawn = 0;
+    QIM210::HoldWildsDuring(
+        game, animate.Ext<QIM210::HeldWilds>(), [&] { held = animate.DrawSymbolMovieAtPosition(1, 2, "WD1"); },
+        [&](const QIM210::HeldWild&) { ++drawn; });
+    EXPECT_TRUE(held) << "held, still playing";
+    EXPECT_EQ(drawn, 1u);
     for (int frame = 0; frame < 120 && play.session.StateName() == "Main:animate"; ++frame) play.session.Step();
     EXPECT_FALSE(animate.DrawSymbolMovieAtPosition(1, 2, "WD1")) << "played to its end";
 }
@@ -129,12 +138,15 @@ TEST_F(QIM210Test, InTheWinCycleTheWildsPlayTheirWinCycleMovieOverTheAwardsOther
         << "over the award's other cells, the left-most last";
 }
 
-// The wild's win-cycle movie is not the one its cell names, yet it starts afresh each time the cycle comes back to its award.
-TEST_F(QIM210Test, TheWildsWinCycleMovieStartsAgainWhenItsAwardComesRound) {
+// Between awards the cycle rewinds the movies that the cells name, the wild's own: the win-cycle movie that stands in for it
+// goes on from where it was left when its award comes round again.
+TEST_F(QIM210Test, TheWildsWinCycleMovieGoesOnWhenItsAwardComesRound) {
     ASSERT_TRUE(play.Enter("wild-and-values", "Main:winCycle"));
     const auto drawn = [&] { return !play.Lines({"\"WD1WinCycle\""}).empty(); };
+    double left = 0;
     const auto stepUntil = [&](bool wanted) {
         for (int frame = 0; frame < 900; ++frame) {
+            if (drawn()) left = game.Stage->GetMovieTime("WD1WinCycle");
             play.trace.clear();
             play.session.Step();
             if (drawn() == wanted) return true;
@@ -143,8 +155,9 @@ TEST_F(QIM210Test, TheWildsWinCycleMovieStartsAgainWhenItsAwardComesRound) {
     };
     ASSERT_TRUE(stepUntil(true));
     ASSERT_TRUE(stepUntil(false)) << "the credit-value award again";
+    ASSERT_GT(left, 0.1);
     ASSERT_TRUE(stepUntil(true));
-    EXPECT_LT(game.Stage->GetMovieTime("WD1WinCycle"), 0.1);
+    EXPECT_GE(game.Stage->GetMovieTime("WD1WinCycle"), left);
 }
 
 TEST_F(QIM210Test, FreeGameWildsShowTheirCellsValuesWhenACreditValueAwardFollows) {

@@ -34,13 +34,14 @@ TEST(QIM244FlyUp, EveryRowStepsByItsSymbolsValuesTopRowFirst) {
     EXPECT_FALSE(play.Lines({"MultiplierValue\" \"x4\" 1200 700"}).empty());
 }
 
-// A free spin's bell with no multiplier symbol rings at once; its sound used to wait for a fly-up that never came.
-TEST(QIM244FlyUp, ABellWithoutAFlyUpStillRings) {
+// Only a fly-up's end rings the bell sound: a free spin's bell with no multiplier symbol rings none, and leaves none pending
+// for a later fly-up.
+TEST(QIM244FlyUp, ABellWithoutAFlyUpRingsNoneAndLeavesNonePending) {
     Play play(PackConfig("family-QIM244",
                          "[gaffes.bonus-bell]\nstops = [7, 7, 7]\nbonus = [[19, 19, 19], [3, 3, 5], [3, 3, 5], "
                          "[3, 3, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5], [3, 3, 5]]\n"));
     play.Settle("bonus-bell", 60000);
-    EXPECT_FALSE(play.Lines({"Bonus.PlaySound \"Bell\""}).empty());
+    for (const char* bell : {"Bonus.PlaySound \"Bell\"", "Bonus.PlaySound \"BellWild\""}) EXPECT_TRUE(play.Lines({bell}).empty()) << bell;
     EXPECT_TRUE(Steps(play).empty());
     EXPECT_FALSE(TriggerBell(play.game()));
 }
