@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 
 #include "common/Game.h"
@@ -127,6 +128,23 @@ TEST(QIM190Tumbler, AFreshDropFallsTheHeightOfTheWindow) {
     const TumblerState& state = play.game().Ext<TumblerState>();
     for (const Ref<SpinRecord>& record : state.reels)
         for (const FallingSymbol& symbol : record->As<TumbleReel>().symbols) EXPECT_LE(symbol.howFarAwayItIsNow, 3 * 192.0);
+}
+
+// In the refill every falling symbol falls exactly the cells it crosses, with no extra height.
+TEST(QIM190Tumbler, ARefillsSymbolsFallWholeCells) {
+    Play play(PackConfig("family-QIM190"));
+    play.Start("staying-bonus");
+    for (int frame = 0; frame < 3000 && play.Lines({"console Continue tumbling"}).empty(); ++frame) play.session.Step();
+    const TumblerState& state = play.game().Ext<TumblerState>();
+    ASSERT_TRUE(state.retumble);
+    int falling = 0;
+    for (const Ref<SpinRecord>& record : state.reels)
+        for (const FallingSymbol& symbol : record->As<TumbleReel>().symbols) {
+            if (symbol.bounced) continue;
+            ++falling;
+            EXPECT_EQ(std::fmod(symbol.howFarAwayItIsNow, 192.0), 0) << symbol.howFarAwayItIsNow;
+        }
+    EXPECT_GT(falling, 0);
 }
 
 // The win cycle covers still cells with their own "Dim" sprites, one depth above the resting symbols.
