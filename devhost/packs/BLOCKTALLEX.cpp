@@ -9,6 +9,7 @@
 // each a list of multiples of the bet by tier). The gems per tier are the layout's BONUS_BANNERS.OFFSETS NUM_GEMS.
 #include "features/BLOCKTALLEX/BlockTallex.h"
 
+#include "core/Numbers.h"
 #include "devhost/DevHost.h"
 #include "devhost/Evaluate.h"
 #include "devhost/Pack.h"
@@ -40,13 +41,16 @@ Picture MainPicture(DevHost& host) {
     return PictureOf(host.Reels("Main"), act);
 }
 
-// The block's reels at the act's stops, on the auxiliary strips: [block reel][row], both from 0.
+// The block's reels at the act's stops, on the auxiliary strips: [block reel][row], both from 0. The stops may be a stored
+// answer that a game kept as it came, so a stop wraps round its strip and stops past the strips are left out.
 Picture BlockPicture(const StageMaths& bonus, int start, const List<int>& stops) {
     Picture picture;
     for (int k = 1; k <= stops.size(); ++k) {
-        const std::vector<int>& strip = bonus.strips[start + k - 2];
+        const int reel = start + k - 2;
+        if (reel < 0 || reel >= static_cast<int>(bonus.strips.size()) || bonus.strips[reel].empty()) break;
+        const std::vector<int>& strip = bonus.strips[reel];
         std::vector<int>& rows = picture.emplace_back();
-        for (int row = 0; row < bonus.rows; ++row) rows.push_back(strip[(stops[k] + row) % strip.size()]);
+        for (int row = 0; row < bonus.rows; ++row) rows.push_back(strip[Modulo(stops[k] + row, static_cast<int>(strip.size()))]);
     }
     return picture;
 }
