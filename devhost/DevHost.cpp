@@ -839,6 +839,8 @@ std::optional<int> DevHost::ShownAtRest(std::string_view stage, int act, int ree
         if (act > 1) return std::nullopt;
         host::Act before = played;
         before.stops = played.FindExt<ShapedStops>()->stops;
+        // A pack that reads the cell from the stops themselves answers for the moved stop already.
+        if ((*pack)->shown(*this, stage, before, reel, row) != shown) return shown;
         if (*shown != Landed(stage, before, reel, row)) return *shown == Landed(stage, played, reel, row) ? shown : std::nullopt;
         break;
     }

@@ -226,6 +226,8 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         const char* fault;
     };
     const Case cases[] = {
+        {"family-QIM032-levelups", 26417,
+         "a stop out of range that lands a loot form is checked as the loot form, not the base symbol it shows"},
         {"family-QIM172", 8634, "a zero-win award of the wild, which the family takes as the random wilds' carrier"},
         {"family-QIM069", 9369, "a level-up pop-up that brings back an act whose win went on the meters credits it again"},
         {"complimentaryaward", 8444, "acts after a free spin's next-stage act are neither paid nor counted"},
