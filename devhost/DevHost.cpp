@@ -830,6 +830,11 @@ std::optional<int> DevHost::ShownAtRest(std::string_view stage, int act, int ree
     for (int earlier = 1; earlier < act; ++earlier)
         if (movedIn(result->acts[earlier])) return std::nullopt;
     const bool moved = movedIn(played);
+    // What the stops land on is read in the host's rows, which a pack may show turned.
+    int landedRow = row;
+    for (const PackMaker* pack : packs_)
+        if (pack->hostRow)
+            if (const std::optional<int> turned = pack->hostRow(*this, stage, reel, row)) landedRow = *turned;
     for (auto pack = packs_.rbegin(); pack != packs_.rend(); ++pack) {
         if (!(*pack)->shown) continue;
         const std::optional<int> shown = (*pack)->shown(*this, stage, played, reel, row);
@@ -841,10 +846,11 @@ std::optional<int> DevHost::ShownAtRest(std::string_view stage, int act, int ree
         before.stops = played.FindExt<ShapedStops>()->stops;
         // A pack that reads the cell from the stops themselves answers for the moved stop already.
         if ((*pack)->shown(*this, stage, before, reel, row) != shown) return shown;
-        if (*shown != Landed(stage, before, reel, row)) return *shown == Landed(stage, played, reel, row) ? shown : std::nullopt;
+        if (*shown != Landed(stage, before, reel, landedRow))
+            return *shown == Landed(stage, played, reel, landedRow) ? shown : std::nullopt;
         break;
     }
-    return Landed(stage, played, reel, row);
+    return Landed(stage, played, reel, landedRow);
 }
 
 Money DevHost::LevelStart(const Money& xp) const {

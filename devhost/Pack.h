@@ -42,6 +42,8 @@ struct PackMaker {
     // The symbol that a cell shows at rest after the act, where the pack changes it; nullopt keeps the act's picture, and a
     // negative one says that the cell is part of a larger picture with no symbol of its own to check.
     std::optional<int> (*shown)(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) = nullptr;
+    // The host's row, from 1, that a row of the screen shows, where the pack turns the reel; nullopt leaves it.
+    std::optional<int> (*hostRow)(DevHost& host, std::string_view stage, int reel, int row) = nullptr;
     // The symbol at a position from 1 of the strip that the act's reel spins on, where the act brings strips of its own; nullopt
     // for the stage's strip. The host's picture of the act follows it.
     std::optional<int> (*stripSymbol)(const host::Act& act, int reel, int position) = nullptr;

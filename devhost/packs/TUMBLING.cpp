@@ -163,15 +163,25 @@ std::optional<int> StripSymbol(const host::Act& act, int reel, int position) {
     return NoSymbol;
 }
 
-// An upward tumbling reel shows the host's window upside down. A cell without a symbol has nothing to check.
+// An upward tumbling reel shows the host's window upside down.
+std::optional<int> HostRow(DevHost& host, std::string_view stage, int reel, int row) {
+    if (host.config.layout.Text(Cat("TUMBLER.DIRECTION.REEL", reel), "") != "Up") return std::nullopt;
+    return host.GetSegmentCount(stage, reel) - row + 1;
+}
+
+// A cell without a symbol has nothing to check.
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
-    if (host.config.layout.Text(Cat("TUMBLER.DIRECTION.REEL", reel), "") == "Up") row = host.GetSegmentCount(stage, reel) - row + 1;
+    row = HostRow(host, stage, reel, row).value_or(row);
     if (const NoSymbolCell* const cell = act.FindExt<NoSymbolCell>(); cell && cell->reel == reel && cell->row == row) return -1;
     return TumblePictureCell(act, reel, row);
 }
 
-const PackRegistration registration{
-    {.layer = "features/TUMBLING", .mathsFlag = "Tumbling", .shape = Shape, .shown = Shown, .stripSymbol = StripSymbol}};
+const PackRegistration registration{{.layer = "features/TUMBLING",
+                                     .mathsFlag = "Tumbling",
+                                     .shape = Shape,
+                                     .shown = Shown,
+                                     .hostRow = HostRow,
+                                     .stripSymbol = StripSymbol}};
 
 }  // namespace
 }  // namespace rw::dev

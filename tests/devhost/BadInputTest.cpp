@@ -259,6 +259,7 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"family-QIM037", 20502, "the host draws a payline through cells that a divider of 1e308 rows apart places nowhere"},
         {"family-QIM039", 23308, "a bare retrigger whose pop-up swaps no stage is taken again from the idle, for ever"},
         {"blocktallex", 21282, "the host reads a stored free spin whose stops lie past the block's strips or below 0"},
+        {"game-QIM084", 29147, "a moved stop on a reel shown upside down, checked against the host's rows unturned"},
     };
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     for (const Case& c : cases) {
