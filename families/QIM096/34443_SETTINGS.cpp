@@ -53,6 +53,9 @@ void Load(Game& game) {
     settings.animationsShouldScale = false;
     settings.animationsLayout = true;
     settings.symbolAnimationScale = ScenePoint(scenes, "SYMBOL_ANIM_SCALE");
+    // A scale of 0 or below draws an animation of no area, so the win's symbols would vanish from their cells.
+    if (const Point scale = settings.symbolAnimationScale; !(scale.x > 0 && scale.y > 0))
+        Fail("the layout's SYMBOL_ANIM_SCALE is {} by {}: symbol animations need a scale above 0", scale.x, scale.y);
     settings.messageArea = MessageAreas{At(SceneXY(scenes, "MESSAGE_AREA_LEFT")), At(SceneXY(scenes, "MESSAGE_AREA_CENTER")),
                                         At(SceneXY(scenes, "MESSAGE_AREA_RIGHT"))};
     settings.banner = At(SceneXY(scenes, "BANNER"), 5);

@@ -253,6 +253,7 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"game-QIM236", 23578, "a lone trigger in a host's transition is paid as the win cycle is passed over, and again by the win cycle"},
         {"game-QIM184", 26026, "a pause after the pick's reveals of 1e308 seconds holds the pick for ever"},
         {"family-QIM083", 29152, "a moved stop of the first act, which a remix carries along its row to every reel"},
+        {"family-QIM096-uncapped", 30712, "a layout symbol-animation scale below 0 draws the win's symbols with no area"},
         {"archive-phone", 30725, "a player who touches the spin button where a layout reload puts it, not where the phone shows it"},
         {"game-QIM181", 24839,
          "a trigger's bonus-only win is put on the meters while a host's transition holds its win cycle, which pays it again"},
