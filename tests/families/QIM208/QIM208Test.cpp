@@ -314,6 +314,34 @@ TEST(QIM208Spinner, LandingsSoundTheirRowsAndValuesFadeInTheZerosBehindThem) {
     EXPECT_THAT(play.Lines({"draw", "\"N0\""}), Not(IsEmpty()));
 }
 
+// Reel 1 sounds its lead symbols in the playing rows: the smallest dollar slide wins, a dollar row without any value gives
+// "SFSmartSound2" only when no dollar row has one, and a progressive outranks both; with none of them the stop sound plays.
+TEST(QIM208Spinner, ReelOneSoundsItsLeadSymbolsInThePlayingRows) {
+    constexpr int SF = 10, JP = 11, BL = 12;
+    struct Case {
+        List<int> lead;
+        Grid<int> values;  // reels 2 to 5, by row
+        std::string_view sound;
+    };
+    const Grid<int> none{List<int>{0, 0, 0}, List<int>{0, 0, 0}, List<int>{0, 0, 0}, List<int>{0, 0, 0}};
+    const Grid<int> fromReel3And4{List<int>{0, 0, 0}, List<int>{0, 0, 4}, List<int>{0, 2, 0}, List<int>{0, 0, 0}};
+    for (const Case& each : {Case{{SF, BL, SF}, fromReel3And4, "SF1IntroReel2"}, Case{{SF, BL, BL}, none, "SFSmartSound2"},
+                             Case{{SF, SF, BL}, fromReel3And4, "SF1IntroReel3"}, Case{{SF, JP, BL}, fromReel3And4, "JP1SmartIntro"},
+                             Case{{BL, BL, BL}, fromReel3And4, "ReelStop1"}}) {
+        Play play(PackConfig(std::string(Config)));
+        Frames(play, 5);
+        play.Round("no-win");
+        Game& game = play.game();
+        Grid<int> picture{each.lead};
+        for (const List<int>& reel : each.values) picture.push_back(reel);
+        game.AnticipationHandler->ReelPicture = picture;
+        game.SpinnerState[1]->OnReelLand();
+        const std::vector<std::string> sounds = play.Lines({"PlaySound"});
+        ASSERT_FALSE(sounds.empty());
+        EXPECT_THAT(sounds.back(), HasSubstr(Cat("PlaySound \"", each.sound, "\""))) << each.sound;
+    }
+}
+
 // The anticipation's ramp is not held at the anticipation speed: it rises on past it until the slowing begins. A slam
 // leaves the controller running, so that it goes on setting reel 1's speed over the slam speed, and the reel still lands;
 // a target speed of 0 still lets reel 1 land.
