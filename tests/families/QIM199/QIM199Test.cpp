@@ -419,6 +419,55 @@ TEST(QIM199Reels, ThePickSymbolAnticipates) {
         EXPECT_FALSE(play.Lines({"PlaySound \"ReelStop", pan}).empty()) << pan;
 }
 
+// The stop pans follow any value of the switch but false: a 0 written in the layout still pans.
+TEST(QIM199Reels, EveryValueOfThePanSwitchButFalsePans) {
+    struct Case {
+        std::string_view written;
+        Tree value;
+        bool pans;
+    };
+    const Case cases[] = {{"TRUE", Tree(true), true}, {"0", Tree(0), true}, {"FALSE", Tree(false), false}};
+    for (const auto& [written, value, pans] : cases) {
+        Play play(PackConfig("family-QIM199"), Tablet);
+        play.game().LYT.Set("SOUND.PAN_REEL_STOP", value);
+        play.Round("no-win");
+        EXPECT_EQ(play.Lines({"PlaySound \"ReelStop", "pan=-1"}).empty(), !pans) << written;
+        EXPECT_EQ(play.Lines({"PlaySound \"ReelStop", "pan=-0.6"}).empty(), !pans) << written;
+    }
+}
+
+// The first launch leaves the main stage's start without the music's handler; every later launch registers it once more,
+// so that a stage start then runs it once for each.
+TEST(QIM199Reels, EveryLaterLaunchLetsTheStageStartReachTheMusicOnceMore) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    static int starts;
+    game.Event->Register("UnderScoreMusic:Start", [](Game&, const EventArgs&) { ++starts; });
+    const auto stageStart = [&game] {
+        starts = 0;
+        game.Event->Trigger("OnStageStart:Main");
+        return starts;
+    };
+    EXPECT_EQ(stageStart(), 0);
+    game.MainUtility->OnGameLaunch();
+    EXPECT_EQ(stageStart(), 1);
+    game.MainUtility->OnGameLaunch();
+    EXPECT_EQ(stageStart(), 2);
+}
+
+// The spinning reels draw the progressive symbol as any other: its own name and the settings' source size.
+TEST(QIM199Reels, TheProgressiveSymbolHasNoArtOfItsOwnOnTheReels) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    const int symbol = 3;
+    game.ProgressiveProperties = {.Index = symbol, .Name = "Progressive", .Width = 99, .Height = 77};
+    Reel& reel = *game.Reel;
+    const std::string name = game.Stage->GetSymbolName(symbol);
+    EXPECT_EQ(reel.GetSymbolName(symbol), name);
+    EXPECT_EQ(reel.GetImageWidth(symbol, name), ActiveSettings(game).symbolImageWidth);
+    EXPECT_EQ(reel.GetImageHeight(symbol, name), ActiveSettings(game).symbolImageHeight);
+}
+
 // With a symbol offset the drawer puts an oversized symbol on the oversized static layer until its reel has a spin record,
 // and on the oversized animation layer after; a plain symbol stays on the static layer.
 TEST(QIM199Reels, AnOffsetOversizedSymbolKeepsItsOwnStaticLayer) {
