@@ -468,6 +468,60 @@ TEST(QIM199Reels, TheProgressiveSymbolHasNoArtOfItsOwnOnTheReels) {
     EXPECT_EQ(reel.GetImageHeight(symbol, name), ActiveSettings(game).symbolImageHeight);
 }
 
+// A landing reel with its trigger slows the next reel for the anticipation's advances and holds the later ones; the slowed
+// reel landing without one lets the later reels stop in order, five advances apart.
+TEST(QIM199Reels, ALandingPassesTheAnticipationOnAndItsCancelSpacesTheLaterReels) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    play.Round("no-win");
+    AnticipationHandler& anticipation = *game.AnticipationHandler;
+    List<Ref<SpinRecord>>& records = game.SpinnerState;
+    ASSERT_EQ(records.size(), 6);
+    for (Ref<SpinRecord>& record : records) record->currentAdvanceCount = 100, record->advances = 40, record->slammed = false;
+    anticipation.smartSound = {};
+    anticipation.antiTrigger = {false, true};
+    records[2]->OnReelLand();
+    SpinRecord& slowed = *records[3];
+    EXPECT_EQ(slowed.speed, anticipation.speed);
+    EXPECT_EQ(slowed.advances, 100 - anticipation.advance);
+    EXPECT_FALSE(slowed.dontStop);
+    for (int later = 4; later <= 6; ++later) EXPECT_TRUE(records[later]->dontStop) << later;
+
+    anticipation.antiTrigger = {};
+    slowed.OnReelLand();
+    for (int later = 4; later <= 6; ++later) {
+        EXPECT_FALSE(records[later]->dontStop) << later;
+        EXPECT_EQ(records[later]->advances, 100 - 5 * (later - 3)) << later;
+    }
+    EXPECT_FALSE(play.Lines({"Aniticipation Cancelled"}).empty());
+}
+
+// A stopped reel draws its four cells and nothing beside them; a spinning one draws the symbols beside them first.
+TEST(QIM199Reels, AStoppedReelDrawsItsCellsAloneASpinningOneItsNeighboursFirst) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    play.Round("no-win");
+    SpinRecord& record = *game.SpinnerState[1];
+    ASSERT_EQ(record.state, "Done");
+    const int cell = 3, neighbour = 4;
+    Column visible{cell, cell, cell, cell}, above{neighbour, neighbour}, below{neighbour};
+    const std::string cellSprite = Cat("sprite \"", game.Stage->GetSymbolName(cell), "\""),
+                      neighbourSprite = Cat("sprite \"", game.Stage->GetSymbolName(neighbour), "\"");
+    play.trace.clear();
+    game.Reel->Draw(record, visible, above, below);
+    EXPECT_EQ(play.Lines({cellSprite}).size(), 4);
+    EXPECT_TRUE(play.Lines({neighbourSprite}).empty());
+
+    record.state = "Advance";
+    play.trace.clear();
+    game.Reel->Draw(record, visible, above, below);
+    std::vector<std::string> drawn;
+    for (const std::string& line : play.trace)
+        if (line.find("sprite \"") != std::string::npos) drawn.push_back(line.find(cellSprite) != std::string::npos ? "cell" : "neighbour");
+    // Both symbols above at the place above the top cell; the one below lies past the window as the reel moves down.
+    EXPECT_THAT(drawn, testing::ElementsAre("neighbour", "neighbour", "cell", "cell", "cell", "cell"));
+}
+
 // With a symbol offset the drawer puts an oversized symbol on the oversized static layer until its reel has a spin record,
 // and on the oversized animation layer after; a plain symbol stays on the static layer.
 TEST(QIM199Reels, AnOffsetOversizedSymbolKeepsItsOwnStaticLayer) {
