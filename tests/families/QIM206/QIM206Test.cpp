@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
-#include "common/Library/Spinner.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
 #include "common/StageUtility.h"
 #include "families/QIM206/QIM206.h"
 #include "features/PICKBONUS/PickBonus.h"
