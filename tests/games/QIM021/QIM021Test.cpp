@@ -85,16 +85,16 @@ TEST_F(QIM021Test, TheGamesStatesStandInTheFamilysChain) {
     EXPECT_EQ(std::ranges::count(lines, "Slot.PlaySound CrownBounce"), 1) << "one bounce sound, not the family's two";
 }
 
-// The pick's music plays as one looping voice from the pick loop on: the family's single play gives way to it, so no
-// second copy sounds, and the roll-up stops the voice that plays.
-TEST_F(QIM021Test, ThePickMusicLoopsAsOneVoice) {
+// The pick loop's start plays the family's single "Underscore" and then the looping one, which the roll-up stops; the
+// single play is left to run out.
+TEST_F(QIM021Test, ThePickMusicLoopsAfterTheFamilysSinglePlay) {
     PlayPick();
     const auto& lines = testHost.log.lines;
     const auto first = std::ranges::find(lines, "Slot.PlaySound Underscore");
     ASSERT_NE(first, lines.end());
-    EXPECT_THAT(std::vector(first, first + 3),
-                testing::ElementsAre("Slot.PlaySound Underscore", "Slot.StopVoice 1", "Slot.PlaySound Underscore loop"));
+    EXPECT_THAT(std::vector(first, first + 2), testing::ElementsAre("Slot.PlaySound Underscore", "Slot.PlaySound Underscore loop"));
     EXPECT_EQ(std::ranges::count(lines, "Slot.PlaySound Underscore loop"), 1);
+    EXPECT_THAT(lines, testing::Not(testing::Contains("Slot.StopVoice 1")));
     EXPECT_THAT(lines, testing::Contains("Slot.StopVoice 2"));
     EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
 }
