@@ -90,7 +90,8 @@ struct QIM022 : LayerGame {
 struct QIM022Test : testing::Test, QIM022 {};
 
 // The host picks option 3 (X5) with 20.00 carried in from the main stage and 10.00 won in the free games: the roll-up
-// pays 40.00 more inside the pick; the free games' win stays 10.00 on show throughout, and the total becomes the meter's.
+// pays 40.00 more inside the pick. Once it has paid, the texts are the meter's: the total 70.00 and the free games' win as
+// the meter over the multiplier, 14.00, the carried win divided with it.
 TEST_F(QIM022Test, ThePickPaysTheMultipliedWinInsideItsChain) {
     const auto rollup = PlayPick({.optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {2}}, 4, Money(2000), Money(3000));
     ASSERT_EQ(game.CurrentBonusState->Name, "returnFromBonus");
@@ -103,7 +104,7 @@ TEST_F(QIM022Test, ThePickPaysTheMultipliedWinInsideItsChain) {
                 testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"10.00\""), testing::HasSubstr("PickTotalWin \"50.00\""),
                                        testing::HasSubstr("PickMultiplier \"X5\"")}));
     EXPECT_THAT(rollup.back(),
-                testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"10.00\""), testing::HasSubstr("PickTotalWin \"70.00\"")}));
+                testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"14.00\""), testing::HasSubstr("PickTotalWin \"70.00\"")}));
     for (const std::vector<std::string>& frame : rollup)
         EXPECT_THAT(frame, testing::Contains(
                                testing::AnyOf(testing::HasSubstr("PickTotalWin \"50.00\""), testing::HasSubstr("PickTotalWin \"70.00\""))));
@@ -204,8 +205,8 @@ TEST_F(QIM022Test, AFreeSpinIsCountedOnTheHostOffTheDevelopmentPlatform) {
     EXPECT_EQ(phone.testHost.log.Starting("IncrementSpin").size(), 1u);
 }
 
-// A win below the first speed limit of the quick roll-up lasts as long as its sound, not the previous roll-up's time.
-TEST_F(QIM022Test, AQuickRollupBelowEverySpeedLimitLastsAsLongAsItsSound) {
+// A win below the first speed limit of the quick roll-up keeps the end time of the roll-up before it.
+TEST_F(QIM022Test, AQuickRollupBelowEverySpeedLimitKeepsThePreviousEndTime) {
     testHost.SetScene({{"ROLLUP/TYPE", "QEP"}});
     game.LYT.Set("ROLLUP.SPEED.NUM_SPEED", 1);
     game.LYT.Set("ROLLUP.SPEED.LIMIT_1", 100000);
@@ -216,8 +217,11 @@ TEST_F(QIM022Test, AQuickRollupBelowEverySpeedLimitLastsAsLongAsItsSound) {
     player.targetTime = 1;
     testHost.now = 10;
     player.Start(Money(500), Money(100), std::nullopt);
-    EXPECT_DOUBLE_EQ(player.targetTime, 12.5);
+    EXPECT_DOUBLE_EQ(player.targetTime, 1);
     EXPECT_THAT(testHost.log.lines, testing::Contains("Main.PlaySound Rollup1")) << "once, in the main stage";
+    game.LYT.Set("ROLLUP.SPEED.LIMIT_1", 1);
+    player.Start(Money(500), Money(100), std::nullopt);
+    EXPECT_NEAR(player.targetTime, 10 + 500 / (100 * game.Stage->GetBetMultiplier()), 1e-9) << "a limit reached times it by its speed";
     game.LYT.Set("PRESENTATION.ROLLUP_POPUP", true);
     player.drawRollupPopUp = false;
     player.Start(Money(0), Money(0), std::nullopt);
