@@ -1,5 +1,6 @@
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
@@ -271,11 +272,14 @@ TEST_F(QIM022Test, TheContinuousAnimationPlaysOnlyTheFreeSpinsBonusSymbols) {
         game.Stage = stage;
         StageUtility& utility = game.Utility();
         utility.VisibleSymbols.clear();
-        for (int reel = 1; reel <= 5; ++reel) utility.VisibleSymbols.push_back({reel <= 2 ? 1 : 6, 6, 6});
+        for (int reel = 1; reel <= 5; ++reel) utility.VisibleSymbols.push_back({reel <= 2 ? 1 : 6, reel == 1 ? 1 : 6, 6});
         utility.BuildSymbolAttr();
         utility.ClearAnimateMatrix();
         for (int reel = 1; reel <= 3; ++reel) utility.AnimateMatrix.Grow(reel).Grow(1) = true;
         utility.SymbolAttr()[1][1].winningSymbol = true;
+        // A winning bonus symbol outside the matrix draws nothing, in the reduced presentation too.
+        game.LITE = true;
+        utility.SymbolAttr()[1][2].win = true;
         testHost.printed.clear();
         cycle.DoContinuousAnimation(nullptr);
         if (stage == game.MainStage)
@@ -300,6 +304,30 @@ TEST(QIM022Anticipation, TwoTriggersInASpinSoundOnce) {
 
 namespace rw::test {
 namespace {
+
+// Mid-spin: the anticipated reel lands with no trigger of its own; the reels after it may stop as they are, and the
+// trigger before it, their advances and the reels' fade stay as they were.
+TEST(QIM022Anticipation, TheAnticipatedReelsLandingOnlyLetsTheLaterReelsStop) {
+    Play play(PackConfig("game-QIM022"));
+    play.Start("pick-x5");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    List<Ref<SpinRecord>>& reels = game.SpinnerState;
+    AnticipationHandler& anticipation = *game.AnticipationHandler;
+    anticipation.antiTrigger = {false, false, true, false, false};
+    reels[3]->OnSpinDone();
+    ASSERT_EQ(reels[4]->speed, anticipation.speed);
+    ASSERT_TRUE(reels[5]->dontStop);
+    const int advances = reels[5]->advances;
+    game.Reel->FadeStart = game.Now();
+    reels[4]->OnSpinDone();
+    EXPECT_EQ(play.Lines({"event AnticipationCancelled"}).size(), 1u);
+    EXPECT_FALSE(reels[5]->dontStop);
+    EXPECT_EQ(reels[5]->advances, advances);
+    EXPECT_TRUE(anticipation.antiTrigger[3]);
+    EXPECT_TRUE(game.Reel->FadeStart) << "the fade does not start over";
+}
 
 // Mid-spin: a slammed reel that lands on a trigger sets nothing off, a trigger on the last reel sounds but slows none, and
 // the slam stops every reel, a disabled one too.
