@@ -112,6 +112,18 @@ TEST_F(QIM021Test, TheMainAnimationEndStopsTheBonusSymbolSound) {
     }
 }
 
+// The math screen's total fades in over the first half second of its second step and stays full to that step's end after
+// two passes of its 2.5 s movie, its fade-out being due only at 5.5 s.
+TEST(QIM021Mathscreen, TheTotalStaysFullToTheEndOfItsStep) {
+    Play play(PackConfig("game-QIM021"));
+    play.Start("mathscreen");
+    PlayRoundPicking(play);
+    const std::vector<std::string> totals = play.Lines({"string \"TotalBonusWin\""});
+    ASSERT_GT(totals.size(), 60u);
+    EXPECT_THAT(totals.front(), testing::Not(testing::HasSubstr(" 1,1,1,1 ")));
+    for (size_t line = totals.size() - 30; line < totals.size(); ++line) EXPECT_THAT(totals[line], testing::HasSubstr(" 1,1,1,1 "));
+}
+
 // The meter's gate opens the pick on a free game's act that carries one, with the free-spins win taken, so the roll-up
 // pays four times it and the credits end as the host's; on an act without a pick the bonus ends as it would.
 TEST(QIM021Gate, TheMeterOpensThePickWithTheFreeSpinsWin) {
