@@ -10,6 +10,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "common/UnderscoreMusic.h"
 #include "families/QIM009/QIM009.h"
 #include "families/QIM074/QIM074.h"
 #include "games/QIM022/QIM022.h"
@@ -173,6 +174,18 @@ TEST_F(QIM022Test, TheTransitionsStartAndEndTheFreeSpinsMusic) {
     host::Frame(game);
     EXPECT_THAT(testHost.log.lines, testing::Contains("Bonus.PlaySound Underscore loop"));
     EXPECT_TRUE(game.BonusUtility->UnderscoreVoice);
+    // The intro's own sound waits 4 s.
+    testHost.slot.sounds.insert("TransitionIntro");
+    const double introStart = testHost.now - 0.1;
+    std::optional<double> sounded;
+    for (int frame = 0; frame < 60 && !sounded; ++frame) {
+        testHost.now += 0.1;
+        host::Frame(game);
+        if (std::ranges::count(testHost.log.lines, "Slot.PlaySound TransitionIntro")) sounded = testHost.now - introStart;
+    }
+    ASSERT_TRUE(sounded);
+    EXPECT_GT(*sounded, 4.0);
+    EXPECT_LE(*sounded, 4.2 + 1e-9);
 }
 
 TEST_F(QIM022Test, TheBonusReelsStandAtTheirOwnOriginOnPhones) {
@@ -206,7 +219,8 @@ TEST_F(QIM022Test, AFreeSpinIsCountedOnTheHostOffTheDevelopmentPlatform) {
     EXPECT_EQ(phone.testHost.log.Starting("IncrementSpin").size(), 1u);
 }
 
-// A win below the first speed limit of the quick roll-up keeps the end time of the roll-up before it.
+// A win below the first speed limit of the quick roll-up keeps the end time of the roll-up before it; the music ducks to the
+// main stage's volume, and the sound plays once in the main stage and loops in the bonus.
 TEST_F(QIM022Test, AQuickRollupBelowEverySpeedLimitKeepsThePreviousEndTime) {
     testHost.SetScene({{"ROLLUP/TYPE", "QEP"}});
     game.LYT.Set("ROLLUP.SPEED.NUM_SPEED", 1);
@@ -223,6 +237,13 @@ TEST_F(QIM022Test, AQuickRollupBelowEverySpeedLimitKeepsThePreviousEndTime) {
     game.LYT.Set("ROLLUP.SPEED.LIMIT_1", 1);
     player.Start(Money(500), Money(100), std::nullopt);
     EXPECT_NEAR(player.targetTime, 10 + 500 / (100 * game.Stage->GetBetMultiplier()), 1e-9) << "a limit reached times it by its speed";
+    // The music ducks to the stage's own volume.
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP", 0.25);
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP", 0.75);
+    testHost.main.sounds.insert("Underscore");
+    game.MainUtility->UnderscoreVoice = game.MainStage->PlaySound("Underscore", "loop");
+    player.Start(Money(500), Money(100), std::nullopt);
+    EXPECT_DOUBLE_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 0.25);
     game.LYT.Set("PRESENTATION.ROLLUP_POPUP", true);
     player.drawRollupPopUp = false;
     player.Start(Money(0), Money(0), std::nullopt);
