@@ -25,6 +25,9 @@ TEST(QIM067Settings, EveryReelCentresOnTheMiddleOneExactly) {
     for (const List<CellPoint>& reel : settings.reel)
         for (const CellPoint& cell : reel) EXPECT_FALSE(cell.height);
     EXPECT_DOUBLE_EQ(settings.horizontalAnimationScale, 1);
+    // Symbol movies take the layout's scale, not the animation scales of 1.
+    EXPECT_TRUE(settings.animationsLayout);
+    EXPECT_DOUBLE_EQ(settings.symbolAnimationScale.x, 1.25);
     // QIM058's trace, without a line for each cell.
     EXPECT_TRUE(play.Lines({" console DEBUG---"}).empty());
     EXPECT_FALSE(play.Lines({" console I'm here. longestReelLength is 5"}).empty());
