@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Debug.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/RollupPlayer.h"
@@ -275,6 +276,8 @@ TEST(QIM245Anticipation, AChainKeepsItsBigWinSymbol) {
 // The top payline, the meter overlay and the bezel leave the screen while the board is on it.
 TEST(QIM245Screen, TheBoardHidesTheTopPaylineAndTheMeterOverlay) {
     Play play(PackConfig("family-QIM245"), "TABLET/VRX");
+    // Missing banners and art go unreported.
+    EXPECT_TRUE(play.game().Debug->Flags.SuppressAssetWarnings);
     PlayRound(play, "pick-win");
     const int boardStart = play.FrameOf("state Main:pickBonus"), boardEnd = play.FrameOf("state Main:pickBonusRollup");
     ASSERT_GT(boardEnd, boardStart);
