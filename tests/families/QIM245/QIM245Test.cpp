@@ -62,6 +62,8 @@ TEST(QIM245Pick, BothRoadsPlayThePickAndPayTheActOnce) {
         const PickFlags& flags = PickFlagsOf(play.game());
         EXPECT_FALSE(flags.inPickBonus || flags.swappedToPickBonus);
         EXPECT_TRUE(flags.showDummyProgressiveMeter);
+        // The outro's end switches the roll-up pop-up on, though the layout has it off.
+        EXPECT_TRUE(play.game().LYT.IsTrue("PRESENTATION.ROLLUP_POPUP"));
         // The pick's awards leave the list when the act's other wins waited for the return.
         if (!c.preRollUp) {
             for (const host::Award& award : play.game().CurrentAct().awards) EXPECT_NE(award.outcomeType, "PickBonus");
@@ -171,11 +173,13 @@ TEST(QIM245Pick, ABoardWithNothingLeftToTouchEnds) {
     }
 }
 
-// The roll-up keeps the board for the layout's two seconds, and a slam for its one.
+// The roll-up keeps the board for the layout's two seconds, and a slam for its one; a press counts as a slam also where the
+// pick won nothing to roll up.
 TEST(QIM245Pick, TheRollupLastsTheLayoutsTime) {
-    for (const bool slam : {false, true}) {
+    for (const auto& [gaffe, slam] : {std::pair{"pick-win", false}, {"pick-win", true}, {"pick-lose", false}, {"pick-lose", true}}) {
+        SCOPED_TRACE(gaffe);
         Play play(PackConfig("family-QIM245"));
-        play.Start("pick-win");
+        play.Start(gaffe);
         while (play.session.StateName() != "Main:pickBonusRollup" && play.session.StateName() != "Main:idle") {
             const std::vector<Area> targets = play.game().PickTargets();
             if (targets.empty()) {
