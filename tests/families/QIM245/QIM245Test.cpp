@@ -3,6 +3,7 @@
 #include "common/Library/Debug.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
@@ -127,6 +128,26 @@ TEST(QIM245Pick, TouchesShowTheHostsRevealsInTheHostsOrder) {
     EXPECT_EQ(passed.numPicked, List<int>({4, 1, 1}));
     EXPECT_EQ(passed.winningSymbol, List<bool>({false, false, false}));
     EXPECT_EQ(passed.optionIsWin, List<bool>({false, false, false, false, false, true, true, true, true}));
+}
+
+// The bell takes the type of the act's highest award as the highest symbol, none (not an earlier one) where that is the pick
+// award, and rings the pick's bell.
+TEST(QIM245Pick, TheBellTakesTheHighestAwardsTypeThoughThePickHasNone) {
+    Play play(PackConfig("family-QIM245"));
+    play.Round("no-win");
+    Game& game = play.game();
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    constexpr int M1 = 1;
+    List<host::Award> awards{host::Award{.win = Money(100), .type = M1}, host::Award{.win = Money(500), .type = std::nullopt}};
+    parse.DetermineNextState(awards);
+    game.MainUtility->highestWin = M1;
+    parse.HandleBell(awards);
+    EXPECT_FALSE(game.MainUtility->highestWin.has_value());
+    EXPECT_THAT(play.Lines({"Cannot compute highest win!!"}), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound \"BellPickBonus\""}), testing::Not(testing::IsEmpty()));
+    awards[1].win = Money(1000);
+    parse.HandleBell(awards);
+    EXPECT_EQ(game.MainUtility->highestWin, M1);
 }
 
 // A touch outside every hidden item, or on one already shown, reveals nothing.
