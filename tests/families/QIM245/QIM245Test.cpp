@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Debug.h"
+#include "common/Library/Events.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "common/UnderscoreMusic.h"
 #include "families/QIM245/QIM245.h"
 #include "features/STEPPER/Stepper.h"
 #include "tests/families/QIM032/PickPlay.h"
@@ -336,6 +338,26 @@ TEST(QIM245Music, TheFirstStartInThePickTakesTheBaseLoopPointsWhenTheUnderscores
             EXPECT_THAT(points, testing::IsEmpty());
         }
     }
+}
+
+// A start while the pick's music plays sets its voice's volume and cancels a pending fade-out, but lets a fade-in go on.
+TEST(QIM245Music, AStartWhileTheMusicPlaysCancelsOnlyTheFadeOut) {
+    Play play(PackConfig("family-QIM245"));
+    play.Start("pick-win");
+    ASSERT_TRUE(play.Until("Main:pickBonus"));
+    play.session.Step();
+    Game& game = play.game();
+    ASSERT_TRUE(game.MainStage->IsSoundPlaying("Underscore"));
+    std::map<std::string, int> fired;
+    for (const char* fade : {"UnderScoreMusic:FadeIn", "UnderScoreMusic:FadeOut"}) {
+        game.Event->Register(fade, Callback::Capturing([&fired](Game&, const EventArgs& event) { ++fired[std::string(event.name)]; }));
+        game.Event->TriggerDelayedEvent(fade, true, 0.05, false, game.Now(), 1.0);
+    }
+    game.Event->Trigger("UnderScoreMusic:Start");
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    EXPECT_GT(fired["UnderScoreMusic:FadeIn"], 0);
+    EXPECT_EQ(fired["UnderScoreMusic:FadeOut"], 0);
+    EXPECT_EQ(game.UnderscoreMusic->CurrentVolume.at("Main"), 1);
 }
 
 // The free-spin intro writes the spins of the spin's first act, even while a later act is current.
