@@ -27,6 +27,13 @@ TEST(QIM029Symbols, BonusMoviesPlayAtTheSymbolScaleOnTheCellsCorner) {
     EXPECT_THAT(draws[0], HasSubstr(fmt::format("\"B1Win\" {:g} {:g} {} {:g} {:g}", cell.x, cell.y, game.Layer("SymbolAnimation"),
                                                 settings.horizontalSymbolScale, settings.verticalSymbolScale)));
     EXPECT_TRUE(play.Lines({"WebCapture"}).empty());
+    // In the bonus the game's own overlay goes on reel 3, row 2, over a bonus movie that passes the feature by.
+    game.Stage = game.BonusStage;
+    for (const auto& [segment, overlays] : {std::pair{1, 0u}, {2, 1u}}) {
+        play.trace.clear();
+        game.Symbol->Animate(3, segment, "B1Win", false, std::nullopt);
+        EXPECT_EQ(play.Lines({"WebCapture"}).size(), overlays) << segment;
+    }
 }
 
 TEST(QIM029Retrigger, TheLimitShowsFromNinetyEightGames) {
