@@ -100,7 +100,7 @@ TEST_F(QIM024Play, TheIntroPlaysThreeStatesTheLoopTwiceAndTheMusicStartsAsTheInt
 
 // With a sound that outlasts the chain, the bonus stage's start begins the music; the sound's end begins no second copy.
 TEST(QIM024LongSound, TheBonusStartsTheMusicOnceWhenTheIntroSoundOutlastsTheChain) {
-    Play play(PackConfig("game-QIM024", "[assets.Slot.sounds]\nTransitionIntro = 12\n"));
+    Play play(PackConfig("game-QIM024-long-intro-sound"));
     play.Start("trigger-behind-line");
     ASSERT_TRUE(play.Until("Bonus:idle"));
     for (int frame = 0; frame < 1000; ++frame) play.session.Step();
@@ -112,7 +112,7 @@ TEST(QIM024LongSound, TheBonusStartsTheMusicOnceWhenTheIntroSoundOutlastsTheChai
 // The chain ends before the sound does: the wait for the sound stays in the per-frame list past the chain and goes when the
 // sound ends.
 TEST(QIM024LongSound, TheWaitForTheIntroSoundOutlivesTheChainAndEndsWithTheSound) {
-    Play play(PackConfig("game-QIM024", "[assets.Slot.sounds]\nTransitionIntro = 12\n"));
+    Play play(PackConfig("game-QIM024-long-intro-sound"));
     const List<Ref<SpecialFunction>>& perFrame = play.game().specialFunction->GetspecialFunctionTable();
     play.Start("trigger-behind-line");
     ASSERT_TRUE(play.Until("Main:winCycle"));
