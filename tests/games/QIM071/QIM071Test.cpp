@@ -165,9 +165,9 @@ TEST(QIM071Meter, TheMeterShowsTheTierAndAmountAndHidesItsSpriteWhileChangingTie
         EXPECT_THAT(play.Lines({"string \"CollectionBannerFont\"", amount}), Not(IsEmpty())) << amount;
 }
 
-// The retrigger's win cycle loops the trigger sound until the retrigger starts; the collection then starts again at tier 1,
-// while the math screen still counts the collection awards from before the retrigger.
-TEST_F(QIM071Play, ARetriggerStopsTheTriggerLoopAndRestartsTheCountButNotTheMathScreensSum) {
+// The retrigger's win cycle loops the trigger sound until the retrigger starts; the collection then starts again: the count
+// at tier 1, and both sums at 0, so the math screen counts only the collection awards after the retrigger.
+TEST_F(QIM071Play, ARetriggerStopsTheTriggerLoopAndRestartsTheCollectionAndItsSums) {
     Round("retrigger-collection");
     const size_t bonusLoop = IndexOf({"Bonus.PlaySound \"B1Loop\" loop"});
     ASSERT_LT(bonusLoop, play.trace.size());
@@ -181,8 +181,9 @@ TEST_F(QIM071Play, ARetriggerStopsTheTriggerLoopAndRestartsTheCountButNotTheMath
     EXPECT_EQ(collection.collected, 3) << "the free game after the retrigger";
     EXPECT_EQ(collection.currentTier, 1);
     const Money bet = game.Stage->GetBet();
-    EXPECT_EQ(collection.CollectionWin, 3 * 2 * bet);
-    EXPECT_THAT(play.Lines({"string \"CollectionWin\" \"300.00\""}), Not(IsEmpty()));
+    EXPECT_EQ(collection.CollectionWin, 2 * bet) << "the one award after the retrigger";
+    EXPECT_THAT(play.Lines({"string \"CollectionWin\" \"100.00\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"string \"CollectionWin\" \"300.00\""}), IsEmpty());
 }
 
 TEST_F(QIM071Play, TheMainWinCycleOfATriggerLoopsTheSoundUntilTheIntro) {
@@ -254,6 +255,19 @@ TEST_F(QIM071Play, ACollectionLoopBesideAnotherWinEndsWithIt) {
     ASSERT_LT(animate, play.trace.size());
     EXPECT_LT(IndexOf({"movie \"U1Loop\""}, animate), IndexOf({"state Bonus:winCycle"}, animate));
     EXPECT_LT(IndexOf({"state Bonus:winCycle"}, animate), play.trace.size());
+}
+
+// A fly starts the flights of reels 2 to 4 from their movies' beginning; those of reels 1 and 5 go on where they were.
+TEST_F(QIM071Play, AFlyRewindsTheMiddleReelsFlightMoviesOnly) {
+    ASSERT_TRUE(play.Enter("collection", "Bonus:Fly"));
+    Game& game = play.game();
+    GameStage& stage = *game.Stage;
+    for (int frame = 0; frame < 3; ++frame) {
+        play.session.Step();
+        for (int reel = 1; reel <= 5; ++reel) stage.DrawMovie(Cat("FlyUp", reel), 0, 0, 0, 1, 1, {}, nullptr, {});
+    }
+    game.BonusStates["Fly"]->OnStateStart(nullptr);
+    for (int reel = 1; reel <= 5; ++reel) EXPECT_EQ(stage.GetMovieTime(Cat("FlyUp", reel)) > 0, reel == 1 || reel == 5) << reel;
 }
 
 // A press of spin ends the flight on its frame, with the meter's amount brought up to date.
