@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
@@ -209,6 +210,28 @@ TEST_F(QIM071Play, ReelFourCompletingTheRunAnticipatesReelFiveAlone) {
     EXPECT_THAT(play.Lines({"Aniticipation Cancelled"}), SizeIs(1));
     for (const std::string_view stop : {"BonusStop1", "BonusStop2", "BonusStop3", "BonusStop4"})
         EXPECT_THAT(play.Lines({"Main.PlaySound", stop}), SizeIs(1)) << stop;
+}
+
+// The spin ducks the music's voice while the anticipation plays; the music's own fades are left to run.
+TEST(QIM071Music, TheSpinDucksTheMusicsVoiceAndLeavesItsFadesAlone) {
+    Play play(PackConfig("game-QIM071", "[assets.sounds]\nUnderscore = 600\n"));
+    ASSERT_TRUE(play.Enter("anticipation", "Main:spin"));
+    Game& game = play.game();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    const host::Voice voice = game.Utility().UnderscoreVoice;
+    ASSERT_TRUE(voice);
+    game.Event->TriggerDelayedEvent("UnderScoreMusic:FadeIn", true, 0.2, false, game.Now(), 0.0);
+    const size_t from = play.trace.size();
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    const std::vector<std::string> since(play.trace.begin() + from, play.trace.end());
+    const auto holds = [&](std::initializer_list<std::string_view> texts) {
+        return std::ranges::any_of(since, [&](const std::string& line) {
+            return std::ranges::all_of(texts, [&](std::string_view text) { return line.find(text) != std::string::npos; });
+        });
+    };
+    EXPECT_TRUE(holds({"event UnderScoreMusic:FadeIn"}));
+    const double ducked = game.LYT.Number("SOUND.UNDERSCORE_DUCKING_ANTICIPATION");
+    EXPECT_TRUE(holds({Cat("SetVoiceVolume ", voice.id, " ", NumberText(ducked))}));
 }
 
 TEST_F(QIM071Play, ABonusSymbolSoundsOnlyWhileTheRunFromReelOneHolds) {
