@@ -1,11 +1,13 @@
 // A feature frame marks every cell that shows the stage's chosen symbol: a sprite over it at rest, while the reels spin and
-// while it wins on a payline, and a movie while it wins as a scatter. The frames ride on the common drawing, whose
-// position, clip and depth they share.
+// while it wins on a payline, and a movie while it wins as a scatter. At rest and animating the frames ride on the common
+// drawing, whose position, clip and depth they share.
 #include "common/Library/Symbol.h"
 
 #include "common/Game.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Reel.h"
+#include "common/Library/ReelDrawers.h"
+#include "common/Library/SpritePlacement.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "families/QIM196/QIM196.h"
@@ -26,29 +28,50 @@ Point SymbolScales(Game& game) {
     return {settings.horizontalSymbolScale * bridge, settings.verticalSymbolScale * bridge};
 }
 
-// The frame is clipped as the symbol is; a layout with an oversized frame cuts it from the middle of its larger image.
-DrawnSymbol FrameSpinningChoice(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                                double symbolOffset, bool noClip) {
-    DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
+// Replaces the reel library's drawer. The chosen symbol is always cut as an oversized one, and its frame, clipped as the
+// symbol is, and any overlay of the cell are drawn at the frame's point; a layout with an oversized frame cuts the frame from
+// the middle of its larger image. Other symbols with sprite properties are cut as oversized too, without a frame.
+DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     Game& game = self.game;
-    if (!drawn.drawn || symbol != StageChoice(game).Choice) return drawn;
-    Settings& settings = ActiveSettings(game);
-    Point offset = ChoiceSettingsOf(game).ffOffset;
-    std::optional<Rect> source = drawn.source;
-    if (source && game.LYT.IsSet("FEATURE.USE_OVERSIZED_FRAME")) {
-        const double across = settings.symbolImageWidth / 2, down = settings.symbolImageHeight / 2;
-        *source = {source->left + across, source->top + down, source->right + across, source->bottom + down};
-        offset = {};
-    }
+    const Settings& settings = ActiveSettings(game);
+    const std::optional<OldDrawCell> asked = AskOldDrawCell(self, symbol, reel, segment);
+    if (!asked) return {};
+    const auto& [sprite, place, overlay] = *asked;
+    const bool chosen = symbol == StageChoice(game).Choice;
+    const OldSymbolPlacement placement = OffsetOrSpritePlacement(game, sprite);
+    const CellPoint& cell = settings.Cell(place.reel, place.segment);
+    const SourceCut cut = self.GetSourceRect(cell.x + x, cell.y + y + symbolOffset * settings.symbolHeight, place.reel, place.segment,
+                                             placement.oversized || chosen, placement.offset, place.topSegment, symbolOffset);
+    Point offset = placement.offset;
+    if (!cut.offsetTop) offset.y = 0;
+    std::optional<Rect> source = noClip ? std::nullopt : cut.source;
+    // Wholly outside the window: nothing of it shows.
+    if (source && (source->Width() <= 0 || source->Height() <= 0)) return {};
     const Point scales = SymbolScales(game);
-    game.Stage->DrawSprite(Frame, drawn.x + offset.x, drawn.y + offset.y, game.Layer("SymbolStatic"), {}, source ? &*source : nullptr,
-                           scales.x, scales.y, {});
-    return drawn;
+    GameStage& stage = *game.Stage;
+    const int layer = game.Layer("SymbolStatic");
+    stage.DrawSprite(sprite, cut.position.x + offset.x, cut.position.y + offset.y, layer, {}, source ? &*source : nullptr, scales.x,
+                     scales.y);
+    if (chosen) {
+        const Point& frame = ChoiceSettingsOf(game).ffOffset;
+        offset = {offset.x + frame.x, offset.y + frame.y};
+        if (source && game.LYT.IsSet("FEATURE.USE_OVERSIZED_FRAME")) {
+            const double across = settings.symbolImageWidth / 2, down = settings.symbolImageHeight / 2;
+            *source = {source->left + across, source->top + down, source->right + across, source->bottom + down};
+            offset = {};
+        }
+        stage.DrawSprite(Frame, cut.position.x + offset.x, cut.position.y + offset.y, layer, {}, source ? &*source : nullptr, scales.x,
+                         scales.y);
+    }
+    if (overlay)
+        stage.DrawSprite(*overlay, cut.position.x + offset.x, cut.position.y + offset.y, game.Layer("OverLayDepth"), {},
+                         source ? &*source : nullptr, scales.x, scales.y);
+    return {};
 }
 
 void WithFramedChoice(Previous<&Reel::Configure> previous, Reel& self) {
     previous(self);
-    self.DrawSymbol.Wrap(FrameSpinningChoice);
+    self.DrawSymbol = DrawSymbol;
     self.configuredDrawSymbol = self.DrawSymbol;
 }
 

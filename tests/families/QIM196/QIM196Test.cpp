@@ -2,6 +2,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/Idle.h"
@@ -205,6 +206,27 @@ TEST_F(QIM196Test, ANewBetWishesLuckOnlyInTheMainStage) {
         EXPECT_EQ(messages.right.text, bonus ? "" : "Good Luck!");
         EXPECT_EQ(messages.center.text, "");
         EXPECT_EQ(messages.left.text.ends_with("."), !bonus) << messages.left.text;
+    }
+}
+
+// On the reels the chosen symbol's frame sits at the frame offset from it, and the cell's overlay over the frame; another
+// symbol gets the overlay at its own point and no frame.
+TEST_F(QIM196Test, OnTheReelsTheChosenSymbolsFrameAndOverlaySitAtTheFramesPoint) {
+    game.LYT.Set("LAYERS.OverLayDepth", 50);
+    rw::QIM196::ChoiceSettingsOf(game).ffOffset = {-8, -6};
+    game.MainUtility->DrawReelSymbolOverLay = [](StageUtility&, int, int, int) { return std::optional<std::string>("Shine"); };
+    FillWindow(*game.MainUtility, 6);
+    for (const int symbol : {3, 1}) {
+        SCOPED_TRACE(symbol);
+        testHost.main.spriteDrawn.clear();
+        game.Reel->DrawSymbol(symbol, 2, 2, 0, 0, 0, false);
+        const host::SpriteDraw drawn = testHost.main.spriteDrawn[std::string(game.Stage->GetSymbolName(symbol))];
+        ASSERT_TRUE(testHost.main.spriteDrawn.contains("Shine"));
+        const host::SpriteDraw& overlay = testHost.main.spriteDrawn["Shine"];
+        EXPECT_EQ(overlay.layer, 50);
+        const Point shift = symbol == 3 ? Point{-8, -6} : Point{};
+        EXPECT_EQ(std::pair(overlay.x, overlay.y), std::pair(drawn.x + shift.x, drawn.y + shift.y));
+        EXPECT_EQ(testHost.main.spriteDrawn.contains("FeatureFrame"), symbol == 3);
     }
 }
 
