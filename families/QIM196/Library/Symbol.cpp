@@ -1,6 +1,6 @@
 // A feature frame marks every cell that shows the stage's chosen symbol: a sprite over it at rest, while the reels spin and
-// while it wins on a payline, and a movie while it wins as a scatter. At rest and animating the frames ride on the common
-// drawing, whose position, clip and depth they share.
+// while it wins on a payline, and a movie while it wins as a scatter. The animating frame rides on the common drawing,
+// whose position, scale and depth it shares.
 #include "common/Library/Symbol.h"
 
 #include "common/Game.h"
@@ -75,17 +75,23 @@ void WithFramedChoice(Previous<&Reel::Configure> previous, Reel& self) {
     self.configuredDrawSymbol = self.DrawSymbol;
 }
 
-// An opacity is not taken: the symbol and its frame are drawn opaque.
-std::optional<Point> FrameRestingChoice(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
-                                        std::optional<int> depth, std::optional<double>, std::optional<double> scaleX,
-                                        std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
-    const std::optional<Point> at = previous(self, reel, segment, sprite, depth, std::nullopt, scaleX, scaleY, x, y);
+// Replaces the library's drawer of a resting symbol: placed by the symbol the cell shows, at the symbol scales, opaque and
+// whole, and the chosen symbol's frame over it. An opacity, scales and a point are not taken.
+std::optional<Point> DrawResting(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth) {
     Game& game = self.game;
-    if (!at || !ShowsChoice(game, reel, segment)) return at;
-    const AssetProperties properties = self.GetStaticProperties(self.GetName(reel, segment, sprite));
-    const Point& offset = ChoiceSettingsOf(game).ffOffset;
-    game.Stage->DrawSprite(Frame, at->x + offset.x, at->y + offset.y, depth.value_or(game.Layer("SymbolStatic")),
-                           Surface::GenerateColor(1, 1, 1, 1), nullptr, properties.scaleX, properties.scaleY, {});
+    GameStage& stage = *game.Stage;
+    if (!stage.SpriteExists(sprite)) return std::nullopt;
+    const int* const shown = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    const Point offset = shown ? OffsetOrSpritePlacement(game, stage.GetSymbolName(*shown)).offset : Point{};
+    const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
+    const int layer = depth.value_or(game.Layer("SymbolStatic"));
+    const Point scales = SymbolScales(game);
+    const Point at{cell.x + offset.x, cell.y + offset.y};
+    stage.DrawSprite(sprite, at.x, at.y, layer, {}, nullptr, scales.x, scales.y);
+    if (shown && *shown == StageChoice(game).Choice) {
+        const Point& frame = ChoiceSettingsOf(game).ffOffset;
+        stage.DrawSprite(Frame, at.x + frame.x, at.y + frame.y, layer, {}, nullptr, scales.x, scales.y);
+    }
     return at;
 }
 
@@ -115,7 +121,7 @@ void Load(Game& game) {
     Reel& reel = *game.Reel;
     reel.Configure.Wrap(WithFramedChoice);
     reel.Configure();
-    game.Symbol->Draw.Wrap(FrameRestingChoice);
+    game.Symbol->Draw = DrawResting;
     game.Symbol->Animate.Wrap(FrameAnimatedChoice);
 }
 

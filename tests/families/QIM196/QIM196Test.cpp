@@ -167,14 +167,17 @@ TEST_F(QIM196Test, TheBonusStartsWithTheChosenSymbol) {
     }
 }
 
-// At rest the chosen symbol and its frame are drawn opaque, whatever opacity the caller asks for.
+// At rest the chosen symbol and its frame are drawn untinted at the symbol scales, whatever opacity and scales the caller
+// asks for.
 TEST_F(QIM196Test, TheRestingChoiceAndItsFrameAreDrawnOpaque) {
     testHost.main.sprites.insert({"M3", "FeatureFrame"});
     FillWindow(*game.MainUtility, 3);
-    game.Symbol->Draw(2, 2, "M3", std::nullopt, 0.5, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    game.Symbol->Draw(2, 2, "M3", std::nullopt, 0.5, 2.0, 2.0, std::nullopt, std::nullopt);
     ASSERT_TRUE(testHost.main.spriteDrawn.contains("FeatureFrame"));
-    for (const char* sprite : {"M3", "FeatureFrame"})
-        EXPECT_EQ(testHost.main.spriteDrawn[sprite].color.value_or(host::Color{}).alpha, 1) << sprite;
+    for (const char* sprite : {"M3", "FeatureFrame"}) {
+        EXPECT_FALSE(testHost.main.spriteDrawn[sprite].color) << sprite;
+        EXPECT_EQ(testHost.main.spriteDrawn[sprite].scaleX, ActiveSettings(game).horizontalSymbolScale) << sprite;
+    }
 }
 
 // The main stage's slam silences the scatter frame and its win cycle loops the frame's movie; the bonus copies of both
