@@ -81,7 +81,8 @@ std::optional<Point> DrawResting(Symbol& self, int reel, int segment, std::strin
     Game& game = self.game;
     GameStage& stage = *game.Stage;
     if (!stage.SpriteExists(sprite)) return std::nullopt;
-    const int* const shown = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    const int* shown = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    if (shown && *shown < 0) shown = nullptr;
     const Point offset = shown ? OffsetOrSpritePlacement(game, stage.GetSymbolName(*shown)).offset : Point{};
     const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
     const int layer = depth.value_or(game.Layer("SymbolStatic"));
