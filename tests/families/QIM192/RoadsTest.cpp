@@ -297,7 +297,12 @@ TEST(QIM192Roads, TheFreeGamesSpinTheSuperstacksReelsWithTheirValues) {
             EXPECT_FALSE(record.isDisabled);
             EXPECT_EQ(record.targetStop, act.stops[reel - 1]) << reel;
             EXPECT_THAT(record.advanceReelStrip, testing::Not(testing::Contains(9))) << "F8 spins as FM1";
+            for (int segment = 1; segment <= 3; ++segment)
+                EXPECT_EQ(game.AnticipationHandler->ReelPicture[reel][segment],
+                          game.Stage->GetReelPicture(game.Utility().CurrentAct, reel - 1, segment))
+                    << "the anticipation reads bonus reel " << reel - 1 << " of the act";
         }
+        EXPECT_EQ(game.AnticipationHandler->ReelPicture[1], List<int>::Filled(3, -1)) << "and nothing on the standing reel";
         counts.push_back(game.SpinnerState[5]->currentAdvanceCount);
         ASSERT_TRUE(play.Until("Bonus:idle") || play.Until("Bonus:animate"));
         for (int reel = 2; reel <= 5; ++reel) {
