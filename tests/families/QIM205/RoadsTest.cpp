@@ -245,6 +245,11 @@ TEST(QIM205Roads, TheFreeGamesPresentTheirWinsAsTheFrameworkDoes) {
     for (int frame = 0; frame < 5; ++frame) play.session.Step();
     EXPECT_GT(Count(play, "movie \"HP1\""), 0);
     EXPECT_EQ(Count(play, "Scatter\""), 0) << "no \"Scatter\" movie or sound";
+    host::Award scatter = *game.CurrentAward();
+    scatter.paylines.clear();
+    const host::Cell cell = scatter.involved[1];
+    EXPECT_EQ(WinCycleMovieFor(game, *game.BonusStates.winCycle, cell.reel + 1, cell.segment + 1, &scatter), "HP1")
+        << "nor for an award without paylines";
     BannerManager& banners = *game.BannerManager;
     EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "HP1WinBanner");
     EXPECT_GT(banners.WIN_BANNER_QTY, 0);
