@@ -26,10 +26,10 @@ void HandleSoundsOnStart(Previous<&RollupPlayer::HandleSoundsOnStart> previous, 
     self.UnderscoreName = underscore;
 }
 
-void Slam(Previous<&RollupPlayer::Slam> previous, RollupPlayer& self) {
-    const bool rolling = self.index > 0;
-    previous(self);
-    if (rolling) SetRespinUnderscoreVolume(self.game, 1);
+// The end of a roll-up gives the respin music its full volume in every stage, whether or not it plays, and leaves the
+// underscore as it is.
+void RestoreRollupMusic(RollupPlayer& self) {
+    SetRespinUnderscoreVolume(self.game, 1);
 }
 
 void Load(Game& game) {
@@ -37,7 +37,7 @@ void Load(Game& game) {
     player.RollupMusicPlaying = RollupMusicPlaying;
     player.SetRollupMusicVolume = SetRollupMusicVolume;
     player.HandleSoundsOnStart.Wrap(HandleSoundsOnStart);
-    player.Slam.Wrap(Slam);
+    player.RestoreRollupMusic = RestoreRollupMusic;
 }
 
 const Module module{"RollupPlayer", Load};

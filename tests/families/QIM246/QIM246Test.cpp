@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
@@ -99,6 +101,18 @@ TEST(QIM246Music, TheRespinMusicPlaysOnlyDuringRespins) {
     const std::vector<std::string> restored = play.Lines({"SetSoundVolume \"Underscore\" 1"});
     ASSERT_FALSE(restored.empty());
     EXPECT_GT(std::stoi(restored.back()), ducked);
+    // Every end of a roll-up gives the volume back before it is announced, in the same frame.
+    int ends = 0;
+    for (auto line = play.trace.begin(); line != play.trace.end(); ++line) {
+        if (line->find("event RollupPlayerSlam") == std::string::npos || std::stoi(*line) < start) continue;
+        ++ends;
+        const auto before = std::find_if(std::make_reverse_iterator(line), play.trace.rend(), [&](const std::string& earlier) {
+            return std::stoi(earlier) != std::stoi(*line) || earlier.find("SetSoundVolume \"Underscore\" 1") != std::string::npos;
+        });
+        ASSERT_NE(before, play.trace.rend()) << *line;
+        EXPECT_NE(before->find("SetSoundVolume \"Underscore\" 1"), std::string::npos) << *line;
+    }
+    EXPECT_GT(ends, 0);
     play.Round("no-win");
     EXPECT_EQ(play.Lines({"StopSound \"Underscore\""}).size(), 1u);
     EXPECT_EQ(play.Lines({"PlaySound \"UnderscoreTerm\""}).size(), 1u);
