@@ -118,6 +118,31 @@ TEST(QIM246Music, TheRespinMusicPlaysOnlyDuringRespins) {
     EXPECT_EQ(play.Lines({"PlaySound \"UnderscoreTerm\""}).size(), 1u);
 }
 
+// A bell in a respin silences the respin music as it starts, and the music comes back only when the roll-up after it ends.
+TEST(QIM246Music, ABellInARespinSilencesTheMusicUntilItsRollupEnds) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("respin-bell");
+    const int music = play.FrameOf("PlaySound \"Underscore\" loop");
+    ASSERT_GT(music, 0);
+    int bell = -1;
+    for (const std::string& line : play.Lines({" state Main:bell"}))
+        if (std::stoi(line) > music) bell = std::stoi(line);
+    ASSERT_GT(bell, 0) << "the last respin rings the bell";
+    // The first frame from `from` on with a line that ends in the text.
+    const auto frameOf = [&](std::string_view text, int from) {
+        for (const std::string& line : play.trace)
+            if (std::stoi(line) >= from && line.ends_with(text)) return std::stoi(line);
+        return -1;
+    };
+    // The state is entered at the end of a frame and starts in the next.
+    const int silenced = frameOf("SetSoundVolume \"Underscore\" 0", bell);
+    EXPECT_GE(silenced, bell);
+    EXPECT_LE(silenced, bell + 1);
+    const int restored = frameOf("SetSoundVolume \"Underscore\" 1", bell);
+    EXPECT_GT(restored, silenced);
+    EXPECT_EQ(frameOf("event RollupPlayerSlam", bell), restored);
+}
+
 // With the roll-up sounds on the beat, a base game's roll-up sounds at once: no respin music is on record to wait for.
 TEST(QIM246Music, ABaseGameRollupDoesNotWaitForABeat) {
     Play play(PackConfig("family-QIM246", "[layout.SOUND]\nBEAT_MAPPING_ROLLUP = \"TRUE\"\nUNDERSCORE_BASE_BPM = \"120\"\n"), "TABLET/VRX");
