@@ -81,18 +81,17 @@ bool MovieEnded(Game& game, std::string_view movie) {
 namespace {
 
 struct LaunchFlag {
-    bool launched = false, musicRegistered = false;
+    bool launched = false;
 };
 
-// The base music stays silent through the first launch. From the second on it starts, and main-stage starts reach it again;
-// the handler is registered once, so a stage start runs it once however often the game launches.
+// The base music stays silent through the first launch. From the second on it starts, and main-stage starts reach it again:
+// every later launch registers the handler once more, so a stage start runs it once for each of them.
 void OnGameLaunch(Previous<&StageUtility::OnGameLaunch> previous, StageUtility& self) {
     Game& game = self.game;
     LaunchFlag& flag = game.Ext<LaunchFlag>();
     if (flag.launched) {
-        if (game.LYT.Is("SOUND.START_BASE_UNDERSCORE_ON_START", "TRUE"))
-            game.Event->TriggerOnCondition("UnderScoreMusic:Start", true, 0, false);
-        if (!std::exchange(flag.musicRegistered, true)) game.Event->Register("OnStageStart:Main", game.UnderscoreMusic->OnStageStart);
+        if (game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_START")) game.Event->TriggerOnCondition("UnderScoreMusic:Start", true, 0, false);
+        game.Event->Register("OnStageStart:Main", game.UnderscoreMusic->OnStageStart);
     }
     flag.launched = true;
     previous(self);

@@ -63,7 +63,7 @@ void ReelLand(SpinRecord& self) {
     StandardSpinner& spinner = *game.StandardSpinner;
     const AnticipationHandler& anticipation = *game.AnticipationHandler;
     const int reel = self.reelIndex, reels = game.SpinnerState.size();
-    const double pan = game.LYT.Is("SOUND.PAN_REEL_STOP", "TRUE") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
+    const double pan = game.LYT.IsSet("SOUND.PAN_REEL_STOP") && reels > 1 ? -1 + 2.0 * (reel - 1) / (reels - 1) : 0;
     game.Stage->PlaySound(spinner.GetReelStopSound(reel, std::nullopt), Cat("pan=", NumberText(pan)));
     if (anticipation.smartSound.ValueOr(reel)) {
         self.smartReel = true;

@@ -10,7 +10,7 @@ namespace rw::QIM199 {
 namespace {
 
 void OnInactiveStart(Game& game, const EventArgs&) {
-    if (!game.LYT.Is("SOUND.START_BASE_UNDERSCORE_ON_IDLE", "TRUE") || game.StageName() != "Main") return;
+    if (!game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_IDLE") || game.StageName() != "Main") return;
     game.Event->TriggerOnCondition("UnderScoreMusic:Start", true, 0, false);
     game.Event->TriggerOnCondition("UnderScoreMusic:FadeIn", true, 0, true, game.Now(),
                                    game.LYT.Number("SOUND.UNDERSCORE_FADE_IN_DURATION", 0));

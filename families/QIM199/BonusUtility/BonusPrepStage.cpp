@@ -9,7 +9,7 @@ namespace {
 
 void SetMeterPanelMessages(Previous<&PrepStage::SetMeterPanelMessages> previous, PrepStage& self, GameStage& previousStage) {
     Game& game = self.game;
-    if (game.LYT.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) MainExtrasOf(game).extraReturnWin = game.MainUtility->winMeter;
+    if (game.LYT.IsSet("PRESENTATION.PRE_ROLL_UP")) MainExtrasOf(game).extraReturnWin = game.MainUtility->winMeter;
     previous(self, previousStage);
 }
 

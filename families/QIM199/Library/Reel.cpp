@@ -1,7 +1,7 @@
 // The reels while they spin: oversized symbols on their own animation layer, cut at the lower edge of the last cell; the
 // anticipation zoom one layer above the symbol's; a stopped reel draws its cells alone, a spinning one its neighbours first;
-// every sprite on the current stage; and the landing movies of bonus symbols named by the family. The drawer is chosen once,
-// at load: a layout refresh keeps it.
+// every sprite on the current stage, the progressive symbol's like any other's; and the landing movies of bonus symbols named by the
+// family. The drawer is chosen once, at load: a layout refresh keeps it.
 #include "common/Library/Reel.h"
 
 #include "common/Game.h"
@@ -59,12 +59,13 @@ bool DrawSmartAnimation(SmartAnimation& self, SpinRecord& record, const Column& 
         playing = self.Draw(Cat(name, smart.Text("INTRO", ""), record.reelIndex), Cat(name, smart.Text("LOOP", "")), record.reelIndex, s, 0,
                             self.GetYOffset(record, s));
     }
-    return any && playing && smart.Is("WAIT_FOR_ANIMATIONS", "TRUE");
+    return any && playing && smart.IsSet("WAIT_FOR_ANIMATIONS");
 }
 
 void Load(Game& game) {
     Reel& reel = *game.Reel;
     reel.RoundSourceTop = false;
+    reel.ProgressiveApart = false;
     reel.BridgeScalesSymbols = true;
     reel.OversizedCutAtLastCell = true;
     reel.ZoomAboveChosenLayer = true;

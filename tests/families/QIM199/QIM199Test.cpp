@@ -419,6 +419,109 @@ TEST(QIM199Reels, ThePickSymbolAnticipates) {
         EXPECT_FALSE(play.Lines({"PlaySound \"ReelStop", pan}).empty()) << pan;
 }
 
+// The stop pans follow any value of the switch but false: a 0 written in the layout still pans.
+TEST(QIM199Reels, EveryValueOfThePanSwitchButFalsePans) {
+    struct Case {
+        std::string_view written;
+        Tree value;
+        bool pans;
+    };
+    const Case cases[] = {{"TRUE", Tree(true), true}, {"0", Tree(0), true}, {"FALSE", Tree(false), false}};
+    for (const auto& [written, value, pans] : cases) {
+        Play play(PackConfig("family-QIM199"), Tablet);
+        play.game().LYT.Set("SOUND.PAN_REEL_STOP", value);
+        play.Round("no-win");
+        EXPECT_EQ(play.Lines({"PlaySound \"ReelStop", "pan=-1"}).empty(), !pans) << written;
+        EXPECT_EQ(play.Lines({"PlaySound \"ReelStop", "pan=-0.6"}).empty(), !pans) << written;
+    }
+}
+
+// The first launch leaves the main stage's start without the music's handler; every later launch registers it once more,
+// so that a stage start then runs it once for each.
+TEST(QIM199Reels, EveryLaterLaunchLetsTheStageStartReachTheMusicOnceMore) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    static int starts;
+    game.Event->Register("UnderScoreMusic:Start", [](Game&, const EventArgs&) { ++starts; });
+    const auto stageStart = [&game] {
+        starts = 0;
+        game.Event->Trigger("OnStageStart:Main");
+        return starts;
+    };
+    EXPECT_EQ(stageStart(), 0);
+    game.MainUtility->OnGameLaunch();
+    EXPECT_EQ(stageStart(), 1);
+    game.MainUtility->OnGameLaunch();
+    EXPECT_EQ(stageStart(), 2);
+}
+
+// The spinning reels draw the progressive symbol as any other: its own name and the settings' source size.
+TEST(QIM199Reels, TheProgressiveSymbolHasNoArtOfItsOwnOnTheReels) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    const int symbol = 3;
+    game.ProgressiveProperties = {.Index = symbol, .Name = "Progressive", .Width = 99, .Height = 77};
+    Reel& reel = *game.Reel;
+    const std::string name = game.Stage->GetSymbolName(symbol);
+    EXPECT_EQ(reel.GetSymbolName(symbol), name);
+    EXPECT_EQ(reel.GetImageWidth(symbol, name), ActiveSettings(game).symbolImageWidth);
+    EXPECT_EQ(reel.GetImageHeight(symbol, name), ActiveSettings(game).symbolImageHeight);
+}
+
+// A landing reel with its trigger slows the next reel for the anticipation's advances and holds the later ones; the slowed
+// reel landing without one lets the later reels stop in order, five advances apart.
+TEST(QIM199Reels, ALandingPassesTheAnticipationOnAndItsCancelSpacesTheLaterReels) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    play.Round("no-win");
+    AnticipationHandler& anticipation = *game.AnticipationHandler;
+    List<Ref<SpinRecord>>& records = game.SpinnerState;
+    ASSERT_EQ(records.size(), 6);
+    for (Ref<SpinRecord>& record : records) record->currentAdvanceCount = 100, record->advances = 40, record->slammed = false;
+    anticipation.smartSound = {};
+    anticipation.antiTrigger = {false, true};
+    records[2]->OnReelLand();
+    SpinRecord& slowed = *records[3];
+    EXPECT_EQ(slowed.speed, anticipation.speed);
+    EXPECT_EQ(slowed.advances, 100 - anticipation.advance);
+    EXPECT_FALSE(slowed.dontStop);
+    for (int later = 4; later <= 6; ++later) EXPECT_TRUE(records[later]->dontStop) << later;
+
+    anticipation.antiTrigger = {};
+    slowed.OnReelLand();
+    for (int later = 4; later <= 6; ++later) {
+        EXPECT_FALSE(records[later]->dontStop) << later;
+        EXPECT_EQ(records[later]->advances, 100 - 5 * (later - 3)) << later;
+    }
+    EXPECT_FALSE(play.Lines({"Aniticipation Cancelled"}).empty());
+}
+
+// A stopped reel draws its four cells and nothing beside them; a spinning one draws the symbols beside them first.
+TEST(QIM199Reels, AStoppedReelDrawsItsCellsAloneASpinningOneItsNeighboursFirst) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    play.Round("no-win");
+    SpinRecord& record = *game.SpinnerState[1];
+    ASSERT_EQ(record.state, "Done");
+    const int cell = 3, neighbour = 4;
+    Column visible{cell, cell, cell, cell}, above{neighbour, neighbour}, below{neighbour};
+    const std::string cellSprite = Cat("sprite \"", game.Stage->GetSymbolName(cell), "\""),
+                      neighbourSprite = Cat("sprite \"", game.Stage->GetSymbolName(neighbour), "\"");
+    play.trace.clear();
+    game.Reel->Draw(record, visible, above, below);
+    EXPECT_EQ(play.Lines({cellSprite}).size(), 4);
+    EXPECT_TRUE(play.Lines({neighbourSprite}).empty());
+
+    record.state = "Advance";
+    play.trace.clear();
+    game.Reel->Draw(record, visible, above, below);
+    std::vector<std::string> drawn;
+    for (const std::string& line : play.trace)
+        if (line.find("sprite \"") != std::string::npos) drawn.push_back(line.find(cellSprite) != std::string::npos ? "cell" : "neighbour");
+    // Both symbols above at the place above the top cell; the one below lies past the window as the reel moves down.
+    EXPECT_THAT(drawn, testing::ElementsAre("neighbour", "neighbour", "cell", "cell", "cell", "cell"));
+}
+
 // With a symbol offset the drawer puts an oversized symbol on the oversized static layer until its reel has a spin record,
 // and on the oversized animation layer after; a plain symbol stays on the static layer.
 TEST(QIM199Reels, AnOffsetOversizedSymbolKeepsItsOwnStaticLayer) {
