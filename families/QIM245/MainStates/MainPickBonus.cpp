@@ -103,7 +103,7 @@ void BoardStart(PickBoard& self, State*) {
         self.buttons.push_back(NewUIButton(game, area, {}));
     }
     game.SystemText->Update->ClearAll();
-    game.Stage->totalSpins = 0;
+    game.Stage->SetTotalSpins(0);
     self.revealIndex = 0;
     game.Stage->RewindMovie("PickReveal");
     game.BannerManager->GoTo("LogoBanner", true);

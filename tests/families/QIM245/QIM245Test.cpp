@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Debug.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/RollupPlayer.h"
@@ -115,15 +116,28 @@ TEST(QIM245Pick, TouchesShowTheHostsRevealsInTheHostsOrder) {
     EXPECT_EQ(board.optionSprites[7], "M2_Pick_Lit");
     EXPECT_FALSE(play.Lines({"sound", "PickReveal1"}).empty());
     EXPECT_FALSE(play.Lines({"sound", "BellPickBonus"}).empty());
+
+    // A kind past three wins nothing, though its items show their win movies.
+    Play past(
+        PackConfig("family-QIM245", "[gaffes.past]\nstops = [5, 3, 5]\noptions = [0, 1, 1, 1, 3, 3, 2, 1, 2]\npicked = [0, 1, 2, 3]\n"));
+    PlayRound(past, "past");
+    const PickBoard& passed = BoardOf(past.game());
+    EXPECT_EQ(passed.numPicked, List<int>({4, 1, 1}));
+    EXPECT_EQ(passed.winningSymbol, List<bool>({false, false, false}));
+    EXPECT_EQ(passed.optionIsWin, List<bool>({false, false, false, false, false, true, true, true, true}));
 }
 
 // A touch outside every hidden item, or on one already shown, reveals nothing.
 TEST(QIM245Pick, OnlyAHiddenItemTakesATouch) {
     Play play(PackConfig("family-QIM245"));
     play.Start("pick-win");
+    ASSERT_TRUE(play.Until(Cat("Main:", play.game().TransitionStates.Find("PickIntro")->Name)));
+    play.game().Stage->SetTotalSpins(4);
     ASSERT_TRUE(play.Until("Main:pickBonus"));
     play.session.Step();
     const Area first = play.game().PickTargets().front();
+    // The board counts no spins.
+    EXPECT_EQ(play.game().Stage->totalSpins(), 0);
     play.Tap({5, 5});
     EXPECT_EQ(BoardOf(play.game()).pickIndex, 1);
     play.Tap({first.x + 5, first.y + 5});
@@ -259,13 +273,15 @@ TEST(QIM245Anticipation, AChainKeepsItsBigWinSymbol) {
     EXPECT_EQ(middle.firstSymbol, M2);
 }
 
-// The top payline and the meter overlay leave the screen while the board is on it.
+// The top payline, the meter overlay and the bezel leave the screen while the board is on it.
 TEST(QIM245Screen, TheBoardHidesTheTopPaylineAndTheMeterOverlay) {
     Play play(PackConfig("family-QIM245"), "TABLET/VRX");
+    // Missing banners and art go unreported.
+    EXPECT_TRUE(play.game().Debug->Flags.SuppressAssetWarnings);
     PlayRound(play, "pick-win");
     const int boardStart = play.FrameOf("state Main:pickBonus"), boardEnd = play.FrameOf("state Main:pickBonusRollup");
     ASSERT_GT(boardEnd, boardStart);
-    for (const std::string_view sprite : {"\"Top_Payline\"", "\"CUSTOM_UI_METER_OVERLAY\""}) {
+    for (const std::string_view sprite : {"\"Top_Payline\"", "\"CUSTOM_UI_METER_OVERLAY\"", "\"Bezel\""}) {
         int during = 0, before = 0;
         for (const std::string& line : play.Lines({"draw", sprite})) {
             const int frame = std::stoi(line);
