@@ -145,7 +145,7 @@ TEST(QIM246Music, ABellInARespinSilencesTheMusicUntilItsRollupEnds) {
 
 // With the roll-up sounds on the beat, a base game's roll-up sounds at once: no respin music is on record to wait for.
 TEST(QIM246Music, ABaseGameRollupDoesNotWaitForABeat) {
-    Play play(PackConfig("family-QIM246", "[layout.SOUND]\nBEAT_MAPPING_ROLLUP = \"TRUE\"\nUNDERSCORE_BASE_BPM = \"120\"\n"), "TABLET/VRX");
+    Play play(PackConfig("family-QIM246-beats"), "TABLET/VRX");
     play.Round("respin-bell");
     const int music = play.FrameOf("PlaySound \"Underscore\" loop");
     ASSERT_GT(music, 0);
