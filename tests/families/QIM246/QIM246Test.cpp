@@ -6,6 +6,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM246/QIM246.h"
 #include "features/STEPPER/Stepper.h"
@@ -155,6 +156,31 @@ TEST(QIM246Music, ABaseGameRollupDoesNotWaitForABeat) {
         if (line.find("RollupTerm") == std::string::npos) rollups.push_back(std::stoi(line));
     ASSERT_FALSE(rollups.empty());
     EXPECT_LT(rollups.front(), music);
+}
+
+// A celebration during the respin music waits with its roll-up for the next beat; the roll-up's wait takes the place of the
+// celebration's, so the roll-up sound starts on the beat and the celebration's loop does not.
+TEST(QIM246Music, ACelebrationOnTheBeatLeavesItsLoopToTheRollupsWait) {
+    Play play(PackConfig("family-QIM246-beats"), "TABLET/VRX");
+    play.Round("no-win");
+    Game& game = play.game();
+    // The respin music on record and playing, as in a respin.
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    RespinOf(game).respinUnderscore = "Underscore";
+    game.Stage->PlaySound("Underscore", "loop");
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    RollupPlayer& player = *game.RollupPlayer;
+    const std::size_t started = play.trace.size();
+    player.Start(Money(10000000), Money(100), std::nullopt);
+    ASSERT_TRUE(player.celebration);
+    for (int frame = 0; frame < 90; ++frame) play.session.Step();
+    const std::vector<std::string> after(play.trace.begin() + started, play.trace.end());
+    const auto played = [&](std::string_view sound) {
+        return std::ranges::any_of(after,
+                                   [&](const std::string& line) { return line.find(Cat("PlaySound \"", sound)) != std::string::npos; });
+    };
+    EXPECT_TRUE(played(player.rollupName));
+    EXPECT_FALSE(played("Celebration\""));
 }
 
 // The configuration's symbol numbers.
