@@ -165,6 +165,6 @@ struct AnticipationPick {
 int& AnticipatedPickSymbol(Game& game);
 
 // The pick's index in this family's symbol set and the symbol whose wins sound as both bonus symbols together.
-inline constexpr int DoubleBonusSymbol = 14;
+inline constexpr int PickSymbolIndex = 11, DoubleBonusSymbol = 14;
 
 }  // namespace rw::QIM199

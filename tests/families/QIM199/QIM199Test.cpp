@@ -8,9 +8,12 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
 #include "common/MainStates/PreShow.h"
+#include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
@@ -396,6 +399,62 @@ TEST(QIM199Pick, ThePreShowsEndLeavesTheUnderscoreLowered) {
     EXPECT_THAT(volumes, testing::Not(testing::Contains(1.0))) << "the roll-up may duck it further, but nothing brings it back";
     EXPECT_EQ(main.parseAwards->winSound, "M1");
     EXPECT_EQ(main.CurrentLine, 1);
+}
+
+// The win cycle, the pre-show and the two states of the return are the family's own copies: the ones that the earlier layers
+// left stand beside them as their parents, for later layers.
+TEST(QIM199Pick, TheReturnStatesAndTheWinCycleAreTheFamilysOwnCopies) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    StageStates& states = play.game().MainStates;
+    const auto ownCopy = [](const auto& state, std::string_view id) {
+        const auto& earlier = state.Parent(id);
+        EXPECT_NE(&earlier, &state) << id;
+        EXPECT_EQ(earlier.Name, state.Name) << id;
+    };
+    ownCopy(*states.winCycle, "QIM199.winCycle");
+    ownCopy(*states.preShow, "QIM199.preShow");
+    ownCopy(*states.returnFromBonus, "QIM199.returnFromBonus");
+    ownCopy(*states.returnFromBonusWinCycle, "QIM199.returnFromBonusWinCycle");
+}
+
+// The award texts of the pick go by the pick symbol's index, 11: another symbol that the host marks for the pick keeps the
+// earlier text.
+TEST(QIM199Pick, ThePickTextsGoByThePickSymbolsIndex) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    play.Round("no-win");
+    const int other = 3;
+    game.MainStage->CheckSymbolAttr.Wrap(
+        [](Previous<&GameStage::CheckSymbolAttr> previous, GameStage& self, int symbol, std::string_view attribute) {
+            return (attribute == "PickBonus" && symbol == other) || previous(self, symbol, attribute);
+        });
+    DescribeAward& describe = *game.MainUtility->DescribeAward;
+    const host::Award pick{.win = 400, .type = PickSymbolIndex}, marked{.win = 400, .type = other};
+    EXPECT_EQ(describe(pick, 1), describe.DescribePickBonusAward());
+    EXPECT_NE(describe(marked, 1), describe.DescribePickBonusAward());
+}
+
+// The pick's switches count any value but false: a 0 written in the layout sets them.
+TEST(QIM199Pick, ThePicksSwitchesCountAnyValueButFalse) {
+    const std::pair<Tree, bool> cases[] = {{Tree(true), true}, {Tree(0), true}, {Tree(false), false}};
+    for (const auto& [value, set] : cases) {
+        Play play(PackConfig("family-QIM199"), Tablet);
+        Game& game = play.game();
+        game.LYT.Set("FEATURE.USE_SINGLE_PICK_ASSET", value);
+        EXPECT_EQ(AssetSuffix(game, 3), set ? "" : "3");
+        game.LYT.Set("PRESENTATION.PRE_ROLL_UP", value);
+        game.MainUtility->winMeter = 600;
+        game.MainStates.Find("pickIntro")->OnStateStart(nullptr);
+        EXPECT_EQ(MainExtrasOf(game).extraReturnWin, set ? std::optional<Money>(600) : std::nullopt);
+        EXPECT_EQ(game.MainUtility->winMeter, set ? Money(0) : Money(600));
+
+        Play prototype(PackConfig("family-QIM199"), "PROTOTYPE/VRX");
+        Game& onPrototype = prototype.game();
+        onPrototype.LYT.Set("PRESENTATION.POST_ROLL_UP", value);
+        onPrototype.MainUtility->returnFromBonus = true;
+        onPrototype.BonusUtility->winMeter = 777;
+        EXPECT_EQ(onPrototype.Platform->UI->Ext<PrototypeUI>().GetWin() == Money(777), set);
+    }
 }
 
 TEST(QIM199Reels, TheAdvanceCountCoversTheReels) {
