@@ -5,6 +5,7 @@
 #include <set>
 
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
@@ -432,6 +433,38 @@ TEST(QIM199Pick, ThePickTextsGoByThePickSymbolsIndex) {
     const host::Award pick{.win = 400, .type = PickSymbolIndex}, marked{.win = 400, .type = other};
     EXPECT_EQ(describe(pick, 1), describe.DescribePickBonusAward());
     EXPECT_NE(describe(marked, 1), describe.DescribePickBonusAward());
+}
+
+// Where no platform gives its own texts, a pick award reads as awarded until the pick has ended, then as the pick's total;
+// so does the scatter text of an award without paylines.
+TEST(QIM199Pick, ThePickAwardReadsAsAwardedUntilThePickEndsThenAsItsTotal) {
+    Play play(PackConfig("family-QIM199"), "PROTOTYPE/VRX");
+    Game& game = play.game();
+    play.Round("no-win");
+    DescribeAward& describe = *game.MainUtility->DescribeAward;
+    const host::Award pick{.win = 400, .type = PickSymbolIndex};
+    EXPECT_EQ(describe(pick, 1), "PICK BONUS AWARDED!");
+    EXPECT_EQ(describe.DescribeScatterWin(pick), "Pick Bonus awarded!");
+    game.CurrentAct().Ext<PickActDone>().pickBonusDone = true;
+    EXPECT_EQ(describe(pick, 1), Cat("Pick Bonus Pays ", game.MONETARY_FORMAT(Money(400), false)));
+    EXPECT_EQ(describe.DescribeScatterWin(pick), Cat("PICK BONUS PAYS ", game.MONETARY_FORMAT(Money(400), false)));
+}
+
+// A pick act rings the bell with the pick's banner held in place of the free games' one, which is switched off, also where
+// the act awards free games beside the pick.
+TEST(QIM199Pick, ThePickActsBellHoldsThePicksBanner) {
+    Play play(PackConfig("family-QIM199"), "PROTOTYPE/VRX");
+    Game& game = play.game();
+    play.Start("pick-bonus");
+    TapThrough(play, "Main:bell");
+    ASSERT_EQ(play.session.StateName(), "Main:bell");
+    BannerManager& banners = *game.BannerManager;
+    const auto entry = [&](std::string_view tag) {
+        return std::find_if(banners.MainBanners.begin(), banners.MainBanners.end(), [&](const auto& banner) { return banner.tag == tag; });
+    };
+    EXPECT_EQ(banners.MainBanners[banners.currentBanner].tag, "PBAwardedBanner");
+    EXPECT_TRUE(banners.frozen);
+    EXPECT_FALSE(entry("FGAwardedBanner")->enabled);
 }
 
 // The pick's switches count any value but false: a 0 written in the layout sets them.
