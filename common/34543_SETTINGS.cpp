@@ -72,6 +72,8 @@ Settings& MakeCentredReelsOn3x5(Game& game) {
     Settings& settings = MakeSettings(game, Geometry::k16x10_3x5);
     settings.symbolImageWidth = 224, settings.symbolImageHeight = 136;
     CentreReelsOf(settings);
+    settings.animationsLayout = true;
+    settings.symbolAnimationScale = ScenePoint(LayoutScenes(game), "SYMBOL_ANIM_SCALE");
     return settings;
 }
 

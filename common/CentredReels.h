@@ -19,8 +19,9 @@ void CalculateCentredReelsOnAFlooredStep(Settings& self, const List<int>& reels,
 void CentreReelsOnAFlooredStep(Settings& self, const List<int>& reels, const CellRules& rules);
 
 // The 16:10 five-by-three template made into such reels on a floored step, as the games of that template have them: symbol
-// art of 224 x 136 with movies at scale 1, backgrounds at the origin, rows that touch, transitions 80 up, no grouped paylines,
-// the low panel, the meter panel in its feature form and no symbol offsets. Makes it `Settings_Definition`.
+// art of 224 x 136 with movies at the layout's scale (SYMBOL_ANIM_SCALE as plain numbers) and animation scales of 1,
+// backgrounds at the origin, rows that touch, transitions 80 up, no grouped paylines, the low panel, the meter panel in its
+// feature form and no symbol offsets. Makes it `Settings_Definition`.
 Settings& MakeCentredReelsOn3x5(Game& game);
 // Those changes but for the art size, made to a record of another template.
 void CentreReelsOf(Settings& settings);

@@ -64,15 +64,15 @@ void Shape(PackSpin& spin) {
     }
 }
 
-// A landing wild shows its reel's multiplier wild: the plain wild for a value that the layout pairs with none, and the
-// earlier start's symbol for a text that is no number.
+// A landing wild shows its reel's multiplier wild: the plain wild for a value that the layout pairs with none, a text that
+// is no number among them.
 std::optional<int> Shown(DevHost& host, std::string_view stage, const host::Act& act, int reel, int row) {
     const QIM247::WildValuesAct* const fields = act.FindExt<QIM247::WildValuesAct>();
     if (!fields || !fields->wilds) return std::nullopt;
     const auto found = fields->wilds->find(reel);
     if (found == fields->wilds->end() || PictureOf(host.Reels(stage), act)[reel - 1][row - 1] != Wild) return std::nullopt;
     const std::optional<double> value = ParseNumber(found->second);
-    if (!value) return std::nullopt;
+    if (!value) return Wild;
     const Tree config = StageConfig(host, stage);
     return SymbolOfValue(config, *value);
 }

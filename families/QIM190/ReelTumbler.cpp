@@ -52,91 +52,38 @@ int Replaced(Game& game, int reel, int symbol) {
     return found == table->end() ? symbol : found->second;
 }
 
-// The host's answer for a cell it has no symbol for.
-constexpr int NoSymbol = 65535;
-
-bool IsBonus(Game& game, int symbol) {
-    return game.Symbol->Attr(symbol, "Bonus");
+// A strip's "R1" shows the symbol that the evaluation put in its cell.
+int FreshSymbol(TumblerStart& self, int reel, int segment, int topStop) {
+    Game& game = self.game;
+    const int strip = game.Stage->GetSymbolFromReel(reel, Modulo(topStop + segment - 1, game.Stage->GetStopCount(reel)) + 1);
+    return IsR1(game, strip) ? game.Stage->GetReelPicture(game.Utility().CurrentAct, reel, segment) : strip;
 }
 
-// A new spin drops the whole screen; a strip's "R1" shows the symbol that the evaluation put in its cell. Symbols fall
-// exactly the height of the window.
+int RefillSymbol(TumblerStart& self, int reel, int segment) {
+    Game& game = self.game;
+    const int picture = game.Stage->GetReelPicture(game.Utility().CurrentAct, reel, segment);
+    return IsR1(game, picture) ? Replaced(game, reel, picture) : picture;
+}
+
+// Symbols fall exactly the cells they cross; the host's answer for no symbol is reported and held as it stands; every
+// refill starts with no smart sound played, a staying bonus symbol waits for the reel to its left from reel 2 on, and a new
+// bonus symbol leaves its reel's sound as it was, so that a reel sounds once a spin.
+const DropRules Drop{
+    .freshSymbol = FreshSymbol,
+    .refillSymbol = RefillSymbol,
+    .keepShownForNoSymbol = false,
+    .dropHeight = [](TumblerStart&) { return 0.0; },
+    .stayingBonusWaits = [](TumblerStart&, int reel) { return reel > 1; },
+    .onRefillBonus = nullptr,
+    .refillClearsSmartSoundPlayed = true,
+};
+
 void DoFreshTumble(TumblerStart& self) {
-    Game& game = self.game;
-    TumblerState& state = StateOf(game);
-    SmartSounds& smart = Smart(game).Ext<SmartSounds>();
-    state.SmartSoundPlayed = false;
-    state.SmartReelSegments.clear();
-    state.CheckSmartTimer = false;
-    state.SmartTimer = 0;
-    const Act& act = game.CurrentAct();
-    const double height = game.Settings2->symbolHeight;
-    for (int reel = 1; reel <= state.reels.size(); ++reel) {
-        TumbleReel& record = state.Reel(reel);
-        state.SmartReelSegments.Grow(reel).clear();
-        if (smart.smartSoundFinished.Has(reel)) smart.smartSoundFinished[reel] = false;
-        if (!act.stops.Has(reel))
-            Fail("act {} of the {} stage has no stops for reel {}", game.Utility().CurrentAct, game.StageName(), reel);
-        const int segments = game.Stage->GetSegmentCount(reel);
-        const List<double> delays = FreshTumbleDelays(record.direction == "Down", record.startDelay, segments, state.segDelay);
-        for (int segment = 1; segment <= segments; ++segment) {
-            FallingSymbol& symbol = record.symbols.push_back({});
-            const int strip =
-                game.Stage->GetSymbolFromReel(reel, Modulo(act.stops[reel] + segment - 1, game.Stage->GetStopCount(reel)) + 1);
-            symbol.symbolNumber = IsR1(game, strip) ? game.Stage->GetReelPicture(game.Utility().CurrentAct, reel, segment) : strip;
-            symbol.howFarAwayItIsNow = segments * height;
-            symbol.delay = delays[segment];
-            symbol.normalBonus = IsBonus(game, symbol.symbolNumber);
-        }
-    }
+    LayFreshDrop(self, Drop);
 }
 
-// The refill after pops: no smart sound played yet, a staying bonus symbol waits for the reel to its left from reel 2 on,
-// and a new bonus symbol leaves its reel's sound as it was, so that a reel sounds once a spin.
 void DoMoreTumble(TumblerStart& self, const Grid<bool>& pops) {
-    Game& game = self.game;
-    TumblerState& state = StateOf(game);
-    state.SmartReelSegments.clear();
-    state.SmartSoundPlayed = false;
-    state.CheckSmartTimer = true;
-    state.SmartTimer = 0;
-    const int act = game.Utility().CurrentAct;
-    const VisibleSymbolGrid shown = game.Utility().VisibleSymbols;
-    const double height = game.Settings2->symbolHeight;
-    for (int reel = 1; reel <= state.reels.size(); ++reel) {
-        TumbleReel& record = state.Reel(reel);
-        List<int>& smartSegments = state.SmartReelSegments.Grow(reel);
-        const int segments = game.Stage->GetSegmentCount(reel);
-        record.symbols = List<FallingSymbol>::Filled(segments);
-        for (const RefillCell& cell :
-             ContinuedTumble(record.direction == "Down", record.startDelay, segments, pops.Find(reel), state.segDelay)) {
-            FallingSymbol& symbol = record.symbols[cell.position];
-            symbol.delay = cell.delay;
-            symbol.howFarAwayItIsNow = cell.gaps * height;
-            if (cell.from > 0) {
-                symbol.symbolNumber = shown[reel][cell.from];
-                if (cell.gaps == 0) symbol.bounced = true;
-                if (!IsBonus(game, symbol.symbolNumber)) continue;
-                if (cell.gaps > 0) {
-                    symbol.normalBonus = true;
-                    smartSegments.push_back(cell.position);
-                } else {
-                    symbol.specialSmartDetected = true;
-                    symbol.waitForPrevReel = reel > 1;
-                }
-                continue;
-            }
-            // The host's answer for no symbol is reported and held as it stands.
-            int picture = game.Stage->GetReelPicture(act, reel, cell.position);
-            if (picture == NoSymbol) game.Print("invalid symbol returned from reel {} stop {}", reel, cell.position);
-            if (IsR1(game, picture)) picture = Replaced(game, reel, picture);
-            symbol.symbolNumber = picture;
-            if (IsBonus(game, picture)) {
-                symbol.normalBonus = true;
-                smartSegments.push_back(cell.position);
-            }
-        }
-    }
+    LayRefillDrop(self, pops, Drop);
 }
 
 }  // namespace

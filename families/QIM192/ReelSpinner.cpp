@@ -145,15 +145,16 @@ void DrawSegmentValue(StandardUpdate& self, const Money& value, int reel, int se
 }
 
 // The values of a spinning reel, then the background over those that have left the window: the phone's own background
-// where the stage's game background is not used on it.
+// where the stage's game background is not used on it. On a phone the strips keep a divider's width off the window,
+// whichever background they are cut from.
 void DrawValues(StandardUpdate& self, SpinRecord& record) {
     DrawMovingValues(self, record);
     Game& game = self.game;
-    const double divider = ActiveSettings(game).dividerWidth;
+    const double inset = game.OnPhone() ? ActiveSettings(game).dividerWidth : 0;
     if (game.OnPhone() && !LayoutScenes(game).GetSceneBool(Cat("GAME_BG.", game.StageName()), "USETHIS"))
-        DrawBackgroundMasks(game, *game.Slot, "GLOBAL_BG", "PhoneBackground", 3, divider);
+        DrawBackgroundMasks(game, *game.Slot, "GLOBAL_BG", "PhoneBackground", 3, inset);
     else
-        DrawBackgroundMasks(game, *game.Stage, "GAME_BG", "GameBackground", 3);
+        DrawBackgroundMasks(game, *game.Stage, "GAME_BG", "GameBackground", 3, inset);
 }
 
 void Load(Game& game) {

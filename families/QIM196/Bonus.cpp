@@ -1,6 +1,5 @@
 // The free games play with the symbol chosen at their entry: its music from every start of the stage, and its scatter-pay
 // banner alone among the four.
-#include "common/BonusRoot.h"
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/MainUtility/MainPrepStage.h"
@@ -18,7 +17,7 @@ void StartChosenBonus(StageUtility& self) {
     SymbolChoice& choice = BonusChoice(game);
     choice.UnderscoreName = Cat("HP", choice.Choice, "_Underscore");
     game.UnderscoreMusic->Name = game.RollupPlayer->UnderscoreName = choice.UnderscoreName;
-    StartBonusUnderscore(game, choice.UnderscoreName);
+    self.UnderscoreVoice = PlayUnderscore(game, *game.BonusStage, choice.UnderscoreName, "BONUS");
     self.totalBonusWin = 0;
     self.CurrentAct = 1;
     if (!self.symbolAttr) self.BuildSymbolAttr();

@@ -90,25 +90,23 @@ void StartBaseMusic(Game& game) {
     if (main.UnderscoreVoice) return;
     choice.UnderscoreName = "Underscore";
     GameStage& stage = *game.MainStage;
-    main.UnderscoreVoice = stage.PlaySound(choice.UnderscoreName, "loop");
-    const std::optional<double> start = game.LYT.FindNumber("SOUND.UNDERSCORE_LOOP_START");
-    if (start && game.LYT.FindNumber("SOUND.UNDERSCORE_LOOP_END") && *start > 0)
-        stage.SetSoundLoopPoints(main.UnderscoreVoice, game.LYT.Number("SOUND.BASE_UNDERSCORE_LOOP_START", 0),
-                                 game.LYT.Number("SOUND.BASE_UNDERSCORE_LOOP_END", 0));
+    main.UnderscoreVoice = PlayUnderscore(game, stage, choice.UnderscoreName, "BASE");
     // Silent until the common music player resumes it.
     if (main.justBootedUp) stage.PauseSound(main.UnderscoreVoice, true);
 }
 
-// The family's steps around the common start, whose boot (its events, the shadow states, the launch) still runs.
-void StartWithTheChoice(Previous<&StageUtility::OnStageStart> previous, StageUtility& self) {
+// Replaces the common start: no boot events, no spinner switch and no launch calls, at the first start or any later one.
+void StartWithTheChoice(StageUtility& self) {
     Game& game = self.game;
     SendChoice(game);
     StartBaseMusic(game);
+    StageUtility& stage = game.Utility();
+    if (!stage.symbolAttr) stage.BuildSymbolAttr();
     if (game.host.paylinesPC) {
         game.host.paylinesPC->ModifyReelCount(5);
         game.host.paylinesPC->ModifyPaylines(std::nullopt);
     }
-    previous(self);
+    self.justBootedUp = false;
     InvalidatePaylines(game);
     const std::string& name = MainChoice(game).UnderscoreName;
     if (!name.empty()) game.UnderscoreMusic->Name = game.RollupPlayer->UnderscoreName = name;
@@ -142,7 +140,7 @@ void Load(Game& game) {
     game.MainStates.spin->SpinBegin.Wrap(SpinWithTheChoice);
     game.Event->Register("CoinIn:Start", MarkChoiceChanged);
     game.Event->Register("CoinOut", MarkChoiceChanged);
-    game.MainUtility->OnStageStart.Wrap(StartWithTheChoice);
+    game.MainUtility->OnStageStart = StartWithTheChoice;
     game.PickTargets.Wrap(OfferBoxes);
 }
 
@@ -176,6 +174,15 @@ void MainPickLoop(Game& game) {
     const SymbolChoiceSettings& settings = ChoiceSettingsOf(game);
     for (int box = 1; box <= settings.numPicks && box <= settings.mainTouch.size(); ++box)
         if (Inside(settings.mainTouch[box], pointer)) return Choose(game, box);
+}
+
+host::Voice PlayUnderscore(Game& game, GameStage& stage, std::string_view name, std::string_view loopKeys) {
+    const host::Voice voice = stage.PlaySound(name, "loop");
+    const std::optional<double> start = game.LYT.FindNumber("SOUND.UNDERSCORE_LOOP_START");
+    if (start && game.LYT.FindNumber("SOUND.UNDERSCORE_LOOP_END") && *start > 0)
+        stage.SetSoundLoopPoints(voice, game.LYT.Number(Cat("SOUND.", loopKeys, "_UNDERSCORE_LOOP_START"), 0),
+                                 game.LYT.Number(Cat("SOUND.", loopKeys, "_UNDERSCORE_LOOP_END"), 0));
+    return voice;
 }
 
 void InvalidatePaylines(Game& game) {

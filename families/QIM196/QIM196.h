@@ -64,6 +64,10 @@ void MainPickLoop(Game& game);
 // The settings record of the family: the main one with the choice boxes, or the bonus one without.
 Settings& MakeChoiceSettings(Game& game, bool withChoices);
 
+// Plays a stage's music looped. The common loop keys say whether the loop points apply; the stage's own ("BASE" or
+// "BONUS") give them.
+host::Voice PlayUnderscore(Game& game, GameStage& stage, std::string_view name, std::string_view loopKeys);
+
 // Has the host's payline presentation lay the paylines out afresh: what every stage start asks of it.
 void InvalidatePaylines(Game& game);
 

@@ -5,9 +5,12 @@
 #include "common/Game.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
 #include "core/Money.h"
+#include "features/PICKBONUS/PickBonus.h"
 
 // Family QIM206: a bonus symbol that becomes the free-games or the pick symbol on each reel, a pick-bonus symbol, per-reel
 // wild variants, a tiered pick with lives, credits, continue and grobble objects, and a jackpot award.
@@ -28,6 +31,17 @@ struct QIM206Globals {
 };
 QIM206Globals& QIM206Of(Game& game);
 
+// The earlier members that the family's award parsing wraps, kept for the games built on it: `parseAwards->Ext<QIM206Parse>()`.
+struct QIM206Parse : Extension<ParseAwards> {
+    std::remove_const_t<BodyOf<&ParseAwards::GetWinSoundForSymbolType>> common_GetWinSoundForSymbolType;
+    std::remove_const_t<BodyOf<&ParseAwards::ShouldGoToAnimate>> common_ShouldGoToAnimate;
+};
+
+// The earlier movie of a cell that the main win cycle wraps: `winCycle->Ext<QIM206WinCycle>()`.
+struct QIM206WinCycle : Extension<WinCycle> {
+    std::remove_const_t<BodyOf<&WinCycle::GetMovieForPosition>> common_GetMovieForPosition;
+};
+
 // What both stage utilities share: `utility.Ext<QIM206Utility>()`.
 struct QIM206Utility : Extension<StageUtility> {
     // Whether the awards hold a jackpot (type -1); prints "Hit JackpotActive" when they do.
@@ -44,6 +58,12 @@ Point SettingsKeyPoint(Game& game, std::string_view name);
 
 // A new pick starts with no award of an earlier fly-up pending.
 void ForgetPendingFlyups(Game& game);
+
+// What the family adds to the pick loop: `PickLoopOf(game).Ext<QIM206Loop>()`.
+struct QIM206Loop : Extension<PickLoop> {
+    // The bottom banner and its cycle banner, each five seconds in turn with a half-second fade in and out.
+    HOOK(DrawBottomBanner, void());
+};
 
 // The pick's meters of a tier: the credits collected, or in tier 1 the lives question, and the row of lives.
 void DrawLivesPickMeters(Game& game, int tier);

@@ -43,7 +43,7 @@ struct RowTables {
     List<ProgressiveRecord> progressiveAwards;
     // Reel 1 is being anticipated on this spin; cleared at every spinner start.
     bool isAnticipating = false;
-    // The speed controllers of reel 1 now running, one per anticipation trigger; a slam ends them.
+    // The speed controllers of reel 1 now running, one per anticipation trigger; each ends itself.
     List<Ref<SpecialFunction>> speedControllers;
 };
 
@@ -157,11 +157,12 @@ struct RowWinCycle : Extension<WinCycle> {
 // Where the dollar movies of a row stand: reel 1's cell of the row plus `SF1AwardOffest`.
 Point DollarPlace(Game& game, int segment);
 
-// The rows that the bet message names for a bet level: 3 at level 1, the highest bet, one fewer a level, at least 1.
+// The rows that the mobile bet message names for a bet level: 3 at level 1, one fewer a level, at least 1. The desktop
+// message counts the other way: the level itself, at most 3.
 int RowsForBetLevel(int level);
 
-// The row of an award for its messages: the segment (from 1) of its first remaining cell. An award keeps at least one cell
-// (the award list hook never strips the last), so every award has a row.
+// The row of an award for its messages: the segment (from 1) of its first remaining cell; row 1 for an award whose cells
+// were all leading zeros.
 int AwardRow(const host::Award& award);
 
 }  // namespace rw::QIM208

@@ -108,9 +108,9 @@ void StartSpin(Previous<&SpinnerStartStep::exec> previous, SpinnerStartStep& sel
     RowsOf(self.game).isAnticipating = false;
 }
 
-// The speed of reel 1 through an anticipation: up from the normal speed to the anticipation speed over SLOW_DURATION, held
-// there until the slowing point, then down to TARGET_SPEED over SLOW_DURATION again. A slam ends it, so that the slam speed
-// stands.
+// The speed of reel 1 through an anticipation: up from the normal speed towards the anticipation speed at the rate that
+// reaches it in SLOW_DURATION, rising on past it until the slowing point, then down to TARGET_SPEED over SLOW_DURATION
+// again. A slam does not end it: it goes on setting reel 1's speed over the slam speed until its own end.
 struct SpeedController : Kind<SpeedController, SpecialFunction> {
     using Kind::Kind;
     double start = 0, slowStart = -1, target = 0, duration = 0;
@@ -137,9 +137,9 @@ void StartController(SpecialFunction& self, int) {
     }
 }
 
-// The share of the duration since `from`, held at 1 once the duration has passed.
+// The share of the duration since `from`; a duration of 0 counts as passed.
 double Progress(const SpeedController& controller, double now, double from) {
-    return controller.duration > 0 ? std::clamp((now - from) / controller.duration, 0.0, 1.0) : 1.0;
+    return controller.duration > 0 ? (now - from) / controller.duration : 1.0;
 }
 
 void ControlSpeed(SpecialFunction& self, int) {
@@ -147,7 +147,7 @@ void ControlSpeed(SpecialFunction& self, int) {
     Game& game = self.game;
     SpinRecord& reel = *game.SpinnerState[1];
     // A reel at rest is not advancing towards a slow-down, and would otherwise keep this controller for later spins.
-    if (reel.slammed || reel.state == "Done") return Remove(game, controller);
+    if (reel.state == "Done") return Remove(game, controller);
     const double anticipation = game.AnticipationHandler->speed, now = game.Now();
     const double slowFrom = reel.currentAdvanceCount - reel.segCount - game.LYT.Number("SPINNER.ANTICIPATION.SYMBOL.BEGIN_SLOW", 0);
     if (controller.slowStart < 0 && reel.advances < slowFrom) {
@@ -156,7 +156,8 @@ void ControlSpeed(SpecialFunction& self, int) {
         return;
     }
     if (controller.slowStart < 0) controller.slowStart = now;
-    reel.speed = anticipation + (controller.target - anticipation) * Progress(controller, now, controller.slowStart);
+    // Held at the target: the frame past the duration would otherwise leave the reel below it, or at no speed at all.
+    reel.speed = anticipation + (controller.target - anticipation) * std::min(Progress(controller, now, controller.slowStart), 1.0);
     if (now - controller.slowStart > controller.duration || reel.state != "Advance") Remove(game, controller);
 }
 
@@ -272,13 +273,6 @@ void InstallReelLand(SpinnerInit& self, int numReels) {
     InstallOnEveryReel(self.game, numReels, &SpinRecord::OnReelLand, ReelLand);
 }
 
-// The common slam already stops the anticipation sounds; ending the speed controllers hands reel 1 back to the slam speed.
-void Slam(Previous<&SpinnerStep::exec> previous, SpinnerStep& self) {
-    previous(self);
-    Game& game = self.game;
-    for (const Ref<SpecialFunction>& controller : List<Ref<SpecialFunction>>(RowsOf(game).speedControllers)) Remove(game, *controller);
-}
-
 // The landing sounds one advance before the final picture shows; the end of the bounce, not the landing, runs OnSpinDone.
 // The rows outside the window settle on the picture that the last shift leaves, since a landed reel still draws them.
 void EndAdvance(Reel& self, SpinRecord& record, Column& visible, Column& above, Column& below) {
@@ -356,7 +350,6 @@ void Load(Game& game) {
     spinner.start().Init->OnReelLand = InstallReelLand;
     spinner.Ext<RowSpinner>().CheckToAnticipate = CheckToAnticipate;
     spinner.Ext<RowSpinner>().AnticipationStrip = LeadOnlyStrip;
-    spinner.Slam->exec.Wrap(Slam);
     spinner.SettleTrailingRows.Wrap(SettleBesideProgressives);
     game.SpinnerConfig->states = RowMotion();
     Reel& reel = *game.Reel;

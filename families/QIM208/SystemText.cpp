@@ -1,5 +1,7 @@
-// The bet and rows-won messages speak of rows, counted as the bet message of every platform counts them.
+// The bet and rows-won messages speak of rows.
 #include "common/SystemText.h"
+
+#include <algorithm>
 
 #include "common/Game.h"
 #include "common/StageUtility.h"
@@ -10,7 +12,8 @@ namespace {
 
 std::string BetMessage(SystemText& self) {
     Game& game = self.game;
-    const int rows = RowsForBetLevel(game.Stage->GetBetLevel());
+    // Counted up from the level, where the mobile message counts down from it.
+    const int rows = std::min(game.Stage->GetBetLevel(), Rows);
     return Cat("Playing ", rows, rows > 1 ? " rows for " : " row for ", game.MONETARY_FORMAT(game.Utility().GetBet(), false));
 }
 

@@ -45,8 +45,6 @@ struct RespinBurst : Kind<RespinBurst, InsertedState> {
     // The beat at which a swap became pending; -1 for none. The music that the coming respin asks for.
     int currentBeat = -1;
     std::optional<std::string> newUnderscore;
-    // The multiplier has been raised for the coming respin.
-    bool raised = false;
 };
 
 // What the family adds to `game.Symbol`.

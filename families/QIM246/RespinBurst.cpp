@@ -15,13 +15,6 @@ namespace {
 
 constexpr int Centre = 2;
 
-void Raise(RespinBurst& self) {
-    Game& game = self.game;
-    RespinState& respin = RespinOf(game);
-    respin.multiplier = respin.multOverlay = game.MainUtility->CurrentAct + 1;
-    self.raised = true;
-}
-
 // The beat of the sound now; a layout without a tempo has none, and a pending swap then happens at once.
 std::optional<int> BeatOf(Game& game, std::string_view sound) {
     const int bpm = game.Sound->GetCurrentUnderscoreBPM();
@@ -62,7 +55,6 @@ void OnStateStart(RespinBurst& self, State*) {
     }
     self.startTime = game.Now();
     self.playedBurstSound = false;
-    self.raised = false;
     self.CheckUnderscore();
 }
 
@@ -83,22 +75,22 @@ bool Finished(RespinBurst& self) {
     const double now = game.Now(), t = now - self.startTime;
     const double wait = main.CurrentAct == 1 ? game.LYT.Number("FEATURE.X1_DURATION", 0) : 0;
     const double delay = game.LYT.Number("FEATURE.MULTIPLIER_INCREASE_DELAY", 0);
-    if (RespinOf(game).multiplier == 1) {
+    RespinState& respin = RespinOf(game);
+    if (respin.multiplier == 1) {
         const Point at = MultiplierPoint(game, Centre, Centre);
         game.Slot->DrawSprite("Multiplier1", at.x, at.y, game.Layer("MultiplierOverlay"), {}, nullptr, settings.horizontalAnimationScale,
                               settings.verticalAnimationScale, {});
     }
     if (t < wait) return false;
-    if (now > self.startTime + delay + wait && !self.raised) Raise(self);
+    // The act counter still holds the act just presented: the number is the coming respin's.
+    if (now > self.startTime + delay + wait) respin.multiplier = respin.multOverlay = main.CurrentAct + 1;
     if (!std::exchange(self.playedBurstSound, true)) game.Slot->PlaySound("Burst");
     const CellPoint& centre = settings.Cell(Centre, Centre);
     const Tree& offset = game.LYT.Find("FEATURE.BURST_OFFSET");
     const bool playing = BurstPlaying(game, {centre.x + offset.Number("X", 0), centre.y + offset.Number("Y", 0)});
     SwapOnBeat(self);
-    if (playing) return false;
-    // A burst shorter than the raise's delay still raises the multiplier: the respin must not show the last one's.
-    if (!self.raised) Raise(self);
-    return true;
+    // A burst that ends before the raise's delay leaves the multiplier as it was for this respin.
+    return !playing;
 }
 
 Ref<State> Frame(RespinBurst& self) {

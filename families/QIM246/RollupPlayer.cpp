@@ -1,5 +1,8 @@
-// The roll-ups duck the respin music in the place of the underscore, and every end of a roll-up gives it its volume back.
+// The roll-ups duck the respin music in the place of the underscore, wait for its beat only while it is on record, and every
+// end of a roll-up gives it its volume back.
 #include "common/RollupPlayer.h"
+
+#include <utility>
 
 #include "common/Game.h"
 #include "families/QIM246/QIM246.h"
@@ -15,6 +18,14 @@ void SetRollupMusicVolume(RollupPlayer& self, double volume) {
     SetRespinUnderscoreVolume(self.game, volume);
 }
 
+// The length and position that the start reads are the respin music's: a base game has none, so its roll-up sounds at once.
+// The beat that a wait listens for stays the underscore's.
+void HandleSoundsOnStart(Previous<&RollupPlayer::HandleSoundsOnStart> previous, RollupPlayer& self) {
+    const std::string underscore = std::exchange(self.UnderscoreName, RespinOf(self.game).respinUnderscore);
+    previous(self);
+    self.UnderscoreName = underscore;
+}
+
 void Slam(Previous<&RollupPlayer::Slam> previous, RollupPlayer& self) {
     const bool rolling = self.index > 0;
     previous(self);
@@ -25,6 +36,7 @@ void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
     player.RollupMusicPlaying = RollupMusicPlaying;
     player.SetRollupMusicVolume = SetRollupMusicVolume;
+    player.HandleSoundsOnStart.Wrap(HandleSoundsOnStart);
     player.Slam.Wrap(Slam);
 }
 

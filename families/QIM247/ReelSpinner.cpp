@@ -25,15 +25,11 @@ bool LandsWild(Game& game, int reel) {
     return false;
 }
 
-// The multiplier wild of a reel's value; the host's text must be a number. A value the layout does not pair with a
-// multiplier wild shows the plain wild, and says so.
-std::optional<int> ReelWild(Game& game, int reel, const std::string& text) {
+// The multiplier wild of a reel's value. A value the layout does not pair with a multiplier wild, a text that is no number
+// among them, shows the plain wild, and says so.
+int ReelWild(Game& game, int reel, const std::string& text) {
     const std::optional<double> value = ParseNumber(text);
-    if (!value) {
-        game.Print("Wild multiplier of reel {} is not a number: \"{}\"; the reel is left as it is", reel, text);
-        return std::nullopt;
-    }
-    const int symbol = MultiplierValueToIndex(game, *value);
+    const int symbol = value ? MultiplierValueToIndex(game, *value) : Wild;
     if (symbol == Wild) game.Print("Wild multiplier {} of reel {} has no multiplier wild; its wilds stay plain", text, reel);
     return symbol;
 }
@@ -47,11 +43,10 @@ void SpinnerStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart
     const int reels = game.Utility().SymbolAttr().size();
     for (const auto& [reel, text] : *act->wilds) {
         if (reel < 1 || reel > reels || !game.SpinnerState.Has(reel) || !LandsWild(game, reel)) continue;
-        const std::optional<int> symbol = ReelWild(game, reel, text);
-        if (!symbol) continue;
+        const int symbol = ReelWild(game, reel, text);
         SpinRecord& record = *game.SpinnerState[reel];
         for (int position = 1; position <= std::min(record.currentAdvanceCount, record.advanceReelStrip.size()); ++position)
-            if (int& entry = record.advanceReelStrip[position]; entry == Wild || IsMultiplierWild(symbols, entry)) entry = *symbol;
+            if (int& entry = record.advanceReelStrip[position]; entry == Wild || IsMultiplierWild(symbols, entry)) entry = symbol;
     }
 }
 

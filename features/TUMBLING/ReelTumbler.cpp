@@ -173,82 +173,23 @@ void OnRefillBonus(TumblerStart& self, int reel) {
     if (smart.smartSoundFinished.Has(reel)) smart.smartSoundFinished[reel] = false;
 }
 
+const DropRules PackDrop{
+    .freshSymbol = [](TumblerStart& self, int reel, int segment,
+                      int topStop) { return self.GetSymbolForFreshTumble(reel, segment, topStop); },
+    .refillSymbol = [](TumblerStart& self, int reel, int segment) { return self.GetSymbolForMoreTumble(reel, segment); },
+    .keepShownForNoSymbol = true,
+    .dropHeight = [](TumblerStart& self) { return self.GetDropHeight(); },
+    .stayingBonusWaits = [](TumblerStart& self, int reel) { return self.StayingBonusWaits(reel); },
+    .onRefillBonus = [](TumblerStart& self, int reel) { self.OnRefillBonus(reel); },
+    .refillClearsSmartSoundPlayed = false,
+};
+
 void DoFreshTumble(TumblerStart& self) {
-    Game& game = self.game;
-    TumblerState& state = StateOf(game);
-    SmartSounds& smart = SmartOf(game);
-    state.SmartSoundPlayed = false;
-    state.SmartReelSegments.clear();
-    state.CheckSmartTimer = false;
-    state.SmartTimer = 0;
-    const Act& act = game.CurrentAct();
-    const double height = game.Settings2->symbolHeight;
-    for (int reel = 1; reel <= state.reels.size(); ++reel) {
-        TumbleReel& record = state.Reel(reel);
-        state.SmartReelSegments.Grow(reel).clear();
-        if (smart.smartSoundFinished.Has(reel)) smart.smartSoundFinished[reel] = false;
-        const int segments = game.Stage->GetSegmentCount(reel);
-        const List<double> delays = FreshTumbleDelays(record.direction == "Down", record.startDelay, segments, state.segDelay);
-        for (int segment = 1; segment <= segments; ++segment) {
-            FallingSymbol& symbol = record.symbols.push_back({});
-            if (!act.stops.Has(reel))
-                Fail("act {} of the {} stage has no stops for reel {}", game.Utility().CurrentAct, game.StageName(), reel);
-            symbol.symbolNumber = self.GetSymbolForFreshTumble(reel, segment, act.stops[reel]);
-            symbol.howFarAwayItIsNow = segments * height + self.GetDropHeight();
-            symbol.delay = delays[segment];
-            symbol.normalBonus = IsBonus(game, symbol.symbolNumber);
-        }
-    }
+    LayFreshDrop(self, PackDrop);
 }
 
 void DoMoreTumble(TumblerStart& self, const Grid<bool>& pops) {
-    Game& game = self.game;
-    TumblerState& state = StateOf(game);
-    state.SmartReelSegments.clear();
-    state.CheckSmartTimer = true;
-    state.SmartTimer = 0;
-    const VisibleSymbolGrid shown = game.Utility().VisibleSymbols;
-    const double height = game.Settings2->symbolHeight;
-    for (int reel = 1; reel <= state.reels.size(); ++reel) {
-        TumbleReel& record = state.Reel(reel);
-        List<int>& smartSegments = state.SmartReelSegments.Grow(reel);
-        const int segments = game.Stage->GetSegmentCount(reel);
-        record.symbols = List<FallingSymbol>::Filled(segments);
-        for (const RefillCell& cell :
-             ContinuedTumble(record.direction == "Down", record.startDelay, segments, pops.Find(reel), state.segDelay)) {
-            FallingSymbol& symbol = record.symbols[cell.position];
-            symbol.delay = cell.delay;
-            if (cell.from > 0) {
-                symbol.symbolNumber = shown[reel][cell.from];
-                const bool bonus = IsBonus(game, symbol.symbolNumber);
-                if (cell.gaps > 0) {
-                    symbol.howFarAwayItIsNow = cell.gaps * height;
-                    if (bonus) {
-                        symbol.normalBonus = true;
-                        smartSegments.push_back(cell.position);
-                    }
-                } else {
-                    symbol.bounced = true;
-                    if (bonus) {
-                        symbol.specialSmartDetected = true;
-                        symbol.waitForPrevReel = self.StayingBonusWaits(reel);
-                    }
-                }
-                continue;
-            }
-            const int picture = self.GetSymbolForMoreTumble(reel, cell.position);
-            // The host's answer for no symbol, named by the screen's row: the cell keeps the one it showed rather than draw an
-            // index that names none.
-            if (picture == InvalidPicture) game.Print("invalid symbol returned from reel {} stop {}", reel, cell.position);
-            symbol.symbolNumber = picture == InvalidPicture ? shown[reel][cell.position] : picture;
-            symbol.howFarAwayItIsNow = cell.gaps * height + self.GetDropHeight();
-            if (IsBonus(game, symbol.symbolNumber)) {
-                symbol.normalBonus = true;
-                smartSegments.push_back(cell.position);
-                self.OnRefillBonus(reel);
-            }
-        }
-    }
+    LayRefillDrop(self, pops, PackDrop);
 }
 
 void TumblerStartBody(TumblerStart& self, const Grid<bool>* pops) {
@@ -568,6 +509,85 @@ bool SmartMovieHidesBonus(Reel& reels, TumbleReel& record) {
 
 void DrawFallingSymbol(Reel& reels, const TumbleReel& record, int segment, int symbol) {
     reels.DrawSymbol(symbol, record.reelIndex, segment, 0, FallOffset(record, record.direction == "Down"sv, segment), 0);
+}
+
+void LayFreshDrop(TumblerStart& self, const DropRules& rules) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    SmartSounds& smart = SmartOf(game);
+    state.SmartSoundPlayed = false;
+    state.SmartReelSegments.clear();
+    state.CheckSmartTimer = false;
+    state.SmartTimer = 0;
+    const Act& act = game.CurrentAct();
+    const double height = game.Settings2->symbolHeight;
+    for (int reel = 1; reel <= state.reels.size(); ++reel) {
+        TumbleReel& record = state.Reel(reel);
+        state.SmartReelSegments.Grow(reel).clear();
+        if (smart.smartSoundFinished.Has(reel)) smart.smartSoundFinished[reel] = false;
+        if (!act.stops.Has(reel))
+            Fail("act {} of the {} stage has no stops for reel {}", game.Utility().CurrentAct, game.StageName(), reel);
+        const int segments = game.Stage->GetSegmentCount(reel);
+        const List<double> delays = FreshTumbleDelays(record.direction == "Down", record.startDelay, segments, state.segDelay);
+        for (int segment = 1; segment <= segments; ++segment) {
+            FallingSymbol& symbol = record.symbols.push_back({});
+            symbol.symbolNumber = rules.freshSymbol(self, reel, segment, act.stops[reel]);
+            symbol.howFarAwayItIsNow = segments * height + rules.dropHeight(self);
+            symbol.delay = delays[segment];
+            symbol.normalBonus = IsBonus(game, symbol.symbolNumber);
+        }
+    }
+}
+
+void LayRefillDrop(TumblerStart& self, const Grid<bool>& pops, const DropRules& rules) {
+    Game& game = self.game;
+    TumblerState& state = StateOf(game);
+    state.SmartReelSegments.clear();
+    if (rules.refillClearsSmartSoundPlayed) state.SmartSoundPlayed = false;
+    state.CheckSmartTimer = true;
+    state.SmartTimer = 0;
+    const VisibleSymbolGrid shown = game.Utility().VisibleSymbols;
+    const double height = game.Settings2->symbolHeight;
+    for (int reel = 1; reel <= state.reels.size(); ++reel) {
+        TumbleReel& record = state.Reel(reel);
+        List<int>& smartSegments = state.SmartReelSegments.Grow(reel);
+        const int segments = game.Stage->GetSegmentCount(reel);
+        record.symbols = List<FallingSymbol>::Filled(segments);
+        for (const RefillCell& cell :
+             ContinuedTumble(record.direction == "Down", record.startDelay, segments, pops.Find(reel), state.segDelay)) {
+            FallingSymbol& symbol = record.symbols[cell.position];
+            symbol.delay = cell.delay;
+            if (cell.from > 0) {
+                symbol.symbolNumber = shown[reel][cell.from];
+                const bool bonus = IsBonus(game, symbol.symbolNumber);
+                if (cell.gaps > 0) {
+                    symbol.howFarAwayItIsNow = cell.gaps * height;
+                    if (bonus) {
+                        symbol.normalBonus = true;
+                        smartSegments.push_back(cell.position);
+                    }
+                } else {
+                    symbol.bounced = true;
+                    if (bonus) {
+                        symbol.specialSmartDetected = true;
+                        symbol.waitForPrevReel = rules.stayingBonusWaits(self, reel);
+                    }
+                }
+                continue;
+            }
+            const int picture = rules.refillSymbol(self, reel, cell.position);
+            const bool none = picture == InvalidPicture;
+            if (none) game.Print("invalid symbol returned from reel {} stop {}", reel, cell.position);
+            // Kept, the cell shows the symbol it showed rather than draw an index that names none.
+            symbol.symbolNumber = none && rules.keepShownForNoSymbol ? shown[reel][cell.position] : picture;
+            symbol.howFarAwayItIsNow = cell.gaps * height + rules.dropHeight(self);
+            if (IsBonus(game, symbol.symbolNumber)) {
+                symbol.normalBonus = true;
+                smartSegments.push_back(cell.position);
+                if (rules.onRefillBonus) rules.onRefillBonus(self, reel);
+            }
+        }
+    }
 }
 
 void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops) {

@@ -107,6 +107,27 @@ bool SmartMovieHidesBonus(Reel& reels, TumbleReel& record);
 // Draws the symbol of one of the reel's cells where its fall has brought it, coming from the reel's direction.
 void DrawFallingSymbol(Reel& reels, const TumbleReel& record, int segment, int symbol);
 
+// How a drop lays its symbols out, where layers differ: the pack's members give its hooks, a family's members its own rules.
+struct DropRules {
+    // The symbol of a fresh drop's cell, from the reel's top stop (from 0); the symbol that a refill drops into a cell.
+    int (*freshSymbol)(TumblerStart& self, int reel, int segment, int topStop);
+    int (*refillSymbol)(TumblerStart& self, int reel, int segment);
+    // The host's answer for a cell it has no symbol for, in a refill: the cell keeps the symbol it showed, or holds the
+    // answer as it stands.
+    bool keepShownForNoSymbol;
+    // Pixels that every new symbol's fall adds above the cells it crosses.
+    double (*dropHeight)(TumblerStart& self);
+    // Whether a bonus symbol that stays in place in a refill waits for the reel to its left.
+    bool (*stayingBonusWaits)(TumblerStart& self, int reel);
+    // A new bonus symbol drops onto the reel in a refill; none where that changes nothing.
+    void (*onRefillBonus)(TumblerStart& self, int reel);
+    // A refill, like a fresh drop, starts with no smart sound played.
+    bool refillClearsSmartSoundPlayed;
+};
+// The drops of DoFreshTumble and DoMoreTumble, laid out by the rules.
+void LayFreshDrop(TumblerStart& self, const DropRules& rules);
+void LayRefillDrop(TumblerStart& self, const Grid<bool>& pops, const DropRules& rules);
+
 // A wrapper of DoMoreTumble for the layers whose refills, like a fresh drop, start with no smart sound played:
 // `start.DoMoreTumble.Wrap(RefillWithNoSmartSoundPlayed)`.
 void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops);

@@ -58,8 +58,10 @@ bool DrawExplode(Explode& self, int reel, int segment, std::string_view movie, b
 
 bool PlayCellMovie(Symbol& self, Surface& surface, std::string_view movie, const host::Placement& at, int layer) {
     CellMovies& cells = self.Ext<CellMovies>();
-    // A missing movie is not waited on: a host need not report it done.
-    cells.isAnimating = surface.MovieExists(movie) && surface.DrawMovie(movie, at.x, at.y, layer, at.scaleX, at.scaleY, {}, nullptr);
+    cells.isAnimating = true;
+    // Unasked whether the surface has it: the host's done-query alone ends the wait.
+    surface.DrawMovie(movie, at.x, at.y, layer, at.scaleX, at.scaleY, {}, nullptr);
+    if (surface.MovieIsDone(movie)) cells.isAnimating = false;
     return cells.isAnimating;
 }
 

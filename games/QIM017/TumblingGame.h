@@ -33,7 +33,7 @@ struct CellMovies : Extension<Symbol> {
 };
 
 // Draws a symbol movie of the surface where the placement says, on the given layer, and keeps in isAnimating whether it
-// plays: false for a movie that does not exist.
+// plays: true until the surface reports the movie done.
 bool PlayCellMovie(Symbol& self, Surface& surface, std::string_view movie, const host::Placement& at, int layer);
 // The template's settings with the games' scales and offsets; QIM017 also shifts its explodes.
 void LoadTumblingSettings(Game& game, bool explodeOffset);

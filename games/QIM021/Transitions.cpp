@@ -16,13 +16,12 @@ int AwardedMultiplier(Game& game) {
     return Awarded(game).multiplier;
 }
 
-// The family's start of the pick loop plays the music once; it loops here instead, as one voice that the roll-up stops.
+// After the family's start of the pick loop, which plays the music once, the music loops as well: the looping voice is the
+// one that the roll-up stops, and the single play runs out by itself.
 void LoopPickMusic(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
     Game& game = self.game;
-    Voice& music = game.BonusUtility->UnderscoreVoice;
-    game.Slot->StopVoice(std::exchange(music, {}));
-    music = game.Slot->PlaySound("Underscore", "loop");
+    game.BonusUtility->UnderscoreVoice = game.Slot->PlaySound("Underscore", "loop");
 }
 
 void BuildMathscreen(Game& game) {

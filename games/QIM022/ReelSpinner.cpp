@@ -34,7 +34,7 @@ void ArmAnticipationSound(Previous<&SpinnerStartStep::exec> previous, SpinnerSta
 }
 
 // A trigger sets off the reel after it alone, whatever the layout's anticipation switch, and sounds once a spin; a trigger
-// on the last reel sounds but speeds up none. The anticipated reel's landing lets the held reels stop.
+// on the last reel sounds but speeds up none. The anticipated reel's landing lets the held reels stop, and does no more.
 void AnticipateNextReel(SpinRecord& self) {
     Game& game = self.game;
     const int reel = self.reelIndex;
@@ -43,7 +43,7 @@ void AnticipateNextReel(SpinRecord& self) {
         if (std::exchange(OncePerSpin(game), false)) game.Stage->PlaySound("Anticipation");
         if (reel < game.SpinnerState.size()) SlowNextReel(game, self);
     } else if (self.anticipating && self.speed == game.AnticipationHandler->speed) {
-        game.StandardSpinner->CancelAnticipation(self);
+        CancelHeldReels(game, self);
     }
 }
 

@@ -1,6 +1,6 @@
 // The roll-up start differs from the framework's in three ways: the tournament's bet sets the tier, the music is ducked and
 // the roll-up sound started at once (looping in the bonus), with no wait for the music's beat, and the pop-up shows for
-// any win of the bet or more. A quick roll-up that reaches no speed limit lasts as long as its sound.
+// any win of the bet or more. A quick roll-up that reaches no speed limit keeps the end time of the roll-up before it.
 #include "common/RollupPlayer.h"
 
 #include "common/Game.h"
@@ -14,6 +14,13 @@ void Start(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Mo
     Game& game = self.game;
     previous(self, win, bet, RollupRatio(game, win, bet));
     if (win >= bet && game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP")) self.drawRollupPopUp = true;
+}
+
+// The speed table gives a win below every limit no time of its own, so the end set by the roll-up before stands.
+double KeepEndBelowEverySpeed(Previous<&RollupPlayer::GetEndTime> previous, RollupPlayer& self, std::string_view type,
+                              std::string_view stage, const Money& win, double ratio, double now) {
+    const double end = previous(self, type, stage, win, ratio, now);
+    return type == "QEP" && end == now ? self.targetTime : end;
 }
 
 void DuckAndPlay(RollupPlayer& self) {
@@ -36,7 +43,7 @@ void DuckAndPlay(RollupPlayer& self) {
 void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
     player.Start.Wrap(Start);
-    player.GetEndTime.Wrap(TimeQEPBelowEverySpeedBySound);
+    player.GetEndTime.Wrap(KeepEndBelowEverySpeed);
     player.QEPTimedBySound = NeverTimedBySound;
     player.HandleSoundsOnStart = DuckAndPlay;
 }

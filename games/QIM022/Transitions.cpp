@@ -42,10 +42,11 @@ int Won(Game& game) {
     return Awarded(game).multiplier;
 }
 
-// The free-spins win, also once the roll-up has paid into the win meter, which holds the main stage's win as well.
+// From the win meter, the free-spins win is the meter divided by the multiplier: a main stage's win carried into the bonus
+// is divided with it.
 std::string FreeSpinsWinOnceCredited(Game& game, bool credited) {
     if (!credited) return FreeSpinsWinText(game);
-    return PickMoney(game, (game.BonusUtility->winMeter - game.MainUtility->winMeter) / Money(Shown(game)));
+    return PickMoney(game, game.BonusUtility->winMeter / Money(Shown(game)));
 }
 
 std::string TotalOnceCredited(Game& game, bool credited) {

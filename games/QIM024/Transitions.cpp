@@ -1,6 +1,6 @@
 // The way into the bonus is a chain of three on the intro's layer: the intro movie under its sound, two plays of a loop, and
 // the outro, which swaps the stages. The bonus music starts as soon as the intro sound is over, in whichever stage that happens;
-// once the chain has ended the bonus stage's start has begun it, and the wait for the sound ends with the chain.
+// the wait for the sound outlives the chain, and once the bonus stage's start has begun the music it starts no second copy.
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
@@ -60,11 +60,6 @@ void RegisterUnderscoreHook(Previous<&State::OnStateStart> previous, State& self
     game.specialFunction->AddSpecialFunction(Ref<SpecialFunction>(hook.waiting));
 }
 
-void EndWithTheChain(Previous<&TransitionState::EndTransitionChain> previous, TransitionState& self, State* next) {
-    previous(self, next);
-    DropIntroHook(self.game);
-}
-
 void Load(Game& game) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
@@ -75,7 +70,6 @@ void Load(Game& game) {
                                                    when.TimeElapsed(game.LYT.Number("PRESENTATION.SWAP_STAGE_INTRO_TIME")));
     intro->Chain(loop->Chain(*outro));
     intro->OnStateStart.Wrap(RegisterUnderscoreHook);
-    outro->EndTransitionChain.Wrap(EndWithTheChain);
     game.TransitionStates["TransitionIntro"] = intro;
     game.TransitionStates["TransitionIntroLoop"] = loop;
     game.TransitionStates["TransitionIntroOutro"] = outro;

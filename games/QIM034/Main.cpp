@@ -1,6 +1,6 @@
-// The main stage's start begins the music, paused at boot until the music player starts it, and ends a bonus music that
-// still plays; the framework's own steps (its events, the spinner section, the boot's layout checks) run between. The spin
-// state sounds the drops itself, so the family's drop sounds are off.
+// The main stage's start replaces the framework's, whose events, spinner section and boot-time layout steps do not run: it
+// begins the music, paused at boot until the music player starts it, builds the symbol attributes where there are none,
+// and ends a bonus music that still plays. The spin state sounds the drops itself, so the family's drop sounds are off.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/UnderscoreLoop.h"
@@ -10,14 +10,16 @@
 namespace rw {
 namespace {
 
-void StartMusic(Previous<&StageUtility::OnStageStart> previous, StageUtility& self) {
+void OnStageStart(StageUtility& self) {
     Game& game = self.game;
     if (!self.UnderscoreVoice) {
         GameStage& stage = *game.Stage;
         self.UnderscoreVoice = PlayLoopedUnderscore(game, stage, "BASE");
         if (stage.PauseSound && self.justBootedUp) stage.PauseSound(self.UnderscoreVoice, true);
     }
-    previous(self);
+    StageUtility& current = game.Utility();
+    if (!current.symbolAttr) current.BuildSymbolAttr();
+    self.justBootedUp = false;
     StageUtility& bonus = *game.BonusUtility;
     if (bonus.UnderscoreVoice) {
         game.BonusStage->StopSound("Underscore");
@@ -28,7 +30,7 @@ void StartMusic(Previous<&StageUtility::OnStageStart> previous, StageUtility& se
 
 void Load(Game& game) {
     game.Load("Slot");
-    game.MainUtility->OnStageStart.Wrap(StartMusic);
+    game.MainUtility->OnStageStart = OnStageStart;
     game.Event->Unregister("Mainspin:Start", PlayDropSymbolSound);
     game.Event->Unregister("SpinStateEnded", HandleSpinStateEnd);
 }

@@ -261,6 +261,7 @@ TEST(BadInput, CasesThatFoundFaultsPlayOrEndInAnError) {
         {"family-QIM039", 23308, "a bare retrigger whose pop-up swaps no stage is taken again from the idle, for ever"},
         {"blocktallex", 21282, "the host reads a stored free spin whose stops lie past the block's strips or below 0"},
         {"game-QIM084", 29147, "a moved stop on a reel shown upside down, checked against the host's rows unturned"},
+        {"game-QIM124", 21516, "a pick in the free games that brings more never puts the rest of the spin's win on the win meter"},
     };
     const std::filesystem::path folder = std::filesystem::path(REELWRIGHT_SOURCE_DIR) / "configs";
     for (const Case& c : cases) {

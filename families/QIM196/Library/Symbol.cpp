@@ -1,6 +1,6 @@
 // A feature frame marks every cell that shows the stage's chosen symbol: a sprite over it at rest, while the reels spin and
 // while it wins on a payline, and a movie while it wins as a scatter. The frames ride on the common drawing, whose
-// position, clip, depth and opacity they share.
+// position, clip and depth they share.
 #include "common/Library/Symbol.h"
 
 #include "common/Game.h"
@@ -52,16 +52,17 @@ void WithFramedChoice(Previous<&Reel::Configure> previous, Reel& self) {
     self.configuredDrawSymbol = self.DrawSymbol;
 }
 
+// An opacity is not taken: the symbol and its frame are drawn opaque.
 std::optional<Point> FrameRestingChoice(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
-                                        std::optional<int> depth, std::optional<double> alpha, std::optional<double> scaleX,
+                                        std::optional<int> depth, std::optional<double>, std::optional<double> scaleX,
                                         std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
-    const std::optional<Point> at = previous(self, reel, segment, sprite, depth, alpha, scaleX, scaleY, x, y);
+    const std::optional<Point> at = previous(self, reel, segment, sprite, depth, std::nullopt, scaleX, scaleY, x, y);
     Game& game = self.game;
     if (!at || !ShowsChoice(game, reel, segment)) return at;
     const AssetProperties properties = self.GetStaticProperties(self.GetName(reel, segment, sprite));
     const Point& offset = ChoiceSettingsOf(game).ffOffset;
     game.Stage->DrawSprite(Frame, at->x + offset.x, at->y + offset.y, depth.value_or(game.Layer("SymbolStatic")),
-                           Surface::GenerateColor(alpha.value_or(1), 1, 1, 1), nullptr, properties.scaleX, properties.scaleY, {});
+                           Surface::GenerateColor(1, 1, 1, 1), nullptr, properties.scaleX, properties.scaleY, {});
     return at;
 }
 

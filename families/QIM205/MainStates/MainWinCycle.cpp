@@ -51,12 +51,16 @@ void CycleWinBanner(WinCycle& self, const host::Award* award) {
     }
 }
 
-// The previous award's movies are the ones its own lookup gives.
-void RewindForPreviousAward(Previous<&CycleAward::RewindMovies> previous, CycleAward& self, WinCycle& state, int previousAward) {
-    LookupAward& lookup = state.Ext<LookupAward>();
-    const host::Award* const before = std::exchange(lookup.award, self.game.CurrentAct().awards.Find(previousAward));
-    previous(self, state, previousAward);
-    lookup.award = before;
+// As the award changes, the previous award's movies are rewound: those that the lookup gives for that award, whose
+// "Scatter" variants differ from the current award's.
+void RewindForPreviousAward(CycleAward& self, WinCycle& state, int previousAward) {
+    Game& game = self.game;
+    if (state.ShouldDoContinuousAnimation() || previousAward == game.Utility().CurrentAward) return;
+    const host::Award* const award = game.CurrentAct().awards.Find(previousAward);
+    if (!award || (state.ContinuousBonusAnimation && game.Symbol->Attr(award->type, "Bonus"))) return;
+    for (const host::Cell& cell : award->involved)
+        if (const std::optional<std::string> movie = WinCycleMovieFor(game, state, cell.reel + 1, cell.segment + 1, award))
+            SymbolSurface(game).RewindMovie(*movie);
 }
 
 void LeaveWinBanner(Previous<&WinCycle::OnStateEnd> previous, WinCycle& self, State* next) {
@@ -70,7 +74,7 @@ void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.GetMovieForPosition.Wrap(ScatterVariant);
     winCycle.CycleWinBanner = CycleWinBanner;
-    winCycle.CycleAward->RewindMovies.Wrap(RewindForPreviousAward);
+    winCycle.CycleAward->RewindMovies = RewindForPreviousAward;
     winCycle.OnStateEnd.Wrap(LeaveWinBanner);
 }
 

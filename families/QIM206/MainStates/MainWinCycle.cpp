@@ -9,10 +9,6 @@
 namespace rw {
 namespace {
 
-struct QIM206WinCycle : Extension<WinCycle> {
-    Body<WinCycle, std::optional<std::string>(int reel, int segment)> common_GetMovieForPosition;
-};
-
 std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     std::optional<std::string> movie = self.Ext<QIM206WinCycle>().common_GetMovieForPosition(self, reel, segment);

@@ -52,10 +52,6 @@ void DrawLivesPickMeters(Game& game, int tier) {
 
 namespace {
 
-struct QIM206Loop : Extension<PickLoop> {
-    HOOK(DrawBottomBanner, void());
-};
-
 void DrawBottomBanner(PickLoop& self) {
     Game& game = self.game;
     BottomBanner& banner = BannerOf(game);

@@ -47,8 +47,8 @@ bool ShouldGoToBell(ParseAwards& self, Awards&) {
     return (act.nextStageKey && *act.nextStageKey == "Bonus") || HasOptions(game);
 }
 
-bool ShouldGoToAnimate(Previous<&ParseAwards::ShouldGoToAnimate> previous, ParseAwards& self, Awards& awards) {
-    return previous(self, awards) || HoldsJackpot(self.game, awards);
+bool ShouldGoToAnimate(ParseAwards& self, Awards& awards) {
+    return self.Ext<QIM206Parse>().common_ShouldGoToAnimate(self, awards) || HoldsJackpot(self.game, awards);
 }
 
 void HandleBell(ParseAwards& self, Awards& awards) {
@@ -79,10 +79,10 @@ void HandleWinCycle(ParseAwards& self, Awards& awards) {
 
 void HandlePreShow(ParseAwards&, Awards&) {}
 
-std::string GetWinSoundForSymbolType(Previous<&ParseAwards::GetWinSoundForSymbolType> previous, ParseAwards& self, int symbol) {
+std::string GetWinSoundForSymbolType(ParseAwards& self, int symbol) {
     Game& game = self.game;
     if (const host::Act* act = game.FindCurrentAct(); act && HoldsJackpot(game, act->awards)) return "Jackpot";
-    return previous(self, symbol);
+    return self.Ext<QIM206Parse>().common_GetWinSoundForSymbolType(self, symbol);
 }
 
 // A wild variant among the award's cells, above the pick-bonus symbol, gives the award its sound; a cell of symbol 0 the
@@ -109,11 +109,14 @@ void Load(Game& game) {
     ParseAwards& parse = *main.parseAwards;
     parse.ComputeWin = ComputeWin;
     parse.ShouldGoToBell = ShouldGoToBell;
-    parse.ShouldGoToAnimate.Wrap(ShouldGoToAnimate);
+    QIM206Parse& earlier = parse.Ext<QIM206Parse>();
+    earlier.common_ShouldGoToAnimate = parse.ShouldGoToAnimate.Get();
+    parse.ShouldGoToAnimate = ShouldGoToAnimate;
     parse.HandleBell = HandleBell;
     parse.HandleWinCycle = HandleWinCycle;
     parse.HandlePreShow = HandlePreShow;
-    parse.GetWinSoundForSymbolType.Wrap(GetWinSoundForSymbolType);
+    earlier.common_GetWinSoundForSymbolType = parse.GetWinSoundForSymbolType.Get();
+    parse.GetWinSoundForSymbolType = GetWinSoundForSymbolType;
     parse.GetWinningSymbolSoundType = GetWinningSymbolSoundType;
 }
 

@@ -28,14 +28,13 @@ void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* b
     banners.Next();
 }
 
-// An award starts at its first significant value. One whose cells all show 0 keeps its last cell, so that it still has a row
-// to be described and framed by.
+// An award starts at its first significant value; one whose cells all show 0 is left with none.
 void ModifyAwardList(Spin& self, List<host::Award>& awards) {
     Game& game = self.game;
     for (host::Award& award : awards) {
         List<host::Cell>& cells = award.involved;
         std::ranges::stable_sort(cells, {}, &host::Cell::reel);
-        while (cells.size() > 1 && VisibleAt(game, cells.front()) == 0) cells.Remove(1);
+        while (!cells.empty() && VisibleAt(game, cells.front()) == 0) cells.Remove(1);
     }
 }
 

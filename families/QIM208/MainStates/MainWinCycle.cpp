@@ -22,16 +22,8 @@ RowWinCycle& RowCycle(WinCycle& self) {
     return self.Ext<RowWinCycle>();
 }
 
-// The row's progressive award: the one that names the row, else the act's first progressive award.
-const host::Award* ProgressiveAward(Game& game, int segment) {
-    const host::Award* first = nullptr;
-    for (const host::Award& award : game.CurrentAct().awards) {
-        if (award.type != RowsOf(game).progressiveSymbol) continue;
-        if (AwardRow(award) == segment) return &award;
-        if (!first) first = &award;
-    }
-    return first;
-}
+// The progressive amount that every progressive row shows, won or not: the art's fixed figure, not the award's win.
+constexpr std::string_view ProgressiveAmount = "$10,000";
 
 void DrawShiftedDollars(WinCycle& self) {
     Game& game = self.game;
@@ -41,15 +33,11 @@ void DrawShiftedDollars(WinCycle& self) {
         const Point at = DollarPlace(game, dollar.segment);
         if (!game.Stage->DrawMovie(movie, at.x, at.y, layer, 1, 1)) game.Stage->RewindMovie(movie);
     }
-    // The amount is the progressive award's own win, in the game's money format.
     const RowSettings& settings = RowSettingsOf(game);
     for (const RowTables::ProgressiveRecord& progressive : RowsOf(game).progressiveAwards) {
-        const host::Award* const award = ProgressiveAward(game, progressive.segment);
-        if (!award) continue;
         const CellPoint& cell = ActiveSettings(game).Cell(1, progressive.segment);
-        game.Stage->DrawString("JackpotFont", game.MONETARY_FORMAT(award->win), cell.x + settings.JP1AwardOffest.x,
-                               cell.y + settings.JP1AwardOffest.y, layer + 1, Align::VCenter, {}, settings.JackpotFont.x,
-                               settings.JackpotFont.y);
+        game.Stage->DrawString("JackpotFont", ProgressiveAmount, cell.x + settings.JP1AwardOffest.x, cell.y + settings.JP1AwardOffest.y,
+                               layer + 1, Align::VCenter, {}, settings.JackpotFont.x, settings.JackpotFont.y);
     }
 }
 

@@ -24,15 +24,17 @@ SegmentFinding FindSegments(IntelliSymbols& self, AnticipationHandler& record, i
         if (stage.CheckSymbolAttr(symbol, big)) {
             if (firstSymbol && *firstSymbol != symbol) continue;
             rule.majorFound = true;
+            firstSymbol = symbol;
         } else if (stage.CheckSymbolAttr(symbol, jackpot)) {
             rule.wildFound = true;
+            if (!firstSymbol) firstSymbol = symbol;
         } else if (bonusSmart && symbol == stage.GetBonusSymbol()) {
+            // The bonus cells join the bunch and choose no symbol.
             rule.bonusFound = true;
         } else {
             continue;
         }
         rule.AddToSmartBunch(bunch, reel, row);
-        if (!firstSymbol && !rule.bonusFound) firstSymbol = symbol;
     }
     return {firstSymbol, std::move(bunch)};
 }

@@ -103,7 +103,7 @@ void BoardStart(PickBoard& self, State*) {
         self.buttons.push_back(NewUIButton(game, area, {}));
     }
     game.SystemText->Update->ClearAll();
-    game.Stage->totalSpins = 0;
+    game.Stage->SetTotalSpins(0);
     self.revealIndex = 0;
     game.Stage->RewindMovie("PickReveal");
     game.BannerManager->GoTo("LogoBanner", true);
@@ -297,8 +297,7 @@ Ref<State> RollupFrame(PickRollup& self) {
     const double leastSlammed = game.LYT.Number("FEATURE.STEPPER_CONFIG.PICK_BONUS_ROLLUP_MIN_DURATION", 0);
     const bool held = elapsed <= least && (!self.Slammed || elapsed <= leastSlammed);
     if (!self.rollupDone || held) return self.DeriveNextState("pickBonusRollup");
-    // The outro leads to the return, never to idle: the act's other wins are still to show, and to pay when they waited.
-    game.TransitionStates.Find("PickOutro")->As<TransitionState>().NextState = std::string("returnFromBonus");
+    game.TransitionStates.Find("PickOutro")->As<TransitionState>().NextState = std::string("idle");
     return self.DeriveNextState("PickOutro");
 }
 
@@ -347,12 +346,13 @@ void IntroStart(Previous<&State::OnStateStart> previous, State& self, State* las
     game.LYT.Set(RollupPopup, false);
 }
 
-// The outro always leads to the return states, where the act's other wins are shown and, when they waited, paid.
+// Once its next state is set, whatever it names, the outro leads to the return states, where the act's other wins are
+// shown and, when they waited, paid.
 Ref<State> OutroFrame(TransitionState& self) {
     DrawSwapping(self, "SWAP_STAGE_OUTRO_TIME", true);
     if (!self.game.Stage->MovieIsDone("PickIntro") || std::holds_alternative<std::monostate>(self.NextState))
         return self.DeriveNextState("PickOutro");
-    return self.DeriveNextTransition(self.NextState);
+    return self.DeriveNextTransition(std::string("returnFromBonus"));
 }
 
 void OutroStart(Previous<&State::OnStateStart> previous, State& self, State* last) {

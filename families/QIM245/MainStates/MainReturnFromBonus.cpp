@@ -1,6 +1,6 @@
 // The return from the pick starts the roll-up of the act's other wins when they waited for it, gives the scatter awards the
-// bonus cells and takes the pick's awards out of the list; an act that also triggers free spins keeps its way into them. A
-// return from the free spins writes the bonus win back as the framework's does.
+// bonus cells and takes the pick's awards out of the list; an act that also triggers free spins keeps its way into them. No
+// return writes the free spins' win on the award list: the message after a return tells the pick's payout instead.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -49,13 +49,12 @@ Ref<State> KeepNextStage(Previous<&State::exec> previous, ReturnFromBonus& self)
     return next;
 }
 
-void OnStateEnd(Previous<&State::OnStateEnd> previous, ReturnFromBonus& self, State* next) {
+void OnStateEnd(ReturnFromBonus& self, State*) {
     Game& game = self.game;
     host::Act* const act = game.FindCurrentAct("Main");
-    PickFlags& flags = PickFlagsOf(game);
-    if (!flags.returningFromPick) return previous(self, next);
     if (!act) return;
-    flags.freeSpinsAfterPick = act->nextStageKey.has_value();
+    PickFlags& flags = PickFlagsOf(game);
+    if (flags.returningFromPick) flags.freeSpinsAfterPick = act->nextStageKey.has_value();
     ReturnFromPick(self, *act);
 }
 
@@ -68,7 +67,7 @@ bool UnlessTheRestWaits(Previous<&IdleDerive::UseIdleDerive> previous, State& se
 void Load(Game& game) {
     ReturnFromBonus& state = *game.MainStates.returnFromBonus;
     state.Ext<PickReturn>().GetBonusSymbols = GetBonusSymbols;
-    state.OnStateEnd.Wrap(OnStateEnd);
+    state.OnStateEnd = OnStateEnd;
     state.exec.Wrap(KeepNextStage);
     state.Ext<IdleDerive>().UseIdleDerive.Wrap(UnlessTheRestWaits);
 }

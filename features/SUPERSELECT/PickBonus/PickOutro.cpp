@@ -57,6 +57,10 @@ Ref<State> Frame(SelectOutro& self) {
         SuperSelect& pick = SuperSelectOf(game);
         pick.winAfterBonus = !game.InBonus();
         if (pick.winAfterBonus) pick.paidBeforeBonus = PickStageOf(game).pickWinAmount;
+        // A pick in the free games that brings more has no return from the bonus to roll the rest of the spin's win up
+        // after them: it rolls up now, as a retrigger's win does before its transition.
+        else
+            (*game.Utility().GoToWinCycle)();
         return self.DeriveNextState("TransitionIntro");
     }
     if (!game.InBonus()) game.Platform->Input->Enable(true);

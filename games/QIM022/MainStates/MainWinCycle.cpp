@@ -1,5 +1,6 @@
 // Looping animations are named after the symbol alone; the continuous animation plays the bonus symbols in the free spins
-// only, the winning ones above the reels and the others beneath.
+// only, the winning ones above the reels and the others beneath, and only those of the animate matrix, in the reduced
+// presentation too.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -28,7 +29,7 @@ bool Winning(Game&, const SymbolCell& cell) {
 }
 
 void DoContinuousAnimation(WinCycle& self, const host::Award*) {
-    AnimateWinCells(self, BonusSymbolInFreeSpins, Winning);
+    AnimateWinCells(self, BonusSymbolInFreeSpins, Winning, false);
 }
 
 void Load(Game& game) {

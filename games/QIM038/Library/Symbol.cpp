@@ -6,6 +6,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
 #include "games/QIM017/TumblingGame.h"
 
 namespace rw {
@@ -35,7 +36,8 @@ bool AnimateBonusSymbol(Previous<&Symbol::Animate> previous, Symbol& self, int r
                              .y = cell.y + settings.symbolAnimationOffset.y * sy + dy,
                              .scaleX = settings.symbolAnimationScale.x * sx,
                              .scaleY = settings.symbolAnimationScale.y * sy};
-    return PlayCellMovie(self, self.GetAnimationSurface(), movie, at, game.Layer("SymbolAnimation"));
+    // The stage's own movies, even where the symbols draw from the shared assets.
+    return PlayCellMovie(self, *game.Stage, movie, at, game.Layer("SymbolAnimation"));
 }
 
 void Load(Game& game) {

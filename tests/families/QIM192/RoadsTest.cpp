@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
@@ -97,6 +98,8 @@ TEST(QIM192Roads, ASuperstackWinsTheFreeGamesOnItsReels) {
     EXPECT_EQ(Count(play, "PlaySound \"M1SuperStack\""), 1);
     ASSERT_TRUE(play.Until("Bonus:spin"));
     EXPECT_EQ(Count(play, "state Main:winCycle"), 0) << "straight from the animation to the free games";
+    EXPECT_EQ(UnderscorePlayerOf(game).currentState, "Off") << "the intro stops the main game's music";
+    EXPECT_TRUE(UnderscorePlayerOf(game).underscoreSoundPosition) << "where it was, for the return to resume";
     Frames(play, 5);
     EXPECT_THAT(play.Lines({"Slot.movie \"Bezel3\" 122"}), testing::Not(testing::IsEmpty())) << "the bezel effect over reels 1 to 3";
     ASSERT_TRUE(play.Until("Main:returnFromBonus", 60000));
@@ -198,6 +201,38 @@ TEST(QIM192Roads, TheStackCheckRecordsRunsOfThreeMajorReelsOrMore) {
         EXPECT_EQ(found, c.stacks);
         const StackReels& bonus = RangeOf(*game.BonusUtility);
         EXPECT_EQ(std::pair(bonus.startReel.value_or(0), bonus.endReel.value_or(0)), c.bonusReels);
+    }
+}
+
+// The values that leave a spinning free game's window pass under strips of the background: on a phone the phone's own
+// background unless the stage's game background is used on it, and on a phone either way the strips keep a divider's width
+// off the window.
+TEST(QIM192Roads, TheMasksOverTheValuesKeepADividerOffTheWindowOnAPhone) {
+    struct Case {
+        std::string_view platform, layout, drawing;
+        bool inset;
+    };
+    const Case cases[] = {
+        {"SMARTPHONE/VRX", "", "Slot.sprite \"PhoneBackground\"", true},
+        {"SMARTPHONE/VRX", "[layout.GAME_BG.Bonus]\nUSETHIS = \"TRUE\"\n", "Bonus.sprite \"GameBackground\"", true},
+        {"TABLET/VRX", "", "Bonus.sprite \"GameBackground\"", false},
+    };
+    const std::string masks =
+        "[layout.DIVIDER]\nWIDTH = \"8\"\n[layout.GAME_BG]\nX = \"0\"\nY = \"0\"\nWIDTH = \"1440\"\nHEIGHT = \"900\"\n"
+        "[layout.GLOBAL_BG]\nX = \"0\"\nY = \"0\"\nWIDTH = \"1440\"\nHEIGHT = \"900\"\n"
+        "[assets.sprites]\nGameBackground = [1440, 900]\nPhoneBackground = [1440, 900]\n";
+    for (const Case& c : cases) {
+        Play play(PackConfig("family-QIM192", Cat(masks, c.layout)), c.platform);
+        Frames(play, 10);
+        play.Start("superstack");
+        ASSERT_TRUE(play.Until("Bonus:spin", 60000)) << c.platform;
+        Frames(play, 3);
+        const Area& area = play.game().Platform->Settings->reelArea;
+        const double inset = c.inset ? 8 : 0;
+        EXPECT_THAT(play.Lines({fmt::format("{} {} 0 3 ", c.drawing, area.x)}), testing::Not(testing::IsEmpty())) << c.platform << c.layout;
+        EXPECT_THAT(play.Lines({fmt::format("{} {} {} 3 ", c.drawing, area.x, area.y + area.height + inset)}),
+                    testing::Not(testing::IsEmpty()))
+            << c.platform << c.layout;
     }
 }
 

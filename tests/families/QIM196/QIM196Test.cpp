@@ -3,9 +3,12 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
 #include "common/Library/Symbol.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainStates/Idle.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "families/QIM196/QIM196.h"
 #include "tests/common/LayerTest.h"
 
@@ -61,6 +64,8 @@ struct QIM196Test : testing::Test, QIM196 {};
 // symbol's scatter-pay banner stays enabled, a touch of the chosen box included.
 TEST_F(QIM196Test, ATouchOnABaseGameBoxChoosesItsSymbolAndSendsIt) {
     FillWindow(*game.MainUtility, 6);
+    // Two cells show symbol 4: its frame intro sounds once a touch.
+    game.MainUtility->VisibleSymbols[1][1] = game.MainUtility->VisibleSymbols[3][2] = 4;
     game.CurrentMainState = game.MainStates.idle;
     EXPECT_EQ(MainChoice(game).Choice, 3);
     EXPECT_THAT(Enabled(), testing::ElementsAre("HP3ScatterPay"));
@@ -79,22 +84,30 @@ TEST_F(QIM196Test, ATouchOnABaseGameBoxChoosesItsSymbolAndSendsIt) {
         EXPECT_EQ(MainChoice(game).Choice, c.chosen) << c.press.x;
         EXPECT_EQ(testHost.log.Starting("SetBetCharmedChoice"), c.sent) << c.press.x;
         EXPECT_EQ(MainChoice(game).choiceChanged, !c.sent.empty());
+        std::vector<std::string> sounds;
+        if (c.chosen == 4) sounds.push_back("Main.PlaySound FeatureFrame_Intro");
+        if (!c.sent.empty()) sounds.push_back(Cat("Main.PlaySound HP", c.chosen, "_PickChosen"));
+        EXPECT_EQ(testHost.log.Starting("Main.PlaySound"), sounds) << c.press.x;
         EXPECT_THAT(Enabled(), testing::ElementsAre(Cat("HP", c.chosen, "ScatterPay")));
     }
     EXPECT_EQ(MainChoice(game).PrevChoice, 4);
 }
 
-// The family's stage start sends the choice again around the common start, whose boot events still run.
-TEST_F(QIM196Test, TheMainStageStartSendsTheChoiceAndKeepsTheCommonBoot) {
-    std::vector<std::string> raised;
+// The family's stage start takes the common one's place: the choice goes to the host again and the attribute records are
+// built, but no boot or stage-start event is raised, the first boot included.
+TEST_F(QIM196Test, TheMainStageStartSendsTheChoiceInPlaceOfTheCommonStart) {
     for (const char* event : {"OnStageStart:Main", "JustBootedUp"})
         game.Event->Register(event, [](Game& g, const EventArgs& args) { g.LYT.Set(Cat("TEST.", args.name), true); });
     game.MainUtility->justBootedUp = true;
+    FillWindow(*game.MainUtility, 6);
+    game.MainUtility->symbolAttr.reset();
     game.MainUtility->OnStageStart();
+    game.Event->Update();
     EXPECT_THAT(testHost.log.Starting("SetBetCharmedChoice"), testing::ElementsAre("SetBetCharmedChoice 2"));
-    EXPECT_TRUE(game.LYT.IsSet("TEST.OnStageStart:Main"));
-    EXPECT_TRUE(game.LYT.IsSet("TEST.JustBootedUp"));
+    EXPECT_FALSE(game.LYT.IsSet("TEST.OnStageStart:Main"));
+    EXPECT_FALSE(game.LYT.IsSet("TEST.JustBootedUp"));
     EXPECT_FALSE(game.MainUtility->justBootedUp);
+    EXPECT_TRUE(game.MainUtility->symbolAttr);
 }
 
 // At the bonus entry a box's edge is outside it; the flag goes up before the pick is sent, so a host that answers within
@@ -125,18 +138,74 @@ TEST_F(QIM196Test, TheChoiceAtTheBonusEntryIsSentReEvaluatedAndRevealed) {
     EXPECT_EQ(MainChoice(game).Choice, 3) << "the base-game choice stays";
 }
 
-// The free games start with the chosen symbol's music and banner and from no total, on every entry.
+// The free games start with the chosen symbol's music and banner and from no total, on every entry, whatever voice an
+// earlier one left; the common loop keys say whether the bonus loop points apply.
 TEST_F(QIM196Test, TheBonusStartsWithTheChosenSymbol) {
     StageUtility& bonus = *game.BonusUtility;
     game.Stage = game.BonusStage;
     FillWindow(bonus, 6);
-    BonusChoice(game).Choice = 2;
-    bonus.totalBonusWin = 500;
-    bonus.OnStageStart();
-    bonus.PrepStage->SetBannerMessages(*game.MainStage);
-    EXPECT_THAT(testHost.log.lines, testing::Contains(testing::HasSubstr("PlaySound HP2_Underscore")));
-    EXPECT_EQ(bonus.totalBonusWin, 0);
-    EXPECT_THAT(Enabled(), testing::ElementsAre("FGHP2ScatterPay"));
+    testHost.bonus.sounds.insert("HP4_Underscore");
+    game.LYT.Set("SOUND.BONUS_UNDERSCORE_LOOP_START", 100);
+    game.LYT.Set("SOUND.BONUS_UNDERSCORE_LOOP_END", 900);
+    struct Case {
+        int choice;
+        bool commonLoopKeys;
+    };
+    for (const Case c : {Case{2, false}, {4, true}}) {
+        if (c.commonLoopKeys) game.LYT.Set("SOUND.UNDERSCORE_LOOP_START", 1), game.LYT.Set("SOUND.UNDERSCORE_LOOP_END", 2);
+        testHost.log.clear();
+        BonusChoice(game).Choice = c.choice;
+        bonus.totalBonusWin = 500;
+        bonus.OnStageStart();
+        bonus.PrepStage->SetBannerMessages(*game.MainStage);
+        EXPECT_THAT(testHost.log.Starting("Bonus.PlaySound"),
+                    testing::ElementsAre(Cat("Bonus.PlaySound HP", c.choice, "_Underscore loop")));
+        EXPECT_EQ(testHost.log.Starting("Bonus.SetSoundLoopPoints").size(), c.commonLoopKeys ? 1 : 0) << c.choice;
+        EXPECT_EQ(bonus.totalBonusWin, 0);
+        EXPECT_THAT(Enabled(), testing::ElementsAre(Cat("FGHP", c.choice, "ScatterPay")));
+    }
+}
+
+// At rest the chosen symbol and its frame are drawn opaque, whatever opacity the caller asks for.
+TEST_F(QIM196Test, TheRestingChoiceAndItsFrameAreDrawnOpaque) {
+    testHost.main.sprites.insert({"M3", "FeatureFrame"});
+    FillWindow(*game.MainUtility, 3);
+    game.Symbol->Draw(2, 2, "M3", std::nullopt, 0.5, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    ASSERT_TRUE(testHost.main.spriteDrawn.contains("FeatureFrame"));
+    for (const char* sprite : {"M3", "FeatureFrame"})
+        EXPECT_EQ(testHost.main.spriteDrawn[sprite].color.value_or(host::Color{}).alpha, 1) << sprite;
+}
+
+// The main stage's slam silences the scatter frame and its win cycle loops the frame's movie; the bonus copies of both
+// states keep the framework's, which do neither.
+TEST_F(QIM196Test, OnlyTheMainStagesWinPresentationLoopsAndSilencesTheScatterFrame) {
+    for (const bool bonus : {false, true}) {
+        SCOPED_TRACE(bonus ? "Bonus" : "Main");
+        StageStates& states = bonus ? game.BonusStates : game.MainStates;
+        game.Stage = bonus ? game.BonusStage : game.MainStage;
+        testHost.log.clear();
+        states.animate->Slammed = true;
+        states.animate->FinishState("winCycle");
+        EXPECT_EQ(testHost.log.Starting(Cat(game.StageName(), ".StopSound FeatureFrame_Win")).size(), bonus ? 0 : 1);
+        WinCycle& winCycle = *states.winCycle;
+        winCycle.MoviesToRewind.clear();
+        winCycle.DrawSymbolMovieAtPosition(1, 1, "M1", std::nullopt);
+        EXPECT_EQ(winCycle.MoviesToRewind.contains("FeatureFrame_Win"), !bonus);
+    }
+}
+
+// A new bet wishes luck beside the bet message in the main stage; a free game shows its counter alone.
+TEST_F(QIM196Test, ANewBetWishesLuckOnlyInTheMainStage) {
+    for (const bool bonus : {false, true}) {
+        SCOPED_TRACE(bonus ? "Bonus" : "Main");
+        game.Stage = bonus ? game.BonusStage : game.MainStage;
+        Messages& messages = game.Utility().messages;
+        messages.left.text = messages.center.text = messages.right.text = "stale";
+        game.SystemText->Update->NewBet();
+        EXPECT_EQ(messages.right.text, bonus ? "" : "Good Luck!");
+        EXPECT_EQ(messages.center.text, "");
+        EXPECT_EQ(messages.left.text.ends_with("."), !bonus) << messages.left.text;
+    }
 }
 
 // Over the chosen symbol's win movie, popped up or not, the frame takes the movie's own point, layer and scales: the scatter

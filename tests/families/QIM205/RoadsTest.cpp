@@ -3,9 +3,11 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "families/QIM205/QIM205.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -111,6 +113,82 @@ TEST(QIM205Roads, ASecondCaptureAwardHoldsTheWholeCapturesBanner) {
     awards.resize(1);
     capture.OnStateStart(nullptr);
     EXPECT_EQ(capture.bannerType, "");
+}
+
+// A layer beneath the family that rewinds the win cycle's movies its own way: the family's rewinding takes its place.
+struct BeneathRewinds {
+    int calls = 0;
+};
+void CountRewinds(CycleAward& self, WinCycle&, int) {
+    ++self.game.Ext<BeneathRewinds>().calls;
+}
+void RewindBeneath(Game& game) {
+    game.MainStates.winCycle->CycleAward->RewindMovies = CountRewinds;
+}
+const Module beneath{"features/QIM205BENEATH", "MainStates/MainWinCycle", RewindBeneath};
+
+// As the award changes, the previous award's "Scatter" movies are rewound, those of its own lookup, and nothing beneath
+// the family rewinds in their place.
+TEST(QIM205Roads, TheWinCycleRewindsThePreviousAwardsScatterMoviesInPlaceOfAnEarlierLayers) {
+    Play play(PackConfig("family-QIM205", "layers = [\"common\", \"features/QIM205BENEATH\", \"families/QIM205\"]\n"), "PROTOTYPE/VRX");
+    ASSERT_TRUE(play.Enter("capture-wild", "Main:winCycle"));
+    Game& game = play.game();
+    WinCycle& cycle = *game.MainStates.winCycle;
+    Surface& movies = SymbolSurface(game);
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    ASSERT_EQ(game.Utility().CurrentAward, 1);
+    ASSERT_GT(movies.GetMovieTime("HP4Scatter"), 0);
+    ASSERT_GT(movies.GetMovieTime("WD1Scatter"), 0);
+    cycle.CycleAward->RewindMovies(cycle, 1);
+    EXPECT_GT(movies.GetMovieTime("HP4Scatter"), 0) << "the award shown is not rewound";
+    game.Utility().CurrentAward = 2;
+    cycle.CycleAward->RewindMovies(cycle, 1);
+    EXPECT_EQ(game.Ext<BeneathRewinds>().calls, 0);
+    EXPECT_EQ(movies.GetMovieTime("HP4Scatter"), 0);
+    EXPECT_EQ(movies.GetMovieTime("WD1Scatter"), 0);
+}
+
+// In the win cycle an award without paylines plays the "Scatter" movies of its cells, but a bonus symbol's cell keeps its
+// own; a payline award plays the plain movies.
+TEST(QIM205Roads, AnAwardWithoutPaylinesCyclesScatterMoviesExceptOnBonusSymbols) {
+    Play play(PackConfig("family-QIM205"), "PROTOTYPE/VRX");
+    ASSERT_TRUE(play.Enter("capture-bonus", "Main:bell"));
+    Game& game = play.game();
+    WinCycle& cycle = *game.MainStates.winCycle;
+    host::Award scatter = game.CurrentAct().awards[1], line = scatter;
+    line.paylines = {1};
+    ASSERT_EQ(game.MainUtility->VisibleSymbols[1][3], game.Stage->GetBonusSymbol());
+    const std::optional<std::string> bonus = WinCycleMovieFor(game, cycle, 1, 3, &line);
+    ASSERT_TRUE(bonus);
+    EXPECT_EQ(WinCycleMovieFor(game, cycle, 1, 3, &scatter), bonus);
+    EXPECT_EQ(WinCycleMovieFor(game, cycle, 1, 2, &scatter), "HP2Scatter");
+    EXPECT_EQ(WinCycleMovieFor(game, cycle, 1, 2, &line), "HP2");
+}
+
+// As the main stage starts, a playing underscore fades in over the layout's 1.5 seconds; a silent one stays silent, whatever
+// the layout's switch to start it says.
+TEST(QIM205Roads, TheMainStagesStartFadesInThePlayingUnderscoreAndStartsNoSilentOne) {
+    Play play(PackConfig("family-QIM205", "[assets.sounds]\nUnderscore = 30\n[layout.SOUND]\nSTART_BASE_UNDERSCORE_ON_START = \"TRUE\"\n"),
+              "PROTOTYPE/VRX");
+    Game& game = play.game();
+    const std::string& music = game.UnderscoreMusic->Name;
+    ASSERT_TRUE(play.Until("Main:idle"));
+    game.Event->Trigger("UnderScoreMusic:Stop");
+    game.Event->Trigger("OnStageStart:Main");
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    EXPECT_FALSE(game.MainStage->IsSoundPlaying(music));
+
+    game.Event->Trigger("UnderScoreMusic:Start");
+    ASSERT_TRUE(game.MainStage->IsSoundPlaying(music));
+    game.UnderscoreMusic->SetUnderscoreVolume(0);
+    play.trace.clear();
+    game.Event->Trigger("OnStageStart:Main");
+    for (int frame = 0; frame < 120; ++frame) play.session.Step();
+    const std::vector<std::string> volumes = play.Lines({"SetVoiceVolume"});
+    ASSERT_GT(volumes.size(), 60u) << "a step each frame for 1.5 seconds";
+    const auto volume = [](const std::string& line) { return std::stod(line.substr(line.rfind(' ') + 1)); };
+    EXPECT_NEAR(volume(volumes[45]), 0.5, 0.02) << "half way after 0.75 seconds";
+    EXPECT_EQ(volume(volumes.back()), 1);
 }
 
 // After the free games a bonus symbol shows its textless look where the return has no movie of its own, or nothing where the

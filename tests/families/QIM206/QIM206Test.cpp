@@ -2,7 +2,9 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
 #include "common/StageUtility.h"
+#include "families/QIM206/QIM206.h"
 #include "features/PICKBONUS/PickBonus.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -75,7 +77,7 @@ TEST(QIM206Pick, FlyUpsInFlightTogetherEachDeliverTheirOwnPick) {
 
 // Without the lives switch a grobble ends the pick when its fly-up lands, however many lives are left: no later pick is made.
 TEST(QIM206Pick, WithoutGrobbleLivesAGrobbleEndsThePick) {
-    Play play(PackConfig("family-QIM206", "[layout.GAME_FEATURE.PICK_BONUS]\nUSES_GROBBLE_LIVES = \"FALSE\"\n"));
+    Play play(PackConfig("family-QIM206-grobble"));
     PlayPick(play, "pick");
     ASSERT_EQ(play.session.StateName(), "Main:PickOutro");
     const PickBonus& pick = PickBonusOf(play.game());
@@ -93,6 +95,29 @@ TEST(QIM206Pick, TheLastLifeLostEndsThePick) {
     EXPECT_EQ(PickBonusOf(play.game()).NumberLives, 0);
     for (int frame = 0; frame < 120; ++frame) play.session.Step();
     EXPECT_THAT(play.Lines({"movie \"PickOutroLives\""}), IsEmpty());
+}
+
+// The earlier rules that the family wraps stay on their objects under their own names, and the family's rules call them: a
+// game that puts another earlier rule there changes what the family's answers fall back on.
+TEST(QIM206Parse, TheWrappedRulesCallTheEarlierOnesKeptUnderTheirNames) {
+    Play play(PackConfig("family-QIM206"));
+    Game& game = play.game();
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    QIM206Parse& earlier = parse.Ext<QIM206Parse>();
+    List<host::Award> awards;
+    earlier.common_ShouldGoToAnimate = [](ParseAwards&, List<host::Award>&) { return true; };
+    EXPECT_TRUE(parse.ShouldGoToAnimate(awards));
+    earlier.common_ShouldGoToAnimate = [](ParseAwards&, List<host::Award>&) { return false; };
+    EXPECT_FALSE(parse.ShouldGoToAnimate(awards));
+    awards.push_back({.type = -1});
+    EXPECT_TRUE(parse.ShouldGoToAnimate(awards)) << "a jackpot goes to the animate state";
+    earlier.common_GetWinSoundForSymbolType = [](ParseAwards&, int) { return std::string("EarlierSound"); };
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(3), "EarlierSound");
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.Ext<QIM206WinCycle>().common_GetMovieForPosition = [](WinCycle&, int, int) {
+        return std::optional<std::string>("EarlierMovie");
+    };
+    EXPECT_EQ(winCycle.GetMovieForPosition(1, 1), "EarlierMovie");
 }
 
 // A jackpot on a spin that wins nothing else still plays the animate state, for as long as "TopAward" plays, and every win
@@ -127,6 +152,31 @@ TEST(QIM206Reels, TheSmartSoundsSayWhatTheBonusSymbolBecame) {
     EXPECT_GT(second, first);
     EXPECT_EQ(play.FrameOf("PlaySound \"BO2Anticipation\""), second);
     EXPECT_GT(play.FrameOf("PlaySound \"BO1Anticipation\""), second);
+}
+
+// A slam stops both trigger symbols' anticipation sounds with the spinner's own.
+TEST(QIM206Reels, ASlamStopsBothAnticipationSounds) {
+    Play play(PackConfig("family-QIM206"));
+    play.game().StandardSpinner->Slam();
+    for (const char* sound : {"StopSound \"BO1Anticipation\"", "StopSound \"BO2Anticipation\""})
+        EXPECT_THAT(play.Lines({sound}), Not(IsEmpty())) << sound;
+}
+
+// The pick's bottom banner shows for five seconds from the loop's start, then gives way to the other of its pair, which
+// starts from nothing.
+TEST(QIM206Pick, TheBottomBannerGivesWayToTheOtherOfItsPairAfterFiveSeconds) {
+    Play play(PackConfig("family-QIM206"));
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    const double start = play.game().Now();
+    const std::string one = "sprite \"PickOneBanner\"", cycle = "sprite \"SavesCycleBanner\"";
+    const std::size_t before = play.Lines({one}).size();
+    play.session.Step();
+    const std::string& other = play.Lines({one}).size() > before ? cycle : one;
+    const std::size_t shown = play.Lines({other}).size();
+    for (int frame = 0; frame < 600 && play.Lines({other}).size() == shown; ++frame) play.session.Step();
+    EXPECT_NEAR(play.game().Now() - start, 5.0, 0.05);
+    EXPECT_THAT(play.Lines({other}).back(), testing::HasSubstr(" 0,1,1,1 "));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "common/Game.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
@@ -59,8 +61,8 @@ TEST(QIM208Rows, RowsSwitchThroughTheirMoviesAndSwitchesInOneFrameSoundOnce) {
     EXPECT_THAT(play.Lines({"draw", "InactiveLineTop"}), testing::Not(IsEmpty()));
 }
 
-// An award starts at its first significant value, and only its cells are lit at the spin end; an award of zeros keeps
-// its last cell, so it still names a row.
+// An award starts at its first significant value, and only its cells are lit at the spin end; an award of zeros is left
+// with no cell, and its messages name row 1.
 TEST(QIM208Awards, LeadingZerosLeaveTheAwardAndStayDimmed) {
     Play play(PackConfig(std::string(Config)));
     Frames(play, 5);
@@ -76,8 +78,8 @@ TEST(QIM208Awards, LeadingZerosLeaveTheAwardAndStayDimmed) {
 
     List<host::Award> zeros{host::Award{.involved = {{2, 2}, {1, 2}, {4, 2}}}};
     game.MainStates.spin->As<Spin>().ModifyAwardList(zeros);
-    EXPECT_EQ(zeros[1].involved, (List<host::Cell>{{4, 2}}));
-    EXPECT_EQ(AwardRow(zeros[1]), 3);
+    EXPECT_THAT(zeros[1].involved, IsEmpty());
+    EXPECT_EQ(AwardRow(zeros[1]), 1);
 }
 
 TEST(QIM208Awards, EveryWinIsAnimatedAndTheRowsAreCounted) {
@@ -155,8 +157,8 @@ TEST(QIM208Presentation, TheDollarSlidesToTheRowsFirstValue) {
 }
 
 // A progressive row keeps its values still, plays its intro after the delay with its sound once, and the win cycle writes
-// the award's own amount.
-TEST(QIM208Presentation, AProgressiveRowShowsItsAwardsAmountAfterItsDelay) {
+// the fixed amount of the progressive art, not the award's win.
+TEST(QIM208Presentation, AProgressiveRowShowsTheFixedAmountAfterItsDelay) {
     Play play(PackConfig(std::string(Config)));
     Frames(play, 5);
     Game& game = play.game();
@@ -169,32 +171,30 @@ TEST(QIM208Presentation, AProgressiveRowShowsItsAwardsAmountAfterItsDelay) {
     ASSERT_EQ(intro.size(), 1u);
     EXPECT_GE(std::stoi(intro.front()) - started, 60);
     Frames(play, 5);
-    EXPECT_THAT(play.Lines({"draw", "JackpotFont", game.MONETARY_FORMAT(game.CurrentAct().awards[1].win)}), Not(IsEmpty()));
-    EXPECT_THAT(play.Lines({"draw", "$10,000"}), IsEmpty());
+    EXPECT_THAT(play.Lines({"draw", "JackpotFont", "\"$10,000\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw", "JackpotFont", game.MONETARY_FORMAT(game.CurrentAct().awards[1].win)}), IsEmpty());
 }
 
-// Both builds name the same rows for a bet level: three at the highest bet, one fewer a level.
-TEST(QIM208Messages, BothBuildsCountTheBetLevelsRowsAlike) {
+// The two builds count a bet level's rows in opposite directions: the desktop message the level itself, at most 3, the
+// mobile one 4 less the level, at least 1. The mobile feature meter names the fixed credits of its art.
+TEST(QIM208Messages, TheBuildsCountTheBetLevelsRowsInOppositeDirections) {
     for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX"}) {
-        Play play(PackConfig(std::string(Config)), platform);
+        Play play(PackConfig(std::string(Config), "[wallet]\nbet_levels = [900, 600, 300, 150, 60]\n"), platform);
         Frames(play, 5);
         Game& game = play.game();
-        for (const auto& [level, rowsPlayed] : {std::pair{1, 3}, {2, 2}, {3, 1}}) {
+        for (const auto& [level, desktop, mobile] : {std::tuple{1, 1, 3}, {2, 2, 2}, {3, 3, 1}, {5, 3, 1}}) {
             play.session.host.SetBetLevel(level);
             Frames(play, 3);
             const std::string message = game.SystemText->BetMessage();
             if (game.IsPrototype()) {
-                EXPECT_THAT(message, HasSubstr(Cat("Playing ", rowsPlayed, rowsPlayed > 1 ? " rows for " : " row for ")));
+                EXPECT_THAT(message, HasSubstr(Cat("Playing ", desktop, desktop > 1 ? " rows for " : " row for "))) << level;
             } else {
                 EXPECT_EQ(message, "InGame.PlayingRows");
-                EXPECT_EQ(play.session.host.Screen("Main").variables().at("ROWS"), std::to_string(rowsPlayed));
-                // The feature meter names the credits that this bet plays.
-                const std::string credits = Cat("\"", game.Stage->GetBaseBet().ToText(), " CREDITS\"");
-                EXPECT_THAT(play.Lines({"draw", "common_SingleFeatureText", credits}), Not(IsEmpty())) << level;
+                EXPECT_EQ(play.session.host.Screen("Main").variables().at("ROWS"), std::to_string(mobile)) << level;
+                EXPECT_THAT(play.Lines({"draw", "common_SingleFeatureText", "\"300 CREDITS\""}), Not(IsEmpty())) << level;
             }
         }
     }
-    EXPECT_EQ(RowsForBetLevel(5), 1);
 }
 
 // Sets switch after three spins in turn, and the new set begins with its second sound.
@@ -314,9 +314,38 @@ TEST(QIM208Spinner, LandingsSoundTheirRowsAndValuesFadeInTheZerosBehindThem) {
     EXPECT_THAT(play.Lines({"draw", "\"N0\""}), Not(IsEmpty()));
 }
 
-// The anticipation's ramp stops at the anticipation speed; a slam ends the controller so that reel 1 lands at the slam
-// speed; and a target speed of 0 still lets reel 1 land.
-TEST(QIM208Spinner, TheSpeedControllerIsClampedEndsOnASlamAndNeverStopsTheReel) {
+// Reel 1 sounds its lead symbols in the playing rows: the smallest dollar slide wins, a dollar row without any value gives
+// "SFSmartSound2" only when no dollar row has one, and a progressive outranks both; with none of them the stop sound plays.
+TEST(QIM208Spinner, ReelOneSoundsItsLeadSymbolsInThePlayingRows) {
+    constexpr int SF = 10, JP = 11, BL = 12;
+    struct Case {
+        List<int> lead;
+        Grid<int> values;  // reels 2 to 5, by row
+        std::string_view sound;
+    };
+    const Grid<int> none{List<int>{0, 0, 0}, List<int>{0, 0, 0}, List<int>{0, 0, 0}, List<int>{0, 0, 0}};
+    const Grid<int> fromReel3And4{List<int>{0, 0, 0}, List<int>{0, 0, 4}, List<int>{0, 2, 0}, List<int>{0, 0, 0}};
+    for (const Case& each : {Case{{SF, BL, SF}, fromReel3And4, "SF1IntroReel2"}, Case{{SF, BL, BL}, none, "SFSmartSound2"},
+                             Case{{SF, SF, BL}, fromReel3And4, "SF1IntroReel3"}, Case{{SF, JP, BL}, fromReel3And4, "JP1SmartIntro"},
+                             Case{{BL, BL, BL}, fromReel3And4, "ReelStop1"}}) {
+        Play play(PackConfig(std::string(Config)));
+        Frames(play, 5);
+        play.Round("no-win");
+        Game& game = play.game();
+        Grid<int> picture{each.lead};
+        for (const List<int>& reel : each.values) picture.push_back(reel);
+        game.AnticipationHandler->ReelPicture = picture;
+        game.SpinnerState[1]->OnReelLand();
+        const std::vector<std::string> sounds = play.Lines({"PlaySound"});
+        ASSERT_FALSE(sounds.empty());
+        EXPECT_THAT(sounds.back(), HasSubstr(Cat("PlaySound \"", each.sound, "\""))) << each.sound;
+    }
+}
+
+// The anticipation's ramp is not held at the anticipation speed: it rises on past it until the slowing begins. A slam
+// leaves the controller running, so that it goes on setting reel 1's speed over the slam speed, and the reel still lands;
+// a target speed of 0 still lets reel 1 land.
+TEST(QIM208Spinner, TheSpeedControllerRisesPastItsSpeedOutlastsASlamAndNeverStopsTheReel) {
     {
         Play play(PackConfig(std::string(Config), "[layout.SPINNER.ANTICIPATION.SYMBOL]\nSLOW_DURATION = \"0.05\"\n"));
         Frames(play, 5);
@@ -324,7 +353,7 @@ TEST(QIM208Spinner, TheSpeedControllerIsClampedEndsOnASlamAndNeverStopsTheReel) 
         Frames(play, 8);
         Game& game = play.game();
         ASSERT_FALSE(RowsOf(game).speedControllers.empty());
-        EXPECT_DOUBLE_EQ(game.SpinnerState[1]->speed, game.AnticipationHandler->speed);
+        EXPECT_GT(game.SpinnerState[1]->speed, game.AnticipationHandler->speed);
     }
     {
         Play play(PackConfig(std::string(Config)));
@@ -334,10 +363,12 @@ TEST(QIM208Spinner, TheSpeedControllerIsClampedEndsOnASlamAndNeverStopsTheReel) 
         Game& game = play.game();
         game.StandardSpinner->Slam();
         Frames(play, 2);
-        EXPECT_THAT(RowsOf(game).speedControllers, IsEmpty());
-        EXPECT_DOUBLE_EQ(game.SpinnerState[1]->speed, game.LYT.Number("SPINNER.SPEED"));
+        ASSERT_EQ(game.SpinnerState[1]->state, "Advance");
+        EXPECT_THAT(RowsOf(game).speedControllers, Not(IsEmpty()));
+        EXPECT_NE(game.SpinnerState[1]->speed, game.LYT.Number("SPINNER.SPEED"));
         EXPECT_THAT(play.Lines({"StopSound \"Anticipation1\""}), Not(IsEmpty()));
         EXPECT_TRUE(play.Until("Main:animate", 600));
+        EXPECT_THAT(RowsOf(game).speedControllers, IsEmpty());
     }
     {
         Play play(PackConfig(std::string(Config), "[layout.SPINNER.ANTICIPATION.SYMBOL]\nTARGET_SPEED = \"0\"\n"));

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Debug.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/TransitionState.h"
 #include "families/QIM245/QIM245.h"
 #include "features/STEPPER/Stepper.h"
 #include "tests/families/QIM032/PickPlay.h"
@@ -34,8 +36,8 @@ const std::vector<std::string_view> WithPreRollUp = {
     "Main:bell", "Main:winCycle", "Main:pickBonus", "Main:pickBonusRollup", "Main:returnFromBonus", "Main:returnFromBonusWinCycle"};
 
 // Both roads pay the act's whole win once, whatever the player touches: the pick's win on the board, the rest before the
-// pick or on the return. The outro used to lead nowhere (its next state was left for "idle", which skipped the delayed
-// roll-up of the act's other wins).
+// pick or on the return. The outro leads to the return whatever next state the roll-up hands it ("idle" would skip the
+// delayed roll-up of the act's other wins).
 TEST(QIM245Pick, BothRoadsPlayThePickAndPayTheActOnce) {
     struct Case {
         std::string_view gaffe;
@@ -53,6 +55,10 @@ TEST(QIM245Pick, BothRoadsPlayThePickAndPayTheActOnce) {
             EXPECT_EQ(PickParseOf(play.game()).pickBonusWin, *c.pickWin);
         }
         EXPECT_FALSE(DelayWinCycle(play.game()));
+        // The roll-up hands the outro "idle", and the outro goes on to the return all the same.
+        const StateTarget& outroNext = play.game().TransitionStates.Find("PickOutro")->As<TransitionState>().NextState;
+        ASSERT_TRUE(std::holds_alternative<std::string>(outroNext));
+        EXPECT_EQ(std::get<std::string>(outroNext), "idle");
         const PickFlags& flags = PickFlagsOf(play.game());
         EXPECT_FALSE(flags.inPickBonus || flags.swappedToPickBonus);
         EXPECT_TRUE(flags.showDummyProgressiveMeter);
@@ -110,15 +116,28 @@ TEST(QIM245Pick, TouchesShowTheHostsRevealsInTheHostsOrder) {
     EXPECT_EQ(board.optionSprites[7], "M2_Pick_Lit");
     EXPECT_FALSE(play.Lines({"sound", "PickReveal1"}).empty());
     EXPECT_FALSE(play.Lines({"sound", "BellPickBonus"}).empty());
+
+    // A kind past three wins nothing, though its items show their win movies.
+    Play past(
+        PackConfig("family-QIM245", "[gaffes.past]\nstops = [5, 3, 5]\noptions = [0, 1, 1, 1, 3, 3, 2, 1, 2]\npicked = [0, 1, 2, 3]\n"));
+    PlayRound(past, "past");
+    const PickBoard& passed = BoardOf(past.game());
+    EXPECT_EQ(passed.numPicked, List<int>({4, 1, 1}));
+    EXPECT_EQ(passed.winningSymbol, List<bool>({false, false, false}));
+    EXPECT_EQ(passed.optionIsWin, List<bool>({false, false, false, false, false, true, true, true, true}));
 }
 
 // A touch outside every hidden item, or on one already shown, reveals nothing.
 TEST(QIM245Pick, OnlyAHiddenItemTakesATouch) {
     Play play(PackConfig("family-QIM245"));
     play.Start("pick-win");
+    ASSERT_TRUE(play.Until(Cat("Main:", play.game().TransitionStates.Find("PickIntro")->Name)));
+    play.game().Stage->SetTotalSpins(4);
     ASSERT_TRUE(play.Until("Main:pickBonus"));
     play.session.Step();
     const Area first = play.game().PickTargets().front();
+    // The board counts no spins.
+    EXPECT_EQ(play.game().Stage->totalSpins(), 0);
     play.Tap({5, 5});
     EXPECT_EQ(BoardOf(play.game()).pickIndex, 1);
     play.Tap({first.x + 5, first.y + 5});
@@ -174,17 +193,15 @@ TEST(QIM245Pick, TheRollupLastsTheLayoutsTime) {
     }
 }
 
-// After the pick, a free-spin bonus returns as the framework's does: its win is written on the bonus award, and the pick's
+// After the pick, a free-spin bonus returns without the framework's writing of its win on the bonus award, and the pick's
 // delayed roll-up does not pay the act again.
-TEST(QIM245Pick, AFreeSpinReturnAfterThePickPaysOnce) {
+TEST(QIM245Pick, AFreeSpinReturnAfterThePickWritesNoWinOnTheAwardsAndPaysOnce) {
     Play play(PackConfig("family-QIM245"));
     PlayRound(play, "pick-win");
     PlayRound(play, "bonus", 60000);
     EXPECT_EQ(CreditsGap(play), Money(0));
-    const Money bonusWin = play.game().MainStates.returnFromBonus->freeGamesWin;
-    bool written = false;
-    for (const host::Award& award : play.game().CurrentAct().awards) written = written || (award.bonusexplicit && award.win == bonusWin);
-    EXPECT_TRUE(written);
+    ASSERT_GT(play.game().MainStates.returnFromBonus->freeGamesWin, Money(0));
+    for (const host::Award& award : play.game().CurrentAct().awards) EXPECT_FALSE(award.bonusexplicit);
 }
 
 // Under the post-roll-up switch the return win cycle pays the bonus stage's win meter as it starts; the pick's return used
@@ -243,18 +260,28 @@ TEST(QIM245Anticipation, AChainKeepsItsBigWinSymbol) {
     EXPECT_EQ(second.firstSymbol, M1);
     EXPECT_EQ(second.bunch.first.count(2), 1u);
     EXPECT_EQ(second.bunch.first.at(2), 2);
+    // A bonus cell of a bonus-anticipated reel joins the bunch and chooses no symbol: a big-win symbol below it does.
+    const int bonus = game.Stage->GetBonusSymbol();
+    record.ReelPicture[1] = List<int>{bonus, M2, BL};
+    record.Ext<StepperAnticipation>().bonusSmart = List<bool>{true, false, false};
+    const SegmentFinding afterBonus = rule.FindSegments(record, 1, std::nullopt, {});
+    EXPECT_EQ(afterBonus.firstSymbol, M2);
+    record.Ext<StepperAnticipation>().bonusSmart = {};
+    rule.bonusFound = false;
     game.Stage->GetActivePaylines = [](GameStage&) { return 1; };
     const SegmentFinding middle = rule.FindSegments(record, 3, std::nullopt, {});
     EXPECT_EQ(middle.firstSymbol, M2);
 }
 
-// The top payline and the meter overlay leave the screen while the board is on it.
+// The top payline, the meter overlay and the bezel leave the screen while the board is on it.
 TEST(QIM245Screen, TheBoardHidesTheTopPaylineAndTheMeterOverlay) {
     Play play(PackConfig("family-QIM245"), "TABLET/VRX");
+    // Missing banners and art go unreported.
+    EXPECT_TRUE(play.game().Debug->Flags.SuppressAssetWarnings);
     PlayRound(play, "pick-win");
     const int boardStart = play.FrameOf("state Main:pickBonus"), boardEnd = play.FrameOf("state Main:pickBonusRollup");
     ASSERT_GT(boardEnd, boardStart);
-    for (const std::string_view sprite : {"\"Top_Payline\"", "\"CUSTOM_UI_METER_OVERLAY\""}) {
+    for (const std::string_view sprite : {"\"Top_Payline\"", "\"CUSTOM_UI_METER_OVERLAY\"", "\"Bezel\""}) {
         int during = 0, before = 0;
         for (const std::string& line : play.Lines({"draw", sprite})) {
             const int frame = std::stoi(line);
@@ -264,6 +291,48 @@ TEST(QIM245Screen, TheBoardHidesTheTopPaylineAndTheMeterOverlay) {
         EXPECT_EQ(during, 0) << sprite;
         EXPECT_GT(before, 0) << sprite;
     }
+}
+
+// Inside the pick the music starts by the family's own rule: a first start sets the base game's loop points, but only when
+// the layout gives the underscore's own pair with a start above 0.
+TEST(QIM245Music, TheFirstStartInThePickTakesTheBaseLoopPointsWhenTheUnderscoresAreGiven) {
+    for (const bool underscorePair : {false, true}) {
+        SCOPED_TRACE(underscorePair);
+        Play play(
+            PackConfig("family-QIM245", Cat("[layout.SOUND]\nBASE_UNDERSCORE_LOOP_START = \"200\"\nBASE_UNDERSCORE_LOOP_END = \"800\"\n",
+                                            underscorePair ? "UNDERSCORE_LOOP_START = \"1000\"\nUNDERSCORE_LOOP_END = \"5000\"\n" : "")));
+        PlayRound(play, "pick-win");
+        EXPECT_THAT(play.Lines({"PlaySound \"Underscore\""}), testing::Not(testing::IsEmpty()));
+        const std::vector<std::string> points = play.Lines({"SetSoundLoopPoints"});
+        if (underscorePair) {
+            ASSERT_EQ(points.size(), 1u);
+            EXPECT_THAT(points.front(), testing::EndsWith(" 200 800"));
+        } else {
+            EXPECT_THAT(points, testing::IsEmpty());
+        }
+    }
+}
+
+// The free-spin intro writes the spins of the spin's first act, even while a later act is current.
+TEST(QIM245Screen, TheFreeSpinIntroShowsTheFirstActsSpins) {
+    Play play(PackConfig("family-QIM245",
+                         "[layout.PRESENTATION.TRANSITION]\nINTRO_FONT_FADEIN = \"0\"\nINTRO_FONT_FADEIN_DURATION = "
+                         "\"0.1\"\nINTRO_FONT_FADEOUT = \"10\"\nINTRO_FONT_FADEOUT_DURATION = \"0.1\"\n"),
+              "TABLET/VRX");
+    Game& game = play.game();
+    const Ref<State> intro = game.TransitionStates.Find("TransitionIntro");
+    play.Start("bonus");
+    for (int frame = 0; frame < 5000 && game.CurrentState().get() != intro.get(); ++frame) play.session.Step();
+    ASSERT_EQ(game.CurrentState().get(), intro.get());
+    host::StageResult& main = game.GameResults.at("Main");
+    const int first = main.acts[1].nextStageSpins;
+    host::Act later = main.acts[1];
+    later.nextStageSpins = first + 7;
+    main.acts.push_back(later);
+    game.MainUtility->CurrentAct = main.acts.size();
+    for (int frame = 0; frame < 20; ++frame) play.session.Step();
+    EXPECT_THAT(play.Lines({"\"SpinsWon\"", Cat("\"", first, "\"")}), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(play.Lines({"\"SpinsWon\"", Cat("\"", first + 7, "\"")}), testing::IsEmpty());
 }
 
 }  // namespace

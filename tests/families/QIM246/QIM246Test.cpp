@@ -2,6 +2,7 @@
 
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "families/QIM246/QIM246.h"
@@ -54,11 +55,26 @@ TEST(QIM246Respins, EveryRespinRaisesTheCentreMultiplierWithTheCentreReelHeld) {
     }
 }
 
-// A burst that is over before the raise's delay still raises the multiplier: the respin used to show the last one's number.
-TEST(QIM246Respins, AShortBurstStillRaisesTheMultiplier) {
+// The spin names the burst for a respin after an act without awards, and a later layer's return to the spin hears that name.
+TEST(QIM246Respins, AnActWithoutAwardsReturnsToTheSpinThroughTheBurst) {
+    struct Returns {
+        std::vector<std::string> names;
+    };
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.game().MainStates.spin->ReturnToSpin = [](Spin& self, std::string_view next) {
+        self.game.Ext<Returns>().names.emplace_back(next);
+    };
+    play.Round("respin");
+    EXPECT_EQ(play.game().Ext<Returns>().names, std::vector<std::string>(3, "respinBurst"));
+}
+
+// A burst that is over before the raise's delay ends without raising the multiplier: every respin keeps the one it had.
+TEST(QIM246Respins, AShortBurstLeavesTheMultiplierAsItWas) {
     Play play(PackConfig("family-QIM246", "[layout.GAME_FEATURE]\nMULTIPLIER_INCREASE_DELAY = \"5\"\n"), "TABLET/VRX");
     play.Round("respin");
-    EXPECT_EQ(CentreMultipliers(play), std::vector<std::string>({"Multiplier1", "Multiplier2", "Multiplier3", "Multiplier4"}));
+    EXPECT_EQ(CentreMultipliers(play), std::vector<std::string>({"Multiplier1"}));
+    EXPECT_EQ(RespinOf(play.game()).multiplier, 1);
+    EXPECT_EQ(RespinOf(play.game()).multOverlay, 1);
 }
 
 // A base spin without respins leaves the centre empty and plays no closing sound.
@@ -86,6 +102,20 @@ TEST(QIM246Music, TheRespinMusicPlaysOnlyDuringRespins) {
     play.Round("no-win");
     EXPECT_EQ(play.Lines({"StopSound \"Underscore\""}).size(), 1u);
     EXPECT_EQ(play.Lines({"PlaySound \"UnderscoreTerm\""}).size(), 1u);
+}
+
+// With the roll-up sounds on the beat, a base game's roll-up sounds at once: no respin music is on record to wait for.
+TEST(QIM246Music, ABaseGameRollupDoesNotWaitForABeat) {
+    Play play(PackConfig("family-QIM246", "[layout.SOUND]\nBEAT_MAPPING_ROLLUP = \"TRUE\"\nUNDERSCORE_BASE_BPM = \"120\"\n"), "TABLET/VRX");
+    play.Round("respin-bell");
+    const int music = play.FrameOf("PlaySound \"Underscore\" loop");
+    ASSERT_GT(music, 0);
+    // The base game's roll-up, rung by the bell before the first respin: it used to wait for a beat of music that never plays.
+    std::vector<int> rollups;
+    for (const std::string& line : play.Lines({"PlaySound \"Rollup"}))
+        if (line.find("RollupTerm") == std::string::npos) rollups.push_back(std::stoi(line));
+    ASSERT_FALSE(rollups.empty());
+    EXPECT_LT(rollups.front(), music);
 }
 
 // The configuration's symbol numbers.

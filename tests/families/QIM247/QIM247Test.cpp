@@ -41,14 +41,15 @@ void ChooseIntoTheFreeGames(Play& play, int option) {
 }
 
 // The reels with a value land on its multiplier wild: every wild and multiplier wild of their strips takes it. A value
-// that no multiplier wild shows makes the reel's wilds plain, and says so; a reel without a value keeps what it had.
+// that no multiplier wild shows, or a text that is no number, makes the reel's wilds plain, and says so; a reel without a
+// value keeps what it had.
 TEST(QIM247Strips, EachReelWithAValueShowsItsMultiplierWildOnly) {
     struct Case {
         std::string_view gaffe;
         int reel3;
         bool reported;
     };
-    for (const Case& each : {Case{"multipliers", W3, false}, Case{"unknown-value", Wild, true}}) {
+    for (const Case& each : {Case{"multipliers", W3, false}, Case{"unknown-value", Wild, true}, Case{"text-value", Wild, true}}) {
         Play play(PackConfig(std::string(Config)));
         Frames(play, 5);
         play.Start(each.gaffe);

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Symbol.h"
 #include "games/QIM012/QIM012.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -29,6 +30,10 @@ TEST(QIM012Settings, TheBonusGeometryStepsByItsOwnCellsFromItsOwnStart) {
     EXPECT_DOUBLE_EQ(bonus.winBoxScale.y, 155.0 / 144);
     EXPECT_DOUBLE_EQ(settings.horizontalAnimationScale, 232.0 / 256);
     EXPECT_DOUBLE_EQ(settings.verticalAnimationScale, 155.0 / 166);
+    // The symbol movies play at that computed scale, not at the layout's.
+    const AssetProperties movie = game.Symbol->GetAnimationProperties("M1Win");
+    EXPECT_DOUBLE_EQ(movie.scaleX, 232.0 / 256);
+    EXPECT_DOUBLE_EQ(movie.scaleY, 155.0 / 166);
     EXPECT_DOUBLE_EQ(settings.Cell(1, 2).y - settings.Cell(1, 1).y, 155);
     EXPECT_DOUBLE_EQ(settings.creditMeter->y, 694);
     EXPECT_DOUBLE_EQ(settings.denomButton->x, 1184);

@@ -49,12 +49,18 @@ TEST(QIM017Symbols, APopUpAppliesOnlyWhereBothItsScaleAndOffsetAreGiven) {
                                                                  At(cell.corner.x, cell.corner.y + 20, cell.Layer(), 2.2, 3.6)));
 }
 
-// Nothing waits on a movie that the stage does not have.
-TEST(QIM017Symbols, AMissingMovieIsNotPlaying) {
-    Cell cell("game-QIM017", "M1");
-    EXPECT_FALSE(cell.game.Symbol->Animate(2, 2, "NoSuchMovie", false));
-    EXPECT_FALSE(cell.game.Symbol->Ext<CellMovies>().isAnimating);
-    EXPECT_TRUE(Draws(cell.play, "NoSuchMovie").empty());
+// The movie goes to the stage without asking whether the stage has it, and plays until the stage's done-query says it is
+// done: a stage that denies having the movie still draws it, and one that lacks it reports it done at once.
+TEST(QIM017Symbols, AMovieIsDrawnUnaskedAndPlaysUntilTheStageReportsItDone) {
+    for (const char* config : {"game-QIM017", "game-QIM018"}) {
+        Cell cell(config, "M1");
+        cell.game.Stage->MovieExists = [](Surface&, std::string_view) { return false; };
+        EXPECT_TRUE(cell.game.Symbol->Animate(2, 2, "M1Loop", false)) << config;
+        EXPECT_TRUE(cell.game.Symbol->Ext<CellMovies>().isAnimating) << config;
+        EXPECT_EQ(Draws(cell.play, "M1Loop").size(), 1u) << config;
+        EXPECT_FALSE(cell.game.Symbol->Animate(2, 2, "NoSuchMovie", false)) << config;
+        EXPECT_FALSE(cell.game.Symbol->Ext<CellMovies>().isAnimating) << config;
+    }
 }
 
 // Three royals explode at the royal explode scale: QIM017 shifts them by both offsets, QIM018 by the animation offset.

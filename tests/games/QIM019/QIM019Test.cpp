@@ -7,6 +7,14 @@
 namespace rw::test {
 namespace {
 
+int Animated(StageUtility& utility) {
+    int animated = 0;
+    for (const auto& reel : utility.SymbolAttr())
+        for (const auto& cell : reel)
+            if (cell.animatedWin) ++animated;
+    return animated;
+}
+
 bool AllShown(StageUtility& utility) {
     for (const auto& reel : utility.SymbolAttr())
         for (const auto& cell : reel)
@@ -21,6 +29,7 @@ TEST(QIM019, EveryStaticStaysShownWhileTheWinsAnimateInBothStages) {
     for (const char* state : {"Main:animate", "Bonus:animate"}) {
         ASSERT_TRUE(play.Until(state)) << state;
         play.session.Step();
+        EXPECT_GT(Animated(play.game().Utility()), 0) << state;
         EXPECT_TRUE(AllShown(play.game().Utility())) << state;
     }
 }

@@ -4,6 +4,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM009/QIM009.h"
+#include "features/COLLECTION/Collection.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -72,6 +73,17 @@ TEST(QIM020, ThePickRollsUpItsCreditsWithThePopUpHidden) {
     EXPECT_EQ(sounds.term, "CreditRollupTerm");
 }
 
+// An intro that outlasts 4.5 s starts the free spins' music itself at 4.5 s, once, when none plays by then.
+TEST(QIM020, ALongIntroStartsTheFreeSpinsMusicAtFourAndAHalfSeconds) {
+    Play play(PackConfig("game-QIM020-long-intro"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    ASSERT_EQ(play.Lines({"Slot.PlaySound \"Underscore\" loop"}).size(), 1u);
+    const int frames = play.FrameOf("Slot.PlaySound \"Underscore\" loop") - play.FrameOf("state Main:TransitionIntro");
+    EXPECT_NEAR(frames / 60.0, 4.5, 0.05);
+    EXPECT_TRUE(play.game().BonusUtility->UnderscoreVoice);
+}
+
 // On a phone the meter goes from its intro straight to its loop; on a tablet it plays the intro.
 TEST(QIM020, PhonesSkipTheMetersIntro) {
     for (const std::string_view platform : {"SMARTPHONE/VRX", "TABLET/VRX"}) {
@@ -85,6 +97,17 @@ TEST(QIM020, PhonesSkipTheMetersIntro) {
         else
             EXPECT_GT(intros, 1u) << platform;
     }
+}
+
+// The phone's intro steps are put in once, at boot: a later stage start leaves the state table as it then stands.
+TEST(QIM020, OnlyTheBootPutsInThePhonesIntroSteps) {
+    Play play(PackConfig("game-QIM020"), "SMARTPHONE/VRX");
+    Game& game = play.game();
+    CollectionStateTable<CollectionMeter>& states = CollectionOf(game).CollectionMeterStateFunctions;
+    const Body<CollectionMeter, void()> changed = [](CollectionMeter&) {};
+    states["Intro"].Update = changed;
+    game.MainUtility->OnStageStart();
+    EXPECT_TRUE(states["Intro"].Update == changed);
 }
 
 }  // namespace

@@ -85,16 +85,16 @@ TEST_F(QIM021Test, TheGamesStatesStandInTheFamilysChain) {
     EXPECT_EQ(std::ranges::count(lines, "Slot.PlaySound CrownBounce"), 1) << "one bounce sound, not the family's two";
 }
 
-// The pick's music plays as one looping voice from the pick loop on: the family's single play gives way to it, so no
-// second copy sounds, and the roll-up stops the voice that plays.
-TEST_F(QIM021Test, ThePickMusicLoopsAsOneVoice) {
+// The pick loop's start plays the family's single "Underscore" and then the looping one, which the roll-up stops; the
+// single play is left to run out.
+TEST_F(QIM021Test, ThePickMusicLoopsAfterTheFamilysSinglePlay) {
     PlayPick();
     const auto& lines = testHost.log.lines;
     const auto first = std::ranges::find(lines, "Slot.PlaySound Underscore");
     ASSERT_NE(first, lines.end());
-    EXPECT_THAT(std::vector(first, first + 3),
-                testing::ElementsAre("Slot.PlaySound Underscore", "Slot.StopVoice 1", "Slot.PlaySound Underscore loop"));
+    EXPECT_THAT(std::vector(first, first + 2), testing::ElementsAre("Slot.PlaySound Underscore", "Slot.PlaySound Underscore loop"));
     EXPECT_EQ(std::ranges::count(lines, "Slot.PlaySound Underscore loop"), 1);
+    EXPECT_THAT(lines, testing::Not(testing::Contains("Slot.StopVoice 1")));
     EXPECT_THAT(lines, testing::Contains("Slot.StopVoice 2"));
     EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
 }
@@ -110,6 +110,18 @@ TEST_F(QIM021Test, TheMainAnimationEndStopsTheBonusSymbolSound) {
         game.States().Find("animate")->OnStateEnd(nullptr);
         EXPECT_EQ(std::ranges::count(testHost.log.lines, Cat(bonus ? "Bonus" : "Main", ".StopSound BS")), bonus ? 0 : 1) << bonus;
     }
+}
+
+// The math screen's total fades in over the first half second of its second step and stays full to that step's end after
+// two passes of its 2.5 s movie, its fade-out being due only at 5.5 s.
+TEST(QIM021Mathscreen, TheTotalStaysFullToTheEndOfItsStep) {
+    Play play(PackConfig("game-QIM021"));
+    play.Start("mathscreen");
+    PlayRoundPicking(play);
+    const std::vector<std::string> totals = play.Lines({"string \"TotalBonusWin\""});
+    ASSERT_GT(totals.size(), 60u);
+    EXPECT_THAT(totals.front(), testing::Not(testing::HasSubstr(" 1,1,1,1 ")));
+    for (size_t line = totals.size() - 30; line < totals.size(); ++line) EXPECT_THAT(totals[line], testing::HasSubstr(" 1,1,1,1 "));
 }
 
 // The meter's gate opens the pick on a free game's act that carries one, with the free-spins win taken, so the roll-up

@@ -1,5 +1,6 @@
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
@@ -9,6 +10,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "common/UnderscoreMusic.h"
 #include "families/QIM009/QIM009.h"
 #include "families/QIM074/QIM074.h"
 #include "games/QIM022/QIM022.h"
@@ -90,7 +92,8 @@ struct QIM022 : LayerGame {
 struct QIM022Test : testing::Test, QIM022 {};
 
 // The host picks option 3 (X5) with 20.00 carried in from the main stage and 10.00 won in the free games: the roll-up
-// pays 40.00 more inside the pick; the free games' win stays 10.00 on show throughout, and the total becomes the meter's.
+// pays 40.00 more inside the pick. Once it has paid, the texts are the meter's: the total 70.00 and the free games' win as
+// the meter over the multiplier, 14.00, the carried win divided with it.
 TEST_F(QIM022Test, ThePickPaysTheMultipliedWinInsideItsChain) {
     const auto rollup = PlayPick({.optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {2}}, 4, Money(2000), Money(3000));
     ASSERT_EQ(game.CurrentBonusState->Name, "returnFromBonus");
@@ -103,7 +106,7 @@ TEST_F(QIM022Test, ThePickPaysTheMultipliedWinInsideItsChain) {
                 testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"10.00\""), testing::HasSubstr("PickTotalWin \"50.00\""),
                                        testing::HasSubstr("PickMultiplier \"X5\"")}));
     EXPECT_THAT(rollup.back(),
-                testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"10.00\""), testing::HasSubstr("PickTotalWin \"70.00\"")}));
+                testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"14.00\""), testing::HasSubstr("PickTotalWin \"70.00\"")}));
     for (const std::vector<std::string>& frame : rollup)
         EXPECT_THAT(frame, testing::Contains(
                                testing::AnyOf(testing::HasSubstr("PickTotalWin \"50.00\""), testing::HasSubstr("PickTotalWin \"70.00\""))));
@@ -171,6 +174,18 @@ TEST_F(QIM022Test, TheTransitionsStartAndEndTheFreeSpinsMusic) {
     host::Frame(game);
     EXPECT_THAT(testHost.log.lines, testing::Contains("Bonus.PlaySound Underscore loop"));
     EXPECT_TRUE(game.BonusUtility->UnderscoreVoice);
+    // The intro's own sound waits 4 s.
+    testHost.slot.sounds.insert("TransitionIntro");
+    const double introStart = testHost.now - 0.1;
+    std::optional<double> sounded;
+    for (int frame = 0; frame < 60 && !sounded; ++frame) {
+        testHost.now += 0.1;
+        host::Frame(game);
+        if (std::ranges::count(testHost.log.lines, "Slot.PlaySound TransitionIntro")) sounded = testHost.now - introStart;
+    }
+    ASSERT_TRUE(sounded);
+    EXPECT_GT(*sounded, 4.0);
+    EXPECT_LE(*sounded, 4.2 + 1e-9);
 }
 
 TEST_F(QIM022Test, TheBonusReelsStandAtTheirOwnOriginOnPhones) {
@@ -204,8 +219,9 @@ TEST_F(QIM022Test, AFreeSpinIsCountedOnTheHostOffTheDevelopmentPlatform) {
     EXPECT_EQ(phone.testHost.log.Starting("IncrementSpin").size(), 1u);
 }
 
-// A win below the first speed limit of the quick roll-up lasts as long as its sound, not the previous roll-up's time.
-TEST_F(QIM022Test, AQuickRollupBelowEverySpeedLimitLastsAsLongAsItsSound) {
+// A win below the first speed limit of the quick roll-up keeps the end time of the roll-up before it; the music ducks to the
+// main stage's volume, and the sound plays once in the main stage and loops in the bonus.
+TEST_F(QIM022Test, AQuickRollupBelowEverySpeedLimitKeepsThePreviousEndTime) {
     testHost.SetScene({{"ROLLUP/TYPE", "QEP"}});
     game.LYT.Set("ROLLUP.SPEED.NUM_SPEED", 1);
     game.LYT.Set("ROLLUP.SPEED.LIMIT_1", 100000);
@@ -216,8 +232,18 @@ TEST_F(QIM022Test, AQuickRollupBelowEverySpeedLimitLastsAsLongAsItsSound) {
     player.targetTime = 1;
     testHost.now = 10;
     player.Start(Money(500), Money(100), std::nullopt);
-    EXPECT_DOUBLE_EQ(player.targetTime, 12.5);
+    EXPECT_DOUBLE_EQ(player.targetTime, 1);
     EXPECT_THAT(testHost.log.lines, testing::Contains("Main.PlaySound Rollup1")) << "once, in the main stage";
+    game.LYT.Set("ROLLUP.SPEED.LIMIT_1", 1);
+    player.Start(Money(500), Money(100), std::nullopt);
+    EXPECT_NEAR(player.targetTime, 10 + 500 / (100 * game.Stage->GetBetMultiplier()), 1e-9) << "a limit reached times it by its speed";
+    // The music ducks to the stage's own volume.
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP", 0.25);
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP", 0.75);
+    testHost.main.sounds.insert("Underscore");
+    game.MainUtility->UnderscoreVoice = game.MainStage->PlaySound("Underscore", "loop");
+    player.Start(Money(500), Money(100), std::nullopt);
+    EXPECT_DOUBLE_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 0.25);
     game.LYT.Set("PRESENTATION.ROLLUP_POPUP", true);
     player.drawRollupPopUp = false;
     player.Start(Money(0), Money(0), std::nullopt);
@@ -267,11 +293,14 @@ TEST_F(QIM022Test, TheContinuousAnimationPlaysOnlyTheFreeSpinsBonusSymbols) {
         game.Stage = stage;
         StageUtility& utility = game.Utility();
         utility.VisibleSymbols.clear();
-        for (int reel = 1; reel <= 5; ++reel) utility.VisibleSymbols.push_back({reel <= 2 ? 1 : 6, 6, 6});
+        for (int reel = 1; reel <= 5; ++reel) utility.VisibleSymbols.push_back({reel <= 2 ? 1 : 6, reel == 1 ? 1 : 6, 6});
         utility.BuildSymbolAttr();
         utility.ClearAnimateMatrix();
         for (int reel = 1; reel <= 3; ++reel) utility.AnimateMatrix.Grow(reel).Grow(1) = true;
         utility.SymbolAttr()[1][1].winningSymbol = true;
+        // A winning bonus symbol outside the matrix draws nothing, in the reduced presentation too.
+        game.LITE = true;
+        utility.SymbolAttr()[1][2].win = true;
         testHost.printed.clear();
         cycle.DoContinuousAnimation(nullptr);
         if (stage == game.MainStage)
@@ -296,6 +325,30 @@ TEST(QIM022Anticipation, TwoTriggersInASpinSoundOnce) {
 
 namespace rw::test {
 namespace {
+
+// Mid-spin: the anticipated reel lands with no trigger of its own; the reels after it may stop as they are, and the
+// trigger before it, their advances and the reels' fade stay as they were.
+TEST(QIM022Anticipation, TheAnticipatedReelsLandingOnlyLetsTheLaterReelsStop) {
+    Play play(PackConfig("game-QIM022"));
+    play.Start("pick-x5");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    Game& game = play.game();
+    List<Ref<SpinRecord>>& reels = game.SpinnerState;
+    AnticipationHandler& anticipation = *game.AnticipationHandler;
+    anticipation.antiTrigger = {false, false, true, false, false};
+    reels[3]->OnSpinDone();
+    ASSERT_EQ(reels[4]->speed, anticipation.speed);
+    ASSERT_TRUE(reels[5]->dontStop);
+    const int advances = reels[5]->advances;
+    game.Reel->FadeStart = game.Now();
+    reels[4]->OnSpinDone();
+    EXPECT_EQ(play.Lines({"event AnticipationCancelled"}).size(), 1u);
+    EXPECT_FALSE(reels[5]->dontStop);
+    EXPECT_EQ(reels[5]->advances, advances);
+    EXPECT_TRUE(anticipation.antiTrigger[3]);
+    EXPECT_TRUE(game.Reel->FadeStart) << "the fade does not start over";
+}
 
 // Mid-spin: a slammed reel that lands on a trigger sets nothing off, a trigger on the last reel sounds but slows none, and
 // the slam stops every reel, a disabled one too.

@@ -108,8 +108,9 @@ TEST(QIM024LongSound, TheBonusStartsTheMusicOnceWhenTheIntroSoundOutlastsTheChai
     EXPECT_THAT(music[0], testing::HasSubstr("Bonus.PlaySound"));
 }
 
-// The chain ends before the sound does: the bonus's start has begun the music, and the wait for the sound goes with the chain.
-TEST(QIM024LongSound, TheWaitForTheIntroSoundEndsWithTheChain) {
+// The chain ends before the sound does: the wait for the sound stays in the per-frame list past the chain and goes when the
+// sound ends.
+TEST(QIM024LongSound, TheWaitForTheIntroSoundOutlivesTheChainAndEndsWithTheSound) {
     Play play(PackConfig("game-QIM024", "[assets.Slot.sounds]\nTransitionIntro = 12\n"));
     const List<Ref<SpecialFunction>>& perFrame = play.game().specialFunction->GetspecialFunctionTable();
     play.Start("trigger-behind-line");
@@ -120,7 +121,10 @@ TEST(QIM024LongSound, TheWaitForTheIntroSoundEndsWithTheChain) {
     EXPECT_EQ(perFrame.size(), before + 1);
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
     play.session.Step();
-    EXPECT_TRUE(play.game().Slot->IsSoundPlaying("TransitionIntro"));
+    ASSERT_TRUE(play.game().Slot->IsSoundPlaying("TransitionIntro"));
+    EXPECT_EQ(perFrame.size(), before + 1);
+    while (play.game().Slot->IsSoundPlaying("TransitionIntro")) play.session.Step();
+    play.session.Step();
     EXPECT_EQ(perFrame.size(), before);
 }
 

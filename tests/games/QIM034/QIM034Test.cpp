@@ -70,17 +70,27 @@ TEST(QIM034Transitions, TheRandomAwardAndTheIntroSwapAtOneAndAHalfSeconds) {
     }
 }
 
-TEST(QIM034Music, TheMainMusicWaitsPausedAtBootOnTheBaseLoopAndTheStageStartKeepsItsSteps) {
+// The game's stage start replaces the framework's: it raises no "OnStageStart:Main" and leaves the spinner section as it is.
+TEST(QIM034Music, TheMainMusicWaitsPausedAtBootOnTheBaseLoopAndTheStageStartIsTheGamesAlone) {
     Play play(PackConfig("game-QIM034"));
     ASSERT_FALSE(play.Lines({"Main.PlaySound \"Underscore\" loop"}).empty());
     EXPECT_THAT(play.Lines({"Main.SetSoundLoopPoints"}), testing::Contains(testing::EndsWith(" 1200 8800")));
     EXPECT_FALSE(play.Lines({"Main.PauseSound"}).empty());
-    // The framework's steps of the stage start still run.
-    EXPECT_FALSE(play.game().MainUtility->justBootedUp);
+    Game& game = play.game();
+    EXPECT_FALSE(game.MainUtility->justBootedUp);
     static int raised = 0;
-    play.game().Event->Register("OnStageStart:Main", [](Game&, const EventArgs&) { ++raised; });
-    play.game().MainUtility->OnStageStart();
-    EXPECT_EQ(raised, 1);
+    game.Event->Register("OnStageStart:Main", [](Game&, const EventArgs&) { ++raised; });
+    game.LYT.Set("SPINNER.MARK", 7);
+    game.MainUtility->OnStageStart();
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(game.LYT.Int("SPINNER.MARK"), 7) << "the spinner section stays";
+    // A bonus music still playing ends with its term.
+    game.BonusUtility->UnderscoreVoice = game.BonusStage->PlaySound("Underscore", "loop");
+    ASSERT_TRUE(game.BonusUtility->UnderscoreVoice);
+    const size_t terms = play.Lines({"Bonus.PlaySound \"UnderscoreTerm\""}).size();
+    game.MainUtility->OnStageStart();
+    EXPECT_EQ(play.Lines({"Bonus.PlaySound \"UnderscoreTerm\""}).size(), terms + 1);
+    EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
 }
 
 // The first act sounds the reels; each drop of the cascade its own numbered sound, once.

@@ -62,14 +62,34 @@ TEST(QIM038Symbol, APopUpScalesTheOffsetAndAddsItsShift) {
               fmt::format("{:g} {:g} {} 2.4 0.55", corner.x - 32 + 10, corner.y - 14 + 20, game.Layer("SymbolAnimation")));
 }
 
-// A listed movie that the bonus stage lacks is not waited on.
-TEST(QIM038Symbol, AMissingListedMovieIsNotPlaying) {
+// A listed movie goes to the bonus stage unasked and plays until the stage reports it done; one that the stage lacks is done
+// at once.
+TEST(QIM038Symbol, AListedMovieIsDrawnUnaskedUntilTheStageReportsItDone) {
     Play play(PackConfig("game-QIM038"));
     play.Start("retrigger");
     ASSERT_TRUE(play.Until("Bonus:spin"));
     Game& game = play.game();
+    game.Stage->MovieExists = [](Surface&, std::string_view) { return false; };
+    play.trace.clear();
+    EXPECT_TRUE(game.Symbol->Animate(2, 2, "B1Loop", false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+    EXPECT_TRUE(game.Symbol->Ext<CellMovies>().isAnimating);
+    EXPECT_NE(LastDraw(play, "Bonus", "B1Loop"), "none");
     EXPECT_FALSE(game.Symbol->Animate(1, 1, "BO1Intro", false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
     EXPECT_FALSE(game.Symbol->Ext<CellMovies>().isAnimating);
+}
+
+// Where the symbols draw from the shared assets, the game's movies are still the stage's own.
+TEST(QIM038Symbol, TheGamesMoviesAreTheStagesOwnWhereTheSymbolsAreShared) {
+    Play play(PackConfig("game-QIM038", "[layout.PRESENTATION]\nUSE_SHARED_SYMBOL_ASSETS = \"TRUE\"\n"));
+    play.Start("retrigger");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    Game& game = play.game();
+    ASSERT_EQ(game.SymbolDrawObject, game.Slot);
+    const CellPoint corner = ActiveSettings(game).Cell(2, 2);
+    play.trace.clear();
+    EXPECT_TRUE(game.Symbol->Animate(2, 2, "B1Loop", false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+    EXPECT_EQ(LastDraw(play, "Bonus", "B1Loop"),
+              fmt::format("{:g} {:g} {} 1.2 1.1", corner.x - 16, corner.y - 28, game.Layer("SymbolAnimation")));
 }
 
 TEST(QIM038Settings, TheBonusSymbolsMoviesAreMovedBackByTheAnimationOffset) {

@@ -41,7 +41,8 @@ TEST(QIM040Banners, BothStagesShowTheirOwnAndHoldTheAwardedBannerBack) {
     EXPECT_FALSE(banners.BonusBanners[3].enabled);
 }
 
-// The layout asks for the base underscore at launch, and again after a reload; the game keeps it off both times.
+// The layout asks for the base underscore at launch, and again after a reload; the game keeps it off both times, and a
+// launch turns it off before the framework's launch reads it.
 TEST(QIM040Underscore, TheBaseUnderscoreNeverStartsAtLaunch) {
     Play play(PackConfig("game-QIM040"));
     Game& game = play.game();
@@ -51,6 +52,10 @@ TEST(QIM040Underscore, TheBaseUnderscoreNeverStartsAtLaunch) {
     game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_START", true);
     game.MainUtility->LYTOverride();
     EXPECT_FALSE(game.LYT.IsTrue("SOUND.START_BASE_UNDERSCORE_ON_START"));
+    game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_START", true);
+    game.MainUtility->OnGameLaunch();
+    EXPECT_FALSE(game.LYT.IsTrue("SOUND.START_BASE_UNDERSCORE_ON_START"));
+    EXPECT_THAT(play.Lines({"event UnderScoreMusic:Start"}), IsEmpty());
 }
 
 // Every free spin plays the reel-spin sound from its start and stops it at its end; the main spin does not.

@@ -64,6 +64,7 @@ TEST(QIM046Settings, TheBonusRecordReadsTheBonusTags) {
     EXPECT_EQ(bonus.symbolWidth, 200);
     EXPECT_EQ(bonus.reelStripStart.x, 210);
     EXPECT_DOUBLE_EQ(*bonus.BonusStageSymbolWidth, 171.0 / 191);
+    EXPECT_DOUBLE_EQ(*bonus.BonusStageSymbolHeight, 137.0 / 154);
     EXPECT_FALSE(bonus.bonusReelStripStart);
     EXPECT_FALSE(bonus.Keys.Has("bonusDividerWidth"));
     EXPECT_DOUBLE_EQ(play.game().Settings_Definition->Keys.Number("bonusDividerWidth"), 8.75);

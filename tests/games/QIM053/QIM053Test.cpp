@@ -16,6 +16,7 @@ TEST(QIM053Settings, TheSixteenByNineTemplateOnTheSixteenByTenScreen) {
     EXPECT_TRUE(settings.animationsLoop);
     EXPECT_FALSE(settings.animationsLayout);
     EXPECT_DOUBLE_EQ(settings.horizontalAnimationScale, 224.0 / 256);
+    EXPECT_DOUBLE_EQ(settings.verticalAnimationScale, 168.0 / 256);
     EXPECT_EQ(settings.totalWin->x, 725);
     EXPECT_EQ(settings.totalWin->y, 300);
     EXPECT_EQ(settings.FeatureIndicators, -1);

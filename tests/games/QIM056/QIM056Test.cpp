@@ -29,30 +29,30 @@ std::vector<std::string> PopUps(const Play& play) {
 }
 
 // With the cap at 21 and a host that reports each whole award: ten added to ten, then ten of which one fits, then the cap
-// reached, whose pop-up counts nothing.
-TEST(QIM056Retrigger, EachPopUpCountsTheGamesActuallyAdded) {
+// reached, whose pop-up counts nothing. The one-game pop-up counts the whole award.
+TEST(QIM056Retrigger, EachPopUpCountsTheActsAward) {
     Play play(PackConfig("game-QIM056"));
     play.Settle("retrigger-to-limit", 400000);
     EXPECT_THAT(PopUps(play), ElementsAre("XAdditional", "Limit01", "NoAdditional"));
     EXPECT_FALSE(play.Lines({"string \"RetriggerSpins\" \"10\""}).empty());
-    EXPECT_FALSE(play.Lines({"string \"RetriggerSpins\" \"1\""}).empty());
+    EXPECT_TRUE(play.Lines({"string \"RetriggerSpins\" \"1\""}).empty());
     EXPECT_FALSE(play.Lines({"PlaySound \"NoAdditional\""}).empty());
     EXPECT_EQ(play.game().BonusStage->totalSpins(), 21);
 }
 
-// Fifteen games won on a meter of ten: "LimitX" counts the eleven that fit, not the fifteen.
-TEST(QIM056Retrigger, PastTheCapThePopUpCountsWhatFits) {
+// Fifteen games won on a meter of ten: "LimitX" counts the fifteen awarded, not the eleven that fit.
+TEST(QIM056Retrigger, PastTheCapThePopUpCountsTheWholeAward) {
     Play play(PackConfig("game-QIM056"));
     play.Settle("retrigger-past-cap", 400000);
     const std::vector<std::string> shown = PopUps(play);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), "LimitX");
-    EXPECT_FALSE(play.Lines({"string \"RetriggerSpins\" \"11\""}).empty());
-    EXPECT_TRUE(play.Lines({"string \"RetriggerSpins\" \"15\""}).empty());
+    EXPECT_FALSE(play.Lines({"string \"RetriggerSpins\" \"15\""}).empty());
+    EXPECT_TRUE(play.Lines({"string \"RetriggerSpins\" \"11\""}).empty());
 }
 
-// A host that reports the whole award past the cap: the capped and one-game pop-ups count what fits under it, not the award.
-TEST(QIM056Retrigger, PastTheCapTheCountIsWhatFits) {
+// Five games awarded with the cap at 21: each branch's pop-up counts the five, also where fewer fit under the cap.
+TEST(QIM056Retrigger, EveryBranchCountsTheActsAward) {
     Play play(PackConfig("game-QIM056"));
     play.Start("retrigger");
     // After the first free spin, so that the stage has a result.
@@ -65,7 +65,7 @@ TEST(QIM056Retrigger, PastTheCapTheCountIsWhatFits) {
         const char* list;
         const char* count;
     };
-    for (const Case& c : {Case{14, 1, "AddSpins", "5"}, {18, 2, "AddSpinsWithCap", "3"}, {20, 3, "AddOneSpin", "1"}}) {
+    for (const Case& c : {Case{14, 1, "AddSpins", "5"}, {18, 2, "AddSpinsWithCap", "5"}, {20, 3, "AddOneSpin", "5"}}) {
         game.BonusUtility->totalFreeSpinsMeter = c.meter;
         EXPECT_EQ(game.Transition->GetRetriggerBranch(), c.branch) << c.meter;
         const Components& parts = game.Transition->RetriggerComponents.at(c.list)->items;

@@ -7,7 +7,7 @@
 namespace rw::test {
 
 // A scene of cells 136.4 high from a fractional corner, on which the five-reel screens of 3, 4, 5, 4 and 3 rows show how
-// they centre and floor their rows.
+// they centre and floor their rows, and movies of their own scale.
 inline constexpr const char* CentredReelsScene = R"(
 [layout.SYMBOL]
 WIDTH = "224"
@@ -17,6 +17,9 @@ X = "150.5"
 Y = "60.7"
 [layout.DIVIDER]
 WIDTH = "6"
+[layout.SYMBOL_ANIM_SCALE]
+X = "1.25"
+Y = "0.75"
 )";
 
 // The tops of a reel's cells.

@@ -19,6 +19,10 @@ TEST(QIM058Settings, TheReelsCentreOnTheMiddleOneOnAFlooredStep) {
     EXPECT_THAT(std::vector<double>(settings.dividerX.begin(), settings.dividerX.end()),
                 testing::ElementsAre(144.5, 374.5, 604.5, 834.5, 1064.5));
     EXPECT_THAT(std::vector<double>(settings.dividerY.begin(), settings.dividerY.end()), testing::ElementsAre(60, 196, 332, 468, 604));
+    // Symbol movies take the layout's scale, not the animation scales of 1.
+    EXPECT_TRUE(settings.animationsLayout);
+    EXPECT_DOUBLE_EQ(settings.symbolAnimationScale.x, 1.25);
+    EXPECT_DOUBLE_EQ(settings.symbolAnimationScale.y, 0.75);
 }
 
 // The console lines of the first calculation, in order: what follows "console " in the trace.

@@ -21,10 +21,15 @@ TEST(QIM067Settings, EveryReelCentresOnTheMiddleOneExactly) {
     EXPECT_THAT(Rows(settings, 3), near({60.7, 198.1, 335.5, 472.9, 610.3}));
     EXPECT_THAT(Rows(settings, 1), near({197.1, 334.5, 471.9}));
     EXPECT_THAT(Rows(settings, 2), near({128.9, 266.3, 403.7, 541.1}));
+    EXPECT_THAT(Rows(settings, 4), near({128.9, 266.3, 403.7, 541.1}));
+    EXPECT_THAT(Rows(settings, 5), near({197.1, 334.5, 471.9}));
     EXPECT_THAT(std::vector<double>(settings.dividerY.begin(), settings.dividerY.end()), near({59.7, 197.1, 334.5, 471.9, 609.3}));
     for (const List<CellPoint>& reel : settings.reel)
         for (const CellPoint& cell : reel) EXPECT_FALSE(cell.height);
     EXPECT_DOUBLE_EQ(settings.horizontalAnimationScale, 1);
+    // Symbol movies take the layout's scale, not the animation scales of 1.
+    EXPECT_TRUE(settings.animationsLayout);
+    EXPECT_DOUBLE_EQ(settings.symbolAnimationScale.x, 1.25);
     // QIM058's trace, without a line for each cell.
     EXPECT_TRUE(play.Lines({" console DEBUG---"}).empty());
     EXPECT_FALSE(play.Lines({" console I'm here. longestReelLength is 5"}).empty());
