@@ -528,6 +528,29 @@ TEST(QIM199Reels, EveryValueOfThePanSwitchButFalsePans) {
     }
 }
 
+// The landing movies hold the spin, and going inactive starts the music, for any value of their switches but false.
+TEST(QIM199Reels, TheLandingAndMusicSwitchesCountAnyValueButFalse) {
+    const std::pair<Tree, bool> cases[] = {{Tree(true), true}, {Tree(0), true}, {Tree(false), false}};
+    for (const auto& [value, set] : cases) {
+        Play play(PackConfig("family-QIM199"), Tablet);
+        Game& game = play.game();
+        play.Round("no-win");
+        game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.WAIT_FOR_ANIMATIONS", value);
+        SpinRecord& record = *game.SpinnerState[1];
+        const int bonus = game.Stage->GetBonusSymbol();
+        const Column visible{bonus, 3, 3, 3};
+        game.Stage->RewindMovie(Cat(game.Stage->GetSymbolName(bonus), "Intro1"));
+        EXPECT_EQ((*game.Reel->DrawSmartAnimation)(record, visible, true), set);
+
+        static int starts;
+        starts = 0;
+        game.Event->Register("UnderScoreMusic:Start", [](Game&, const EventArgs&) { ++starts; });
+        game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_IDLE", value);
+        game.Event->Trigger("Inactive:Start");
+        EXPECT_EQ(starts, set ? 1 : 0);
+    }
+}
+
 // The first launch leaves the main stage's start without the music's handler; every later launch registers it once more,
 // so that a stage start then runs it once for each.
 TEST(QIM199Reels, EveryLaterLaunchLetsTheStageStartReachTheMusicOnceMore) {
