@@ -16,6 +16,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Prototype/Prototype.h"
@@ -379,6 +380,20 @@ TEST(QIM199Pick, AnEndlessIntroLoopTakesATap) {
     EXPECT_EQ(play.session.StateName(), "Main:mainPick");
 }
 
+// A tap on the intro's loop skips it for any value of the skip switch but false.
+TEST(QIM199Pick, TheIntroLoopsSkipSwitchCountsAnyValueButFalse) {
+    const std::pair<std::string_view, bool> cases[] = {{"TRUE", true}, {"0", true}, {"FALSE", false}};
+    for (const auto& [written, skips] : cases) {
+        Play play(PackConfig("family-QIM199", Cat("[layout.GAME_FEATURE.PICK_BONUS]\nTRAN_LOOP_SKIPPABLE = \"", written, "\"\n")), Tablet);
+        play.Start("pick");
+        ASSERT_TRUE(play.Until("Main:pickIntro")) << written;
+        for (int frame = 0; frame < 100; ++frame) play.session.Step();
+        ASSERT_EQ(play.session.StateName(), "Main:pickIntro") << written << ": the loop plays twice, a second each";
+        play.Tap({720, 450});
+        EXPECT_EQ(play.session.StateName(), skips ? "Main:mainPick" : "Main:pickIntro") << written;
+    }
+}
+
 // On four-row reels the advance count never falls below five; two seconds at speed 1 without bounce take 33 advances.
 // The pre-show's end only sets the payline layer back and starts the win cycle with its roll-up: the underscore that its
 // start lowered is not brought back, and the parse keeps its win sound.
@@ -476,6 +491,10 @@ TEST(QIM199Pick, ThePicksSwitchesCountAnyValueButFalse) {
         game.LYT.Set("FEATURE.USE_SINGLE_PICK_ASSET", value);
         EXPECT_EQ(AssetSuffix(game, 3), set ? "" : "3");
         game.LYT.Set("PRESENTATION.PRE_ROLL_UP", value);
+        game.MainUtility->winMeter = 500;
+        game.BonusUtility->PrepStage->SetMeterPanelMessages(*game.MainStage);
+        EXPECT_EQ(MainExtrasOf(game).extraReturnWin, set ? std::optional<Money>(500) : std::nullopt);
+        MainExtrasOf(game).extraReturnWin.reset();
         game.MainUtility->winMeter = 600;
         game.MainStates.Find("pickIntro")->OnStateStart(nullptr);
         EXPECT_EQ(MainExtrasOf(game).extraReturnWin, set ? std::optional<Money>(600) : std::nullopt);
