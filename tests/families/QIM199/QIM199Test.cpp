@@ -547,7 +547,8 @@ TEST(QIM199Reels, EveryValueOfThePanSwitchButFalsePans) {
     }
 }
 
-// The landing movies hold the spin, and going inactive starts the music, for any value of their switches but false.
+// The landing movies hold the spin, and going inactive or a later launch starts the music, for any value of their
+// switches but false.
 TEST(QIM199Reels, TheLandingAndMusicSwitchesCountAnyValueButFalse) {
     const std::pair<Tree, bool> cases[] = {{Tree(true), true}, {Tree(0), true}, {Tree(false), false}};
     for (const auto& [value, set] : cases) {
@@ -566,6 +567,13 @@ TEST(QIM199Reels, TheLandingAndMusicSwitchesCountAnyValueButFalse) {
         game.Event->Register("UnderScoreMusic:Start", [](Game&, const EventArgs&) { ++starts; });
         game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_IDLE", value);
         game.Event->Trigger("Inactive:Start");
+        EXPECT_EQ(starts, set ? 1 : 0);
+
+        // The second launch starts the music itself; the framework's launch does not while the music plays.
+        game.Stage->PlaySound(game.UnderscoreMusic->GetUnderscoreName(), "loop");
+        game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_START", value);
+        starts = 0;
+        game.MainUtility->OnGameLaunch();
         EXPECT_EQ(starts, set ? 1 : 0);
     }
 }
