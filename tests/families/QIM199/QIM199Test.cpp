@@ -530,6 +530,20 @@ TEST(QIM199Reels, ThePickSymbolAnticipates) {
         EXPECT_FALSE(play.Lines({"PlaySound \"ReelStop", pan}).empty()) << pan;
 }
 
+// A host whose main stage names no pick symbol leaves the pick anticipation out: the pick symbols of reels 1 and 2 neither
+// sound nor make reel 3 anticipate.
+TEST(QIM199Reels, WithoutAPickSymbolOfTheHostsNothingAnticipatesThePick) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    play.game().MainStage->GetSymbolAtAttr.Wrap(
+        [](Previous<&GameStage::GetSymbolAtAttr> previous, GameStage& self, std::string_view attribute, std::optional<int> position) {
+            return attribute == "PickBonus" ? -1 : previous(self, attribute, position);
+        });
+    play.Round("pick-anticipation");
+    EXPECT_EQ(AnticipatedPickSymbol(play.game()), -1);
+    EXPECT_TRUE(play.Lines({"PlaySound \"BonusStop"}).empty());
+    EXPECT_TRUE(play.Lines({"Aniticipation triggered"}).empty());
+}
+
 // The stop pans follow any value of the switch but false: a 0 written in the layout still pans.
 TEST(QIM199Reels, EveryValueOfThePanSwitchButFalsePans) {
     struct Case {
