@@ -443,16 +443,23 @@ void Draw(Reel& self, SpinRecord& record, Column& visible, Column& above, Column
 
 }  // namespace
 
+std::optional<OldDrawCell> AskOldDrawCell(Reel& self, int symbol, int reel, int segment) {
+    Game& game = self.game;
+    OldDrawCell asked{.sprite = self.GetSymbolSpriteAtPosition(symbol, reel, segment),
+                      .place = self.SymbolPositionAdjustments(reel, segment)};
+    StageUtility& utility = game.Utility();
+    if (utility.DrawReelSymbolOverLay) asked.overlay = utility.DrawReelSymbolOverLay(asked.place.reel, asked.place.segment, symbol);
+    if (game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && HiddenUnderSmartMovie(self, symbol, asked.place.reel))
+        return std::nullopt;
+    return asked;
+}
+
 DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
-    const std::string sprite = self.GetSymbolSpriteAtPosition(symbol, reel, segment);
-    // Past here the cell is the one the symbol is drawn at: an independent cell's display reel and segment.
-    const WindowCell place = self.SymbolPositionAdjustments(reel, segment);
-    StageUtility& utility = game.Utility();
-    const std::optional<std::string> overlay =
-        utility.DrawReelSymbolOverLay ? utility.DrawReelSymbolOverLay(place.reel, place.segment, symbol) : std::optional<std::string>();
-    if (game.LYT.IsSet("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") && HiddenUnderSmartMovie(self, symbol, place.reel)) return {};
+    const std::optional<OldDrawCell> asked = AskOldDrawCell(self, symbol, reel, segment);
+    if (!asked) return {};
+    const auto& [sprite, place, overlay] = *asked;
 
     const CellPoint& cell = settings.Cell(place.reel, place.segment);
     const OldSymbolPlacement placement = self.GetOldSymbolPlacement(sprite);

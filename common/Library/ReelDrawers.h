@@ -11,6 +11,14 @@ namespace rw {
 DrawnSymbol DrawSymbolStandard(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip);
 // The older drawer: the sprite that GetSymbolSpriteAtPosition names, placed by GetOldSymbolPlacement, cut by GetSourceRect.
 DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip);
+// What the older drawer asks of a symbol before it places it: the sprite, the cell it is drawn at (an independent cell's
+// display reel and segment) and the cell's overlay; none where the symbol gives way to a smart movie.
+struct OldDrawCell {
+    std::string sprite;
+    WindowCell place;
+    std::optional<std::string> overlay;
+};
+std::optional<OldDrawCell> AskOldDrawCell(Reel& self, int symbol, int reel, int segment);
 // Wrappers of a drawer: the settings' offset of the symbol's art; the stage's overlay of the cell above a drawn symbol; no
 // bonus symbol of a smart reel whose smart movie shows in its place.
 DrawnSymbol DrawSymbolsWithOffset(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,

@@ -11,9 +11,16 @@ namespace {
 constexpr double SwapTime = 1.5, PopUpTime = 3;
 constexpr int SpinsLimit = 98;
 
-// Chosen as the pop-up starts, before the meter counts the games that the retrigger adds.
-int RetriggerBranch(Game& game) {
-    return game.BonusUtility->totalFreeSpinsMeter >= SpinsLimit ? 2 : 1;
+// The retrigger's two pop-ups: `state.Ext<RetriggerPopUps>()` of the state "Retrigger".
+struct RetriggerPopUps {
+    Ref<TransitionState> FreeSpins, Limit;
+};
+
+// A frame that only chooses, before the meter counts the games that the retrigger adds: the pop-up itself is the next
+// state, from the next frame on.
+Ref<State> ChoosePopUp(State& self) {
+    const RetriggerPopUps& popUps = self.Ext<RetriggerPopUps>();
+    return self.game.BonusUtility->totalFreeSpinsMeter >= SpinsLimit ? Ref<State>(popUps.Limit) : Ref<State>(popUps.FreeSpins);
 }
 
 std::string MathscreenTotal(Game& game) {
@@ -57,16 +64,18 @@ void Load(Game& game) {
         t.FromBonus({t.Movie("BonusComplete"), t.Sound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
     complete->Layer = layer;
     game.TransitionStates["BonusComplete"] = complete;
-    t.GetRetriggerBranch = RetriggerBranch;
-    const Ref<ComponentList> freeSpins =
-        game.Make<ComponentList>(Components{t.Sprite("RetriggerMessagePrompt01"), t.Text("PopUpLarge", "7")});
-    const Ref<ComponentList> limit =
-        game.Make<ComponentList>(Components{t.Sprite("RetriggerMessagePrompt02"), t.Text("PopUpSmall", Cat(SpinsLimit))});
-    const Ref<ComponentList> never = game.Make<ComponentList>();
-    const Ref<BranchState> retrigger =
-        t.Retrigger(t.GetRetriggerBranch.Get(), freeSpins, limit, never, never, when.TimeElapsed(PopUpTime), when.TimeElapsed(PopUpTime));
-    // The pop-ups share the intro's layer rather than the retrigger's own.
-    retrigger->Layer = retrigger->InnerState->Layer = layer;
+    const auto popUp = [&](std::string_view name, std::string_view sprite, std::string_view font, std::string text) {
+        const Ref<TransitionState> shown = t.New({t.Sprite(std::string(sprite)), t.Text(std::string(font), std::move(text))},
+                                                 when.TimeElapsed(PopUpTime), when.TimeElapsed(PopUpTime));
+        shown->Name = name;
+        shown->NextState = std::string("freeSpinMeterRollup");
+        return shown;
+    };
+    const Ref<State> retrigger = game.Make<State>("Retrigger");
+    retrigger->exec = ChoosePopUp;
+    RetriggerPopUps& popUps = retrigger->Ext<RetriggerPopUps>();
+    popUps.FreeSpins = popUp("FreeSpins", "RetriggerMessagePrompt01", "PopUpLarge", "7");
+    popUps.Limit = popUp("Limit", "RetriggerMessagePrompt02", "PopUpSmall", Cat(SpinsLimit));
     game.TransitionStates["Retrigger"] = retrigger;
 }
 

@@ -1,11 +1,13 @@
 // A feature frame marks every cell that shows the stage's chosen symbol: a sprite over it at rest, while the reels spin and
-// while it wins on a payline, and a movie while it wins as a scatter. The frames ride on the common drawing, whose
-// position, clip and depth they share.
+// while it wins on a payline, and a movie while it wins as a scatter. The animating frame rides on the common drawing,
+// whose position, scale and depth it shares.
 #include "common/Library/Symbol.h"
 
 #include "common/Game.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Reel.h"
+#include "common/Library/ReelDrawers.h"
+#include "common/Library/SpritePlacement.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "families/QIM196/QIM196.h"
@@ -26,43 +28,71 @@ Point SymbolScales(Game& game) {
     return {settings.horizontalSymbolScale * bridge, settings.verticalSymbolScale * bridge};
 }
 
-// The frame is clipped as the symbol is; a layout with an oversized frame cuts it from the middle of its larger image.
-DrawnSymbol FrameSpinningChoice(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
-                                double symbolOffset, bool noClip) {
-    DrawnSymbol drawn = previous(self, symbol, reel, segment, x, y, symbolOffset, noClip);
+// Replaces the reel library's drawer. The chosen symbol is always cut as an oversized one, and its frame, clipped as the
+// symbol is, and any overlay of the cell are drawn at the frame's point; a layout with an oversized frame cuts the frame from
+// the middle of its larger image. Other symbols with sprite properties are cut as oversized too, without a frame.
+DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     Game& game = self.game;
-    if (!drawn.drawn || symbol != StageChoice(game).Choice) return drawn;
-    Settings& settings = ActiveSettings(game);
-    Point offset = ChoiceSettingsOf(game).ffOffset;
-    std::optional<Rect> source = drawn.source;
-    if (source && game.LYT.IsSet("FEATURE.USE_OVERSIZED_FRAME")) {
-        const double across = settings.symbolImageWidth / 2, down = settings.symbolImageHeight / 2;
-        *source = {source->left + across, source->top + down, source->right + across, source->bottom + down};
-        offset = {};
-    }
+    const Settings& settings = ActiveSettings(game);
+    const std::optional<OldDrawCell> asked = AskOldDrawCell(self, symbol, reel, segment);
+    if (!asked) return {};
+    const auto& [sprite, place, overlay] = *asked;
+    const bool chosen = symbol == StageChoice(game).Choice;
+    const OldSymbolPlacement placement = OffsetOrSpritePlacement(game, sprite);
+    const CellPoint& cell = settings.Cell(place.reel, place.segment);
+    const SourceCut cut = self.GetSourceRect(cell.x + x, cell.y + y + symbolOffset * settings.symbolHeight, place.reel, place.segment,
+                                             placement.oversized || chosen, placement.offset, place.topSegment, symbolOffset);
+    Point offset = placement.offset;
+    if (!cut.offsetTop) offset.y = 0;
+    std::optional<Rect> source = noClip ? std::nullopt : cut.source;
+    // Wholly outside the window: nothing of it shows.
+    if (source && (source->Width() <= 0 || source->Height() <= 0)) return {};
     const Point scales = SymbolScales(game);
-    game.Stage->DrawSprite(Frame, drawn.x + offset.x, drawn.y + offset.y, game.Layer("SymbolStatic"), {}, source ? &*source : nullptr,
-                           scales.x, scales.y, {});
-    return drawn;
+    GameStage& stage = *game.Stage;
+    const int layer = game.Layer("SymbolStatic");
+    stage.DrawSprite(sprite, cut.position.x + offset.x, cut.position.y + offset.y, layer, {}, source ? &*source : nullptr, scales.x,
+                     scales.y);
+    if (chosen) {
+        const Point& frame = ChoiceSettingsOf(game).ffOffset;
+        offset = {offset.x + frame.x, offset.y + frame.y};
+        if (source && game.LYT.IsSet("FEATURE.USE_OVERSIZED_FRAME")) {
+            const double across = settings.symbolImageWidth / 2, down = settings.symbolImageHeight / 2;
+            *source = {source->left + across, source->top + down, source->right + across, source->bottom + down};
+            offset = {};
+        }
+        stage.DrawSprite(Frame, cut.position.x + offset.x, cut.position.y + offset.y, layer, {}, source ? &*source : nullptr, scales.x,
+                         scales.y);
+    }
+    if (overlay)
+        stage.DrawSprite(*overlay, cut.position.x + offset.x, cut.position.y + offset.y, game.Layer("OverLayDepth"), {},
+                         source ? &*source : nullptr, scales.x, scales.y);
+    return {};
 }
 
 void WithFramedChoice(Previous<&Reel::Configure> previous, Reel& self) {
     previous(self);
-    self.DrawSymbol.Wrap(FrameSpinningChoice);
+    self.DrawSymbol = DrawSymbol;
     self.configuredDrawSymbol = self.DrawSymbol;
 }
 
-// An opacity is not taken: the symbol and its frame are drawn opaque.
-std::optional<Point> FrameRestingChoice(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
-                                        std::optional<int> depth, std::optional<double>, std::optional<double> scaleX,
-                                        std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
-    const std::optional<Point> at = previous(self, reel, segment, sprite, depth, std::nullopt, scaleX, scaleY, x, y);
+// Replaces the library's drawer of a resting symbol: placed by the symbol the cell shows, at the symbol scales, opaque and
+// whole, and the chosen symbol's frame over it. An opacity, scales and a point are not taken.
+std::optional<Point> DrawResting(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth) {
     Game& game = self.game;
-    if (!at || !ShowsChoice(game, reel, segment)) return at;
-    const AssetProperties properties = self.GetStaticProperties(self.GetName(reel, segment, sprite));
-    const Point& offset = ChoiceSettingsOf(game).ffOffset;
-    game.Stage->DrawSprite(Frame, at->x + offset.x, at->y + offset.y, depth.value_or(game.Layer("SymbolStatic")),
-                           Surface::GenerateColor(1, 1, 1, 1), nullptr, properties.scaleX, properties.scaleY, {});
+    GameStage& stage = *game.Stage;
+    if (!stage.SpriteExists(sprite)) return std::nullopt;
+    const int* shown = FindCell(game.Utility().VisibleSymbols, reel, segment);
+    if (shown && *shown < 0) shown = nullptr;
+    const Point offset = shown ? OffsetOrSpritePlacement(game, stage.GetSymbolName(*shown)).offset : Point{};
+    const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
+    const int layer = depth.value_or(game.Layer("SymbolStatic"));
+    const Point scales = SymbolScales(game);
+    const Point at{cell.x + offset.x, cell.y + offset.y};
+    stage.DrawSprite(sprite, at.x, at.y, layer, {}, nullptr, scales.x, scales.y);
+    if (shown && *shown == StageChoice(game).Choice) {
+        const Point& frame = ChoiceSettingsOf(game).ffOffset;
+        stage.DrawSprite(Frame, at.x + frame.x, at.y + frame.y, layer, {}, nullptr, scales.x, scales.y);
+    }
     return at;
 }
 
@@ -92,7 +122,7 @@ void Load(Game& game) {
     Reel& reel = *game.Reel;
     reel.Configure.Wrap(WithFramedChoice);
     reel.Configure();
-    game.Symbol->Draw.Wrap(FrameRestingChoice);
+    game.Symbol->Draw = DrawResting;
     game.Symbol->Animate.Wrap(FrameAnimatedChoice);
 }
 

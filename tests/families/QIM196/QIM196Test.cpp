@@ -2,6 +2,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/Idle.h"
@@ -166,14 +167,17 @@ TEST_F(QIM196Test, TheBonusStartsWithTheChosenSymbol) {
     }
 }
 
-// At rest the chosen symbol and its frame are drawn opaque, whatever opacity the caller asks for.
+// At rest the chosen symbol and its frame are drawn untinted at the symbol scales, whatever opacity and scales the caller
+// asks for.
 TEST_F(QIM196Test, TheRestingChoiceAndItsFrameAreDrawnOpaque) {
     testHost.main.sprites.insert({"M3", "FeatureFrame"});
     FillWindow(*game.MainUtility, 3);
-    game.Symbol->Draw(2, 2, "M3", std::nullopt, 0.5, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    game.Symbol->Draw(2, 2, "M3", std::nullopt, 0.5, 2.0, 2.0, std::nullopt, std::nullopt);
     ASSERT_TRUE(testHost.main.spriteDrawn.contains("FeatureFrame"));
-    for (const char* sprite : {"M3", "FeatureFrame"})
-        EXPECT_EQ(testHost.main.spriteDrawn[sprite].color.value_or(host::Color{}).alpha, 1) << sprite;
+    for (const char* sprite : {"M3", "FeatureFrame"}) {
+        EXPECT_FALSE(testHost.main.spriteDrawn[sprite].color) << sprite;
+        EXPECT_EQ(testHost.main.spriteDrawn[sprite].scaleX, ActiveSettings(game).horizontalSymbolScale) << sprite;
+    }
 }
 
 // The main stage's slam silences the scatter frame and its win cycle loops the frame's movie; the bonus copies of both
@@ -205,6 +209,27 @@ TEST_F(QIM196Test, ANewBetWishesLuckOnlyInTheMainStage) {
         EXPECT_EQ(messages.right.text, bonus ? "" : "Good Luck!");
         EXPECT_EQ(messages.center.text, "");
         EXPECT_EQ(messages.left.text.ends_with("."), !bonus) << messages.left.text;
+    }
+}
+
+// On the reels the chosen symbol's frame sits at the frame offset from it, and the cell's overlay over the frame; another
+// symbol gets the overlay at its own point and no frame.
+TEST_F(QIM196Test, OnTheReelsTheChosenSymbolsFrameAndOverlaySitAtTheFramesPoint) {
+    game.LYT.Set("LAYERS.OverLayDepth", 50);
+    rw::QIM196::ChoiceSettingsOf(game).ffOffset = {-8, -6};
+    game.MainUtility->DrawReelSymbolOverLay = [](StageUtility&, int, int, int) { return std::optional<std::string>("Shine"); };
+    FillWindow(*game.MainUtility, 6);
+    for (const int symbol : {3, 1}) {
+        SCOPED_TRACE(symbol);
+        testHost.main.spriteDrawn.clear();
+        game.Reel->DrawSymbol(symbol, 2, 2, 0, 0, 0, false);
+        const host::SpriteDraw drawn = testHost.main.spriteDrawn[std::string(game.Stage->GetSymbolName(symbol))];
+        ASSERT_TRUE(testHost.main.spriteDrawn.contains("Shine"));
+        const host::SpriteDraw& overlay = testHost.main.spriteDrawn["Shine"];
+        EXPECT_EQ(overlay.layer, 50);
+        const Point shift = symbol == 3 ? Point{-8, -6} : Point{};
+        EXPECT_EQ(std::pair(overlay.x, overlay.y), std::pair(drawn.x + shift.x, drawn.y + shift.y));
+        EXPECT_EQ(testHost.main.spriteDrawn.contains("FeatureFrame"), symbol == 3);
     }
 }
 

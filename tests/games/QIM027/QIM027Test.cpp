@@ -164,6 +164,17 @@ TEST_F(QIM027Test, TheMathscreenShowsTheBonusWinCapturedAtItsStart) {
     EXPECT_NE(totals[0].find(" 725 430"), std::string::npos) << totals[0];
 }
 
+// The math screen's total fades over half a second more than its movie: when a 2 s movie ends, the total is still a fifth
+// strong (the folded time near 0.5 s of 1.25 s on the in-out circle).
+TEST_F(QIM027Test, TheMathscreenTotalHasNotFadedOutWhenItsMovieEnds) {
+    game.Stage = game.BonusStage;
+    Movie("BonusToMathscreen", 2);
+    const TransitionRun run = Play("Mathscreen");
+    ASSERT_FALSE(run.alphas.empty());
+    EXPECT_GT(run.alphas.back().second, 0.15);
+    EXPECT_LT(run.alphas.back().second, 0.3);
+}
+
 // The intro and the plain completion take the input away as they start, the math screen leaves it; the two ends give it
 // back, the intro does not, and the retrigger never touches it.
 TEST_F(QIM027Test, TheTransitionsTakeAndGiveBackTheInputAsEachNeeds) {
@@ -185,6 +196,12 @@ TEST_F(QIM027Test, TheTransitionsTakeAndGiveBackTheInputAsEachNeeds) {
 }
 
 TEST_F(QIM027Test, TheRetriggerShowsItsPopUpForThreeSecondsThenEntersTheBonusAgain) {
+    {
+        QIM027 shown;
+        (*shown.game.SlotStates.Find("RetriggerStart"))();
+        (*shown.game.SlotStates.Find("Retrigger"))();
+        EXPECT_TRUE(shown.game.TransitionPlaying) << "while the pop-up shows";
+    }
     const TransitionRun run = Play("Retrigger");
     EXPECT_EQ(run.swaps.size(), 1u);
     EXPECT_GT(run.end, 3);

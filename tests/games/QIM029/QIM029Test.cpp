@@ -27,14 +27,25 @@ TEST(QIM029Symbols, BonusMoviesPlayAtTheSymbolScaleOnTheCellsCorner) {
     EXPECT_THAT(draws[0], HasSubstr(fmt::format("\"B1Win\" {:g} {:g} {} {:g} {:g}", cell.x, cell.y, game.Layer("SymbolAnimation"),
                                                 settings.horizontalSymbolScale, settings.verticalSymbolScale)));
     EXPECT_TRUE(play.Lines({"WebCapture"}).empty());
+    // In the bonus the game's own overlay goes on reel 3, row 2, over a bonus movie that passes the feature by.
+    game.Stage = game.BonusStage;
+    for (const auto& [segment, overlays] : {std::pair{1, 0u}, {2, 1u}}) {
+        play.trace.clear();
+        game.Symbol->Animate(3, segment, "B1Win", false, std::nullopt);
+        EXPECT_EQ(play.Lines({"WebCapture"}).size(), overlays) << segment;
+    }
 }
 
+// The retrigger's own frame only chooses, and draws nothing: from 98 games on the limit's pop-up, else the games added.
 TEST(QIM029Retrigger, TheLimitShowsFromNinetyEightGames) {
     Play play(PackConfig("game-QIM029"));
     Game& game = play.game();
-    for (const auto& [meter, branch] : {std::pair{97, 1}, {98, 2}, {120, 2}}) {
+    State& retrigger = *game.TransitionStates.Find("Retrigger");
+    for (const auto& [meter, popUp] : {std::pair{97, "FreeSpins"}, {98, "Limit"}, {120, "Limit"}}) {
         game.BonusUtility->totalFreeSpinsMeter = meter;
-        EXPECT_EQ(game.Transition->GetRetriggerBranch(), branch) << meter;
+        play.trace.clear();
+        EXPECT_EQ(retrigger()->Name, popUp) << meter;
+        EXPECT_TRUE(play.Lines({"draw "}).empty()) << meter;
     }
 }
 
@@ -74,6 +85,18 @@ TEST(QIM029Play, ARetriggerShowsTheGamesAddedOnTheIntrosLayer) {
     for (const std::string& line : popUps)
         EXPECT_THAT(line, HasSubstr(fmt::format("\"RetriggerMessagePrompt01\" 0 0 {} ", TransitionLayer(game, "TransitionIntoBonus"))));
     EXPECT_TRUE(play.Lines({"RetriggerMessagePrompt02"}).empty());
+}
+
+// With 98 games won, the first free game's retrigger shows the limit's pop-up and its "98", for 3 s.
+TEST(QIM029Play, ARetriggerAtTheLimitShowsNinetyEight) {
+    Play play(PackConfig("game-QIM029-limit"));
+    play.Start("retrigger");
+    ASSERT_TRUE(play.Until("Bonus:Limit"));
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    const std::vector<std::string> shown = play.Lines({"RetriggerMessagePrompt02"});
+    EXPECT_NEAR(static_cast<double>(shown.size()) / 60, 3, 0.05);
+    EXPECT_FALSE(play.Lines({"string \"PopUpSmall\" \"98\""}).empty());
+    EXPECT_TRUE(play.Lines({"RetriggerMessagePrompt01"}).empty());
 }
 
 }  // namespace

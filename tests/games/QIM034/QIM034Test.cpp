@@ -84,6 +84,13 @@ TEST(QIM034Music, TheMainMusicWaitsPausedAtBootOnTheBaseLoopAndTheStageStartIsTh
     game.MainUtility->OnStageStart();
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(game.LYT.Int("SPINNER.MARK"), 7) << "the spinner section stays";
+    // A bonus music still playing ends with its term.
+    game.BonusUtility->UnderscoreVoice = game.BonusStage->PlaySound("Underscore", "loop");
+    ASSERT_TRUE(game.BonusUtility->UnderscoreVoice);
+    const size_t terms = play.Lines({"Bonus.PlaySound \"UnderscoreTerm\""}).size();
+    game.MainUtility->OnStageStart();
+    EXPECT_EQ(play.Lines({"Bonus.PlaySound \"UnderscoreTerm\""}).size(), terms + 1);
+    EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
 }
 
 // The first act sounds the reels; each drop of the cascade its own numbered sound, once.

@@ -41,13 +41,19 @@ TEST(QIM035Transitions, EachWayPlaysItsOneMovieAndSwapsAtOneAndAHalfSecondsOrAtI
         };
         EXPECT_NEAR(after(way.to), way.swap, 0.05) << way.movie;
         EXPECT_NEAR(TimeOf(draws.back()) - start, way.end, 0.05) << way.movie;
+        EXPECT_TRUE(play.Lines({Cat("StopSound \"", way.movie, "\"")}).empty()) << way.movie << "'s sound plays on";
     }
 }
 
+// The total fades by the layout's OUTRO_FONT_ keys: in from 0.5 s for 1 s, so half strong at 1 s and full at 2 s.
 TEST(QIM035Transitions, TheMathScreenShowsTheBonusTotal) {
     Play play(PackConfig("game-QIM035"));
     play.Round("math-screen", 200000);
-    EXPECT_FALSE(play.Lines({"draw Slot.string \"TotalBonusWin\""}).empty());
+    const std::vector<std::string> totals = play.Lines({"draw Slot.string \"TotalBonusWin\""});
+    ASSERT_GT(totals.size(), 120u);
+    EXPECT_THAT(totals[0], HasSubstr(" 0,1,1,1 "));
+    EXPECT_THAT(totals[60], testing::AnyOf(HasSubstr(" 0.4999"), HasSubstr(" 0.5,"), HasSubstr(" 0.5000")));
+    EXPECT_THAT(totals[120], HasSubstr(" 1,1,1,1 "));
 }
 
 // The bell froze the banners on the free games awarded; the intro's end lets them cycle again from the first.
@@ -61,7 +67,11 @@ TEST(QIM035Banners, TheIntroReleasesTheBannersAndTheBonusCyclesFromItsFirst) {
     play.session.Step();
     EXPECT_FALSE(game.BannerManager->frozen);
     EXPECT_EQ(game.BannerManager->currentBanner, 1);
-    EXPECT_EQ(game.BannerManager->BonusBanners.size(), 7);
+    std::vector<std::string> bonus;
+    for (const auto& banner : game.BannerManager->BonusBanners)
+        if (banner.enabled) bonus.push_back(banner.tag);
+    EXPECT_EQ(bonus,
+              (std::vector<std::string>{"LogoBanner", "FreeSpins", "3ormore1", "3ormore2", "3InitiatesBanner", "3ormore3", "ScatterPays"}));
 }
 
 TEST(QIM035Settings, MoviesTakeTheLayoutsScaleAndTheFamilysBonusBezelStays) {

@@ -39,6 +39,9 @@ struct QIM057 : LayerGame {
     }
 
     // Plays the pick of this act from the bonus stage's new bet until the return, touching the region while it waits.
+    // The multiplier texts of PickTrans, frame by frame.
+    std::vector<std::string> beforeBounce;
+
     std::vector<std::string> PlayPick(host::Act act, int region) {
         testHost.slot.movies = {Cat("PickBounce", region), "PickTrans"};
         testHost.slot.movieFrames = 10;
@@ -61,10 +64,11 @@ struct QIM057 : LayerGame {
         for (int frame = 0; frame < 400 && game.CurrentBonusState->Name != "returnFromBonus"; ++frame) {
             game.Ext<HeldRelease>().released = game.CurrentBonusState->Name == "PickLoop";
             testHost.mouse = {100.0 * region + 45, 145};
-            const bool bouncing = game.CurrentBonusState->Name == "PickBounce";
+            const bool bouncing = game.CurrentBonusState->Name == "PickBounce", moving = game.CurrentBonusState->Name == "PickTrans";
             testHost.now += 0.1;
             host::Frame(game);
             if (bouncing) shown.push_back(testHost.log.Starting("Slot.DrawString PickMultiplier").back());
+            if (moving) beforeBounce.push_back(testHost.log.Starting("Slot.DrawString PickMultiplier").back());
         }
         return shown;
     }
@@ -83,6 +87,10 @@ TEST_F(QIM057Test, TheMultiplierCountsUpOnTheTouchedRegion) {
     EXPECT_THAT(steps, testing::ElementsAre(testing::HasSubstr("\"X1\""), testing::HasSubstr("\"X2\""), testing::HasSubstr("\"X3\""),
                                             testing::HasSubstr("\"X4\""), testing::HasSubstr("\"X5\"")));
     EXPECT_EQ(std::ranges::count(shown, steps.front()), 16) << "the ten frames of the first pass and six of the second";
+    // The transition's "X1" stands while its movie is past 0.4 of its pass, and not before.
+    ASSERT_FALSE(beforeBounce.empty());
+    EXPECT_THAT(beforeBounce.front(), testing::HasSubstr("PickMultiplier \"\""));
+    EXPECT_THAT(beforeBounce, testing::Contains(testing::HasSubstr("PickMultiplier \"X1\"")));
     EXPECT_EQ(PickProgressionOf(game).IndexToOption, (List<int>{1, 2, 5, 4, 3, 6}));
     EXPECT_EQ(MultiplierOf(game), 5);
     const auto& lines = testHost.log.lines;
