@@ -108,8 +108,8 @@ TEST_F(QIM150, TheBonusShowsThePistonsWithTheMetersTotalAlone) {
     EXPECT_EQ(game.BonusUtility->CommonRender->Ext<TotalMultiplierMeter>().GetMultiplierString(), "X3");
 }
 
-// Each multiplier in view joins every award but the bonus symbol's, once, after the award's own cells.
-TEST_F(QIM150, MultiplierCellsJoinEveryAwardButTheBonusSymbolsOnce) {
+// Each multiplier in view joins every award but the bonus symbol's, after the award's own cells, even where it is listed.
+TEST_F(QIM150, MultiplierCellsJoinEveryAwardButTheBonusSymbols) {
     StageUtility& main = *game.MainUtility;
     for (List<int>& reel : main.VisibleSymbols)
         for (int& symbol : reel) symbol = Symbol("F9");
@@ -124,7 +124,7 @@ TEST_F(QIM150, MultiplierCellsJoinEveryAwardButTheBonusSymbolsOnce) {
     EXPECT_THAT(awards[1].involved, ElementsAre(line, x2, x3));
     EXPECT_THAT(awards[2].involved, ElementsAre(line)) << "a bonus symbol's award";
     EXPECT_THAT(awards[3].involved, ElementsAre(x2, x3)) << "an award of no symbol";
-    EXPECT_THAT(awards[4].involved, ElementsAre(x3, line, x2)) << "a cell already listed is not listed again";
+    EXPECT_THAT(awards[4].involved, ElementsAre(x3, line, x2, x3)) << "a cell already listed is listed again";
 }
 
 // A main win beside multipliers: the animate state waits for the pistons, which stay up through the win cycle.
