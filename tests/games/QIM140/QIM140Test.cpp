@@ -41,7 +41,7 @@ TEST(QIM140Retrigger, TheBranchKnowsTheFullAward) {
     Game& game = play.game();
     for (const Case& test : {Case{0, 7, {Of(B1, 3)}, 1}, Case{0, 15, {Of(M1, 3), Of(B1, 4)}, 1}, Case{7, 8, {Of(B1, 4)}, 2},
                              Case{4, 7, {Of(B1, 4)}, 2}, Case{14, 1, {Of(B1, 3)}, 3}, Case{14, 1, {}, 3}, Case{15, 0, {Of(B1, 3)}, 4},
-                             Case{0, 7, {Of(std::nullopt, 0)}, 2}, Case{7, 8, {}, 2}, Case{10, 7, {}, 2}}) {
+                             Case{0, 7, {Of(std::nullopt, 0)}, 2}, Case{7, 8, {}, 2}, Case{10, 7, {}, 2}, Case{14, 0, {}, 3}}) {
         game.BonusUtility->totalFreeSpinsMeter = test.total;
         host::Act& act = game.CurrentAct();
         act.nextStageSpins = test.awarded;
@@ -52,11 +52,14 @@ TEST(QIM140Retrigger, TheBranchKnowsTheFullAward) {
 
 // The scatter's win sound plays whatever the order of the awards, and the scatter is the highest win; where the scatter has
 // no sound, every question is answered with the scatter again, so the act plays no win sound and the scatter stays highest.
+// An earlier act without a scatter leaves nothing behind.
 TEST(QIM140Sound, TheScatterSoundsFirstAndAloneEvenWithoutASound) {
     for (const bool scatterSound : {true, false}) {
         Play play(PackConfig("game-QIM140", scatterSound ? "" : "[assets.sounds]\nB1 = false\n"));
         play.Round("no-win");
         Game& game = play.game();
+        List<host::Award> lineOnly{{.win = Money(5000), .type = M1, .paylines = {1}}};
+        game.MainUtility->parseAwards->AudioControl(lineOnly);
         List<host::Award> awards{{.win = Money(5000), .type = M1, .paylines = {1}}, {.win = Money(100), .type = B1}};
         play.trace.clear();
         game.MainUtility->parseAwards->AudioControl(awards);
