@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -78,7 +80,7 @@ TEST(QIM143Mathscreen, ABonusThatWinsTheBetCompletesWithoutIt) {
 }
 
 // Leaving the win cycle for the intro undoes only its marks, its roll-up and its handler: the symbol movies stay on the win
-// cycle's layer and a symbol that it hid stays hidden.
+// cycle's layer, a symbol that it hid stays hidden, and a change of the money format no longer writes its win.
 TEST(QIM143WinCycle, ItsEndLeavesTheAnimationLayerAndTheHiddenSymbols) {
     Play play(PackConfig("game-QIM143"));
     Game& game = play.game();
@@ -93,6 +95,16 @@ TEST(QIM143WinCycle, ItsEndLeavesTheAnimationLayerAndTheHiddenSymbols) {
     EXPECT_EQ(game.Layer("SymbolAnimation"), cycleLayer);
     EXPECT_FALSE(game.MainUtility->SymbolAttr()[1][2].show);
     EXPECT_FALSE(game.RollupPlayer->IsRollingUp());
+    struct Written {
+        int wins = 0;
+    };
+    game.SystemText->Update->ShowWin.Wrap(
+        [](Previous<&SystemTextUpdate::ShowWin> previous, SystemTextUpdate& self, const host::Award& award, int line, const Tint& color) {
+            ++self.game.Ext<Written>().wins;
+            previous(self, award, line, color);
+        });
+    game.Event->Trigger("ToggleMonetaryFormat");
+    EXPECT_EQ(game.Ext<Written>().wins, 0);
 }
 
 }  // namespace
