@@ -83,12 +83,13 @@ TEST(QIM149, TheEndRevealLastsTheLayoutsTimeAndRollsUpOnlyCredits) {
         for (int touch = 0; touch < c.picks; ++touch) pick.Touch();
         ASSERT_TRUE(pick.play.Until("Main:PickRevealAll")) << c.gaffe;
         EXPECT_EQ(PickListOf(game).Banner, c.banner) << c.gaffe;
-        const Money before = game.MainUtility->winMeter, credits = PickStageOf(game).pickWinAmount;
+        const Money before = game.MainUtility->winMeter, owned = game.MainUtility->credits, credits = PickStageOf(game).pickWinAmount;
         const double since = PickListOf(game).pickTimer;
         ASSERT_TRUE(pick.play.Until("Main:PickRollup")) << c.gaffe;
         EXPECT_GT(game.Now() - since, 1.5) << c.gaffe;
         EXPECT_EQ(credits > 0, c.credits) << c.gaffe;
         EXPECT_EQ(game.MainUtility->winMeter - before, credits) << c.gaffe;
+        EXPECT_EQ(game.MainUtility->credits - owned, credits) << c.gaffe;
         for (const SelectChoice& choice : PickListOf(game).choices)
             if (!choice.isPicked) {
                 EXPECT_FALSE(choice.isHidden) << c.gaffe << " uncovered";
@@ -96,7 +97,8 @@ TEST(QIM149, TheEndRevealLastsTheLayoutsTimeAndRollsUpOnlyCredits) {
     }
 }
 
-// Off phones the strip shows no banner while a choice reveals; a phone keeps the loop's, of the picks left at the touch.
+// Off phones the strip shows no banner while a choice reveals; a phone keeps the loop's, of the picks left at the touch. The
+// reveal plays above the pick's background.
 TEST(QIM149, OnlyAPhoneKeepsThePickBannerDuringAReveal) {
     for (const auto& [platform, banner] : {std::pair{"TABLET/VRX", "NoBanner"}, {"SMARTPHONE/VRX", "PickBanner3"}}) {
         QIM149 pick(platform);
@@ -105,6 +107,8 @@ TEST(QIM149, OnlyAPhoneKeepsThePickBannerDuringAReveal) {
         ASSERT_TRUE(pick.play.Until("Main:PickReveal")) << platform;
         pick.play.session.Step();
         EXPECT_EQ(PickListOf(pick.game).Banner, banner) << platform;
+        ASSERT_EQ(pick.Draws("PickReveal3").size(), 1u) << platform;
+        EXPECT_EQ(pick.Draws("PickReveal3")[0]->place.layer, pick.game.Layer("PICKBG") + 3) << platform;
     }
 }
 
