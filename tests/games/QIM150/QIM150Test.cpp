@@ -58,7 +58,8 @@ TEST_F(QIM150, TheFamilysCentredReelsOnTheGamesArtAndTheLowPanel) {
     EXPECT_TRUE(settings.symbolOffsets.empty());
 }
 
-// The pistons open on the spin's multiplier without movie or sound, timed by the layout; without one the strip stays.
+// The pistons open on the spin's multiplier without movie or sound, timed by the layout, and restart the banners' interval;
+// without one the strip stays.
 TEST_F(QIM150, AMultiplierRaisesTheStillPistonsAndNoneLeavesTheStripWhereItIs) {
     InStage("Main", 0);
     banners.GoTo("RTL", false);
@@ -69,7 +70,9 @@ TEST_F(QIM150, AMultiplierRaisesTheStillPistonsAndNoneLeavesTheStripWhereItIs) {
 
     InStage("Main", 5);
     const double now = game.Now();
+    banners.timer = now - 10;
     banners.SetWinBanner(nullptr);
+    EXPECT_DOUBLE_EQ(banners.timer, now);
     EXPECT_TRUE(pistons.PistonsActive);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 5);
     EXPECT_DOUBLE_EQ(pistons.pistonsDelay, now + 1.2);
