@@ -91,15 +91,16 @@ TEST(QIM084Mirrors, ThePopsAndTheWinningCellsTurnAboutTheMiddleRow) {
     EXPECT_THAT(awards[1].involved, testing::ElementsAre(host::Cell{.reel = 0, .segment = 2}, host::Cell{.reel = 1, .segment = 1}));
 }
 
-// The host has no symbol for the cell that enters at the bottom of reel 1 in the second act: it keeps the symbol that it
-// showed, the host's first row of the first act, strip position 4, and the message names the screen's row.
-TEST(QIM084Tumbler, ACellThatTheHostHasNoSymbolForKeepsTheOneItShowed) {
+// The host has no symbol for the cell that enters at the bottom of reel 1 in the second act: the message names the screen's
+// row, and the cell holds the host's answer as it stands, the round ending at rest all the same.
+TEST(QIM084Tumbler, ACellThatTheHostHasNoSymbolForHoldsTheHostsAnswer) {
     Play play(PackConfig("game-QIM084"));
     play.Round("no-symbol");
     Game& game = play.game();
     ASSERT_EQ(game.GameResults.at("Main").acts.size(), 2);
-    EXPECT_EQ(game.MainUtility->VisibleSymbols[1][3], game.Stage->GetSymbolFromReel(1, 4));
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[1][3], 65535);
     EXPECT_THAT(play.Lines({"console invalid symbol returned from reel 1 stop 3"}), testing::SizeIs(1));
+    EXPECT_TRUE(play.session.AtRest());
 }
 
 // The bonus symbol's win and loop movies go to their own layer; any other movie keeps the depth that its caller gave.
