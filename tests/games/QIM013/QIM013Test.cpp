@@ -32,6 +32,8 @@ TEST(QIM013Transitions, TheIntroShowsTheSpinsWonAndItsLoopSeven) {
         const bool inLoop = frame >= loop && frame < outro;
         EXPECT_THAT(line, HasSubstr(inLoop ? "\"7\"" : "\"98\"")) << line;
     }
+    // The loop's sound of half a second starts again under its movie of one.
+    EXPECT_GE(play.Lines({"PlaySound \"FGAwardedLoop\""}).size(), 2u);
 }
 
 // The pop-up is chosen from the meter as it stood before the retrigger's spins: seven games below 98, the meter from then on.

@@ -30,7 +30,7 @@ struct Case {
 // the earlier Animate's on the corner itself, both at the layout's scale.
 TEST(QIM038Symbol, TheGameDrawsTheListedBonusSymbolMoviesOfEachStage) {
     for (const bool bonus : {false, true}) {
-        Play play(PackConfig("game-QIM038"));
+        Play play(PackConfig("game-QIM038", "[assets.movies]\nBO1Intro = [256, 256, 1]\n"));
         Game& game = play.game();
         if (bonus) {
             play.Start("retrigger");
@@ -41,7 +41,7 @@ TEST(QIM038Symbol, TheGameDrawsTheListedBonusSymbolMoviesOfEachStage) {
         const CellPoint corner = ActiveSettings(game).Cell(2, 2);
         const int layer = game.Layer("SymbolAnimation");
         const std::string screen = bonus ? "Bonus" : "Main";
-        for (const Case& c : {Case{"B1Explode", true}, Case{"B1Loop", bonus}}) {
+        for (const Case& c : {Case{"B1Explode", true}, Case{"B1Loop", bonus}, Case{"BO1Intro", bonus}, Case{"B1", bonus}}) {
             play.trace.clear();
             EXPECT_TRUE(game.Symbol->Animate(2, 2, c.movie, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
             EXPECT_TRUE(game.Symbol->Ext<CellMovies>().isAnimating);

@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -108,6 +109,25 @@ TEST(QIM059FinishAct, TheNextActOfASpinIsCountedOnce) {
     play.Round("two-acts");
     EXPECT_FALSE(play.Lines({"Next Act: 2 out of 2"}).empty());
     EXPECT_EQ(play.game().MainUtility->CurrentAct, 2);
+}
+
+// Going on to the next act stops the loop sound of the act's highest win while it plays.
+TEST(QIM059FinishAct, GoingOnStopsTheHighestWinsLoopSound) {
+    Play play(PackConfig("game-QIM059"));
+    play.Start("two-acts");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    Game& game = play.game();
+    FinishAct& finishAct = *game.MainUtility->finishAct;
+    finishAct.PlatformCanGoToNextAct = Body<FinishAct, bool()>::Capturing([](FinishAct&) { return true; });
+    game.RollupPlayer->index = 0;
+    game.RollupPlayer->drawRollupPopUp = false;
+    constexpr int symbol = 7;
+    game.Utility().highestWin = symbol;
+    const std::string loop = game.MainStates.winCycle->GetLoopSoundForSymbolType(symbol);
+    game.Stage->IsSoundPlaying = [](Surface&, std::string_view name) { return name.ends_with("Loop"); };
+    play.trace.clear();
+    EXPECT_NE(finishAct(false), "invalid");
+    EXPECT_FALSE(play.Lines({Cat("Main.StopSound \"", loop, "\"")}).empty()) << loop;
 }
 
 TEST(QIM059ReturnFromBonus, TheBonusSymbolShowsItsLoop) {

@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Platform.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -16,6 +17,11 @@ TEST(QIM070, AnAnimatedBackgroundLoopsOverTheStagesOwnOffThePhone) {
         EXPECT_EQ(!draws.empty(), drawn) << platform;
         if (drawn) {
             EXPECT_THAT(draws.back(), testing::HasSubstr(fmt::format("\"AnimBG\" 0 0 {} 1 1", background)));
+            // A caller's layer takes the loop with the background.
+            play.trace.clear();
+            play.game().Platform->UI->DrawAppBackground(background + 3);
+            EXPECT_THAT(play.Lines({"movie \"AnimBG\""}),
+                        testing::Contains(testing::HasSubstr(fmt::format("\"AnimBG\" 0 0 {} 1 1", background + 3))));
         }
     }
 }
