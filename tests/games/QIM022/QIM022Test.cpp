@@ -257,6 +257,25 @@ TEST_F(QIM022Test, AQuickRollupBelowEverySpeedLimitKeepsThePreviousEndTime) {
     EXPECT_THAT(testHost.log.lines, testing::Contains("Bonus.PlaySound Rollup1 loop"));
 }
 
+// A celebration is told once, after the music is muted and before its sound starts.
+TEST_F(QIM022Test, ACelebrationIsToldBeforeItsSoundStarts) {
+    testHost.main.sounds.insert({"Rollup2", "Underscore", "Told"});
+    game.LYT.Set("ROLLUP.CELEBRATION.CAP", 10000);
+    game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 100);
+    game.MainUtility->UnderscoreVoice = game.MainStage->PlaySound("Underscore", "loop");
+    game.Event->Register("CelebrationStart", [](Game& told, const EventArgs&) { told.Stage->PlaySound("Told"); });
+    testHost.log.lines.clear();
+    game.RollupPlayer->Start(Money(100000), Money(100), std::nullopt);
+    ASSERT_TRUE(game.RollupPlayer->celebration);
+    EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 0);
+    const auto& lines = testHost.log.lines;
+    EXPECT_EQ(std::ranges::count(lines, "Main.PlaySound Told"), 1);
+    const auto told = std::ranges::find(lines, "Main.PlaySound Told");
+    const auto sound = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("Main.PlaySound Rollup2"); });
+    ASSERT_NE(sound, lines.end());
+    EXPECT_LT(told, sound);
+}
+
 // In a tournament the tier is the win against the tournament's bet, and the quick roll-up is still timed by its speeds, not
 // by its sound.
 TEST(QIM022Tournament, TheRollupTierIsTheWinAgainstTheTournamentsBet) {
