@@ -201,6 +201,10 @@ TEST_F(QIM022Test, TheBonusReelsStandAtTheirOwnOriginOnPhones) {
     const StageReels& grids = settings.Ext<StageReels>();
     EXPECT_EQ(std::pair(grids.bonusReel[2][2].x - grids.mainReel[2][2].x, grids.bonusReel[2][2].y - grids.mainReel[2][2].y),
               std::pair(40.0, 40.0));
+    // The fixed panel is gone but for the credits summary.
+    EXPECT_FALSE(settings.creditMeter || settings.messageArea || settings.banner);
+    ASSERT_TRUE(settings.creditsSummary);
+    EXPECT_EQ(std::tuple(settings.creditsSummary->x, settings.creditsSummary->y, settings.creditsSummary->z), std::tuple(640.0, 430.0, 6));
     game.Stage = game.BonusStage;
     game.Platform->UI->Update();
     EXPECT_EQ(settings.reel[1][1].x, 200);
