@@ -26,12 +26,11 @@ void ShowBonusStartSymbols(Game& game, int reel) {
 
 namespace {
 
-// Unlike the common bonus start, it keeps the main spinner's settings, the underscore's loop points and the gaffe message.
+// Unlike the common bonus start, it keeps the main spinner's settings, the underscore's loop points, the gaffe message and
+// the total bonus win, which no meter of the family reads: its return rolls up before the main stage counts as returning.
 void OnStageStart(StageUtility& self) {
     Game& game = self.game;
     if (!self.UnderscoreVoice) self.UnderscoreVoice = game.Stage->PlaySound("Underscore", "loop");
-    // The total of an earlier bonus must not carry into this one's post-roll-up payment.
-    self.totalBonusWin = 0;
     self.CurrentAct = 1;
     if (!self.symbolAttr) game.VisibleSymbolAttr->Init();
     for (int reel = 1; reel <= self.VisibleSymbols.size(); ++reel) {

@@ -9,7 +9,6 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
-#include "common/UnderscoreMusic.h"
 #include "games/QIM071/QIM071.h"
 
 namespace rw::QIM071 {
@@ -46,7 +45,7 @@ bool SmartMoviesPlay(Game& game, int reel) {
 bool Update(SpinnerUpdate& self) {
     Game& game = self.game;
     const bool finished = StepReelsSmartFirst(game, SmartMoviesPlay);
-    if (game.Utility().UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(SpinDuckingVolume(game, finished), std::nullopt);
+    if (const host::Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, SpinDuckingVolume(game, finished));
     return finished;
 }
 

@@ -1,5 +1,5 @@
 // The animate state plays on the intro's animation layer, shows the capture's win banner, and plays the "Scatter" variants
-// of the captured majors' and the wilds' movies.
+// of the captured majors' and the wilds' movies. In the main stage only: the free games' copy keeps the framework's.
 #include <optional>
 #include <utility>
 
@@ -21,6 +21,7 @@ struct SavedLayer {
 void OnStateStart(Previous<&Animate::OnStateStart> previous, Animate& self, State* last) {
     previous(self, last);
     Game& game = self.game;
+    if (game.StageName() != "Main") return;
     self.Ext<SavedLayer>().SymbolAnimation = game.Layer("SymbolAnimation");
     game.LYT.Set("LAYERS.SymbolAnimation", game.Layer("SymbolAnimation_Intro"));
     const host::Award* award = game.CurrentAward();
@@ -52,7 +53,7 @@ std::optional<std::string> ScatterVariant(Previous<&Animate::GetMovieForPosition
     Game& game = self.game;
     std::optional<std::string> movie = previous(self, reel, segment);
     const CaptureFlags& flags = CaptureFlagsOf(game);
-    if (!movie || !flags.Capture) return movie;
+    if (!movie || !flags.Capture || game.StageName() != "Main") return movie;
     const int* const symbol = FindCell(game.Utility().VisibleSymbols, reel, segment);
     if (flags.AllScatter || *movie == CaptureOf(game.Utility()).captureMajor || (symbol && game.Symbol->Attr(*symbol, "Wild")))
         *movie += "Scatter";

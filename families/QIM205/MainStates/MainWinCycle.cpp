@@ -1,5 +1,6 @@
 // In the win cycle every award without paylines plays "Scatter" movies (bonus-symbol cells excepted), the capture's awards
-// hold their win banner, and the movie lookup is told which award it serves, so that the right variants are rewound.
+// hold their win banner, and the movie lookup is told which award it serves, so that the right variants are rewound. In the
+// main stage only: the free games' copy keeps the framework's members, whose banner step still runs the family's rule.
 #include <utility>
 
 #include "common/Game.h"
@@ -24,6 +25,7 @@ namespace {
 std::optional<std::string> ScatterVariant(Previous<&WinCycle::GetMovieForPosition> previous, WinCycle& self, int reel, int segment) {
     Game& game = self.game;
     std::optional<std::string> movie = previous(self, reel, segment);
+    if (game.StageName() != "Main") return movie;
     const host::Award* award = self.Ext<LookupAward>().award;
     if (!award) award = game.CurrentAward();
     if (!movie || !award || !award->paylines.empty()) return movie;
@@ -34,8 +36,9 @@ std::optional<std::string> ScatterVariant(Previous<&WinCycle::GetMovieForPositio
     return movie;
 }
 
-void CycleWinBanner(WinCycle& self, const host::Award* award) {
+void CycleWinBanner(Previous<&WinCycle::CycleWinBanner> previous, WinCycle& self, const host::Award* award) {
     Game& game = self.game;
+    if (game.StageName() != "Main") return previous(self, award);
     BannerManager& banners = *game.BannerManager;
     const CaptureFlags& flags = CaptureFlagsOf(game);
     const std::string type = award && award->type ? game.Stage->GetSymbolName(*award->type) : "";
@@ -53,8 +56,9 @@ void CycleWinBanner(WinCycle& self, const host::Award* award) {
 
 // As the award changes, the previous award's movies are rewound: those that the lookup gives for that award, whose
 // "Scatter" variants differ from the current award's.
-void RewindForPreviousAward(CycleAward& self, WinCycle& state, int previousAward) {
+void RewindForPreviousAward(Previous<&CycleAward::RewindMovies> previous, CycleAward& self, WinCycle& state, int previousAward) {
     Game& game = self.game;
+    if (game.StageName() != "Main") return previous(self, state, previousAward);
     if (state.ShouldDoContinuousAnimation() || previousAward == game.Utility().CurrentAward) return;
     const host::Award* const award = game.CurrentAct().awards.Find(previousAward);
     if (!award || (state.ContinuousBonusAnimation && game.Symbol->Attr(award->type, "Bonus"))) return;
@@ -65,6 +69,7 @@ void RewindForPreviousAward(CycleAward& self, WinCycle& state, int previousAward
 
 void LeaveWinBanner(Previous<&WinCycle::OnStateEnd> previous, WinCycle& self, State* next) {
     previous(self, next);
+    if (self.game.StageName() != "Main") return;
     BannerManager& banners = *self.game.BannerManager;
     banners.Next();
     banners.EnableBanner("WD1WinBanner", false);
@@ -73,8 +78,8 @@ void LeaveWinBanner(Previous<&WinCycle::OnStateEnd> previous, WinCycle& self, St
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.GetMovieForPosition.Wrap(ScatterVariant);
-    winCycle.CycleWinBanner = CycleWinBanner;
-    winCycle.CycleAward->RewindMovies = RewindForPreviousAward;
+    winCycle.CycleWinBanner.Wrap(CycleWinBanner);
+    winCycle.CycleAward->RewindMovies.Wrap(RewindForPreviousAward);
     winCycle.OnStateEnd.Wrap(LeaveWinBanner);
 }
 

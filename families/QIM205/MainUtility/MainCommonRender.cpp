@@ -1,5 +1,5 @@
 // The main stage's render draws the capture boxes over the middle cells of reels 1 and 5, except during "Capture" and on a
-// side whose smart movie plays.
+// side whose smart movie plays. The free games' render, a copy of this one, draws none.
 #include "common/MainUtility/MainCommonRender.h"
 
 #include "common/Game.h"
@@ -34,7 +34,7 @@ void FeatureDraw(CommonRender& self) {
 
 void Render(CommonRender& self) {
     self.Parent(Id).CallFor(self);
-    self.Ext<CaptureRender>().FeatureDraw();
+    if (self.game.StageName() == "Main") self.Ext<CaptureRender>().FeatureDraw();
 }
 
 void Load(Game& game) {

@@ -1,5 +1,6 @@
 // A capture sounds its awards with "Scatter" variants, and the animation's preparation hands each award to the win cycle's
-// movie lookup, rewinding on the stage's own assets.
+// movie lookup, rewinding on the stage's own assets. In the main stage only: the free games' parsing, a copy of this one,
+// keeps the framework's.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "common/Game.h"
@@ -21,15 +22,16 @@ struct PreparedAward {
 std::string CaptureSound(Previous<&ParseAwards::GetWinSoundForSymbolType> previous, ParseAwards& self, int symbol) {
     Game& game = self.game;
     const CaptureFlags& flags = CaptureFlagsOf(game);
-    if (!flags.Capture) return previous(self, symbol);
+    if (!flags.Capture || game.StageName() != "Main") return previous(self, symbol);
     if (flags.AllScatter) return "AllScatter";
     if (flags.WildScatter) return "WD1Scatter";
     if (game.Symbol->Attr(symbol, "Major")) return Cat(game.Stage->GetSymbolName(symbol), "Scatter");
     return previous(self, symbol);
 }
 
-void HandleAnimate(ParseAwards& self, ParseAwards::Awards& awards) {
+void HandleAnimate(Previous<&ParseAwards::HandleAnimate> previous, ParseAwards& self, ParseAwards::Awards& awards) {
     Game& game = self.game;
+    if (game.StageName() != "Main") return previous(self, awards);
     StageUtility& utility = game.Utility();
     const Ref<Animate> animate = game.StageState(&StageStates::animate);
     PreparedAward& prepared = self.Ext<PreparedAward>();
@@ -48,8 +50,10 @@ void HandleAnimate(ParseAwards& self, ParseAwards::Awards& awards) {
     update.ShowTotalWin(self.ComputeWin());
 }
 
-void PrepMovie(ParseAwards& self, std::optional<std::string_view> movie, int reel, int segment) {
+void PrepMovie(Previous<&ParseAwards::PrepMovie> previous, ParseAwards& self, std::optional<std::string_view> movie, int reel,
+               int segment) {
     Game& game = self.game;
+    if (game.StageName() != "Main") return previous(self, movie, reel, segment);
     StageUtility& utility = game.Utility();
     GameStage& stage = *game.Stage;
     if (movie) {
@@ -66,8 +70,8 @@ void Load(Game& game) {
     StageUtility& main = *game.MainUtility;
     const Ref<ParseAwards> parse = extendWithId(main.parseAwards, "QIM205.parseAwards");
     parse->GetWinSoundForSymbolType.Wrap(CaptureSound);
-    parse->HandleAnimate = HandleAnimate;
-    parse->PrepMovie = PrepMovie;
+    parse->HandleAnimate.Wrap(HandleAnimate);
+    parse->PrepMovie.Wrap(PrepMovie);
     main.parseAwards = parse;
 }
 

@@ -268,7 +268,8 @@ TEST(QIM192Roads, AnAsynchronousUpdateOnlyRaisesLevelUps) {
 
 // A superstack on reels 2 to 5: reel 1 stands dimmed with the trigger's symbols; the act's stop i drives bonus reel i, which
 // starts with reel i's delay; every landed cell carries the act's value of its strip position, and F8 spins in M1's frame.
-// With a stop delay on reel 1 the spins keep their length from one free game to the next; the bonus total starts afresh.
+// With a stop delay on reel 1 the spins keep their length from one free game to the next; the free games' start leaves the
+// bonus total as it was.
 TEST(QIM192Roads, TheFreeGamesSpinTheSuperstacksReelsWithTheirValues) {
     Play play(PackConfig("family-QIM192", "[layout.SPINNER.STOP_DELAY_COUNT]\nREEL1 = \"2\"\n"), "SMARTPHONE/VRX");
     Frames(play, 10);
@@ -279,7 +280,7 @@ TEST(QIM192Roads, TheFreeGamesSpinTheSuperstacksReelsWithTheirValues) {
     game.BonusUtility->totalBonusWin = 777;
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
     Frames(play, 2);
-    EXPECT_EQ(game.BonusUtility->totalBonusWin, 0) << "an earlier bonus's total does not carry into this one";
+    EXPECT_EQ(game.BonusUtility->totalBonusWin, 777) << "unlike the common start, the family's does not reset it";
     EXPECT_THAT(play.Lines({"Slot.movie \"4ReelIntro\""}), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(game.BonusUtility->VisibleSymbols[1], trigger) << "the standing reel keeps the trigger's symbols";
     EXPECT_EQ(game.BonusUtility->VisibleSymbols[3], List<int>::Filled(3, 10));
@@ -296,7 +297,12 @@ TEST(QIM192Roads, TheFreeGamesSpinTheSuperstacksReelsWithTheirValues) {
             EXPECT_FALSE(record.isDisabled);
             EXPECT_EQ(record.targetStop, act.stops[reel - 1]) << reel;
             EXPECT_THAT(record.advanceReelStrip, testing::Not(testing::Contains(9))) << "F8 spins as FM1";
+            for (int segment = 1; segment <= 3; ++segment)
+                EXPECT_EQ(game.AnticipationHandler->ReelPicture[reel][segment],
+                          game.Stage->GetReelPicture(game.Utility().CurrentAct, reel - 1, segment))
+                    << "the anticipation reads bonus reel " << reel - 1 << " of the act";
         }
+        EXPECT_EQ(game.AnticipationHandler->ReelPicture[1], List<int>::Filled(3, -1)) << "and nothing on the standing reel";
         counts.push_back(game.SpinnerState[5]->currentAdvanceCount);
         ASSERT_TRUE(play.Until("Bonus:idle") || play.Until("Bonus:animate"));
         for (int reel = 2; reel <= 5; ++reel) {

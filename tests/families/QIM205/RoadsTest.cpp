@@ -223,6 +223,39 @@ TEST(QIM205Roads, TheFreeGamesCaptureWithTheirOwnState) {
     ASSERT_TRUE(play.Until("Bonus:spin", 600));
 }
 
+// The free games present their wins with the framework's parsing, animation and win cycle: a capture there plays the plain
+// movies and sounds, their win cycle holds the win banner of each award's symbol through the family's rule, and their
+// render draws no capture boxes.
+TEST(QIM205Roads, TheFreeGamesPresentTheirWinsAsTheFrameworkDoes) {
+    Play play(
+        PackConfig("family-QIM205", "[gaffes.free-games-lines]\nstops = [9, 9, 9, 6, 6]\nbonus = [[0, 0, 0, 0, 0], [6, 6, 6, 6, 6]]\n"),
+        "PROTOTYPE/VRX");
+    Game& game = play.game();
+    play.Start("free-games-lines");
+    ASSERT_TRUE(play.Until("Bonus:spin", 60000));
+    EXPECT_GT(Count(play, "Main.sprite \"Left\""), 0);
+    const int layer = game.Layer("SymbolAnimation");
+    play.trace.clear();
+    ASSERT_TRUE(play.Until("Bonus:animate"));
+    ASSERT_TRUE(CaptureFlagsOf(game).Capture);
+    ASSERT_EQ(CaptureOf(*game.BonusUtility).captureMajor, "HP1");
+    play.session.Step();
+    EXPECT_EQ(game.Layer("SymbolAnimation"), layer) << "no swap to the intro's layer";
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    EXPECT_GT(Count(play, "movie \"HP1\""), 0);
+    EXPECT_EQ(Count(play, "Scatter\""), 0) << "no \"Scatter\" movie or sound";
+    host::Award scatter = *game.CurrentAward();
+    scatter.paylines.clear();
+    const host::Cell cell = scatter.involved[1];
+    EXPECT_EQ(WinCycleMovieFor(game, *game.BonusStates.winCycle, cell.reel + 1, cell.segment + 1, &scatter), "HP1")
+        << "nor for an award without paylines";
+    BannerManager& banners = *game.BannerManager;
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "HP1WinBanner");
+    EXPECT_GT(banners.WIN_BANNER_QTY, 0);
+    EXPECT_EQ(Count(play, "Bonus.sprite \"Left\""), 0);
+}
+
 // With a free-games trigger the bell comes first, then the capture, then the animation.
 TEST(QIM205Roads, WithAFreeGamesTriggerTheBellComesFirst) {
     Play play(PackConfig("family-QIM205"), "PROTOTYPE/VRX");

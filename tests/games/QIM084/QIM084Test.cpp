@@ -4,6 +4,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "features/TUMBLING/Tumbling.h"
 #include "games/QIM084/QIM084.h"
@@ -113,6 +114,18 @@ TEST(QIM084Symbols, TheBonusSymbolsMoviesPlayOnTheirOwnLayer) {
         ASSERT_THAT(draws, testing::SizeIs(1)) << movie;
         EXPECT_THAT(draws[0], testing::HasSubstr(Cat(" ", depth, " "))) << movie;
     }
+}
+
+// On the tablet the win cycle celebrates with the phone celebration whatever the layout names (the cabinet's platform
+// names its own later), and no symbol has a loop sound.
+TEST(QIM084WinCycle, ThePhoneCelebrationAndNoLoopSound) {
+    Play play(PackConfig("game-QIM084", "[layout.WINCYCLE]\nCELEBRATION_MOVIE = \"LayoutCelebration\"\n"), "TABLET/VRX");
+    Game& game = play.game();
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    EXPECT_EQ(winCycle.CelebrationMovie, "MobileCelebration");
+    for (int symbol = 0; symbol < 12; ++symbol) EXPECT_EQ(winCycle.GetLoopSoundForSymbolType(symbol), "") << symbol;
+    play.Round("small-win");
+    EXPECT_THAT(play.Lines({"PlaySound", "Loop\""}), testing::IsEmpty());
 }
 
 // The spin sound fades to silence over the tumble and plays on silent: only the next act's start stops it.
