@@ -85,6 +85,9 @@ TEST_F(QIM110Sounds, AMajorsBonusWinPlaysOneOverlayOfTheHighestRankedWild) {
     EXPECT_EQ(Played("WWHighOverlay").size(), 1u);
     EXPECT_EQ(Played("WWLowOverlay").size(), 1u);
     EXPECT_THAT(Played("WWMidOverlay"), IsEmpty());
+    Overlay(bonus, M1, {"M1", "W18", "W17"});
+    EXPECT_EQ(Played("WWMidOverlay").size(), 1u);
+    EXPECT_EQ(Played("WWLowOverlay").size(), 1u);
 }
 
 // The main game's overlay starts once for each listed wild that took part; without a major, not at all.
