@@ -20,47 +20,6 @@ void StartBonusUnderscore(Game& game, std::string_view name) {
     if (start && end && *start > 0) stage.SetSoundLoopPoints(bonus.UnderscoreVoice, *start, *end);
 }
 
-namespace {
-
-struct BonusMusicWatch : Kind<BonusMusicWatch, SpecialFunction> {
-    using Kind::Kind;
-    std::string music;
-    host::Voice held;
-};
-
-// `game.BonusUtility->Ext<BonusMusicHandOver>()`: the one watch, so that bonuses in a row leave no watches behind.
-struct BonusMusicHandOver {
-    Ref<BonusMusicWatch> watch;
-};
-
-void WatchBonusMusic(BonusMusicWatch& self, int) {
-    Game& game = self.game;
-    StageUtility& bonus = *game.BonusUtility;
-    if (bonus.UnderscoreVoice != self.held || game.StageName() != "Bonus") return StopBonusMusicWatch(game);
-    if (game.Slot->IsSoundPlaying(self.music)) return;
-    bonus.UnderscoreVoice = {};
-    StartBonusUnderscore(game);
-    StopBonusMusicWatch(game);
-}
-
-}  // namespace
-
-void StartBonusUnderscoreAfter(Game& game, std::string_view music, host::Voice held) {
-    StopBonusMusicWatch(game);
-    const Ref<BonusMusicWatch> watch = game.Make<BonusMusicWatch>();
-    watch->music = music;
-    watch->held = held;
-    watch->func = WatchBonusMusic;
-    game.BonusUtility->Ext<BonusMusicHandOver>().watch = watch;
-    game.specialFunction->AddSpecialFunction(Ref<SpecialFunction>(watch));
-}
-
-void StopBonusMusicWatch(Game& game) {
-    BonusMusicHandOver& handOver = game.BonusUtility->Ext<BonusMusicHandOver>();
-    if (handOver.watch) game.specialFunction->RemoveSpecialFunction(Ref<SpecialFunction>(handOver.watch));
-    handOver.watch = nullptr;
-}
-
 void BeginBonusStage(StageUtility& self) {
     Game& game = self.game;
     game.Event->Trigger("OnStageStart:Bonus");

@@ -48,14 +48,6 @@ void ShareMainMembers(StageUtility& bonus, const StageUtility& main);
 // and _END, when both are there and the start is above 0), unless one is playing already or the stage has none.
 void StartBonusUnderscore(Game& game, std::string_view name = "Underscore");
 
-// Hands the bonus music over from a sound that a transition left playing on the shared surface: once `music` no longer
-// plays there, the bonus starts its own underscore. The watch ends without starting it when the bonus's underscore voice is
-// no longer `held` (the bonus ended, or took other music) or the bonus stage is no longer in play. One watch at a time: a
-// new one replaces the earlier.
-void StartBonusUnderscoreAfter(Game& game, std::string_view music, host::Voice held = {});
-// Drops the watch, if any: for a bonus that stops the handed-over music itself as it ends.
-void StopBonusMusicWatch(Game& game);
-
 // The bonus stage's start without its music, which the framework's start then begins: "OnStageStart:Bonus" raised, the
 // total bonus win and the act reset, the symbol attributes built where there are none, the layout's bonus spinner section
 // in force where it has a speed, and the main stage's gaffe message carried over.

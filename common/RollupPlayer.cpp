@@ -100,7 +100,7 @@ bool FrameworkLoopRule(RollupPlayer& self, std::string_view type, bool sync) {
     return (sync && !self.celebration) || (self.celebration && type == "QEP");
 }
 
-void StartRollupSounds(RollupPlayer& self, RollupLoopRule loops, bool duckMusic) {
+void StartRollupSounds(RollupPlayer& self, RollupLoopRule loops, bool duckMusic, bool rollupWaitStartsCelebration) {
     Game& game = self.game;
     const std::string stage = self.GetCurrentStage(), type = RollupType(game);
     self.CurrentBeat = 0;
@@ -123,7 +123,7 @@ void StartRollupSounds(RollupPlayer& self, RollupLoopRule loops, bool duckMusic)
         game.Event->Trigger("PlayRollUpSound", loop);
     else
         // One check per name: this one replaces the celebration's, and so starts its loop on the same beat.
-        ArmBeatCheck(game, true, loop, celebrationOnBeat);
+        ArmBeatCheck(game, true, loop, rollupWaitStartsCelebration && celebrationOnBeat);
 
     self.SyncToUnderscore(stage, sync);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/Game.h"
+#include "common/RollupSoundStart.h"
 #include "families/QIM246/QIM246.h"
 
 namespace rw::QIM246 {
@@ -18,26 +19,27 @@ void SetRollupMusicVolume(RollupPlayer& self, double volume) {
     SetRespinUnderscoreVolume(self.game, volume);
 }
 
-// The length and position that the start reads are the respin music's: a base game has none, so its roll-up sounds at once.
-// The beat that a wait listens for stays the underscore's.
-void HandleSoundsOnStart(Previous<&RollupPlayer::HandleSoundsOnStart> previous, RollupPlayer& self) {
+// The framework's start with the respin music in the underscore's place: its length and position are read, so a base game,
+// which has none, sounds its roll-up at once. The beat that a wait listens for stays the underscore's, and a roll-up's wait
+// that takes the place of a celebration's does not start the celebration's loop.
+void HandleSoundsOnStart(RollupPlayer& self) {
     const std::string underscore = std::exchange(self.UnderscoreName, RespinOf(self.game).respinUnderscore);
-    previous(self);
+    StartRollupSounds(self, FrameworkLoopRule, true, false);
     self.UnderscoreName = underscore;
 }
 
-void Slam(Previous<&RollupPlayer::Slam> previous, RollupPlayer& self) {
-    const bool rolling = self.index > 0;
-    previous(self);
-    if (rolling) SetRespinUnderscoreVolume(self.game, 1);
+// The end of a roll-up gives the respin music its full volume in every stage, whether or not it plays, and leaves the
+// underscore as it is.
+void RestoreRollupMusic(RollupPlayer& self) {
+    SetRespinUnderscoreVolume(self.game, 1);
 }
 
 void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
     player.RollupMusicPlaying = RollupMusicPlaying;
     player.SetRollupMusicVolume = SetRollupMusicVolume;
-    player.HandleSoundsOnStart.Wrap(HandleSoundsOnStart);
-    player.Slam.Wrap(Slam);
+    player.HandleSoundsOnStart = HandleSoundsOnStart;
+    player.RestoreRollupMusic = RestoreRollupMusic;
 }
 
 const Module module{"RollupPlayer", Load};

@@ -5,7 +5,6 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
-#include "common/UnderscoreMusic.h"
 #include "features/STEPPER/Stepper.h"
 
 namespace rw {
@@ -52,7 +51,7 @@ void Slam(RollupPlayer& self) {
     if (self.celebration) game.Event->Trigger("CelebrationEnd");
     Surface& celebration = game.Slot->SoundExists("Celebration") ? static_cast<Surface&>(*game.Slot) : *game.Stage;
     celebration.StopSound("Celebration");
-    if (game.Utility().UnderscoreVoice && game.StageName() == "Bonus") game.UnderscoreMusic->SetUnderscoreVolume(1);
+    self.RestoreRollupMusic();
     self.celebration = false;
     self.index = 0;
     game.Event->Trigger("RollupPlayerSlam");

@@ -9,7 +9,6 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
-#include "common/UnderscoreMusic.h"
 #include "games/QIM071/QIM071.h"
 
 namespace rw::QIM071 {
@@ -46,19 +45,17 @@ bool SmartMoviesPlay(Game& game, int reel) {
 bool Update(SpinnerUpdate& self) {
     Game& game = self.game;
     const bool finished = StepReelsSmartFirst(game, SmartMoviesPlay);
-    if (game.Utility().UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(SpinDuckingVolume(game, finished), std::nullopt);
+    if (const host::Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, SpinDuckingVolume(game, finished));
     return finished;
 }
 
-// The layout's anticipation switch and flags play no part. The anticipated reel is told by its flag as well as its speed,
-// since a layout without an anticipation speed spins every reel at it.
+// The layout's anticipation switch and flags play no part: a reel that lands at the anticipation speed is the anticipated one.
 void AnticipateLastReel(SpinRecord& self) {
     Game& game = self.game;
     const int reel = self.reelIndex;
     if (reel == AnticipatingReel && reel < game.SpinnerState.size() && !reelsMissingBonus(game, reel) && !self.slammed) {
-        game.SpinnerState[reel + 1]->anticipating = true;
         AnticipateReelAfter(game, self, "Anticipation");
-    } else if (self.anticipating && self.speed == game.AnticipationHandler->speed) {
+    } else if (self.speed == game.AnticipationHandler->speed) {
         CancelHeldReels(game, self);
     }
 }

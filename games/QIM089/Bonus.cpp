@@ -1,9 +1,9 @@
 // The bonus keeps super-symbol matrices beside its animate matrix and draws the super symbols above its reels as the main
-// stage does. Its music is the intro's "Underscore" when the intro ran long enough to start it; that voice only plays on
-// while the intro runs, so once it ends the bonus starts its own loop. The framework's start steps stay.
+// stage does. Its music is the intro's "Underscore" when the intro ran long enough to start it, and is not started again
+// once that voice ends; else the bonus loops its own. Its start is the game's whole: no event, no bonus spinner section, no
+// gaffe message carried over.
 #include "common/BonusRoot.h"
 #include "common/Game.h"
-#include "common/Library/Events.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
@@ -17,11 +17,11 @@ namespace {
 constexpr int MatrixReels = 6, BigSymbolLists = 4;
 constexpr int IntroMusic = 3;  // the intro's component that plays "Underscore"
 
-void ClearMatrices(Previous<&StageUtility::ClearAnimateMatrix> previous, StageUtility& self) {
-    previous(self);
+void ClearAnimateMatrix(StageUtility& self) {
+    StageUtility& current = self.game.Utility();
     BonusSuperMarks& marks = self.game.BonusUtility->Ext<BonusSuperMarks>();
-    ClearCellMarks(self.game.Utility(), marks.BigAnimateMatrix);
-    ClearCellMarks(self.game.Utility(), marks.AboveAnimateMatrix);
+    for (Grid<bool>* matrix : {&current.AnimateMatrix, &marks.BigAnimateMatrix, &marks.AboveAnimateMatrix})
+        ClearCellMarks(current, *matrix);
 }
 
 // The voice of the intro's "Underscore"; none unless it has started in this run of the intro.
@@ -35,16 +35,14 @@ host::Voice IntroVoice(Game& game) {
     return sound ? sound->voice : host::Voice{};
 }
 
-void TakeIntroMusic(Previous<&StageUtility::OnStageStart> previous, StageUtility& self) {
+void OnStageStart(StageUtility& self) {
     Game& game = self.game;
-    StopBonusMusicWatch(game);
-    bool taken = false;
-    if (!self.UnderscoreVoice) {
-        self.UnderscoreVoice = IntroVoice(game);
-        taken = static_cast<bool>(self.UnderscoreVoice);
-    }
-    previous(self);
-    if (taken) StartBonusUnderscoreAfter(game, "Underscore", self.UnderscoreVoice);
+    self.totalBonusWin = 0;
+    if (!self.UnderscoreVoice) self.UnderscoreVoice = IntroVoice(game);
+    StartBonusUnderscore(game);
+    self.CurrentAct = 1;
+    StageUtility& current = game.Utility();
+    if (!current.symbolAttr) current.BuildSymbolAttr();
 }
 
 void Load(Game& game) {
@@ -58,8 +56,8 @@ void Load(Game& game) {
     marks.AboveAnimateMatrix.resize(MatrixReels);
     marks.BigSymbols = {};
     marks.BigSymbols.resize(BigSymbolLists);
-    bonus.ClearAnimateMatrix.Wrap(ClearMatrices);
-    bonus.OnStageStart.Wrap(TakeIntroMusic);
+    bonus.ClearAnimateMatrix = ClearAnimateMatrix;
+    bonus.OnStageStart = OnStageStart;
 }
 
 const Module module{"Bonus", Load};

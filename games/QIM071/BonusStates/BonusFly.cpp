@@ -56,8 +56,8 @@ void StartFly(State& self, State*) {
     CollectionBonus& collection = CollectionOf(game);
     const std::string tier = Cat("U", ShownTier(collection));
     GameStage& stage = *game.Stage;
-    // Every reel's, so that no flight starts from the middle of an earlier one's movie.
-    for (int reel = 1; reel <= stage.GetReelCount(); ++reel) stage.RewindMovie(Cat("FlyUp", reel));
+    // The outer reels' flight movies are not rewound here: they run on from where the last fly left them.
+    for (const int reel : {2, 3, 4}) stage.RewindMovie(Cat("FlyUp", reel));
     stage.RewindMovie("BannerGlow");
     SymbolSurface(game).RewindMovie(tier);
     collection.flyMovieStartTime = game.Now();
@@ -125,8 +125,6 @@ void StartTransform(State& self, State*) {
     SymbolSurface(game).RewindMovie(Cat("Transform", tier));
     const std::string meter = Cat("CollectionMeterTransform", tier);
     game.Stage->RewindMovie(meter);
-    // The interface may draw before this state's first frame does: the meter's sprite is hidden from the start.
-    collection.bannerAnimating = game.Stage->MovieExists(meter);
     game.Stage->PlaySound(Cat("Transform", tier));
 }
 

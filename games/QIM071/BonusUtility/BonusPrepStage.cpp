@@ -1,6 +1,4 @@
-// Each entry into the free games restarts the collection at tier 1, a retrigger's too. The collection awards' sum that the
-// math screen shows apart restarts only with a new bonus: the bonus win meter runs on through a retrigger, and the math
-// screen would otherwise count the earlier collection awards as the rest of the win.
+// Each preparation of the free games, a retrigger's too, restarts the collection: the count at tier 1 and both sums at 0.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainUtility/MainPrepStage.h"
@@ -16,7 +14,7 @@ void RestartCollection(Previous<&PrepStage::SetBannerMessages> previous, PrepSta
     collection.collected = 0;
     collection.currentTier = 1;
     collection.collectionWin = 0;
-    if (previousStage.GetName() != game.BonusStage->GetName()) collection.CollectionWin = 0;
+    collection.CollectionWin = 0;
 }
 
 void Load(Game& game) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "families/QIM246/QIM246.h"
 #include "features/STEPPER/Stepper.h"
@@ -99,14 +102,51 @@ TEST(QIM246Music, TheRespinMusicPlaysOnlyDuringRespins) {
     const std::vector<std::string> restored = play.Lines({"SetSoundVolume \"Underscore\" 1"});
     ASSERT_FALSE(restored.empty());
     EXPECT_GT(std::stoi(restored.back()), ducked);
+    // Every end of a roll-up gives the volume back before it is announced, in the same frame.
+    int ends = 0;
+    for (auto line = play.trace.begin(); line != play.trace.end(); ++line) {
+        if (line->find("event RollupPlayerSlam") == std::string::npos || std::stoi(*line) < start) continue;
+        ++ends;
+        const auto before = std::find_if(std::make_reverse_iterator(line), play.trace.rend(), [&](const std::string& earlier) {
+            return std::stoi(earlier) != std::stoi(*line) || earlier.find("SetSoundVolume \"Underscore\" 1") != std::string::npos;
+        });
+        ASSERT_NE(before, play.trace.rend()) << *line;
+        EXPECT_NE(before->find("SetSoundVolume \"Underscore\" 1"), std::string::npos) << *line;
+    }
+    EXPECT_GT(ends, 0);
     play.Round("no-win");
     EXPECT_EQ(play.Lines({"StopSound \"Underscore\""}).size(), 1u);
     EXPECT_EQ(play.Lines({"PlaySound \"UnderscoreTerm\""}).size(), 1u);
 }
 
+// A bell in a respin silences the respin music as it starts, and the music comes back only when the roll-up after it ends.
+TEST(QIM246Music, ABellInARespinSilencesTheMusicUntilItsRollupEnds) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("respin-bell");
+    const int music = play.FrameOf("PlaySound \"Underscore\" loop");
+    ASSERT_GT(music, 0);
+    int bell = -1;
+    for (const std::string& line : play.Lines({" state Main:bell"}))
+        if (std::stoi(line) > music) bell = std::stoi(line);
+    ASSERT_GT(bell, 0) << "the last respin rings the bell";
+    // The first frame from `from` on with a line that ends in the text.
+    const auto frameOf = [&](std::string_view text, int from) {
+        for (const std::string& line : play.trace)
+            if (std::stoi(line) >= from && line.ends_with(text)) return std::stoi(line);
+        return -1;
+    };
+    // The state is entered at the end of a frame and starts in the next.
+    const int silenced = frameOf("SetSoundVolume \"Underscore\" 0", bell);
+    EXPECT_GE(silenced, bell);
+    EXPECT_LE(silenced, bell + 1);
+    const int restored = frameOf("SetSoundVolume \"Underscore\" 1", bell);
+    EXPECT_GT(restored, silenced);
+    EXPECT_EQ(frameOf("event RollupPlayerSlam", bell), restored);
+}
+
 // With the roll-up sounds on the beat, a base game's roll-up sounds at once: no respin music is on record to wait for.
 TEST(QIM246Music, ABaseGameRollupDoesNotWaitForABeat) {
-    Play play(PackConfig("family-QIM246", "[layout.SOUND]\nBEAT_MAPPING_ROLLUP = \"TRUE\"\nUNDERSCORE_BASE_BPM = \"120\"\n"), "TABLET/VRX");
+    Play play(PackConfig("family-QIM246-beats"), "TABLET/VRX");
     play.Round("respin-bell");
     const int music = play.FrameOf("PlaySound \"Underscore\" loop");
     ASSERT_GT(music, 0);
@@ -116,6 +156,31 @@ TEST(QIM246Music, ABaseGameRollupDoesNotWaitForABeat) {
         if (line.find("RollupTerm") == std::string::npos) rollups.push_back(std::stoi(line));
     ASSERT_FALSE(rollups.empty());
     EXPECT_LT(rollups.front(), music);
+}
+
+// A celebration during the respin music waits with its roll-up for the next beat; the roll-up's wait takes the place of the
+// celebration's, so the roll-up sound starts on the beat and the celebration's loop does not.
+TEST(QIM246Music, ACelebrationOnTheBeatLeavesItsLoopToTheRollupsWait) {
+    Play play(PackConfig("family-QIM246-beats"), "TABLET/VRX");
+    play.Round("no-win");
+    Game& game = play.game();
+    // The respin music on record and playing, as in a respin.
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    RespinOf(game).respinUnderscore = "Underscore";
+    game.Stage->PlaySound("Underscore", "loop");
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    RollupPlayer& player = *game.RollupPlayer;
+    const std::size_t started = play.trace.size();
+    player.Start(Money(10000000), Money(100), std::nullopt);
+    ASSERT_TRUE(player.celebration);
+    for (int frame = 0; frame < 90; ++frame) play.session.Step();
+    const std::vector<std::string> after(play.trace.begin() + started, play.trace.end());
+    const auto played = [&](std::string_view sound) {
+        return std::ranges::any_of(after,
+                                   [&](const std::string& line) { return line.find(Cat("PlaySound \"", sound)) != std::string::npos; });
+    };
+    EXPECT_TRUE(played(player.rollupName));
+    EXPECT_FALSE(played("Celebration\""));
 }
 
 // The configuration's symbol numbers.

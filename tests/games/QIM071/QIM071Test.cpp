@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
@@ -165,9 +166,9 @@ TEST(QIM071Meter, TheMeterShowsTheTierAndAmountAndHidesItsSpriteWhileChangingTie
         EXPECT_THAT(play.Lines({"string \"CollectionBannerFont\"", amount}), Not(IsEmpty())) << amount;
 }
 
-// The retrigger's win cycle loops the trigger sound until the retrigger starts; the collection then starts again at tier 1,
-// while the math screen still counts the collection awards from before the retrigger.
-TEST_F(QIM071Play, ARetriggerStopsTheTriggerLoopAndRestartsTheCountButNotTheMathScreensSum) {
+// The retrigger's win cycle loops the trigger sound until the retrigger starts; the collection then starts again: the count
+// at tier 1, and both sums at 0, so the math screen counts only the collection awards after the retrigger.
+TEST_F(QIM071Play, ARetriggerStopsTheTriggerLoopAndRestartsTheCollectionAndItsSums) {
     Round("retrigger-collection");
     const size_t bonusLoop = IndexOf({"Bonus.PlaySound \"B1Loop\" loop"});
     ASSERT_LT(bonusLoop, play.trace.size());
@@ -181,8 +182,9 @@ TEST_F(QIM071Play, ARetriggerStopsTheTriggerLoopAndRestartsTheCountButNotTheMath
     EXPECT_EQ(collection.collected, 3) << "the free game after the retrigger";
     EXPECT_EQ(collection.currentTier, 1);
     const Money bet = game.Stage->GetBet();
-    EXPECT_EQ(collection.CollectionWin, 3 * 2 * bet);
-    EXPECT_THAT(play.Lines({"string \"CollectionWin\" \"300.00\""}), Not(IsEmpty()));
+    EXPECT_EQ(collection.CollectionWin, 2 * bet) << "the one award after the retrigger";
+    EXPECT_THAT(play.Lines({"string \"CollectionWin\" \"100.00\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"string \"CollectionWin\" \"300.00\""}), IsEmpty());
 }
 
 TEST_F(QIM071Play, TheMainWinCycleOfATriggerLoopsTheSoundUntilTheIntro) {
@@ -208,6 +210,37 @@ TEST_F(QIM071Play, ReelFourCompletingTheRunAnticipatesReelFiveAlone) {
     EXPECT_THAT(play.Lines({"Aniticipation Cancelled"}), SizeIs(1));
     for (const std::string_view stop : {"BonusStop1", "BonusStop2", "BonusStop3", "BonusStop4"})
         EXPECT_THAT(play.Lines({"Main.PlaySound", stop}), SizeIs(1)) << stop;
+}
+
+// The anticipated reel is the one that lands at the anticipation speed: where the layout's anticipation speed is the spin
+// speed, each of the five landings ends an anticipation, though none began.
+TEST(QIM071Spin, EveryReelLandingAtTheAnticipationSpeedEndsAnAnticipation) {
+    Play play(PackConfig("game-QIM071", "[layout.SPINNER.ANTICIPATION.SYMBOL]\nSPEED = \"1\"\n"));
+    play.Settle("small-win", 200000);
+    EXPECT_THAT(play.Lines({"Aniticipation triggered"}), IsEmpty());
+    EXPECT_THAT(play.Lines({"event AnticipationCancelled"}), SizeIs(5));
+}
+
+// The spin ducks the music's voice while the anticipation plays; the music's own fades are left to run.
+TEST(QIM071Music, TheSpinDucksTheMusicsVoiceAndLeavesItsFadesAlone) {
+    Play play(PackConfig("game-QIM071", "[assets.sounds]\nUnderscore = 600\n"));
+    ASSERT_TRUE(play.Enter("anticipation", "Main:spin"));
+    Game& game = play.game();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    const host::Voice voice = game.Utility().UnderscoreVoice;
+    ASSERT_TRUE(voice);
+    game.Event->TriggerDelayedEvent("UnderScoreMusic:FadeIn", true, 0.2, false, game.Now(), 0.0);
+    const size_t from = play.trace.size();
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    const std::vector<std::string> since(play.trace.begin() + from, play.trace.end());
+    const auto holds = [&](std::initializer_list<std::string_view> texts) {
+        return std::ranges::any_of(since, [&](const std::string& line) {
+            return std::ranges::all_of(texts, [&](std::string_view text) { return line.find(text) != std::string::npos; });
+        });
+    };
+    EXPECT_TRUE(holds({"event UnderScoreMusic:FadeIn"}));
+    const double ducked = game.LYT.Number("SOUND.UNDERSCORE_DUCKING_ANTICIPATION");
+    EXPECT_TRUE(holds({Cat("SetVoiceVolume ", voice.id, " ", NumberText(ducked))}));
 }
 
 TEST_F(QIM071Play, ABonusSymbolSoundsOnlyWhileTheRunFromReelOneHolds) {
@@ -254,6 +287,19 @@ TEST_F(QIM071Play, ACollectionLoopBesideAnotherWinEndsWithIt) {
     ASSERT_LT(animate, play.trace.size());
     EXPECT_LT(IndexOf({"movie \"U1Loop\""}, animate), IndexOf({"state Bonus:winCycle"}, animate));
     EXPECT_LT(IndexOf({"state Bonus:winCycle"}, animate), play.trace.size());
+}
+
+// A fly starts the flights of reels 2 to 4 from their movies' beginning; those of reels 1 and 5 go on where they were.
+TEST_F(QIM071Play, AFlyRewindsTheMiddleReelsFlightMoviesOnly) {
+    ASSERT_TRUE(play.Enter("collection", "Bonus:Fly"));
+    Game& game = play.game();
+    GameStage& stage = *game.Stage;
+    for (int frame = 0; frame < 3; ++frame) {
+        play.session.Step();
+        for (int reel = 1; reel <= 5; ++reel) stage.DrawMovie(Cat("FlyUp", reel), 0, 0, 0, 1, 1, {}, nullptr, {});
+    }
+    game.BonusStates["Fly"]->OnStateStart(nullptr);
+    for (int reel = 1; reel <= 5; ++reel) EXPECT_EQ(stage.GetMovieTime(Cat("FlyUp", reel)) > 0, reel == 1 || reel == 5) << reel;
 }
 
 // A press of spin ends the flight on its frame, with the meter's amount brought up to date.

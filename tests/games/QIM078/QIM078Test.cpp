@@ -119,7 +119,7 @@ struct Overlays {
 };
 
 // On a dimmed phone the dim lies two below the top, the interface above it, and the base layer comes back; a tablet
-// draws none. Either keeps the progressive meters, and the symbol names while the developer flag shows them.
+// draws none. Neither draws the progressive meters, nor the symbol names while the developer flag asks for them.
 TEST(QIM078Render, ADimmedPhoneDrawsTheGamesDimUnderTheInterface) {
     for (const std::string platform : {"SMARTPHONE", "TABLET"}) {
         QIM078 mobile(platform);
@@ -131,7 +131,7 @@ TEST(QIM078Render, ADimmedPhoneDrawsTheGamesDimUnderTheInterface) {
         game.Platform->UI->Render(std::nullopt);
         game.Utility().flags.symbols = true;
         game.Platform->UI->Render(std::nullopt);
-        EXPECT_EQ(std::pair(game.Ext<Overlays>().meters, game.Ext<Overlays>().names), std::pair(2, 1)) << platform;
+        EXPECT_EQ(std::pair(game.Ext<Overlays>().meters, game.Ext<Overlays>().names), std::pair(0, 0)) << platform;
         const bool phone = platform == "SMARTPHONE";
         EXPECT_EQ(mobile.testHost.slot.spriteDrawn.contains("common_Dim"), phone) << platform;
         if (phone) {

@@ -10,7 +10,8 @@ namespace {
 // A small win would end the term offset early and a celebration would count at its speed: each lasts as long as its sound.
 TEST(QIM081, EveryRollUpLastsAsLongAsItsSound) {
     for (const std::string_view gaffe : {"small-win", "big-win"}) {
-        Play play(PackConfig("game-QIM081"));
+        // Term sounds of another length than the roll-up sounds.
+        Play play(PackConfig("game-QIM081", "[assets.sounds]\nRollupTerm1 = 7\nRollupTerm2 = 7\nRollupTerm3 = 7\nRollupTerm4 = 7\n"));
         play.Start(gaffe);
         ASSERT_TRUE(play.Until("Main:winCycle")) << gaffe;
         RollupPlayer& rollup = *play.game().RollupPlayer;
@@ -18,6 +19,7 @@ TEST(QIM081, EveryRollUpLastsAsLongAsItsSound) {
         EXPECT_EQ(rollup.celebration, gaffe == "big-win");
         const double sound = play.game().Stage->GetSoundDuration(rollup.rollupName);
         ASSERT_GT(sound, 0) << gaffe;
+        ASSERT_NE(play.game().Stage->GetSoundDuration(rollup.rollupTermName), sound) << gaffe;
         EXPECT_DOUBLE_EQ(rollup.targetTime - rollup.startTime, sound) << gaffe;
     }
 }

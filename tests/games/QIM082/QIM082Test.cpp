@@ -8,7 +8,8 @@
 namespace rw::test {
 namespace {
 
-// The pick reveals M2, symbol 3: the free spins draw "Background3" and "Bezel3", and the main stage the plain ones.
+// The pick reveals M2, symbol 3: the free spins draw "Background3" and "Bezel3" (a sprite at the origin on the bezel's
+// layer), and the main stage the plain ones.
 TEST(QIM082, TheBonusWearsTheTargetSymbolsBackgroundAndBezel) {
     Play play(PackConfig("game-QIM082"), "TABLET/VRX");
     ASSERT_TRUE(play.Enter("major-m2", "Main:PickLoop"));
@@ -17,7 +18,7 @@ TEST(QIM082, TheBonusWearsTheTargetSymbolsBackgroundAndBezel) {
     play.Tap({cell.x + game.Settings2->symbolWidth / 2, cell.y + game.Settings2->symbolHeight / 2});
     ASSERT_TRUE(play.Until("Bonus:idle"));
     EXPECT_EQ(game.BonusUtility->Ext<StackLook>().StackNumber, 3);
-    EXPECT_THAT(play.Lines({"sprite \"Bezel3\""}), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(play.Lines({fmt::format("sprite \"Bezel3\" 0 0 {} ", game.Layer("Bezel"))}), testing::Not(testing::IsEmpty()));
     EXPECT_THAT(play.Lines({"sprite \"Background3\""}), testing::Not(testing::IsEmpty()));
     EXPECT_THAT(play.Lines({"sprite \"Bezel\""}), testing::Not(testing::IsEmpty()));
     EXPECT_THAT(play.Lines({"movie \"Bezel"}), testing::IsEmpty());

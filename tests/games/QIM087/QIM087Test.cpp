@@ -1,5 +1,5 @@
 // The game QIM087 on the development host: its settings from the layout's scene tags, the wild that explodes on the bottom
-// row only, the bell that keeps symbol 8 bright, the bonus music that the intro starts and the bonus takes over, and the
+// row only, the bell that keeps symbol 8 bright, the bonus music that the intro starts, and the
 // social publisher's stop of the highest win's intro sound.
 #include <gmock/gmock.h>
 
@@ -82,9 +82,9 @@ TEST(QIM087, TheBellKeepsSymbolEightBright) {
 
 constexpr std::string_view IntroMusic = "Slot.PlaySound \"BonusUnderscore\"", BonusMusic = "Bonus.PlaySound \"Underscore\" loop";
 
-// The intro's six seconds of music outlast the intro: the bonus holds no voice and starts no loop until it ends, then
-// starts one loop, which the way out of the bonus stops.
-TEST(QIM087, TheBonusLoopsItsOwnMusicOnceTheIntrosEnds) {
+// The intro's six seconds of music outlast the intro: the bonus holds no voice and starts no loop of its own, neither then
+// nor once the music has ended; the way out of the bonus plays its term and leaves the intro's music alone.
+TEST(QIM087, ABonusEnteredDuringTheIntrosMusicStartsNoLoopOfItsOwn) {
     Play play(PackConfig("game-QIM087"));
     Game& game = play.game();
     play.Start("bonus-bell");
@@ -93,22 +93,16 @@ TEST(QIM087, TheBonusLoopsItsOwnMusicOnceTheIntrosEnds) {
     ASSERT_THAT(play.Lines({IntroMusic}), SizeIs(1));
     EXPECT_THAT(play.Lines({"event OnStageStart:Bonus"}), SizeIs(1));
     EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
-    EXPECT_THAT(play.Lines({BonusMusic}), IsEmpty());
-
-    for (int frame = 0; frame < 600 && play.Lines({BonusMusic}).empty(); ++frame) play.session.Step();
-    ASSERT_THAT(play.Lines({BonusMusic}), SizeIs(1));
-    EXPECT_GE(play.FrameOf(BonusMusic), play.FrameOf(IntroMusic) + 6 * 60);
-    EXPECT_TRUE(game.BonusUtility->UnderscoreVoice);
     for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
-    EXPECT_THAT(play.Lines({BonusMusic}), SizeIs(1)) << "one loop, not one a frame";
-    EXPECT_THAT(play.Lines({"Slot.StopSound \"BonusUnderscore\""}), IsEmpty()) << "it has ended";
+    EXPECT_GE(play.session.host.Time(), 7.0) << "the intro's music has ended";
+    EXPECT_THAT(play.Lines({BonusMusic}), IsEmpty());
     EXPECT_THAT(play.Lines({"Bonus.PlaySound \"UnderscoreTerm\""}), SizeIs(1));
     EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
 }
 
 // Music shorter than the intro has ended by the bonus start, which then starts the loop itself; a bonus that ends while
-// the music still plays stops it, and no loop starts after.
-TEST(QIM087, TheBonusStartsItsLoopAtOnceAfterShortMusicAndStopsLongMusicAsItEnds) {
+// the music still plays leaves it playing.
+TEST(QIM087, TheBonusStartsItsLoopAfterShortMusicAndLeavesLongMusicPlaying) {
     Play early(PackConfig("game-QIM087", "[assets.Slot.sounds]\nBonusUnderscore = 1\n"));
     early.Start("bonus-bell");
     ASSERT_TRUE(early.Until("Bonus:freeSpinMeterRollup"));
@@ -119,8 +113,8 @@ TEST(QIM087, TheBonusStartsItsLoopAtOnceAfterShortMusicAndStopsLongMusicAsItEnds
     Play late(PackConfig("game-QIM087", "[assets.Slot.sounds]\nBonusUnderscore = 1000\n"));
     late.Round("bonus-bell", 200000);
     EXPECT_THAT(late.Lines({BonusMusic}), IsEmpty());
-    EXPECT_THAT(late.Lines({"Slot.StopSound \"BonusUnderscore\""}), SizeIs(1));
-    EXPECT_FALSE(late.game().Slot->IsSoundPlaying("BonusUnderscore"));
+    EXPECT_THAT(late.Lines({"StopSound \"BonusUnderscore\""}), IsEmpty());
+    EXPECT_TRUE(late.game().Slot->IsSoundPlaying("BonusUnderscore"));
 }
 
 // Leaving a tumbling win for the explosion stops the highest win's intro sound, unless a level advanced in the act.

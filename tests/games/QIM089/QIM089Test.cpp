@@ -1,5 +1,5 @@
 // The game QIM089 on the development host: the bonus music taken over from the intro, and its own loop when the intro's
-// ends or never started; the bonus super-symbol matrices cleared with the animate matrix.
+// never started; the bonus super-symbol matrices cleared with the animate matrix.
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
@@ -16,9 +16,9 @@ using testing::SizeIs;
 
 constexpr std::string_view IntroMusic = "Slot.PlaySound \"Underscore\"", BonusMusic = "Bonus.PlaySound \"Underscore\" loop";
 
-// The intro of the configuration runs five seconds: its music starts at 3.5 s and the bonus holds that voice, starting no
-// music of its own until it ends; then the bonus loops its own. The framework's start steps stay.
-TEST(QIM089, TheBonusTakesTheIntroMusicOverAndLoopsItsOwnOnceThatEnds) {
+// The intro of the configuration runs five seconds: its music starts at 3.5 s and the bonus holds that voice, and starts
+// no music of its own, neither then nor once the voice has ended. The game's start raises no stage-start event.
+TEST(QIM089, TheBonusTakesTheIntroMusicOverAndStartsNoLoopOnceItEnds) {
     Play play(PackConfig("game-QIM089"));
     Game& game = play.game();
     play.Start("bonus");
@@ -26,17 +26,26 @@ TEST(QIM089, TheBonusTakesTheIntroMusicOverAndLoopsItsOwnOnceThatEnds) {
     play.session.Step();
     ASSERT_THAT(play.Lines({IntroMusic}), SizeIs(1));
     EXPECT_TRUE(game.BonusUtility->UnderscoreVoice);
-    EXPECT_THAT(play.Lines({BonusMusic}), IsEmpty());
-    EXPECT_THAT(play.Lines({"event OnStageStart:Bonus"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"event OnStageStart:Bonus"}), IsEmpty());
     EXPECT_EQ(game.BonusUtility->totalBonusWin, 0);
-
-    ASSERT_TRUE(play.Until("Bonus:spin"));
-    for (int frame = 0; frame < 600 && play.Lines({BonusMusic}).empty(); ++frame) play.session.Step();
-    ASSERT_THAT(play.Lines({BonusMusic}), SizeIs(1));
-    EXPECT_GT(play.FrameOf(BonusMusic), play.FrameOf(IntroMusic) + 200) << "after the four seconds of the intro's music";
     for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
-    EXPECT_THAT(play.Lines({BonusMusic}), SizeIs(1)) << "one loop, not one a frame";
+    EXPECT_GT(play.session.host.Time(), 10.0) << "past the four seconds of the intro's music";
+    EXPECT_THAT(play.Lines({BonusMusic}), IsEmpty());
     EXPECT_THAT(play.Lines({"Bonus.PlaySound \"UnderscoreTerm\""}), SizeIs(1));
+    EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
+}
+
+// The game's start takes nothing else of the framework's: the layout's bonus spinner section is not put in force, and the
+// main stage's gaffe message is not carried over.
+TEST(QIM089, TheBonusStartKeepsTheSpinnerSectionAndTheBonusMessages) {
+    Play play(PackConfig("game-QIM089", "[layout.SPINNER_BONUS]\nSPEED = \"3\"\n"));
+    Game& game = play.game();
+    play.Start("bonus");
+    game.MainUtility->messages.CurrentGaffe = "bonus";
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    play.session.Step();
+    EXPECT_NE(game.BonusUtility->messages.CurrentGaffe, "bonus");
+    EXPECT_NE(game.LYT.Number("SPINNER.SPEED"), 3);
 }
 
 // Music that outlasts the bonus: the bonus stops the voice it took over as it ends, and starts no loop of its own after that.
@@ -64,7 +73,7 @@ TEST(QIM089, AShortIntroLeavesTheBonusToStartItsOwnMusic) {
     play.session.Step();
     EXPECT_THAT(play.Lines({IntroMusic}), IsEmpty());
     EXPECT_THAT(play.Lines({BonusMusic}), SizeIs(1));
-    EXPECT_EQ(play.FrameOf(BonusMusic), play.FrameOf("event OnStageStart:Bonus"));
+    EXPECT_LE(play.FrameOf(BonusMusic), play.FrameOf("state Bonus:freeSpinMeterRollup") + 1);
 }
 
 // The bonus spin clears the animate matrix and both super-symbol matrices, a mark a visible cell, and keeps six reels' lists.

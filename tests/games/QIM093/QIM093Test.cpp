@@ -71,6 +71,9 @@ TEST(QIM093Test, AMovingCellsMovieIsCutAtTheCellOnIndependentReelsOnly) {
     EXPECT_THAT(drawn(),
                 testing::HasSubstr(fmt::format(" {} {} -5 1 1 - 0,0,{},", independent.x, independent.y + half, settings.symbolImageWidth)))
         << "the upper part only";
+    // Half a cell above its place, the upper half is cut at the cell's top, not at the top of its display reel.
+    EXPECT_TRUE(game.Reel->AnimateSymbol(2, 1, "B1SmartLoop", 0, -half));
+    EXPECT_THAT(drawn(), testing::HasSubstr(fmt::format(" {} {} -5 1 1 - 0,", independent.x, independent.y))) << "the lower part only";
     game.Utility().independent = false;
     EXPECT_TRUE(game.Reel->AnimateSymbol(2, 1, "B1SmartLoop", 0, half));
     EXPECT_THAT(drawn(), testing::HasSubstr(fmt::format(" {} {} -5 1 1 - - ", plain.x, plain.y + half)));

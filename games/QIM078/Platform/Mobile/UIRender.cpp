@@ -1,9 +1,9 @@
 // The phone and tablet interface: on a dimmed phone the game's own dim lies under the interface; while a chain of transitions
-// that began in the free games has moved on, the paytable backdrop lies under it. No customised parts or movie envelopes.
+// that began in the free games has moved on, the paytable backdrop lies under it. Nothing else: no customised parts, movie
+// envelopes, symbol names or progressive meters.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Mobile/Mobile.h"
-#include "common/StageUtility.h"
 #include "common/TransitionState.h"
 
 namespace rw::QIM078 {
@@ -29,9 +29,6 @@ void Render(PlatformUI& self, std::optional<int>) {
     ui.DrawSystemMessages();
     if ((game.TransitionPlaying || game.CurrentTransition) && ui.TransitionEnvelope == "TRUE") DrawBackdrop(game);
     game.LYT.Set("LAYERS.UIBase", uiBase);
-    // A progressive build keeps its meters, and a developer build its symbol names.
-    if (game.Utility().flags.symbols) ui.DrawSymbolNames();
-    ui.DrawProgressiveMeters();
 }
 
 void Load(Game& game) {
