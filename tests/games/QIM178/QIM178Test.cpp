@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
@@ -42,6 +44,8 @@ TEST(QIM178StopSounds, EachColumnSoundsOnceAndSmartCellsCountUp) {
         ASSERT_TRUE(play.Until("Main:spin"));
         ASSERT_TRUE(play.Until(c.gaffe == "bonus" ? "Main:bell" : "Main:idle"));
         EXPECT_EQ(LandingSounds(play), c.sounds) << c.gaffe;
+        // Every stop sound is centred.
+        for (const std::string& line : play.Lines({"PlaySound \"ReelStop"})) EXPECT_TRUE(line.ends_with(" pan=0")) << line;
     }
 }
 
@@ -72,6 +76,28 @@ TEST(QIM178Retrigger, ThePopUpFollowsTheCapOf130) {
         game.GameResults["Bonus"].acts[1].nextStageSpins = c.added;
         EXPECT_EQ(game.Transition->GetRetriggerBranch(), c.branch) << c.shown << " + " << c.added;
     }
+}
+
+// The clock time of the first trace line that holds the text.
+double TimeOf(const Play& play, std::string_view text) {
+    const std::vector<std::string> lines = play.Lines({text});
+    return lines.empty() ? -1 : std::stod(lines.front().substr(lines.front().find(' ')));
+}
+
+// The intro swaps the stages 1.5 s after it starts, and its text shows the main act's free games after the swap too.
+TEST(QIM178Transitions, TheIntroSwapsAtItsOwnTimeAndKeepsTheMainActsCount) {
+    Play play(PackConfig("game-QIM178"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    const std::vector<std::string> states = play.States();
+    const auto into = std::find_if(states.begin(), states.end(), [](const std::string& s) { return s.starts_with("Main:Transition"); });
+    ASSERT_NE(into, states.end());
+    const std::string bonusSide = "Bonus:" + into->substr(5);
+    EXPECT_NEAR(TimeOf(play, "state " + bonusSide) - TimeOf(play, "state " + *into), 1.5, 0.05);
+    const std::string awarded = std::to_string(play.game().FindCurrentAct("Main")->nextStageSpins);
+    const std::vector<std::string> texts = play.Lines({"string \"FreeGamesAwarded\""});
+    ASSERT_THAT(texts, Not(IsEmpty()));
+    EXPECT_THAT(texts.back(), testing::HasSubstr("\"" + awarded + "\""));
 }
 
 // A retrigger's pop-up with its count and the retrigger sound, for 3 s; the intro's movie stands at the background's corner.
