@@ -84,20 +84,24 @@ double TimeOf(const Play& play, std::string_view text) {
     return lines.empty() ? -1 : std::stod(lines.front().substr(lines.front().find(' ')));
 }
 
-// The intro swaps the stages 1.5 s after it starts, and its text shows the main act's free games after the swap too.
-TEST(QIM178Transitions, TheIntroSwapsAtItsOwnTimeAndKeepsTheMainActsCount) {
+// The intro swaps the stages 1.5 s after it starts, and its text shows the free games of the main act as the intro started,
+// though the act changes under it.
+TEST(QIM178Transitions, TheIntroSwapsAtItsOwnTimeAndKeepsTheCountOfItsStart) {
     Play play(PackConfig("game-QIM178"));
     play.Start("bonus");
-    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    for (int frame = 0; frame < 20000 && play.Lines({"string \"FreeGamesAwarded\""}).empty(); ++frame) play.session.Step();
     const std::vector<std::string> states = play.States();
-    const auto into = std::find_if(states.begin(), states.end(), [](const std::string& s) { return s.starts_with("Main:Transition"); });
-    ASSERT_NE(into, states.end());
-    const std::string bonusSide = "Bonus:" + into->substr(5);
-    EXPECT_NEAR(TimeOf(play, "state " + bonusSide) - TimeOf(play, "state " + *into), 1.5, 0.05);
-    const std::string awarded = std::to_string(play.game().FindCurrentAct("Main")->nextStageSpins);
+    const auto intro = std::find_if(states.begin(), states.end(), [](const std::string& s) { return s.starts_with("Main:Transition"); });
+    ASSERT_NE(intro, states.end());
+    const std::string into = *intro;
+    host::Act& act = *play.game().FindCurrentAct("Main");
+    const std::string awarded = std::to_string(act.nextStageSpins);
+    act.nextStageSpins += 1;
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    EXPECT_NEAR(TimeOf(play, "state Bonus:" + into.substr(5)) - TimeOf(play, "state " + into), 1.5, 0.05);
     const std::vector<std::string> texts = play.Lines({"string \"FreeGamesAwarded\""});
     ASSERT_THAT(texts, Not(IsEmpty()));
-    EXPECT_THAT(texts.back(), testing::HasSubstr("\"" + awarded + "\""));
+    for (const std::string& text : texts) EXPECT_THAT(text, testing::HasSubstr("\"" + awarded + "\""));
 }
 
 // A retrigger's pop-up with its count and the retrigger sound, for 3 s; the intro's movie stands at the background's corner.
