@@ -159,6 +159,9 @@ TEST(QIM182Anticipation, OnlyAnUnbrokenRunFromReelOneRingsAndAnticipates) {
         EXPECT_EQ(rung, c.rung) << c.gaffe;
         EXPECT_EQ(!play.Lines({"Main.PlaySound \"Anticipation\""}).empty(), c.anticipates) << c.gaffe;
         EXPECT_EQ(!play.Lines({"event AnticipationCancelled"}).empty(), c.anticipates) << c.gaffe;
+        // Reel 4's landing starts it, and no other reel's.
+        EXPECT_EQ(play.Lines({"console *****Aniticipation triggered on reel 4"}).size(), c.anticipates ? 1 : 0) << c.gaffe;
+        EXPECT_EQ(play.Lines({"console *****Aniticipation triggered on reel"}).size(), c.anticipates ? 1 : 0) << c.gaffe;
     }
 }
 
