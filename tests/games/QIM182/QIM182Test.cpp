@@ -269,23 +269,30 @@ void CountDraws(Previous<&DrawSymbols::exec> previous, DrawSymbols& self, std::o
     previous(self, dim);
 }
 
-// For as long as animate runs, the stage's symbols are drawn by the member it put aside, a later layer's included: with
-// the dim where the layout's SHOW_DIM asks, plainly otherwise.
-TEST(QIM182Animate, TheStagesOwnDrawingDrawsWhileItRuns) {
-    for (const bool showDim : {false, true}) {
-        Play play(PackConfig("game-QIM182", showDim ? "[layout.PRESENTATION.ANIMATE]\nSHOW_DIM = \"TRUE\"\n" : ""));
+// The bell, animate and the win cycle draw the stage's symbols through its member, a later layer's included: the bell
+// and a win cycle drawing an award with the dim, animate with it where the layout's SHOW_DIM asks and plainly otherwise.
+TEST(QIM182SymbolDrawing, TheStatesDrawThroughTheStagesMember) {
+    struct Case {
+        std::string_view gaffe, state, layout;
+        bool dimmed;
+    };
+    for (const Case& c : {Case{"anticipation-chain", "Main:bell", "", true}, Case{"ways-win", "Main:animate", "", false},
+                          Case{"ways-win", "Main:animate", "[layout.PRESENTATION.ANIMATE]\nSHOW_DIM = \"TRUE\"\n", true},
+                          Case{"ways-win", "Main:winCycle", "", true}}) {
+        Play play(PackConfig("game-QIM182", std::string(c.layout)));
         ASSERT_TRUE(play.Until("Main:idle"));
         Ref<DrawSymbols>& draw = play.game().MainUtility->DrawSymbols;
         draw = extendWithId(draw, "test.CountDraws");
         draw->exec.Wrap(CountDraws);
-        ASSERT_TRUE(SpinInto(play, "ways-win", "Main:animate"));
+        ASSERT_TRUE(SpinInto(play, c.gaffe, c.state));
         plainDraws = dimmedDraws = 0;
         play.trace.clear();
         play.session.Step();
-        ASSERT_EQ(play.session.StateName(), "Main:animate");
-        EXPECT_EQ(showDim ? dimmedDraws : plainDraws, 1) << showDim;
-        EXPECT_EQ(showDim ? plainDraws : dimmedDraws, 0) << showDim;
-        EXPECT_FALSE(play.Lines({"Main.movie \"M1\""}).empty()) << showDim;
+        const std::string seen = Cat(c.state, c.layout);
+        ASSERT_EQ(play.session.StateName(), c.state) << seen;
+        EXPECT_EQ(c.dimmed ? dimmedDraws : plainDraws, 1) << seen;
+        EXPECT_EQ(c.dimmed ? plainDraws : dimmedDraws, 0) << seen;
+        EXPECT_FALSE(play.Lines({"Main.movie \""}).empty()) << seen;
     }
     // The free spins' drawing is the bonus copy of the stage's, which draws the queued movies too.
     Play play(PackConfig("game-QIM182"));
