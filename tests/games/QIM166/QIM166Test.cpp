@@ -186,7 +186,7 @@ TEST_F(QIM166Test, InThePickRollUpsSoundThePicksOwnAndACelebrationItsCelebration
     }
 }
 
-double duckedTo = -1;
+std::vector<double> duckings;
 
 // In the pick a plain roll-up ducks the underscore to the free games' level; outside it, to the base game's; a celebration
 // silences it either way.
@@ -195,14 +195,15 @@ TEST_F(QIM166Test, InThePickAPlainRollUpDucksTheUnderscoreAsTheFreeGamesDo) {
     game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP", 0.5);
     game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP", 0.25);
     player.RollupMusicPlaying = [](RollupPlayer&, std::string_view) { return true; };
-    player.SetRollupMusicVolume = [](RollupPlayer&, double volume) { duckedTo = volume; };
+    player.SetRollupMusicVolume = [](RollupPlayer&, double volume) { duckings.push_back(volume); };
     for (const auto& [inPick, celebration, level] :
          {std::tuple{true, false, 0.25}, {false, false, 0.5}, {true, true, 0.0}, {false, true, 0.0}}) {
         rw::QIM166::InPick(game) = inPick;
         player.celebration = celebration;
-        duckedTo = -1;
+        duckings.clear();
         player.HandleSoundsOnStart();
-        EXPECT_EQ(duckedTo, level) << inPick << celebration;
+        // One ducking, straight to the level: the base game's is never set first in the pick.
+        EXPECT_THAT(duckings, testing::ElementsAre(level)) << inPick << celebration;
     }
 }
 
