@@ -13,6 +13,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "common/UnderscoreMusic.h"
 #include "families/QIM079/QIM079.h"
 #include "games/QIM166/QIM166.h"
 #include "host/Entry.h"
@@ -151,6 +152,17 @@ TEST_F(QIM166Test, ThePickLayerHoldsFromTheIntrosStartToTheOutrosEnd) {
     EXPECT_EQ(game.Layer("SymbolAnimation"), 40);
     outro.OnStateEnd(nullptr);
     EXPECT_EQ(game.Layer("SymbolAnimation"), 12);
+}
+
+// Entered from outside the pick, the loop starts the bonus: the pick flag, the pick's underscore through the music player,
+// and a fresh pick on its first tier of four.
+TEST_F(QIM166Test, ThePickStartsWithItsFlagItsMusicAndTheFirstTier) {
+    game.MainStates.Find("PickLoop")->OnStateStart(nullptr);
+    EXPECT_TRUE(rw::QIM166::InPick(game));
+    EXPECT_EQ(game.UnderscoreMusic->Name, "PBUnderscore");
+    EXPECT_EQ(pick().CurrentTier, 1);
+    EXPECT_THAT(pick().TierOptions, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(pick().Multiplier, 1);
 }
 
 // After a multiplier of 5 on a total of 1000 cents the outro shows 200 cents before it, "X5" and the total, fading in from

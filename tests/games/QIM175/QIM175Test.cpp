@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/ExtendedReelSpin.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
@@ -257,6 +258,23 @@ TEST(QIM175ReturnFromBonus, TheBonusAwardLeavesTheMessageAsItWas) {
     }
     EXPECT_THAT(changes,
                 ElementsAre(std::pair{bonus, false}, std::pair{bonus + 2, true}, std::pair{bonus, false}, std::pair{bonus + 1, true}));
+}
+
+// The left message swaps every three seconds of the presentation, whatever the awards do.
+TEST(QIM175ReturnFromBonus, TheLeftMessageSwapsEveryThreeSeconds) {
+    Play play(PackConfig("game-QIM175"));
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle", 60000));
+    static int swaps = 0;
+    swaps = 0;
+    game.Event->Register("SwapMessageLeftBonusReturn", [](Game&, const EventArgs&) { ++swaps; });
+    const double start = game.Now();
+    while (game.Now() - start < 10) {
+        play.session.Step();
+        ASSERT_EQ(play.session.StateName(), "Main:returnFromBonusWinCycle");
+    }
+    EXPECT_EQ(swaps, 3);
 }
 
 // The main win cycle leaves out the bonus loop movie only while it presents the bonus result.
