@@ -12,6 +12,7 @@
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/Transition/Components.h"
 #include "common/TransitionState.h"
 #include "common/UnderscoreMusic.h"
 #include "families/QIM079/QIM079.h"
@@ -163,6 +164,18 @@ TEST_F(QIM166Test, ThePickStartsWithItsFlagItsMusicAndTheFirstTier) {
     EXPECT_EQ(pick().CurrentTier, 1);
     EXPECT_THAT(pick().TierOptions, ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(pick().Multiplier, 1);
+}
+
+// The intro's and the outro's sounds are enduring: done at once, and nothing stops them when their transition ends.
+TEST_F(QIM166Test, TheIntrosAndTheOutrosSoundsPlayOnAfterThem) {
+    TransitionState& intro = game.TransitionStates.Find("PickTransition")->As<TransitionState>();
+    BranchState& outro = game.TransitionStates.Find("PickOutro")->As<BranchState>();
+    std::vector<Component*> sounds{&*intro.Components[2]};
+    for (const int branch : {1, 2}) sounds.push_back(&*outro.Presentations.at(branch)->items[2]);
+    for (Component* sound : sounds) {
+        EXPECT_FALSE(sound->Destroy);
+        EXPECT_TRUE(sound->IsPresentationDone(0));
+    }
 }
 
 // After a multiplier of 5 on a total of 1000 cents the outro shows 200 cents before it, "X5" and the total, fading in from
