@@ -44,8 +44,11 @@ struct PickGame : LayerGame {
                                {tag + "/WIDTH", "80"},
                                {tag + "/HEIGHT", "90"}});
         }
-        testHost.SetScene(
-            {{"PICK_AWARD_FONT/X_OFFSET", "4"}, {"PICK_AWARD_FONT/Y_OFFSET", "6"}, {"SYMBOL/WIDTH", "224"}, {"SYMBOL/HEIGHT", "144"}});
+        testHost.SetScene({{"PICK_AWARD_FONT/X_OFFSET", "4"},
+                           {"PICK_AWARD_FONT/Y_OFFSET", "6"},
+                           {"SYMBOL/WIDTH", "224"},
+                           {"SYMBOL/HEIGHT", "144"},
+                           {"DIVIDER/HEIGHT", "6"}});
         Tree presentation = Tree::Table("PRESENTATION");
         for (const auto& [key, seconds] :
              {std::pair{"FADEIN", "1"}, {"FADEIN_DURATION", "0.5"}, {"FADEOUT", "4"}, {"FADEOUT_DURATION", "0.5"}})
@@ -77,6 +80,8 @@ TEST_F(QIM166Test, TheSettingsAddEachPicksAreaAndTheTextOffsetAndTheMainBannersA
     EXPECT_EQ(settings.symbolAnimationHeight, 144);
     EXPECT_FALSE(*settings.groupedPaylines);
     EXPECT_FALSE(settings.backgroundClipping);
+    // The rows stand apart by the layout's divider, where the family's touch.
+    EXPECT_EQ(settings.Cell(1, 2).y - settings.Cell(1, 1).y, 144 + 6);
     for (const auto& [point, x, y] : {std::tuple{&settings.creditMeter, 380, 825},
                                       {&settings.winDisplay, 722, 837},
                                       {&settings.winMeter, 580, 825},
