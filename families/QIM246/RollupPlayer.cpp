@@ -20,11 +20,10 @@ void SetRollupMusicVolume(RollupPlayer& self, double volume) {
 }
 
 // The framework's start with the respin music in the underscore's place: its length and position are read, so a base game,
-// which has none, sounds its roll-up at once. The beat that a wait listens for stays the underscore's, and a roll-up's wait
-// that takes the place of a celebration's does not start the celebration's loop.
+// which has none, sounds its roll-up at once. The beat that a wait listens for stays the underscore's.
 void HandleSoundsOnStart(RollupPlayer& self) {
     const std::string underscore = std::exchange(self.UnderscoreName, RespinOf(self.game).respinUnderscore);
-    StartRollupSounds(self, FrameworkLoopRule, true, false);
+    StartRollupSounds(self, FrameworkLoopRule);
     self.UnderscoreName = underscore;
 }
 
