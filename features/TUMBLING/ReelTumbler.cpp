@@ -177,6 +177,7 @@ const DropRules PackDrop{
     .freshSymbol = [](TumblerStart& self, int reel, int segment,
                       int topStop) { return self.GetSymbolForFreshTumble(reel, segment, topStop); },
     .refillSymbol = [](TumblerStart& self, int reel, int segment) { return self.GetSymbolForMoreTumble(reel, segment); },
+    .refillShownAs = nullptr,
     .keepShownForNoSymbol = true,
     .dropHeight = [](TumblerStart& self) { return self.GetDropHeight(); },
     .stayingBonusWaits = [](TumblerStart& self, int reel) { return self.StayingBonusWaits(reel); },
@@ -575,9 +576,10 @@ void LayRefillDrop(TumblerStart& self, const Grid<bool>& pops, const DropRules& 
                 }
                 continue;
             }
-            const int picture = rules.refillSymbol(self, reel, cell.position);
+            int picture = rules.refillSymbol(self, reel, cell.position);
             const bool none = picture == InvalidPicture;
             if (none) game.Print("invalid symbol returned from reel {} stop {}", reel, cell.position);
+            if (rules.refillShownAs) picture = rules.refillShownAs(self, reel, picture);
             // Kept, the cell shows the symbol it showed rather than draw an index that names none.
             symbol.symbolNumber = none && rules.keepShownForNoSymbol ? shown[reel][cell.position] : picture;
             symbol.howFarAwayItIsNow = cell.gaps * height + rules.dropHeight(self);
