@@ -270,6 +270,22 @@ TEST(QIM246Anticipation, TheHeldReelsPictureIsTakenBeforeTheSmartMoviesRewind) {
     EXPECT_EQ(game.AnticipationHandler->ReelPicture[2], List<int>({6, 0, 6}));
 }
 
+// A multiplier wild shows the number it carries, except while the centre cell shows the jackpot.
+TEST(QIM246WinCycle, AMultiplierWildShowsNoNumberWhileTheJackpotShows) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("no-win");
+    Game& game = play.game();
+    RespinState& respin = RespinOf(game);
+    respin.multOverlay = 3;
+    for (const int multiplier : {1, 0}) {
+        respin.multiplier = multiplier;
+        play.trace.clear();
+        game.Symbol->Ext<MultiplierSymbol>().DrawMultiplierOverlay(2, 2, std::nullopt);
+        play.session.Step();
+        EXPECT_EQ(play.Lines({"draw Slot.sprite \"Multiplier3\""}).empty(), multiplier == 0) << multiplier;
+    }
+}
+
 // In the win cycle of the base spin the multiplier on a multiplier wild is drawn straight after that cell, before the
 // next cell: a later cell's animation on the same layer may cover it. Only the base spin's win cycle is read.
 TEST(QIM246WinCycle, TheMultiplierOnAWildFollowsItsOwnCell) {
