@@ -71,7 +71,7 @@ std::string PickMoney(Game& game, const Money& amount) {
 }
 
 std::string AssetSuffix(Game& game, int object) {
-    return game.LYT.Is("FEATURE.USE_SINGLE_PICK_ASSET", "TRUE") ? std::string() : Cat(object);
+    return game.LYT.IsSet("FEATURE.USE_SINGLE_PICK_ASSET") ? std::string() : Cat(object);
 }
 
 bool MovieEnded(Game& game, std::string_view movie) {

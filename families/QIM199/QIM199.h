@@ -157,14 +157,14 @@ void RestoreHeldPick(Game& game);
 // Makes the start of the return from the bonus restore them first.
 void RestoreHeldPickOnReturn(Game& game);
 
-// The pick symbol that the anticipation rules follow beside the bonus symbol: the main stage's "PickBonus" symbol, 11 until
-// the first spin asks the host.
+// The pick symbol that the anticipation rules follow beside the bonus symbol: the main stage's "PickBonus" symbol as the
+// host gives it at every spin start (-1 for none), 11 until the first.
 struct AnticipationPick {
     int pickSymbol = 11;
 };
 int& AnticipatedPickSymbol(Game& game);
 
 // The pick's index in this family's symbol set and the symbol whose wins sound as both bonus symbols together.
-inline constexpr int DoubleBonusSymbol = 14;
+inline constexpr int PickSymbolIndex = 11, DoubleBonusSymbol = 14;
 
 }  // namespace rw::QIM199

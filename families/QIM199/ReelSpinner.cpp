@@ -20,8 +20,8 @@ namespace {
 
 void InitAnticipation(Previous<&SpinnerInit::AnticipationHandler> previous, SpinnerInit& self) {
     Game& game = self.game;
-    const int pick = game.MainStage->GetSymbolAtAttr("PickBonus", std::nullopt);
-    if (pick >= 0) AnticipatedPickSymbol(game) = pick;
+    // A symbol set without the pick symbol (the host's -1) has nothing of it to anticipate.
+    AnticipatedPickSymbol(game) = game.MainStage->GetSymbolAtAttr("PickBonus", std::nullopt);
     previous(self);
 }
 

@@ -115,9 +115,6 @@ struct DropRules {
     // What a refill's symbol shows as, once it has been checked for the host's answer for no symbol; none where it shows as
     // it is.
     int (*refillShownAs)(TumblerStart& self, int reel, int symbol);
-    // The host's answer for a cell it has no symbol for, in a refill: the cell keeps the symbol it showed, or holds the
-    // answer as it stands.
-    bool keepShownForNoSymbol;
     // Pixels that every new symbol's fall adds above the cells it crosses.
     double (*dropHeight)(TumblerStart& self);
     // Whether a bonus symbol that stays in place in a refill waits for the reel to its left.

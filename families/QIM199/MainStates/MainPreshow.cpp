@@ -41,6 +41,7 @@ void OnStateEnd(PreShow& self, State*) {
 }
 
 void Load(Game& game) {
+    game.MainStates.preShow = extendWithId(game.MainStates.preShow, "QIM199.preShow");
     PreShow& preShow = *game.MainStates.preShow;
     preShow.exec = Show;
     preShow.OnStateStart.Wrap(OnStateStart);

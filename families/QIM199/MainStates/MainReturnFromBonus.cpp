@@ -14,7 +14,7 @@ void FromPick(Game& game) {
     host::Act& act = game.CurrentAct();
     const Money win = PickAwardsWin(game, act);
     StageUtility& main = *game.MainUtility;
-    if (game.LYT.Is("PRESENTATION.PRE_ROLL_UP", "TRUE"))
+    if (game.LYT.IsSet("PRESENTATION.PRE_ROLL_UP"))
         main.winMeter = win;
     else
         main.winMeter += win;
@@ -61,6 +61,7 @@ Ref<State> Return(Previous<&State::exec> previous, State& self) {
 }
 
 void Load(Game& game) {
+    game.MainStates.returnFromBonus = extendWithId(game.MainStates.returnFromBonus, "QIM199.returnFromBonus");
     ReturnFromBonus& state = *game.MainStates.returnFromBonus;
     state.OnStateStart.Wrap(OnStateStart);
     state.exec.Wrap(Return);

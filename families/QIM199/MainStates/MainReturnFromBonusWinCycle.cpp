@@ -62,6 +62,7 @@ Ref<State> Frame(Previous<&State::exec> previous, State& self) {
 }
 
 void Load(Game& game) {
+    game.MainStates.returnFromBonusWinCycle = extendWithId(game.MainStates.returnFromBonusWinCycle, "QIM199.returnFromBonusWinCycle");
     WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
     state.OnStateStart.Wrap(OnStateStart);
     state.exec.Wrap(Frame);

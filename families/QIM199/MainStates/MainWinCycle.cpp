@@ -73,6 +73,8 @@ std::optional<std::string> GetMovieForPosition(Previous<&WinCycle::GetMovieForPo
 }
 
 void Load(Game& game) {
+    // A copy of the win cycle as the earlier layers left it, which stays reachable for later layers.
+    game.MainStates.winCycle = extendWithId(game.MainStates.winCycle, "QIM199.winCycle");
     WinCycle& winCycle = *game.MainStates.winCycle;
     winCycle.SubDeriveNextState.Wrap(EnterPick);
     winCycle.ShouldSwapLeftMessage = SwapEveryAct;

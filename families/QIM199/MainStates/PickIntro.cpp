@@ -36,7 +36,7 @@ void OnStateStart(State& self, State*) {
     game.Stage->StopAllSounds();
     game.Slot->StopAllSounds();
     game.Stage->PlaySound("PBTranLoop", "loop");
-    if (game.LYT.Is("PRESENTATION.PRE_ROLL_UP", "TRUE")) {
+    if (game.LYT.IsSet("PRESENTATION.PRE_ROLL_UP")) {
         StageUtility& main = *game.MainUtility;
         MainExtrasOf(game).extraReturnWin = main.winMeter;
         main.winMeter = 0;
@@ -48,7 +48,7 @@ void OnStateStart(State& self, State*) {
 // A loop without a limit ends only on a tap: it takes one whatever the layout's skip switch says, so that no layout holds
 // the pick's entry for ever.
 bool Skipped(Game& game, int limit) {
-    if (!game.LYT.Is("FEATURE.PICK_BONUS.TRAN_LOOP_SKIPPABLE", "TRUE") && limit != 0) return false;
+    if (!game.LYT.IsSet("FEATURE.PICK_BONUS.TRAN_LOOP_SKIPPABLE") && limit != 0) return false;
     const Size screen = ActiveSettings(game).screen;
     const Area whole{0, 0, screen.width, screen.height};
     return game.ButtonPressed(&whole);

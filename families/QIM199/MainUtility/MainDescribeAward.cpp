@@ -1,4 +1,5 @@
-// The pick award reads as awarded until the pick has ended, then as the pick's total.
+// The pick award reads as awarded until the pick has ended, then as the pick's total. The text goes by the pick symbol's index
+// in this family's symbol set, not by its attribute.
 #include "common/MainUtility/MainDescribeAward.h"
 
 #include "common/Game.h"
@@ -11,7 +12,7 @@ namespace {
 std::string Describe(Previous<&DescribeAward::exec> previous, DescribeAward& self, const host::Award& award, int line) {
     std::string text = previous(self, award, line);
     Game& game = self.game;
-    if (!IsPickAward(game, award)) return text;
+    if (award.type != PickSymbolIndex) return text;
     return PickBonusDone(game) ? self.DescribePickBonusTotalWin(award) : self.DescribePickBonusAward();
 }
 

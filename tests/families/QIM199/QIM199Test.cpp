@@ -5,13 +5,18 @@
 #include <set>
 
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
 #include "common/MainStates/PreShow.h"
+#include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/Platform/Prototype/Prototype.h"
@@ -375,6 +380,20 @@ TEST(QIM199Pick, AnEndlessIntroLoopTakesATap) {
     EXPECT_EQ(play.session.StateName(), "Main:mainPick");
 }
 
+// A tap on the intro's loop skips it for any value of the skip switch but false.
+TEST(QIM199Pick, TheIntroLoopsSkipSwitchCountsAnyValueButFalse) {
+    const std::pair<std::string_view, bool> cases[] = {{"TRUE", true}, {"0", true}, {"FALSE", false}};
+    for (const auto& [written, skips] : cases) {
+        Play play(PackConfig("family-QIM199", Cat("[layout.GAME_FEATURE.PICK_BONUS]\nTRAN_LOOP_SKIPPABLE = \"", written, "\"\n")), Tablet);
+        play.Start("pick");
+        ASSERT_TRUE(play.Until("Main:pickIntro")) << written;
+        for (int frame = 0; frame < 100; ++frame) play.session.Step();
+        ASSERT_EQ(play.session.StateName(), "Main:pickIntro") << written << ": the loop plays twice, a second each";
+        play.Tap({720, 450});
+        EXPECT_EQ(play.session.StateName(), skips ? "Main:mainPick" : "Main:pickIntro") << written;
+    }
+}
+
 // On four-row reels the advance count never falls below five; two seconds at speed 1 without bounce take 33 advances.
 // The pre-show's end only sets the payline layer back and starts the win cycle with its roll-up: the underscore that its
 // start lowered is not brought back, and the parse keeps its win sound.
@@ -398,6 +417,98 @@ TEST(QIM199Pick, ThePreShowsEndLeavesTheUnderscoreLowered) {
     EXPECT_EQ(main.CurrentLine, 1);
 }
 
+// The win cycle, the pre-show and the two states of the return are the family's own copies: the ones that the earlier layers
+// left stand beside them as their parents, for later layers.
+TEST(QIM199Pick, TheReturnStatesAndTheWinCycleAreTheFamilysOwnCopies) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    StageStates& states = play.game().MainStates;
+    const auto ownCopy = [](const auto& state, std::string_view id) {
+        const auto& earlier = state.Parent(id);
+        EXPECT_NE(&earlier, &state) << id;
+        EXPECT_EQ(earlier.Name, state.Name) << id;
+    };
+    ownCopy(*states.winCycle, "QIM199.winCycle");
+    ownCopy(*states.preShow, "QIM199.preShow");
+    ownCopy(*states.returnFromBonus, "QIM199.returnFromBonus");
+    ownCopy(*states.returnFromBonusWinCycle, "QIM199.returnFromBonusWinCycle");
+}
+
+// The award texts of the pick go by the pick symbol's index, 11: another symbol that the host marks for the pick keeps the
+// earlier text.
+TEST(QIM199Pick, ThePickTextsGoByThePickSymbolsIndex) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Game& game = play.game();
+    play.Round("no-win");
+    const int other = 3;
+    game.MainStage->CheckSymbolAttr.Wrap(
+        [](Previous<&GameStage::CheckSymbolAttr> previous, GameStage& self, int symbol, std::string_view attribute) {
+            return (attribute == "PickBonus" && symbol == other) || previous(self, symbol, attribute);
+        });
+    DescribeAward& describe = *game.MainUtility->DescribeAward;
+    const host::Award pick{.win = 400, .type = PickSymbolIndex}, marked{.win = 400, .type = other};
+    EXPECT_EQ(describe(pick, 1), describe.DescribePickBonusAward());
+    EXPECT_NE(describe(marked, 1), describe.DescribePickBonusAward());
+}
+
+// Where no platform gives its own texts, a pick award reads as awarded until the pick has ended, then as the pick's total;
+// so does the scatter text of an award without paylines.
+TEST(QIM199Pick, ThePickAwardReadsAsAwardedUntilThePickEndsThenAsItsTotal) {
+    Play play(PackConfig("family-QIM199"), "PROTOTYPE/VRX");
+    Game& game = play.game();
+    play.Round("no-win");
+    DescribeAward& describe = *game.MainUtility->DescribeAward;
+    const host::Award pick{.win = 400, .type = PickSymbolIndex};
+    EXPECT_EQ(describe(pick, 1), "PICK BONUS AWARDED!");
+    EXPECT_EQ(describe.DescribeScatterWin(pick), "Pick Bonus awarded!");
+    game.CurrentAct().Ext<PickActDone>().pickBonusDone = true;
+    EXPECT_EQ(describe(pick, 1), Cat("Pick Bonus Pays ", game.MONETARY_FORMAT(Money(400), false)));
+    EXPECT_EQ(describe.DescribeScatterWin(pick), Cat("PICK BONUS PAYS ", game.MONETARY_FORMAT(Money(400), false)));
+}
+
+// A pick act rings the bell with the pick's banner held in place of the free games' one, which is switched off, also where
+// the act awards free games beside the pick.
+TEST(QIM199Pick, ThePickActsBellHoldsThePicksBanner) {
+    Play play(PackConfig("family-QIM199"), "PROTOTYPE/VRX");
+    Game& game = play.game();
+    play.Start("pick-bonus");
+    TapThrough(play, "Main:bell");
+    ASSERT_EQ(play.session.StateName(), "Main:bell");
+    BannerManager& banners = *game.BannerManager;
+    const auto entry = [&](std::string_view tag) {
+        return std::find_if(banners.MainBanners.begin(), banners.MainBanners.end(), [&](const auto& banner) { return banner.tag == tag; });
+    };
+    EXPECT_EQ(banners.MainBanners[banners.currentBanner].tag, "PBAwardedBanner");
+    EXPECT_TRUE(banners.frozen);
+    EXPECT_FALSE(entry("FGAwardedBanner")->enabled);
+}
+
+// The pick's switches count any value but false: a 0 written in the layout sets them.
+TEST(QIM199Pick, ThePicksSwitchesCountAnyValueButFalse) {
+    const std::pair<Tree, bool> cases[] = {{Tree(true), true}, {Tree(0), true}, {Tree(false), false}};
+    for (const auto& [value, set] : cases) {
+        Play play(PackConfig("family-QIM199"), Tablet);
+        Game& game = play.game();
+        game.LYT.Set("FEATURE.USE_SINGLE_PICK_ASSET", value);
+        EXPECT_EQ(AssetSuffix(game, 3), set ? "" : "3");
+        game.LYT.Set("PRESENTATION.PRE_ROLL_UP", value);
+        game.MainUtility->winMeter = 500;
+        game.BonusUtility->PrepStage->SetMeterPanelMessages(*game.MainStage);
+        EXPECT_EQ(MainExtrasOf(game).extraReturnWin, set ? std::optional<Money>(500) : std::nullopt);
+        MainExtrasOf(game).extraReturnWin.reset();
+        game.MainUtility->winMeter = 600;
+        game.MainStates.Find("pickIntro")->OnStateStart(nullptr);
+        EXPECT_EQ(MainExtrasOf(game).extraReturnWin, set ? std::optional<Money>(600) : std::nullopt);
+        EXPECT_EQ(game.MainUtility->winMeter, set ? Money(0) : Money(600));
+
+        Play prototype(PackConfig("family-QIM199"), "PROTOTYPE/VRX");
+        Game& onPrototype = prototype.game();
+        onPrototype.LYT.Set("PRESENTATION.POST_ROLL_UP", value);
+        onPrototype.MainUtility->returnFromBonus = true;
+        onPrototype.BonusUtility->winMeter = 777;
+        EXPECT_EQ(onPrototype.Platform->UI->Ext<PrototypeUI>().GetWin() == Money(777), set);
+    }
+}
+
 TEST(QIM199Reels, TheAdvanceCountCoversTheReels) {
     Play play(PackConfig("family-QIM199"), Tablet);
     SpinnerConfig& config = *play.game().SpinnerConfig;
@@ -419,6 +530,20 @@ TEST(QIM199Reels, ThePickSymbolAnticipates) {
         EXPECT_FALSE(play.Lines({"PlaySound \"ReelStop", pan}).empty()) << pan;
 }
 
+// A host whose main stage names no pick symbol leaves the pick anticipation out: the pick symbols of reels 1 and 2 neither
+// sound nor make reel 3 anticipate.
+TEST(QIM199Reels, WithoutAPickSymbolOfTheHostsNothingAnticipatesThePick) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    play.game().MainStage->GetSymbolAtAttr.Wrap(
+        [](Previous<&GameStage::GetSymbolAtAttr> previous, GameStage& self, std::string_view attribute, std::optional<int> position) {
+            return attribute == "PickBonus" ? -1 : previous(self, attribute, position);
+        });
+    play.Round("pick-anticipation");
+    EXPECT_EQ(AnticipatedPickSymbol(play.game()), -1);
+    EXPECT_TRUE(play.Lines({"PlaySound \"BonusStop"}).empty());
+    EXPECT_TRUE(play.Lines({"Aniticipation triggered"}).empty());
+}
+
 // The stop pans follow any value of the switch but false: a 0 written in the layout still pans.
 TEST(QIM199Reels, EveryValueOfThePanSwitchButFalsePans) {
     struct Case {
@@ -433,6 +558,37 @@ TEST(QIM199Reels, EveryValueOfThePanSwitchButFalsePans) {
         play.Round("no-win");
         EXPECT_EQ(play.Lines({"PlaySound \"ReelStop", "pan=-1"}).empty(), !pans) << written;
         EXPECT_EQ(play.Lines({"PlaySound \"ReelStop", "pan=-0.6"}).empty(), !pans) << written;
+    }
+}
+
+// The landing movies hold the spin, and going inactive or a later launch starts the music, for any value of their
+// switches but false.
+TEST(QIM199Reels, TheLandingAndMusicSwitchesCountAnyValueButFalse) {
+    const std::pair<Tree, bool> cases[] = {{Tree(true), true}, {Tree(0), true}, {Tree(false), false}};
+    for (const auto& [value, set] : cases) {
+        Play play(PackConfig("family-QIM199"), Tablet);
+        Game& game = play.game();
+        play.Round("no-win");
+        game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.WAIT_FOR_ANIMATIONS", value);
+        SpinRecord& record = *game.SpinnerState[1];
+        const int bonus = game.Stage->GetBonusSymbol();
+        const Column visible{bonus, 3, 3, 3};
+        game.Stage->RewindMovie(Cat(game.Stage->GetSymbolName(bonus), "Intro1"));
+        EXPECT_EQ((*game.Reel->DrawSmartAnimation)(record, visible, true), set);
+
+        static int starts;
+        starts = 0;
+        game.Event->Register("UnderScoreMusic:Start", [](Game&, const EventArgs&) { ++starts; });
+        game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_IDLE", value);
+        game.Event->Trigger("Inactive:Start");
+        EXPECT_EQ(starts, set ? 1 : 0);
+
+        // The second launch starts the music itself; the framework's launch does not while the music plays.
+        game.Stage->PlaySound(game.UnderscoreMusic->GetUnderscoreName(), "loop");
+        game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_START", value);
+        starts = 0;
+        game.MainUtility->OnGameLaunch();
+        EXPECT_EQ(starts, set ? 1 : 0);
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 Money GetWin(PlatformUI& self) {
     Game& game = self.game;
-    if (game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE") && game.MainUtility->returnFromBonus) return game.BonusUtility->winMeter;
+    if (game.LYT.IsSet("PRESENTATION.POST_ROLL_UP") && game.MainUtility->returnFromBonus) return game.BonusUtility->winMeter;
     const host::Act* const act = game.FindCurrentAct();
     if (!act) return 0;
     if (IsPickAct(*act) && game.MainUtility->returnFromBonus) return game.MainUtility->winMeter;
