@@ -27,6 +27,12 @@ void HandleSoundsOnStart(RollupPlayer& self) {
     self.UnderscoreName = underscore;
 }
 
+// A synchronised count-up moves its sound to the respin music's place; the family's start syncs nothing else.
+void SyncToRespinMusic(RollupPlayer& self, std::string_view, bool sync) {
+    if (!sync || self.celebration) return;
+    RollupSoundSurface(self).SetSoundPosition(self.rollupName, self.game.Stage->GetSoundPosition(self.UnderscoreName));
+}
+
 // The end of a roll-up gives the respin music its full volume in every stage, whether or not it plays, and leaves the
 // underscore as it is.
 void RestoreRollupMusic(RollupPlayer& self) {
@@ -38,6 +44,7 @@ void Load(Game& game) {
     player.RollupMusicPlaying = RollupMusicPlaying;
     player.SetRollupMusicVolume = SetRollupMusicVolume;
     player.HandleSoundsOnStart = HandleSoundsOnStart;
+    player.SyncToUnderscore = SyncToRespinMusic;
     player.RestoreRollupMusic = RestoreRollupMusic;
 }
 

@@ -184,6 +184,23 @@ TEST(QIM246Music, ACelebrationOnTheBeatLeavesItsLoopToTheRollupsWait) {
     EXPECT_FALSE(played("Celebration\""));
 }
 
+// The family's roll-up start syncs only the roll-up sound to the respin music: a bonus stage's major symbol plays no sync
+// sound of its own, whatever the layout says.
+TEST(QIM246Music, ARollupSyncsNoMajorSymbolSound) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("no-win");
+    Game& game = play.game();
+    game.LYT.Set("SOUND.BONUS_MAJOR_SYNC", true);
+    game.LYT.Set("ROLLUP.Bonus.SYNC", true);
+    game.BonusUtility->highestWin = 2;
+    RollupPlayer& player = *game.RollupPlayer;
+    player.GetCurrentStage = [](RollupPlayer&) { return std::string("Bonus"); };
+    play.trace.clear();
+    player.Start(Money(300), Money(100), std::nullopt);
+    ASSERT_GT(player.index, 0);
+    EXPECT_THAT(play.Lines({"PlaySound \"M1Sync\""}), testing::IsEmpty());
+}
+
 // The configuration's symbol numbers.
 int SymbolOf(std::string_view name) {
     const std::map<std::string_view, int> symbols{{"WW", 0}, {"WD2", 1}, {"M1", 2}, {"M2", 3}, {"F5", 7}, {"F6", 8}, {"B1", 12}};
