@@ -112,6 +112,9 @@ struct DropRules {
     // The symbol of a fresh drop's cell, from the reel's top stop (from 0); the symbol that a refill drops into a cell.
     int (*freshSymbol)(TumblerStart& self, int reel, int segment, int topStop);
     int (*refillSymbol)(TumblerStart& self, int reel, int segment);
+    // What a refill's symbol shows as, once it has been checked for the host's answer for no symbol; none where it shows as
+    // it is.
+    int (*refillShownAs)(TumblerStart& self, int reel, int symbol);
     // Pixels that every new symbol's fall adds above the cells it crosses.
     double (*dropHeight)(TumblerStart& self);
     // Whether a bonus symbol that stays in place in a refill waits for the reel to its left.
