@@ -195,6 +195,14 @@ TEST_F(QIM186Test, TheWinCycleAnimatesEveryMarkedCellWithItsSymbolsOwnMovie) {
     EXPECT_EQ(winCycle.MoviesToRewind, (std::set<std::string, std::less<>>{"M1", "M3"}));
 }
 
+// The main stage cycles its five banners in order; the awarded banner waits until the bell or a retrigger brings it in.
+TEST_F(QIM186Test, TheMainBannersCycleWithoutTheAwardedBanner) {
+    BannerManager& banners = *game.BannerManager;
+    banners.RestoreStage("Main");
+    EXPECT_EQ(BannerRotation(banners),
+              (std::vector<std::string>{"PlayYourChoice", "WhatYouSee", "WinFreeSpins", "WinBig", "PlayAllReels"}));
+}
+
 // Free spins won again in the free spins bring the awarded banner up once, out of the rotation afterwards.
 TEST_F(QIM186Test, ARetriggerInTheFreeSpinsShowsTheAwardedBannerOnce) {
     game.Stage = game.BonusStage;
