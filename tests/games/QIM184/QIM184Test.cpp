@@ -79,10 +79,21 @@ TEST(QIM184, APickShowsItsBannerHoldsTheMetersStillAndTotalsTheMainMeterAndThePi
     EXPECT_THAT(play.Lines({"draw Slot.string \"TotalBonusWin\" \"" + total + "\""}), Not(IsEmpty()));
 }
 
-// Inside the pick a roll-up sounds the tier's roll-up and lasts as a celebration would: tier 1's continue of 2 bets, at the
-// celebration speed of 10, takes 0.2 s.
-TEST(QIM184, PickRollupsPlayTheTiersSoundAndAreTimedAsCelebrations) {
+// The tier movie and "PBTierTrans" begin at 80 % of the character's 1.5 s passage.
+TEST(QIM184, TheTierMovieBeginsAtFourFifthsOfTheCharactersPassage) {
     Play play(PackConfig("game-QIM184"));
+    play.Start("pick");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:PickTierTransition"));
+    const double start = play.game().Now();
+    play.trace.clear();
+    while (play.Lines({"PlaySound", "\"PBTierTrans\""}).empty() && play.game().Now() < start + 3) play.session.Step();
+    EXPECT_NEAR(play.game().Now() - start, 1.2, 0.05);
+}
+
+// Inside the pick a roll-up sounds the tier's roll-up and lasts as a celebration would: tier 1's continue of 2 bets, at the
+// celebration speed of 10, takes 0.2 s. The layout's roll-up pop-up is on, and the pick switches it off as the roll-up starts.
+TEST(QIM184, PickRollupsPlayTheTiersSoundAndAreTimedAsCelebrations) {
+    Play play(PackConfig("game-QIM184", "[layout.PRESENTATION]\nROLLUP_POPUP = \"TRUE\"\n"));
     RollupPlayer& rollup = *play.game().RollupPlayer;
     play.Start("pick");
     ASSERT_TRUE(PlayRoundPicking(play, "Main:PickRollup"));
