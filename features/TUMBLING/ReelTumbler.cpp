@@ -589,27 +589,6 @@ void LayRefillDrop(TumblerStart& self, const Grid<bool>& pops, const DropRules& 
     }
 }
 
-void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops) {
-    StateOf(self.game).SmartSoundPlayed = false;
-    previous(self, pops);
-}
-
-namespace {
-
-bool AlwaysWaitsFromReel2(TumblerStart&, int reel) {
-    return reel > 1;
-}
-
-void KeepsTheReelsSound(TumblerStart&, int) {}
-
-}  // namespace
-
-void SmartSoundOncePerSpin(TumblerStart& start) {
-    start.StayingBonusWaits = AlwaysWaitsFromReel2;
-    start.OnRefillBonus = KeepsTheReelsSound;
-    start.DoMoreTumble.Wrap(RefillWithNoSmartSoundPlayed);
-}
-
 bool BonusesLanded(Game& game, int reel) {
     TumblerState& state = StateOf(game);
     const List<int>* const segments = state.SmartReelSegments.Find(reel);

@@ -128,13 +128,6 @@ struct DropRules {
 void LayFreshDrop(TumblerStart& self, const DropRules& rules);
 void LayRefillDrop(TumblerStart& self, const Grid<bool>& pops, const DropRules& rules);
 
-// A wrapper of DoMoreTumble for the layers whose refills, like a fresh drop, start with no smart sound played:
-// `start.DoMoreTumble.Wrap(RefillWithNoSmartSoundPlayed)`.
-void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops);
-// For the layers whose reels each play their smart sound at most once a spin: a refill starts with no smart sound played, a
-// bonus symbol that stays in it always waits for the reel to its left, and a new one does not reopen its reel's sound.
-void SmartSoundOncePerSpin(TumblerStart& start);
-
 // Whether the stage in play tumbles.
 bool Tumbling(Game& game);
 // The pops of the act before the current one of a tumbling stage, if it has them: the host's record, which a layer that
