@@ -221,15 +221,24 @@ TEST_F(QIM131Test, OnlyTheEdgeReelsWinningCellsTakeTheFiresPiecesTheLastMirrored
     // Screen 1240 to 1300 of the mirrored fire is image columns 70 to 100, drawn leftwards from 1300.
     EXPECT_EQ(last->source, (host::Rect{70, 25, 100, 125}));
     EXPECT_EQ(std::tuple(last->x, last->scaleX), std::tuple(1300, -2));
-    // A narrow cell inside the fire's width that reaches above its top, x 1260 to 1400 and y -20 to 180: image columns 20
-    // to 90 from 1400 and rows 0 to 90 from the fire's top, no more of the fire than the cell covers.
+    // A narrow cell inside the fire's width that reaches above its top, x 1260 to 1400 and y -20 to 180: the mirrored
+    // source runs from the overlap to the image's edge, columns 20 to 100, rows 0 to 90, drawn from the cell's top-right
+    // corner, not from the overlap's.
     game.Settings2->symbolWidth = 140;
     game.Settings2->reel[5][1].x = 1260;
     game.Settings2->reel[5][1].y = -20;
     const std::optional<host::MovieDraw> inner = piece(5);
     ASSERT_TRUE(inner);
-    EXPECT_EQ(inner->source, (host::Rect{20, 0, 90, 90}));
-    EXPECT_EQ(std::tuple(inner->x, inner->y), std::tuple(1400, 0));
+    EXPECT_EQ(inner->source, (host::Rect{20, 0, 100, 90}));
+    EXPECT_EQ(std::tuple(inner->x, inner->y), std::tuple(1400, -20));
+    // The same on reel 1: a cell of x 120 to 260 and y -20 to 180 takes image columns 60 to 100 of the fire at 0 to 200,
+    // drawn from the cell's top-left corner.
+    game.Settings2->reel[1][1].x = 120;
+    game.Settings2->reel[1][1].y = -20;
+    const std::optional<host::MovieDraw> inside = piece(1);
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->source, (host::Rect{60, 0, 100, 90}));
+    EXPECT_EQ(std::tuple(inside->x, inside->y), std::tuple(120, -20));
     EXPECT_THAT(testHost.log.Starting("Bonus.DrawSprite RespinLoop"), IsEmpty()) << "no respins run";
 }
 
