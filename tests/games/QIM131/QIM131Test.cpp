@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -181,6 +182,19 @@ TEST(QIM131Tablet, AMovieBackgroundStandsWhereTheLayoutPutsItAndLoopsASpriteAtTh
 
 // The red fire spans x 0 to 200 on the left and 1240 to 1440 on the right, y 0 to 800; the cells of reel 1 span x 100 to 300
 // and those of reel 5 x 900 to 1100.
+TEST_F(QIM131Test, TheBannerListsAndTheMathScreensFixedTextFade) {
+    std::vector<std::string> main, bonus;
+    for (const Banner& entry : game.BannerManager->MainBanners) main.push_back(Cat(entry.tag, entry.enabled ? "" : " off"));
+    for (const Banner& entry : game.BannerManager->BonusBanners) bonus.push_back(Cat(entry.tag, entry.enabled ? "" : " off"));
+    EXPECT_THAT(main, ElementsAre("LogoBanner", "BiggerWins", "3InitiatesBanner", "FGAwardedBanner off"));
+    EXPECT_THAT(bonus, ElementsAre("LogoBanner", "FGBanner", "BiggerWins"));
+    // In from 1.6 s to 2.3 s, out from 4.1 s to 4.9 s, whatever the layout's outro times.
+    game.LYT.Set("PRESENTATION.OUTRO_FONT_FADEIN", 0);
+    testHost.slot.fonts.insert("TotalBonusWin");
+    EXPECT_THAT(TextAlphas("Mathscreen", {1.5, 1.95, 3, 4.5, 4.9}),
+                ElementsAre("TotalBonusWin 0.00", "TotalBonusWin 0.50", "TotalBonusWin 1.00", "TotalBonusWin 0.50", "TotalBonusWin 0.00"));
+}
+
 TEST_F(QIM131Test, TheFireOverlapIsCutInFireImagePixels) {
     const FireWinCycle& fires = game.MainStates.winCycle->Ext<FireWinCycle>();
     const QIM131::FireSettings& red = game.Settings2->Ext<QIM131::RespinBannerSettings>().redFire;
