@@ -342,7 +342,7 @@ TEST_F(QIM133Test, TheIntrosRollupKeepsItsWindowAndItsSoundsOwner) {
 }
 
 // A roll-up sound that only the shared assets have plays, ends and is measured there; a "QEP" win below every speed row
-// lasts as long as that sound.
+// keeps the end time that the roll-up before it left, and ends at once when that has passed.
 TEST_F(QIM133Test, ARollupSoundOfTheSharedAssetsPlaysAndEndsThere) {
     testHost.slot.sounds = {"Rollup1", "RollupTerm1"};
     testHost.slot.soundDurations["Rollup1"] = 4;
@@ -355,9 +355,11 @@ TEST_F(QIM133Test, ARollupSoundOfTheSharedAssetsPlaysAndEndsThere) {
     Act("Main", {});
     testHost.now = 10;
     RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.targetTime = 12.5;
     rollup.Start(50, 100, std::nullopt);
     ASSERT_GT(rollup.index, 0);
-    EXPECT_EQ(rollup.targetTime, 14);
+    EXPECT_EQ(rollup.targetTime, 12.5);
+    EXPECT_EQ(game.Rollup->CalculateTargetTimeBySound("Rollup1"), 4);
     EXPECT_FALSE(testHost.log.Starting("Slot.PlaySound Rollup1").empty());
     rollup.Slam();
     EXPECT_FALSE(testHost.log.Starting("Slot.PlaySound RollupTerm1").empty());
