@@ -15,6 +15,7 @@
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/MetaGame.h"
@@ -415,6 +416,26 @@ TEST(QIM199Pick, ThePreShowsEndLeavesTheUnderscoreLowered) {
     EXPECT_THAT(volumes, testing::Not(testing::Contains(1.0))) << "the roll-up may duck it further, but nothing brings it back";
     EXPECT_EQ(main.parseAwards->winSound, "M1");
     EXPECT_EQ(main.CurrentLine, 1);
+}
+
+// The win cycle of an act without a pick leaves by the act's finish, asked once the roll-up has ended with every award
+// shown, not as the player's: the main game's round rests there until a press.
+TEST(QIM199Pick, AnActWithoutAPickLeavesTheWinCycleByItsFinish) {
+    static Play* playing;
+    static std::vector<bool> asked;
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX", "SMARTPHONE/TALVO"}) {
+        Play play(PackConfig("family-QIM199"), platform);
+        playing = &play;
+        asked.clear();
+        play.game().MainUtility->finishAct->exec.Wrap([](Previous<&FinishAct::exec> previous, FinishAct& self, bool user) {
+            if (playing->session.StateName() == "Main:winCycle") asked.push_back(user);
+            return previous(self, user);
+        });
+        play.Settle("small-win");
+        EXPECT_EQ(play.session.StateName(), "Main:winCycle") << platform;
+        EXPECT_FALSE(asked.empty()) << platform;
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), true), 0) << platform;
+    }
 }
 
 // The win cycle, the pre-show and the two states of the return are the family's own copies: the ones that the earlier layers
