@@ -259,9 +259,12 @@ int NextNumber(Game& game, std::string_view kind, int last, int count) {
     if (kind == "SEQUENTIAL") return last + 1 > count ? 1 : last + 1;
     if (kind != "RANDOM") return last;
     if (count <= 1) return 1;
-    // A draw among the others, rather than drawing again until it differs.
-    const int drawn = game.Random(1, count - 1);
-    return drawn >= last && last >= 1 && last <= count ? drawn + 1 : drawn;
+    // Drawn again until it differs. A source that keeps giving the last number (a host without a clock draws 0 for ever)
+    // must not hold the spin: after that many draws the next number in turn is taken.
+    constexpr int MostDraws = 64;
+    for (int draws = 0; draws < MostDraws; ++draws)
+        if (const int drawn = game.Random(1, count); drawn != last) return drawn;
+    return last % count + 1;
 }
 
 SpinSoundEnding SpinSoundEndingOf(Game& game, bool slammed) {

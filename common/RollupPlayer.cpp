@@ -100,7 +100,8 @@ bool FrameworkLoopRule(RollupPlayer& self, std::string_view type, bool sync) {
     return (sync && !self.celebration) || (self.celebration && type == "QEP");
 }
 
-void StartRollupSounds(RollupPlayer& self, RollupLoopRule loops, bool duckMusic, bool rollupWaitStartsCelebration) {
+void StartRollupSounds(RollupPlayer& self, RollupLoopRule loops, bool duckMusic, bool rollupWaitStartsCelebration,
+                       std::string_view duckingKey) {
     Game& game = self.game;
     const std::string stage = self.GetCurrentStage(), type = RollupType(game);
     self.CurrentBeat = 0;
@@ -111,9 +112,9 @@ void StartRollupSounds(RollupPlayer& self, RollupLoopRule loops, bool duckMusic,
             celebrationOnBeat = game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && UnderscoreHasLength(self);
             if (celebrationOnBeat) ArmBeatCheck(game, false, false, true);
         } else if (duckMusic) {
-            const bool main = stage == "Main";
-            self.SetRollupMusicVolume(
-                game.LYT.Number(main ? "SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP" : "SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP"));
+            if (duckingKey.empty())
+                duckingKey = stage == "Main" ? "SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP" : "SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP";
+            self.SetRollupMusicVolume(game.LYT.Number(duckingKey));
         }
     }
 

@@ -235,7 +235,7 @@ void ReadStage(const Reader& reader, Maths& maths, const toml::table& table, con
     const std::string key = Cat("maths.", stage);
     reader.Keys(table, key,
                 {"strips", "rows", "flags", "paylines", "ways", "feature_ways", "bet_units", "spin_cap", "retrigger_at_cap",
-                 "award_past_cap", "stop_step"});
+                 "award_past_cap", "host_counts_spins", "stop_step"});
     if (const auto* strips = table["strips"].node()) {
         reels.strips.clear();
         const toml::array& array = reader.Array(strips, key + ".strips");
@@ -290,6 +290,7 @@ void ReadStage(const Reader& reader, Maths& maths, const toml::table& table, con
     if (const auto* cap = table["spin_cap"].node()) reels.spinCap = reader.Int(cap, key + ".spin_cap");
     if (const auto* atCap = table["retrigger_at_cap"].node()) reels.retriggerAtCap = reader.Flag(atCap, key + ".retrigger_at_cap");
     if (const auto* past = table["award_past_cap"].node()) reels.awardPastCap = reader.Flag(past, key + ".award_past_cap");
+    if (const auto* counts = table["host_counts_spins"].node()) reels.hostCountsSpins = reader.Flag(counts, key + ".host_counts_spins");
     if (const auto* step = table["stop_step"].node()) reels.stopStep = reader.Int(step, key + ".stop_step");
     if (reels.stopStep < 1) reader.Fail(key + ".stop_step", "must be 1 or more");
     maths.stages[stage] = std::move(reels);

@@ -59,6 +59,9 @@ struct StageMaths {
     // A retrigger reports the whole award, even past the cap, as the hosts of games that pop up the games that still fit do;
     // the count still stops at the cap. Otherwise the award is only what fits.
     bool awardPastCap = false;
+    // The host counts each free spin as it grants it, as the hosts of games whose free spins' new bet asks for no count do;
+    // otherwise the game asks for the count off the prototype, and the prototype counts its own.
+    bool hostCountsSpins = false;
     // Reels stop only on every so many strip positions: 2 where each symbol is two cells tall, drawn in two pieces.
     int stopStep = 1;
     // "Independent" in the flags: a strip for every cell, numbered from 0 down each reel in turn, or across each row when

@@ -902,7 +902,9 @@ bool DevHost::DoGame(std::string_view stage) {
     game_->SmartReels.clear();
     if (stage == "Bonus") {
         if (!config.hasBonus || bonusPlayed_ >= bonusTotal_) return false;
-        if (platform == "PROTOTYPE") ++bonusPlayed_;
+        // The prototype counts its own free spins, and so does a host that counts every free spin it grants; other hosts
+        // wait for the game to ask.
+        if (platform == "PROTOTYPE" || Reels("Bonus").hostCountsSpins) ++bonusPlayed_;
         Answer([this] { SpinBonus(); });
         return true;
     }
@@ -1150,7 +1152,7 @@ int DevHost::SpinCap(std::string_view stage) {
 }
 
 void DevHost::IncrementSpin() {
-    if (platform != "PROTOTYPE" && bonusPlayed_ < bonusTotal_) ++bonusPlayed_;
+    if (platform != "PROTOTYPE" && !Reels("Bonus").hostCountsSpins && bonusPlayed_ < bonusTotal_) ++bonusPlayed_;
 }
 
 // A flaky server fails some picks outright, and answers others only long after a game would have stopped waiting. A pick

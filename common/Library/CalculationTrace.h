@@ -12,6 +12,8 @@ struct CalculationTrace {
     bool cells = false;
     // "r = <r>" for each reel, "I'm here. longestReelLength is <n>", and "on segment <s>" for each divider row.
     bool dividerRows = false;
+    // "reels calculated" between the divider columns and the divider rows, as the templates that report their reels print it.
+    bool reelsCalculated = false;
 };
 
 }  // namespace rw

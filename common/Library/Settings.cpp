@@ -116,7 +116,7 @@ void Calculate(Settings& self, const List<int>& reels, const CellRules& rules, b
         if (trace.dividerRows) game.Print("r = {}", r);
         self.dividerX.push_back(self.reel[r][1].x - dW);
     }
-    if (rules.reportReels) game.Print("reels calculated");
+    if (rules.reportReels || trace.reelsCalculated) game.Print("reels calculated");
     if (trace.dividerRows) game.Print("I'm here. longestReelLength is {}", longest);
     if (rules.dividerPerCell) {
         for (const List<CellPoint>& cells : self.reel)

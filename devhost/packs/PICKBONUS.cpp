@@ -9,7 +9,8 @@
 // `continues` (true for games whose negative options pay their magnitude and end the tier, in place of multiplying).
 // Gaffe keys: `options` (the whole option list) and `picked` (the picked list, 0-based indexes into it) for the main act;
 // `bonus_options` and `bonus_picked` for the free spin that shows three or more pick symbols, where the layout sets
-// INSERT_AFTER_BONUS (without it the free spins hold no picks).
+// INSERT_AFTER_BONUS (without it the free spins hold no picks); `unmarked` (true) sends the pick's award without a type, as a
+// host may, for the layer to give it a symbol of its own.
 #include "features/PICKBONUS/PickBonus.h"
 
 #include <algorithm>
@@ -123,6 +124,7 @@ void Shape(PackSpin& spin) {
         for (const int picked : act.pickedList)
             if (!act.optionsList.Has(picked + 1)) Fail("gaffe picked option {}, which its options lack", picked);
     }
+    if (spin.gaffe && spin.gaffe->options.IsSet("unmarked")) award.type.reset();
     AddPickAward(spin, act, std::move(award));
 }
 

@@ -141,9 +141,13 @@ void PickGameCounter(SystemTextUpdate& self) {
 }
 
 std::string NextFreeSpinOrWayOut(NewBet& self, void (*leaving)(Game&)) {
-    Game& game = self.game;
-    if (game.TransitionPlaying) return "invalid";
+    if (self.game.TransitionPlaying) return "invalid";
     if (const std::optional<std::string> spin = StartFreeSpin(self)) return *spin;
+    return WayOutOfTheBonus(self, leaving);
+}
+
+std::string WayOutOfTheBonus(NewBet& self, void (*leaving)(Game&)) {
+    Game& game = self.game;
     host::Act* const act = ActLeavingTheBonus(game);
     if (!act || game.RollupPlayer->IsRollingUp() || game.DELAY_TRANSITION) return "invalid";
     std::string next = game.TransitionLookup(game.StageName(), *act->nextStageKey);

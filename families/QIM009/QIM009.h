@@ -142,6 +142,8 @@ Ref<State> PickAfterWait(Previous<&State::DeriveNextState> previous, State& self
 // development platform; at the end the way out that the lookup names, without the finish act's gate, once the roll-up is
 // over. A way out with no transition state goes to the host, and its key is spent. `leaving` runs as the bonus takes it.
 std::string NextFreeSpinOrWayOut(NewBet& self, void (*leaving)(Game&) = nullptr);
+// Its second half, once no free spin is left: the way out that the lookup names.
+std::string WayOutOfTheBonus(NewBet& self, void (*leaving)(Game&) = nullptr);
 
 // The finish act's transition of both stages, leaving the music to the game's transitions: the state of the name, else the
 // host's transition of it.

@@ -1,5 +1,6 @@
 // The common five-by-four template with the 16:9 template's panel, movies of their own size, and the bonus cell grid.
 #include "common/Game.h"
+#include "common/Library/CalculationTrace.h"
 #include "families/QIM054/QIM054.h"
 
 namespace rw {
@@ -16,13 +17,19 @@ void Load(Game& game) {
     settings.backgroundClipping = true;
     PlacePanelOf(settings, Geometry::k16x9_4x5);
     settings.bonusReelStripStart = Point{147, 95};
-    settings.Ext<BonusGrid>();
-    settings.CalculateSettings.Wrap(CalculateBonusGrid);
+    AddBonusGrid(settings);
 }
 
 const Module module{"16X10_4X5_SETTINGS", Load};
 
 }  // namespace
+
+void AddBonusGrid(Settings& settings) {
+    settings.Ext<BonusGrid>();
+    // The template's calculation prints the line between its divider passes, where the bonus grid's passes stand beside them.
+    settings.Ext<CalculationTrace>().reelsCalculated = true;
+    settings.CalculateSettings.Wrap(CalculateBonusGrid);
+}
 
 void CalculateBonusGrid(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                         std::optional<std::string_view> stageName) {
@@ -48,7 +55,6 @@ void CalculateBonusGrid(Previous<&Settings::CalculateSettings> previous, Setting
         longest = std::max(longest, reels[r]);
     }
     for (const List<CellPoint>& cells : grid.bonusReel) grid.bonusDividerX.push_back(cells[1].x - grid.bonusDividerWidth);
-    self.game.Print("reels calculated");
     for (int s = 1; s <= longest && !grid.bonusReel.empty(); ++s) grid.bonusDividerY.push_back(grid.bonusReel[1][s].y - self.dividerHeight);
 }
 

@@ -26,6 +26,9 @@ struct BonusGrid {
 // from `bonusReelStripStart` (the main origin without one).
 void CalculateBonusGrid(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
                         std::optional<std::string_view> stageName);
+// Gives the record its `BonusGrid` and that calculation, with the console line "reels calculated" between the divider
+// columns and the divider rows.
+void AddBonusGrid(Settings& settings);
 
 // The main win cycle's movie choice before the family replaced it, for the layers after it: `winCycle.Ext<CommonWinCycle>()`.
 struct CommonWinCycle {

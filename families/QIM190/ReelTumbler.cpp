@@ -65,13 +65,12 @@ int RefillSymbol(TumblerStart& self, int reel, int segment) {
     return IsR1(game, picture) ? Replaced(game, reel, picture) : picture;
 }
 
-// Symbols fall exactly the cells they cross; the host's answer for no symbol is reported and held as it stands; every
-// refill starts with no smart sound played, a staying bonus symbol waits for the reel to its left from reel 2 on, and a new
-// bonus symbol leaves its reel's sound as it was, so that a reel sounds once a spin.
+// Symbols fall exactly the cells they cross; every refill starts with no smart sound played, a staying bonus symbol waits for
+// the reel to its left from reel 2 on, and a new bonus symbol leaves its reel's sound as it was, so that a reel sounds once a
+// spin.
 const DropRules Drop{
     .freshSymbol = FreshSymbol,
     .refillSymbol = RefillSymbol,
-    .keepShownForNoSymbol = false,
     .dropHeight = [](TumblerStart&) { return 0.0; },
     .stayingBonusWaits = [](TumblerStart&, int reel) { return reel > 1; },
     .onRefillBonus = nullptr,

@@ -109,8 +109,9 @@ void StartSpin(Previous<&SpinnerStartStep::exec> previous, SpinnerStartStep& sel
 }
 
 // The speed of reel 1 through an anticipation: up from the normal speed towards the anticipation speed at the rate that
-// reaches it in SLOW_DURATION, rising on past it until the slowing point, then down to TARGET_SPEED over SLOW_DURATION
-// again. A slam does not end it: it goes on setting reel 1's speed over the slam speed until its own end.
+// reaches it in SLOW_DURATION, rising on past it until the slowing point (a ramp down to a slower anticipation speed stops
+// at it), then down to TARGET_SPEED over SLOW_DURATION again. A slam does not end it: it goes on setting reel 1's speed
+// over the slam speed until its own end.
 struct SpeedController : Kind<SpeedController, SpecialFunction> {
     using Kind::Kind;
     double start = 0, slowStart = -1, target = 0, duration = 0;
@@ -152,7 +153,9 @@ void ControlSpeed(SpecialFunction& self, int) {
     const double slowFrom = reel.currentAdvanceCount - reel.segCount - game.LYT.Number("SPINNER.ANTICIPATION.SYMBOL.BEGIN_SLOW", 0);
     if (controller.slowStart < 0 && reel.advances < slowFrom) {
         const double normal = game.LYT.Number("SPINNER.SPEED");
-        reel.speed = normal + (anticipation - normal) * Progress(controller, now, controller.start);
+        // A rising ramp goes on past the anticipation speed; a falling one stops there, as it would otherwise go through 0.
+        const double share = Progress(controller, now, controller.start);
+        reel.speed = normal + (anticipation - normal) * (anticipation < normal ? std::min(share, 1.0) : share);
         return;
     }
     if (controller.slowStart < 0) controller.slowStart = now;

@@ -10,7 +10,6 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "core/List.h"
 #include "core/Money.h"
-#include "core/Tree.h"
 #include "host/Results.h"
 
 // Family QIM245: three-by-three stepper games with a match-3 pick played inside the main stage. An award without a symbol
@@ -55,8 +54,6 @@ struct PickFlags {
     bool returningFromPick = false;
     // The act of the pick also triggers the free spins: its return goes on to them once it has rolled up.
     bool freeSpinsAfterPick = false;
-    // The layout's roll-up pop-up switch as the pick found it, put back when the outro ends.
-    Tree heldRollupPopup;
 };
 PickFlags& PickFlagsOf(Game& game);
 

@@ -27,7 +27,9 @@ void StartUnderscoreMusic(Game& game, const EventArgs&) {
             stage.PauseSound(voice, false);
             if (!Sound(game, "UNDERSCORE_SEQUENCE").Items().empty()) stage.SetSoundPosition("Underscore", music.GetRestartTime());
         }
-        music.SetUnderscoreVolume(1, "Main");
+        // The voice's volume alone: only the fade-out is cancelled, and a pending fade-in goes on.
+        stage.SetVoiceVolume(voice, 1);
+        music.CurrentVolume["Main"] = 1;
         return;
     }
     const bool first = !voice;

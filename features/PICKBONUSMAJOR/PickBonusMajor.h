@@ -37,18 +37,21 @@ struct PBMajor : Kind<PBMajor> {
     std::optional<Cell> pickPosition;
     // The major's symbol name, set at the pick.
     std::string pickSymbol;
-    // "movie" selects the movie outro, any other value the moving static; a layer that changes it calls getOutroBranch.
+    // "movie" selects the movie outro, any other value the moving static; a layer that changes it calls getOutroBranch and
+    // then ChainPickIntoBonus.
     std::string outroType;
 
     // The moving outro's sprite: the symbol, with OUTRO_NAME after it where USE_OUTRO_NAME is set.
     HOOK(GetOutroName, std::string());
-    // Makes the outro of outroType the chain's "PickOutro", and chains the three links.
+    // Makes the outro of outroType the chain's "PickOutro".
     HOOK(getOutroBranch, void());
     // The picked cell's point, the moving outro's end cell, and the outro sprite's scale, read when drawn.
     PointValues GetPickPosition, GetFinalPosition;
     ScaleValues GetSymbolScale;
 };
 PBMajor& PBMajorOf(Game& game);
+// Chains "PickLoop" to "PickOutro" and that to "TransitionIntro", as they stand in the transition states now.
+void ChainPickIntoBonus(Game& game);
 
 // The pick over the cells of reels first to last (from 1): the first, reel by reel and top to bottom, that the released
 // pointer lies strictly inside becomes `pickPosition`, and the current act's target symbol `pickSymbol`. False where the

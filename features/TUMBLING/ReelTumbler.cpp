@@ -177,7 +177,6 @@ const DropRules PackDrop{
     .freshSymbol = [](TumblerStart& self, int reel, int segment,
                       int topStop) { return self.GetSymbolForFreshTumble(reel, segment, topStop); },
     .refillSymbol = [](TumblerStart& self, int reel, int segment) { return self.GetSymbolForMoreTumble(reel, segment); },
-    .keepShownForNoSymbol = true,
     .dropHeight = [](TumblerStart& self) { return self.GetDropHeight(); },
     .stayingBonusWaits = [](TumblerStart& self, int reel) { return self.StayingBonusWaits(reel); },
     .onRefillBonus = [](TumblerStart& self, int reel) { self.OnRefillBonus(reel); },
@@ -575,11 +574,9 @@ void LayRefillDrop(TumblerStart& self, const Grid<bool>& pops, const DropRules& 
                 }
                 continue;
             }
-            const int picture = rules.refillSymbol(self, reel, cell.position);
-            const bool none = picture == InvalidPicture;
-            if (none) game.Print("invalid symbol returned from reel {} stop {}", reel, cell.position);
-            // Kept, the cell shows the symbol it showed rather than draw an index that names none.
-            symbol.symbolNumber = none && rules.keepShownForNoSymbol ? shown[reel][cell.position] : picture;
+            // The host's answer for a cell it has no symbol for is reported, and drops in as it stands.
+            symbol.symbolNumber = rules.refillSymbol(self, reel, cell.position);
+            if (symbol.symbolNumber == InvalidPicture) game.Print("invalid symbol returned from reel {} stop {}", reel, cell.position);
             symbol.howFarAwayItIsNow = cell.gaps * height + rules.dropHeight(self);
             if (IsBonus(game, symbol.symbolNumber)) {
                 symbol.normalBonus = true;

@@ -112,9 +112,6 @@ struct DropRules {
     // The symbol of a fresh drop's cell, from the reel's top stop (from 0); the symbol that a refill drops into a cell.
     int (*freshSymbol)(TumblerStart& self, int reel, int segment, int topStop);
     int (*refillSymbol)(TumblerStart& self, int reel, int segment);
-    // The host's answer for a cell it has no symbol for, in a refill: the cell keeps the symbol it showed, or holds the
-    // answer as it stands.
-    bool keepShownForNoSymbol;
     // Pixels that every new symbol's fall adds above the cells it crosses.
     double (*dropHeight)(TumblerStart& self);
     // Whether a bonus symbol that stays in place in a refill waits for the reel to its left.

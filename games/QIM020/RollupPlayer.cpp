@@ -2,18 +2,18 @@
 #include "common/RollupPlayer.h"
 
 #include "common/Game.h"
+#include "core/Text.h"
 
 namespace rw {
 namespace {
 
-RollupSounds CreditSoundsInTransitions(Previous<&RollupPlayer::GetRollupSounds> previous, RollupPlayer& self, const Money& win,
-                                       const Money& bet) {
+RollupSounds GetRollupSounds(RollupPlayer& self, const Money&, const Money&) {
     if (self.game.CurrentTransition) return {"CreditRollup", "CreditRollupTerm"};
-    return previous(self, win, bet);
+    return {Cat("Rollup", self.index), Cat("RollupTerm", self.index)};
 }
 
 void Load(Game& game) {
-    game.RollupPlayer->GetRollupSounds.Wrap(CreditSoundsInTransitions);
+    game.RollupPlayer->GetRollupSounds = GetRollupSounds;
 }
 
 const Module module{"RollupPlayer", Load};

@@ -1,4 +1,5 @@
 // The family's screen, with the bonus reels at an origin of their own: both grids are built at every settings calculation.
+// Of the panel points that the family drops, the credits summary stays where the template has it.
 #include "common/Game.h"
 #include "games/QIM022/QIM022.h"
 
@@ -27,6 +28,7 @@ void Load(Game& game) {
     grids.mainReelStripStart = {scenes.GetSceneX("REELS_TOP_LEFT", "X"), scenes.GetSceneY("REELS_TOP_LEFT", "Y")};
     settings.reelStripStart = grids.mainReelStripStart;
     settings.bonusReelStripStart = Point{scenes.GetSceneX("REELS_TOP_LEFT", "BONUS_X"), scenes.GetSceneY("REELS_TOP_LEFT", "BONUS_Y")};
+    settings.creditsSummary = PanelPoint{.x = 640, .y = 430, .z = 6};
     settings.CalculateSettings.Wrap(BuildBothGrids);
 }
 

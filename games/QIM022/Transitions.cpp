@@ -15,23 +15,16 @@
 namespace rw {
 namespace {
 
-// The family's PickBounce holds its bounce movie second; PickRollup its credit roll-up fifth.
-constexpr int BounceComponent = 2, RollupComponent = 5;
+// The family's PickBounce holds its bounce movie second.
+constexpr int BounceComponent = 2;
 
-// Set once the pick's credit roll-up has computed its amount, from its first frame: the texts then read the win meter.
+// Set once the pick's credit roll-up has computed its amount, in its first frame whether or not the roll-up starts then:
+// from the next frame the texts read the win meter.
 struct PickRollupStarted {
     bool started = false;
 };
 bool& RollupStarted(Game& game) {
     return game.Transition->Ext<PickRollupStarted>().started;
-}
-
-// The win meter holds the pick's extra once the roll-up that computed it has started: from the frame after the first.
-bool Credited(Game& game) {
-    if (!RollupStarted(game)) return false;
-    const Ref<State> rollup = game.TransitionStates.Find("PickRollup");
-    return rollup->As<TransitionState>().Components[RollupComponent]->As<CreditRollupComponent>().State !=
-           CreditRollupComponent::Phase::PreRollup;
 }
 
 int Shown(Game& game) {
@@ -60,10 +53,10 @@ std::string TotalWhileRolling(Game& game) {
     return TotalOnceCredited(game, game.RollupPlayer->IsRollingUp());
 }
 std::string FreeSpinsWinOnceStarted(Game& game) {
-    return FreeSpinsWinOnceCredited(game, Credited(game));
+    return FreeSpinsWinOnceCredited(game, RollupStarted(game));
 }
 std::string TotalOnceStarted(Game& game) {
-    return TotalOnceCredited(game, Credited(game));
+    return TotalOnceCredited(game, RollupStarted(game));
 }
 
 // The multiplied win above the free-spins win; computing it marks the roll-up started.

@@ -49,15 +49,13 @@ bool Update(SpinnerUpdate& self) {
     return finished;
 }
 
-// The layout's anticipation switch and flags play no part. The anticipated reel is told by its flag as well as its speed,
-// since a layout without an anticipation speed spins every reel at it.
+// The layout's anticipation switch and flags play no part: a reel that lands at the anticipation speed is the anticipated one.
 void AnticipateLastReel(SpinRecord& self) {
     Game& game = self.game;
     const int reel = self.reelIndex;
     if (reel == AnticipatingReel && reel < game.SpinnerState.size() && !reelsMissingBonus(game, reel) && !self.slammed) {
-        game.SpinnerState[reel + 1]->anticipating = true;
         AnticipateReelAfter(game, self, "Anticipation");
-    } else if (self.anticipating && self.speed == game.AnticipationHandler->speed) {
+    } else if (self.speed == game.AnticipationHandler->speed) {
         CancelHeldReels(game, self);
     }
 }

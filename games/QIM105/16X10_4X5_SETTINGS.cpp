@@ -23,6 +23,8 @@ void Load(Game& game) {
     settings.horizontalAnimationScale = scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "X");
     settings.verticalAnimationScale = scenes.GetSceneFloat("SYMBOL_ANIM_SCALE", "Y");
     settings.totalWin.reset();
+    // The template's one entry stands: the layout's sprite and movie size tables give no symbol offsets here.
+    settings.symbolOffsets = {{"B1", {Point{}, Point{}}}};
     settings.Ext<StackSettings>().SuperStackAttributes = ReadSuperStackPlacement(scenes);
     settings.CalculateSettings = CalculateKeepingAnimationScales;
 }

@@ -18,7 +18,7 @@ void Load(Game& game) {
     grid.winBoxWidth = 230;
     grid.winBoxHeight = 144;
     settings.bonusReelStripStart = Point{147, 95};
-    settings.CalculateSettings.Wrap(CalculateBonusGrid);
+    AddBonusGrid(settings);
 }
 
 const Module module{"16X10_4X5_SETTINGS", Load};

@@ -15,8 +15,6 @@ void Load(Game& game) {
     settings.backgroundOffsets.reset();
     settings.backgroundClipping = false;
     settings.animationsLoop = true;
-    settings.animationsLayout = true;
-    settings.symbolAnimationScale = ScenePoint(scenes, "SYMBOL_ANIM_SCALE");
     settings.reelFade = scenes.GetSceneInt("LAYERS", "ReelFade");
     settings.Ext<ReelFadePoint>().reelFadePosition = ScenePoint(scenes, "REEL_FADE");
 }

@@ -69,6 +69,23 @@ TEST_F(ReelSpinSoundTest, RandomSoundsNeverRepeatOneAfterAnother) {
     EXPECT_THAT(Played(), testing::ElementsAre("Main.PlaySound ReelSpin1", "Main.PlaySound ReelSpin1"));
 }
 
+// A draw that gives the last sound is thrown away and drawn again: the first spin starts after sound 4, so 0.99 (4) and 0.8
+// (4 again) are both drawn again, and 0.3 gives 2.
+TEST_F(ReelSpinSoundTest, ARandomDrawOfTheLastSoundIsDrawnAgain) {
+    Scene("TYPE", "RANDOM");
+    Scene("COUNTER", "4");
+    testHost.randoms = {0.99, 0.8, 0.3, 0.3, 0.0};
+    SpinStart();
+    SpinStart();
+    EXPECT_THAT(Played(), testing::ElementsAre("Main.PlaySound ReelSpin2", "Main.PlaySound ReelSpin1"));
+
+    // A source that only ever gives 3 (the test host's 0.5) holds no spin: after 3 the next in turn.
+    testHost.log.clear();
+    SpinStart();
+    SpinStart();
+    EXPECT_THAT(Played(), testing::ElementsAre("Main.PlaySound ReelSpin3", "Main.PlaySound ReelSpin4"));
+}
+
 TEST_F(ReelSpinSoundTest, OverlaysPlayByTheirChanceOnlyWhenThereAreAny) {
     Layout("OVERLAY_CHANCE_OF_PLAYING", 1.0);
     Layout("OVERLAY_TYPE", "SEQUENTIAL");

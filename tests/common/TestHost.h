@@ -280,6 +280,8 @@ public:
     std::vector<std::pair<std::uint64_t, int>> seeds;
     double wallTime = 1767225600;
     std::vector<std::string> printed;
+    // Every layout value written, "<tag>/<key>", in order.
+    std::vector<std::string> sceneWrites;
     std::map<std::string, Tree, std::less<>> tags;
     // What every layout must give: the symbol cell, the pay table's return button, and on a touch screen the spin button,
     // its only way to spin.
@@ -353,6 +355,7 @@ public:
     bool GetSceneBool(std::string_view item, std::string_view key) override { return EqualIgnoringCase(SceneValue(item, key), "true"); }
     void SetSceneValue(std::string_view item, std::string_view key, std::string_view value) override {
         scene[Cat(item, "/", key)] = std::string(value);
+        sceneWrites.push_back(Cat(item, "/", key));
     }
 
     int GetReelCount(std::string_view) override { return reels; }

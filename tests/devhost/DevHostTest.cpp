@@ -1714,6 +1714,32 @@ TEST(Gaffes, OnlyTheLastFreeSpinLeadsBack) {
     }
 }
 
+// Off the prototype a host counts a free spin when the game asks for the count, unless it counts every free spin as it grants
+// it: then each is counted with its grant, a count asked for besides adds none, and the bonus still ends after its spins.
+TEST(Gaffes, AHostThatCountsItsFreeSpinsCountsEachAsItGrantsIt) {
+    const Configs configs;
+    for (const bool hostCounts : {false, true}) {
+        const Config config = configs.Game(hostCounts ? "[maths.Bonus]\nhost_counts_spins = true\n" : "");
+        Session session(config, "TABLET/VRX", 3);
+        session.Boot();
+        DevHost& host = session.host;
+        host.ArmGaffe("retrigger");
+        host.DoGame("Main");
+        session.Step();
+        host.SwapStages();
+        int granted = 0;
+        while (granted < 100 && host.DoGame("Bonus")) {
+            ++granted;
+            EXPECT_EQ(host.SpinsPlayed("Bonus"), hostCounts ? granted : granted - 1) << hostCounts;
+            host.IncrementSpin();
+            EXPECT_EQ(host.SpinsPlayed("Bonus"), granted) << hostCounts;
+            while (!session.game->SPIN_RESPONSE_RECEIVED) session.Step();
+            if (session.game->GameResults["Bonus"].acts[1].nextStageKey == "Bonus") host.SwapStages();
+        }
+        EXPECT_EQ(granted, host.TotalSpins("Bonus")) << hostCounts;
+    }
+}
+
 // A scene query answers the value under its key, whichever axis it names; without a key, its own axis.
 TEST(Scenes, AQueryAnswersTheValueUnderItsKey) {
     const Configs configs;

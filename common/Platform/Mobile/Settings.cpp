@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/ReelArea.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -38,7 +39,7 @@ Area ReadSpinButton(Game& game, std::string_view tag) {
     return ReadPressableArea(game, tag, "the spin button");
 }
 
-void ConfigureMobileReelArea(Game& game, bool wholePixels) {
+Area MobileReelArea(Game& game, bool wholePixels) {
     const Settings& settings = ActiveSettings(game);
     const int reels = game.Stage->GetReelCount();
     // The height is that of reel 3, or of the last reel of a narrower game.
@@ -46,6 +47,11 @@ void ConfigureMobileReelArea(Game& game, bool wholePixels) {
     Area area{settings.reelStripStart.x, settings.reelStripStart.y, settings.symbolWidth * reels + settings.dividerWidth * (reels - 1),
               settings.symbolHeight * rows + settings.dividerHeight * (rows - 1)};
     if (wholePixels) area = {std::floor(area.x), std::floor(area.y), std::ceil(area.width), std::ceil(area.height)};
+    return area;
+}
+
+void ConfigureMobileReelArea(Game& game, bool wholePixels) {
+    const Area area = MobileReelArea(game, wholePixels);
     game.Platform->Settings->reelArea = area;
     host::Scenes& scenes = LayoutScenes(game);
     scenes.SetSceneValue("REEL_AREA", "X", NumberText(area.x));

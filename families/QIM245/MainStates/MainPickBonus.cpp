@@ -270,7 +270,8 @@ void RollupUpdate(PickRollup& self) {
         if (win > 0) player.Start(win, main.GetBet());
         return;
     }
-    if (player.IsRollingUp() && PressedSpin(game)) {
+    // A press cuts the stay short even once the roll-up is over, or when the pick won nothing to roll up.
+    if (PressedSpin(game)) {
         player.Slam();
         self.Slammed = true;
     }
@@ -342,7 +343,6 @@ void IntroStart(Previous<&State::OnStateStart> previous, State& self, State* las
     PickFlags& flags = PickFlagsOf(game);
     flags.inPickBonus = true;
     flags.showDummyProgressiveMeter = false;
-    flags.heldRollupPopup = game.LYT.Find(RollupPopup);
     game.LYT.Set(RollupPopup, false);
 }
 
@@ -369,11 +369,7 @@ void OutroEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     Game& game = self.game;
     PickFlags& flags = PickFlagsOf(game);
     flags.showDummyProgressiveMeter = true;
-    // A layout without the switch keeps none: a pop-up switched on would need hold times that it does not give.
-    if (flags.heldRollupPopup.IsAbsent())
-        game.LYT.Erase(RollupPopup);
-    else
-        game.LYT.Set(RollupPopup, flags.heldRollupPopup);
+    game.LYT.Set(RollupPopup, true);
 }
 
 Ref<TransitionState> PickTransition(Game& game, Ref<State> (*frame)(TransitionState&)) {

@@ -56,13 +56,10 @@ void HandleBell(ParseAwards& self, Awards& awards) {
     const host::Award* highest = nullptr;
     for (const host::Award& award : awards)
         if (award.win > 0 && (!highest || award.win > highest->win)) highest = &award;
-    std::optional<int> type;
-    if (highest && highest->type) {
-        type = highest->type;
-        game.Utility().highestWin = type;
-    } else {
-        game.Print("<!> Error - parseAwards: Cannot compute highest win!!");
-    }
+    // The pick award, which has no type, may be the highest: the act then has no highest symbol.
+    const std::optional<int> type = highest ? highest->type : std::nullopt;
+    if (highest) game.Utility().highestWin = type;
+    if (!type) game.Print("<!> Error - parseAwards: Cannot compute highest win!!");
     std::string sound = game.Symbol->Attr(type, "Wild") ? "BellWild" : "Bell";
     if (HasPickAwards(game)) sound = "BellPickBonus";
     game.Stage->PlaySoundOnce(sound);

@@ -195,9 +195,6 @@ void GetOutroBranch(PBMajor& self) {
     const Ref<TransitionState> outro = self.outroType == "movie" ? globals.movieOutro : globals.movingOutro;
     outro->Name = "PickOutro";
     game.TransitionStates["PickOutro"] = outro;
-    const Ref<State> loop = game.TransitionStates.Find("PickLoop");
-    const Ref<State> intro = game.TransitionStates.Find("TransitionIntro");
-    if (loop && intro) loop->As<TransitionState>().Chain(outro->Chain(intro->As<TransitionState>()));
 }
 
 void Load(Game& game) {
@@ -225,12 +222,20 @@ void Load(Game& game) {
     InstallOutro(*globals.movieOutro);
     InstallOutro(*globals.movingOutro);
     major.getOutroBranch();
+    ChainPickIntoBonus(game);
     game.PickTargets.Wrap(OfferCells);
 }
 
 const Module module{"MainStates/PickBonusMajor", Load};
 
 }  // namespace
+
+void ChainPickIntoBonus(Game& game) {
+    const Ref<State> loop = game.TransitionStates.Find("PickLoop");
+    const Ref<State> outro = game.TransitionStates.Find("PickOutro");
+    const Ref<State> intro = game.TransitionStates.Find("TransitionIntro");
+    if (loop && outro && intro) loop->As<TransitionState>().Chain(outro->As<TransitionState>().Chain(intro->As<TransitionState>()));
+}
 
 bool PickCellOfReels(Game& game, int first, int last) {
     PBMajor& major = PBMajorOf(game);

@@ -1,5 +1,7 @@
-// The free spins' new bet: the next free spin, or at the end the way out that the lookup names.
+// The free spins' new bet: the next free spin, which the host counts itself, or at the end the way out that the lookup
+// names.
 #include "common/Game.h"
+#include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "families/QIM009/QIM009.h"
 
@@ -7,7 +9,9 @@ namespace rw {
 namespace {
 
 std::string NextFreeSpin(NewBet& self) {
-    return NextFreeSpinOrWayOut(self);
+    if (self.game.TransitionPlaying) return "invalid";
+    if (self.game.Stage->DoGame()) return self.StartSpin();
+    return WayOutOfTheBonus(self);
 }
 
 void Load(Game& game) {

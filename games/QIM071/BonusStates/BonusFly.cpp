@@ -125,8 +125,6 @@ void StartTransform(State& self, State*) {
     SymbolSurface(game).RewindMovie(Cat("Transform", tier));
     const std::string meter = Cat("CollectionMeterTransform", tier);
     game.Stage->RewindMovie(meter);
-    // The interface may draw before this state's first frame does: the meter's sprite is hidden from the start.
-    collection.bannerAnimating = game.Stage->MovieExists(meter);
     game.Stage->PlaySound(Cat("Transform", tier));
 }
 

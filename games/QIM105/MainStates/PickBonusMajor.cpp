@@ -11,6 +11,7 @@ void Load(Game& game) {
     PBMajor& major = PBMajorOf(game);
     major.outroType = "movie";
     major.getOutroBranch();
+    ChainPickIntoBonus(game);
 }
 
 const Module module{"MainStates/PickBonusMajor", Load};

@@ -1,8 +1,6 @@
-// A main-stage win of a major in which a listed wild took part plays "WWOverlay" over its win sound, once however many
-// listed wilds took part.
+// A main-stage win of a major plays "WWOverlay" over its win sound for each listed wild that took part: two such wilds start
+// it twice.
 #include "common/MainUtility/MainParseAwards.h"
-
-#include <algorithm>
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
@@ -15,8 +13,8 @@ namespace {
 void PlayWildOverlay(ParseAwards& self, std::string_view, ParseAwards::Awards&) {
     Game& game = self.game;
     if (!game.Symbol->Attr(game.Utility().highestWin, "Major") || !self.winSymbols) return;
-    const auto tookPart = [&](int wild) { return self.winSymbols->contains(game.Stage->GetSymbolName(wild)); };
-    if (std::ranges::any_of(self.WildListForSound, tookPart)) game.Stage->PlaySound("WWOverlay");
+    for (const int wild : self.WildListForSound)
+        if (self.winSymbols->contains(game.Stage->GetSymbolName(wild))) game.Stage->PlaySound("WWOverlay");
 }
 
 void Load(Game& game) {

@@ -1,6 +1,6 @@
-// Once the return from the bonus hands on to its win cycle, the banners start over from the first of the main list, and a
-// banner held since the trigger is let go. The end that stood before (the framework's, which puts the bonus win on the
-// award list, or a pack's that hands on its own way) still runs first.
+// Once the return from the bonus hands on to its win cycle, the bonus win goes on the main act's awards and the banners start
+// over from the first of the main list, a banner held since the trigger let go. This is the whole end: the one that stood
+// before, a pack's included, does not run.
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/MainStates/ReturnFromBonus.h"
@@ -8,16 +8,18 @@
 namespace rw {
 namespace {
 
-void RestartBanners(Previous<&State::OnStateEnd> previous, State& self, State* next) {
-    previous(self, next);
-    if (IsInterruption(next)) return;
-    BannerManager& banners = *self.game.BannerManager;
+void OnStateEnd(ReturnFromBonus& self, State* next) {
+    // The pay table comes back to the return, and a new spin's act may already be current: neither is the end.
+    if (IsInterruption(next) || IsNewSpin(next)) return;
+    Game& game = self.game;
+    if (host::Act* const act = game.FindCurrentAct("Main")) self.UpdateAwardList(act->awards, self.freeGamesWin);
+    BannerManager& banners = *game.BannerManager;
     banners.currentBanner = 1;
     banners.frozen = false;
 }
 
 void Load(Game& game) {
-    game.MainStates.returnFromBonus->OnStateEnd.Wrap(RestartBanners);
+    game.MainStates.returnFromBonus->OnStateEnd = OnStateEnd;
 }
 
 const Module module{"MainStates/MainReturnFromBonus", Load};

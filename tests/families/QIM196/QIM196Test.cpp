@@ -180,13 +180,23 @@ TEST_F(QIM196Test, TheRestingChoiceAndItsFrameAreDrawnOpaque) {
     }
 }
 
-// The main stage's slam silences the scatter frame and its win cycle loops the frame's movie; the bonus copies of both
-// states keep the framework's, which do neither.
+// A win led by the chosen symbol sounds the scatter frame at the main stage's animate start, its slam silences the frame and
+// its win cycle loops the frame's movie; the bonus copies of both states keep the framework's, which do none of these.
 TEST_F(QIM196Test, OnlyTheMainStagesWinPresentationLoopsAndSilencesTheScatterFrame) {
     for (const bool bonus : {false, true}) {
         SCOPED_TRACE(bonus ? "Bonus" : "Main");
         StageStates& states = bonus ? game.BonusStates : game.MainStates;
         game.Stage = bonus ? game.BonusStage : game.MainStage;
+        StageUtility& utility = game.Utility();
+        FillWindow(utility, 6);
+        utility.VisibleSymbols[1][1] = 3;
+        utility.CurrentAct = utility.CurrentAward = 1;
+        game.GameResults[bonus ? "Bonus" : "Main"].acts.push_back({}).awards.push_back({.win = 100, .type = 3, .involved = {{0, 0}}});
+        testHost.log.clear();
+        states.animate->OnStateStart(nullptr);
+        ASSERT_EQ(utility.highestWin, MainChoice(game).Choice);
+        EXPECT_EQ(testHost.log.Starting(Cat(game.StageName(), ".PlaySound FeatureFrame_Win")).size(), bonus ? 0 : 1);
+        EXPECT_EQ(testHost.log.Starting(Cat(game.StageName(), ".RewindMovie FeatureFrame_Win")).size(), bonus ? 0 : 1);
         testHost.log.clear();
         states.animate->Slammed = true;
         states.animate->FinishState("winCycle");

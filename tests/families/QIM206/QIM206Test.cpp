@@ -120,6 +120,28 @@ TEST(QIM206Parse, TheWrappedRulesCallTheEarlierOnesKeptUnderTheirNames) {
     EXPECT_EQ(winCycle.GetMovieForPosition(1, 1), "EarlierMovie");
 }
 
+// A pick award that the host sends without a symbol takes the pick-bonus symbol and the cells of the bonus symbols on reels
+// 2 to 4 at the spin's start; the base game rolls up the act's win without the pick award's, and nothing while the act has
+// options but no award of the pick symbol.
+TEST(QIM206Parse, AnUnmarkedPickAwardTakesThePickSymbolAndTheMiddleReelsBonusCells) {
+    Play play(PackConfig("family-QIM206"));
+    ASSERT_TRUE(play.Enter("pick-unmarked", "Main:bell"));
+    Game& game = play.game();
+    host::Act& act = game.MainUtility->GetCurrentAct();
+    host::Award* pick = nullptr;
+    for (host::Award& award : act.awards)
+        if (IsPickAward(award)) pick = &award;
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->type, PickBonusSymbol(game));
+    ASSERT_EQ(pick->involved.size(), 1);
+    EXPECT_EQ(std::pair(pick->involved[1].reel, pick->involved[1].segment), std::pair(2, 1)) << "reel 3's, not reel 1's";
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    act.win = Money(1500), pick->win = Money(1200);
+    EXPECT_EQ(parse.ComputeWin(), Money(300));
+    pick->type = 3;
+    EXPECT_EQ(parse.ComputeWin(), Money{});
+}
+
 // A jackpot on a spin that wins nothing else still plays the animate state, for as long as "TopAward" plays, and every win
 // sound is the jackpot's.
 TEST(QIM206Jackpot, TheJackpotPlaysTheAnimateStateToTheEndOfItsMovie) {

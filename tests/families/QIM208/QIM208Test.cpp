@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "common/Game.h"
@@ -344,7 +345,7 @@ TEST(QIM208Spinner, ReelOneSoundsItsLeadSymbolsInThePlayingRows) {
 
 // The anticipation's ramp is not held at the anticipation speed: it rises on past it until the slowing begins. A slam
 // leaves the controller running, so that it goes on setting reel 1's speed over the slam speed, and the reel still lands;
-// a target speed of 0 still lets reel 1 land.
+// a target speed of 0, a slowing shorter than a frame or a ramp that falls still lets reel 1 land.
 TEST(QIM208Spinner, TheSpeedControllerRisesPastItsSpeedOutlastsASlamAndNeverStopsTheReel) {
     {
         Play play(PackConfig(std::string(Config), "[layout.SPINNER.ANTICIPATION.SYMBOL]\nSLOW_DURATION = \"0.05\"\n"));
@@ -354,6 +355,10 @@ TEST(QIM208Spinner, TheSpeedControllerRisesPastItsSpeedOutlastsASlamAndNeverStop
         Game& game = play.game();
         ASSERT_FALSE(RowsOf(game).speedControllers.empty());
         EXPECT_GT(game.SpinnerState[1]->speed, game.AnticipationHandler->speed);
+        // A slowing as short as this ends a frame past its duration: the reel stays at the target speed, where the
+        // slowing's own slope would have taken it to nothing, and it lands.
+        EXPECT_TRUE(play.Until("Main:animate", 600));
+        EXPECT_DOUBLE_EQ(game.SpinnerState[1]->speed, game.LYT.Number("SPINNER.ANTICIPATION.SYMBOL.TARGET_SPEED"));
     }
     {
         Play play(PackConfig(std::string(Config)));
@@ -375,6 +380,22 @@ TEST(QIM208Spinner, TheSpeedControllerRisesPastItsSpeedOutlastsASlamAndNeverStop
         Frames(play, 5);
         EXPECT_TRUE(play.Enter("dollar-row", "Main:animate"));
         EXPECT_GT(play.game().SpinnerState[1]->speed, 0);
+    }
+    {
+        // An anticipation speed below the normal one: the ramp falls to it and stays there, where going on past it would
+        // take the reel through 0 before the slowing point, and it would never land.
+        Play play(PackConfig(std::string(Config),
+                             "[layout.SPINNER.ANTICIPATION.SYMBOL]\nSPEED = \"0.5\"\n[layout.SOUND]\nANTICIPATION_LENGTH = \"3\"\n"));
+        Frames(play, 5);
+        ASSERT_TRUE(UntilAnticipated(play, "dollar-row"));
+        Game& game = play.game();
+        double slowest = game.SpinnerState[1]->speed;
+        for (int frame = 0; frame < 600 && play.session.StateName() == "Main:spin"; ++frame) {
+            play.session.Step();
+            slowest = std::min(slowest, game.SpinnerState[1]->speed);
+        }
+        EXPECT_NE(play.session.StateName(), "Main:spin");
+        EXPECT_DOUBLE_EQ(slowest, 0.5);
     }
 }
 

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Debug.h"
+#include "common/Library/Events.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "common/UnderscoreMusic.h"
 #include "families/QIM245/QIM245.h"
 #include "features/STEPPER/Stepper.h"
 #include "tests/families/QIM032/PickPlay.h"
@@ -62,6 +65,8 @@ TEST(QIM245Pick, BothRoadsPlayThePickAndPayTheActOnce) {
         const PickFlags& flags = PickFlagsOf(play.game());
         EXPECT_FALSE(flags.inPickBonus || flags.swappedToPickBonus);
         EXPECT_TRUE(flags.showDummyProgressiveMeter);
+        // The outro's end switches the roll-up pop-up on, though the layout has it off.
+        EXPECT_TRUE(play.game().LYT.IsTrue("PRESENTATION.ROLLUP_POPUP"));
         // The pick's awards leave the list when the act's other wins waited for the return.
         if (!c.preRollUp) {
             for (const host::Award& award : play.game().CurrentAct().awards) EXPECT_NE(award.outcomeType, "PickBonus");
@@ -127,6 +132,26 @@ TEST(QIM245Pick, TouchesShowTheHostsRevealsInTheHostsOrder) {
     EXPECT_EQ(passed.optionIsWin, List<bool>({false, false, false, false, false, true, true, true, true}));
 }
 
+// The bell takes the type of the act's highest award as the highest symbol, none (not an earlier one) where that is the pick
+// award, and rings the pick's bell.
+TEST(QIM245Pick, TheBellTakesTheHighestAwardsTypeThoughThePickHasNone) {
+    Play play(PackConfig("family-QIM245"));
+    play.Round("no-win");
+    Game& game = play.game();
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    constexpr int M1 = 1;
+    List<host::Award> awards{host::Award{.win = Money(100), .type = M1}, host::Award{.win = Money(500), .type = std::nullopt}};
+    parse.DetermineNextState(awards);
+    game.MainUtility->highestWin = M1;
+    parse.HandleBell(awards);
+    EXPECT_FALSE(game.MainUtility->highestWin.has_value());
+    EXPECT_THAT(play.Lines({"Cannot compute highest win!!"}), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(play.Lines({"PlaySound \"BellPickBonus\""}), testing::Not(testing::IsEmpty()));
+    awards[1].win = Money(1000);
+    parse.HandleBell(awards);
+    EXPECT_EQ(game.MainUtility->highestWin, M1);
+}
+
 // A touch outside every hidden item, or on one already shown, reveals nothing.
 TEST(QIM245Pick, OnlyAHiddenItemTakesATouch) {
     Play play(PackConfig("family-QIM245"));
@@ -171,11 +196,13 @@ TEST(QIM245Pick, ABoardWithNothingLeftToTouchEnds) {
     }
 }
 
-// The roll-up keeps the board for the layout's two seconds, and a slam for its one.
+// The roll-up keeps the board for the layout's two seconds, and a slam for its one; a press counts as a slam also where the
+// pick won nothing to roll up.
 TEST(QIM245Pick, TheRollupLastsTheLayoutsTime) {
-    for (const bool slam : {false, true}) {
+    for (const auto& [gaffe, slam] : {std::pair{"pick-win", false}, {"pick-win", true}, {"pick-lose", false}, {"pick-lose", true}}) {
+        SCOPED_TRACE(gaffe);
         Play play(PackConfig("family-QIM245"));
-        play.Start("pick-win");
+        play.Start(gaffe);
         while (play.session.StateName() != "Main:pickBonusRollup" && play.session.StateName() != "Main:idle") {
             const std::vector<Area> targets = play.game().PickTargets();
             if (targets.empty()) {
@@ -311,6 +338,26 @@ TEST(QIM245Music, TheFirstStartInThePickTakesTheBaseLoopPointsWhenTheUnderscores
             EXPECT_THAT(points, testing::IsEmpty());
         }
     }
+}
+
+// A start while the pick's music plays sets its voice's volume and cancels a pending fade-out, but lets a fade-in go on.
+TEST(QIM245Music, AStartWhileTheMusicPlaysCancelsOnlyTheFadeOut) {
+    Play play(PackConfig("family-QIM245"));
+    play.Start("pick-win");
+    ASSERT_TRUE(play.Until("Main:pickBonus"));
+    play.session.Step();
+    Game& game = play.game();
+    ASSERT_TRUE(game.MainStage->IsSoundPlaying("Underscore"));
+    std::map<std::string, int> fired;
+    for (const char* fade : {"UnderScoreMusic:FadeIn", "UnderScoreMusic:FadeOut"}) {
+        game.Event->Register(fade, Callback::Capturing([&fired](Game&, const EventArgs& event) { ++fired[std::string(event.name)]; }));
+        game.Event->TriggerDelayedEvent(fade, true, 0.05, false, game.Now(), 1.0);
+    }
+    game.Event->Trigger("UnderScoreMusic:Start");
+    for (int frame = 0; frame < 10; ++frame) play.session.Step();
+    EXPECT_GT(fired["UnderScoreMusic:FadeIn"], 0);
+    EXPECT_EQ(fired["UnderScoreMusic:FadeOut"], 0);
+    EXPECT_EQ(game.UnderscoreMusic->CurrentVolume.at("Main"), 1);
 }
 
 // The free-spin intro writes the spins of the spin's first act, even while a later act is current.

@@ -92,24 +92,21 @@ struct QIM022 : LayerGame {
 struct QIM022Test : testing::Test, QIM022 {};
 
 // The host picks option 3 (X5) with 20.00 carried in from the main stage and 10.00 won in the free games: the roll-up
-// pays 40.00 more inside the pick. Once it has paid, the texts are the meter's: the total 70.00 and the free games' win as
-// the meter over the multiplier, 14.00, the carried win divided with it.
+// pays 40.00 more inside the pick. The first frame shows the free games' win and five times it; from the second, once the
+// roll-up has computed its amount, the texts are the meter's: the free games' win as the meter over the multiplier, the
+// carried win divided with it. The meter takes the extra as the roll-up starts, after that frame's texts.
 TEST_F(QIM022Test, ThePickPaysTheMultipliedWinInsideItsChain) {
     const auto rollup = PlayPick({.optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {2}}, 4, Money(2000), Money(3000));
     ASSERT_EQ(game.CurrentBonusState->Name, "returnFromBonus");
     EXPECT_EQ(game.BonusUtility->winMeter, Money(7000));
     EXPECT_EQ(game.BonusUtility->credits, Money(7000));
     EXPECT_EQ(MultiplierOf(game), -1) << "the main stage multiplies nothing";
-    // The meter's forms take over once it holds the extra; no frame shows the meter before that.
     ASSERT_GT(rollup.size(), 3u);
-    EXPECT_THAT(rollup.front(),
-                testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"10.00\""), testing::HasSubstr("PickTotalWin \"50.00\""),
-                                       testing::HasSubstr("PickMultiplier \"X5\"")}));
+    EXPECT_THAT(rollup[0], testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"10.00\""), testing::HasSubstr("PickTotalWin \"50.00\""),
+                                                  testing::HasSubstr("PickMultiplier \"X5\"")}));
+    EXPECT_THAT(rollup[1], testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"6.00\""), testing::HasSubstr("PickTotalWin \"30.00\"")}));
     EXPECT_THAT(rollup.back(),
                 testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"14.00\""), testing::HasSubstr("PickTotalWin \"70.00\"")}));
-    for (const std::vector<std::string>& frame : rollup)
-        EXPECT_THAT(frame, testing::Contains(
-                               testing::AnyOf(testing::HasSubstr("PickTotalWin \"50.00\""), testing::HasSubstr("PickTotalWin \"70.00\""))));
     const auto& lines = testHost.log.lines;
     EXPECT_THAT(lines, testing::Contains("Bonus.StopSound Underscore")) << "the roll-up stops the music";
     const auto stop = std::ranges::find(lines, "Bonus.StopSound Underscore");
@@ -118,6 +115,11 @@ TEST_F(QIM022Test, ThePickPaysTheMultipliedWinInsideItsChain) {
     EXPECT_GT(stop, rollupStart) << "the music plays on through the pick until the roll-up";
     EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Slot.DrawString PickDim1 \"X2\"")));
     EXPECT_THAT(lines, testing::Not(testing::Contains(testing::StartsWith("Slot.DrawString PickDim4 \"X"))));
+    // A later pick starts again from the free games' win.
+    const auto again = PlayPick({.optionsList = {2, 3, 5, 10, 4, 1}, .pickedList = {0}}, 1, Money(0), Money(1000));
+    ASSERT_GT(again.size(), 1u);
+    EXPECT_THAT(again[0], testing::IsSupersetOf({testing::HasSubstr("PickFSWin \"10.00\""), testing::HasSubstr("PickTotalWin \"20.00\"")}));
+    EXPECT_THAT(again[1], testing::Contains(testing::HasSubstr("PickTotalWin \"10.00\"")));
 }
 
 TEST_F(QIM022Test, AWonOneRollsUpNothing) {
@@ -199,6 +201,10 @@ TEST_F(QIM022Test, TheBonusReelsStandAtTheirOwnOriginOnPhones) {
     const StageReels& grids = settings.Ext<StageReels>();
     EXPECT_EQ(std::pair(grids.bonusReel[2][2].x - grids.mainReel[2][2].x, grids.bonusReel[2][2].y - grids.mainReel[2][2].y),
               std::pair(40.0, 40.0));
+    // The fixed panel is gone but for the credits summary.
+    EXPECT_FALSE(settings.creditMeter || settings.messageArea || settings.banner);
+    ASSERT_TRUE(settings.creditsSummary);
+    EXPECT_EQ(std::tuple(settings.creditsSummary->x, settings.creditsSummary->y, settings.creditsSummary->z), std::tuple(640.0, 430.0, 6));
     game.Stage = game.BonusStage;
     game.Platform->UI->Update();
     EXPECT_EQ(settings.reel[1][1].x, 200);
@@ -208,7 +214,8 @@ TEST_F(QIM022Test, TheBonusReelsStandAtTheirOwnOriginOnPhones) {
     EXPECT_EQ(settings.reel[1][1].x, 160);
 }
 
-TEST_F(QIM022Test, AFreeSpinIsCountedOnTheHostOffTheDevelopmentPlatform) {
+// The host counts the free spins itself: off the prototype too, a free spin starts without asking for the count.
+TEST_F(QIM022Test, AFreeSpinAsksTheHostForNoCount) {
     LayerGame phone;
     phone.testHost.platform = "SMARTPHONE";
     phone.testHost.subDirectory = "Mobile";
@@ -216,7 +223,7 @@ TEST_F(QIM022Test, AFreeSpinIsCountedOnTheHostOffTheDevelopmentPlatform) {
     game.Stage = game.BonusStage;
     game.GameResults["Bonus"].acts = {{.stops = {1, 1, 1, 1, 1}}};
     EXPECT_EQ((*game.BonusUtility->newBet)(), "spin");
-    EXPECT_EQ(phone.testHost.log.Starting("IncrementSpin").size(), 1u);
+    EXPECT_THAT(phone.testHost.log.Starting("IncrementSpin"), testing::IsEmpty());
 }
 
 // A win below the first speed limit of the quick roll-up keeps the end time of the roll-up before it; the music ducks to the
@@ -252,6 +259,25 @@ TEST_F(QIM022Test, AQuickRollupBelowEverySpeedLimitKeepsThePreviousEndTime) {
     testHost.bonus.sounds.insert("Rollup1");
     player.Start(Money(500), Money(100), std::nullopt);
     EXPECT_THAT(testHost.log.lines, testing::Contains("Bonus.PlaySound Rollup1 loop"));
+}
+
+// A celebration is told once, after the music is muted and before its sound starts.
+TEST_F(QIM022Test, ACelebrationIsToldBeforeItsSoundStarts) {
+    testHost.main.sounds.insert({"Rollup2", "Underscore", "Told"});
+    game.LYT.Set("ROLLUP.CELEBRATION.CAP", 10000);
+    game.LYT.Set("ROLLUP.CELEBRATION.SPEED", 100);
+    game.MainUtility->UnderscoreVoice = game.MainStage->PlaySound("Underscore", "loop");
+    game.Event->Register("CelebrationStart", [](Game& told, const EventArgs&) { told.Stage->PlaySound("Told"); });
+    testHost.log.lines.clear();
+    game.RollupPlayer->Start(Money(100000), Money(100), std::nullopt);
+    ASSERT_TRUE(game.RollupPlayer->celebration);
+    EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 0);
+    const auto& lines = testHost.log.lines;
+    EXPECT_EQ(std::ranges::count(lines, "Main.PlaySound Told"), 1);
+    const auto told = std::ranges::find(lines, "Main.PlaySound Told");
+    const auto sound = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("Main.PlaySound Rollup2"); });
+    ASSERT_NE(sound, lines.end());
+    EXPECT_LT(told, sound);
 }
 
 // In a tournament the tier is the win against the tournament's bet, and the quick roll-up is still timed by its speeds, not

@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/Settings.h"
 #include "common/Library/State.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
@@ -99,7 +100,7 @@ TEST_F(QIM024Play, TheIntroPlaysThreeStatesTheLoopTwiceAndTheMusicStartsAsTheInt
 
 // With a sound that outlasts the chain, the bonus stage's start begins the music; the sound's end begins no second copy.
 TEST(QIM024LongSound, TheBonusStartsTheMusicOnceWhenTheIntroSoundOutlastsTheChain) {
-    Play play(PackConfig("game-QIM024", "[assets.Slot.sounds]\nTransitionIntro = 12\n"));
+    Play play(PackConfig("game-QIM024-long-intro-sound"));
     play.Start("trigger-behind-line");
     ASSERT_TRUE(play.Until("Bonus:idle"));
     for (int frame = 0; frame < 1000; ++frame) play.session.Step();
@@ -111,7 +112,7 @@ TEST(QIM024LongSound, TheBonusStartsTheMusicOnceWhenTheIntroSoundOutlastsTheChai
 // The chain ends before the sound does: the wait for the sound stays in the per-frame list past the chain and goes when the
 // sound ends.
 TEST(QIM024LongSound, TheWaitForTheIntroSoundOutlivesTheChainAndEndsWithTheSound) {
-    Play play(PackConfig("game-QIM024", "[assets.Slot.sounds]\nTransitionIntro = 12\n"));
+    Play play(PackConfig("game-QIM024-long-intro-sound"));
     const List<Ref<SpecialFunction>>& perFrame = play.game().specialFunction->GetspecialFunctionTable();
     play.Start("trigger-behind-line");
     ASSERT_TRUE(play.Until("Main:winCycle"));
@@ -138,6 +139,25 @@ TEST(QIM024SilentIntro, AnIntroWithoutItsSoundLeavesOneHookForTheNext) {
     intro.OnStateStart(nullptr);
     intro.OnStateStart(nullptr);
     EXPECT_EQ(game.specialFunction->GetspecialFunctionTable().size(), before + 1);
+}
+
+// The template's record with the layout's art sizes and movie offset, the transitions at the reels' corner, grouped
+// paylines, and no meters, counters, buttons or symbol offsets; the banner and the message lines stay the template's.
+TEST(QIM024Settings, TheLayoutSizesTheArtAndTheTransitionsStandAtTheReelsCorner) {
+    Play play(PackConfig("game-QIM024"));
+    const Settings& settings = ActiveSettings(play.game());
+    EXPECT_EQ(std::pair(settings.symbolAnimationWidth, settings.symbolAnimationHeight), std::pair(240.0, 240.0));
+    EXPECT_DOUBLE_EQ(settings.horizontalAnimationScale, settings.symbolWidth / 240);
+    EXPECT_EQ(std::pair(settings.symbolAnimationOffset.x, settings.symbolAnimationOffset.y), std::pair(-8.0, -8.0));
+    EXPECT_EQ(std::pair(settings.transitionOffset.x, settings.transitionOffset.y),
+              std::pair(settings.reelStripStart.x, settings.reelStripStart.y));
+    EXPECT_EQ(settings.groupedPaylines, std::optional<bool>(true));
+    EXPECT_FALSE(settings.creditMeter || settings.winDisplay || settings.informationMeter || settings.spinsMeter || settings.leftGauge);
+    EXPECT_FALSE(settings.doubleUpButton || settings.autoPlayButton);
+    EXPECT_TRUE(settings.symbolOffsets.empty());
+    ASSERT_TRUE(settings.banner && settings.messageArea);
+    EXPECT_EQ(std::pair(settings.banner->x, settings.banner->y), std::pair(200.0, 0.0));
+    EXPECT_EQ(settings.messageArea->right.x, 1337);
 }
 
 }  // namespace

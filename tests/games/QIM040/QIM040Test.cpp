@@ -29,6 +29,17 @@ TEST(QIM040Settings, TheReelsCentreOnTheMiddleOne) {
     EXPECT_DOUBLE_EQ(settings.symbolAnimationScale.x, 1.1);
     EXPECT_EQ(settings.FeatureIndicators, -1);
     EXPECT_TRUE(settings.symbolOffsets.empty());
+    // The points that differ from the five-by-three template's.
+    EXPECT_EQ(std::pair(settings.transitionOffset.x, settings.transitionOffset.y), std::pair(0.0, -80.0));
+    EXPECT_EQ(std::pair(*settings.backgroundX, *settings.backgroundY), std::pair(0.0, 0.0));
+    EXPECT_FALSE(settings.groupedPaylines);
+    ASSERT_TRUE(settings.creditDisplay && settings.betMeter && settings.totalSpins && settings.messageArea && settings.doubleUpButton);
+    EXPECT_EQ(std::pair(settings.creditDisplay->x, settings.creditDisplay->y), std::pair(412.0, 812.0));
+    EXPECT_EQ(std::pair(settings.betMeter->x, settings.betMeter->y), std::pair(888.0, 800.0));
+    EXPECT_EQ(settings.totalSpins->x, 248);
+    EXPECT_EQ(std::pair(settings.messageArea->right.x, settings.messageArea->right.y), std::pair(1287.0, 750.0));
+    EXPECT_FALSE(settings.doubleUpButton->width);
+    EXPECT_EQ(settings.denomButton->x, 1304);
 }
 
 TEST(QIM040Banners, BothStagesShowTheirOwnAndHoldTheAwardedBannerBack) {

@@ -68,6 +68,13 @@ TEST(QIM046Settings, TheBonusRecordReadsTheBonusTags) {
     EXPECT_FALSE(bonus.bonusReelStripStart);
     EXPECT_FALSE(bonus.Keys.Has("bonusDividerWidth"));
     EXPECT_DOUBLE_EQ(play.game().Settings_Definition->Keys.Number("bonusDividerWidth"), 8.75);
+    // Both records draw the transitions at the origin and lay the movies out by their own stage's scale, read as reals.
+    for (const Settings* record : std::initializer_list<const Settings*>{play.game().Settings_Definition.get(), &bonus}) {
+        EXPECT_EQ(std::pair(record->transitionOffset.x, record->transitionOffset.y), std::pair(0.0, 0.0));
+        EXPECT_TRUE(record->animationsLayout);
+    }
+    EXPECT_DOUBLE_EQ(bonus.symbolAnimationScale.x, 0.9);
+    EXPECT_DOUBLE_EQ(bonus.Keys.Number("verticalWinboxScale"), 0.9);
 }
 
 TEST(QIM046Settings, TheFreeSpinsPlayOnTheirOwnRecord) {

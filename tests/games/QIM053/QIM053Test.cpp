@@ -20,6 +20,7 @@ TEST(QIM053Settings, TheSixteenByNineTemplateOnTheSixteenByTenScreen) {
     EXPECT_EQ(settings.totalWin->x, 725);
     EXPECT_EQ(settings.totalWin->y, 300);
     EXPECT_EQ(settings.FeatureIndicators, -1);
+    EXPECT_EQ(std::pair(settings.transitionOffset.x, settings.transitionOffset.y), std::pair(0.0, 0.0));
     EXPECT_DOUBLE_EQ(settings.Keys.Number("verticalWinboxScale"), 0.8);
     // The scene's divider stays between rows, and each stage has its own background scale.
     EXPECT_EQ(settings.Cell(1, 2).y - settings.Cell(1, 1).y, 170);

@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "tests/common/Library/CalculationLines.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -17,6 +18,14 @@ TEST(QIM054Settings, BothBackgroundsScaleByTheLayoutsArtSize) {
     }
     // The family's bonus grid stays.
     EXPECT_TRUE(settings.bonusReelStripStart);
+}
+
+// The bonus grid's divider passes stand beside the template's, with "reels calculated" between the columns and the rows.
+TEST(QIM054Settings, TheCalculationReportsTheReelsBetweenTheDividerPasses) {
+    Play play(PackConfig("game-QIM054"));
+    EXPECT_THAT(CalculationLines(play),
+                testing::ElementsAre("Calculating settings...", "Re-initializing tables...", "Recalculating reel X and Y offsets...",
+                                     "Recalculating divider X and Y offsets...", "reels calculated", "====== Settings calculated! ======"));
 }
 
 }  // namespace

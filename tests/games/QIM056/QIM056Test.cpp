@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <tuple>
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
@@ -125,6 +126,10 @@ TEST(QIM056Settings, SixReelsOfFourWithBothStagesBezelsAndTheCashValuesPlacement
     EXPECT_DOUBLE_EQ(values.scale, 0.8);
     EXPECT_DOUBLE_EQ(values.offsetY, 30);
     EXPECT_EQ(settings.FeatureIndicators, 1);
+    // Where the six-reel record has its own banner and total, this game has others.
+    ASSERT_TRUE(settings.banner && settings.totalWin);
+    EXPECT_EQ(std::tuple(settings.banner->x, settings.banner->y, settings.banner->z), std::tuple(100.0, 100.0, std::optional<int>(5)));
+    EXPECT_EQ(std::pair(settings.totalWin->x, settings.totalWin->y), std::pair(70.0, 240.0));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "tests/common/Library/CalculationLines.h"
 #include "tests/features/TUMBLING/Play.h"
 #include "tests/games/QIM058/CentredReelsScene.h"
 
@@ -23,18 +24,6 @@ TEST(QIM058Settings, TheReelsCentreOnTheMiddleOneOnAFlooredStep) {
     EXPECT_TRUE(settings.animationsLayout);
     EXPECT_DOUBLE_EQ(settings.symbolAnimationScale.x, 1.25);
     EXPECT_DOUBLE_EQ(settings.symbolAnimationScale.y, 0.75);
-}
-
-// The console lines of the first calculation, in order: what follows "console " in the trace.
-std::vector<std::string> CalculationLines(const Play& play) {
-    std::vector<std::string> lines;
-    for (const std::string& line : play.Lines({" console "})) {
-        const std::string text = line.substr(line.find(" console ") + 9);
-        if (text == "Calculating settings...") lines.clear();
-        lines.push_back(text);
-        if (text == "====== Settings calculated! ======") break;
-    }
-    return lines;
 }
 
 TEST(QIM058Settings, TheCalculationTracesEachReelCellAndDividerRow) {

@@ -212,6 +212,15 @@ TEST_F(QIM071Play, ReelFourCompletingTheRunAnticipatesReelFiveAlone) {
         EXPECT_THAT(play.Lines({"Main.PlaySound", stop}), SizeIs(1)) << stop;
 }
 
+// The anticipated reel is the one that lands at the anticipation speed: where the layout's anticipation speed is the spin
+// speed, each of the five landings ends an anticipation, though none began.
+TEST(QIM071Spin, EveryReelLandingAtTheAnticipationSpeedEndsAnAnticipation) {
+    Play play(PackConfig("game-QIM071", "[layout.SPINNER.ANTICIPATION.SYMBOL]\nSPEED = \"1\"\n"));
+    play.Settle("small-win", 200000);
+    EXPECT_THAT(play.Lines({"Aniticipation triggered"}), IsEmpty());
+    EXPECT_THAT(play.Lines({"event AnticipationCancelled"}), SizeIs(5));
+}
+
 // The spin ducks the music's voice while the anticipation plays; the music's own fades are left to run.
 TEST(QIM071Music, TheSpinDucksTheMusicsVoiceAndLeavesItsFadesAlone) {
     Play play(PackConfig("game-QIM071", "[assets.sounds]\nUnderscore = 600\n"));

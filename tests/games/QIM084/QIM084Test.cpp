@@ -19,7 +19,15 @@ TumbleReel& Reel(Game& game, int reel) {
     return game.Ext<TumblerState>().Reel(reel);
 }
 
-// Stop 10 on the 31-stop strip: the top row shows position 13, the bottom one 11, and the top row moves first.
+// A layer beneath that answers every lookup of the pack's with one symbol: the game's drops read the host themselves.
+constexpr int LookupSymbol = 0;
+void AnswerEveryLookup(TumblerStart& start) {
+    start.GetSymbolForFreshTumble = [](TumblerStart&, int, int, int) { return LookupSymbol; };
+    start.GetSymbolForMoreTumble = [](TumblerStart&, int, int) { return LookupSymbol; };
+}
+
+// Stop 10 on the 31-stop strip: the top row shows position 13, the bottom one 11, and the top row moves first. The pack's
+// lookups are not asked.
 TEST(QIM084Tumbler, AFreshUpwardTumbleReadsTheStripFromTheBottomRowAndStartsAtTheTop) {
     Play play(PackConfig("game-QIM084"));
     play.Start("no-win");
@@ -27,10 +35,12 @@ TEST(QIM084Tumbler, AFreshUpwardTumbleReadsTheStripFromTheBottomRowAndStartsAtTh
     Game& game = play.game();
     game.CurrentAct().stops = {10, 10, 10, 10, 10};
     TumblerStart& start = game.ReelTumbler->As<ReelTumbler>().start();
+    AnswerEveryLookup(start);
     (*game.ReelTumbler->Start)(nullptr);
     const List<FallingSymbol>& reel2 = Reel(game, 2).symbols;
     const double height = game.Settings2->symbolHeight, startDelay = Reel(game, 2).startDelay;
     for (int row = 1; row <= 3; ++row) {
+        ASSERT_NE(game.Stage->GetSymbolFromReel(2, 14 - row), LookupSymbol) << row;
         EXPECT_EQ(reel2[row].symbolNumber, game.Stage->GetSymbolFromReel(2, 14 - row)) << row;
         EXPECT_DOUBLE_EQ(reel2[row].delay, startDelay + SegDelay * row) << row;
         EXPECT_DOUBLE_EQ(reel2[row].howFarAwayItIsNow, 3 * height + DropOffset) << row;
@@ -39,7 +49,8 @@ TEST(QIM084Tumbler, AFreshUpwardTumbleReadsTheStripFromTheBottomRowAndStartsAtTh
 }
 
 // Pops at screen rows 1 and 3 of reel 1: the middle symbol rises to the top at once, and the two new ones come up from
-// below, the upper first, from the host's rows 2 and 1. A reel without pops stays; no smart sound has played.
+// below, the upper first, from the host's rows 2 and 1, not through the pack's lookup. A reel without pops stays; no smart
+// sound has played.
 TEST(QIM084Tumbler, ARefillRaisesTheStandingSymbolsAndBringsTheNewOnesUpFromBelow) {
     Play play(PackConfig("game-QIM084"));
     play.Start("small-win");
@@ -49,6 +60,7 @@ TEST(QIM084Tumbler, ARefillRaisesTheStandingSymbolsAndBringsTheNewOnesUpFromBelo
     Grid<bool> pops = Grid<bool>::Filled(5, List<bool>::Filled(3, false));
     pops[1][1] = pops[1][3] = true;
     game.Ext<TumblerState>().SmartSoundPlayed = true;
+    AnswerEveryLookup(game.ReelTumbler->As<ReelTumbler>().start());
     (*game.ReelTumbler->Start)(&pops);
     EXPECT_FALSE(game.Ext<TumblerState>().SmartSoundPlayed);
     const List<FallingSymbol>& reel1 = Reel(game, 1).symbols;
@@ -57,6 +69,7 @@ TEST(QIM084Tumbler, ARefillRaisesTheStandingSymbolsAndBringsTheNewOnesUpFromBelo
     EXPECT_EQ(reel1[1].symbolNumber, before[2]);
     EXPECT_DOUBLE_EQ(reel1[1].delay, d);
     EXPECT_DOUBLE_EQ(reel1[1].howFarAwayItIsNow, height);
+    ASSERT_NE(game.Stage->GetReelPicture(act, 1, 2), LookupSymbol);
     EXPECT_EQ(reel1[2].symbolNumber, game.Stage->GetReelPicture(act, 1, 2));
     EXPECT_EQ(reel1[3].symbolNumber, game.Stage->GetReelPicture(act, 1, 1));
     EXPECT_DOUBLE_EQ(reel1[2].delay, d + 5 * SegDelay);
@@ -91,15 +104,16 @@ TEST(QIM084Mirrors, ThePopsAndTheWinningCellsTurnAboutTheMiddleRow) {
     EXPECT_THAT(awards[1].involved, testing::ElementsAre(host::Cell{.reel = 0, .segment = 2}, host::Cell{.reel = 1, .segment = 1}));
 }
 
-// The host has no symbol for the cell that enters at the bottom of reel 1 in the second act: it keeps the symbol that it
-// showed, the host's first row of the first act, strip position 4, and the message names the screen's row.
-TEST(QIM084Tumbler, ACellThatTheHostHasNoSymbolForKeepsTheOneItShowed) {
+// The host has no symbol for the cell that enters at the bottom of reel 1 in the second act: the message names the screen's
+// row, and the cell holds the host's answer as it stands, the round ending at rest all the same.
+TEST(QIM084Tumbler, ACellThatTheHostHasNoSymbolForHoldsTheHostsAnswer) {
     Play play(PackConfig("game-QIM084"));
     play.Round("no-symbol");
     Game& game = play.game();
     ASSERT_EQ(game.GameResults.at("Main").acts.size(), 2);
-    EXPECT_EQ(game.MainUtility->VisibleSymbols[1][3], game.Stage->GetSymbolFromReel(1, 4));
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[1][3], 65535);
     EXPECT_THAT(play.Lines({"console invalid symbol returned from reel 1 stop 3"}), testing::SizeIs(1));
+    EXPECT_TRUE(play.session.AtRest());
 }
 
 // The bonus symbol's win and loop movies go to their own layer; any other movie keeps the depth that its caller gave.

@@ -35,6 +35,19 @@ TEST(QIM089, TheBonusTakesTheIntroMusicOverAndStartsNoLoopOnceItEnds) {
     EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
 }
 
+// The game's start takes nothing else of the framework's: the layout's bonus spinner section is not put in force, and the
+// main stage's gaffe message is not carried over.
+TEST(QIM089, TheBonusStartKeepsTheSpinnerSectionAndTheBonusMessages) {
+    Play play(PackConfig("game-QIM089", "[layout.SPINNER_BONUS]\nSPEED = \"3\"\n"));
+    Game& game = play.game();
+    play.Start("bonus");
+    game.MainUtility->messages.CurrentGaffe = "bonus";
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    play.session.Step();
+    EXPECT_NE(game.BonusUtility->messages.CurrentGaffe, "bonus");
+    EXPECT_NE(game.LYT.Number("SPINNER.SPEED"), 3);
+}
+
 // Music that outlasts the bonus: the bonus stops the voice it took over as it ends, and starts no loop of its own after that.
 TEST(QIM089, TheTakenMusicEndsWithTheBonusAndNoLoopFollows) {
     Play play(PackConfig("game-QIM089", "[assets.sounds]\nUnderscore = 600\n"));

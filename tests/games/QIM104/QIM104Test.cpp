@@ -11,10 +11,14 @@ namespace {
 
 using testing::ElementsAre;
 
-// Three banners at bet level 1, with "VorpelBanner" after "MoreStacked" at any other level.
+// The lists as they start, before the host sets a bet level; then three banners at bet level 1, with "VorpelBanner" after
+// "MoreStacked" at any other level.
 TEST(QIM104Banners, TheBetLevelPutsTheVorpelBannerIntoTheMainRotationAwayFromLevelOne) {
     Play play(PackConfig("game-QIM104"));
     Game& game = play.game();
+    EXPECT_EQ(EntriesOf(game.BannerManager->MainBanners),
+              (BannerEntries{
+                  {"Logo", true}, {"12SymbolsTrigger", true}, {"MoreStacked", true}, {"VorpelBanner", false}, {"FGAwardedBanner", false}}));
     EXPECT_THAT(BannerRotationAtBetLevel(game, 1), ElementsAre("Logo", "12SymbolsTrigger", "MoreStacked"));
     EXPECT_THAT(BannerRotationAtBetLevel(game, 3), ElementsAre("Logo", "12SymbolsTrigger", "MoreStacked", "VorpelBanner"));
 }

@@ -52,6 +52,13 @@ TEST(QIM105, TheSettingsComeFromTheInterfaceTagsAndKeepTheLayoutsAnimationScales
     EXPECT_EQ(settings.stackAnimation, -3);
     const SuperStackPlacement& stacks = settings.Ext<QIM105::StackSettings>().SuperStackAttributes;
     EXPECT_EQ(std::tuple(stacks.XOffset, stacks.YOffset, stacks.XScale, stacks.YScale), std::tuple(-6.0, -8.0, 1.02, 1.04));
+
+    // A size table in the layout adds no symbol offsets: the template's zero entry for "B1" is the only one.
+    Play sized(PackConfig("game-QIM105", "[layout.INTERFACE.SPRITE_SIZES.M1]\nXOFFSET = \"5\"\nYOFFSET = \"6\"\n"));
+    const auto& offsets = ActiveSettings(sized.game()).symbolOffsets;
+    ASSERT_EQ(offsets.size(), 1u);
+    ASSERT_TRUE(offsets.contains("B1"));
+    EXPECT_EQ(offsets.at("B1").offset.value_or(Point{1, 1}).x, 0);
 }
 
 // Every stack is moved by the offsets; only one across five reels takes the scales. The window is centred on the movie's

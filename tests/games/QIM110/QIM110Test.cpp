@@ -85,16 +85,21 @@ TEST_F(QIM110Sounds, AMajorsBonusWinPlaysOneOverlayOfTheHighestRankedWild) {
     EXPECT_EQ(Played("WWHighOverlay").size(), 1u);
     EXPECT_EQ(Played("WWLowOverlay").size(), 1u);
     EXPECT_THAT(Played("WWMidOverlay"), IsEmpty());
+    Overlay(bonus, M1, {"M1", "W18", "W17"});
+    EXPECT_EQ(Played("WWMidOverlay").size(), 1u);
+    EXPECT_EQ(Played("WWLowOverlay").size(), 1u);
 }
 
-// However many listed wilds took part, the main game's overlay starts once; without a major, not at all.
-TEST_F(QIM110Sounds, AMajorsMainWinPlaysTheWildOverlayOnce) {
+// The main game's overlay starts once for each listed wild that took part; without a major, not at all.
+TEST_F(QIM110Sounds, AMajorsMainWinPlaysTheWildOverlayOncePerListedWild) {
     ParseAwards& main = *game.MainUtility->parseAwards;
     Overlay(main, M1, {"M1", "WW", "W3"});
-    EXPECT_EQ(Played("WWOverlay").size(), 1u);
+    EXPECT_EQ(Played("WWOverlay").size(), 2u);
+    Overlay(main, M1, {"M1", "W3"});
+    EXPECT_EQ(Played("WWOverlay").size(), 3u);
     Overlay(main, F9, {"F9", "WW"});
     Overlay(main, M1, {"M1", "F8"});
-    EXPECT_EQ(Played("WWOverlay").size(), 1u);
+    EXPECT_EQ(Played("WWOverlay").size(), 3u);
 }
 
 // The first frame that draws the movie, and the last; -1 for none.

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
@@ -126,6 +128,10 @@ TEST(QIM116Phone, TheReelRectangleReachesPastTheExactReelArea) {
     EXPECT_EQ(std::tuple(area.x, area.y, area.width, area.height), std::tuple(100.6, 80.2, 1040.0, 624.0));
     const auto value = [&](std::string_view key) { return test.testHost.scene[Cat("REEL_AREA/", key)]; };
     EXPECT_EQ(std::tuple(value("X"), value("Y"), value("WIDTH"), value("HEIGHT")), std::tuple("99.6", "79.2", "1045", "629"));
+    // Written once each: the exact rectangle never reaches the layout on its way.
+    test.testHost.sceneWrites.clear();
+    game.Platform->Settings->ConfigureReelArea();
+    EXPECT_THAT(test.testHost.sceneWrites, testing::ElementsAre("REEL_AREA/X", "REEL_AREA/Y", "REEL_AREA/WIDTH", "REEL_AREA/HEIGHT"));
 }
 
 TEST_F(QIM116Test, TheIntroSwapsAtOneAndAHalfSecondsThenStartsTheBonus) {

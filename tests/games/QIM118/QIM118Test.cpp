@@ -94,6 +94,9 @@ TEST(QIM118Test, TheMainStageDrawsItsForegroundAndTheLogoWithoutAWinBannerCount)
     game.BannerManager->WIN_BANNER_QTY = 0;
     render();
     EXPECT_EQ(play.Count({Logo}), logo + 1);
+    // Both at the screen's corner on layer 5, plain, whole and unscaled.
+    for (const std::string_view sprite : {Foreground, Logo})
+        EXPECT_THAT(play.Lines({sprite}).back(), testing::HasSubstr("\" 0 0 5 1 1 - - ")) << sprite;
 
     for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
     play.Start("bonus");

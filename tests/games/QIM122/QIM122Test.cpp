@@ -67,9 +67,9 @@ TEST_F(QIM122Test, AVisitToThePayTableLeavesAwardsAndBanners) {
     EXPECT_TRUE(game.BannerManager->frozen);
 }
 
-// Under the super-select pick, whose end hands on to the win cycle for a bonus that a pick led into, that end still runs:
-// the trigger's win rolls up, and the bonus win stays off the awards.
-TEST(QIM122SuperSelect, APacksEarlierEndStillRuns) {
+// Under the super-select pick, whose end hands on to the win cycle for a bonus that a pick led into, the game's end stands in
+// its place: the pack's end does not run, and the bonus win goes on the awards as after any bonus.
+TEST(QIM122SuperSelect, ThePacksEarlierEndIsReplaced) {
     QIM122 withPick({{"features/STACKS"}, {"features/SUPERSELECT"}});
     Game& game = withPick.game;
     withPick.AfterTheBonus(500);
@@ -77,9 +77,11 @@ TEST(QIM122SuperSelect, APacksEarlierEndStillRuns) {
     pick.winAfterBonus = true;
     pick.paidBeforeBonus = 200;
     withPick.EndTheReturn("winCycle");
-    EXPECT_FALSE(pick.winAfterBonus);
-    EXPECT_EQ(SuperSelectOf(*game.MainUtility).pickWinAmount, 200);
-    EXPECT_EQ(withPick.Awards().size(), 1);
+    EXPECT_TRUE(pick.winAfterBonus);
+    EXPECT_EQ(SuperSelectOf(*game.MainUtility).pickWinAmount, 0);
+    ASSERT_EQ(withPick.Awards().size(), 2);
+    EXPECT_EQ(withPick.Awards()[2].win, 700);
+    EXPECT_EQ(game.BannerManager->currentBanner, 1);
     EXPECT_FALSE(game.BannerManager->frozen);
 }
 

@@ -121,14 +121,14 @@ TEST(QIM185WinBanner, OnlyHP1HasABannerAndOnlyWaysCount) {
     }
 }
 
-// A refill cell that the host has no symbol for keeps the one it showed, rather than draw an index that names none.
-TEST(QIM185Refill, ACellWithoutASymbolKeepsItsOwn) {
+// A refill cell that the host has no symbol for is reported and holds the host's answer as it stands; the round still ends
+// at rest.
+TEST(QIM185Refill, ACellWithoutASymbolHoldsTheHostsAnswer) {
     Play play(PackConfig("game-QIM185"));
     play.Round("no-symbol");
     EXPECT_THAT(play.Lines({"console invalid symbol returned from reel 1 stop 1"}), SizeIs(1));
-    const int shown = play.game().MainUtility->VisibleSymbols[1][1];
-    EXPECT_GE(shown, 0);
-    EXPECT_LT(shown, static_cast<int>(play.config.maths.symbols.size()));
+    EXPECT_EQ(play.game().MainUtility->VisibleSymbols[1][1], 65535);
+    EXPECT_TRUE(play.session.AtRest());
 }
 
 // A win cycle that leads into the free spins hides the scatters as it ends; one that leads to the explosion leaves them.

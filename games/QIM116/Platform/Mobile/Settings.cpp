@@ -4,7 +4,7 @@
 
 #include "common/Game.h"
 #include "common/Platform.h"
-#include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/ReelArea.h"
 #include "core/Text.h"
 #include "host/Host.h"
 
@@ -13,8 +13,8 @@ namespace {
 
 void ConfigureReelArea(PlatformSettings& self) {
     Game& game = self.game;
-    ConfigureMobileReelArea(game, false);
-    const Area& area = self.reelArea;
+    const Area area = MobileReelArea(game, false);
+    self.reelArea = area;
     host::Scenes& scenes = LayoutScenes(game);
     scenes.SetSceneValue("REEL_AREA", "X", NumberText(area.x - 1));
     scenes.SetSceneValue("REEL_AREA", "Y", NumberText(area.y - 1));
