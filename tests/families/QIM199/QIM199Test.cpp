@@ -10,6 +10,8 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperStacks.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainStates/PreShow.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/Spin.h"
@@ -735,6 +737,25 @@ TEST(QIM199Reels, AnOffsetOversizedSymbolKeepsItsOwnStaticLayer) {
     EXPECT_EQ(game.Layer("SymbolStatic"), staticLayer);
     play.Round("pick-anticipation");
     EXPECT_THAT(layerOf(tall), HasSubstr(Cat(" ", game.Layer("OversizedSymbolAnimation"), " ")));
+}
+
+// The super-stack border takes the animate zoom's scale for any value of the zoom switch but false.
+TEST(QIM199Reels, TheSuperStackBorderFollowsTheZoomForAnyValueButFalse) {
+    const std::pair<Tree, bool> cases[] = {{Tree(true), true}, {Tree(0), true}, {Tree(false), false}};
+    for (const auto& [value, set] : cases) {
+        Play play(PackConfig("family-QIM199"), Tablet);
+        Game& game = play.game();
+        play.Round("no-win");
+        game.LYT.Set("PRESENTATION.ANIMATE.ZOOM", value);
+        Animate& animate = *game.MainStates.animate;
+        animate.GetScale.Wrap([](Previous<&Animate::GetScale>, Animate&, std::string_view) { return host::Point{2, 2}; });
+        play.trace.clear();
+        SuperStacksOf(animate).DrawSuperStackOverlay(SuperStack{.startReel = 2, .width = 3, .symbolName = "M1"}, "M1Stack");
+        const std::vector<std::string> lines = play.Lines({"sprite \"3ReelBorder\""});
+        ASSERT_EQ(lines.size(), 1u);
+        const double scale = ActiveSettings(game).horizontalSymbolScale * (set ? 2 : 1);
+        EXPECT_THAT(lines.front(), HasSubstr(Cat(" ", game.Layer("SuperStackOverlay"), " ", NumberText(scale), " ")));
+    }
 }
 
 // A bonus symbol on a smart reel gives way to its landing movie under either drawer, whether or not the host has the movie.
