@@ -21,7 +21,7 @@ RollupSounds PickSounds(Previous<&RollupPlayer::GetRollupSounds> previous, Rollu
 // outside the pick; in the pick, as in the free games, to the free games' level.
 void HandleSoundsOnStart(RollupPlayer& self) {
     const bool baseGame = self.GetCurrentStage() == "Main" && !InPick(self.game);
-    StartRollupSounds(self, FrameworkLoopRule, true, true,
+    StartRollupSounds(self, FrameworkLoopRule, true,
                       baseGame ? "SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP" : "SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP");
 }
 
