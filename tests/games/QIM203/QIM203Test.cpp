@@ -67,7 +67,7 @@ TEST(QIM203ExtendedReelSpin, TheFreeSpinsDoNotStartTheLoop) {
 }
 
 // With the layout's switch off the main stage still finds its stack, and the covered reels draw their statics one layer
-// above the symbol animations while the stack's movie plays.
+// above the symbol animations, under the stack's movie, while it plays.
 TEST(QIM203SuperStacks, StaticsShowAboveTheAnimationsUnderAStack) {
     Play play(PackConfig("game-QIM203"));
     play.Start("superstack");
@@ -81,6 +81,13 @@ TEST(QIM203SuperStacks, StaticsShowAboveTheAnimationsUnderAStack) {
     const std::vector<std::string> statics = play.Lines({"draw Main.sprite \"M1\"", layer});
     EXPECT_THAT(statics, Not(IsEmpty()));
     for (const std::string& line : statics) EXPECT_THAT(line, testing::ContainsRegex(" (192|372|552) ")) << line;
+    // Drawn before the stack's movie, which shares their layer here and so covers them.
+    const auto first = [&](std::string_view text) {
+        return std::find_if(play.trace.begin(), play.trace.end(), [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    const auto movie = first("draw Main.movie \"M1_3Reels\"");
+    EXPECT_THAT(*movie, testing::HasSubstr(layer));
+    EXPECT_LT(first(statics.back()) - play.trace.begin(), movie - play.trace.begin());
 }
 
 }  // namespace
