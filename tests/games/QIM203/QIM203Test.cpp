@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/ExtendedReelSpin.h"
+#include "common/Library/Settings.h"
 #include "common/StageUtility.h"
 #include "tests/common/Library/ExtendedReelSpinLines.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -88,6 +89,32 @@ TEST(QIM203SuperStacks, StaticsShowAboveTheAnimationsUnderAStack) {
     const auto movie = first("draw Main.movie \"M1_3Reels\"");
     EXPECT_THAT(*movie, testing::HasSubstr(layer));
     EXPECT_LT(first(statics.back()) - play.trace.begin(), movie - play.trace.begin());
+}
+
+// The template's geometry with the smaller art for both pictures and the layout's reel corner.
+TEST(QIM203Settings, SmallerArtFromTheLayoutsCorner) {
+    Play play(PackConfig("game-QIM203"));
+    const Settings& settings = *play.game().Settings2;
+    EXPECT_EQ(std::pair(settings.symbolImageWidth, settings.symbolImageHeight), std::pair(176.0, 144.0));
+    EXPECT_EQ(std::pair(settings.symbolAnimationWidth, settings.symbolAnimationHeight), std::pair(176.0, 144.0));
+    EXPECT_EQ(settings.reelStripStart, (Point{192, 110}));
+    EXPECT_DOUBLE_EQ(settings.horizontalSymbolScale, settings.symbolWidth / 176);
+    EXPECT_DOUBLE_EQ(settings.verticalSymbolScale, settings.symbolHeight / 144);
+}
+
+// The intro swaps the stages at its fixed time, not the layout's, and counts the bonus stage's spins in all.
+TEST(QIM203Transitions, TheIntroSwapsAtItsOwnTimeAndShowsTheSpinsInAll) {
+    Play play(PackConfig("game-QIM203"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:spin", 60000));
+    const auto timeOf = [&](std::initializer_list<std::string_view> texts) {
+        const std::vector<std::string> lines = play.Lines(texts);
+        return lines.empty() ? -1.0 : std::stod(lines.front().substr(lines.front().find(' ')));
+    };
+    const double intro = timeOf({"draw Slot.movie \"TransitionIntro\""}), swap = timeOf({"event SwapStages:Bonus"});
+    ASSERT_GE(intro, 0);
+    EXPECT_NEAR(swap - intro, 0.55, 1.0 / 60);
+    EXPECT_THAT(play.Lines({"draw Slot.string \"IntroSpins\" \"10\""}), Not(IsEmpty()));
 }
 
 }  // namespace
