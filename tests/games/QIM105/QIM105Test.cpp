@@ -167,5 +167,35 @@ TEST(QIM105, ThePickAlwaysRevealsThroughTheCellsMovieIntoTheBonus) {
         EXPECT_EQ(entry.enabled, entry.tag == "LogoBanner" || entry.tag == "HP3Stacked") << entry.tag;
 }
 
+// The pack hooks only the outro that the layout chose when it loaded, here the moving static: the movie outro that the game
+// takes afterwards plays as the pack built it, with the transition flag up and nothing told to the bridge at its end.
+TEST(QIM105, TheMovieOutroTakenAfterLoadPlaysWithoutThePacksOutroHooks) {
+    Play play(PackConfig("game-QIM105", "bridge = true\n"), "TABLET/VRX");
+    Game& game = play.game();
+    const Ref<State> outro = game.TransitionStates.Find("PickOutro");
+    ASSERT_TRUE(play.Enter("major", "Main:PickLoop"));
+    EXPECT_FALSE(game.TransitionPlaying) << "the loop keeps its hooks";
+    const Settings& settings = ActiveSettings(game);
+    const CellPoint& cell = settings.Cell(3, 2);
+    play.Tap({cell.x + settings.symbolWidth / 2, cell.y + settings.symbolHeight / 2});
+    int outroFrames = 0, flagged = 0;
+    std::size_t outroEnd = 0;
+    for (int frame = 0; frame < 2000 && !game.InBonus(); ++frame) {
+        play.session.Step();
+        if (game.CurrentTransition == outro) {
+            ++outroFrames;
+            flagged += game.TransitionPlaying;
+            outroEnd = play.trace.size();
+        }
+    }
+    ASSERT_TRUE(game.InBonus());
+    ASSERT_GT(outroFrames, 1);
+    EXPECT_EQ(flagged, outroFrames);
+    const std::vector<std::string> after(play.trace.begin() + static_cast<std::ptrdiff_t>(outroEnd), play.trace.end());
+    EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](const std::string& line) {
+        return line.find("bridge") != std::string::npos && line.find("OnTransitionStart") != std::string::npos;
+    }));
+}
+
 }  // namespace
 }  // namespace rw::test
