@@ -43,15 +43,15 @@ int FullAward(Game& game) {
     return full;
 }
 
-// One spin left under the cap shows the one-spin pop-up even where the award fits. An act without a bonus award tells
-// nothing of a cut, so an award of it that fits is taken as whole.
+// One spin left under the cap shows the one-spin pop-up even where the award fits. An act without a bonus award is worth
+// nothing uncut, so any award of it shows the capped pop-up.
 int GetRetriggerBranch(Game& game) {
     const int awarded = game.CurrentAct().nextStageSpins, total = game.BonusUtility->totalFreeSpinsMeter;
     const int cap = game.BonusStage ? game.BonusStage->spinCap() : 0;
     const int full = FullAward(game);
     if (total == cap) return 4;
     if (cap - total == 1) return 3;
-    if (total + awarded <= cap && (awarded == full || full == 0)) return 1;
+    if (total + awarded <= cap && awarded == full) return 1;
     return 2;
 }
 

@@ -13,6 +13,21 @@ namespace {
 
 constexpr double SwapTime = 1.5;
 
+// The free games that the intro shows, taken from the main act as the intro starts.
+struct IntroSpins {
+    std::string awarded;
+};
+
+void TakeAwarded(Previous<&State::OnStateStart> previous, State& self, State* from) {
+    previous(self, from);
+    Game& game = self.game;
+    game.Ext<IntroSpins>().awarded = std::to_string(game.Utility().GetCurrentAct().nextStageSpins);
+}
+
+std::string AwardedText(Game& game) {
+    return game.Ext<IntroSpins>().awarded;
+}
+
 void Load(Game& game) {
     UseCommonTransitionLookup(game);
     LegacyTransitionsOf(game) = {};
@@ -22,10 +37,12 @@ void Load(Game& game) {
     const Settings& settings = *game.Settings_Definition;
     const PointValues corner{settings.backgroundX.value_or(0), settings.backgroundY.value_or(0)};
     const auto movie = [&t, corner](std::string_view name) { return t.Position(t.Movie(std::string(name)), corner); };
-    game.TransitionStates["TransitionIntro"] =
-        t.IntoBonus({movie("TransitionIntro"), LayoutFadingText(t, "FreeGamesAwarded", FreeSpinsWon, "TRANSITION.INTRO_FONT_"),
+    const Ref<TransitionState> intro =
+        t.IntoBonus({movie("TransitionIntro"), LayoutFadingText(t, "FreeGamesAwarded", AwardedText, "TRANSITION.INTRO_FONT_"),
                      t.EnduringSound("TransitionIntro")},
                     when.AssetComplete(1), when.TimeElapsed(SwapTime));
+    intro->OnStateStart.Wrap(TakeAwarded);
+    game.TransitionStates["TransitionIntro"] = intro;
     game.TransitionStates["Mathscreen"] =
         t.FromBonus({movie("BonusToMathscreen"), LayoutFadingText(t, "TotalBonusWin", TotalBonusWin, "TRANSITION.OUTRO_FONT_"),
                      t.EnduringSound("BonusToMathscreen")},

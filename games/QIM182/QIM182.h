@@ -50,9 +50,8 @@ struct SymbolMatrix {
 SymbolMatrix& SymbolMatrixOf(Game& game);
 
 // A resting symbol's still in its cell, at the settings' symbol scales and the offset of the cell's symbol, on the depth
-// given or SymbolStatic: dimmed to half brightness at full opacity, or at the opacity given, or plain.
-std::optional<Point> DrawStatic(Game& game, int reel, int segment, std::string_view sprite, std::optional<int> depth, bool dim,
-                                std::optional<double> alpha = std::nullopt);
+// given or SymbolStatic: dimmed to half brightness at full opacity, or plain. Nothing, where the stage lacks the sprite.
+void DrawStatic(Game& game, int reel, int segment, std::string_view sprite, std::optional<int> depth, bool dim);
 // The stage's resting symbols: a queued movie by the state that queued it, a queued still undimmed, every other shown cell
 // its own still, dimmed on request; then the stage's drawing above the symbols and its overlay.
 void DrawStageSymbols(Game& game, bool dim);

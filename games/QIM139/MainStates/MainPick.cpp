@@ -101,33 +101,31 @@ void RenderLoop(DoorPulseLoop& self) {
     (*DoorPickOf(game).DoorRender)("DoorPulse");
 }
 
-// The door under a touch let go this frame: the later reel where areas overlap; 0 for none.
-int ReleasedOnDoor(Game& game) {
-    if (!game.Input->GetMouseButtonReleased(MOUSE_LEFT)) return 0;
-    const Point pointer = game.Input->GetMouseCoords();
-    int picked = 0;
-    for (const int reel : DoorReels)
-        if (const std::optional<DoorCell> door = DoorAt(game, reel); door && PointInRect(pointer, door->place->touch_area)) picked = reel;
-    return picked;
-}
-
 bool AnyDoor(Game& game) {
     for (const int reel : DoorReels)
         if (DoorAt(game, reel)) return true;
     return false;
 }
 
+// A touch let go over a door opens it; where areas overlap each door under the point opens in reel order, and the later
+// reel is the pick.
 Ref<State> Loop(DoorPulseLoop& self) {
     Game& game = self.game;
     self.Render();
-    const int picked = ReleasedOnDoor(game);
+    int picked = 0;
+    if (game.Input->GetMouseButtonReleased(MOUSE_LEFT)) {
+        const Point pointer = game.Input->GetMouseCoords();
+        for (const int reel : DoorReels) {
+            const std::optional<DoorCell> door = DoorAt(game, reel);
+            if (!door || !PointInRect(pointer, door->place->touch_area)) continue;
+            picked = reel;
+            DrawOpened(game, *door, Reveal);
+            game.Stage->PlaySound(Reveal);
+        }
+    }
     // A pick whose reels 1, 3 and 5 never showed the bonus symbol has no door to wait for: it goes on, and pays.
     if (picked == 0 && AnyDoor(game)) return self.DeriveNextState(self.Name);
     PickOf(game).pick = picked;
-    if (const std::optional<DoorCell> door = DoorAt(game, picked)) {
-        DrawOpened(game, *door, Reveal);
-        game.Stage->PlaySound(Reveal);
-    }
     return self.DeriveNextState("PickRevealIntro");
 }
 

@@ -1,9 +1,9 @@
 // An act that holds a scatter award sounds as the scatter, whatever the order of its awards, so that the scatter's win sound
-// plays and the stage's highest win is the scatter. Where the scatter has no sound, the act sounds as it would without it.
+// plays and the stage's highest win is the scatter. Where the scatter has no sound, every question is answered with the
+// scatter again, so the act plays no win sound.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "common/Game.h"
-#include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 
 namespace rw {
@@ -11,7 +11,7 @@ namespace {
 
 using Awards = ParseAwards::Awards;
 
-// Of the award parser: the awards under question hold no scatter award with a sound.
+// Of the award parser: the awards under question hold no scatter award.
 struct NoScatterSound {
     bool noScatter = false;
 };
@@ -26,8 +26,7 @@ int GetWinningSymbolSoundType(Previous<&ParseAwards::GetWinningSymbolSoundType> 
     if (!noScatter) {
         Game& game = self.game;
         for (const host::Award& award : awards)
-            if (game.Symbol->Attr(award.type, "Scatter") && game.Stage->SoundExists(self.GetWinSoundForSymbolType(*award.type)))
-                return *award.type;
+            if (game.Symbol->Attr(award.type, "Scatter")) return *award.type;
         noScatter = true;
     }
     return previous(self, awards);

@@ -1,7 +1,7 @@
 // The pick's two reveal states. "PickReveal" plays the touched choice's reveal, and a free-games prize's award movie, then
-// waits for the next touch; after the last pick the untouched choices take the options that no pick took, in option order
-// (the order of the picks does not matter), and "PickRevealAll" uncovers them all at once for the layout's time before the
-// pick's credits roll up. Off phones the strip shows no banner while a choice reveals.
+// waits for the next touch; after the last pick the untouched choices take their options in one walk (below), and
+// "PickRevealAll" uncovers them all at once for the layout's time before the pick's credits roll up. Off phones the strip
+// shows no banner while a choice reveals.
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/PrizeBet.h"
@@ -26,11 +26,31 @@ bool PlayOver(Game& game, const SelectChoice& choice, std::string_view movie, st
     return !stage.MovieIsDone(movie);
 }
 
+// The untouched choices in order take the options from the first on, each passing over the picks once in pick order: a pick
+// is stepped over only where it is met at the walk's place, so the options that no pick took come out only for picks in
+// option order.
+void GiveTheRestTheirValues(Game& game, SelectList& list) {
+    const host::Act& act = game.CurrentAct();
+    int option = 1;
+    for (SelectChoice& choice : list.choices) {
+        if (choice.isPicked) continue;
+        for (const int picked : act.pickedList)
+            if (picked + 1 == option) ++option;
+        // Fewer options than choices: the rest keep what they hold.
+        if (!act.optionsList.Has(option)) return;
+        if (const double value = act.optionsList[option]; value > 0)
+            SetPrize(game, choice, value);
+        else
+            choice.bonus = true;
+        ++option;
+    }
+}
+
 void EndPicking(Game& game, SelectList& list, int tier) {
     GameStage& stage = *game.Stage;
     list.PickingDone = true;
     list.pickTimer = game.Now();
-    GiveTheRestTheirPrizes(game, list);
+    GiveTheRestTheirValues(game, list);
     stage.RewindMovie(Cat("PickReveal", tier));
     list.Banner = game.CurrentAct().nextStageKey == "Bonus" ? "FGAwardedBanner" : "PickLogoBanner";
     stage.StopSound("PickLoop");

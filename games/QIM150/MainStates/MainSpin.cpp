@@ -1,5 +1,5 @@
 // Every multiplier symbol in view takes part in every award but a bonus symbol's, after the award's own cells, so that the
-// win presentation shows it with each win. A cell that an award lists already is not listed twice.
+// win presentation shows it with each win. The cells are appended as they are, even to an award that lists one already.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
@@ -29,8 +29,7 @@ void ModifyAwardList(Spin& self, List<host::Award>& awards) {
     const std::vector<host::Cell> multipliers = MultiplierCells(game);
     for (host::Award& award : awards) {
         if (OfABonusSymbol(game, award)) continue;
-        for (const host::Cell& cell : multipliers)
-            if (!award.involved.Contains(cell)) award.involved.push_back(cell);
+        for (const host::Cell& cell : multipliers) award.involved.push_back(cell);
     }
 }
 

@@ -40,14 +40,15 @@ namespace {
 
 constexpr std::string_view Id = "QIM182.DrawSymbols";
 
-void DrawUndimmed(DrawSymbols& self, std::optional<double>) {
-    DrawStageSymbols(self.game, false);
+// Called with any value, the unqueued stills are dimmed.
+void DrawSymbolsDimmedOnRequest(DrawSymbols& self, std::optional<double> dim) {
+    DrawStageSymbols(self.game, dim.has_value());
 }
 
 void Load(Game& game) {
     Ref<DrawSymbols>& draw = game.MainUtility->DrawSymbols;
     draw = extendWithId(draw, Id);
-    draw->exec = DrawUndimmed;
+    draw->exec = DrawSymbolsDimmedOnRequest;
 }
 
 const Module module{"MainUtility/MainDrawSymbols", Load};

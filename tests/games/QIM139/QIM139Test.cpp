@@ -75,7 +75,8 @@ TEST(QIM139Pick, ThePickedDoorShowsTheWinAndTheOthersTheLaterOptions) {
     EXPECT_THAT(play.Lines({"sprite \"DoorDim\""}), Not(IsEmpty()));
 }
 
-// A press alone picks nothing; the release does, and where two touch areas hold the point, the later reel is the pick.
+// A press alone picks nothing; the release does, and where two touch areas hold the point, both doors open in that frame
+// with a reveal sound each, and the later reel is the pick.
 TEST(QIM139Pick, TheReleasePicksAndTheLaterOfTwoDoorsWins) {
     Play play(PackConfig("game-QIM139", "[layout.BONUS.REEL3_SEGMENT3.TOUCH_AREA]\nWIDTH = \"800\"\n"));
     ASSERT_TRUE(play.Enter("pick", "Main:PickLoop"));
@@ -91,7 +92,7 @@ TEST(QIM139Pick, TheReleasePicksAndTheLaterOfTwoDoorsWins) {
     play.session.Step();
     EXPECT_EQ(play.session.StateName(), "Main:PickRevealIntro");
     EXPECT_EQ(PickOf(play.game()).pick, 5);
-    EXPECT_THAT(play.Lines({"PlaySound \"PBCreditReveal\""}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"PlaySound \"PBCreditReveal\""}), SizeIs(2));
 }
 
 // A bonus symbol on reel 2 gets no door: the doors stand on reels 1, 3 and 5 only. A pick whose odd reels have never shown
@@ -126,15 +127,17 @@ TEST(QIM139Pick, OnlyOddReelsHaveDoorsAndAPickWithoutDoorsPays) {
     EXPECT_EQ(CreditsGap(play), Money());
 }
 
-// The spin button slams the count-up, and the roll-up state ends in that frame with its credit frame's sound.
+// The count-up shows no pop-up over the doors, even where the layout asks for one. The spin button slams it, and the
+// roll-up state ends in that frame with its credit frame's sound.
 TEST(QIM139Pick, TheSpinButtonSlamsTheRollUpAndEndsTheState) {
-    Play play(PackConfig("game-QIM139"));
+    Play play(PackConfig("game-QIM139", "[layout.PRESENTATION]\nROLLUP_POPUP = \"TRUE\"\n"));
     ASSERT_TRUE(play.Enter("pick", "Main:PickLoop"));
     const Area door = play.game().PickTargets().at(0);
     play.Tap({door.x + door.width / 2, door.y + door.height / 2});
     ASSERT_TRUE(play.Until("Main:PickRollup"));
     play.session.Step();
     ASSERT_TRUE(play.game().RollupPlayer->IsRollingUp());
+    EXPECT_FALSE(play.game().RollupPlayer->drawRollupPopUp);
     const Area& spin = play.game().Platform->Settings->Ext<PrototypeSettings>().spinButton;
     play.Tap({spin.x + spin.width / 2, spin.y + spin.height / 2});
     EXPECT_EQ(play.session.StateName(), "Main:PickRevealOutro");

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/WinCycle.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
@@ -75,28 +79,32 @@ TEST(QIM143Mathscreen, ABonusThatWinsTheBetCompletesWithoutIt) {
     EXPECT_THAT(play.Lines({"movie \"BonusToMathscreen\""}), IsEmpty());
 }
 
-// Leaving the win cycle for the intro puts the symbol movies back on their own layer and shows the symbols that it hid.
-TEST(QIM143WinCycle, ItsEndRestoresTheAnimationLayerAndTheSymbols) {
+// Leaving the win cycle for the intro undoes only its marks, its roll-up and its handler: the symbol movies stay on the win
+// cycle's layer, a symbol that it hid stays hidden, and a change of the money format no longer writes its win.
+TEST(QIM143WinCycle, ItsEndLeavesTheAnimationLayerAndTheHiddenSymbols) {
     Play play(PackConfig("game-QIM143"));
     Game& game = play.game();
     const int layer = game.Layer("SymbolAnimation");
-    const auto allShown = [&] {
-        for (const List<SymbolCell>& reel : game.MainUtility->SymbolAttr())
-            for (const SymbolCell& cell : reel)
-                if (!cell.show) return false;
-        return true;
-    };
     ASSERT_TRUE(play.Enter("bonus-big-win", "Main:winCycle"));
-    ASSERT_NE(game.Layer("SymbolAnimation"), layer);
-    // A symbol that the cycle hid, as its continuous animation hides the animated ones.
+    const int cycleLayer = game.Layer("SymbolAnimation");
+    ASSERT_NE(cycleLayer, layer);
+    // A symbol that the cycle hid, as its continuous animation hides the animated ones, as the cycle ends.
     game.VisibleSymbolAttr->Hide(1, 2);
-    ASSERT_FALSE(allShown());
-    const State* const intro = &*game.TransitionStates["TransitionIntro"];
-    for (int frame = 0; frame < 20000 && game.CurrentMainState.get() != intro; ++frame) play.session.Step();
-    play.session.Step();
-    ASSERT_EQ(game.StageName(), "Main");
-    EXPECT_EQ(game.Layer("SymbolAnimation"), layer);
-    EXPECT_TRUE(allShown());
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.OnStateEnd(&*game.TransitionStates["TransitionIntro"]);
+    EXPECT_EQ(game.Layer("SymbolAnimation"), cycleLayer);
+    EXPECT_FALSE(game.MainUtility->SymbolAttr()[1][2].show);
+    EXPECT_FALSE(game.RollupPlayer->IsRollingUp());
+    struct Written {
+        int wins = 0;
+    };
+    game.SystemText->Update->ShowWin.Wrap(
+        [](Previous<&SystemTextUpdate::ShowWin> previous, SystemTextUpdate& self, const host::Award& award, int line, const Tint& color) {
+            ++self.game.Ext<Written>().wins;
+            previous(self, award, line, color);
+        });
+    game.Event->Trigger("ToggleMonetaryFormat");
+    EXPECT_EQ(game.Ext<Written>().wins, 0);
 }
 
 }  // namespace

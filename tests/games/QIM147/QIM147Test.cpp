@@ -55,14 +55,20 @@ TEST(QIM147, TheSpinningReelsShowSymbolOnesIdleMovieCutToTheWindow) {
     }
 }
 
-// At rest every still comes first and symbol 1's idle movies over them, then what the stage draws above its symbols.
+// At rest every still comes first and symbol 1's idle movies over them, on the stills' layer, then what the stage draws
+// above its symbols.
 TEST(QIM147, AtRestSymbolOnesIdleMoviesDrawOverEveryStill) {
     Play play(PackConfig("game-QIM147"));
     play.Round("idle-symbols");
     Game& game = play.game();
     game.MainUtility->DrawAboveSymbols = [](StageUtility& self) { self.game.Stage->DrawSprite("Logo", 0, 0, 0, {}, nullptr, 1, 1); };
     play.trace.clear();
+    play.session.host.recorder.draws.clear();
     (*game.MainUtility->DrawSymbols)();
+    for (const dev::DrawCall& call : play.session.host.recorder.draws)
+        if (call.name == "B1Idle") {
+            EXPECT_EQ(call.place.layer, game.Layer("SymbolStatic"));
+        }
     std::vector<std::string> drawn;
     for (const std::string& line : play.Lines({"draw Main."})) {
         const std::size_t name = line.find('"') + 1;

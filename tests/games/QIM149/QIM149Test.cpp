@@ -38,23 +38,33 @@ struct QIM149 {
     }
 };
 
-// The picks came out of option order (options 1, 3 and 0): the untouched choices get the other six, in option order.
-TEST(QIM149, TheUntouchedChoicesTakeTheOptionsThatNoPickTook) {
-    QIM149 pick;
-    Game& game = pick.game;
-    pick.play.Start("pick-credits");
-    for (int touch = 0; touch < 3; ++touch) pick.Touch();
-    ASSERT_TRUE(pick.play.Until("Main:PickRevealAll"));
-    const SelectList& list = PickListOf(game);
-    const Money bet = PrizeBetOf(*game.MainUtility).GetBetNew();
-    std::vector<std::string> expected, shown;
-    for (const double option : {1, 3, 2, 1, 5, 2})
-        expected.push_back(game.SOCIAL_CONCISE_FORMAT(Money::FromNumber(option) * bet, 4, true, true, false));
-    for (const SelectChoice& choice : list.choices)
-        if (!choice.isPicked) shown.push_back(choice.credits);
-    EXPECT_THAT(shown, ElementsAreArray(expected));
-    EXPECT_EQ(list.Banner, "PickLogoBanner");
-    EXPECT_THAT(pick.play.Lines({"PlaySound \"CreditsReveal3\""}), testing::Not(IsEmpty()));
+// The untouched choices take the options from the first on, each passing over the picks once in pick order. With one pick
+// they get exactly the options not picked; the family's picks (options 1, 3 and 0) are out of order, so option 1 is met
+// before the pick of 0 steps over the first, and option 8 is never reached.
+TEST(QIM149, TheUntouchedChoicesTakeTheOptionsInOneWalkOverThePicks) {
+    struct Case {
+        std::string_view gaffe;
+        int picks;
+        std::vector<double> options;
+    };
+    for (const Case& c : {Case{"pick-credits", 3, {5, 1, 3, 2, 1, 5}}, Case{"pick-one", 1, {2, 5, 1, 10, 2, 1, 5, 2}}}) {
+        QIM149 pick;
+        Game& game = pick.game;
+        pick.play.Start(c.gaffe);
+        for (int touch = 0; touch < c.picks; ++touch) pick.Touch();
+        ASSERT_TRUE(pick.play.Until("Main:PickRevealAll")) << c.gaffe;
+        const SelectList& list = PickListOf(game);
+        const Money bet = PrizeBetOf(*game.MainUtility).GetBetNew();
+        std::vector<std::string> expected, shown;
+        for (const double option : c.options)
+            expected.push_back(game.SOCIAL_CONCISE_FORMAT(Money::FromNumber(option) * bet, 4, true, true, false));
+        for (const SelectChoice& choice : list.choices)
+            if (!choice.isPicked) shown.push_back(choice.credits);
+        EXPECT_THAT(shown, ElementsAreArray(expected)) << c.gaffe;
+        EXPECT_EQ(list.Banner, "PickLogoBanner") << c.gaffe;
+        const std::string sound = fmt::format("PlaySound \"CreditsReveal{}\"", c.picks);
+        EXPECT_THAT(pick.play.Lines({sound}), testing::Not(IsEmpty())) << c.gaffe;
+    }
 }
 
 // The rest is uncovered for the layout's time, then the credits roll up and enter the meters; a pick of free games alone
@@ -73,12 +83,13 @@ TEST(QIM149, TheEndRevealLastsTheLayoutsTimeAndRollsUpOnlyCredits) {
         for (int touch = 0; touch < c.picks; ++touch) pick.Touch();
         ASSERT_TRUE(pick.play.Until("Main:PickRevealAll")) << c.gaffe;
         EXPECT_EQ(PickListOf(game).Banner, c.banner) << c.gaffe;
-        const Money before = game.MainUtility->winMeter, credits = PickStageOf(game).pickWinAmount;
+        const Money before = game.MainUtility->winMeter, owned = game.MainUtility->credits, credits = PickStageOf(game).pickWinAmount;
         const double since = PickListOf(game).pickTimer;
         ASSERT_TRUE(pick.play.Until("Main:PickRollup")) << c.gaffe;
         EXPECT_GT(game.Now() - since, 1.5) << c.gaffe;
         EXPECT_EQ(credits > 0, c.credits) << c.gaffe;
         EXPECT_EQ(game.MainUtility->winMeter - before, credits) << c.gaffe;
+        EXPECT_EQ(game.MainUtility->credits - owned, credits) << c.gaffe;
         for (const SelectChoice& choice : PickListOf(game).choices)
             if (!choice.isPicked) {
                 EXPECT_FALSE(choice.isHidden) << c.gaffe << " uncovered";
@@ -86,7 +97,8 @@ TEST(QIM149, TheEndRevealLastsTheLayoutsTimeAndRollsUpOnlyCredits) {
     }
 }
 
-// Off phones the strip shows no banner while a choice reveals; a phone keeps the loop's, of the picks left at the touch.
+// Off phones the strip shows no banner while a choice reveals; a phone keeps the loop's, of the picks left at the touch. The
+// reveal plays above the pick's background.
 TEST(QIM149, OnlyAPhoneKeepsThePickBannerDuringAReveal) {
     for (const auto& [platform, banner] : {std::pair{"TABLET/VRX", "NoBanner"}, {"SMARTPHONE/VRX", "PickBanner3"}}) {
         QIM149 pick(platform);
@@ -95,6 +107,8 @@ TEST(QIM149, OnlyAPhoneKeepsThePickBannerDuringAReveal) {
         ASSERT_TRUE(pick.play.Until("Main:PickReveal")) << platform;
         pick.play.session.Step();
         EXPECT_EQ(PickListOf(pick.game).Banner, banner) << platform;
+        ASSERT_EQ(pick.Draws("PickReveal3").size(), 1u) << platform;
+        EXPECT_EQ(pick.Draws("PickReveal3")[0]->place.layer, pick.game.Layer("PICKBG") + 3) << platform;
     }
 }
 
@@ -139,6 +153,23 @@ TEST(QIM149, ThePhonePanelHasTwoLogosNoDimAndThePicksPopup) {
     ui.DrawUserInterfaceDefault("PHONE");
     ASSERT_EQ(pick.Draws("common_RollupPopupIntro").size(), 1u);
     EXPECT_EQ(pick.Draws("common_RollupPopupIntro")[0]->place.x, 0) << "outside the pick, the platform's place";
+}
+
+// The feature meters draw at their own layer, and stand on the phone in place of the meters' art.
+TEST(QIM149, TheFeatureMetersAreGivenNoLayer) {
+    QIM149 pick("SMARTPHONE/VRX");
+    Game& game = pick.game;
+    pick.play.session.Step();
+    struct Asked {
+        std::optional<std::optional<int>> layer;
+    };
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    ui.DrawFeatureMeters = [](PlatformUI& self, std::optional<int> layer) { self.game.Ext<Asked>().layer = layer; };
+    pick.play.session.host.recorder.draws.clear();
+    ui.DrawUserInterfaceDefault("PHONE");
+    ASSERT_TRUE(game.Ext<Asked>().layer.has_value());
+    EXPECT_EQ(*game.Ext<Asked>().layer, std::nullopt);
+    EXPECT_THAT(pick.Draws("common_Meters"), IsEmpty());
 }
 
 // Off the phone the message lines are the platform's own: the free-games indicator waits for the transition into the bonus,

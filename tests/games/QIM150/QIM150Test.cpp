@@ -58,7 +58,8 @@ TEST_F(QIM150, TheFamilysCentredReelsOnTheGamesArtAndTheLowPanel) {
     EXPECT_TRUE(settings.symbolOffsets.empty());
 }
 
-// The pistons open on the spin's multiplier without movie or sound, timed by the layout; without one the strip stays.
+// The pistons open on the spin's multiplier without movie or sound, timed by the layout, and restart the banners' interval;
+// without one the strip stays.
 TEST_F(QIM150, AMultiplierRaisesTheStillPistonsAndNoneLeavesTheStripWhereItIs) {
     InStage("Main", 0);
     banners.GoTo("RTL", false);
@@ -69,7 +70,9 @@ TEST_F(QIM150, AMultiplierRaisesTheStillPistonsAndNoneLeavesTheStripWhereItIs) {
 
     InStage("Main", 5);
     const double now = game.Now();
+    banners.timer = now - 10;
     banners.SetWinBanner(nullptr);
+    EXPECT_DOUBLE_EQ(banners.timer, now);
     EXPECT_TRUE(pistons.PistonsActive);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 5);
     EXPECT_DOUBLE_EQ(pistons.pistonsDelay, now + 1.2);
@@ -108,8 +111,8 @@ TEST_F(QIM150, TheBonusShowsThePistonsWithTheMetersTotalAlone) {
     EXPECT_EQ(game.BonusUtility->CommonRender->Ext<TotalMultiplierMeter>().GetMultiplierString(), "X3");
 }
 
-// Each multiplier in view joins every award but the bonus symbol's, once, after the award's own cells.
-TEST_F(QIM150, MultiplierCellsJoinEveryAwardButTheBonusSymbolsOnce) {
+// Each multiplier in view joins every award but the bonus symbol's, after the award's own cells, even where it is listed.
+TEST_F(QIM150, MultiplierCellsJoinEveryAwardButTheBonusSymbols) {
     StageUtility& main = *game.MainUtility;
     for (List<int>& reel : main.VisibleSymbols)
         for (int& symbol : reel) symbol = Symbol("F9");
@@ -124,7 +127,7 @@ TEST_F(QIM150, MultiplierCellsJoinEveryAwardButTheBonusSymbolsOnce) {
     EXPECT_THAT(awards[1].involved, ElementsAre(line, x2, x3));
     EXPECT_THAT(awards[2].involved, ElementsAre(line)) << "a bonus symbol's award";
     EXPECT_THAT(awards[3].involved, ElementsAre(x2, x3)) << "an award of no symbol";
-    EXPECT_THAT(awards[4].involved, ElementsAre(x3, line, x2)) << "a cell already listed is not listed again";
+    EXPECT_THAT(awards[4].involved, ElementsAre(x3, line, x2, x3)) << "a cell already listed is listed again";
 }
 
 // A main win beside multipliers: the animate state waits for the pistons, which stay up through the win cycle.

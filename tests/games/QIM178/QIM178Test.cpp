@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
@@ -42,6 +44,8 @@ TEST(QIM178StopSounds, EachColumnSoundsOnceAndSmartCellsCountUp) {
         ASSERT_TRUE(play.Until("Main:spin"));
         ASSERT_TRUE(play.Until(c.gaffe == "bonus" ? "Main:bell" : "Main:idle"));
         EXPECT_EQ(LandingSounds(play), c.sounds) << c.gaffe;
+        // Every stop sound is centred.
+        for (const std::string& line : play.Lines({"PlaySound \"ReelStop"})) EXPECT_TRUE(line.ends_with(" pan=0")) << line;
     }
 }
 
@@ -72,6 +76,32 @@ TEST(QIM178Retrigger, ThePopUpFollowsTheCapOf130) {
         game.GameResults["Bonus"].acts[1].nextStageSpins = c.added;
         EXPECT_EQ(game.Transition->GetRetriggerBranch(), c.branch) << c.shown << " + " << c.added;
     }
+}
+
+// The clock time of the first trace line that holds the text.
+double TimeOf(const Play& play, std::string_view text) {
+    const std::vector<std::string> lines = play.Lines({text});
+    return lines.empty() ? -1 : std::stod(lines.front().substr(lines.front().find(' ')));
+}
+
+// The intro swaps the stages 1.5 s after it starts, and its text shows the free games of the main act as the intro started,
+// though the act changes under it.
+TEST(QIM178Transitions, TheIntroSwapsAtItsOwnTimeAndKeepsTheCountOfItsStart) {
+    Play play(PackConfig("game-QIM178"));
+    play.Start("bonus");
+    for (int frame = 0; frame < 20000 && play.Lines({"string \"FreeGamesAwarded\""}).empty(); ++frame) play.session.Step();
+    const std::vector<std::string> states = play.States();
+    const auto intro = std::find_if(states.begin(), states.end(), [](const std::string& s) { return s.starts_with("Main:Transition"); });
+    ASSERT_NE(intro, states.end());
+    const std::string into = *intro;
+    host::Act& act = *play.game().FindCurrentAct("Main");
+    const std::string awarded = std::to_string(act.nextStageSpins);
+    act.nextStageSpins += 1;
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+    EXPECT_NEAR(TimeOf(play, "state Bonus:" + into.substr(5)) - TimeOf(play, "state " + into), 1.5, 0.05);
+    const std::vector<std::string> texts = play.Lines({"string \"FreeGamesAwarded\""});
+    ASSERT_THAT(texts, Not(IsEmpty()));
+    for (const std::string& text : texts) EXPECT_THAT(text, testing::HasSubstr("\"" + awarded + "\""));
 }
 
 // A retrigger's pop-up with its count and the retrigger sound, for 3 s; the intro's movie stands at the background's corner.

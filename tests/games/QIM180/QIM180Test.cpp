@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "core/Error.h"
 #include "games/QIM180/QIM180.h"
@@ -47,6 +48,19 @@ TEST(QIM180WaveBand, ThePieceIsTheCellsPartOfTheSource) {
     play.trace.clear();
     play.game().MainStates.winCycle->DrawBackgroundOverlay(2, 2);
     EXPECT_THAT(play.Lines({"movie \"BackGroundMovie\""}), ElementsAre(testing::HasSubstr("384 309 -5 2 2 - 192,4.5,304,116.5")));
+}
+
+// The band loops: each time its movie ends it starts over, so it is never found ended after a frame.
+TEST(QIM180WaveBand, TheBandStartsOverWheneverItEnds) {
+    Play play(PackConfig("game-QIM180"), "TABLET/VRX");
+    Game& game = play.game();
+    const double until = game.Now() + 7;
+    int ended = 0;
+    while (game.Now() < until) {
+        play.session.Step();
+        if (game.Stage->MovieIsDone("BackGroundMovie")) ++ended;
+    }
+    EXPECT_EQ(ended, 0);
 }
 
 // On the phone there is no band record, so neither the band nor the pieces are drawn.

@@ -61,5 +61,17 @@ TEST(QIM181TouchScreens, TheBezelAndBackgroundFollowTheHighSymbol) {
     }
 }
 
+// The game's bezel is its own: under a layer whose phones draw the bezel still, a phone still plays the stage's bezel movie.
+TEST(QIM181TouchScreens, TheBezelIsTheGamesOwnWhateverTheLayersBeneathDraw) {
+    const std::string beneath =
+        "layers = [\"common\", \"features/STACKS\", \"families/QIM119\", "
+        "{ layer = \"features/LUCKYSYMBOLS\", only = [\"Platform/Mobile/UIRender\"] }, \"games/QIM181\"]\n"
+        "[assets.movies]\nBezel = [1440, 900, 1]\n";
+    Play play(PackConfig("game-QIM181", beneath), "SMARTPHONE/VRX");
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"Main.movie \"Bezel\" "}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"Main.sprite \"Bezel\" "}), IsEmpty());
+}
+
 }  // namespace
 }  // namespace rw::test

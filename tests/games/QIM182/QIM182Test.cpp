@@ -8,6 +8,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "families/QIM058/QIM058.h"
@@ -158,6 +159,9 @@ TEST(QIM182Anticipation, OnlyAnUnbrokenRunFromReelOneRingsAndAnticipates) {
         EXPECT_EQ(rung, c.rung) << c.gaffe;
         EXPECT_EQ(!play.Lines({"Main.PlaySound \"Anticipation\""}).empty(), c.anticipates) << c.gaffe;
         EXPECT_EQ(!play.Lines({"event AnticipationCancelled"}).empty(), c.anticipates) << c.gaffe;
+        // Reel 4's landing starts it, and no other reel's.
+        EXPECT_EQ(play.Lines({"console *****Aniticipation triggered on reel 4"}).size(), c.anticipates ? 1 : 0) << c.gaffe;
+        EXPECT_EQ(play.Lines({"console *****Aniticipation triggered on reel"}).size(), c.anticipates ? 1 : 0) << c.gaffe;
     }
 }
 
@@ -230,19 +234,29 @@ TEST(QIM182SymbolDrawing, AMovingReelCutsAtTheMovedWindow) {
     }
 }
 
-// The opacity that a framework caller passes stays an opacity; the dim is asked for apart and keeps full opacity.
-TEST(QIM182SymbolDrawing, AnOpacityIsNoDimRequest) {
+// Whatever a caller passes in the opacity's place asks for the dim, at full opacity; the stage's symbols are dimmed when
+// asked with any value, so that the unqueued stills show at half brightness and a queued still at full.
+TEST(QIM182SymbolDrawing, AnyValueInTheOpacitysPlaceDims) {
     Play play(PackConfig("game-QIM182"));
     ASSERT_TRUE(play.Until("Main:idle"));
     Game& game = play.game();
     const std::string name = game.Stage->GetSymbolName(game.Utility().VisibleSymbols[1][1]);
+    const std::string sprite = Cat("Main.sprite \"", name, "\"");
     play.trace.clear();
-    game.Symbol->Draw(1, 1, name, std::nullopt, 0.0);
-    game.Symbol->Draw(1, 1, name, std::nullopt, 1.0);
-    DrawStatic(game, 1, 1, name, std::nullopt, true);
-    EXPECT_EQ(play.Lines({Cat("Main.sprite \"", name, "\""), " 0,1,1,1 "}).size(), 1);
-    EXPECT_EQ(play.Lines({Cat("Main.sprite \"", name, "\""), " 1,1,1,1 "}).size(), 1);
-    EXPECT_EQ(play.Lines({Cat("Main.sprite \"", name, "\""), " 1,0.5,0.5,0.5 "}).size(), 1);
+    for (const double value : {0.0, 0.4, 1.0}) EXPECT_FALSE(game.Symbol->Draw(1, 1, name, std::nullopt, value)) << value;
+    game.Symbol->Draw(1, 1, name);
+    EXPECT_EQ(play.Lines({sprite, " 1,0.5,0.5,0.5 "}).size(), 3);
+    EXPECT_EQ(play.Lines({sprite}).size(), 4);
+
+    SymbolMatrixOf(game).Queue(1, 1, {.Static = name});
+    const auto stills = [&play](std::string_view colour) { return play.Lines({"Main.sprite \"", colour}).size(); };
+    for (const std::optional<double> dim : {std::optional<double>(), std::optional<double>(1.0)}) {
+        play.trace.clear();
+        (*game.MainUtility->DrawSymbols)(dim);
+        const std::size_t shown = stills(" ");
+        ASSERT_GT(shown, 1);
+        EXPECT_EQ(stills(" 1,0.5,0.5,0.5 "), dim ? shown - 1 : 0) << dim.has_value();
+    }
 }
 
 // From the bell's first frame the fade covers the reels at full strength, the bonus symbols loop their smart loop and the

@@ -1,5 +1,5 @@
 // The free games' bezel sprite and background are the chosen high symbol's; a bezel movie, where the stage has one, stands in
-// both stages, as the platform draws it.
+// both stages, on every device, whatever bezel the layers beneath draw.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -13,16 +13,20 @@ std::string GetBackgroundAsset(PlatformUI& self) {
     return game.InBonus() ? Cat("Background", HighLowPickOf(game).HiSymbol) : "Background";
 }
 
-void DrawChosenBezel(Previous<&MobileUI::DrawBezel> previous, PlatformUI& self) {
+void DrawBezel(PlatformUI& self) {
     Game& game = self.game;
-    if (!game.InBonus() || game.Stage->MovieExists("Bezel")) return previous(self);
-    game.Stage->DrawSprite(Cat("Bezel", HighLowPickOf(game).HiSymbol), 0, 0, game.Layer("Bezel"), {}, nullptr, 1, 1);
+    GameStage& stage = *game.Stage;
+    const int layer = game.Layer("Bezel");
+    if (stage.MovieExists("Bezel"))
+        stage.DrawMovie("Bezel", 0, 0, layer, 1, 1);
+    else
+        stage.DrawSprite(game.InBonus() ? Cat("Bezel", HighLowPickOf(game).HiSymbol) : "Bezel", 0, 0, layer, {}, nullptr, 1, 1);
 }
 
 void Load(Game& game) {
     MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
     ui.GetBackgroundAsset = GetBackgroundAsset;
-    ui.DrawBezel.Wrap(DrawChosenBezel);
+    ui.DrawBezel = DrawBezel;
 }
 
 const Module module{"Platform/Mobile/UIRender", Load};
