@@ -120,6 +120,19 @@ TEST(QIM105, TheOverlayGoesRoundInTurnOrAtRandomOnTheSpinsWhoseRollPasses) {
     }
 }
 
+// The free spins' spin state is a copy of the main one made after the overlay is added, so the free spins sound it too.
+TEST(QIM105, TheFreeSpinsPlayTheOverlayToo) {
+    Play play(PackConfig("game-QIM105", OverlayLayout("SEQUENTIAL", 2, 1)), "TABLET/VRX");
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("major", "Main:PickLoop"));
+    const Settings& settings = ActiveSettings(game);
+    const CellPoint& cell = settings.Cell(3, 2);
+    play.Tap({cell.x + settings.symbolWidth / 2, cell.y + settings.symbolHeight / 2});
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"Bonus.PlaySound", "ReelSpinOverlay1"}), Not(IsEmpty()));
+}
+
 // Slammed with fade on slam, the overlay fades to silence and then stops; unslammed it stops with the spin; with the spin
 // sound trailing, or frozen, it plays on.
 TEST(QIM105, TheSpinsEndStopsOrFadesTheOverlayByTheSpinSoundsRules) {
