@@ -357,10 +357,9 @@ bool ReachesASpeedLimit(Game& game, const Money& win) {
 
 }  // namespace
 
-double TimeQEPBelowEverySpeedBySound(Previous<&RollupPlayer::GetEndTime> previous, RollupPlayer& self, std::string_view type,
-                                     std::string_view stage, const Money& win, double ratio, double now) {
-    if (type == "QEP" && !self.QEPTimedBySound() && !ReachesASpeedLimit(self.game, win))
-        return now + self.game.Rollup->CalculateTargetTimeBySound(self.rollupName);
+double KeepEndQEPBelowEverySpeed(Previous<&RollupPlayer::GetEndTime> previous, RollupPlayer& self, std::string_view type,
+                                 std::string_view stage, const Money& win, double ratio, double now) {
+    if (type == "QEP" && !self.QEPTimedBySound() && !ReachesASpeedLimit(self.game, win)) return self.targetTime;
     return previous(self, type, stage, win, ratio, now);
 }
 
