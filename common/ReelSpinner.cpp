@@ -2,6 +2,7 @@
 // stop and smart sounds, slows the reel after a promising landing for anticipation, and slams.
 #include "common/Library/AdvanceStrip.h"
 #include "common/Library/AnticipationRelease.h"
+#include "common/Library/AnticipationStart.h"
 #include "common/Library/Reel.h"
 #include "common/Library/ReelLanding.h"
 #include "common/Library/ReelStart.h"
@@ -220,7 +221,8 @@ void SpinnerStart(StandardStart& self) {
     game.Event->Trigger("ReelSpinnerStart");
 }
 
-// Rewinds the smart movies of the bonus symbol, so that each landing plays them from the start.
+}  // namespace
+
 void RewindSmartMovies(Game& game, const AnticipationHandler& record) {
     const Tree& movie = game.LYT.Find("SPINNER.ANTICIPATION.SMART_MOVIE");
     if (!movie.IsTable()) return;
@@ -240,7 +242,7 @@ void RewindSmartMovies(Game& game, const AnticipationHandler& record) {
     if (loop) stage.RewindMovie(Cat(bonusName, *loop));
 }
 
-void AnticipationHandlerStart(StandardStart& self) {
+void TakeAnticipationPicture(StandardStart& self) {
     Game& game = self.game;
     InitOf(game).AnticipationHandler();
     AnticipationHandler& record = *game.AnticipationHandler;
@@ -260,7 +262,13 @@ void AnticipationHandlerStart(StandardStart& self) {
         for (int segment = 1; segment <= stage.GetSegmentCount(reel); ++segment)
             picture.push_back(shown(stage.GetReelPicture(act, reel, segment)));
     }
-    RewindSmartMovies(game, record);
+}
+
+namespace {
+
+void AnticipationHandlerStart(StandardStart& self) {
+    TakeAnticipationPicture(self);
+    RewindSmartMovies(self.game, *self.game.AnticipationHandler);
 }
 
 void Start(StandardStart& self) {

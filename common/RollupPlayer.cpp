@@ -100,20 +100,18 @@ bool FrameworkLoopRule(RollupPlayer& self, std::string_view type, bool sync) {
     return (sync && !self.celebration) || (self.celebration && type == "QEP");
 }
 
-void StartRollupSounds(RollupPlayer& self, RollupLoopRule loops, bool duckMusic, bool rollupWaitStartsCelebration) {
+void StartRollupSounds(RollupPlayer& self, RollupLoopRule loops, bool duckMusic, std::string_view duckingKey) {
     Game& game = self.game;
     const std::string stage = self.GetCurrentStage(), type = RollupType(game);
     self.CurrentBeat = 0;
-    bool celebrationOnBeat = false;
     if (self.RollupMusicPlaying(stage)) {
         if (self.celebration) {
             if (duckMusic) self.SetRollupMusicVolume(0);
-            celebrationOnBeat = game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && UnderscoreHasLength(self);
-            if (celebrationOnBeat) ArmBeatCheck(game, false, false, true);
+            if (game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && UnderscoreHasLength(self)) ArmBeatCheck(game, false, false, true);
         } else if (duckMusic) {
-            const bool main = stage == "Main";
-            self.SetRollupMusicVolume(
-                game.LYT.Number(main ? "SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP" : "SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP"));
+            if (duckingKey.empty())
+                duckingKey = stage == "Main" ? "SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP" : "SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP";
+            self.SetRollupMusicVolume(game.LYT.Number(duckingKey));
         }
     }
 
@@ -122,8 +120,8 @@ void StartRollupSounds(RollupPlayer& self, RollupLoopRule loops, bool duckMusic,
     if (!game.LYT.IsSet("SOUND.BEAT_MAPPING_ROLLUP") || !UnderscoreHasLength(self))
         game.Event->Trigger("PlayRollUpSound", loop);
     else
-        // One check per name: this one replaces the celebration's, and so starts its loop on the same beat.
-        ArmBeatCheck(game, true, loop, rollupWaitStartsCelebration && celebrationOnBeat);
+        // One check per name: this one takes the place of a celebration's, whose loop then does not start.
+        ArmBeatCheck(game, true, loop, false);
 
     self.SyncToUnderscore(stage, sync);
 }
@@ -359,10 +357,9 @@ bool ReachesASpeedLimit(Game& game, const Money& win) {
 
 }  // namespace
 
-double TimeQEPBelowEverySpeedBySound(Previous<&RollupPlayer::GetEndTime> previous, RollupPlayer& self, std::string_view type,
-                                     std::string_view stage, const Money& win, double ratio, double now) {
-    if (type == "QEP" && !self.QEPTimedBySound() && !ReachesASpeedLimit(self.game, win))
-        return now + self.game.Rollup->CalculateTargetTimeBySound(self.rollupName);
+double KeepEndQEPBelowEverySpeed(Previous<&RollupPlayer::GetEndTime> previous, RollupPlayer& self, std::string_view type,
+                                 std::string_view stage, const Money& win, double ratio, double now) {
+    if (type == "QEP" && !self.QEPTimedBySound() && !ReachesASpeedLimit(self.game, win)) return self.targetTime;
     return previous(self, type, stage, win, ratio, now);
 }
 

@@ -122,10 +122,10 @@ void EndRollup(RollupPlayer& player);
 // bonus the highest win's "<symbol>Sync" sound started there, where the layout asks for it.
 void SyncRollupToUnderscore(RollupPlayer& player, std::string_view stage, bool sync);
 
-// A "QEP" roll-up whose win reaches no row of the speed table lasts as long as its sound, rather than ending at once: a
-// wrapper of GetEndTime.
-double TimeQEPBelowEverySpeedBySound(Previous<&RollupPlayer::GetEndTime> previous, RollupPlayer& self, std::string_view type,
-                                     std::string_view stage, const Money& win, double ratio, double now);
+// A "QEP" roll-up whose win reaches no row of the speed table keeps the end time that the previous roll-up left, rather
+// than ending at once: a wrapper of GetEndTime.
+double KeepEndQEPBelowEverySpeed(Previous<&RollupPlayer::GetEndTime> previous, RollupPlayer& self, std::string_view type,
+                                 std::string_view stage, const Money& win, double ratio, double now);
 
 // The surface of the running roll-up's sounds: its SoundObject, else the current stage.
 Surface& RollupSoundSurface(RollupPlayer& player);

@@ -14,9 +14,10 @@ using RollupLoopRule = bool (*)(RollupPlayer& player, std::string_view type, boo
 // then moved to the underscore's place. Its own rule loops a synchronised count-up that is no celebration and a "QEP"
 // celebration; a game whose roll-ups loop more often passes its own.
 // A layer whose roll-ups leave the music at its volume passes `duckMusic` false; a celebration still waits for its beat.
-// The roll-up's wait takes the place of the celebration's; it starts the celebration's loop too unless a layer passes
-// `rollupWaitStartsCelebration` false, when a celebration waiting on both loses its loop.
-void StartRollupSounds(RollupPlayer& player, RollupLoopRule loops, bool duckMusic = true, bool rollupWaitStartsCelebration = true);
+// With both waits on the beat, the roll-up's takes the place of the celebration's, and the celebration's loop does not start.
+// A count-up ducks the music to the stage's level of the layout (the base game's in the main stage, the free games' in the
+// bonus), or to the level under `duckingKey` where a layer gives one.
+void StartRollupSounds(RollupPlayer& player, RollupLoopRule loops, bool duckMusic = true, std::string_view duckingKey = {});
 // The end of a roll-up timed as a celebration: its sound's length above the celebration's CAP, else the ratio at its SPEED.
 double CelebrationEndTime(RollupPlayer& player, double ratio, double now);
 // The framework's rule.

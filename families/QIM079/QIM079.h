@@ -95,8 +95,10 @@ PickReveal& PickRevealOf(Game& game);
 bool PickEndsWithTier(Game& game);
 
 // The pick's outro, to "winCycle": the pick's total, or after a multiplier the total before it, "X" with the multiplier and
-// the total, each text fading in and out at these seconds; the board shows under it for its first second.
-Ref<struct BranchState> MakePickOutro(Game& game, double fadeInStart, double fadeInDone, double fadeOutStart, double fadeOutDone);
+// the total, each text fading in and out at these seconds; the board shows under it for its first second. With
+// `enduringSounds` the movies' sounds play on after the outro ends rather than stop with it.
+Ref<struct BranchState> MakePickOutro(Game& game, double fadeInStart, double fadeInDone, double fadeOutStart, double fadeOutDone,
+                                      bool enduringSounds = false);
 
 // A pick of the current tier is still face down.
 bool FaceDownPickLeft(const PickProgression& pick);

@@ -94,15 +94,17 @@ const Module module{"Transitions", Load};
 
 }  // namespace
 
-Ref<BranchState> MakePickOutro(Game& game, double fadeInStart, double fadeInDone, double fadeOutStart, double fadeOutDone) {
+Ref<BranchState> MakePickOutro(Game& game, double fadeInStart, double fadeInDone, double fadeOutStart, double fadeOutDone,
+                               bool enduringSounds) {
     Transition& t = *game.Transition;
     const auto text = [&](std::string font, std::string (*value)(Game&)) {
         return t.AlphaText(std::move(font), value, fadeInStart, fadeInDone, fadeOutStart, fadeOutDone);
     };
+    const auto sound = [&](std::string asset) { return enduringSounds ? t.EnduringSound(std::move(asset)) : t.Sound(std::move(asset)); };
     const Ref<ComponentList> plain =
-        game.Make<ComponentList>(Components{t.Movie("PBTotalWin"), t.Sound("PBTotalWin"), text("PBWinFont", TotalWinText)});
+        game.Make<ComponentList>(Components{t.Movie("PBTotalWin"), sound("PBTotalWin"), text("PBWinFont", TotalWinText)});
     const Ref<ComponentList> multiplied = game.Make<ComponentList>(
-        Components{t.Movie("PBTotalWinWithMult"), t.Sound("PBTotalWinWithMult"), text("PBWinPreMultFont", PreMultiplierText),
+        Components{t.Movie("PBTotalWinWithMult"), sound("PBTotalWinWithMult"), text("PBWinPreMultFont", PreMultiplierText),
                    text("PBMultiplierFont", MultiplierText), text("PBTotalWinFont", TotalWinText)});
     const Ref<BranchState> outro = t.Branch(OutroBranch, {{1, plain}, {2, multiplied}}, t.Condition->AssetComplete(1), std::nullopt);
     outro->NextState = std::string("winCycle");

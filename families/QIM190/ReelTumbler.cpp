@@ -61,8 +61,12 @@ int FreshSymbol(TumblerStart& self, int reel, int segment, int topStop) {
 
 int RefillSymbol(TumblerStart& self, int reel, int segment) {
     Game& game = self.game;
-    const int picture = game.Stage->GetReelPicture(game.Utility().CurrentAct, reel, segment);
-    return IsR1(game, picture) ? Replaced(game, reel, picture) : picture;
+    return game.Stage->GetReelPicture(game.Utility().CurrentAct, reel, segment);
+}
+
+// A refill's "R1" shows the act's replacement for it, once the evaluated symbol has been checked for the answer for none.
+int RefillShownAs(TumblerStart& self, int reel, int symbol) {
+    return IsR1(self.game, symbol) ? Replaced(self.game, reel, symbol) : symbol;
 }
 
 // Symbols fall exactly the cells they cross; every refill starts with no smart sound played, a staying bonus symbol waits for
@@ -71,6 +75,7 @@ int RefillSymbol(TumblerStart& self, int reel, int segment) {
 const DropRules Drop{
     .freshSymbol = FreshSymbol,
     .refillSymbol = RefillSymbol,
+    .refillShownAs = RefillShownAs,
     .dropHeight = [](TumblerStart&) { return 0.0; },
     .stayingBonusWaits = [](TumblerStart&, int reel) { return reel > 1; },
     .onRefillBonus = nullptr,

@@ -2,6 +2,7 @@
 // runs when reel 1 lands. The anticipation reads the held reel as a wild between two blanks, and the smart stops are named by
 // how many reels have played one.
 #include "common/Game.h"
+#include "common/Library/AnticipationStart.h"
 #include "common/Library/Events.h"
 #include "common/Library/ReelLanding.h"
 #include "common/Library/Spinner.h"
@@ -9,19 +10,27 @@
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
 #include "families/QIM246/QIM246.h"
+#include "features/STEPPER/Stepper.h"
 
 namespace rw::QIM246 {
 namespace {
 
 constexpr int Held = 2;
 
-void SpinnerStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart& self) {
-    previous(self);
+// In a respin the held reel is disabled while the records are built, and stands "Done" once every reel is at "BuckUp",
+// before the start is raised.
+void DisableHeldReel(StandardStart& self) {
     Game& game = self.game;
-    const Ref<SpinRecord> held = game.SpinnerState.ValueOr(Held);
-    if (!held) return;
-    held->isDisabled = InRespin(game);
-    if (held->isDisabled) held->state = "Done";
+    if (const Ref<SpinRecord> held = game.SpinnerState.ValueOr(Held); held && InRespin(game)) held->isDisabled = true;
+}
+
+void HoldReel(StandardStart& self) {
+    Game& game = self.game;
+    if (const Ref<SpinRecord> held = game.SpinnerState.ValueOr(Held); held && InRespin(game)) held->state = "Done";
+}
+
+void SpinnerStart(StandardStart& self) {
+    StartStepperReels(self, DisableHeldReel, HoldReel);
 }
 
 void HeldReelLandsWithReelOne(Previous<&SpinRecord::OnSpinDone> previous, SpinRecord& self) {
@@ -42,28 +51,22 @@ void OnSpinDone(Previous<&SpinnerInit::OnSpinDone> previous, SpinnerInit& self, 
 // What the held reel shows the anticipation in a respin, from the top: the family's blank, the wild, the blank.
 constexpr int HeldPicture[] = {6, Wild, 6};
 
-void AnticipationHandlerStart(Previous<&StandardStart::AnticipationHandlerStart> previous, StandardStart& self) {
-    previous(self);
+// The framework's set-up, with the family's picture taken before the bonus symbol's smart movies are rewound for it.
+void AnticipationHandlerStart(StandardStart& self) {
+    TakeAnticipationPicture(self);
     Game& game = self.game;
-    GameStage& stage = *game.Stage;
     Grid<int>& picture = game.AnticipationHandler->ReelPicture;
     const bool respin = InRespin(game);
-    const Tree& movie = game.LYT.Find("SPINNER.ANTICIPATION.SMART_MOVIE");
     for (int reel = 1; reel <= picture.size(); ++reel)
         for (int segment = 1; segment <= picture[reel].size(); ++segment) {
             int& cell = picture[reel][segment];
-            const int before = cell;
             if (cell == SecondWild) cell = Wild;
             if (respin && reel == Held && segment <= 3) {
                 cell = HeldPicture[segment - 1];
                 game.Print("Held reel {} segment {} anticipates as {}", reel, segment, cell);
             }
-            // A cell that has become the bonus symbol rewinds its smart movies too, as the act's own did.
-            if (cell == before || !movie.IsTable() || stage.GetBasicSymbolType(cell) != stage.GetBonusSymbol()) continue;
-            const std::string name = stage.GetSymbolName(cell);
-            stage.RewindMovie(Cat(name, movie.Text("INTRO", ""), reel));
-            if (const std::optional<std::string_view> loop = movie.FindText("LOOP")) stage.RewindMovie(Cat(name, *loop));
         }
+    RewindSmartMovies(game, *game.AnticipationHandler);
 }
 
 void AnnounceSymbol(Game& game, const EventArgs& event) {
@@ -85,9 +88,9 @@ std::string GetSmartSound(StandardSpinner& self, int, std::optional<int>) {
 void Load(Game& game) {
     StandardSpinner& spinner = *game.StandardSpinner;
     StandardStart& start = spinner.start();
-    start.SpinnerStart.Wrap(SpinnerStart);
+    start.SpinnerStart = SpinnerStart;
     start.Init->OnSpinDone.Wrap(OnSpinDone);
-    start.AnticipationHandlerStart.Wrap(AnticipationHandlerStart);
+    start.AnticipationHandlerStart = AnticipationHandlerStart;
     spinner.GetSmartSound = GetSmartSound;
     game.Event->Register("AnticipationSymbol", AnnounceSymbol);
 }

@@ -20,12 +20,17 @@ void SetRollupMusicVolume(RollupPlayer& self, double volume) {
 }
 
 // The framework's start with the respin music in the underscore's place: its length and position are read, so a base game,
-// which has none, sounds its roll-up at once. The beat that a wait listens for stays the underscore's, and a roll-up's wait
-// that takes the place of a celebration's does not start the celebration's loop.
+// which has none, sounds its roll-up at once. The beat that a wait listens for stays the underscore's.
 void HandleSoundsOnStart(RollupPlayer& self) {
     const std::string underscore = std::exchange(self.UnderscoreName, RespinOf(self.game).respinUnderscore);
-    StartRollupSounds(self, FrameworkLoopRule, true, false);
+    StartRollupSounds(self, FrameworkLoopRule);
     self.UnderscoreName = underscore;
+}
+
+// A synchronised count-up moves its sound to the respin music's place; the family's start syncs nothing else.
+void SyncToRespinMusic(RollupPlayer& self, std::string_view, bool sync) {
+    if (!sync || self.celebration) return;
+    RollupSoundSurface(self).SetSoundPosition(self.rollupName, self.game.Stage->GetSoundPosition(self.UnderscoreName));
 }
 
 // The end of a roll-up gives the respin music its full volume in every stage, whether or not it plays, and leaves the
@@ -39,6 +44,7 @@ void Load(Game& game) {
     player.RollupMusicPlaying = RollupMusicPlaying;
     player.SetRollupMusicVolume = SetRollupMusicVolume;
     player.HandleSoundsOnStart = HandleSoundsOnStart;
+    player.SyncToUnderscore = SyncToRespinMusic;
     player.RestoreRollupMusic = RestoreRollupMusic;
 }
 

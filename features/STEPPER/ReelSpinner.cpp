@@ -65,13 +65,16 @@ int StripSymbol(StandardStart& start, const SpinRecord& record, int count, int e
     return start.GetSymbolFromReel(record.reelIndex, Modulo(position, start.GetStopCount(record.reelIndex)) + 1);
 }
 
-void SpinnerStart(StandardStart& self) {
+}  // namespace
+
+void StartStepperReels(StandardStart& self, StepperStartStep recordsMade, StepperStartStep buckedUp) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
     spinner.AnticipationNumber = 0;
     spinner.RefreshLayout = false;
     Stepper(game).AnticipatingReel.reset();
     self.Init->SpinnerState();
+    if (recordsMade) recordsMade(self);
     const double now = game.Now();
 
     for (int reel = 1; reel <= ReelCount(game); ++reel) {
@@ -104,8 +107,15 @@ void SpinnerStart(StandardStart& self) {
         record.speed = self.GetSpeed();
         record.currentAdvanceCount = record.advanceReelStrip.size();
     }
+    if (buckedUp) buckedUp(self);
     game.Reel->DidBigSlam = game.Reel->ShouldBigSlam = false;
     game.Event->Trigger("ReelSpinnerStart");
+}
+
+namespace {
+
+void SpinnerStart(StandardStart& self) {
+    StartStepperReels(self);
 }
 
 // The next reel spins on at the anticipation speed for exactly the anticipation's advances; the later ones wait for it.

@@ -64,6 +64,11 @@ struct StepperSpinner : Extension<StandardSpinner> {
     std::optional<int> AnticipatingReel;
 };
 
+// The pack's spinner start. A layer that holds a reel passes `recordsMade`, run once the reel records exist and before they
+// are built, and `buckedUp`, run once every reel is at "BuckUp" and before the big-slam flags clear and the start is raised.
+using StepperStartStep = void (*)(StandardStart& self);
+void StartStepperReels(StandardStart& self, StepperStartStep recordsMade = nullptr, StepperStartStep buckedUp = nullptr);
+
 // The slam that was in place when the pack loaded, which the pack's slam runs after its own step.
 struct StepperSlam : Extension<SpinnerStep> {
     HOOK(common_Slam, void());
@@ -134,8 +139,10 @@ struct StepperCell {
 void ClearStepperMarks(Game& game);
 // Marks the award's cells as the win cycle `self` would; adds to the marks already set.
 void MarkStepperAward(WinCycle& self, const host::Award& award);
-// Draws every marked cell of the window, with the rows above and below it, as `self` would.
-void DrawStepperCells(WinCycle& self);
+// Draws every marked cell of the window, with the rows above and below it, as `self` would. `afterCell`, when given, draws
+// over each cell of the window straight after it, before the next cell is drawn.
+using StepperCellStep = void (*)(WinCycle& self, int reel, int segment);
+void DrawStepperCells(WinCycle& self, StepperCellStep afterCell = nullptr);
 
 // `MultiWinCycle` of the shadow states: before the win cycle of an act with several awards, all of them at once for one cycle
 // length. Its drawing members are those of a copy of the main win cycle taken when its module loads.

@@ -177,6 +177,7 @@ const DropRules PackDrop{
     .freshSymbol = [](TumblerStart& self, int reel, int segment,
                       int topStop) { return self.GetSymbolForFreshTumble(reel, segment, topStop); },
     .refillSymbol = [](TumblerStart& self, int reel, int segment) { return self.GetSymbolForMoreTumble(reel, segment); },
+    .refillShownAs = nullptr,
     .dropHeight = [](TumblerStart& self) { return self.GetDropHeight(); },
     .stayingBonusWaits = [](TumblerStart& self, int reel) { return self.StayingBonusWaits(reel); },
     .onRefillBonus = [](TumblerStart& self, int reel) { self.OnRefillBonus(reel); },
@@ -577,6 +578,7 @@ void LayRefillDrop(TumblerStart& self, const Grid<bool>& pops, const DropRules& 
             // The host's answer for a cell it has no symbol for is reported, and drops in as it stands.
             symbol.symbolNumber = rules.refillSymbol(self, reel, cell.position);
             if (symbol.symbolNumber == InvalidPicture) game.Print("invalid symbol returned from reel {} stop {}", reel, cell.position);
+            if (rules.refillShownAs) symbol.symbolNumber = rules.refillShownAs(self, reel, symbol.symbolNumber);
             symbol.howFarAwayItIsNow = cell.gaps * height + rules.dropHeight(self);
             if (IsBonus(game, symbol.symbolNumber)) {
                 symbol.normalBonus = true;
@@ -585,27 +587,6 @@ void LayRefillDrop(TumblerStart& self, const Grid<bool>& pops, const DropRules& 
             }
         }
     }
-}
-
-void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops) {
-    StateOf(self.game).SmartSoundPlayed = false;
-    previous(self, pops);
-}
-
-namespace {
-
-bool AlwaysWaitsFromReel2(TumblerStart&, int reel) {
-    return reel > 1;
-}
-
-void KeepsTheReelsSound(TumblerStart&, int) {}
-
-}  // namespace
-
-void SmartSoundOncePerSpin(TumblerStart& start) {
-    start.StayingBonusWaits = AlwaysWaitsFromReel2;
-    start.OnRefillBonus = KeepsTheReelsSound;
-    start.DoMoreTumble.Wrap(RefillWithNoSmartSoundPlayed);
 }
 
 bool BonusesLanded(Game& game, int reel) {

@@ -112,6 +112,9 @@ struct DropRules {
     // The symbol of a fresh drop's cell, from the reel's top stop (from 0); the symbol that a refill drops into a cell.
     int (*freshSymbol)(TumblerStart& self, int reel, int segment, int topStop);
     int (*refillSymbol)(TumblerStart& self, int reel, int segment);
+    // What a refill's symbol shows as, once it has been checked for the host's answer for no symbol; none where it shows as
+    // it is.
+    int (*refillShownAs)(TumblerStart& self, int reel, int symbol);
     // Pixels that every new symbol's fall adds above the cells it crosses.
     double (*dropHeight)(TumblerStart& self);
     // Whether a bonus symbol that stays in place in a refill waits for the reel to its left.
@@ -124,13 +127,6 @@ struct DropRules {
 // The drops of DoFreshTumble and DoMoreTumble, laid out by the rules.
 void LayFreshDrop(TumblerStart& self, const DropRules& rules);
 void LayRefillDrop(TumblerStart& self, const Grid<bool>& pops, const DropRules& rules);
-
-// A wrapper of DoMoreTumble for the layers whose refills, like a fresh drop, start with no smart sound played:
-// `start.DoMoreTumble.Wrap(RefillWithNoSmartSoundPlayed)`.
-void RefillWithNoSmartSoundPlayed(Previous<&TumblerStart::DoMoreTumble> previous, TumblerStart& self, const Grid<bool>& pops);
-// For the layers whose reels each play their smart sound at most once a spin: a refill starts with no smart sound played, a
-// bonus symbol that stays in it always waits for the reel to its left, and a new one does not reopen its reel's sound.
-void SmartSoundOncePerSpin(TumblerStart& start);
 
 // Whether the stage in play tumbles.
 bool Tumbling(Game& game);

@@ -2,7 +2,7 @@
 // has them, the stage or else the shared surface, which stays the roll-up's until the next start, across a stage swap too.
 // And a roll-up that starts during a transition in the main stage, the intro's payment of the bonus award, plays the
 // transition's own sounds, lasts exactly the intro's roll-up window, shows no pop-up, and starts the bonus music early.
-// A "QEP" win below every row of the speed table lasts as long as its sound.
+// A "QEP" win below every row of the speed table keeps the end that the previous roll-up left.
 #include "common/RollupPlayer.h"
 
 #include "common/BonusRoot.h"
@@ -42,7 +42,7 @@ void Load(Game& game) {
     player.GetRollupSounds.Wrap(TransitionSounds);
     player.TakeSoundObject = OwnerOfTheSound;
     player.Start = Start;
-    player.GetEndTime.Wrap(TimeQEPBelowEverySpeedBySound);
+    player.GetEndTime.Wrap(KeepEndQEPBelowEverySpeed);
 }
 
 const Module module{"RollupPlayer", Load};

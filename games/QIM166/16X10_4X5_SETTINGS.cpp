@@ -1,5 +1,5 @@
-// The family's five-by-four screen with art of 224 x 144, movies of the art's size, plain paylines, and for each pick of a
-// tier a touch area and text box of its own beside its sprite's point.
+// The family's five-by-four screen with art of 224 x 144, movies of the art's size, rows apart by the layout's divider,
+// plain paylines, and for each pick of a tier a touch area and text box of its own beside its sprite's point.
 #include "common/Library/Settings.h"
 #include "families/QIM002/FamilyScreen.h"
 #include "games/QIM166/QIM166.h"
@@ -28,6 +28,7 @@ void CalculatePickAreas(Previous<&Settings::CalculateSettings> previous, Setting
 void Load(Game& game) {
     Settings& settings = *game.Settings_Definition;
     settings.symbolImageHeight = 144;
+    settings.dividerHeight = LayoutScenes(game).GetSceneHeight("DIVIDER", "HEIGHT");
     ScaleMoviesAsSymbols(settings);
     settings.groupedPaylines = false;
     settings.backgroundClipping = false;

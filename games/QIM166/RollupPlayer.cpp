@@ -2,6 +2,7 @@
 #include "common/RollupPlayer.h"
 
 #include "common/Game.h"
+#include "common/RollupSoundStart.h"
 #include "games/QIM166/QIM166.h"
 
 namespace rw::QIM166 {
@@ -16,18 +17,18 @@ RollupSounds PickSounds(Previous<&RollupPlayer::GetRollupSounds> previous, Rollu
     return {"PBRollup", "PBRollupTerm"};
 }
 
-// The base ducks the main stage's underscore to the base game's level; in the pick that level is the free games'.
-void DuckAsInTheFreeGames(Previous<&RollupPlayer::HandleSoundsOnStart> previous, RollupPlayer& self) {
-    previous(self);
-    Game& game = self.game;
-    if (InPick(game) && !self.celebration && self.RollupMusicPlaying(self.GetCurrentStage()))
-        self.SetRollupMusicVolume(game.LYT.Number("SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP"));
+// The framework's start of the sounds, whose count-ups duck the underscore to the base game's level only in the main stage
+// outside the pick; in the pick, as in the free games, to the free games' level.
+void HandleSoundsOnStart(RollupPlayer& self) {
+    const bool baseGame = self.GetCurrentStage() == "Main" && !InPick(self.game);
+    StartRollupSounds(self, FrameworkLoopRule, true,
+                      baseGame ? "SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP" : "SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP");
 }
 
 void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
     player.GetRollupSounds.Wrap(PickSounds);
-    player.HandleSoundsOnStart.Wrap(DuckAsInTheFreeGames);
+    player.HandleSoundsOnStart = HandleSoundsOnStart;
 }
 
 const Module module{"RollupPlayer", Load};

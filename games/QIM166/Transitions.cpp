@@ -1,6 +1,6 @@
 // The pick's intro is one movie, under which the first tier's board shows after a second; its outro is the family's, with
-// the texts' fades from the layout and no banner release. While the pick runs the symbol movies take the pick's layer and
-// the pick has its underscore; the normal underscore comes back as the outro ends.
+// the texts' fades from the layout and no banner release. Their sounds play on when they end. While the pick runs the symbol movies take
+// the pick's layer and the pick has its underscore; the normal underscore comes back as the outro ends.
 #include "common/Game.h"
 #include "common/Transition/Components.h"
 #include "common/TransitionState.h"
@@ -52,7 +52,7 @@ void Load(Game& game) {
     Conditions& when = *t.Condition;
     game.Ext<SavedSymbolLayer>().SymbolAnimation = 0;
 
-    const Ref<TransitionState> intro = t.New({t.Movie("PBIntroIn"), t.Sound("PBIntroIn")}, when.AssetComplete(1), std::nullopt);
+    const Ref<TransitionState> intro = t.New({t.Movie("PBIntroIn"), t.EnduringSound("PBIntroIn")}, when.AssetComplete(1), std::nullopt);
     intro->NextState = std::string("PickLoop");
     intro->OnStateStart.Wrap(IntroStart);
     intro->OnStateUpdate = ShowTheBoardAfterASecond;
@@ -60,7 +60,7 @@ void Load(Game& game) {
 
     const auto at = [&game](std::string_view key) { return game.LYT.Number(Cat("PRESENTATION.TRANSITION.OUTRO_FONT_", key)); };
     const double in = at("FADEIN"), out = at("FADEOUT");
-    const Ref<BranchState> outro = QIM079::MakePickOutro(game, in, in + at("FADEIN_DURATION"), out, out + at("FADEOUT_DURATION"));
+    const Ref<BranchState> outro = QIM079::MakePickOutro(game, in, in + at("FADEIN_DURATION"), out, out + at("FADEOUT_DURATION"), true);
     outro->InnerState->OnStateStart.Wrap(OutroStart);
     outro->InnerState->OnStateEnd.Wrap(OutroEnd);
     game.TransitionStates["PickOutro"] = outro;

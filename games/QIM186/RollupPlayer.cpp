@@ -1,4 +1,4 @@
-// An act that won a jackpot rolls up with the jackpot's sounds, whatever its tier.
+// An act that won a jackpot rolls up with the jackpot's sounds, whatever its tier; any other with its tier's.
 #include "common/RollupPlayer.h"
 
 #include "common/Game.h"
@@ -8,13 +8,13 @@
 namespace rw {
 namespace {
 
-RollupSounds JackpotSounds(Previous<&RollupPlayer::GetRollupSounds> previous, RollupPlayer& self, const Money& win, const Money& bet) {
+RollupSounds JackpotOrTierSounds(RollupPlayer& self, const Money&, const Money&) {
     if (QIM186Of(self.game.Utility()).awardJackpot) return {"JPRollup", "JPRollupTerm"};
-    return previous(self, win, bet);
+    return {Cat("Rollup", self.index), Cat("RollupTerm", self.index)};
 }
 
 void Load(Game& game) {
-    game.RollupPlayer->GetRollupSounds.Wrap(JackpotSounds);
+    game.RollupPlayer->GetRollupSounds = JackpotOrTierSounds;
 }
 
 const Module module{"RollupPlayer", Load};

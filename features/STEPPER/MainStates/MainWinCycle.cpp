@@ -42,7 +42,7 @@ void MarkStepperAward(WinCycle& self, const host::Award& award) {
         }
 }
 
-void DrawStepperCells(WinCycle& self) {
+void DrawStepperCells(WinCycle& self, StepperCellStep afterCell) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     const int layer = game.Layer("SymbolAnimation");
@@ -77,6 +77,7 @@ void DrawStepperCells(WinCycle& self) {
             } else {
                 self.DrawSymbolSpriteAtPosition(reel, segment, self.GetSpriteForPosition(reel, segment, nullptr), layer);
             }
+            if (afterCell) afterCell(self, reel, segment);
         }
         rows.DrawOversizedBelow(reel);
     }

@@ -65,15 +65,13 @@ void DrawFireOverlay(WinCycle& self, int reel, int segment, const Tint& color) {
     if (!source) return;
     const std::string_view movie = blue ? "RespinFire" : "Fire";
     const int layer = game.Layer("SymbolAnimation");
-    const double top = at.y + source->top * scale.y;
+    // The piece is drawn from the cell's corner, the top-right one where the fire is mirrored.
     if (left) {
-        game.Stage->DrawMovie(movie, at.x + source->left * scale.x, top, layer, scale.x, scale.y, color, &*source);
+        game.Stage->DrawMovie(movie, cellArea.left, cellArea.top, layer, scale.x, scale.y, color, &*source);
         return;
     }
-    // Mirrored, the overlap's right edge is its first column, and its columns count from the image's right.
-    const double right = at.x + source->right * scale.x;
-    *source = Rect{.left = width - source->right, .top = source->top, .right = width - source->left, .bottom = source->bottom};
-    game.Stage->DrawMovie(movie, right, top, layer, -scale.x, scale.y, color, &*source);
+    *source = Rect{.left = width - source->right, .top = source->top, .right = width, .bottom = source->bottom};
+    game.Stage->DrawMovie(movie, cellArea.right, cellArea.top, layer, -scale.x, scale.y, color, &*source);
 }
 
 std::optional<Rect> FindFireIntersection(WinCycle& self, const Rect& fire, const Rect& cell, const FireSettings& settings) {

@@ -1,8 +1,7 @@
-// In the win cycle too, feature symbols that pay as scatters without a trigger show their scatter movies where they have
-// them, also where the earlier layers would show none.
+// In the win cycle too, feature symbols that pay as scatters without a trigger take their scatter movies, also where the
+// earlier layers would show none.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
-#include "common/Library/Symbol.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "games/QIM184/QIM184.h"
@@ -14,7 +13,7 @@ std::optional<std::string> GetMovieForPosition(Previous<&WinCycle::GetMovieForPo
     std::optional<std::string> movie = previous(self, reel, segment);
     if (!FindCell(self.game.Utility().VisibleSymbols, reel, segment)) return movie;
     const std::optional<std::string> scatter = ScatterMovie(self.game, self.GetSymbol(reel, segment));
-    return scatter && SymbolSurface(self.game).MovieExists(*scatter) ? scatter : movie;
+    return scatter ? scatter : movie;
 }
 
 void Load(Game& game) {

@@ -1,30 +1,41 @@
-// The win animation lasts the layout's zoom duration exactly, unless it is slammed: a zoomed movie that sets its own length
-// ends it by that length. Until then the dim and the win movies draw on every frame. A layout without the duration leaves
-// the state to end with its movies, as before, rather than never.
+// The win animation lasts the layout's zoom duration exactly, unless it is slammed: the body's own finish test takes the
+// place of the forced quit and of the movies' ends, and a zoomed movie that sets its own length ends it by that length.
+// Until then the dim and the win movies draw on every frame.
 #include "common/Game.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/StageUtility.h"
 
 namespace rw {
 namespace {
 
-constexpr TreePath Duration = "PRESENTATION.ANIMATE.ZOOM.DURATION";
-
+// A layout without it keeps the length that the earlier layers found.
 void TakeLayoutLength(Previous<&Animate::OnStateStart> previous, Animate& self, State* before) {
     previous(self, before);
-    if (const std::optional<double> length = self.game.LYT.FindNumber(Duration)) self.ScaleDuration = *length;
+    if (const std::optional<double> length = self.game.LYT.FindNumber("PRESENTATION.ANIMATE.ZOOM.DURATION")) self.ScaleDuration = *length;
 }
 
-// The frame's finish test, which replaces the forced quit's and the movies' own.
-std::string FinishState(Previous<&Animate::FinishState> previous, Animate& self, std::string_view next) {
+Ref<State> Frame(Animate& self) {
     Game& game = self.game;
-    if (game.LYT.Has(Duration)) self.Finished = game.Now() - self.animatestarttimer.value_or(game.Now()) >= self.ScaleDuration;
-    return previous(self, next);
+    StageUtility& utility = game.Utility();
+    self.zoomScale.reset();
+    (*utility.CommonRender)();
+    if (!self.Finished) {
+        self.Finished = true;
+        if (game.LYT.IsSet("PRESENTATION.ANIMATE.SHOW_DIM")) self.DrawFade();
+        self.ProcessAnimations();
+    }
+    (*utility.DrawSymbols)();
+    const double now = game.Now();
+    self.Finished = now - self.animatestarttimer.value_or(now) >= self.ScaleDuration;
+    return self.DeriveNextState(self.FinishState("animate"));
 }
 
 void Load(Game& game) {
     Animate& animate = *game.MainStates.animate;
     animate.OnStateStart.Wrap(TakeLayoutLength);
-    animate.FinishState.Wrap(FinishState);
+    animate.exec = Frame;
 }
 
 const Module module{"MainStates/MainAnimate", Load};

@@ -1,6 +1,8 @@
 // The bell, which the game's own parse never chooses, rings into the win cycle and starts its roll-up.
 #include "common/Game.h"
 #include "common/MainStates/Bell.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/StageUtility.h"
 
@@ -9,15 +11,19 @@ namespace {
 
 constexpr std::string_view Id = "QIM186.bell";
 
-Ref<State> RingIntoWinCycle(State& self) {
-    const Ref<State> next = self.Parent(Id).exec.Get()(self);
-    if (next && next->Name == "winCycle") (*self.game.Utility().GoToWinCycle)();
-    return next;
+Ref<State> RingIntoWinCycle(Bell& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    (*utility.CommonRender)();
+    (*utility.DrawSymbols)();
+    self.DrawDim();
+    if (game.Now() - utility.timer <= self.Length()) return self.DeriveNextState("bell");
+    (*utility.GoToWinCycle)();
+    return self.DeriveNextState("winCycle");
 }
 
 void Load(Game& game) {
     const Ref<Bell> bell = extendWithId("bell", game.MainStates.Slot<Bell>("bell"), Id);
-    bell->ExitState = "winCycle";
     bell->exec = RingIntoWinCycle;
     game.MainStates.bell = bell;
 }

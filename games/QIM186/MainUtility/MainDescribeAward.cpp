@@ -4,22 +4,27 @@
 
 #include "common/Game.h"
 #include "common/Library/Symbol.h"
+#include "common/StageUtility.h"
 
 namespace rw {
 namespace {
 
-bool HasBonusAttribute(DescribeAward& self, const host::Award& award) {
-    return self.game.Symbol->Attr(award.type, "Bonus");
-}
-
-bool NeverAPickTotal(DescribeAward&) {
-    return false;
+std::string Describe(DescribeAward& self, const host::Award& award, int line) {
+    Game& game = self.game;
+    if (!game.Symbol->Attr(award.type, "Bonus")) return DescribeSymbolWin(self, award, line);
+    if (award.win > 0 && !award.bonusexplicit) return self.DescribeScatterWin(award);
+    const StageUtility& main = *game.MainUtility;
+    if (game.CurrentAct().nextStageKey) {
+        if (main.bonusSelect) return self.DescribeBonusSelectAward();
+        if (main.pickBonus) return self.DescribePickBonusAward();
+        return self.DescribeFreeGamesAward();
+    }
+    if (main.returnFromBonus) return self.DescribeFreeGamesTotalWin(award);
+    return "";
 }
 
 void Load(Game& game) {
-    DescribeAward& describe = *game.MainUtility->DescribeAward;
-    describe.IsBonusAward = HasBonusAttribute;
-    describe.PickCondition = NeverAPickTotal;
+    game.MainUtility->DescribeAward->exec = Describe;
 }
 
 const Module module{"MainUtility/MainDescribeAward", Load};

@@ -63,6 +63,36 @@ TEST(QIM190Tumbler, ACellThatTheHostHasNoSymbolForHoldsTheHostsAnswer) {
     EXPECT_TRUE(play.session.AtRest());
 }
 
+// The host's answer for no symbol is looked for in the evaluated symbol, before an "R1" takes its replacement: a new "R1"
+// that the act replaces by that answer is not reported, while an evaluated answer is.
+TEST(QIM190Tumbler, ARefillLooksForNoSymbolBeforeR1IsReplaced) {
+    struct Case {
+        int evaluated;
+        std::size_t reports;
+    };
+    constexpr int R1 = 4;
+    for (const Case& c : {Case{R1, 0}, Case{65535, 1}}) {
+        Play play(PackConfig("family-QIM190"));
+        play.Start("no-win");
+        ASSERT_TRUE(play.Until("Main:idle"));
+        Game& game = play.game();
+        static int evaluated;
+        evaluated = c.evaluated;
+        game.MainStage->GetReelPicture = [](GameStage&, int, int reel, int segment) { return reel == 1 && segment == 1 ? evaluated : 1; };
+        game.MainStage->GetSymbolName = [](GameStage&, int symbol) { return std::string(symbol == R1 ? "R1" : "Other"); };
+        game.CurrentAct().replacement = Act::Replacement{};
+        game.CurrentAct().replacement->reels.push_back({{R1, 65535}});
+        Grid<bool> pops = Grid<bool>::Filled(5, List<bool>::Filled(3, false));
+        pops[1][3] = true;
+        TumblerState& state = game.Ext<TumblerState>();
+        for (const Ref<SpinRecord>& record : state.reels) record->As<TumbleReel>().symbols.clear();
+        play.trace.clear();
+        game.ReelTumbler->As<ReelTumbler>().start().DoMoreTumble(pops);
+        EXPECT_THAT(play.Lines({"invalid symbol returned from reel 1 stop 1"}), SizeIs(c.reports)) << c.evaluated;
+        EXPECT_EQ(state.Reel(1).symbols[1].symbolNumber, 65535) << c.evaluated;
+    }
+}
+
 // With line-triggered bonuses the scatters lie on no payline with the reels before them: the payline test turns them down
 // and settles their reels, so that the drops end at once and the refill follows.
 TEST(QIM190Tumbler, ARefillEndsWhenThePaylineTestTurnsTheStayingScattersDown) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Library/Events.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
@@ -183,9 +184,26 @@ TEST(QIM246Music, ACelebrationOnTheBeatLeavesItsLoopToTheRollupsWait) {
     EXPECT_FALSE(played("Celebration\""));
 }
 
+// The family's roll-up start syncs only the roll-up sound to the respin music: a bonus stage's major symbol plays no sync
+// sound of its own, whatever the layout says.
+TEST(QIM246Music, ARollupSyncsNoMajorSymbolSound) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("no-win");
+    Game& game = play.game();
+    game.LYT.Set("SOUND.BONUS_MAJOR_SYNC", true);
+    game.LYT.Set("ROLLUP.Bonus.SYNC", true);
+    game.BonusUtility->highestWin = 2;
+    RollupPlayer& player = *game.RollupPlayer;
+    player.GetCurrentStage = [](RollupPlayer&) { return std::string("Bonus"); };
+    play.trace.clear();
+    player.Start(Money(300), Money(100), std::nullopt);
+    ASSERT_GT(player.index, 0);
+    EXPECT_THAT(play.Lines({"PlaySound \"M1Sync\""}), testing::IsEmpty());
+}
+
 // The configuration's symbol numbers.
 int SymbolOf(std::string_view name) {
-    const std::map<std::string_view, int> symbols{{"WW", 0}, {"WD2", 1}, {"M1", 2}, {"M2", 3}, {"F5", 7}, {"F6", 8}};
+    const std::map<std::string_view, int> symbols{{"WW", 0}, {"WD2", 1}, {"M1", 2}, {"M2", 3}, {"F5", 7}, {"F6", 8}, {"B1", 12}};
     return symbols.at(name);
 }
 
@@ -217,6 +235,93 @@ TEST(QIM246Bell, BellSymbolsRingAndAWildBestShowsTheJackpot) {
     }
     EXPECT_TRUE(parse.SortAwards(AwardOf(game, "F5", 2000), AwardOf(game, "F6", 1000)));
     EXPECT_FALSE(parse.SortAwards(AwardOf(game, "F5", 500), AwardOf(game, "F6", 1000)));
+}
+
+// What the held reel's record shows the handlers of the spinner's start events in a respin.
+struct HeldReelSeen {
+    std::vector<bool> disabledAtBuckUp;
+    std::vector<std::string> stateAtStart;
+};
+
+void SeeBuckUp(Game& game, const EventArgs& event) {
+    if (InRespin(game) && event.p1.Int() == 2) game.Ext<HeldReelSeen>().disabledAtBuckUp.push_back(game.SpinnerState[2]->isDisabled);
+}
+
+void SeeStart(Game& game, const EventArgs&) {
+    if (InRespin(game)) game.Ext<HeldReelSeen>().stateAtStart.push_back(game.SpinnerState[2]->state);
+}
+
+// In a respin the held reel is disabled while the reels buck up and stands "Done" by the time the start is raised.
+TEST(QIM246Respins, TheHeldReelIsDoneBeforeTheSpinnerStartIsRaised) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    Game& game = play.game();
+    game.Event->Register("ReelSpinnerBuckUp", SeeBuckUp);
+    game.Event->Register("ReelSpinnerStart", SeeStart);
+    play.Round("respin-bell");
+    const HeldReelSeen& seen = game.Ext<HeldReelSeen>();
+    EXPECT_EQ(seen.disabledAtBuckUp, std::vector<bool>({true, true}));
+    EXPECT_EQ(seen.stateAtStart, std::vector<std::string>({"Done", "Done"}));
+}
+
+// The bonus symbol's smart-movie rewinds, by name, as the anticipation set-up makes them.
+std::vector<std::string>& Rewound() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+// In a respin the held reel's picture is changed before the bonus symbol's smart movies are rewound for it: a bonus
+// symbol that the host's picture shows on the held reel rewinds nothing of its own, and the reel's intro is rewound once,
+// with every reel's.
+TEST(QIM246Anticipation, TheHeldReelsPictureIsTakenBeforeTheSmartMoviesRewind) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("respin");
+    Game& game = play.game();
+    ASSERT_TRUE(InRespin(game));
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "Intro");
+    game.MainStage->GetReelPicture = [](GameStage&, int, int reel, int) { return reel == 2 ? SymbolOf("B1") : SymbolOf("F5"); };
+    game.MainStage->RewindMovie = [](Surface&, std::string_view name) {
+        if (name.starts_with("B1")) Rewound().emplace_back(name);
+    };
+    game.StandardSpinner->start().AnticipationHandlerStart();
+    EXPECT_EQ(std::ranges::count(Rewound(), "B1Intro2"), 1);
+    EXPECT_EQ(game.AnticipationHandler->ReelPicture[2], List<int>({6, 0, 6}));
+}
+
+// A multiplier wild shows the number it carries, except while the centre cell shows the jackpot.
+TEST(QIM246WinCycle, AMultiplierWildShowsNoNumberWhileTheJackpotShows) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("no-win");
+    Game& game = play.game();
+    RespinState& respin = RespinOf(game);
+    respin.multOverlay = 3;
+    for (const int multiplier : {1, 0}) {
+        respin.multiplier = multiplier;
+        play.trace.clear();
+        game.Symbol->Ext<MultiplierSymbol>().DrawMultiplierOverlay(2, 2, std::nullopt);
+        play.session.Step();
+        EXPECT_EQ(play.Lines({"draw Slot.sprite \"Multiplier3\""}).empty(), multiplier == 0) << multiplier;
+    }
+}
+
+// In the win cycle of the base spin the multiplier on a multiplier wild is drawn straight after that cell, before the
+// next cell: a later cell's animation on the same layer may cover it. Only the base spin's win cycle is read.
+TEST(QIM246WinCycle, TheMultiplierOnAWildFollowsItsOwnCell) {
+    Play play(PackConfig("family-QIM246"), "TABLET/VRX");
+    play.Round("respin-bell");
+    std::vector<std::string> draws;
+    bool winCycle = false;
+    for (const std::string& line : play.trace) {
+        if (line.find(" state Main:winCycle") != std::string::npos) winCycle = true;
+        if (winCycle && line.find(" state Main:respinBurst") != std::string::npos) break;
+        if (winCycle && line.find(" draw ") != std::string::npos) draws.push_back(line);
+    }
+    int wilds = 0;
+    for (std::size_t i = 0; i + 1 < draws.size(); ++i)
+        if (draws[i].find("draw Main.movie \"WD2\"") != std::string::npos) {
+            ++wilds;
+            EXPECT_NE(draws[i + 1].find("draw Slot.sprite \"Multiplier1\""), std::string::npos) << draws[i + 1];
+        }
+    EXPECT_GT(wilds, 0);
 }
 
 // The sounds played whose names start so, in order.

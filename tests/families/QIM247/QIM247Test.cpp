@@ -167,5 +167,17 @@ TEST(QIM247Screens, PhonesShowOnlyTheMultiplierBannerAndTabletsTheSideArt) {
     }
 }
 
+// The side art belongs to the main stage: a tablet in the free games draws none.
+TEST(QIM247Screens, TheFreeGamesOnATabletDrawNoSideArt) {
+    Play play(PackConfig(std::string(Config)), "TABLET/VRX");
+    Frames(play, 5);
+    ChooseIntoTheFreeGames(play, 1);
+    play.trace.clear();
+    Frames(play, 10);
+    ASSERT_EQ(play.game().StageName(), "Bonus");
+    EXPECT_THAT(play.Lines({"draw", "WaysLeft"}), IsEmpty());
+    EXPECT_THAT(play.Lines({"draw", "WaysRight"}), IsEmpty());
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
@@ -23,6 +24,14 @@ TEST(QIM123, TheSettingsCarryFiveChoiceAreasAndLayoutSizedMovies) {
     const List<ChoiceArea>& areas = settings.Ext<ChoiceSettings>().PickActivator;
     ASSERT_EQ(areas.size(), 5);
     EXPECT_EQ(std::tuple(areas[5].left, areas[5].right, areas[5].alpha), std::tuple(1100.0, 1330.0, std::optional(0.8)));
+}
+
+// The free games lead with the choice's banner; the multiplier banner waits for the family's spin end to bring it up.
+TEST(QIM123, TheFreeGamesBannersLeadWithTheChoicesAndHoldTheMultiplierBack) {
+    Play play(PackConfig("game-QIM123"));
+    std::vector<std::string> bonus;
+    for (const Banner& entry : play.game().BannerManager->BonusBanners) bonus.push_back(Cat(entry.tag, entry.enabled ? "" : " off"));
+    EXPECT_THAT(bonus, ElementsAre("SandrelBonus", "MultiplierBanner off"));
 }
 
 // The reels whose overlays the list holds, in its order.

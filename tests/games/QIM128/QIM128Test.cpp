@@ -9,7 +9,7 @@ namespace rw::test {
 namespace {
 
 struct QIM128 : LayerGame {
-    Game& BootOn(std::string_view platform) {
+    Game& BootOn(std::string_view platform, std::vector<Layer> earlier = {}) {
         testHost.platform = std::string(platform);
         if (platform != "PROTOTYPE") testHost.subDirectory = "Mobile";
         SetStageTags(testHost);
@@ -21,7 +21,8 @@ struct QIM128 : LayerGame {
                            {"BONUS_BEZEL/Y", "-8"},
                            {"BONUS_BEZEL/WIDTH", "1366"},
                            {"BONUS_BEZEL/HEIGHT", "1152"}});
-        return Boot({{"games/QIM128"}}, "16X9_4X5_SETTINGS", "16X9_4X5B_SETTINGS");
+        earlier.push_back({"games/QIM128"});
+        return Boot(std::move(earlier), "16X9_4X5_SETTINGS", "16X9_4X5B_SETTINGS");
     }
 };
 
@@ -90,6 +91,34 @@ TEST(QIM128Render, TabletsDropTheMainStagesBezelAndPhonesKeepBoth) {
             EXPECT_TRUE(drawn.empty()) << where;
         else
             EXPECT_THAT(drawn, testing::ElementsAre(testing::StartsWith(c.drawn))) << where;
+    }
+}
+
+// A bezel of a layer under the game's, which the game's drawing replaces rather than passes on to.
+void DrawFramedBezel(PlatformUI& self) {
+    self.game.Stage->DrawSprite("FramedBezel", 0, 0, 1, {}, nullptr, 1, 1);
+}
+
+void LoadFramedBezel(Game& game) {
+    game.Platform->UI->Ext<MobileUI>().DrawBezel = DrawFramedBezel;
+}
+
+const Module framedBezel{"tests/QIM128-framed-bezel", "Platform/Mobile/UIRender", LoadFramedBezel};
+
+TEST(QIM128Render, TheBezelIsTheGamesOwnWhateverTheLayerBelowDrew) {
+    for (const bool bonus : {false, true}) {
+        QIM128 test;
+        test.testHost.main.sprites.insert("Bezel");
+        test.testHost.bonus.sprites.insert("Bezel");
+        Game& game = test.BootOn("SMARTPHONE", {{"tests/QIM128-framed-bezel"}});
+        game.LYT.Set("LAYERS.Bezel", 60);
+        if (bonus) game.Stage = game.BonusStage;
+        test.testHost.log.clear();
+        game.Platform->UI->Ext<MobileUI>().DrawBezel();
+        std::vector<std::string> drawn;
+        for (const std::string& line : test.testHost.log.lines)
+            if (line.find("Bezel") != std::string::npos) drawn.push_back(line);
+        EXPECT_THAT(drawn, testing::ElementsAre(testing::HasSubstr("DrawSprite Bezel 0 0 60"))) << (bonus ? "bonus" : "main");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -181,6 +182,19 @@ TEST(QIM131Tablet, AMovieBackgroundStandsWhereTheLayoutPutsItAndLoopsASpriteAtTh
 
 // The red fire spans x 0 to 200 on the left and 1240 to 1440 on the right, y 0 to 800; the cells of reel 1 span x 100 to 300
 // and those of reel 5 x 900 to 1100.
+TEST_F(QIM131Test, TheBannerListsAndTheMathScreensFixedTextFade) {
+    std::vector<std::string> main, bonus;
+    for (const Banner& entry : game.BannerManager->MainBanners) main.push_back(Cat(entry.tag, entry.enabled ? "" : " off"));
+    for (const Banner& entry : game.BannerManager->BonusBanners) bonus.push_back(Cat(entry.tag, entry.enabled ? "" : " off"));
+    EXPECT_THAT(main, ElementsAre("LogoBanner", "BiggerWins", "3InitiatesBanner", "FGAwardedBanner off"));
+    EXPECT_THAT(bonus, ElementsAre("LogoBanner", "FGBanner", "BiggerWins"));
+    // In from 1.6 s to 2.3 s, out from 4.1 s to 4.9 s, whatever the layout's outro times.
+    game.LYT.Set("PRESENTATION.OUTRO_FONT_FADEIN", 0);
+    testHost.slot.fonts.insert("TotalBonusWin");
+    EXPECT_THAT(TextAlphas("Mathscreen", {1.5, 1.95, 3, 4.5, 4.9}),
+                ElementsAre("TotalBonusWin 0.00", "TotalBonusWin 0.50", "TotalBonusWin 1.00", "TotalBonusWin 0.50", "TotalBonusWin 0.00"));
+}
+
 TEST_F(QIM131Test, TheFireOverlapIsCutInFireImagePixels) {
     const FireWinCycle& fires = game.MainStates.winCycle->Ext<FireWinCycle>();
     const QIM131::FireSettings& red = game.Settings2->Ext<QIM131::RespinBannerSettings>().redFire;
@@ -221,15 +235,24 @@ TEST_F(QIM131Test, OnlyTheEdgeReelsWinningCellsTakeTheFiresPiecesTheLastMirrored
     // Screen 1240 to 1300 of the mirrored fire is image columns 70 to 100, drawn leftwards from 1300.
     EXPECT_EQ(last->source, (host::Rect{70, 25, 100, 125}));
     EXPECT_EQ(std::tuple(last->x, last->scaleX), std::tuple(1300, -2));
-    // A narrow cell inside the fire's width that reaches above its top, x 1260 to 1400 and y -20 to 180: image columns 20
-    // to 90 from 1400 and rows 0 to 90 from the fire's top, no more of the fire than the cell covers.
+    // A narrow cell inside the fire's width that reaches above its top, x 1260 to 1400 and y -20 to 180: the mirrored
+    // source runs from the overlap to the image's edge, columns 20 to 100, rows 0 to 90, drawn from the cell's top-right
+    // corner, not from the overlap's.
     game.Settings2->symbolWidth = 140;
     game.Settings2->reel[5][1].x = 1260;
     game.Settings2->reel[5][1].y = -20;
     const std::optional<host::MovieDraw> inner = piece(5);
     ASSERT_TRUE(inner);
-    EXPECT_EQ(inner->source, (host::Rect{20, 0, 90, 90}));
-    EXPECT_EQ(std::tuple(inner->x, inner->y), std::tuple(1400, 0));
+    EXPECT_EQ(inner->source, (host::Rect{20, 0, 100, 90}));
+    EXPECT_EQ(std::tuple(inner->x, inner->y), std::tuple(1400, -20));
+    // The same on reel 1: a cell of x 120 to 260 and y -20 to 180 takes image columns 60 to 100 of the fire at 0 to 200,
+    // drawn from the cell's top-left corner.
+    game.Settings2->reel[1][1].x = 120;
+    game.Settings2->reel[1][1].y = -20;
+    const std::optional<host::MovieDraw> inside = piece(1);
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->source, (host::Rect{60, 0, 100, 90}));
+    EXPECT_EQ(std::tuple(inside->x, inside->y), std::tuple(120, -20));
     EXPECT_THAT(testHost.log.Starting("Bonus.DrawSprite RespinLoop"), IsEmpty()) << "no respins run";
 }
 

@@ -4,6 +4,7 @@
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
@@ -111,6 +112,29 @@ TEST_F(QIM133Test, TheIntroShowsTheSegmentOfReelThreesSymbolOrTheLastFound) {
         const std::vector<std::string> drawn = testHost.log.Starting("Bonus.DrawMovie NextAward");
         EXPECT_EQ(drawn.empty() ? "" : drawn.back().substr(std::string("Bonus.DrawMovie ").size()), c.movie);
     }
+}
+
+// The scene's first frame shows, held still, under the intro only once more than half a second has passed; and in the
+// free games the banner strip is held, so that only the scenes move it.
+TEST_F(QIM133Test, TheSceneShowsUnderTheIntroAfterHalfASecondAndTheFreeGamesHoldTheirBanner) {
+    testHost.bonus.movies = {"NextAward2", "Scene1"};
+    testHost.bonus.movieFrames = 30;
+    Act("Bonus", {});
+    StoryWinsOf(*game.MainUtility).SceneNo = 1;
+    ShowNextAward(2);
+    State& intro = Enter("NextAwardIntro");
+    const double start = testHost.now;
+    std::vector<bool> shown;
+    for (const double after : {0.4, 0.5, 0.6}) {
+        testHost.now = start + after;
+        testHost.log.clear();
+        intro.exec();
+        shown.push_back(!testHost.log.Starting("Bonus.DrawMovie Scene1").empty());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(false, false, true));
+    game.BannerManager->frozen = false;
+    game.BonusUtility->PrepStage->SetBannerMessages(*game.MainStage);
+    EXPECT_TRUE(game.BannerManager->frozen);
 }
 
 // Each scene moves the bonus banner on as it starts and as it ends, held, up to the last banner.
@@ -318,7 +342,7 @@ TEST_F(QIM133Test, TheIntrosRollupKeepsItsWindowAndItsSoundsOwner) {
 }
 
 // A roll-up sound that only the shared assets have plays, ends and is measured there; a "QEP" win below every speed row
-// lasts as long as that sound.
+// keeps the end time that the roll-up before it left, and ends at once when that has passed.
 TEST_F(QIM133Test, ARollupSoundOfTheSharedAssetsPlaysAndEndsThere) {
     testHost.slot.sounds = {"Rollup1", "RollupTerm1"};
     testHost.slot.soundDurations["Rollup1"] = 4;
@@ -331,9 +355,11 @@ TEST_F(QIM133Test, ARollupSoundOfTheSharedAssetsPlaysAndEndsThere) {
     Act("Main", {});
     testHost.now = 10;
     RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.targetTime = 12.5;
     rollup.Start(50, 100, std::nullopt);
     ASSERT_GT(rollup.index, 0);
-    EXPECT_EQ(rollup.targetTime, 14);
+    EXPECT_EQ(rollup.targetTime, 12.5);
+    EXPECT_EQ(game.Rollup->CalculateTargetTimeBySound("Rollup1"), 4);
     EXPECT_FALSE(testHost.log.Starting("Slot.PlaySound Rollup1").empty());
     rollup.Slam();
     EXPECT_FALSE(testHost.log.Starting("Slot.PlaySound RollupTerm1").empty());

@@ -76,8 +76,9 @@ TEST(QIM134Rollup, CelebrationsAndQEPCountUpsLoopTheirSound) {
 }
 
 // With the layout mapping both the roll-up and the celebration to the music's beat, one pending beat check per name lets
-// the roll-up's replace the celebration's: the check that stays starts both loops, on the next beat, each once.
-TEST(QIM134Rollup, OnTheBeatACelebrationStartsItsLoopBesideTheRollupSound) {
+// the roll-up's take the place of the celebration's: the roll-up sound starts, looping, on the next beat, and the
+// celebration's loop does not. Without a tempo the celebration's own check starts its loop at once, before it is replaced.
+TEST(QIM134Rollup, OnTheBeatTheRollupsWaitTakesTheCelebrationsPlace) {
     struct Case {
         std::string_view tempo;
         int times;
@@ -85,7 +86,7 @@ TEST(QIM134Rollup, OnTheBeatACelebrationStartsItsLoopBesideTheRollupSound) {
         bool celebration;
     };
     for (const Case& c :
-         {Case{"120", 10, "\"Rollup3\" loop", true}, Case{"0", 10, "\"Rollup3\" loop", true}, Case{"120", 2, "\"Rollup2\" ", false}}) {
+         {Case{"120", 10, "\"Rollup3\" loop", false}, Case{"0", 10, "\"Rollup3\" loop", true}, Case{"120", 2, "\"Rollup2\" ", false}}) {
         Play play(PackConfig("game-QIM134", Cat("[layout.SOUND]\nBEAT_MAPPING_ROLLUP = \"TRUE\"\nBEAT_MAPPING_CELEBRATION = \"TRUE\"\n",
                                                 "UNDERSCORE_BASE_BPM = \"", c.tempo, "\"\n[assets.sounds]\nCelebration = 3\n")));
         ASSERT_TRUE(play.Until("Main:idle"));
@@ -99,13 +100,8 @@ TEST(QIM134Rollup, OnTheBeatACelebrationStartsItsLoopBesideTheRollupSound) {
         const bool onBeat = c.tempo != "0";
         EXPECT_EQ(play.Lines({"PlaySound \"Rollup"}).empty(), onBeat) << c.tempo << " " << c.times << ": not before the beat";
         for (int frame = 0; frame < 60; ++frame) play.session.Step();
-        const std::vector<std::string> rollup = play.Lines({"Main.PlaySound \"Rollup"});
-        const std::vector<std::string> celebration = play.Lines({"Slot.PlaySound \"Celebration\" loop"});
-        ASSERT_THAT(rollup, testing::ElementsAre(testing::EndsWith(c.sound))) << c.tempo << " " << c.times;
-        ASSERT_EQ(celebration.size(), c.celebration ? 1u : 0u) << c.tempo << " " << c.times;
-        if (c.celebration) {
-            EXPECT_EQ(std::stoi(celebration[0]), std::stoi(rollup[0])) << c.tempo << ": on the same beat";
-        }
+        EXPECT_THAT(play.Lines({"Main.PlaySound \"Rollup"}), testing::ElementsAre(testing::EndsWith(c.sound))) << c.tempo << " " << c.times;
+        EXPECT_EQ(play.Lines({"PlaySound \"Celebration\""}).size(), c.celebration ? 1u : 0u) << c.tempo << " " << c.times;
     }
 }
 

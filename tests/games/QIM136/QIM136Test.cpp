@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Events.h"
+#include "common/Library/Spinner.h"
 #include "common/ReelSpinSound.h"
+#include "families/QIM098/SmartReelOverlays.h"
 #include "tests/common/Transition/IntroSound.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -72,6 +75,37 @@ TEST_F(QIM136Sound, OnlyTheMainSpinsEndFades) {
     EXPECT_EQ(game.specialFunction->GetspecialFunctionTable().size(), entries);
     game.Event->Trigger("Mainspin:End");
     EXPECT_EQ(game.specialFunction->GetspecialFunctionTable().size(), entries + 1);
+}
+
+TEST(QIM136, TheBannerListsLeadWithTheChoiceBonus) {
+    Play play(PackConfig("game-QIM136"));
+    std::vector<std::string> main, bonus;
+    for (const Banner& entry : play.game().BannerManager->MainBanners) main.push_back(Cat(entry.tag, entry.enabled ? "" : " off"));
+    for (const Banner& entry : play.game().BannerManager->BonusBanners) bonus.push_back(Cat(entry.tag, entry.enabled ? "" : " off"));
+    EXPECT_THAT(main, testing::ElementsAre("LogoBanner", "3InitiatesBanner", "FGAwardedBanner off", "BonusSelect", "SandrelBonus"));
+    EXPECT_THAT(bonus, testing::ElementsAre("SandrelBonus", "MultiplierBanner off"));
+}
+
+// An overlay is switched on through the list as it lands, and switched off there at the spin state's end, which empties
+// its slot and leaves the entry after it at its key.
+TEST(QIM136, OverlaysAreSwitchedThroughTheListAndLeaveOtherKeysInPlace) {
+    Play play(PackConfig("game-QIM136"));
+    Game& game = play.game();
+    play.Round("no-win");
+    List<Ref<SpecialFunction>>& table = game.specialFunction->GetspecialFunctionTable();
+    table.clear();
+    game.Event->Trigger("ReelSpinnerStart");
+    game.SpinnerState[2]->smartReel = true;
+    game.Event->Trigger("ReelSpinnerDone", 2);
+    const Ref<SpecialFunction> other = game.Make<SpecialFunction>();
+    ASSERT_EQ(game.specialFunction->AddSpecialFunction(other), 2);
+    const SmartReelOverlays& overlays = game.Ext<SmartReelOverlays>();
+    ASSERT_EQ(overlays.keysPlaying.size(), 1);
+    EXPECT_TRUE(overlays.keysPlaying[1]->enablecondition);
+    game.Event->Trigger("SpinStateEndCalled");
+    ASSERT_EQ(table.size(), 2);
+    EXPECT_FALSE(table[1]);
+    EXPECT_EQ(table[2], other);
 }
 
 // The choice intro's sound is not cut as the intro ends: it plays on into the choice.

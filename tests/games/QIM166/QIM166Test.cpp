@@ -12,7 +12,9 @@
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/Transition/Components.h"
 #include "common/TransitionState.h"
+#include "common/UnderscoreMusic.h"
 #include "families/QIM079/QIM079.h"
 #include "games/QIM166/QIM166.h"
 #include "host/Entry.h"
@@ -42,8 +44,11 @@ struct PickGame : LayerGame {
                                {tag + "/WIDTH", "80"},
                                {tag + "/HEIGHT", "90"}});
         }
-        testHost.SetScene(
-            {{"PICK_AWARD_FONT/X_OFFSET", "4"}, {"PICK_AWARD_FONT/Y_OFFSET", "6"}, {"SYMBOL/WIDTH", "224"}, {"SYMBOL/HEIGHT", "144"}});
+        testHost.SetScene({{"PICK_AWARD_FONT/X_OFFSET", "4"},
+                           {"PICK_AWARD_FONT/Y_OFFSET", "6"},
+                           {"SYMBOL/WIDTH", "224"},
+                           {"SYMBOL/HEIGHT", "144"},
+                           {"DIVIDER/HEIGHT", "6"}});
         Tree presentation = Tree::Table("PRESENTATION");
         for (const auto& [key, seconds] :
              {std::pair{"FADEIN", "1"}, {"FADEIN_DURATION", "0.5"}, {"FADEOUT", "4"}, {"FADEOUT_DURATION", "0.5"}})
@@ -75,6 +80,8 @@ TEST_F(QIM166Test, TheSettingsAddEachPicksAreaAndTheTextOffsetAndTheMainBannersA
     EXPECT_EQ(settings.symbolAnimationHeight, 144);
     EXPECT_FALSE(*settings.groupedPaylines);
     EXPECT_FALSE(settings.backgroundClipping);
+    // The rows stand apart by the layout's divider, where the family's touch.
+    EXPECT_EQ(settings.Cell(1, 2).y - settings.Cell(1, 1).y, 144 + 6);
     for (const auto& [point, x, y] : {std::tuple{&settings.creditMeter, 380, 825},
                                       {&settings.winDisplay, 722, 837},
                                       {&settings.winMeter, 580, 825},
@@ -153,6 +160,29 @@ TEST_F(QIM166Test, ThePickLayerHoldsFromTheIntrosStartToTheOutrosEnd) {
     EXPECT_EQ(game.Layer("SymbolAnimation"), 12);
 }
 
+// Entered from outside the pick, the loop starts the bonus: the pick flag, the pick's underscore through the music player,
+// and a fresh pick on its first tier of four.
+TEST_F(QIM166Test, ThePickStartsWithItsFlagItsMusicAndTheFirstTier) {
+    game.MainStates.Find("PickLoop")->OnStateStart(nullptr);
+    EXPECT_TRUE(rw::QIM166::InPick(game));
+    EXPECT_EQ(game.UnderscoreMusic->Name, "PBUnderscore");
+    EXPECT_EQ(pick().CurrentTier, 1);
+    EXPECT_THAT(pick().TierOptions, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(pick().Multiplier, 1);
+}
+
+// The intro's and the outro's sounds are enduring: done at once, and nothing stops them when their transition ends.
+TEST_F(QIM166Test, TheIntrosAndTheOutrosSoundsPlayOnAfterThem) {
+    TransitionState& intro = game.TransitionStates.Find("PickTransition")->As<TransitionState>();
+    BranchState& outro = game.TransitionStates.Find("PickOutro")->As<BranchState>();
+    std::vector<Component*> sounds{&*intro.Components[2]};
+    for (const int branch : {1, 2}) sounds.push_back(&*outro.Presentations.at(branch)->items[2]);
+    for (Component* sound : sounds) {
+        EXPECT_FALSE(sound->Destroy);
+        EXPECT_TRUE(sound->IsPresentationDone(0));
+    }
+}
+
 // After a multiplier of 5 on a total of 1000 cents the outro shows 200 cents before it, "X5" and the total, fading in from
 // the layout's 1 s over 0.5 s.
 TEST_F(QIM166Test, TheMultipliedOutroShowsTheWinBeforeTheMultiplierAndFadesAsTheLayoutSays) {
@@ -186,7 +216,7 @@ TEST_F(QIM166Test, InThePickRollUpsSoundThePicksOwnAndACelebrationItsCelebration
     }
 }
 
-double duckedTo = -1;
+std::vector<double> duckings;
 
 // In the pick a plain roll-up ducks the underscore to the free games' level; outside it, to the base game's; a celebration
 // silences it either way.
@@ -195,14 +225,15 @@ TEST_F(QIM166Test, InThePickAPlainRollUpDucksTheUnderscoreAsTheFreeGamesDo) {
     game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP", 0.5);
     game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP", 0.25);
     player.RollupMusicPlaying = [](RollupPlayer&, std::string_view) { return true; };
-    player.SetRollupMusicVolume = [](RollupPlayer&, double volume) { duckedTo = volume; };
+    player.SetRollupMusicVolume = [](RollupPlayer&, double volume) { duckings.push_back(volume); };
     for (const auto& [inPick, celebration, level] :
          {std::tuple{true, false, 0.25}, {false, false, 0.5}, {true, true, 0.0}, {false, true, 0.0}}) {
         rw::QIM166::InPick(game) = inPick;
         player.celebration = celebration;
-        duckedTo = -1;
+        duckings.clear();
         player.HandleSoundsOnStart();
-        EXPECT_EQ(duckedTo, level) << inPick << celebration;
+        // One ducking, straight to the level: the base game's is never set first in the pick.
+        EXPECT_THAT(duckings, testing::ElementsAre(level)) << inPick << celebration;
     }
 }
 

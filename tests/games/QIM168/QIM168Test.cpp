@@ -26,6 +26,14 @@ bool UntilLanded(Play& play, int reel) {
     return false;
 }
 
+// The last reel's advances still to make, as the fourth reel's landing leaves them.
+int lastReelToGo = -1;
+void NoteLastReelToGo(Previous<&SpinRecord::OnSpinDone> previous, SpinRecord& self) {
+    previous(self);
+    const SpinRecord& last = *self.game.SpinnerState[5];
+    lastReelToGo = last.currentAdvanceCount - last.advances;
+}
+
 // Scatters on reels 1 and 2: each landing with a trigger slows the next reel alone and holds the rest; reel 4, whose
 // landing passes nothing on, lets reel 5 go for eight more advances.
 TEST(QIM168Anticipation, ItPassesFromReelToReelAndTheLastReelRunsEightMore) {
@@ -38,11 +46,11 @@ TEST(QIM168Anticipation, ItPassesFromReelToReelAndTheLastReelRunsEightMore) {
         EXPECT_FALSE(ReelOf(play, landed + 1).dontStop) << landed;
         for (int later = landed + 2; later <= 5; ++later) EXPECT_TRUE(ReelOf(play, later).dontStop) << landed << " " << later;
     }
+    ReelOf(play, 4).OnSpinDone.Wrap(NoteLastReelToGo);
     ASSERT_TRUE(UntilLanded(play, 4));
     const SpinRecord& last = ReelOf(play, 5);
     EXPECT_FALSE(last.dontStop);
-    // The frame that landed reel 4 may have moved reel 5 on by one.
-    EXPECT_THAT(last.currentAdvanceCount - last.advances, testing::AllOf(testing::Ge(7), testing::Le(8)));
+    EXPECT_EQ(lastReelToGo, 8);
     EXPECT_EQ(play.Lines({"event AnticipationTriggered"}).size(), 2u);
     EXPECT_EQ(play.Lines({"event AnticipationCancelled"}).size(), 1u);
     ASSERT_TRUE(play.Until("Main:idle"));

@@ -147,9 +147,8 @@ TEST(QIM174Reveal, CreditCellsShowTheirValueAndEmptyCellsTheirIntroAlone) {
 
 bool pressed = false;
 
-// The loop lasts as long as the roll-up; a press slams it, and the loop leaves on the next frame, when nothing rolls up.
-TEST(QIM174Reveal, APressSlamsTheRollUpAndTheLoopLeavesOnTheFrameAfter) {
-    QIM174 test;
+// A reveal of 2500.00 whose roll-up is a celebration of nine seconds, in the loop.
+void StartRevealLoop(QIM174& test) {
     Game& game = test.game;
     test.testHost.main.sounds = {"CreditLoop", "Rollup1", "CreditRollup"};
     for (const char* sound : {"Rollup1", "CreditRollup"}) test.testHost.main.soundDurations[sound] = 9;
@@ -163,6 +162,13 @@ TEST(QIM174Reveal, APressSlamsTheRollUpAndTheLoopLeavesOnTheFrameAfter) {
     game.MainStates.Slot<RevealState>("revealIntro")->mysteryTallexWin = 250000;
     game.Platform->Input->SpinPressed = [](PlatformInput&) { return pressed; };
     game.CurrentMainState = game.MainStates.Find("revealLoop");
+}
+
+// The loop lasts as long as the roll-up; a press slams it, and the loop leaves on the next frame, when nothing rolls up.
+TEST(QIM174Reveal, APressSlamsTheRollUpAndTheLoopLeavesOnTheFrameAfter) {
+    QIM174 test;
+    Game& game = test.game;
+    StartRevealLoop(test);
     const auto frame = [&] {
         test.testHost.now += 0.1;
         host::Frame(game);
@@ -176,6 +182,25 @@ TEST(QIM174Reveal, APressSlamsTheRollUpAndTheLoopLeavesOnTheFrameAfter) {
     EXPECT_FALSE(game.RollupPlayer->IsRollingUp());
     EXPECT_EQ(frame(), "revealExplode");
     EXPECT_FALSE(test.testHost.main.IsSoundPlaying("CreditLoop"));
+}
+
+// Unpressed, the loop counts the roll-up up every frame and leaves on the first frame after it has ended.
+TEST(QIM174Reveal, UnpressedTheLoopLastsAsLongAsTheRollUp) {
+    QIM174 test;
+    Game& game = test.game;
+    StartRevealLoop(test);
+    pressed = false;
+    int frames = 0;
+    while (game.CurrentMainState->Name == "revealLoop" && frames < 200) {
+        test.testHost.now += 0.1;
+        host::Frame(game);
+        ++frames;
+        if (game.CurrentMainState->Name == "revealLoop") {
+            EXPECT_TRUE(game.RollupPlayer->IsRollingUp()) << frames;
+        }
+    }
+    EXPECT_EQ(game.CurrentMainState->Name, "revealExplode");
+    EXPECT_GT(frames, 80) << "the nine seconds of the roll-up";
 }
 
 // The bezel's piece goes over the background piece only where that piece is a sprite, and only in the main win cycle.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/ExtendedReelSpin.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
@@ -10,6 +11,7 @@
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "games/QIM175/QIM175.h"
+#include "host/Entry.h"
 #include "tests/common/Library/ExtendedReelSpinLines.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -258,6 +260,23 @@ TEST(QIM175ReturnFromBonus, TheBonusAwardLeavesTheMessageAsItWas) {
                 ElementsAre(std::pair{bonus, false}, std::pair{bonus + 2, true}, std::pair{bonus, false}, std::pair{bonus + 1, true}));
 }
 
+// The left message swaps every three seconds of the presentation, whatever the awards do.
+TEST(QIM175ReturnFromBonus, TheLeftMessageSwapsEveryThreeSeconds) {
+    Play play(PackConfig("game-QIM175"));
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle", 60000));
+    static int swaps = 0;
+    swaps = 0;
+    game.Event->Register("SwapMessageLeftBonusReturn", [](Game&, const EventArgs&) { ++swaps; });
+    const double start = game.Now();
+    while (game.Now() - start < 10) {
+        play.session.Step();
+        ASSERT_EQ(play.session.StateName(), "Main:returnFromBonusWinCycle");
+    }
+    EXPECT_EQ(swaps, 3);
+}
+
 // The main win cycle leaves out the bonus loop movie only while it presents the bonus result.
 TEST(QIM175ReturnFromBonus, TheBonusLoopMovieIsLeftOutOnlyAfterTheBonus) {
     Play play(PackConfig("game-QIM175", "[assets.movies]\nBO1Loop = [200, 155, 1]\n"));
@@ -268,6 +287,31 @@ TEST(QIM175ReturnFromBonus, TheBonusLoopMovieIsLeftOutOnlyAfterTheBonus) {
         const std::size_t before = play.Lines({"movie \"BO1Loop\""}).size();
         game.MainStates.winCycle->DrawSymbolMovieAtPosition(1, 1, "BO1Loop", std::nullopt);
         EXPECT_EQ(play.Lines({"movie \"BO1Loop\""}).size(), before + (returning ? 0 : 1)) << returning;
+    }
+}
+
+// The free games' win cycle is a copy of the main one as the game left it, whose parent is the main one's parent: a call
+// through it runs the earlier main body, not the main one with its loop check.
+TEST(QIM175ReturnFromBonus, TheFreeGamesWinCycleIsTheMainOnesCopyUnderTheMainOnesParent) {
+    Play play(PackConfig("game-QIM175"));
+    Game& game = play.game();
+    const WinCycle& main = *game.MainStates.winCycle;
+    const WinCycle& bonus = *game.BonusStates.winCycle;
+    EXPECT_NE(&bonus, &main);
+    EXPECT_EQ(bonus.Name, "winCycle");
+    EXPECT_EQ(&bonus.Parent(), &main.Parent());
+}
+
+// A bet that the credits do not cover is left to the host on every platform: nothing is marked for the low-credits state
+// and the waiting spin button stays held.
+TEST(QIM175LowCredits, ARefusedBetChangesNothing) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX"}) {
+        Play play(PackConfig("game-QIM175", "platforms = [\"PROTOTYPE/VRX\", \"TABLET/VRX\"]\n"), platform);
+        Game& game = play.game();
+        game.SPIN_BUTTON_WAIT = true;
+        host::NotEnoughCash(game);
+        EXPECT_FALSE(game.NOT_ENOUGH_CASH) << platform;
+        EXPECT_TRUE(game.SPIN_BUTTON_WAIT) << platform;
     }
 }
 

@@ -3,6 +3,9 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
+#include "common/MainStates/Animate.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
@@ -76,10 +79,21 @@ TEST(QIM184, APickShowsItsBannerHoldsTheMetersStillAndTotalsTheMainMeterAndThePi
     EXPECT_THAT(play.Lines({"draw Slot.string \"TotalBonusWin\" \"" + total + "\""}), Not(IsEmpty()));
 }
 
-// Inside the pick a roll-up sounds the tier's roll-up and lasts as a celebration would: tier 1's continue of 2 bets, at the
-// celebration speed of 10, takes 0.2 s.
-TEST(QIM184, PickRollupsPlayTheTiersSoundAndAreTimedAsCelebrations) {
+// The tier movie and "PBTierTrans" begin at 80 % of the character's 1.5 s passage.
+TEST(QIM184, TheTierMovieBeginsAtFourFifthsOfTheCharactersPassage) {
     Play play(PackConfig("game-QIM184"));
+    play.Start("pick");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:PickTierTransition"));
+    const double start = play.game().Now();
+    play.trace.clear();
+    while (play.Lines({"PlaySound", "\"PBTierTrans\""}).empty() && play.game().Now() < start + 3) play.session.Step();
+    EXPECT_NEAR(play.game().Now() - start, 1.2, 0.05);
+}
+
+// Inside the pick a roll-up sounds the tier's roll-up and lasts as a celebration would: tier 1's continue of 2 bets, at the
+// celebration speed of 10, takes 0.2 s. The layout's roll-up pop-up is on, and the pick switches it off as the roll-up starts.
+TEST(QIM184, PickRollupsPlayTheTiersSoundAndAreTimedAsCelebrations) {
+    Play play(PackConfig("game-QIM184", "[layout.PRESENTATION]\nROLLUP_POPUP = \"TRUE\"\n"));
     RollupPlayer& rollup = *play.game().RollupPlayer;
     play.Start("pick");
     ASSERT_TRUE(PlayRoundPicking(play, "Main:PickRollup"));
@@ -156,6 +170,26 @@ TEST(QIM184, ScattersWithoutATriggerShowTheirScatterMovies) {
     }
 }
 
+// The win cycle takes the scatter movie even where the art has none; the animate state then shows no movie.
+TEST(QIM184, TheWinCycleTakesTheScatterMovieWithoutAskingTheArt) {
+    dev::Config config = PackConfig("game-QIM184");
+    for (auto& [screen, assets] : config.assets) std::erase_if(assets, [](const auto& asset) { return asset.name == "B1Scatter"; });
+    Play play(std::move(config));
+    ASSERT_TRUE(play.Enter("scatter-pay", "Main:winCycle"));
+    Game& game = play.game();
+    const int bonus = game.Stage->GetBonusSymbol();
+    const VisibleSymbolGrid& visible = game.MainUtility->VisibleSymbols;
+    int scatters = 0;
+    for (int reel = 1; reel <= visible.size(); ++reel)
+        for (int segment = 1; segment <= visible[reel].size(); ++segment)
+            if (visible[reel][segment] == bonus) {
+                EXPECT_EQ(game.MainStates.winCycle->GetMovieForPosition(reel, segment), "B1Scatter");
+                EXPECT_EQ(game.MainStates.animate->GetMovieForPosition(reel, segment), std::nullopt);
+                ++scatters;
+            }
+    EXPECT_EQ(scatters, 2);
+}
+
 // After the pick the pop-up measures the main win meter against the thresholds of 20 and 50 bets: the pick's 26 bets alone,
 // and a pick of 1 bet beside line wins of 20, which the pick win alone would not reach.
 TEST(QIM184, TheMainWinMeterAsksForThePopupAfterTheBonus) {
@@ -170,6 +204,23 @@ TEST(QIM184, TheMainWinMeterAsksForThePopupAfterTheBonus) {
         EXPECT_FALSE(popup.IsBigWin) << gaffe;
         EXPECT_EQ(popup.BigWinAmount, game.Stage->GetBet() * bets) << gaffe;
     }
+}
+
+// Every derivation of the return win cycle that finds the presentation done reports it, not only the first of a visit.
+TEST(QIM184, TheReturnWinCycleReportsTheFinishedPresentationOnEveryDerivation) {
+    Play play(PackConfig("game-QIM184"), "TABLET/VRX");
+    play.Start("pick-grobble");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:returnFromBonusWinCycle"));
+    WinCycle& state = *play.game().MainStates.returnFromBonusWinCycle;
+    state.IsPresentationComplete = [](WinCycle&, std::string_view) { return true; };
+    std::vector<std::size_t> reports;
+    for (int call = 0; call < 2; ++call) {
+        play.trace.clear();
+        state.DeriveNextState("idle");
+        reports.push_back(play.Lines({"presentation complete"}).size());
+    }
+    EXPECT_GT(reports[0], 0u);
+    EXPECT_EQ(reports[1], reports[0]);
 }
 
 TEST(QIM184, SettingsReadTheLayoutsPointsAndDropTheButtons) {

@@ -4,6 +4,7 @@
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
+#include "features/TUMBLING/Tumbling.h"
 #include "games/QIM185/QIM185.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -49,6 +50,8 @@ TEST(QIM185Upgrade, TheTumbleUpgradesAndTheRefillDropsInUpgraded) {
     play.session.Step();
     for (int reel = 1; reel <= 3; ++reel)
         for (int segment = 1; segment <= 3; ++segment) EXPECT_EQ(game.BonusUtility->VisibleSymbols[reel][segment], upgraded) << reel;
+    // The substitution is the refill's own: the feature's member still gives the host's picture.
+    EXPECT_EQ(game.ReelTumbler->As<ReelTumbler>().start().GetSymbolForMoreTumble(1, 1), SymbolOf(play, "SF1"));
     // The activator is still in view: the state runs again, with nothing left to upgrade, and leaves at once.
     ASSERT_TRUE(play.Until("Bonus:Transform"));
     play.session.Step();
@@ -73,27 +76,23 @@ TEST(QIM185Upgrade, ASlamEndsTheTransformAndItsSound) {
     EXPECT_EQ(play.game().BonusUtility->VisibleSymbols[4][1], SymbolOf(play, "DHP1"));
 }
 
-// The animate state lasts the layout's duration whatever its movies, unless a tap slams it on the touch screens; without
-// the duration it ends with them, never hangs.
+// The animate state lasts the layout's duration whatever its movies, unless a tap slams it on the touch screens; a duration
+// gone from the layout when the state starts leaves the length that the earlier layers took from it, not the movies' ends.
 TEST(QIM185Animate, TheWinAnimationLastsTheLayoutsDuration) {
     const struct {
         std::string layout;
-        std::optional<double> seconds;
-        bool slam = false;
-    } cases[] = {{"", 1.5}, {"[layout.PRESENTATION.ANIMATE.ZOOM]\nDURATION = \"3\"\n", 3}, {"", 0.05, true}, {"", std::nullopt}};
+        double seconds;
+        bool slam = false, noDuration = false;
+    } cases[] = {{"", 1.5}, {"[layout.PRESENTATION.ANIMATE.ZOOM]\nDURATION = \"3\"\n", 3}, {"", 0.05, true}, {"", 1.5, false, true}};
     for (const auto& c : cases) {
         Play play(PackConfig("game-QIM185", c.layout), c.slam ? "TABLET/VRX" : "PROTOTYPE/VRX");
-        if (!c.seconds) play.game().LYT.Erase("PRESENTATION.ANIMATE.ZOOM.DURATION");
+        if (c.noDuration) play.game().LYT.Erase("PRESENTATION.ANIMATE.ZOOM.DURATION");
         play.Start("cascade");
         ASSERT_TRUE(play.Until("Main:animate"));
         const double start = play.game().Now();
         if (c.slam) play.Press();
         ASSERT_TRUE(play.Until("Main:winCycle"));
-        const double lasted = play.game().Now() - start;
-        if (c.seconds)
-            EXPECT_NEAR(lasted, *c.seconds, 0.05) << c.layout;
-        else
-            EXPECT_GT(std::abs(lasted - 1.5), 0.1);
+        EXPECT_NEAR(play.game().Now() - start, c.seconds, 0.05) << c.layout << c.noDuration;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/TumbleReel.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Bell.h"
 #include "common/MainStates/Spin.h"
@@ -25,7 +26,7 @@ namespace rw::test {
 namespace {
 
 struct QIM186 : LayerGame {
-    Game& BootOn(std::string_view platform = "PROTOTYPE") {
+    Game& BootOn(std::string_view platform = "PROTOTYPE", std::vector<Layer> below = {}) {
         testHost.platform = std::string(platform);
         if (platform != "PROTOTYPE") testHost.subDirectory = "Mobile";
         testHost.SetScene({{"SYMBOL/WIDTH", "224"},
@@ -49,10 +50,10 @@ struct QIM186 : LayerGame {
                            {"GAME_FEATURE.FLY_UP/ENDX", "700"},
                            {"GAME_FEATURE.FLY_UP/ENDY", "900"},
                            {"GAME_FEATURE.PROGRESSIVE.LEVEL5/EASTERX", "40"}});
-        Game& game = Boot(
-            {{"features/SUPERSYMBOLS", {"Library/SuperSymbols", "MainUtility/MainDrawAboveSymbols", "BonusUtility/BonusDrawAboveSymbols"}},
-             {"games/QIM186"}},
-            "16X10_3X5_SETTINGS", "16X10_3X5_SETTINGS_BONUS");
+        below.push_back(
+            {"features/SUPERSYMBOLS", {"Library/SuperSymbols", "MainUtility/MainDrawAboveSymbols", "BonusUtility/BonusDrawAboveSymbols"}});
+        below.push_back({"games/QIM186"});
+        Game& game = Boot(std::move(below), "16X10_3X5_SETTINGS", "16X10_3X5_SETTINGS_BONUS");
         // The layers that the game's layout gives.
         game.LYT.Set("LAYERS.JackpotMeter", 30);
         game.LYT.Set("LAYERS.SymbolAnimation_WinCycle", 40);
@@ -159,6 +160,22 @@ TEST_F(QIM186Test, TheParseMarksWinningCellsNotesAJackpotAndLeadsToTheWinCycle) 
     }
 }
 
+// A pack under the game with roll-up sounds of its own: the game's choice replaces it.
+void LowerRollupSounds(Game& game) {
+    game.RollupPlayer->GetRollupSounds = [](RollupPlayer&, const Money&, const Money&) { return RollupSounds{"Lower", "LowerTerm"}; };
+}
+const Module lowerRollupSounds{"features/QIM186LOWER", "RollupPlayer", LowerRollupSounds};
+
+TEST(QIM186Rollup, TheTierSoundsAreTheGamesOwnWhateverALowerLayerChose) {
+    QIM186 test;
+    Game& game = test.BootOn("PROTOTYPE", {{"features/QIM186LOWER"}});
+    RollupPlayer& player = *game.RollupPlayer;
+    player.index = 2;
+    const RollupSounds sounds = player.GetRollupSounds(Money(1000), Money(100));
+    EXPECT_EQ(sounds.rollup, "Rollup2");
+    EXPECT_EQ(sounds.term, "RollupTerm2");
+}
+
 TEST_F(QIM186Test, TheWinCycleNeitherDimsNorFramesWhateverTheLayoutAsks) {
     game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
     game.LYT.Set("WINCYCLE.CONTINUOUS_ANIMATION", false);
@@ -195,6 +212,14 @@ TEST_F(QIM186Test, TheWinCycleAnimatesEveryMarkedCellWithItsSymbolsOwnMovie) {
     EXPECT_EQ(winCycle.MoviesToRewind, (std::set<std::string, std::less<>>{"M1", "M3"}));
 }
 
+// The main stage cycles its five banners in order; the awarded banner waits until the bell or a retrigger brings it in.
+TEST_F(QIM186Test, TheMainBannersCycleWithoutTheAwardedBanner) {
+    BannerManager& banners = *game.BannerManager;
+    banners.RestoreStage("Main");
+    EXPECT_EQ(BannerRotation(banners),
+              (std::vector<std::string>{"PlayYourChoice", "WhatYouSee", "WinFreeSpins", "WinBig", "PlayAllReels"}));
+}
+
 // Free spins won again in the free spins bring the awarded banner up once, out of the rotation afterwards.
 TEST_F(QIM186Test, ARetriggerInTheFreeSpinsShowsTheAwardedBannerOnce) {
     game.Stage = game.BonusStage;
@@ -209,10 +234,15 @@ TEST_F(QIM186Test, ARetriggerInTheFreeSpinsShowsTheAwardedBannerOnce) {
     EXPECT_EQ(BannerRotation(banners), (std::vector<std::string>{"WhatYouSee", "WinFreeSpins"}));
 }
 
-// The game's parse never rings the bell; where another road does, it rings into the win cycle and starts the roll-up.
+// The game's parse never rings the bell; where another road does, it rings into the win cycle and starts the roll-up, with
+// a body of its own: the earlier bell's is not run.
 TEST_F(QIM186Test, TheBellRingsIntoTheWinCycle) {
     Act({AwardOf(Plain, 1000, {{0, 1}}, {1})});
     game.MainUtility->GoToWinCycle->exec = [](GoToWinCycle& self) { self.game.Print("roll-up started"); };
+    game.MainStates.bell->Parent("QIM186.bell").exec = [](State& self) {
+        self.game.Print("earlier bell");
+        return self.DeriveNextState("winCycle");
+    };
     StageUtility& main = *game.MainUtility;
     for (int reel = 1; reel <= 5; ++reel) main.VisibleSymbols.push_back({Plain, Plain, Plain});
     main.BuildSymbolAttr();
@@ -226,6 +256,7 @@ TEST_F(QIM186Test, TheBellRingsIntoTheWinCycle) {
     RunUntil(11.2);
     EXPECT_EQ(game.CurrentMainState->Name, "winCycle");
     EXPECT_THAT(testHost.printed, testing::Contains("roll-up started"));
+    EXPECT_THAT(testHost.printed, testing::Not(testing::Contains("earlier bell")));
 }
 
 // A four-tall super symbol of M1 (symbol 2) whose indicator lies in the cell above reel 2 reaches into the window in either
@@ -271,6 +302,20 @@ TEST_F(QIM186Test, ABonusSymbolThatPaysNothingIntoTheFreeSpinsIsAFreeGamesAward)
     Act({AwardOf(1, 0, {{0, 1}})}, "Bonus");
     EXPECT_EQ((*game.MainUtility->DescribeAward)(game.CurrentAct().awards[1], 1), "FREE GAMES AWARDED!");
     EXPECT_EQ((*game.MainUtility->DescribeAward)(AwardOf(Jackpot, 500, {{0, 1}}), 1), "SCATTER PAYS 5.00");
+}
+
+// The description is the game's whole: the earlier members that chose the bonus branch and a pick total are not asked.
+TEST_F(QIM186Test, TheDescriptionAsksOnlyTheBonusAttributeAndAfterTheBonusDescribesTheFreeGamesTotal) {
+    DescribeAward& describe = *game.MainUtility->DescribeAward;
+    describe.IsBonusAward = [](DescribeAward&, const host::Award&) { return false; };
+    describe.PickCondition = [](DescribeAward&) { return true; };
+    Act({AwardOf(1, 0, {{0, 1}})}, "Bonus");
+    EXPECT_EQ(describe(game.CurrentAct().awards[1], 1), "FREE GAMES AWARDED!");
+    Act({AwardOf(1, 0, {{0, 1}})});
+    game.MainUtility->returnFromBonus = true;
+    const host::Award& award = game.CurrentAct().awards[1];
+    EXPECT_EQ(describe(award, 1), describe.DescribeFreeGamesTotalWin(award));
+    EXPECT_NE(describe(award, 1), describe.DescribePickBonusTotalWin(award));
 }
 
 TEST_F(QIM186Test, TheFreeSpinsStartOnBlankReelsWhileTheMainWindowKeepsItsSymbols) {
@@ -375,22 +420,35 @@ TEST_F(QIM186Test, EachReelPlaysItsPannedStopAndAtMostOneSpacedLandingSound) {
     }
 }
 
-// Only a playing intro holds the spin, and only where the layout waits for the movies.
+// Only a playing intro holds the spin, and only where the layout waits for the movies (any value but false counts).
 TEST_F(QIM186Test, ASmartReelHoldsTheSpinWhileItsBonusSymbolsIntrosPlay) {
     game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "Intro");
     SpinRecord& record = *game.SpinnerState.push_back(game.Make<SpinRecord>());
     record.reelIndex = 2;
-    const auto holds = [&](const Column& visible, bool wait) {
-        game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.WAIT_FOR_ANIMATIONS", wait ? "TRUE" : "FALSE");
+    record.state = "Done";
+    const auto holds = [&](const Column& visible, std::string_view wait, SpinRecord& on) {
+        game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.WAIT_FOR_ANIMATIONS", std::string(wait));
         game.MainUtility->VisibleSymbols = {};
         for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back(visible);
-        return (*game.Reel->DrawSmartAnimation)(record, visible, false);
+        return (*game.Reel->DrawSmartAnimation)(on, visible, false);
     };
-    EXPECT_FALSE(holds({1, Plain, Plain}, true)) << "no intro movie";
+    EXPECT_FALSE(holds({1, Plain, Plain}, "TRUE", record)) << "no intro movie";
     testHost.main.movies.insert("B1Intro2");
-    EXPECT_TRUE(holds({Plain, 1, Plain}, true));
-    EXPECT_FALSE(holds({Plain, 1, Plain}, false));
-    EXPECT_FALSE(holds({Plain, Plain, Plain}, true)) << "no bonus symbol";
+    EXPECT_TRUE(holds({Plain, 1, Plain}, "TRUE", record));
+    EXPECT_TRUE(holds({Plain, 1, Plain}, "1", record));
+    EXPECT_FALSE(holds({Plain, 1, Plain}, "FALSE", record));
+    EXPECT_FALSE(holds({Plain, Plain, Plain}, "TRUE", record)) << "no bonus symbol";
+    // A bonus symbol still dropping into its cell plays its intro as far above the cell as it has to fall.
+    holds({Plain, 1, Plain}, "TRUE", record);
+    const double atRest = testHost.main.movieDrawn.at("B1Intro2").y;
+    const Ref<TumbleReel> made = game.Make<TumbleReel>();
+    TumbleReel& dropping = *made;
+    dropping.reelIndex = 2;
+    dropping.state = "Done";
+    dropping.symbols = List<FallingSymbol>::Filled(3);
+    dropping.symbols[2].howFarAwayItIsNow = 40;
+    holds({Plain, 1, Plain}, "TRUE", dropping);
+    EXPECT_NEAR(testHost.main.movieDrawn.at("B1Intro2").y, atRest - 40, 1e-9);
 }
 
 struct QIM186Phone : testing::Test, QIM186 {
@@ -404,6 +462,8 @@ struct QIM186Phone : testing::Test, QIM186 {
 
 TEST_F(QIM186Phone, AJackpotHasItsOwnTextAndTheBetSpeaksOfReelsAndAMultiplier) {
     DescribeAward& describe = *game.MainUtility->DescribeAward;
+    // The game's own text, not the platform's jackpot member.
+    describe.DescribeJackpotWin = [](DescribeAward&, const host::Award&) { return std::string("InGame.Other"); };
     testHost.log.clear();
     EXPECT_EQ(describe.DescribeScatterWin(AwardOf(Jackpot, 500, {{0, 1}})), "InGame.WinJackpot");
     EXPECT_THAT(testHost.log.Starting("Main.SetVarValue"), testing::ElementsAre(testing::StartsWith("Main.SetVarValue JACKPOT_PAYOUT")));
