@@ -6,6 +6,7 @@
 #include "common/Library/Easing.h"
 #include "common/Library/Events.h"
 #include "common/Library/Helper.h"
+#include "common/Library/HiddenBonus.h"
 #include "common/Library/HostAnswers.h"
 #include "common/Library/ReelDrawers.h"
 #include "common/Library/RestingPass.h"
@@ -76,12 +77,11 @@ WindowCut CutAtWindowEdges(Point at, double top, double bottom, double cell, dou
 }
 
 DrawnSymbol DrawSymbolMovieInWindow(Reel& self, std::string_view movie, int symbol, int reel, int segment, double x, double y,
-                                    double symbolOffset) {
+                                    double symbolOffset, Point scale) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     GameStage& stage = *game.Stage;
-    const double bridge = XBridgeScale(game);
-    const double sx = settings.symbolAnimationScale.x * bridge, sy = settings.symbolAnimationScale.y * bridge;
+    const double sx = scale.x, sy = scale.y;
     const double height = settings.symbolHeight;
     const Point& animationOffset = settings.symbolAnimationOffset;
 
@@ -216,10 +216,12 @@ SpinRecord* RecordOf(Reel& self, int reel) {
     return self.GetReelRecord(reel);
 }
 
-// A bonus symbol of a smart reel gives way to its smart movie, which shows instead; with no movie to stand in, it stays.
+// A bonus symbol of a smart reel gives way to its smart movie, which shows instead; with no movie to stand in, it stays
+// unless the reel's rule hides it whatever the movies.
 bool HiddenUnderSmartMovie(Reel& self, int symbol, int reel) {
     SpinRecord* const record = RecordOf(self, reel);
-    return self.game.Symbol->Attr(symbol, "Bonus") && record && record->smartReel && SmartMovieStandsIn(self, symbol, *record);
+    return self.game.Symbol->Attr(symbol, "Bonus") && record && record->smartReel &&
+           (!HidesBonusOnlyUnderMovie(self) || SmartMovieStandsIn(self, symbol, *record));
 }
 
 bool IsDone(Reel& self, int reel) {

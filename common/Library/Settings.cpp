@@ -7,6 +7,7 @@
 #include "common/Library/CalculationTrace.h"
 #include "common/Library/LowPanel.h"
 #include "common/Library/SceneSettings.h"
+#include "common/Library/SettingsCells.h"
 #include "common/Library/Stage.h"
 #include "common/Library/StageBackgrounds.h"
 #include "host/Host.h"
@@ -49,7 +50,29 @@ StageScale PerStageScale(const Settings& settings) {
     return scale;
 }
 
-void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rules) {
+namespace {
+
+StageScale BackgroundScales(const Settings& self, const CellRules& rules) {
+    StageScale scale;
+    if (rules.perStageScale) {
+        scale = PerStageScale(self);
+    } else {
+        // A game that supplies no one-pair background takes the main stage's.
+        const BackgroundSize main =
+            self.backgroundDimensions.contains("Main") ? self.backgroundDimensions.find("Main")->second : BackgroundSize{};
+        scale.pair = Point{ScaleTo(self.backgroundWidth.value_or(main.Width), self.backgroundImageWidth.value_or(main.SrcImageWidth),
+                                   "backgroundImageWidth"),
+                           ScaleTo(self.backgroundHeight.value_or(main.Height), self.backgroundImageHeight.value_or(main.SrcImageHeight),
+                                   "backgroundImageHeight")};
+    }
+    return scale;
+}
+
+}  // namespace
+
+namespace {
+
+void Calculate(Settings& self, const List<int>& reels, const CellRules& rules, bool backgroundScales) {
     Game& game = self.game;
     const double W = self.symbolWidth, H = self.symbolHeight, dW = self.dividerWidth, dH = self.dividerHeight;
     const CalculationTrace* const traced = self.FindExt<CalculationTrace>();
@@ -63,19 +86,7 @@ void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rul
         self.verticalAnimationScale = ScaleTo(H, self.symbolAnimationHeight, "symbolAnimationHeight");
     }
 
-    StageScale scale;
-    if (rules.perStageScale) {
-        scale = PerStageScale(self);
-    } else {
-        // A game that supplies no one-pair background takes the main stage's.
-        const BackgroundSize main =
-            self.backgroundDimensions.contains("Main") ? self.backgroundDimensions.find("Main")->second : BackgroundSize{};
-        scale.pair = Point{ScaleTo(self.backgroundWidth.value_or(main.Width), self.backgroundImageWidth.value_or(main.SrcImageWidth),
-                                   "backgroundImageWidth"),
-                           ScaleTo(self.backgroundHeight.value_or(main.Height), self.backgroundImageHeight.value_or(main.SrcImageHeight),
-                                   "backgroundImageHeight")};
-    }
-    self.scale = scale;
+    if (backgroundScales) self.scale = BackgroundScales(self, rules);
 
     self.reel.clear();
     self.dividerX.clear();
@@ -117,6 +128,16 @@ void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rul
         }
     }
     game.Print("====== Settings calculated! ======");
+}
+
+}  // namespace
+
+void CalculateCells(Settings& self, const List<int>& reels, const CellRules& rules) {
+    Calculate(self, reels, rules, true);
+}
+
+void CalculateCellsWithoutBackgroundScales(Settings& self, const List<int>& reels, const CellRules& rules) {
+    Calculate(self, reels, rules, false);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // scaled by the layout's own factors, and the pick's layout record.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/SettingsCells.h"
 #include "families/QIM199/QIM199.h"
 #include "host/Scenes.h"
 
@@ -63,12 +64,10 @@ PickBonusLayout ReadPickBonus(host::Scenes& scenes) {
     return pick;
 }
 
-// The animation scales and the background scale table are not computed: animations take the layout's own factors.
-void CalculateSettings(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
-                       std::optional<std::string_view> stageName) {
-    previous(self, reels, stageName);
-    self.horizontalAnimationScale = self.verticalAnimationScale = 1;
-    self.scale.reset();
+// The symbol scales, cells and dividers only: the animation scales and the background scale table are not computed and stay
+// unset, as animations take the layout's own factors.
+void CalculateSettings(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
+    CalculateCellsWithoutBackgroundScales(self, reels, {.animationScales = false});
 }
 
 void Load(Game& game) {
@@ -83,7 +82,7 @@ void Load(Game& game) {
     settings.symbolAnimationHeight = 166;
     settings.reelOffsets = List<Point>::Filled(6);
     settings.Ext<PickBonusLayout>() = ReadPickBonus(scenes);
-    settings.CalculateSettings.Wrap(CalculateSettings);
+    settings.CalculateSettings = CalculateSettings;
 }
 
 const Module module{"16X10_4X6_SETTINGS", Load};

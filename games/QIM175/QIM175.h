@@ -11,6 +11,8 @@ struct Anticipation {
     bool AnticipationTriggered = false;
     // The latest trigger found the bonus threshold met on the landed reels.
     bool BonusTriggered = false;
+    // The reel a trigger slowed; a slam puts it back to the spin speed, and it must still cancel the run when it lands.
+    int AnticipatingReel = 0;
     // A slam that only marks the main spin as slammed, for the spin sound; it slams no reel.
     Owned<SpinnerStep> UpdateSlam;
 

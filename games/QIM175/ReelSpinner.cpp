@@ -17,7 +17,6 @@
 namespace rw::QIM175 {
 namespace {
 
-constexpr std::string_view StartId = "QIM175.Start";
 constexpr std::string_view UpdateId = "QIM175.Update";
 constexpr std::string_view SlamId = "QIM175.UpdateSlam";
 constexpr int BonusThreshold = 12;
@@ -38,6 +37,7 @@ void Trigger(Game& game, SpinRecord& landed) {
     run.BonusTriggered = Anticipation::isBonusTriggered(game, reel);
     if (run.BonusTriggered) game.Stage->PlaySound("Anticipation2");
     SlowNextReelHoldingLater(game, reel);
+    run.AnticipatingReel = reel + 1;
 }
 
 void Cancel(Game& game, SpinRecord& landed) {
@@ -46,17 +46,19 @@ void Cancel(Game& game, SpinRecord& landed) {
     game.Event->Trigger("AnticipationCancelled", reel);
     Anticipation& run = RunOf(game);
     run.AnticipationTriggered = run.BonusTriggered = false;
+    run.AnticipatingReel = 0;
     for (int later = reel + 1; later <= game.SpinnerState.size(); ++later) game.SpinnerState[later]->dontStop = false;
 }
 
-// The last reel has no next reel to slow, whatever the trigger list says.
+// The last reel has no next reel to slow, whatever the trigger list says. A slam puts the slowed reel back to the spin
+// speed; it still cancels the run.
 void SpinDone(SpinRecord& self) {
     Game& game = self.game;
     const AnticipationHandler& handler = *game.AnticipationHandler;
     const int reel = self.reelIndex;
     if (handler.antiTrigger.ValueOr(reel) && !self.slammed && reel < game.SpinnerState.size())
         Trigger(game, self);
-    else if (self.speed == handler.speed)
+    else if (self.speed == handler.speed || (self.slammed && reel == RunOf(game).AnticipatingReel))
         Cancel(game, self);
 }
 
@@ -80,17 +82,9 @@ void SlamOnSpace(SpinnerUpdate& self) {
     if (game.Input->GetBufferedKey(KEY_SPACE)) (*RunOf(game).UpdateSlam)();
 }
 
-// A slam can keep an anticipating reel from cancelling, since it puts the reel back to the spin speed: each spin starts a
-// run afresh, so a slammed run does not silence the next one's first level.
-void ClearRun(SpinnerStartStep& self, const Grid<bool>*) {
-    Anticipation& run = RunOf(self.game);
-    run.AnticipationTriggered = run.BonusTriggered = false;
-}
-
 void Load(Game& game) {
     StandardSpinner& spinner = *game.StandardSpinner;
     spinner.start().Init->OnSpinDone = InstallSpinDone;
-    RunFirst<ClearRun>(spinner.Start, StartId);
     spinner.GetSmartSound = GetSmartSound;
     RunFirst<SlamOnSpace>(spinner.Update, UpdateId);
     Anticipation& run = spinner.Ext<Anticipation>();

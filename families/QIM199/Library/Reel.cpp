@@ -5,7 +5,9 @@
 #include "common/Library/Reel.h"
 
 #include "common/Game.h"
+#include "common/Library/HiddenBonus.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/SpritePlacement.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "families/QIM199/QIM199.h"
@@ -44,6 +46,12 @@ Surface& StageSurface(Reel& self) {
     return *self.game.Stage;
 }
 
+// The older drawer places a sprite by its offset in the settings, else by its layout sprite size's, cut there as an
+// oversized one.
+OldSymbolPlacement OffsetOrSpriteSize(Reel& self, std::string_view sprite) {
+    return OffsetOrSpritePlacement(self.game, sprite);
+}
+
 // Every "Bonus" cell of the reel plays its intro, named for the reel, then its loop; the spin waits for the last one's intro
 // where the layout says so.
 bool DrawSmartAnimation(SmartAnimation& self, SpinRecord& record, const Column& visible, bool) {
@@ -70,9 +78,12 @@ void Load(Game& game) {
     reel.OversizedCutAtLastCell = true;
     reel.ZoomAboveChosenLayer = true;
     reel.OffsetOversizedOnOwnStatic = true;
+    // The smart movie is taken to stand in for a hidden bonus symbol, whatever the host's movies.
+    reel.Ext<HiddenBonusRule>().onlyUnderMovie = false;
     reel.Draw = Draw;
     reel.PlaceOversized = PlaceOversized;
     reel.GetSymbolSurface = StageSurface;
+    reel.GetOldSymbolPlacement = OffsetOrSpriteSize;
     reel.DrawSmartAnimation->exec = DrawSmartAnimation;
     reel.Configure();
     reel.configuredDrawSymbol = {};

@@ -1,13 +1,19 @@
-// The win cycle of a pick act leads into the pick once its roll-up has ended and every award has been shown; it swaps the
-// left message on every act, and plays scatter movies on the "BO" symbols of scatter wins.
+// The win cycle's frame is the family's own: the common steps, with the left message swapped on every act and an exit of its
+// own, into the pick for a pick act and to the act's finish for any other. It plays scatter movies on the "BO" symbols of
+// scatter wins.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "families/QIM199/QIM199.h"
+#include "host/Host.h"
 
 namespace rw::QIM199 {
 
@@ -63,8 +69,62 @@ Ref<State> EnterPick(Previous<&WinCycle::SubDeriveNextState> previous, WinCycle&
     return game.SlotState->DeriveNextState(self, self.Name);
 }
 
-bool SwapEveryAct(WinCycle&) {
-    return true;
+// Where the frame leaves once no roll-up runs and every award is shown or the spin button is pressed: a pick act into its
+// pick, any other act to what its finish answers, as the player's where autoplay or the bonus goes on by itself. Autoplay
+// in the main game is left to the platform's exit, which counts its spins down (else they would never run out).
+std::string Exit(WinCycle& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    if (game.RollupPlayer->IsRollingUp() || !(utility.allAwardsShown || game.Platform->Input->SpinPressed())) return self.Name;
+    if (PickPending(game)) return "pickIntro";
+    const bool autoplay = game.Autoplay->SpinsRemaining > 0;
+    if (autoplay && !game.InBonus()) return self.Name;
+    return (*utility.finishAct)(autoplay || game.StageName() == "Bonus");
+}
+
+Ref<State> Frame(WinCycle& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    RollupPlayer& rollup = *game.RollupPlayer;
+    self.zoomScale.reset();
+    (*utility.CommonRender)();
+    rollup.Update();
+    const double now = game.Now();
+    if (!rollup.IsRollingUp() && self.rollupEndTime == -1) self.rollupEndTime = now;
+
+    if (host::Award* award = game.CurrentAward()) {
+        if (now > utility.timer + self.CycleLength) {
+            award = (*self.CycleAward)(self);
+            if (award) game.SystemText->Update->ShowWin(*award, utility.CurrentLine, self.GetAwardColor(*award));
+        }
+        if (award) self.DrawAward(*award);
+    } else {
+        utility.allAwardsShown = true;
+    }
+
+    if (!utility.allAwardsShown) {
+        self.GameOverStart = now;
+    } else if (self.GameOverStart && now > *self.GameOverStart + self.MessageLeftCycleDuration && !rollup.IsRollingUp()) {
+        game.Event->Trigger("SwapMessageLeft");
+        self.GameOverStart = now;
+    }
+
+    (*utility.DrawSymbols)();
+    if (rollup.IsCelebrating()) {
+        self.DoCelebration();
+        host::Control* const control = game.host.control;
+        if (control && control->VibrateSupported() && now - self.startTime < self.CycleLength) control->Vibrate(1, 1);
+    } else if (game.Slot->IsSoundPlaying("Celebration")) {
+        game.Slot->StopSound("Celebration");
+    }
+
+    const std::string next = Exit(self);
+    // An exit that has begun the next spin keeps the controls off through it: a bet changed in the wait would reach the host
+    // after the meter took the old bet.
+    const bool spinBegun = next == "wait" || next == "spin";
+    if (!spinBegun && !rollup.IsRollingUp() && !game.TransitionPlaying && game.Platform && game.Platform->Input && self.ActEndsRound())
+        game.Platform->Input->Enable(true);
+    return self.SubDeriveNextState(next);
 }
 
 std::optional<std::string> GetMovieForPosition(Previous<&WinCycle::GetMovieForPosition> previous, WinCycle& self, int reel, int segment) {
@@ -76,8 +136,8 @@ void Load(Game& game) {
     // A copy of the win cycle as the earlier layers left it, which stays reachable for later layers.
     game.MainStates.winCycle = extendWithId(game.MainStates.winCycle, "QIM199.winCycle");
     WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.exec = Frame;
     winCycle.SubDeriveNextState.Wrap(EnterPick);
-    winCycle.ShouldSwapLeftMessage = SwapEveryAct;
     winCycle.GetMovieForPosition.Wrap(GetMovieForPosition);
     ScatterMovies& movies = winCycle.Ext<ScatterMovies>();
     movies.CheckScatterSymbol = CheckScatterSymbol;

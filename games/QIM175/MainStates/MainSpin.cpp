@@ -15,19 +15,15 @@
 namespace rw {
 namespace {
 
-// The spin start's own count of the numbered sounds: the common spin-sound handler, which answers the spin's start event,
-// steps the shared index as well, and one count for both would skip every other number.
-struct SpinStartSound {
-    std::optional<int> SpinSoundIndex;
-};
-
 void StartSpin(State& self, State*) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     utility._printAwardList();
     game.Platform->Input->Enable(false);
-    self.Ext<SpinSound>().Slammed = false;
-    std::optional<int>& last = self.Ext<SpinStartSound>().SpinSoundIndex;
+    SpinSound& sound = self.Ext<SpinSound>();
+    sound.Slammed = false;
+    // The common spin-sound handler steps the main spin's index again as the spin starts, so there it skips a number.
+    std::optional<int>& last = sound.SpinSoundIndex;
     host::Scenes& scenes = LayoutScenes(game);
     const int count = scenes.GetSceneInt("SOUND.SPIN_SOUND", "COUNTER");
     // A single number is taken as it stands, with no redraw for a different one.

@@ -32,17 +32,13 @@ void Draw(BannerManager& self) {
         game.Slot->DrawString(self.BannerFont, Cat(self.WIN_BANNER_QTY), 0, 0, layer, Align::Right, {}, {}, {}, {});
 }
 
-// No list holds a symbol's win banner, so an award sends the rotation back to the logo, unheld. No list holds the logo
-// either: the rotation then stays where it is, without asking for a banner that would be reported missing every frame.
+// No list holds a symbol's win banner, so an award sends the rotation back to the logo, unheld; no list holds the logo
+// either, so the current banner stays and only the hold is lifted.
 void SetWinBanner(BannerManager& self, const host::Award* award) {
     Game& game = self.game;
     self.WIN_BANNER_TYPE = award && award->type >= 0 ? game.Stage->GetSymbolName(*award->type) : "";
     self.WIN_BANNER_QTY = 0;
-    const BannerList& list = self.Current();
-    if (std::ranges::any_of(list, [](const Banner& banner) { return banner.tag == "LogoBanner"; }))
-        self.GoTo("LogoBanner", false);
-    else
-        self.frozen = false;
+    self.GoTo("LogoBanner", false);
 }
 
 void Load(Game& game) {

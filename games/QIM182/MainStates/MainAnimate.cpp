@@ -1,5 +1,5 @@
 // Animate queues each winning cell's movie in the symbol matrix rather than drawing it, and for as long as it runs the
-// stage's symbols are drawn dimmed where the layout's PRESENTATION.ANIMATE SHOW_DIM asks.
+// stage's own symbol drawing is asked for the dim where the layout's PRESENTATION.ANIMATE SHOW_DIM asks.
 #include "common/Game.h"
 #include "common/Library/Helper.h"
 #include "common/Library/VisibleSymbolAttr.h"
@@ -18,12 +18,22 @@ struct AnimateDrawing : Extension<State> {
     Ref<DrawSymbols> replaced;
 };
 
+// The stand-in's own hold on the drawing it calls.
+struct StandIn : Extension<DrawSymbols> {
+    Ref<DrawSymbols> replaced;
+};
+
 void DrawSymbolMovie(State& self, int reel, int segment, std::string_view movie) {
     static_cast<Animate&>(self).DrawSymbolMovieAtPosition(reel, segment, movie);
 }
 
 void DrawWhileAnimating(DrawSymbols& self, std::optional<double>) {
-    DrawStageSymbols(self.game, self.game.LYT.IsSet("PRESENTATION.ANIMATE.SHOW_DIM"));
+    const Ref<DrawSymbols> replaced = self.Ext<StandIn>().replaced;
+    if (!replaced) return;
+    if (self.game.LYT.IsSet("PRESENTATION.ANIMATE.SHOW_DIM"))
+        (*replaced)(1.0);
+    else
+        (*replaced)();
 }
 
 void SwapDrawing(Previous<&State::OnStateStart> previous, State& self, State* from) {
@@ -31,6 +41,7 @@ void SwapDrawing(Previous<&State::OnStateStart> previous, State& self, State* fr
     self.Ext<AnimateDrawing>().replaced = utility.DrawSymbols;
     const Ref<DrawSymbols> during = extendWithId(utility.DrawSymbols, DrawingId);
     during->exec = DrawWhileAnimating;
+    during->Ext<StandIn>().replaced = utility.DrawSymbols;
     utility.DrawSymbols = during;
     static_cast<Animate&>(self).Finished = false;
     previous(self, from);

@@ -7,6 +7,7 @@
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Bell.h"
 #include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/StageUtility.h"
 #include "games/QIM182/QIM182.h"
 
@@ -59,7 +60,7 @@ Ref<State> Frame(Bell& self) {
     StageUtility& utility = game.Utility();
     (*utility.CommonRender)();
     self.DrawDim();
-    DrawStageSymbols(game, true);
+    (*utility.DrawSymbols)(1.0);
     return self.DeriveNextState(game.Now() - utility.timer > self.Length() ? "animate" : "bell");
 }
 

@@ -9,6 +9,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -90,8 +91,13 @@ Ref<State> Frame(WinCycle& self) {
     } else {
         utility.allAwardsShown = true;
     }
-    if (drawn) DrawFullReelFade(game);
-    DrawStageSymbols(game, drawn);
+    DrawSymbols& draw = *utility.DrawSymbols;
+    if (drawn) {
+        DrawFullReelFade(game);
+        draw(1.0);
+    } else {
+        draw();
+    }
     if (rollup.IsCelebrating())
         self.DoCelebration();
     else if (game.Slot->IsSoundPlaying("Celebration"))

@@ -10,11 +10,14 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperStacks.h"
+#include "common/MainStates/Animate.h"
 #include "common/MainStates/PreShow.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/MetaGame.h"
@@ -417,6 +420,26 @@ TEST(QIM199Pick, ThePreShowsEndLeavesTheUnderscoreLowered) {
     EXPECT_EQ(main.CurrentLine, 1);
 }
 
+// The win cycle of an act without a pick leaves by the act's finish, asked once the roll-up has ended with every award
+// shown, not as the player's: the main game's round rests there until a press.
+TEST(QIM199Pick, AnActWithoutAPickLeavesTheWinCycleByItsFinish) {
+    static Play* playing;
+    static std::vector<bool> asked;
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX", "SMARTPHONE/TALVO"}) {
+        Play play(PackConfig("family-QIM199"), platform);
+        playing = &play;
+        asked.clear();
+        play.game().MainUtility->finishAct->exec.Wrap([](Previous<&FinishAct::exec> previous, FinishAct& self, bool user) {
+            if (playing->session.StateName() == "Main:winCycle") asked.push_back(user);
+            return previous(self, user);
+        });
+        play.Settle("small-win");
+        EXPECT_EQ(play.session.StateName(), "Main:winCycle") << platform;
+        EXPECT_FALSE(asked.empty()) << platform;
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), true), 0) << platform;
+    }
+}
+
 // The win cycle, the pre-show and the two states of the return are the family's own copies: the ones that the earlier layers
 // left stand beside them as their parents, for later layers.
 TEST(QIM199Pick, TheReturnStatesAndTheWinCycleAreTheFamilysOwnCopies) {
@@ -474,12 +497,23 @@ TEST(QIM199Pick, ThePickActsBellHoldsThePicksBanner) {
     TapThrough(play, "Main:bell");
     ASSERT_EQ(play.session.StateName(), "Main:bell");
     BannerManager& banners = *game.BannerManager;
+    // The stage's live list: MainBanners is the copy that a stage's preparation restores.
+    BannerList& live = banners.Current();
     const auto entry = [&](std::string_view tag) {
-        return std::find_if(banners.MainBanners.begin(), banners.MainBanners.end(), [&](const auto& banner) { return banner.tag == tag; });
+        return std::find_if(live.begin(), live.end(), [&](const auto& banner) { return banner.tag == tag; });
     };
-    EXPECT_EQ(banners.MainBanners[banners.currentBanner].tag, "PBAwardedBanner");
+    EXPECT_EQ(live[banners.currentBanner].tag, "PBAwardedBanner");
     EXPECT_TRUE(banners.frozen);
     EXPECT_FALSE(entry("FGAwardedBanner")->enabled);
+
+    // The free games' banner, up when the pick act's bell rings, is switched off; a plain act's bell leaves it up.
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    banners.EnableBanner("FGAwardedBanner", true);
+    parse.HandleBell(game.CurrentAct().awards);
+    EXPECT_FALSE(entry("FGAwardedBanner")->enabled);
+    game.CurrentAct().pickedList.clear();
+    parse.HandleBell(game.CurrentAct().awards);
+    EXPECT_TRUE(entry("FGAwardedBanner")->enabled);
 }
 
 // The pick's switches count any value but false: a 0 written in the layout sets them.
@@ -703,6 +737,101 @@ TEST(QIM199Reels, AnOffsetOversizedSymbolKeepsItsOwnStaticLayer) {
     EXPECT_EQ(game.Layer("SymbolStatic"), staticLayer);
     play.Round("pick-anticipation");
     EXPECT_THAT(layerOf(tall), HasSubstr(Cat(" ", game.Layer("OversizedSymbolAnimation"), " ")));
+}
+
+// The super-stack border takes the animate zoom's scale for any value of the zoom switch but false.
+TEST(QIM199Reels, TheSuperStackBorderFollowsTheZoomForAnyValueButFalse) {
+    const std::pair<Tree, bool> cases[] = {{Tree(true), true}, {Tree(0), true}, {Tree(false), false}};
+    for (const auto& [value, set] : cases) {
+        Play play(PackConfig("family-QIM199"), Tablet);
+        Game& game = play.game();
+        play.Round("no-win");
+        game.LYT.Set("PRESENTATION.ANIMATE.ZOOM", value);
+        Animate& animate = *game.MainStates.animate;
+        animate.GetScale.Wrap([](Previous<&Animate::GetScale>, Animate&, std::string_view) { return host::Point{2, 2}; });
+        play.trace.clear();
+        SuperStacksOf(animate).DrawSuperStackOverlay(SuperStack{.startReel = 2, .width = 3, .symbolName = "M1"}, "M1Stack");
+        const std::vector<std::string> lines = play.Lines({"sprite \"3ReelBorder\""});
+        ASSERT_EQ(lines.size(), 1u);
+        const double scale = ActiveSettings(game).horizontalSymbolScale * (set ? 2 : 1);
+        EXPECT_THAT(lines.front(), HasSubstr(Cat(" ", game.Layer("SuperStackOverlay"), " ", NumberText(scale), " ")));
+    }
+}
+
+// A bonus symbol on a smart reel gives way to its landing movie under either drawer, whether or not the host has the movie.
+TEST(QIM199Reels, ASmartReelsBonusSymbolIsHiddenWhateverTheHostsMovies) {
+    for (const bool older : {false, true}) {
+        Play play(PackConfig("family-QIM199"), Tablet);
+        Game& game = play.game();
+        play.Round("no-win");
+        game.LYT.Set("PRESENTATION.USE_OLD_DRAW_SYMBOL", Tree(older));
+        game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "Absent");
+        game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", "Absent");
+        game.Reel->Configure();
+        const int bonus = game.Stage->GetBonusSymbol();
+        const std::string sprite = Cat("sprite \"", game.Stage->GetSymbolName(bonus), "\"");
+        SpinRecord& record = *game.SpinnerState[2];
+        const auto draws = [&] {
+            play.trace.clear();
+            game.Reel->DrawSymbol(bonus, 2, 2, 0, 0, 0);
+            return play.Lines({sprite}).size();
+        };
+        record.smartReel = false;
+        EXPECT_EQ(draws(), 1) << older;
+        record.smartReel = true;
+        EXPECT_EQ(draws(), 0) << older;
+    }
+}
+
+// The older drawer places a symbol by its offset in the settings, else by its layout sprite size's offset, and cuts it then
+// as an oversized one; either way at the settings' symbol scales.
+TEST(QIM199Reels, TheOlderDrawerPlacesBySettingsOffsetElseBySpriteSize) {
+    Play play(PackConfig("family-QIM199-olddraw"), Tablet);
+    Game& game = play.game();
+    play.Round("small-win");
+    Reel& reel = *game.Reel;
+    EXPECT_FALSE(IsStandardDrawer(reel.DrawSymbol));
+    const Settings& settings = ActiveSettings(game);
+    const OldSymbolPlacement sized = reel.GetOldSymbolPlacement("M1");
+    EXPECT_TRUE(sized.oversized);
+    EXPECT_EQ(sized.offset.x, -16);
+    EXPECT_EQ(sized.offset.y, -16);
+    EXPECT_EQ(sized.scaleX, settings.horizontalSymbolScale);
+    EXPECT_EQ(sized.scaleY, settings.verticalSymbolScale);
+    const OldSymbolPlacement plain = reel.GetOldSymbolPlacement("F5");
+    EXPECT_FALSE(plain.oversized);
+    EXPECT_EQ(plain.offset.x, 0);
+    game.Settings2->symbolOffsets["M1"].offset = Point{3, 5};
+    const OldSymbolPlacement offset = reel.GetOldSymbolPlacement("M1");
+    EXPECT_FALSE(offset.oversized);
+    EXPECT_EQ(offset.offset.x, 3);
+    EXPECT_EQ(offset.offset.y, 5);
+}
+
+// The calculation gives the symbol scales, the cells and the dividers alone: the animation scales and the background scales
+// stay unset, and no background's size is looked at (the template's would refuse one of no size).
+TEST(QIM199Settings, TheCalculationGivesTheSymbolScalesCellsAndDividersAlone) {
+    Play play(PackConfig("family-QIM199"), Tablet);
+    Settings& settings = *play.game().Settings_Definition;
+    settings.backgroundDimensions["Main"].SrcImageWidth = 0;
+    settings.symbolAnimationWidth = settings.symbolAnimationHeight = 64;
+    settings.symbolImageWidth = 128;
+    settings.scale.reset();
+    settings.CalculateSettings(List<int>{4, 4, 4, 4, 4, 3}, "Main");
+    EXPECT_FALSE(settings.scale.has_value());
+    EXPECT_EQ(settings.horizontalAnimationScale, 1);
+    EXPECT_EQ(settings.verticalAnimationScale, 1);
+    EXPECT_DOUBLE_EQ(settings.horizontalSymbolScale, settings.symbolWidth / 128);
+    EXPECT_DOUBLE_EQ(settings.verticalSymbolScale, settings.symbolHeight / settings.symbolImageHeight);
+    ASSERT_EQ(settings.reel.size(), 6);
+    EXPECT_EQ(settings.reel[6].size(), 3);
+    const double stepX = settings.symbolWidth + settings.dividerWidth, stepY = settings.symbolHeight + settings.dividerHeight;
+    EXPECT_DOUBLE_EQ(settings.Cell(3, 2).x, settings.reelStripStart.x + 2 * stepX);
+    EXPECT_DOUBLE_EQ(settings.Cell(3, 2).y, settings.reelStripStart.y + stepY + settings.reelOffsets[3].y);
+    ASSERT_EQ(settings.dividerX.size(), 6);
+    EXPECT_DOUBLE_EQ(settings.dividerX[2], settings.Cell(2, 1).x - settings.dividerWidth);
+    ASSERT_EQ(settings.dividerY.size(), 4);
+    EXPECT_DOUBLE_EQ(settings.dividerY[4], settings.Cell(1, 4).y - settings.dividerHeight);
 }
 
 // Rolled up before the pick, the round ends with the win meter showing the pick alone, and the run's check agrees: the pick

@@ -90,6 +90,16 @@ TEST(QIM175ExtendedReelSpin, TheFreeGamesPlayTheNumberedSoundInstead) {
     }
 }
 
+// The main spin's start steps the spin's index, and the common spin-sound handler steps it again as the spin starts:
+// from 3 of 3 the handler's numbered sounds run 2, 1, 3.
+TEST(QIM175ExtendedReelSpin, TheMainSpinsIndexIsSteppedTwiceASpin) {
+    Play play(PackConfig("game-QIM175"));
+    for (int round = 0; round < 3; ++round) play.Round("no-win");
+    std::vector<std::string> numbers;
+    for (const std::string& line : play.Lines({"Main.PlaySound \"ReelSpin"})) numbers.push_back(line.substr(line.find("ReelSpin") + 8, 1));
+    EXPECT_EQ(numbers, (std::vector<std::string>{"2", "1", "3"}));
+}
+
 // Reel 2 triggers: the first level once, reel 3 slowed by the handler's advance, the reels after it held; the bonus stops
 // count from 0 in reel order.
 TEST(QIM175Anticipation, TheFirstTriggerSlowsTheNextReelAndHoldsTheRest) {
@@ -108,9 +118,9 @@ TEST(QIM175Anticipation, TheFirstTriggerSlowsTheNextReelAndHoldsTheRest) {
     EXPECT_THAT(play.Lines({"PlaySound \"BonusStop"}), ElementsAre(HasSubstr("BonusStop0"), HasSubstr("BonusStop1")));
 }
 
-// A slam puts the anticipating reel back to the spin speed, so its run never cancels; the next spin still starts afresh
-// and plays the first level again.
-TEST(QIM175Anticipation, ASlammedRunDoesNotSilenceTheNextOne) {
+// A slam puts the anticipating reel back to the spin speed, yet it still cancels the run when it lands; nothing else
+// clears the run, so the next spin plays the first level again only through that cancel.
+TEST(QIM175Anticipation, ASlammedAnticipatingReelStillCancels) {
     Play play(PackConfig("game-QIM175"));
     play.Start("anticipation");
     while (play.FrameOf("triggered on reel 2") < 0) play.session.Step();
@@ -118,9 +128,8 @@ TEST(QIM175Anticipation, ASlammedRunDoesNotSilenceTheNextOne) {
     play.session.Step();
     play.session.host.ReleaseKey(dev::KeySpace);
     while (!play.session.AtRest()) play.session.Step();
-    // The run was left open.
-    EXPECT_THAT(play.Lines({"AnticipationCancelled"}), IsEmpty());
-    EXPECT_TRUE(play.game().StandardSpinner->Ext<QIM175::Anticipation>().AnticipationTriggered);
+    EXPECT_THAT(play.Lines({"Aniticipation Cancelled"}), SizeIs(1));
+    EXPECT_FALSE(play.game().StandardSpinner->Ext<QIM175::Anticipation>().AnticipationTriggered);
     play.Round("anticipation");
     EXPECT_THAT(play.Lines({"PlaySound \"Anticipation1\""}), SizeIs(2));
 }

@@ -60,24 +60,27 @@ TEST(QIM182Banners, TheLogoStandsApartInEachStage) {
     EXPECT_THAT(play.Lines({"Main.sprite \"LeftLogoBanner\" 10 200 "}), IsEmpty());
 }
 
-// An award lifts the hold on the rotation and clears the count, without asking for the logo banner that no list holds: the
-// missing-banner line would come on every frame of the win cycle where the asset warnings are shown.
-TEST(QIM182Banners, AnAwardLiftsTheHoldWithoutReportingAMissingBanner) {
+// An award lifts the hold on the rotation and clears the count, and sends the rotation to the logo banner; no list holds
+// it, so the current banner stays, and where the asset warnings are shown the win cycle reports it missing.
+TEST(QIM182Banners, AnAwardLiftsTheHoldAndAsksForTheMissingLogo) {
     Play play(PackConfig("game-QIM182"));
     Game& game = play.game();
     BannerManager& banners = *game.BannerManager;
     banners.frozen = true;
     banners.WIN_BANNER_QTY = 3;
+    const int current = banners.currentBanner;
     host::Award award;
     award.type = 2;
     banners.SetWinBanner(&award);
     EXPECT_FALSE(banners.frozen);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
     EXPECT_EQ(banners.WIN_BANNER_TYPE, "M1");
+    EXPECT_EQ(banners.currentBanner, current);
     game.Debug->Flags.SuppressAssetWarnings = false;
     ASSERT_TRUE(SpinInto(play, "ways-win", "Main:winCycle"));
+    play.trace.clear();
     for (int frame = 0; frame < 10; ++frame) play.session.Step();
-    EXPECT_THAT(play.Lines({"does not exist"}), IsEmpty());
+    EXPECT_FALSE(play.Lines({"BannerManager.GoTo(): Banner \"LogoBanner\" does not exist for stage \"Main\"!"}).empty());
 }
 
 TEST(QIM182Transitions, TheCombinationsAreWholeWhereTheyCanBe) {
@@ -257,6 +260,46 @@ TEST(QIM182SymbolDrawing, AnyValueInTheOpacitysPlaceDims) {
         ASSERT_GT(shown, 1);
         EXPECT_EQ(stills(" 1,0.5,0.5,0.5 "), dim ? shown - 1 : 0) << dim.has_value();
     }
+}
+
+int plainDraws = 0, dimmedDraws = 0;
+
+void CountDraws(Previous<&DrawSymbols::exec> previous, DrawSymbols& self, std::optional<double> dim) {
+    ++(dim ? dimmedDraws : plainDraws);
+    previous(self, dim);
+}
+
+// The bell, animate and the win cycle draw the stage's symbols through its member, a later layer's included: the bell
+// and a win cycle drawing an award with the dim, animate with it where the layout's SHOW_DIM asks and plainly otherwise.
+TEST(QIM182SymbolDrawing, TheStatesDrawThroughTheStagesMember) {
+    struct Case {
+        std::string_view gaffe, state, layout;
+        bool dimmed;
+    };
+    for (const Case& c : {Case{"anticipation-chain", "Main:bell", "", true}, Case{"ways-win", "Main:animate", "", false},
+                          Case{"ways-win", "Main:animate", "[layout.PRESENTATION.ANIMATE]\nSHOW_DIM = \"TRUE\"\n", true},
+                          Case{"ways-win", "Main:winCycle", "", true}}) {
+        Play play(PackConfig("game-QIM182", std::string(c.layout)));
+        ASSERT_TRUE(play.Until("Main:idle"));
+        Ref<DrawSymbols>& draw = play.game().MainUtility->DrawSymbols;
+        draw = extendWithId(draw, "test.CountDraws");
+        draw->exec.Wrap(CountDraws);
+        ASSERT_TRUE(SpinInto(play, c.gaffe, c.state));
+        plainDraws = dimmedDraws = 0;
+        play.trace.clear();
+        play.session.Step();
+        const std::string seen = Cat(c.state, c.layout);
+        ASSERT_EQ(play.session.StateName(), c.state) << seen;
+        EXPECT_EQ(c.dimmed ? dimmedDraws : plainDraws, 1) << seen;
+        EXPECT_EQ(c.dimmed ? plainDraws : dimmedDraws, 0) << seen;
+        EXPECT_FALSE(play.Lines({"Main.movie \""}).empty()) << seen;
+    }
+    // The free spins' drawing is the bonus copy of the stage's, which draws the queued movies too.
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(SpinInto(play, "broken-chain", "Bonus:animate", 40000));
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_FALSE(play.Lines({"Bonus.movie \"M1\""}).empty());
 }
 
 // From the bell's first frame the fade covers the reels at full strength, the bonus symbols loop their smart loop and the
