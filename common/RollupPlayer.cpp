@@ -16,6 +16,11 @@ namespace {
 
 constexpr std::string_view PopupIntro = "common_RollupPopupIntro", BeatCheck = "CheckCurrentBeatRollUp";
 
+// Whether the running roll-up's sound was started looping: such a sound has no end of its own to play on to.
+struct RollupSoundLoops {
+    bool loops = false;
+};
+
 bool QEPTimedBySound(RollupPlayer& self) {
     Game& game = self.game;
     return !game.IsPrototype() && game.host.metaGame && game.host.metaGame->IsInTournament();
@@ -162,6 +167,7 @@ namespace {
 void PlayRollUpSound(Game& game, const EventArgs& event) {
     RollupPlayer& self = *game.RollupPlayer;
     Surface& on = RollupSoundSurface(self);
+    self.Ext<RollupSoundLoops>().loops = event.p1.IsSet();
     if (event.p1.IsSet())
         on.PlaySound(self.rollupName, "loop");
     else
@@ -206,11 +212,16 @@ void Slam(RollupPlayer& self) {
     const std::string stage = self.GetCurrentStage();
     const bool plainFirstTier = RollupType(game) == "QEP" && self.rollupName == "Rollup1" && stage == "Main" &&
                                 !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
+    bool& loops = self.Ext<RollupSoundLoops>().loops;
     if (!plainFirstTier && !self.muteTerm) {
         Surface& on = RollupSoundSurface(self);
         on.PlaySound(self.rollupTermName);
         on.StopSound(self.rollupName);
+    } else if (loops) {
+        // Left to play on, a looping sound would never end: it stops, still without a term.
+        RollupSoundSurface(self).StopSound(self.rollupName);
     }
+    loops = false;
     EndRollup(self);
 }
 
@@ -386,6 +397,7 @@ double RollupSoundOwnersLength(Rollup& rollup, std::string_view sound) {
 
 void PlayRollUpSoundOnOwner(Game& game, const EventArgs& event) {
     const std::string& name = game.RollupPlayer->rollupName;
+    game.RollupPlayer->Ext<RollupSoundLoops>().loops = event.p1.IsSet();
     RollupSoundOwner(game, name).PlaySound(name, event.p1.IsSet() ? std::optional<std::string_view>("loop") : std::nullopt);
 }
 

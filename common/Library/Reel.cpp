@@ -77,12 +77,11 @@ WindowCut CutAtWindowEdges(Point at, double top, double bottom, double cell, dou
 }
 
 DrawnSymbol DrawSymbolMovieInWindow(Reel& self, std::string_view movie, int symbol, int reel, int segment, double x, double y,
-                                    double symbolOffset) {
+                                    double symbolOffset, Point scale) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
     GameStage& stage = *game.Stage;
-    const double bridge = XBridgeScale(game);
-    const double sx = settings.symbolAnimationScale.x * bridge, sy = settings.symbolAnimationScale.y * bridge;
+    const double sx = scale.x, sy = scale.y;
     const double height = settings.symbolHeight;
     const Point& animationOffset = settings.symbolAnimationOffset;
 

@@ -83,11 +83,11 @@ struct WindowCut {
 // edge its upper part; beyond an edge nothing (an empty source); inside, the whole image (no source).
 WindowCut CutAtWindowEdges(Point at, double top, double bottom, double cell, double width, double height, double shown);
 // A symbol that the reels show as a looping movie in place of its still, drawn with DrawSymbol's arguments: at the cell's
-// place plus the symbol's offset and the settings' animation offset, at their animation scale, on SymbolAnimation, cut to
+// place plus the symbol's offset and the settings' animation offset, at the given scale, on SymbolAnimation, cut to
 // the window (a symbol resting in the first row too, so that it lines up with one sliding in); nothing beyond it. Rewound
 // whenever it has played, so that it loops.
 DrawnSymbol DrawSymbolMovieInWindow(Reel& reel, std::string_view movie, int symbol, int reelNumber, int segment, double x, double y,
-                                    double symbolOffset);
+                                    double symbolOffset, Point scale);
 // The standard cut of an oversized symbol at an edge: its offset comes off both sides and off the bottom, and across the top
 // edge the part shown runs to `reach` less twice the offset and is placed without the offset's y.
 void CutOversizedAtEdge(WindowCut& cut, Point offset, double reach);

@@ -35,12 +35,6 @@ std::string MultiplierText(Game& game);
 // Whether the stage in play has an act to present.
 bool HasActs(Game& game);
 
-// The banner strip's member that games change: `game.BannerManager->Ext<LuckyBanner>()`.
-struct LuckyBanner : Extension<BannerManager> {
-    // The multiplier's sprite beside the lucky symbol: "<multiplier>xBanner", all lucky or not.
-    HOOK(MultiplierBanner, std::string(const LuckyAct& act));
-};
-
 // What the pack adds to the settings: the scale of the lucky movies, and the offsets of the border and of the number from a
 // cell's corner; the layout's fade time of the borders, 0 for the usual second.
 struct LuckySettings {

@@ -38,7 +38,7 @@ struct PBMajor : Kind<PBMajor> {
     // The major's symbol name, set at the pick.
     std::string pickSymbol;
     // "movie" selects the movie outro, any other value the moving static; a layer that changes it calls getOutroBranch and
-    // then ChainPickIntoBonus.
+    // then ChainPickIntoBonus, and plays that outro without the hooks the pack gave the one chosen at load.
     std::string outroType;
 
     // The moving outro's sprite: the symbol, with OUTRO_NAME after it where USE_OUTRO_NAME is set.

@@ -3,7 +3,9 @@
 // framework's, the family's changes to its start, end, sounds and "QEP" timing put aside.
 #include "common/RollupPlayer.h"
 
+#include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/StageUtility.h"
 #include "families/QIM033/QIM033.h"
 
 namespace rw {
@@ -33,12 +35,12 @@ void HandleSoundsOnStart(RollupPlayer& self) {
     if (self.celebration && InPickRollup(self)) self.game.Stage->SetSoundVolume("PickLoop", 0);
 }
 
-// The pick's music comes back whether or not the main stage keeps an underscore voice through the pick: the pick stops
-// the underscore, and a celebration would otherwise leave the pick silent.
-void Slam(RollupPlayer& self) {
-    const bool restore = self.index > 0 && InPickRollup(self);
-    self.Ext<EarlierRollup>().Slam(self);
-    if (restore) self.game.Stage->SetSoundVolume("PickLoop", 1);
+// A slam, or the end it takes at its time, brings back "PickLoop" in place of the underscore. In the pick it does so whether
+// or not the main stage keeps an underscore voice: the pick stops the underscore, and a celebration would otherwise leave
+// the pick silent.
+void RestoreRollupMusic(RollupPlayer& self) {
+    Game& game = self.game;
+    if (InPickRollup(self) && (PickOf(game).inPick || game.Utility().UnderscoreVoice)) game.Stage->SetSoundVolume("PickLoop", 1);
 }
 
 void Load(Game& game) {
@@ -48,7 +50,8 @@ void Load(Game& game) {
     player.Start = Start;
     player.HandleSoundsOnStart = HandleSoundsOnStart;
     player.QEPTimedBySound = player.Ext<EarlierRollup>().QEPTimedBySound;
-    player.Slam = Slam;
+    player.Slam = player.Ext<EarlierRollup>().Slam;
+    player.RestoreRollupMusic = RestoreRollupMusic;
 }
 
 const Module module{"RollupPlayer", Load};

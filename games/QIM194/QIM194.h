@@ -32,7 +32,8 @@ struct BezelFade : Extension<PlatformUI> {
     HOOK(FadeBezels, void());
 };
 
-// The next bezel's alpha, t seconds into a fade of the duration: within [0, 1], and fully shown where the duration is none.
+// The next bezel's alpha, t seconds into a fade of the duration: t / duration, unbounded (above 1 on the first bonus
+// frame after loading, whose fade began at clock 0), and fully shown where the duration is none.
 double BezelFadeAlpha(double t, double duration);
 
 }  // namespace rw

@@ -136,6 +136,15 @@ TEST_F(RollupTest, ABakedInEndingPlaysOnAfterANaturalEndButNotAfterASlam) {
     testHost.log.clear();
     player.Slam();
     EXPECT_THAT(Sounds(), testing::ElementsAre("Main.PlaySound RollupTerm", "Main.StopSound Rollup2", "Slot.StopSound Celebration"));
+
+    // A synchronised count-up loops its sound, which has no end to play on to: the natural end stops it, still without a term.
+    game.LYT.Set("ROLLUP.Main.SYNC", true);
+    player.Start(300, 100);
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound Rollup2"), testing::ElementsAre("Main.PlaySound Rollup2 loop"));
+    testHost.log.clear();
+    testHost.now = 100;
+    player.Update();
+    EXPECT_THAT(Sounds(), testing::ElementsAre("Main.StopSound Rollup2", "Slot.StopSound Celebration"));
 }
 
 TEST_F(RollupTest, ThePopUpHoldsThenFadesAfterANaturalEndAndVanishesOnASlam) {

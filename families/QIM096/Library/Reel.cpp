@@ -16,7 +16,9 @@ constexpr int AnimatedSymbol = 1;
 DrawnSymbol DrawAnimatedSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip) {
     if (symbol != AnimatedSymbol) return self.Ext<QIM096Reel>().default_DrawSymbol(self, symbol, reel, segment, x, y, symbolOffset, noClip);
     const std::string movie = Cat(self.GetSymbolSpriteAtPosition(symbol, reel, segment), "WinCycle");
-    return DrawSymbolMovieInWindow(self, movie, symbol, reel, segment, x, y, symbolOffset);
+    const Point scale = ActiveSettings(self.game).symbolAnimationScale;
+    const double bridge = XBridgeScale(self.game);
+    return DrawSymbolMovieInWindow(self, movie, symbol, reel, segment, x, y, symbolOffset, {scale.x * bridge, scale.y * bridge});
 }
 
 void Load(Game& game) {

@@ -17,16 +17,11 @@ void Draw(BannerManager& self) {
     const int layer = game.Layer("Banners");
     const std::string lucky = *act.affectedType == AllLucky ? std::string("AllLucky") : Cat("LuckyM", *act.affectedType);
     stage.DrawSprite(lucky, 1, 1, layer, {}, nullptr, 1, 1);
-    stage.DrawSprite(self.Ext<LuckyBanner>().MultiplierBanner(act), 0, 0, layer, {}, nullptr, 1, 1);
-}
-
-std::string MultiplierBanner(BannerManager& self, const LuckyAct&) {
-    return Cat(MultiplierText(self.game), "xBanner");
+    stage.DrawSprite(Cat(MultiplierText(game), "xBanner"), 0, 0, layer, {}, nullptr, 1, 1);
 }
 
 void Load(Game& game) {
     game.BannerManager->Draw = Draw;
-    game.BannerManager->Ext<LuckyBanner>().MultiplierBanner = MultiplierBanner;
 }
 
 const Module module{"Library/Banners", Load};

@@ -219,9 +219,9 @@ void Load(Game& game) {
 
     globals.movieOutro = MakeMovieOutro(game);
     globals.movingOutro = MakeMovingOutro(game);
-    InstallOutro(*globals.movieOutro);
-    InstallOutro(*globals.movingOutro);
     major.getOutroBranch();
+    // Only the outro chosen now takes the pack's hooks: a layer that chooses the other one later takes it as it was built.
+    InstallOutro(game.TransitionStates.Find("PickOutro")->As<TransitionState>());
     ChainPickIntoBonus(game);
     game.PickTargets.Wrap(OfferCells);
 }

@@ -1,5 +1,6 @@
-// An overlay over the reel-spin sound of the main stage: by the layout's chance a spin plays "ReelSpinOverlay<n>", its number
-// chosen in turn or at random among the layout's count, and the spin's end stops or fades it by the reel-spin sound's rules.
+// An overlay over the reel-spin sound: by the layout's chance a spin plays "ReelSpinOverlay<n>", its number chosen in turn or
+// at random among the layout's count, and the spin's end stops or fades it by the reel-spin sound's rules. The bonus stage's
+// spin is copied from the main one after this module runs, so the free spins play it as well, with a count of their own.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
@@ -13,11 +14,6 @@ namespace {
 constexpr std::string_view Overlay = "GAME_FEATURE.SPIN_SOUND_OVERLAY";
 constexpr std::string_view SpinSoundTag = "SOUND.SPIN_SOUND";
 
-// Only the main stage's spin has the reel-spin sound that the overlay lies over; its bonus copy takes these wrappers too.
-bool InTheMainStage(State& self) {
-    return self.game.StageName() == "Main";
-}
-
 std::string OverlayName(State& self) {
     return Cat("ReelSpinOverlay", self.Ext<SpinSoundOverlay>().SpinSoundOverlayIndex);
 }
@@ -26,7 +22,6 @@ std::string OverlayName(State& self) {
 void PlayOverlay(Previous<&State::OnStateStart> previous, State& self, State* last) {
     previous(self, last);
     Game& game = self.game;
-    if (!InTheMainStage(self)) return;
     host::Scenes& scenes = LayoutScenes(game);
     if (!(game.Random() < scenes.GetSceneFloat(Overlay, "CHANCE_OF_PLAYING"))) return;
     int& index = self.Ext<SpinSoundOverlay>().SpinSoundOverlayIndex;
@@ -37,7 +32,6 @@ void PlayOverlay(Previous<&State::OnStateStart> previous, State& self, State* la
 void EndOverlay(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     previous(self, next);
     Game& game = self.game;
-    if (!InTheMainStage(self)) return;
     const SpinSoundEnding ending = SpinSoundEndingOf(game, self.Ext<SpinSound>().Slammed);
     if (ending == SpinSoundEnding::Stops) game.Stage->StopSound(OverlayName(self));
     if (ending == SpinSoundEnding::Fades)

@@ -14,8 +14,10 @@ constexpr int IdleSymbol = 1;
 DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, double y, double symbolOffset, bool) {
     Game& game = self.game;
     const std::string sprite = self.GetSymbolSpriteAtPosition(symbol, reel, segment);
-    if (symbol == IdleSymbol) return DrawSymbolMovieInWindow(self, Cat(sprite, "Idle"), symbol, reel, segment, x, y, symbolOffset);
     const Settings& settings = ActiveSettings(game);
+    // The idle movie keeps the settings' animation scale even in a scaled build.
+    if (symbol == IdleSymbol)
+        return DrawSymbolMovieInWindow(self, Cat(sprite, "Idle"), symbol, reel, segment, x, y, symbolOffset, settings.symbolAnimationScale);
     const double height = settings.symbolHeight;
     const Point at{settings.Cell(reel, 1).x + x, settings.Cell(reel, segment).y + y + symbolOffset * height};
     const double top = settings.Cell(reel, 1).y, bottom = settings.Cell(reel, settings.reel[reel].size()).y + height;

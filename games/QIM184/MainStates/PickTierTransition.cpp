@@ -42,9 +42,8 @@ Ref<rw::State> Update(PickTierTransition& self) {
     if (self.TransitionStart > -1 && now > self.TransitionStart + surface.GetMovieDuration(self.MovieName) / 2)
         self.DrawingTier = PickBonusOf(game).CurrentTier + 1;
     UpdateTier(game, self.DrawingTier);
-    // A tier movie that the surface lacks ends the state as soon as it would have begun.
-    const bool done = CharacterTransDone(self) && PickMovieDone(surface, self.MovieName);
-    return self.DeriveNextState(done ? "PickLoop" : self.Name);
+    // A tier movie that the surface lacks is done at once, and the passage with it.
+    return self.DeriveNextState(PickMovieDone(surface, self.MovieName) ? "PickLoop" : self.Name);
 }
 
 // The pick screen of the drawn tier, whose meter panel and spin button always show here, under the tier's banner.

@@ -15,10 +15,16 @@ void SoundRetrigger(Previous<&State::OnStateStart> previous, State& self, State*
     if (game.BonusUtility->justRetriggered) game.Stage->PlaySound("RetriggerFX");
 }
 
+// A retrigger resumes the win cycle even on an act without awards, which only rolls up and waits for the next spin.
+std::string ResumeWinCycle(FreeSpinMeterRollup&) {
+    return "winCycle";
+}
+
 void Load(Game& game) {
     FreeSpinMeterRollup& rollup = *game.BonusStates.freeSpinMeterRollup;
     rollup.MinimumDuration = LeastSeconds;
     rollup.OnStateStart.Wrap(SoundRetrigger);
+    rollup.StateAfterRetrigger = ResumeWinCycle;
 }
 
 const Module module{"BonusStates/BonusFreeSpinMeterRollup", Load};

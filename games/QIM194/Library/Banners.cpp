@@ -15,13 +15,17 @@ namespace {
 
 constexpr std::string_view Movie = "Pistons";
 
-void ActivatePistons(Previous<&Pistons::ActivatePistons> previous, BannerManager& self) {
+void ActivatePistons(BannerManager& self) {
     PistonsOncePerSpin& once = self.Ext<PistonsOncePerSpin>();
     if (once.PistonsActiveThisSpin) return;
-    once.PistonsActiveThisSpin = true;
-    previous(self);
+    Game& game = self.game;
     Pistons& pistons = self.Ext<Pistons>();
-    host::Scenes& scenes = LayoutScenes(self.game);
+    pistons.PistonsActive = once.PistonsActiveThisSpin = true;
+    game.Stage->RewindMovie(Movie);
+    game.Stage->PlaySound(Movie);
+    // The delays are read afresh at every opening.
+    host::Scenes& scenes = LayoutScenes(game);
+    self.timer = game.Now();
     pistons.pistonsDelay = self.timer + scenes.GetSceneFloat("PISTONS", "OPEN_DELAY");
     pistons.pistonsClosing = self.timer + scenes.GetSceneFloat("PISTONS", "CLOSED_DELAY");
 }
@@ -61,7 +65,7 @@ void Load(Game& game) {
     Pistons& pistons = banners.Ext<Pistons>();
     banners.Draw = Draw;
     banners.SetWinBanner = SetMultiplierWinBanner;
-    pistons.ActivatePistons.Wrap(ActivatePistons);
+    pistons.ActivatePistons = ActivatePistons;
     pistons.PistonRewindDrawPause = PistonRewindDrawPause;
     pistons.DrawMultiplierFont = DrawMultiplierFont;
     OpenThroughTheBonus(banners);

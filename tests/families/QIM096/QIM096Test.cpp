@@ -94,6 +94,15 @@ TEST_F(QIM096Test, SymbolOneOnTheReelsPlaysItsMovieCutToTheWindow) {
     EXPECT_DOUBLE_EQ(top->source->top, 41);
 
     EXPECT_FALSE(DrawSymbolOne(1, -1.2));
+    // A scaled build scales the movie, and its cut in the movie's pixels, by the bridge as well.
+    const double plainScale = DrawSymbolOne(1, -0.5)->scaleX;
+    host::XBridge bridge{.Enabled = true, .Scale = 2};
+    game().host.xBridge = &bridge;
+    const host::MovieDraw* scaled = DrawSymbolOne(1, -0.5);
+    game().host.xBridge = nullptr;
+    ASSERT_TRUE(scaled && scaled->source);
+    EXPECT_DOUBLE_EQ(scaled->scaleX, 2 * plainScale);
+    EXPECT_DOUBLE_EQ(scaled->source->top, (41 + 86.5) / 2);
     // Other symbols are the earlier drawer's.
     testHost.main.movieDrawn.clear();
     game().Reel->DrawSymbol(3, 2, 2, 0, 0, 0);

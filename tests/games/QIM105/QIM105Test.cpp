@@ -120,6 +120,19 @@ TEST(QIM105, TheOverlayGoesRoundInTurnOrAtRandomOnTheSpinsWhoseRollPasses) {
     }
 }
 
+// The free spins' spin state is a copy of the main one made after the overlay is added, so the free spins sound it too.
+TEST(QIM105, TheFreeSpinsPlayTheOverlayToo) {
+    Play play(PackConfig("game-QIM105", OverlayLayout("SEQUENTIAL", 2, 1)), "TABLET/VRX");
+    Game& game = play.game();
+    ASSERT_TRUE(play.Enter("major", "Main:PickLoop"));
+    const Settings& settings = ActiveSettings(game);
+    const CellPoint& cell = settings.Cell(3, 2);
+    play.Tap({cell.x + settings.symbolWidth / 2, cell.y + settings.symbolHeight / 2});
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"Bonus.PlaySound", "ReelSpinOverlay1"}), Not(IsEmpty()));
+}
+
 // Slammed with fade on slam, the overlay fades to silence and then stops; unslammed it stops with the spin; with the spin
 // sound trailing, or frozen, it plays on.
 TEST(QIM105, TheSpinsEndStopsOrFadesTheOverlayByTheSpinSoundsRules) {
@@ -165,6 +178,36 @@ TEST(QIM105, ThePickAlwaysRevealsThroughTheCellsMovieIntoTheBonus) {
                 ElementsAre("Main:PickLoop", "Main:PickOutro", Cat("Main:", game.TransitionStates.Find("TransitionIntro")->Name)));
     for (const Banner& entry : game.BannerManager->Current())
         EXPECT_EQ(entry.enabled, entry.tag == "LogoBanner" || entry.tag == "HP3Stacked") << entry.tag;
+}
+
+// The pack hooks only the outro that the layout chose when it loaded, here the moving static: the movie outro that the game
+// takes afterwards plays as the pack built it, with the transition flag up and nothing told to the bridge at its end.
+TEST(QIM105, TheMovieOutroTakenAfterLoadPlaysWithoutThePacksOutroHooks) {
+    Play play(PackConfig("game-QIM105", "bridge = true\n"), "TABLET/VRX");
+    Game& game = play.game();
+    const Ref<State> outro = game.TransitionStates.Find("PickOutro");
+    ASSERT_TRUE(play.Enter("major", "Main:PickLoop"));
+    EXPECT_FALSE(game.TransitionPlaying) << "the loop keeps its hooks";
+    const Settings& settings = ActiveSettings(game);
+    const CellPoint& cell = settings.Cell(3, 2);
+    play.Tap({cell.x + settings.symbolWidth / 2, cell.y + settings.symbolHeight / 2});
+    int outroFrames = 0, flagged = 0;
+    std::size_t outroEnd = 0;
+    for (int frame = 0; frame < 2000 && !game.InBonus(); ++frame) {
+        play.session.Step();
+        if (game.CurrentTransition == outro) {
+            ++outroFrames;
+            flagged += game.TransitionPlaying;
+            outroEnd = play.trace.size();
+        }
+    }
+    ASSERT_TRUE(game.InBonus());
+    ASSERT_GT(outroFrames, 1);
+    EXPECT_EQ(flagged, outroFrames);
+    const std::vector<std::string> after(play.trace.begin() + static_cast<std::ptrdiff_t>(outroEnd), play.trace.end());
+    EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](const std::string& line) {
+        return line.find("bridge") != std::string::npos && line.find("OnTransitionStart") != std::string::npos;
+    }));
 }
 
 }  // namespace

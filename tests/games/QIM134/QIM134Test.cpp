@@ -75,6 +75,36 @@ TEST(QIM134Rollup, CelebrationsAndQEPCountUpsLoopTheirSound) {
     }
 }
 
+// Under "QEP" the main stage's first tier ends without its term unless the layout asks for it, and its sound loops here,
+// so the end stops the loop; with the term asked for, the term plays as usual. The second tier always has its term.
+TEST(QIM134Rollup, AQEPFirstTiersLoopStopsAtItsEndWithOrWithoutTheTerm) {
+    struct Case {
+        int win;
+        bool slamTerm;
+        bool slam;
+        std::vector<std::string> sounds;
+    };
+    for (const Case& c : std::vector<Case>{{50, false, true, {"Main.StopSound Rollup1"}},
+                                           {50, false, false, {"Main.StopSound Rollup1"}},
+                                           {50, true, true, {"Main.PlaySound RollupTerm1", "Main.StopSound Rollup1"}},
+                                           {300, false, true, {"Main.PlaySound RollupTerm2", "Main.StopSound Rollup2"}}}) {
+        QIM134 test;
+        Game& game = test.game;
+        GiveRollupTiers(game);
+        test.testHost.scene["ROLLUP/TYPE"] = "QEP";
+        game.LYT.Set("ROLLUP.Main.SLAM_ROLLUP_1", c.slamTerm);
+        game.LYT.Set("ROLLUP.SPEED.NUM_SPEED", 0);
+        game.RollupPlayer->Start(c.win, 100);
+        test.testHost.log.clear();
+        if (c.slam)
+            game.RollupPlayer->Slam();
+        else
+            game.RollupPlayer->Update();
+        EXPECT_THAT(test.testHost.log.Starting("Main."), testing::ElementsAreArray(c.sounds))
+            << c.win << " " << c.slamTerm << " " << c.slam;
+    }
+}
+
 // With the layout mapping both the roll-up and the celebration to the music's beat, one pending beat check per name lets
 // the roll-up's take the place of the celebration's: the roll-up sound starts, looping, on the next beat, and the
 // celebration's loop does not. Without a tempo the celebration's own check starts its loop at once, before it is replaced.

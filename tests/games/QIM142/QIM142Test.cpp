@@ -28,8 +28,9 @@ TEST(QIM142Test, AllLuckyActsShowTheirOwnMultiplierArtAndOthersThePacksOne) {
     EXPECT_THAT(single.Lines({"xBannerAllLucky"}), IsEmpty());
 }
 
-// The host may say 5 itself, with a single lucky value.
-TEST(QIM142Test, AnActThatTheHostCallsAllLuckyWithOneValueShowsTheAllLuckyArt) {
+// The host may say 5 itself, with a single lucky value; and a current act past the stage's acts leaves the strip empty,
+// as the game's own strip replaces the pack's.
+TEST(QIM142Test, TheStripFollowsTheCurrentActAlone) {
     Play play(PackConfig("game-QIM142"));
     play.Start("small-win");
     ASSERT_TRUE(play.Until("Main:winCycle"));
@@ -37,7 +38,15 @@ TEST(QIM142Test, AnActThatTheHostCallsAllLuckyWithOneValueShowsTheAllLuckyArt) {
     LuckyAct& act = game.CurrentAct().Ext<LuckyAct>();
     act.affectedType = AllLucky;
     act.LuckyValues = List<int>{2};
-    EXPECT_EQ(game.BannerManager->Ext<LuckyBanner>().MultiplierBanner(act), "2xBannerAllLucky");
+    play.trace.clear();
+    game.BannerManager->Draw();
+    EXPECT_THAT(play.Lines({"draw Main.sprite \"AllLucky\" 1 1 70"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"xBannerAllLucky\" 0 0 70"}), Not(IsEmpty()));
+
+    game.MainUtility->CurrentAct = static_cast<int>(game.CurrentResult().acts.size()) + 1;
+    play.trace.clear();
+    game.BannerManager->Draw();
+    EXPECT_THAT(play.Lines({"draw"}), IsEmpty());
 }
 
 }  // namespace

@@ -53,6 +53,11 @@ TEST(QIM147, TheSpinningReelsShowSymbolOnesIdleMovieCutToTheWindow) {
         EXPECT_EQ(Draws(play, "movie", c.symbol, c.segment, c.offset), c.movies) << c.symbol << " " << c.segment << " " << c.offset;
         EXPECT_EQ(Draws(play, "sprite", c.symbol, c.segment, c.offset), c.sprites) << c.symbol << " " << c.segment << " " << c.offset;
     }
+    // A scaled build leaves the idle movie at the settings' animation scale, its cut included.
+    host::XBridge bridge{.Enabled = true, .Scale = 2};
+    play.game().host.xBridge = &bridge;
+    EXPECT_THAT(Draws(play, "movie", B1, 1, -0.5), ElementsAre("160 85 -5 1 1 - 0,112,256,224 -"));
+    play.game().host.xBridge = nullptr;
 }
 
 // At rest every still comes first and symbol 1's idle movies over them, on the stills' layer, then what the stage draws

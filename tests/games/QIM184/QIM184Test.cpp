@@ -90,6 +90,19 @@ TEST(QIM184, TheTierMovieBeginsAtFourFifthsOfTheCharactersPassage) {
     EXPECT_NEAR(play.game().Now() - start, 1.2, 0.05);
 }
 
+// The passage ends when the tier movie is done, whether or not it has begun: one the screen lacks ends it at once.
+TEST(QIM184, APassageWithoutItsTierMovieEndsAtOnce) {
+    dev::Config config = PackConfig("game-QIM184");
+    for (auto& [screen, assets] : config.assets) std::erase_if(assets, [](const auto& asset) { return asset.name == "1To2Transition"; });
+    Play play(std::move(config));
+    play.Start("pick");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:PickTierTransition"));
+    const double start = play.game().Now();
+    while (play.game().CurrentMainState->Name == "PickTierTransition" && play.game().Now() < start + 3) play.session.Step();
+    EXPECT_EQ(play.game().CurrentMainState->Name, "PickLoop");
+    EXPECT_LT(play.game().Now() - start, 0.1);
+}
+
 // Inside the pick a roll-up sounds the tier's roll-up and lasts as a celebration would: tier 1's continue of 2 bets, at the
 // celebration speed of 10, takes 0.2 s. The layout's roll-up pop-up is on, and the pick switches it off as the roll-up starts.
 TEST(QIM184, PickRollupsPlayTheTiersSoundAndAreTimedAsCelebrations) {

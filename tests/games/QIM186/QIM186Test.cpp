@@ -337,21 +337,25 @@ TEST_F(QIM186Test, TheFreeSpinsStartOnBlankReelsWhileTheMainWindowKeepsItsSymbol
 }
 
 // Ten spins count up in about 1.5 s; the state still holds until 2 s have passed, snapped or not. After a retrigger it
-// opens with its sound and resumes the win cycle.
+// opens with its sound and resumes the win cycle, even for an act without awards.
 TEST(QIM186Rollup, TheFreeSpinMeterRollupLastsAtLeastTwoSeconds) {
     struct Case {
         bool snap, retrigger;
         std::string next;
+        bool awards = true;
     };
-    for (const Case& c : std::vector<Case>{{false, false, "idle"}, {true, false, "idle"}, {false, true, "winCycle"}}) {
+    for (const Case& c :
+         std::vector<Case>{{false, false, "idle"}, {true, false, "idle"}, {false, true, "winCycle"}, {false, true, "winCycle", false}}) {
         QIM186 test;
         Game& game = test.BootOn();
         game.Stage = game.BonusStage;
         game.BonusUtility->GetCurrentAct = game.MainUtility->GetCurrentAct;
-        game.GameResults["Bonus"].acts = {host::Act{.awards = {AwardOf(1, 0, {{0, 1}})}, .nextStageKey = "Bonus"}};
+        game.GameResults["Bonus"].acts = {host::Act{.nextStageKey = "Bonus"}};
+        if (c.awards) game.GameResults["Bonus"].acts[1].awards = {AwardOf(1, 0, {{0, 1}})};
         StageUtility& bonus = *game.BonusUtility;
         bonus.CurrentAct = 1;
         bonus.justRetriggered = c.retrigger;
+        for (int reel = 1; reel <= 5; ++reel) bonus.VisibleSymbols.push_back({Plain, Plain, Plain});
         game.LYT.Set("PRESENTATION.FG_METER_ROLLUP_SNAP", c.snap ? "TRUE" : "FALSE");
         const double start = test.testHost.now;
         game.CurrentBonusState = game.BonusStates.Find("freeSpinMeterRollup");
@@ -361,8 +365,14 @@ TEST(QIM186Rollup, TheFreeSpinMeterRollupLastsAtLeastTwoSeconds) {
             host::Frame(game);
             if (bonus.totalFreeSpinsMeter == 10 && counted == 0) counted = test.testHost.now;
         }
-        const std::string name = Cat(c.snap ? "snap " : "", c.retrigger ? "retrigger" : "");
+        const std::string name = Cat(c.snap ? "snap " : "", c.retrigger ? "retrigger" : "", c.awards ? "" : " no awards");
         EXPECT_EQ(game.CurrentBonusState->Name, c.next) << name;
+        if (!c.awards) {  // the win cycle has nothing to show and goes on to the next free spin
+            test.testHost.now += 0.04;
+            host::Frame(game);
+            EXPECT_EQ(game.CurrentBonusState->Name, "spin") << name;
+            EXPECT_EQ(bonus.totalFreeSpinsMeter, 10) << name;
+        }
         EXPECT_GT(test.testHost.now, start + 2) << name;
         EXPECT_LT(test.testHost.now, start + 2.1) << name;
         EXPECT_LT(counted, start + (c.snap ? 0.1 : 1.8)) << name;

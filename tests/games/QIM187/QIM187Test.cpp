@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Banners.h"
+#include "common/RollupPlayer.h"
+#include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "families/QIM033/QIM033.h"
 #include "games/QIM187/QIM187.h"
@@ -145,6 +147,23 @@ TEST(QIM187Rollup, ThePickRollsUpAsABonusAndItsCelebrationSilencesThePickMusic) 
     const int ended = play.FrameOf("event CelebrationEnd");
     EXPECT_EQ(PickMusicAt(play, "1"), ended);
     EXPECT_EQ(play.FrameOf("state Main:PickRevealOutro"), ended);
+}
+
+// On the free games' stage a roll-up's end brings back "PickLoop" in place of the underscore, whose volume it leaves alone.
+TEST(QIM187Rollup, ABonusStagesRollupEndRestoresThePickMusicAndNotTheUnderscore) {
+    Play play(PackConfig("game-QIM187"));
+    ASSERT_TRUE(play.Enter("beckon-bonus", "Bonus:idle"));
+    Game& game = play.game();
+    const Voice underscore = game.BonusUtility->UnderscoreVoice;
+    ASSERT_TRUE(underscore);
+    RollupPlayer& player = *game.RollupPlayer;
+    player.Start(Money(500), Money(100));
+    ASSERT_GT(player.index, 0);
+    play.trace.clear();
+    player.Slam();
+    EXPECT_EQ(player.index, 0);
+    EXPECT_THAT(play.Lines({"SetSoundVolume \"PickLoop\" 1"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({Cat("SetVoiceVolume ", underscore.id, " ")}), IsEmpty());
 }
 
 // In a tournament off the prototype a "QEP" roll-up is timed by its sound, as the framework's is: the family's speed-table

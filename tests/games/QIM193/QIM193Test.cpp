@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 
 #include "common/MainStates/WinCycle.h"
+#include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "tests/features/TUMBLING/Play.h"
 
 namespace rw::test {
 namespace {
 
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 // Retriggers at 20, 40, 60 and 80 free games show the pop-up, the one at 100 the limit; each plays the sound, which no
@@ -53,6 +56,26 @@ TEST(QIM193, NoAwardIsDrawnUnderTheRetriggerPopUpWhichSwapsTheStagesBeforeItEnds
     const int shown = play.FrameOf("PlaySound \"RetriggerSound\"");
     EXPECT_EQ(play.FrameOf("swap Bonus Bonus"), shown + 90);
     EXPECT_EQ(uncovered, shown + 120);
+}
+
+// A layer under the game that announces a bonus trigger as a bonus choice: the game's trigger still reads as free games.
+void LowerBonusSelect(Game& game) {
+    game.MainUtility->bonusSelect = true;
+}
+const Module lowerBonusSelect{"features/QIM193LOWER", "Main", LowerBonusSelect};
+
+void SayMessage(Previous<&SystemText::SetMessage> previous, SystemText& self, std::string_view text, std::string_view area,
+                const Tint& color) {
+    self.game.Print("message {}", text);
+    previous(self, text, area, color);
+}
+
+TEST(QIM193, ABonusTriggerAnnouncesFreeGamesNotABonusChoice) {
+    Play play(PackConfig("game-QIM193", "layers = [\"common\", \"families/QIM097\", \"features/QIM193LOWER\", \"games/QIM193\"]\n"));
+    play.game().SystemText->SetMessage.Wrap(SayMessage);
+    play.Settle("bonus", 60000);
+    EXPECT_THAT(play.Lines({"message FREE GAMES AWARDED!"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"message BONUS SELECT AWARDED!"}), IsEmpty());
 }
 
 // The family's background would loop its glass movie on the tablet.

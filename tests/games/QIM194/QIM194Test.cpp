@@ -79,6 +79,22 @@ TEST(QIM194Pistons, OpenAtMostOncePerRunOfTheMainSpinState) {
     EXPECT_THAT(play.Lines({"PlaySound \"Pistons\""}), SizeIs(2));
 }
 
+// A layer under the game whose pistons open another way: the game's opening is whole, and calls none of it.
+void LowerPistons(Game& game) {
+    game.BannerManager->Ext<Pistons>().ActivatePistons = [](BannerManager& self) { self.game.Print("earlier opening"); };
+}
+const Module lowerPistons{"features/QIM194LOWER", "Library/Banners", LowerPistons};
+
+TEST(QIM194Pistons, TheGamesOpeningReplacesTheEarlierOne) {
+    Play play(PackConfig("game-QIM194",
+                         "layers = [\"common\", \"features/BLOCKERMULTIPLIERS\", \"families/QIM088\", \"features/QIM194LOWER\", "
+                         "\"games/QIM194\"]\n"));
+    play.Round("pistons");
+    EXPECT_THAT(play.Lines({"console earlier opening"}), IsEmpty());
+    EXPECT_THAT(play.Lines({"PlaySound \"Pistons\""}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"\"BannerFont\" \"5X\""}), Not(IsEmpty()));
+}
+
 TEST(QIM194Pistons, TheBonusStageNeitherDrawsNorWaitsForThem) {
     Play play(PackConfig("game-QIM194"));
     ASSERT_TRUE(play.Enter("bonus-pistons", "Bonus:animate"));
@@ -96,18 +112,19 @@ TEST(QIM194Bell, KeepsTheBonusSymbolsStillsUnderTheirSmartLoops) {
     EXPECT_THAT(play.Lines({Cat(frame, " "), "draw Main.movie \"B1Anticipation\"", " -14 "}), Not(IsEmpty()));
 }
 
-TEST(QIM194Transitions, TheBonusCompletionsSoundPlaysOnPastIt) {
-    Play play(PackConfig("game-QIM194"));
+// On a layout whose transitions out of the bonus have a layer of their own, the completion draws on it.
+TEST(QIM194Transitions, TheBonusCompletionDrawsOnTheLayerOutOfTheBonusAndItsSoundPlaysOnPastIt) {
+    Play play(PackConfig("game-QIM194", "[layout.LAYERS]\nTransitionFromBonus = \"120\"\n"));
     play.Round("bonus-complete");
-    EXPECT_THAT(play.Lines({"draw Slot.movie \"BonusComplete\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw Slot.movie \"BonusComplete\"", " 120 "}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"PlaySound \"BonusComplete\""}), SizeIs(1));
     EXPECT_THAT(play.Lines({"StopSound \"BonusComplete\""}), IsEmpty());
 }
 
-TEST(QIM194Bezels, TheNextBezelsAlphaStaysWithinOneAndShowsWholeWithoutADuration) {
-    const struct {
-        double t, duration, alpha;
-    } cases[] = {{0, 2, 0}, {1, 2, 0.5}, {2, 2, 1}, {1000, 2, 1}, {-1, 2, 0}, {0.5, 0, 1}, {0.5, -1, 1}};
+// The share of the fade, unbounded: the first bonus frame after loading, whose fade began at clock 0, draws the next bezel
+// above 1.
+TEST(QIM194Bezels, TheNextBezelsAlphaIsTheFadesShareAndWholeWithoutADuration) {
+    const struct { double t, duration, alpha; } cases[] = {{0, 2, 0}, {1, 2, 0.5}, {2, 2, 1}, {1000, 2, 500}, {0.5, 0, 1}, {0.5, -1, 1}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(BezelFadeAlpha(c.t, c.duration), c.alpha) << c.t << " of " << c.duration;
 }
 

@@ -82,7 +82,7 @@ TEST(QIM195Outro, SilencesTheStageAsItBegins) {
     EXPECT_EQ(std::ranges::count_if(stops, [outro](const std::string& line) { return std::stoi(line) == outro; }), 1);
 }
 
-TEST(QIM195Intro, SummarisesTheAwardInPacksOfEightAndSilencesTheStage) {
+TEST(QIM195Intro, SummarisesTheAwardInPacksOfEightSilencesTheStageAndSwapsAtASecondAndAHalf) {
     Play play(PackConfig("game-QIM195"));
     play.Round("sixteen", 1500);
     for (const char* text :
@@ -91,6 +91,8 @@ TEST(QIM195Intro, SummarisesTheAwardInPacksOfEightAndSilencesTheStage) {
     const int intro = play.FrameOf("movie \"SummaryScreen\"");
     ASSERT_GE(intro, 0);
     EXPECT_EQ(play.FrameOf("Main.StopAllSounds"), intro);
+    // The stages swap 1.5 s in: 90 frames at 60 a second, on the frame that passes it.
+    EXPECT_NEAR(play.FrameOf("swap Main Bonus") - intro, 90, 1);
 }
 
 // Scatters on reels 1 to 4 send the last reel on at the anticipation's speed; two scatters do not.

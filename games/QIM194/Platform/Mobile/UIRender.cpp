@@ -1,7 +1,5 @@
 // On phones and tablets the bonus stage's three bezels cross-fade one into the next without a pause, one fade every
 // BEZEL_FADE_DURATION seconds; the main stage keeps the bezel that it had. The bezel and its time carry over between bonuses.
-#include <algorithm>
-
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
@@ -13,7 +11,7 @@
 namespace rw {
 
 double BezelFadeAlpha(double t, double duration) {
-    return duration > 0 ? std::clamp(t / duration, 0.0, 1.0) : 1.0;
+    return duration > 0 ? t / duration : 1.0;
 }
 
 namespace {
