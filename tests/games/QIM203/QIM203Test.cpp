@@ -76,6 +76,7 @@ TEST(QIM203SuperStacks, StaticsShowAboveTheAnimationsUnderAStack) {
     play.trace.clear();
     play.session.Step();
     Game& game = play.game();
+    ASSERT_TRUE(game.MainUtility->stackMovies) << "the main stage keeps its records with the layout's switch off";
     ASSERT_THAT(*game.MainUtility->stackMovies, Not(IsEmpty()));
     const std::string layer = Cat(" ", game.Layer("SymbolAnimation") + 1, " ");
     EXPECT_THAT(play.Lines({"draw Main.movie \"M1_3Reels\""}), Not(IsEmpty()));
