@@ -77,6 +77,10 @@ std::string GetSuperStackSound(Animate&, const SuperStack& stack) {
 }
 
 std::map<int, bool> ProcessSuperStacks(Animate& self) {
+    return LaySuperStacks(self, nullptr);
+}
+
+std::map<int, bool> LaySuperStacks(Animate& self, void (*drawStatics)(Game& game, int reel)) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     SuperStackAnimate& stacks = SuperStacksOf(self);
@@ -88,7 +92,10 @@ std::map<int, bool> ProcessSuperStacks(Animate& self) {
         if (stack.width <= 0) continue;
         for (int reel = stack.startReel; reel < stack.startReel + stack.width; ++reel) {
             uncovered[reel] = false;
-            if (stacks.ShowStaticUnderSuperstack) continue;
+            if (stacks.ShowStaticUnderSuperstack) {
+                if (drawStatics) drawStatics(game, reel);
+                continue;
+            }
             for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) game.VisibleSymbolAttr->Hide(reel, segment);
         }
         const SuperStackMovie movie = stacks.GetSuperStackMovie(stack);

@@ -75,6 +75,9 @@ SuperStackAnimate& SuperStacksOf(Animate& animate);
 std::optional<double> GetSuperStackMovieCropOffset(Animate& self, const SuperStack& stack);
 std::string GetSuperStackSound(Animate& self, const SuperStack& stack);
 std::map<int, bool> ProcessSuperStacks(Animate& self);
+// Its body: each stack's reels are marked covered and their cells hidden, or, with the statics shown under super stacks,
+// left shown and handed to `drawStatics` when one is given, before the stack's movie is drawn.
+std::map<int, bool> LaySuperStacks(Animate& self, void (*drawStatics)(Game& game, int reel));
 void LoadSuperStackSwitches(Animate& self);
 void StopSuperStackSounds(Animate& self);
 

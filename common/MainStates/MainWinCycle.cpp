@@ -60,23 +60,7 @@ Ref<State> Frame(WinCycle& self) {
         utility.allAwardsShown = true;
     }
 
-    if (!utility.allAwardsShown) {
-        self.GameOverStart = now;
-    } else if (self.GameOverStart && now > *self.GameOverStart + self.MessageLeftCycleDuration && !rollup.IsRollingUp() &&
-               self.ShouldSwapLeftMessage()) {
-        game.Event->Trigger("SwapMessageLeft");
-        self.GameOverStart = now;
-    }
-
-    (*utility.DrawSymbols)();
-
-    if (rollup.IsCelebrating()) {
-        self.DoCelebration();
-        host::Control* const control = game.host.control;
-        if (control && control->VibrateSupported() && now - self.startTime < self.CycleLength) control->Vibrate(1, 1);
-    } else if (game.Slot->IsSoundPlaying("Celebration")) {
-        game.Slot->StopSound("Celebration");
-    }
+    SwapMessageAndCelebrate(self, now, true);
 
     // A base whose win cycle leaves by itself says where, before the controls come back; asked through Ext, which gives a
     // copied state's extension its own state.
@@ -336,6 +320,29 @@ bool StaysInAWinCycle(Game& game, std::string_view proposed) {
 
 bool CelebrationOnTheBeat(Game& game) {
     return game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && game.Stage->GetSoundDuration(game.RollupPlayer->UnderscoreName) != 0;
+}
+
+void SwapMessageAndCelebrate(WinCycle& self, double now, bool askLayers) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    RollupPlayer& rollup = *game.RollupPlayer;
+    if (!utility.allAwardsShown) {
+        self.GameOverStart = now;
+    } else if (self.GameOverStart && now > *self.GameOverStart + self.MessageLeftCycleDuration && !rollup.IsRollingUp() &&
+               (!askLayers || self.ShouldSwapLeftMessage())) {
+        game.Event->Trigger("SwapMessageLeft");
+        self.GameOverStart = now;
+    }
+
+    (*utility.DrawSymbols)();
+
+    if (rollup.IsCelebrating()) {
+        self.DoCelebration();
+        host::Control* const control = game.host.control;
+        if (control && control->VibrateSupported() && now - self.startTime < self.CycleLength) control->Vibrate(1, 1);
+    } else if (game.Slot->IsSoundPlaying("Celebration")) {
+        game.Slot->StopSound("Celebration");
+    }
 }
 
 }  // namespace rw

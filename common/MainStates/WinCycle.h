@@ -222,6 +222,11 @@ void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reduc
 // that the act's finish chose, which has moved the act on already: a pay table taken then would drop that act unseen.
 bool StaysInAWinCycle(Game& game, std::string_view proposed);
 
+// The win cycle's frame after its awards: once every award is shown and no roll-up runs, "SwapMessageLeft" every
+// `MessageLeftCycleDuration` (asking `ShouldSwapLeftMessage` too where `askLayers`); the stage's symbols; and the
+// celebration while the roll-up celebrates, with a vibration in the cycle's first length, else its sound stopped.
+void SwapMessageAndCelebrate(WinCycle& self, double now, bool askLayers);
+
 // The celebration sound keeps to the underscore's beat: the roll-up player starts it, not the win cycle's celebration step.
 bool CelebrationOnTheBeat(Game& game);
 

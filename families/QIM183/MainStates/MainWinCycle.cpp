@@ -102,22 +102,7 @@ Ref<State> Frame(WinCycle& self) {
         utility.allAwardsShown = true;
     }
 
-    if (!utility.allAwardsShown) {
-        self.GameOverStart = now;
-    } else if (self.GameOverStart && now > *self.GameOverStart + self.MessageLeftCycleDuration && !rollup.IsRollingUp()) {
-        game.Event->Trigger("SwapMessageLeft");
-        self.GameOverStart = now;
-    }
-
-    (*utility.DrawSymbols)();
-
-    if (rollup.IsCelebrating()) {
-        self.DoCelebration();
-        host::Control* const control = game.host.control;
-        if (control && control->VibrateSupported() && now - self.startTime < self.CycleLength) control->Vibrate(1, 1);
-    } else if (game.Slot->IsSoundPlaying("Celebration")) {
-        game.Slot->StopSound("Celebration");
-    }
+    SwapMessageAndCelebrate(self, now, false);
 
     if (!rollup.IsRollingUp() && !game.TransitionPlaying && game.Platform && game.Platform->Input && self.ActEndsRound())
         game.Platform->Input->Enable(true);

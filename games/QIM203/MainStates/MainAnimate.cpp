@@ -4,7 +4,6 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
-#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
 #include "features/STACKS/Stacks.h"
@@ -20,30 +19,7 @@ void DrawStatics(Game& game, int reel) {
 }
 
 std::map<int, bool> ProcessSuperStacks(Animate& self) {
-    Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    SuperStackAnimate& stacks = SuperStacksOf(self);
-    std::map<int, bool> uncovered;
-    for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) uncovered[reel] = true;
-    if (!utility.stackMovies) return uncovered;
-    Surface& owner = SymbolSurface(game);
-    for (const SuperStack& stack : *utility.stackMovies) {
-        if (stack.width <= 0) continue;
-        for (int reel = stack.startReel; reel < stack.startReel + stack.width; ++reel) {
-            uncovered[reel] = false;
-            if (stacks.ShowStaticUnderSuperstack) {
-                DrawStatics(game, reel);
-                continue;
-            }
-            for (int segment = 1; segment <= game.Stage->GetSegmentCount(reel); ++segment) game.VisibleSymbolAttr->Hide(reel, segment);
-        }
-        const SuperStackMovie movie = stacks.GetSuperStackMovie(stack);
-        stacks.DrawSuperStack(stack, movie.name, movie.offset);
-        if (stacks.DrawSuperStackOverlay) stacks.DrawSuperStackOverlay(stack, movie.name);
-        self.MoviesToRewind.insert(movie.name);
-        if (owner.MovieExists(movie.name) && !owner.MovieIsDone(movie.name)) self.Finished = false;
-    }
-    return uncovered;
+    return LaySuperStacks(self, DrawStatics);
 }
 
 void Load(Game& game) {
