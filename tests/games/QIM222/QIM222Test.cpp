@@ -35,15 +35,19 @@ std::vector<int> FramesOf(const Play& play, std::string_view call) {
     return frames;
 }
 
-// The movie lasts 0.8 s, the sound 2.5 s: at each end of the movie the sound is cut and started again in the same frame.
+// The movie lasts 0.8 s, the sound 2.5 s: at each end of the movie, and only there, the sound is cut and started again in
+// the same frame.
 TEST(QIM222Celebration, TheSoundStartsAgainWithEachPassOfTheMovie) {
     Play play(PackConfig("game-QIM222"));
     play.Round("big-win");
     const std::vector<int> stops = FramesOf(play, "StopSound"), starts = FramesOf(play, "PlaySound");
     ASSERT_GE(starts.size(), 3u) << "a celebration of several passes";
-    int restarts = 0;
-    for (const int stop : stops) restarts += std::ranges::count(starts, stop);
-    EXPECT_GE(restarts, 2);
+    std::vector<int> restarts;
+    for (const int stop : stops)
+        if (std::ranges::count(starts, stop) > 0) restarts.push_back(stop);
+    EXPECT_GE(restarts.size(), 2u);
+    // Only at the movie's ends: a pass lasts 48 frames.
+    for (std::size_t i = 1; i < restarts.size(); ++i) EXPECT_GE(restarts[i] - restarts[i - 1], 40) << restarts[i];
 }
 
 }  // namespace
