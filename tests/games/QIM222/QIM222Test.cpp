@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
+#include "common/MainStates/WinCycle.h"
 #include "tests/common/BannerRotation.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -48,6 +49,27 @@ TEST(QIM222Celebration, TheSoundStartsAgainWithEachPassOfTheMovie) {
     EXPECT_GE(restarts.size(), 2u);
     // Only at the movie's ends: a pass lasts 48 frames.
     for (std::size_t i = 1; i < restarts.size(); ++i) EXPECT_GE(restarts[i] - restarts[i - 1], 40) << restarts[i];
+}
+
+// On the beat the roll-up player starts the sound; the game's step still cuts it at each end of the movie before the
+// celebration ends, and starts nothing itself.
+TEST(QIM222Celebration, OnTheBeatTheSoundIsOnlyCutAtEachEndOfTheMovie) {
+    Play play(PackConfig("game-QIM222-beats"));
+    play.Round("big-win");
+    ASSERT_TRUE(CelebrationOnTheBeat(play.game()));
+    const int end = play.FrameOf("event CelebrationEnd");
+    ASSERT_NE(end, -1);
+    const std::vector<int> stops = FramesOf(play, "StopSound"), starts = FramesOf(play, "PlaySound");
+    std::vector<int> cuts;
+    for (const int stop : stops)
+        if (stop < end) cuts.push_back(stop);
+    ASSERT_GE(cuts.size(), 2u) << "a celebration of several passes";
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        EXPECT_EQ(std::ranges::count(starts, cuts[i]), 0) << cuts[i];
+        if (i > 0) {
+            EXPECT_GE(cuts[i] - cuts[i - 1], 40) << cuts[i];
+        }
+    }
 }
 
 }  // namespace
