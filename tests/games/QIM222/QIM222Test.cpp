@@ -51,8 +51,8 @@ TEST(QIM222Celebration, TheSoundStartsAgainWithEachPassOfTheMovie) {
     for (std::size_t i = 1; i < restarts.size(); ++i) EXPECT_GE(restarts[i] - restarts[i - 1], 40) << restarts[i];
 }
 
-// On the beat the roll-up player starts the sound; the game's step still cuts it at each end of the movie before the
-// celebration ends, and starts nothing itself.
+// On the beat the starting is the roll-up player's; the game's step still cuts the sound at each end of the movie before
+// the celebration ends, and starts nothing itself.
 TEST(QIM222Celebration, OnTheBeatTheSoundIsOnlyCutAtEachEndOfTheMovie) {
     Play play(PackConfig("game-QIM222-beats"));
     play.Round("big-win");
