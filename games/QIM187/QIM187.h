@@ -4,7 +4,7 @@
 #include <vector>
 
 // The credit pick of QIM187 on the family's door pick: the bonus symbols of reels 1, 3 and 5 are the cells, the picked one
-// reveals a credit frame and its win while the others dim to the options not picked, the win rolls up as a bonus, the
+// reveals a credit frame and its win while the others dim to the options after the first, the win rolls up as a bonus, the
 // character reacts to its size and an outro of the game's own hands the screen back.
 namespace rw {
 

@@ -89,14 +89,14 @@ TEST(QIM187Pick, OnlyTheRoadFromTheSpinHoldsTheStripOnThePicksAnnouncement) {
     }
 }
 
-// The picked cell shows the win; the others, left to right, the options that were not picked, each times the bet. With the
-// second option picked the first shows, and none twice.
-TEST(QIM187Pick, TheOtherCellsShowTheOptionsNotPicked) {
+// The picked cell shows the win; the others, left to right, the second and third options, each times the bet, whichever
+// option was picked: with the second picked, its value shows on a dimmed cell too and the first on none.
+TEST(QIM187Pick, TheOtherCellsShowTheOptionsAfterTheFirst) {
     struct Case {
         std::string_view gaffe;
         std::string won, left, right;
     };
-    for (const Case& test : {Case{"pick", "100.00", "500.00", "250.00"}, Case{"pick-second", "500.00", "100.00", "250.00"}}) {
+    for (const Case& test : {Case{"pick", "100.00", "500.00", "250.00"}, Case{"pick-second", "500.00", "500.00", "250.00"}}) {
         Play play(PackConfig("game-QIM187"));
         PlayPick(play, test.gaffe);
         EXPECT_THAT(play.Lines({Cat("\"PBCreditValue\" \"", test.won, "\" 262 ")}), Not(IsEmpty())) << test.gaffe;
