@@ -43,7 +43,7 @@ int ReactionOf(Play& play) {
 }
 
 // A trigger goes from the spin into the pick, announced and with the pick's banner held, and pays once. The character
-// reacts by the size of the win: ten times the bet, exactly, is a big win.
+// reacts by the size of the win: ten times the bet, exactly, is a big win; the pick's music ends with the reaction.
 TEST(QIM187Pick, ATriggerGoesStraightIntoThePickAndTheWinChoosesTheReaction) {
     for (const auto& [gaffe, reactions] : {std::pair<std::string_view, std::set<int>>{"pick", {1, 2, 3}}, {"pick-big", {4, 5}}}) {
         Play play(PackConfig("game-QIM187"));
@@ -56,6 +56,8 @@ TEST(QIM187Pick, ATriggerGoesStraightIntoThePickAndTheWinChoosesTheReaction) {
         EXPECT_GE(announced, 0) << gaffe;
         EXPECT_LE(announced, play.FrameOf("state Main:PickIntro")) << gaffe;
         EXPECT_TRUE(reactions.contains(ReactionOf(play))) << gaffe << " " << ReactionOf(play);
+        // The pick's music plays on to the end of the reaction, and not into the outro.
+        EXPECT_EQ(play.FrameOf("StopSound \"PickLoop\""), play.FrameOf("PlaySound \"PickOutro\"")) << gaffe;
         EXPECT_EQ(CreditsGap(play), Money()) << gaffe;
         EXPECT_FALSE(LootFlagsOf(play.game()).IsCharacterAnimating) << gaffe;
         EXPECT_THAT(play.Lines({"movie \"ZantorReturn\""}), IsEmpty()) << gaffe;
