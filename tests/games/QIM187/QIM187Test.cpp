@@ -274,5 +274,24 @@ TEST(QIM187SpinSound, ASlammedSpinsSoundEndsWithTheLastReel) {
     EXPECT_LT(stopped, play.FrameOf("event Mainspin:End"));
 }
 
+// The game's member on the bus, called as a reel lands in a slammed spin: a reel before the last leaves the spin sound, the
+// last one stops it.
+TEST(QIM187SpinSound, OnlyTheLastReelsLandingEndsTheSound) {
+    Play play(PackConfig("game-QIM187"));
+    play.Start("no-win");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    for (int frame = 0; frame < 20; ++frame) play.session.Step();
+    play.Press();
+    play.session.Step();
+    Game& game = play.game();
+    ASSERT_EQ(play.session.StateName(), "Main:spin");
+    ASSERT_THAT(play.Lines({"StopSound \"ReelSpin"}), IsEmpty());
+    LastReelSpinEnd& end = game.ReelSpinSound->Ext<LastReelSpinEnd>();
+    end.StopReelSpinOnSlam({.name = "ReelSpinnerDone", .p1 = 4});
+    EXPECT_THAT(play.Lines({"StopSound \"ReelSpin"}), IsEmpty());
+    end.StopReelSpinOnSlam({.name = "ReelSpinnerDone", .p1 = 5});
+    EXPECT_THAT(play.Lines({"StopSound \"ReelSpin"}), Not(IsEmpty()));
+}
+
 }  // namespace
 }  // namespace rw::test
