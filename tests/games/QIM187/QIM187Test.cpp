@@ -207,12 +207,24 @@ TEST(QIM187Dance, TheDanceDucksTheUnderscoreAndLeadsIntoThePickAnnouncedAsItEnds
     EXPECT_EQ(CreditsGap(play), Money());
 }
 
-// An act that leads to the bonus without the pick's data is the free games' trigger: the bell, then the free games.
+// An act that leads to the bonus without the pick's data is the free games' trigger: the bell, then the free games. The
+// bell's beckoning character stands as the first character animation does, at the anchor, whole size, with one sound.
 TEST(QIM187Dance, ABonusActWithoutAPickRingsTheBellForTheFreeGames) {
     Play play(PackConfig("game-QIM187"));
     play.Settle("beckon-bonus", 60000);
     EXPECT_TRUE(InOrder(play.States(), {"Main:bell", "Main:animate", "Bonus:freeSpinMeterRollup"}));
     EXPECT_THAT(play.States(), Not(Contains("Main:PickIntro")));
+    const Point zantor = LootSettingsOf(play.game()).zantor;
+    const std::string beckon = "movie \"ZantorPick\" ";
+    const std::vector<std::string> drawn = play.Lines({beckon});
+    ASSERT_THAT(drawn, Not(IsEmpty()));
+    const std::string placed = Cat(beckon, NumberText(zantor.x), " ", NumberText(zantor.y), " ");
+    for (const std::string& line : drawn) {
+        EXPECT_NE(line.find(placed), std::string::npos) << line;
+        EXPECT_NE(line.find(" 1 1 "), std::string::npos) << line;
+    }
+    EXPECT_THAT(play.Lines({"PlaySound \"ZantorPick"}), Contains(testing::HasSubstr("\"ZantorPick1\"")));
+    EXPECT_THAT(play.Lines({"PlaySound \"ZantorPick2\""}), IsEmpty());
 }
 
 // A loot symbol that lands on a reel of the bonus's chain plays its landing movie over the overlay, scaled as the symbol
