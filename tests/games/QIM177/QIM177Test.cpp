@@ -146,6 +146,15 @@ TEST_F(QIM177Test, TheCompletionBannerWaitsForEveryLoop) {
     crown.Reset(game);
     EXPECT_EQ(crown.IsComplete(), Incomplete);
     EXPECT_FALSE(crown.AllLettersLoopedAtLeastOnce());
+    // The reset rewinds the letters' movies and the banner, so the next completion plays them whole again.
+    const auto introFrames = std::ranges::count(lines, "Bonus.DrawMovie CrownBanner_CompleteIntro");
+    testHost.log.clear();
+    for (int letter = 1; letter <= 5; ++letter) crown.RaiseLetter(letter);
+    crown.CheckCompletion();
+    for (int frame = 0; frame < 40; ++frame) crown.Render(game);
+    EXPECT_EQ(std::ranges::count(lines, "Bonus.DrawMovie CrownBanner_CompleteIntro"), introFrames);
+    EXPECT_EQ(std::ranges::count(lines, "Bonus.DrawMovie CrownLetter_Rising1"), 3);
+    EXPECT_EQ(std::ranges::count(lines, "Bonus.PlaySound BannerEarnedIntro"), 1);
 }
 
 // The pick act's win is what the multiplier adds: the total is that win over (m - 1) times m, to whole cents, and a picked
