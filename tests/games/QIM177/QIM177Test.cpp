@@ -217,6 +217,27 @@ TEST_F(QIM177Test, TheIntroLeavesThePickGameOut) {
 }
 
 // The math screen hands on the bonus win that held at its start, even when the meter changes under it.
+// "BonusComplete" ends when its sound has played for its length, whether its movie ends sooner (here: missing) or later.
+TEST_F(QIM177Test, TheBonusCompleteLastsAsLongAsItsSound) {
+    testHost.slot.sounds = {"BonusComplete"};
+    testHost.slot.soundDurations = {{"BonusComplete", 2}};
+    TransitionState& complete = *game.TransitionStates.Slot<TransitionState>("BonusComplete");
+    for (const bool longMovie : {false, true}) {
+        if (longMovie) {
+            testHost.slot.movies.insert("BonusComplete");
+            testHost.main.movies.insert("BonusComplete");
+            testHost.slot.movieFrames = testHost.main.movieFrames = 1000;
+        }
+        testHost.now = 10;
+        for (Owned<Component>& component : complete.Components) component->Reset();
+        for (Owned<Component>& component : complete.Components) component->Present(0, 1);
+        testHost.now = 11.9;
+        EXPECT_FALSE(complete.StateDoneCondition->Evaluate(&complete, 1.9)) << longMovie;
+        testHost.now = 12;
+        EXPECT_TRUE(complete.StateDoneCondition->Evaluate(&complete, 2)) << longMovie;
+    }
+}
+
 TEST_F(QIM177Test, TheMathScreenHandsOnTheWinOfItsStart) {
     game.BonusUtility->winMeter = 700;
     TransitionState& mathscreen = *game.TransitionStates.Slot<TransitionState>("Mathscreen");
