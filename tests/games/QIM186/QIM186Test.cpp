@@ -98,6 +98,8 @@ TEST_F(QIM186Test, EachStagePlacesItsCellsByItsOwnSymbolSizeAndCornerWithNoDivid
     EXPECT_EQ(main.Keys.Items("EasterEggAreas")[5].Number("x"), 40);
     EXPECT_EQ(main.Keys.Items("EasterEggAreas")[5].Number("width"), 912);
     EXPECT_EQ(main.Keys.Items("EasterEggAreas")[4].Number("height"), 112);
+    EXPECT_EQ(main.Keys.Items("EasterEggAreas")[5].Number("height"), 160);
+    EXPECT_EQ(main.Keys.Number("bannerFont.z"), 5);
 }
 
 // What the merge makes of an award list: "<symbol> <win> <cells>" per award, in order.
