@@ -332,6 +332,17 @@ TEST(QIM211WinCycle, ZoomedMoviesGlowAboveTheBezelAndEveryPlayedMovieRewinds) {
     }
 }
 
+// Unzoomed, under a transition, a win movie lies on the animation layer even where the win cycle asks for the statics' one.
+TEST(QIM211WinCycle, AnUnzoomedMovieLiesOnTheAnimationLayerWhateverTheCallerAsks) {
+    Play play(PackConfig("game-QIM211", "[assets.Main.movies]\nB1 = [224, 136, 0.2]\n"));
+    Game& game = play.game();
+    game.TransitionPlaying = true;
+    play.trace.clear();
+    game.MainStates.winCycle->DrawSymbolMovieAtPosition(1, 1, "B1", game.Layer("SymbolStatic"));
+    play.session.Step();
+    EXPECT_THAT(DrawsOf(play, "B1", game.Layer("SymbolAnimation")), testing::SizeIs(1));
+}
+
 // Before the animate state's win movie, the reel texture's piece of the cell, as the win cycle cuts it.
 TEST(QIM211Animate, TheReelTextureLiesBehindEachWinMovie) {
     Play play(PackConfig("game-QIM211", "[assets.Main.movies]\nF8 = [224, 136, 0.5]\n"));
