@@ -107,6 +107,10 @@ TEST(QIM231Test, TheFirstActPlaysInTheReducedAreaCentredOnTheLayoutsAndTheRecord
     EXPECT_EQ(record.reelStripStart.x, 160);
     EXPECT_EQ(record.reelStripStart.y, 85);
     EXPECT_EQ(record.Cell(2, 1).x, 160 + 224);
+    // The calculation has no background step: a source size of 0, which that step refuses, is never read.
+    record.backgroundDimensions["Main"].SrcImageWidth = 0;
+    EXPECT_NO_THROW(record.CalculateSettings(SegmentCounts(play.game(), "Main"), "Main"));
+    EXPECT_FALSE(record.scale);
 }
 
 TEST(QIM231Test, TheOffsetOfAScaledCellGrowsAwayFromTheCentreAndIsNoneAtScaleOne) {
