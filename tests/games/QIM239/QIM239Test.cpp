@@ -2,6 +2,8 @@
 // to reel, and its settings.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
@@ -144,6 +146,7 @@ TEST(QIM239Settings, TheMoviesFollowTheCellAndTheMissingPointsAreLeftOut) {
     EXPECT_FALSE(settings.leftGauge || settings.creditLabel || settings.informationMeter || settings.autoPlayButton ||
                  settings.creditsSummary);
     EXPECT_TRUE(settings.creditDisplay && settings.retriggerFont);
+    EXPECT_EQ(std::ranges::count(play.session.host.ConsoleLines(), std::string("Settings loaded")), 1);
 }
 
 }  // namespace
