@@ -51,6 +51,15 @@ TEST(QIM227WinSound, ALineWinOfTheTransformedMajorPlaysTheStackedSound) {
     EXPECT_THAT(play.Lines({"PlaySound \"HP1\""}), IsEmpty());
 }
 
+// The next spin transforms nothing: its start forgot the stacked symbol, so no later win takes its sound.
+TEST(QIM227WinSound, EverySpinStartForgetsTheLastTransformsStackedSymbol) {
+    Play play(PackConfig("game-QIM227"));
+    play.Round("transform");
+    ASSERT_EQ(CurrentTransform(play.game()).highestSymbol, HP1S);
+    play.Round("single-stack");
+    EXPECT_EQ(CurrentTransform(play.game()).highestSymbol, std::nullopt);
+}
+
 std::vector<int> FramesOf(const Play& play, std::string_view call) {
     std::vector<int> frames;
     for (const std::string& line : play.Lines({Cat(call, " \"Celebration\"")})) frames.push_back(std::stoi(line));
