@@ -21,8 +21,9 @@ double FirstVisitLength(const Play& play, std::string_view state) {
     return -1;
 }
 
-dev::Config WithDuration(double seconds) {
-    return PackConfig("game-QIM217", fmt::format("[layout.PRESENTATION.ANIMATE.ZOOM]\nDURATION = \"{}\"\n", seconds));
+dev::Config WithDuration(double seconds, bool sharedArt = false) {
+    return PackConfig("game-QIM217", fmt::format("{}[layout.PRESENTATION.ANIMATE.ZOOM]\nDURATION = \"{}\"\n",
+                                                 sharedArt ? "[layout.PRESENTATION]\nUSE_SHARED_SYMBOL_ASSETS = \"TRUE\"\n" : "", seconds));
 }
 
 // M1 fills the window, its movie 0.8 seconds long: it starts over until the zoom's duration less a second has passed and
@@ -34,6 +35,15 @@ TEST(QIM217Animate, AWinningMovieRepeatsUntilTheZoomsDurationLessASecondAndStops
         EXPECT_NEAR(FirstVisitLength(play, "Main:animate"), length, 0.05) << duration;
         EXPECT_THAT(play.States(), testing::Contains("Main:winCycle")) << duration;
     }
+}
+
+// With shared symbol art the movies play on the shared surface, and it is theirs that repeat and end the state: the stage,
+// which never plays them, would hold the state for ever.
+TEST(QIM217Animate, SharedSymbolArtRepeatsAndEndsTheStateAsTheStagesDoes) {
+    Play play(WithDuration(3, true));
+    play.Settle("big-win");
+    EXPECT_NEAR(FirstVisitLength(play, "Main:animate"), 2.4, 0.05);
+    EXPECT_THAT(play.States(), testing::Contains("Main:winCycle"));
 }
 
 // The zoom runs over the layout's three seconds, not the movie's 0.8, rising to its full 20 per cent and falling again, and
