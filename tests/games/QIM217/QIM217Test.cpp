@@ -7,8 +7,8 @@
 namespace rw::test {
 namespace {
 
-// Seconds from the first entry into the state to the next change of state; -1 when it is never left.
-double FirstVisitLength(const Play& play, std::string_view state) {
+// Seconds from the nth entry into the state to the next change of state; -1 when it is never left.
+double VisitLength(const Play& play, std::string_view state, int nth = 1) {
     std::optional<double> entered;
     for (const std::string& line : play.trace) {
         std::istringstream words(line);
@@ -16,7 +16,7 @@ double FirstVisitLength(const Play& play, std::string_view state) {
         double time = 0;
         if (!(words >> frame >> time >> kind >> name) || kind != "state") continue;
         if (entered) return time - *entered;
-        if (name == state) entered = time;
+        if (name == state && --nth == 0) entered = time;
     }
     return -1;
 }
@@ -32,9 +32,17 @@ TEST(QIM217Animate, AWinningMovieRepeatsUntilTheZoomsDurationLessASecondAndStops
     for (const auto& [duration, length] : {std::pair(3.0, 2.4), std::pair(2.5, 1.6), std::pair(1.0, 0.8), std::pair(0.5, 0.8)}) {
         Play play(WithDuration(duration));
         play.Settle("big-win");
-        EXPECT_NEAR(FirstVisitLength(play, "Main:animate"), length, 0.05) << duration;
+        EXPECT_NEAR(VisitLength(play, "Main:animate"), length, 0.05) << duration;
         EXPECT_THAT(play.States(), testing::Contains("Main:winCycle")) << duration;
     }
+}
+
+// Each start runs the framework's start first: a second win repeats its movie and ends as the first does.
+TEST(QIM217Animate, ASecondWinsAnimationRunsAsTheFirst) {
+    Play play(WithDuration(3));
+    play.Settle("big-win");
+    play.Settle("big-win");
+    EXPECT_NEAR(VisitLength(play, "Main:animate", 2), 2.4, 0.05);
 }
 
 // With shared symbol art the movies play on the shared surface, and it is theirs that repeat and end the state: the stage,
@@ -42,7 +50,7 @@ TEST(QIM217Animate, AWinningMovieRepeatsUntilTheZoomsDurationLessASecondAndStops
 TEST(QIM217Animate, SharedSymbolArtRepeatsAndEndsTheStateAsTheStagesDoes) {
     Play play(WithDuration(3, true));
     play.Settle("big-win");
-    EXPECT_NEAR(FirstVisitLength(play, "Main:animate"), 2.4, 0.05);
+    EXPECT_NEAR(VisitLength(play, "Main:animate"), 2.4, 0.05);
     EXPECT_THAT(play.States(), testing::Contains("Main:winCycle"));
 }
 
@@ -70,7 +78,7 @@ TEST(QIM217Animate, ZoomedStaticsWithoutAMovieHoldTheStateForTheZoomAlone) {
         Play play(PackConfig("game-QIM217"), platform);
         play.session.Step();
         play.Settle("small-win");
-        EXPECT_NEAR(FirstVisitLength(play, "Main:animate"), 3, 0.05) << platform;
+        EXPECT_NEAR(VisitLength(play, "Main:animate"), 3, 0.05) << platform;
         EXPECT_THAT(play.States(), testing::Contains("Main:winCycle")) << platform;
     }
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <sstream>
 
 #include "common/Game.h"
@@ -57,15 +58,17 @@ TEST_F(QIM229Play, AFillerOverASavedPlaceholderTakesTheSuperSymbolItBecomes) {
     for (int read = 0; read < 8; ++read) EXPECT_EQ(supers.GetSuperSymbol(2, 1).symbol, info.symbol);
 }
 
-// Decoded by itself, a placeholder has its size from the attribute text and a type from 1 to 4, drawn afresh.
+// Decoded by itself, a placeholder has its size from the attribute text and a type from 1 to 4, drawn afresh: each of
+// the four comes up.
 TEST_F(QIM229Play, APlaceholderValueDecodesToItsSizeAndARandomType) {
-    for (int draw = 0; draw < 20; ++draw) {
+    std::set<int> types;
+    for (int draw = 0; draw < 60; ++draw) {
         const SuperSymbolInfo info = supers.GetSuperSymbolByIndex(SS);
         EXPECT_EQ(info.size, (SuperSize{2, 2}));
-        EXPECT_GE(info.symbol, 1);
-        EXPECT_LE(info.symbol, 4);
         EXPECT_EQ(info.name, Cat(game.Stage->GetSymbolName(info.symbol), "_SS"));
+        types.insert(info.symbol);
     }
+    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4}));
 }
 
 TEST_F(QIM229Play, OnlyValuesBetweenTheFillerAndTheWholeValuesArePlaceholders) {
