@@ -80,22 +80,26 @@ TEST(QIM227Celebration, OnPhonesTheSoundStartsAgainWithEveryLoopOfTheMovie) {
 }
 
 // The game boots into its first main idle, which starts the music and fades it in from silence; later idles leave it alone.
+// The phone's launch comes after the boot and starts nothing either.
 TEST(QIM227Music, TheFirstMainIdleStartsTheMusicAndFadesItIn) {
-    Play play(PackConfig("game-QIM227"));
-    for (int frame = 0; frame < 200; ++frame) play.session.Step();
-    const std::vector<std::string> started = play.Lines({"Main.PlaySound \"Underscore\""});
-    ASSERT_THAT(started, SizeIs(1));
-    const int start = std::stoi(started[0]);
-    std::vector<double> volumes;
-    for (const std::string& line : play.Lines({"Main.SetVoiceVolume"}))
-        if (std::stoi(line) >= start) volumes.push_back(std::stod(line.substr(line.rfind(' '))));
-    ASSERT_GE(volumes.size(), 3u);
-    EXPECT_EQ(volumes[1], 0) << "silent at the start";
-    EXPECT_TRUE(std::ranges::is_sorted(volumes.begin() + 1, volumes.end()));
-    EXPECT_EQ(volumes.back(), 1) << "full after the two seconds";
-    play.Round("no-win");
-    play.Round("single-stack");
-    EXPECT_THAT(play.Lines({"Main.PlaySound \"Underscore\""}), SizeIs(1));
+    for (const std::string platform : {"PROTOTYPE/VRX", "SMARTPHONE/VRX"}) {
+        SCOPED_TRACE(platform);
+        Play play(PackConfig("game-QIM227"), platform);
+        for (int frame = 0; frame < 200; ++frame) play.session.Step();
+        const std::vector<std::string> started = play.Lines({"Main.PlaySound \"Underscore\""});
+        ASSERT_THAT(started, SizeIs(1));
+        const int start = std::stoi(started[0]);
+        std::vector<double> volumes;
+        for (const std::string& line : play.Lines({"Main.SetVoiceVolume"}))
+            if (std::stoi(line) >= start) volumes.push_back(std::stod(line.substr(line.rfind(' '))));
+        ASSERT_GE(volumes.size(), 3u);
+        EXPECT_EQ(volumes[1], 0) << "silent at the start";
+        EXPECT_TRUE(std::ranges::is_sorted(volumes.begin() + 1, volumes.end()));
+        EXPECT_EQ(volumes.back(), 1) << "full after the two seconds";
+        play.Round("no-win");
+        play.Round("single-stack");
+        EXPECT_THAT(play.Lines({"Main.PlaySound \"Underscore\""}), SizeIs(1));
+    }
 }
 
 }  // namespace
