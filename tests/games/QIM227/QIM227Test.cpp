@@ -79,6 +79,19 @@ TEST(QIM227Celebration, OnPhonesTheSoundStartsAgainWithEveryLoopOfTheMovie) {
     EXPECT_THAT(play.Lines({"MobileCelebration_Coins"}), IsEmpty());
 }
 
+// On the beat, with no music for the roll-up to follow, the sound starts only where a loop of the movie ends and restarts it.
+TEST(QIM227Celebration, OnTheBeatOnlyTheMoviesLoopEndsStartTheSound) {
+    Play play(PackConfig("game-QIM227", "[layout.SOUND]\nBEAT_MAPPING_CELEBRATION = \"TRUE\"\n"), "SMARTPHONE/VRX");
+    for (int frame = 0; frame < 200; ++frame) play.session.Step();
+    Game& game = play.game();
+    game.Stage->StopVoice(game.MainUtility->UnderscoreVoice);
+    game.MainUtility->UnderscoreVoice = {};
+    play.Round("transform-big");
+    const std::vector<int> stops = FramesOf(play, "StopSound"), starts = FramesOf(play, "PlaySound");
+    ASSERT_GE(starts.size(), 2u) << "a celebration of several loops";
+    for (const int start : starts) EXPECT_EQ(std::ranges::count(stops, start), 1) << start;
+}
+
 // The game boots into its first main idle, which starts the music and fades it in from silence; later idles leave it alone.
 // The phone's launch comes after the boot and starts nothing either.
 TEST(QIM227Music, TheFirstMainIdleStartsTheMusicAndFadesItIn) {
