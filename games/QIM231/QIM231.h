@@ -128,8 +128,7 @@ struct RespinScaleState : Kind<RespinScaleState, State> {
 
 RespinScaleState& RespinScaleOf(Game& game);
 
-// One half turn about the asset's own corner: the top-left corner piece drawn so serves as the bottom-right one. A hair short
-// of it, since a host may fail to turn by exactly half a turn.
-inline const Rotation HalfTurn{std::numbers::pi - 0.0001, 0, 0};
+// One half turn about the asset's own corner: the top-left corner piece drawn so serves as the bottom-right one.
+inline const Rotation HalfTurn{std::numbers::pi, 0, 0};
 
 }  // namespace rw

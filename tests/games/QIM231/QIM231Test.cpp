@@ -10,8 +10,10 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
@@ -82,6 +84,30 @@ TEST(QIM231Test, TheBlockIsTheFirstRunOfTwoCoveredReelsElseTheLastCoveredReel) {
     }
 }
 
+// In a respin a cell of the stack symbol or a wild keeps it whatever its reel stopped on; every other cell, and every cell of
+// a first act, takes the symbol that stopped.
+TEST(QIM231Test, ARespinsLockedCellsKeepTheirSymbolsWhateverTheirReelsStopOn) {
+    QIM231 play;
+    Game& game = play.game();
+    constexpr int WW = 0;
+    StageUtility& utility = game.Utility();
+    Cover(game, {3});
+    play.intro().Reset();
+    play.intro().StackCheck();
+    struct Case {
+        int act, reel, segment, before, stopped, kept;
+    };
+    for (const Case& c : {Case{2, 1, 1, M1, F5, M1}, Case{2, 2, 2, WW, F5, WW}, Case{2, 4, 1, F5, M1, M1}, Case{1, 1, 1, M1, F5, F5}}) {
+        utility.CurrentAct = c.act;
+        utility.SymbolAttr()[c.reel][c.segment].index = c.before;
+        utility.VisibleSymbols[c.reel][c.segment] = c.stopped;
+        game.VisibleSymbolAttr->UpdateSymbol(c.reel, c.segment);
+        EXPECT_EQ(utility.SymbolAttr()[c.reel][c.segment].index, c.kept) << c.act << c.reel << c.segment;
+        EXPECT_EQ(utility.VisibleSymbols[c.reel][c.segment], c.kept) << c.act << c.reel << c.segment;
+    }
+    utility.CurrentAct = 1;
+}
+
 // The layout's cell is 224 x 224 at a symbol scale of 0.9: 201 x 201, the reduced area centred on the layout's.
 TEST(QIM231Test, TheFirstActPlaysInTheReducedAreaCentredOnTheLayoutsAndTheRecordHasNoBackgroundScale) {
     QIM231 play;
@@ -107,6 +133,16 @@ TEST(QIM231Test, TheFirstActPlaysInTheReducedAreaCentredOnTheLayoutsAndTheRecord
     EXPECT_EQ(record.reelStripStart.x, 160);
     EXPECT_EQ(record.reelStripStart.y, 85);
     EXPECT_EQ(record.Cell(2, 1).x, 160 + 224);
+}
+
+// The resting symbols of both stages are drawn by a functor of the game's own, derived from the framework's, whose sprite
+// and oversized-symbol members it keeps.
+TEST(QIM231Test, BothStagesDrawTheRestingSymbolsThroughTheGamesDerivedFunctor) {
+    QIM231 play;
+    Game& game = play.game();
+    const DrawSymbols& framework = game.MainUtility->DrawSymbols->Parent("QIM231.DrawSymbols");
+    EXPECT_NE(&framework, game.MainUtility->DrawSymbols.get());
+    EXPECT_EQ(&game.BonusUtility->DrawSymbols->Parent("QIM231.DrawSymbols"), &framework);
 }
 
 TEST(QIM231Test, TheOffsetOfAScaledCellGrowsAwayFromTheCentreAndIsNoneAtScaleOne) {
@@ -139,6 +175,8 @@ TEST(QIM231Test, ARespinHoldsTheBlockAndPresentsOnlyTheLastActInTheEnlargedArea)
     EXPECT_THAT(play.Lines({"ReSpinReelStop1"}), SizeIs(1));
     EXPECT_THAT(play.Lines({"ReSpinReelStop3"}), IsEmpty());
     EXPECT_THAT(play.Lines({"goRespinScale"}), SizeIs(1));
+    // The bottom-right corner is the top-left piece turned by half a turn about its corner.
+    EXPECT_THAT(play.Lines({"\"LockIntroStackCorner\"", "turned 3.141592653589793 about 0,0"}), Not(IsEmpty()));
     EXPECT_EQ(ActiveSettings(game).symbolWidth, 224);
     EXPECT_GT(ActiveSettings(game).Cell(5, 1).x - ActiveSettings(game).Cell(1, 1).x, 4 * 224);
     EXPECT_FALSE(game.BannerManager->Banners["Main"][7].enabled);
