@@ -347,6 +347,16 @@ TEST(QIM231Test, AnAnticipatingReelShowsTheBonusSymbolsMovieUntilItLands) {
     EXPECT_LT(std::stoi(third.back()), play.FrameOf("\"ReelStop3\""));
 }
 
+// An anticipation whose reel stands landed draws its movie for that one frame, then ends.
+TEST(QIM231Test, AnAnticipationOverALandedReelShowsItsMovieForOneFrame) {
+    QIM231 play;
+    play.Round("no-win");
+    play.trace.clear();
+    play.game().Event->Trigger("AnticipationTriggered", 2);
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    EXPECT_THAT(play.Lines({"draw Slot.movie \"B1Anticipation\""}), SizeIs(1));
+}
+
 // A layout that zooms its win animations zooms none in this game.
 TEST(QIM231Test, TheWinAnimationsNeverZoom) {
     Play play(PackConfig("game-QIM231", "[layout.WINCYCLE.ZOOM]\nZOOM = \"TRUE\"\n[layout.PRESENTATION.ANIMATE.ZOOM]\nZOOM = \"TRUE\"\n"));
