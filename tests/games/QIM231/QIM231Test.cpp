@@ -6,6 +6,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -345,6 +346,21 @@ TEST(QIM231Test, AnAnticipatingReelShowsTheBonusSymbolsMovieUntilItLands) {
     ASSERT_THAT(third, Not(IsEmpty()));
     EXPECT_EQ(std::stoi(third.front()), play.FrameOf("event AnticipationTriggered"));
     EXPECT_LT(std::stoi(third.back()), play.FrameOf("\"ReelStop3\""));
+}
+
+// The bonus symbol's landing movies play in a first act (this layout has no intro: the loop at once), and never in a
+// respin; neither holds the spin.
+TEST(QIM231Test, LandingMoviesPlayInAFirstActOnly) {
+    QIM231 play;
+    Game& game = play.game();
+    play.Round("no-win");
+    for (const int act : {1, 2}) {
+        game.Utility().CurrentAct = act;
+        play.trace.clear();
+        EXPECT_FALSE(game.Reel->DrawSmartAnimation->Draw("B1FALSE2", "B1Loop", 2, 1, 0, 0)) << act;
+        EXPECT_EQ(play.Lines({"\"B1Loop\""}).empty(), act > 1) << act;
+    }
+    game.Utility().CurrentAct = 1;
 }
 
 // An anticipation whose reel stands landed draws its movie for that one frame, then ends.
