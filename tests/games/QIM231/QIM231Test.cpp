@@ -387,6 +387,16 @@ TEST(QIM231Test, ASpinThatWinsEightTimesTheBetOrMorePrintsNoAwardList) {
     EXPECT_THAT(play.Lines({"=================="}), IsEmpty());
     play.Round("no-win");
     EXPECT_THAT(play.Lines({"=================="}), Not(IsEmpty()));
+
+    // Exactly eight times the bet prints nothing; a cent less prints.
+    Game& game = play.game();
+    const Money bet = game.Stage->GetBet();
+    for (const auto& [win, printed] : {std::pair{bet * 8, false}, std::pair{bet * 8 - Money(1), true}}) {
+        game.CurrentResult().win = win;
+        play.trace.clear();
+        game.MainUtility->_printAwardList();
+        EXPECT_EQ(!play.Lines({"=================="}).empty(), printed) << win;
+    }
 }
 
 // The free spins take the same road: a free spin with a further act goes on to the respin, its own win reaching the bonus
@@ -449,6 +459,8 @@ TEST(QIM231Test, FreeSpinsWithinTheBetGoBackThroughTheFadingBonusComplete) {
     ASSERT_THAT(drawn, Not(IsEmpty()));
     EXPECT_THAT(drawn.front(), testing::HasSubstr(" 0,1,1,1 "));
     EXPECT_NEAR(TimeOf(play.Lines({at, " 1,1,1,1 "}).front()) - TimeOf(drawn.front()), 0.5, 0.02);
+    // Full until the fade-out half-second before its end.
+    EXPECT_NEAR(TimeOf(play.Lines({at, " 1,1,1,1 "}).back()) - TimeOf(drawn.front()), 2.5, 0.02);
     EXPECT_NEAR(TimeOf(drawn.back()) - TimeOf(drawn.front()), 3, 0.02);
     EXPECT_LT(std::stod(drawn.back().substr(drawn.back().find(" 1 1 ") + 5)), 0.05);
 }
