@@ -79,7 +79,12 @@ bool InBlock(Game& game, int reel);
 double RespinScale(Game& game);
 // The scene symbol scale, SYMBOL SCALE.
 double SymbolSceneScale(Game& game);
-// How far the cell moves when the reel area is scaled by (sx, sy) about the centre.
+// The offset function of both stage records, the main record's body in both: `utility.Ext<AreaOffset>()`. How far the cell
+// moves when the reel area is scaled by (sx, sy) about the centre.
+struct AreaOffset : Extension<StageUtility> {
+    HOOK(GetOffset, Point(int reel, int segment, double scaleX, double scaleY));
+};
+// The current stage's GetOffset.
 Point GetOffset(Game& game, int reel, int segment, double scaleX, double scaleY);
 // The offset at the respin scale of a locked or spinning cell: GetOffset, and a pixel a reel out from the middle one.
 Point RespinOffset(Game& game, int reel, int segment, double scale);

@@ -146,9 +146,14 @@ TEST(QIM231Test, BothStagesDrawTheRestingSymbolsThroughTheGamesDerivedFunctor) {
     EXPECT_EQ(&game.BonusUtility->DrawSymbols->Parent("QIM231.DrawSymbols"), &framework);
 }
 
+// Both stage records hold the main record's offset function, which a later layer may replace.
 TEST(QIM231Test, TheOffsetOfAScaledCellGrowsAwayFromTheCentreAndIsNoneAtScaleOne) {
     QIM231 play;
     Game& game = play.game();
+    AreaOffset& main = game.MainUtility->Ext<AreaOffset>();
+    AreaOffset& bonus = game.BonusUtility->Ext<AreaOffset>();
+    ASSERT_TRUE(main.GetOffset && bonus.GetOffset);
+    EXPECT_EQ(bonus.GetOffset(5, 3, 1.1, 1.1).y, main.GetOffset(5, 3, 1.1, 1.1).y);
     EXPECT_EQ(GetOffset(game, 1, 1, 1, 1).x, 0);
     EXPECT_EQ(GetOffset(game, 1, 1, 1, 1).y, 0);
     EXPECT_LT(GetOffset(game, 1, 1, 1.2, 1.2).x, GetOffset(game, 1, 1, 1.1, 1.1).x);
