@@ -63,11 +63,6 @@ struct RespinVoice {
     Voice RespinSound;
 };
 
-// The animate state's reels that no super stack covers in this frame, per reel from 1: `game.Ext<StackCover>()`.
-struct StackCover {
-    std::map<int, bool> noSuperStackOnReel;
-};
-
 LockedBlock& BlockOf(Game& game);
 // The act in play is a further act of the spin.
 bool InRespin(Game& game);
