@@ -63,6 +63,13 @@ struct RespinVoice {
     Voice RespinSound;
 };
 
+// What the game adds to its spin state, in both stages: `spin.Ext<ScaleUpSounds>()`. The spin's start and end events call the
+// main spin's. On a respin act they play, and stop while it plays, the Slot sound "ScaleUp"; on a first act nothing.
+struct ScaleUpSounds : Extension<State> {
+    HOOK(PlayScaleUpSound, void());
+    HOOK(StopScaleUpSound, void());
+};
+
 LockedBlock& BlockOf(Game& game);
 // The act in play is a further act of the spin.
 bool InRespin(Game& game);

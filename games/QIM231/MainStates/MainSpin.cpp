@@ -74,12 +74,22 @@ void TakeRespinBannerDown(Previous<&State::OnStateEnd> previous, State& self, St
     previous(self, next);
 }
 
-void PlayScaleUpSound(Game& game) {
+void PlayScaleUpSound(State& self) {
+    Game& game = self.game;
     if (InRespin(game)) game.Slot->PlaySound("ScaleUp");
 }
 
-void StopScaleUpSound(Game& game) {
+void StopScaleUpSound(State& self) {
+    Game& game = self.game;
     if (InRespin(game) && game.Slot->IsSoundPlaying("ScaleUp")) game.Slot->StopSound("ScaleUp");
+}
+
+void OnSpinStateStarted(Game& game) {
+    game.MainStates.spin->Ext<ScaleUpSounds>().PlayScaleUpSound();
+}
+
+void OnSpinStateEnded(Game& game) {
+    game.MainStates.spin->Ext<ScaleUpSounds>().StopScaleUpSound();
 }
 
 void Load(Game& game) {
@@ -89,9 +99,12 @@ void Load(Game& game) {
     spin.OnStateStart.Wrap(QuietRespin);
     spin.DetermineNextState = DetermineNextState;
     spin.OnStateEnd.Wrap(TakeRespinBannerDown);
+    ScaleUpSounds& sounds = spin.Ext<ScaleUpSounds>();
+    sounds.PlayScaleUpSound = PlayScaleUpSound;
+    sounds.StopScaleUpSound = StopScaleUpSound;
     game.MainStates.spin = derived;
-    game.Event->Register("SpinStateStarted", PlayScaleUpSound);
-    game.Event->Register("SpinStateEnded", StopScaleUpSound);
+    game.Event->Register("SpinStateStarted", OnSpinStateStarted);
+    game.Event->Register("SpinStateEnded", OnSpinStateEnded);
 }
 
 const Module module{"MainStates/MainSpin", Load};

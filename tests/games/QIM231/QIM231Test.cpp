@@ -298,6 +298,26 @@ TEST(QIM231Test, TheLastActsAwardsAreParsedAsItsSpinEndsWhateverStateIsInsertedA
     EXPECT_NE(game.MainUtility->CurrentAward, award) << next;
 }
 
+// A respin act's spin plays the scale-up sound as it starts and stops it as it ends, through members of the spin that both
+// stages' spins carry; a first act's spin neither plays nor stops it.
+TEST(QIM231Test, ARespinsSpinPlaysTheScaleUpSoundAndStopsItAtItsEnd) {
+    QIM231 play;
+    Game& game = play.game();
+    play.Round("respin");
+    EXPECT_THAT(play.Lines({"PlaySound \"ScaleUp\""}), SizeIs(1));
+    EXPECT_GT(play.FrameOf("PlaySound \"ScaleUp\""), play.FrameOf("state Main:RespinScale"));
+    // Still playing as a spin ends: a respin's end stops it, a first act's leaves it.
+    for (const int act : {1, 2}) {
+        game.Utility().CurrentAct = act;
+        game.Slot->PlaySound("ScaleUp");
+        play.trace.clear();
+        game.Event->Trigger("SpinStateEnded");
+        EXPECT_EQ(play.Lines({"StopSound \"ScaleUp\""}).size(), act == 2 ? 1u : 0u) << act;
+    }
+    game.Utility().CurrentAct = 1;
+    EXPECT_TRUE(game.BonusStates.spin->Ext<ScaleUpSounds>().StopScaleUpSound);
+}
+
 // The corners and lock movies still play: a spin press goes on to the scale state at once.
 TEST(QIM231Test, ASpinPressCutsTheLockMoviesShort) {
     QIM231 play;
