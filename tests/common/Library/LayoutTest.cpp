@@ -127,12 +127,18 @@ TEST_F(LayoutTest, AnAssetsSourceSizeScalesItIntoASymbolCell) {
                         {"M2Win.All.WIDTH", "128"},
                         {"M2Win.All.HEIGHT", "100"},
                         {"M2Win.All.XSCALE", "1.5"},
-                        {"M2Win.All.YSCALE", "1.5"}});
+                        {"M2Win.All.YSCALE", "1.5"},
+                        {"M3Win.Main.WIDTH", "128"},
+                        {"M3Win.Main.HEIGHT", "100"},
+                        {"M3Win.Main.XSCALE", "3"}});
     game.LoadLYT();
     EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M1Win.Main.width"), 2);
     EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M1Win.Main.height"), 0.5);
     EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M2Win.All.width"), 1.5);
     EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M2Win.All.height"), 1.5);
+    // One of the two scales alone leaves the sizes in force.
+    EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M3Win.Main.width"), 2);
+    EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M3Win.Main.height"), 2);
 
     game.Settings2 = nullptr;
     EXPECT_THAT([&] { game.LoadLYT(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Settings2")));

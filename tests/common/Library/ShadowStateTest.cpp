@@ -80,6 +80,29 @@ TEST_F(ShadowStateTest, ABeforeStateRunsOnceUntilItsTargetHasBeenLeft) {
     EXPECT_EQ(Main("idle").DeriveNextState("animate").get(), &Main("animate"));
 }
 
+// The award parsing that the spin put off.
+std::string PutOffStep(Game& game) {
+    Note(game, "put-off step");
+    return "animate";
+}
+
+// The step that the state before put off runs once, when the inserted state finishes, and names the state to go to; the next
+// time the inserted state finishes, it goes where it was asked to.
+TEST_F(ShadowStateTest, APutOffStepRunsOnceWhenTheInsertedStateFinishes) {
+    library.InsertAfter({"spin"}, MainOnly, "jackpot", Present);
+    Boot();
+    InsertedState& jackpot = *game.MainStates.Slot<InsertedState>("jackpot");
+    jackpot.afterState = "winCycle";
+    jackpot.afterFunctor = PutOffStep;
+    EXPECT_EQ(jackpot.GetNextState(), "animate");
+    EXPECT_TRUE(jackpot.Complete);
+    EXPECT_FALSE(jackpot.afterFunctor);
+
+    jackpot.afterState = "winCycle";
+    EXPECT_EQ(jackpot.GetNextState(), "winCycle");
+    EXPECT_EQ(std::ranges::count(Lines(), "put-off step"), 1);
+}
+
 TEST_F(ShadowStateTest, EachStageGetsItsOwnCopyOfTheTemplateAsItWasAtBoot) {
     const Ref<InsertedState> progressive = library.InsertAfter({"idle", "spin"}, BothStages, "Progressive", Present);
     progressive->afterState = "set before boot";

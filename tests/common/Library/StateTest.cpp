@@ -354,6 +354,9 @@ TEST_F(StatesTest, GameStateNamesComeFromTheMainTableThenTheBonusTable) {
     const Ref<State> loose = game.Make<State>("loose");
     EXPECT_EQ(GetCurrentStateName(game, &spin), "spin");
     EXPECT_EQ(GetCurrentStateName(game, &freeSpins), "freeSpins");
+    // One state under a name in each table answers with its main one.
+    game.BonusStates.Slot<State>("bonusSpin") = Ref<State>(spin);
+    EXPECT_EQ(GetCurrentStateName(game, &spin), "spin");
     EXPECT_EQ(GetCurrentStateName(game, loose.get()), "idle");
     EXPECT_EQ(GetCurrentStateName(game, nullptr), "idle");
 }
