@@ -206,11 +206,13 @@ TEST_F(ShadowStateTest, ACustomEventStartedAgainEndsItsRunFirst) {
 TEST_F(ShadowStateTest, WrongParametersPrintAndChangeNothing) {
     EXPECT_FALSE(library.StateEvent("spin", {}));
     EXPECT_FALSE(library.SynchronizedStateEvent("winCycle", MainOnly));
+    EXPECT_FALSE(library.SynchronizedStateEvent("spin", BothStages));
     const Ref<ShadowEvent> idle = library.CustomEvent("Go", "");
     idle->SetExitCondition(true);
     idle->SetUpdateCondition(nullptr);
     EXPECT_FALSE(idle->GetSpecialFunction());
     EXPECT_THAT(testHost.printed, testing::ElementsAre("\tERROR: ShadowState > Check your State Event parameters.",
+                                                       "\tWARNING: ShadowState > Cannot create a Sync-State with winCycle |OR| spin",
                                                        "\tWARNING: ShadowState > Cannot create a Sync-State with winCycle |OR| spin",
                                                        "\tERROR: ShadowState > Must Set Exit Condition during the life of the State",
                                                        "\tShadowState > Try invoking from your OnState[...] functions",
