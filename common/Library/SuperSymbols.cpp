@@ -82,6 +82,17 @@ Matrix& GetSuperSymbolTable(Game& game, bool above, bool below) {
 
 }  // namespace
 
+std::optional<int> SavedSymbolIndex(Game& game, int reel, int row) {
+    const auto* const stacks = game.VisibleSymbolAttr->StacksOfStage();
+    if (!stacks) return std::nullopt;
+    const auto found = stacks->find(&CellFieldOf<&SymbolCell::index>());
+    if (found == stacks->end() || found->second.empty()) return std::nullopt;
+    const std::any* const saved = FindCell(found->second.back(), reel, std::abs(row));
+    const int* const index = saved ? std::any_cast<int>(saved) : nullptr;
+    if (!index) return std::nullopt;
+    return *index;
+}
+
 int& SymbolMatrixCell(Game& game, int reel, int row) {
     int* const cell = FindCellOf(game, reel, row);
     if (!cell) Fail("the {} stage's symbols have no cell on reel {} at row {}", game.StageName(), reel, row);
@@ -134,15 +145,7 @@ SuperSymbolInfo GetSuperSymbolByIndex(Game& game, int value) {
 SuperSymbolInfo GetSuperSymbol(Game& game, int reel, int row) {
     SuperSymbols& supers = Supers(game);
     int value = SymbolMatrixCell(game, reel, row);
-    if (value <= supers.SuperSymbolFillerIndex) {
-        VisibleSymbolAttr& attributes = *game.VisibleSymbolAttr;
-        if (auto* stacks = attributes.StacksOfStage()) {
-            const auto found = stacks->find(&CellFieldOf<&SymbolCell::index>());
-            if (found != stacks->end() && !found->second.empty())
-                if (const std::any* saved = FindCell(found->second.back(), reel, std::abs(row)))
-                    if (const int* index = std::any_cast<int>(saved)) value = *index;
-        }
-    }
+    if (value <= supers.SuperSymbolFillerIndex) value = SavedSymbolIndex(game, reel, row).value_or(value);
     return supers.GetSuperSymbolByIndex(value);
 }
 

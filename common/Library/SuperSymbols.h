@@ -211,6 +211,9 @@ void GiveSuperSymbolLibrary(Game& game);
 bool IsSuperSymbolCell(Game& game, int reel, int row);
 // A cell of the stage's matrices (negative rows in Above, rows past the window in Below); an Error where they lack it.
 int& SymbolMatrixCell(Game& game, int reel, int row);
+// The cell's symbol index in the stage's newest saved index matrix, from before a break-up put the plain symbol there;
+// none where nothing is saved.
+std::optional<int> SavedSymbolIndex(Game& game, int reel, int row);
 
 // Super symbols that a layer's break-up never breaks, whatever wins.
 using KeepsWhole = bool (*)(Game& game, const SuperSymbolInfo& info);

@@ -170,29 +170,9 @@ void DoCelebration(WinCycle& self) {
 // Stepping through the awards.
 
 Award* Step(CycleAward& self, WinCycle& state) {
-    Game& game = self.game;
-    StageUtility& utility = game.Utility();
-    List<Award>& awards = game.CurrentAct().awards;
-    const double now = game.Now();
-    const int previous = utility.CurrentAward;
-    Award* award = awards.Find(previous);
-    state.animateStartTime = now;
-    utility.CurrentLine += 1;
-    self.ShowSymbols();
-    const bool ways = utility.CheckFeature("Ways");
-    if (!award || utility.CurrentLine > award->paylines.size() || WinCycleSwitches(state).groupPaylines || ways)
-        award = self.GetNextAward();
-    // Scatters have an empty payline list, not none, so they never end the pass by themselves.
-    if (!award) {
-        utility.allAwardsShown = true;
-        utility.CurrentLine = utility.CurrentAward = 1;
-        award = awards.Find(1);
-    }
-    utility.timer = now;
-    state.MarkWinningSegments(award);
-    self.RewindMovies(state, previous);
-    if (state.CycleWinBanner) state.CycleWinBanner(award);
-    state.blendTimer = now;
+    const int previous = self.game.Utility().CurrentAward;
+    Award* const award = AdvanceAward(self, state, WinCycleSwitches(state).groupPaylines);
+    SettleAward(self, state, previous, award);
     return award;
 }
 
@@ -311,6 +291,36 @@ void Load(Game& game) {
 const Module module{"MainStates/MainWinCycle", Load};
 
 }  // namespace
+
+Award* AdvanceAward(CycleAward& self, WinCycle& state, bool groupedPaylines) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    List<Award>& awards = game.CurrentAct().awards;
+    Award* award = awards.Find(utility.CurrentAward);
+    state.animateStartTime = game.Now();
+    utility.CurrentLine += 1;
+    self.ShowSymbols();
+    const bool ways = utility.CheckFeature("Ways");
+    if (!award || utility.CurrentLine > award->paylines.size() || groupedPaylines || ways) award = self.GetNextAward();
+    // The host gives every award a payline list, empty for scatters and ways awards, so only the end of the list ends a
+    // pass.
+    if (!award) {
+        utility.allAwardsShown = true;
+        utility.CurrentLine = utility.CurrentAward = 1;
+        award = awards.Find(1);
+    }
+    return award;
+}
+
+void SettleAward(CycleAward& self, WinCycle& state, int previous, const Award* award) {
+    Game& game = self.game;
+    const double now = game.Now();
+    game.Utility().timer = now;
+    state.MarkWinningSegments(award);
+    self.RewindMovies(state, previous);
+    if (state.CycleWinBanner) state.CycleWinBanner(award);
+    state.blendTimer = now;
+}
 
 bool StaysInAWinCycle(Game& game, std::string_view proposed) {
     if (proposed == "invalid") return true;

@@ -218,6 +218,13 @@ using CellTest = bool (*)(Game& game, const SymbolCell& cell);
 // `reducedWins` is false. Layers draw the cells that their own variants choose with it.
 void AnimateWinCells(WinCycle& self, CellTest filter, CellTest onTop, bool reducedWins = true);
 
+// The common award step in its two halves, for a layer whose step adds a rule between them. AdvanceAward moves to the
+// next payline or award (each award in one step when its paylines are grouped), back to the first after a complete
+// pass, and answers the award reached; SettleAward restarts the award's time, marks its cells, rewinds the previous
+// award's movies and sets the win banner.
+host::Award* AdvanceAward(CycleAward& self, WinCycle& state, bool groupedPaylines);
+void SettleAward(CycleAward& self, WinCycle& state, int previousAward, const host::Award* award);
+
 // The frame stays in a win cycle: the proposed state is one, or "invalid". A cycle that leaves by itself proposes the state
 // that the act's finish chose, which has moved the act on already: a pay table taken then would drop that act unseen.
 bool StaysInAWinCycle(Game& game, std::string_view proposed);

@@ -1,8 +1,6 @@
 // What the loot-line pick families share: the pick data, the win rule, the pick cells, the return and the settings.
 #include "families/QIM032/QIM032.h"
 
-#include <algorithm>
-
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/RollupPlayer.h"
@@ -32,15 +30,6 @@ Money PickWinOf(const host::Act& act, const Money& bet) {
 std::optional<Money> UnchosenValue(const host::Act& act, int i, const Money& bet) {
     if (!act.optionsList.Has(2 + i)) return std::nullopt;
     return Money::FromNumber(act.optionsList[2 + i]) * bet;
-}
-
-std::optional<Money> UnpickedValue(const host::Act& act, int i, const Money& bet) {
-    int unpicked = 0;
-    for (int option = 1; option <= act.optionsList.size(); ++option) {
-        if (std::find(act.pickedList.begin(), act.pickedList.end(), option - 1) != act.pickedList.end()) continue;
-        if (unpicked++ == i) return Money::FromNumber(act.optionsList[option]) * bet;
-    }
-    return std::nullopt;
 }
 
 void FindPickCells(Game& game, int step) {

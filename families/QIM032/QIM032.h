@@ -41,8 +41,6 @@ bool HasPick(const host::Act& act);
 Money PickWinOf(const host::Act& act, const Money& bet);
 // What the i-th unchosen object shows, from 0: the options after the first, in reel order; none past the options.
 std::optional<Money> UnchosenValue(const host::Act& act, int i, const Money& bet);
-// What the i-th cell not picked shows, from 0: the options that the picked list does not name, in order; none past them.
-std::optional<Money> UnpickedValue(const host::Act& act, int i, const Money& bet);
 
 // Notes in `scatterPos` the bonus-symbol cell of highest segment of each reel from 1 to the stage's count, stepping by `step`.
 void FindPickCells(Game& game, int step);

@@ -143,6 +143,8 @@ void BeginPick(PickIntro& intro);
 bool DrawIntro(PickIntro& intro);
 // The texts of the held board: picks remaining, the multiplier and the host's pick win.
 void DrawRevealTexts(Game& game);
+// As the board is left: the bonus meters take what the pick paid short of, or beyond, the host's pick win.
+void SettleOnPickWin(Game& game);
 // The collection display: the all-collected movies on the banner layer once every slot is filled, else each collected slot's
 // looping movie on the slot layer.
 void DrawCollectionDisplay(Game& game, int bannerLayer, int slotLayer);

@@ -30,7 +30,6 @@ void Load(Game& game) {
                                              .offsetX = scenes.GetSceneFloat("SCATTER_OFFSET", "X"),
                                              .offsetY = scenes.GetSceneFloat("SCATTER_OFFSET", "Y")};
     settings.Keys.Set("scatterClip", 100);
-    game.Print("Settings loaded");
 }
 
 const Module module{"16X10_3X5_SETTINGS", Load};

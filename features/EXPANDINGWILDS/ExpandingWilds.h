@@ -66,9 +66,6 @@ struct Expansion : Kind<Expansion> {
     // One frame; true once every movie has finished. Seconds since the feature state began.
     HOOK(Process, bool(double timeElapsed));
     HOOK(ProcessCascadingMovies, bool(double timeElapsed));
-    // The layer on which a finished movie holds its last frame, with CASCADE.HOLD_EXPAND_MOVIE: the playing movie's unless a
-    // layer says otherwise.
-    HOOK(HeldMovieLayer, int());
 };
 
 using ExpansionList = List<Ref<Expansion>>;

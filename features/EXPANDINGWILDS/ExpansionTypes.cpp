@@ -88,10 +88,6 @@ void Reset(Expansion& self) {
     }
 }
 
-int PlayingMovieLayer(Expansion& self) {
-    return ExpansionLayer(self.game);
-}
-
 bool Present(Component& movie, int layer) {
     movie.Present(0, layer);
     return movie.Ext<CellPlace>().finished;
@@ -111,7 +107,7 @@ void DrawFinished(Expansion& self, MoviePosition& position) {
     Game& game = self.game;
     const Tree& config = ExpandingConfig(game);
     if (config.IsTrue("CASCADE.HOLD_EXPAND_MOVIE")) {
-        Present(*position.Asset, self.HeldMovieLayer());
+        Present(*position.Asset, ExpansionLayer(game));
         return;
     }
     const std::optional<std::string> loop = LoopMovie(game, position);
@@ -153,7 +149,6 @@ Ref<Expansion> MakeExpansion(Game& game, std::string_view direction, const std::
     expansion->Reset = Reset;
     expansion->Process = Process;
     expansion->ProcessCascadingMovies = ProcessCascadingMovies;
-    expansion->HeldMovieLayer = PlayingMovieLayer;
     if (ExpandingWildsOf(game).debug)
         game.Print("ExpandingWildsFeature > Creating a {} Expansion", direction == "Left"    ? "Leftward"
                                                                       : direction == "Right" ? "Rightward"

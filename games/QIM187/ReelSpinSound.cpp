@@ -3,6 +3,7 @@
 
 #include "common/MainStates/Spin.h"
 #include "common/StageUtility.h"
+#include "games/QIM187/QIM187.h"
 
 namespace rw {
 namespace {
@@ -13,7 +14,9 @@ void StopReelSpinOnSlam(Game& game, const EventArgs& event) {
 }
 
 void Load(Game& game) {
-    game.Event->Register("ReelSpinnerDone", StopReelSpinOnSlam);
+    LastReelSpinEnd& end = game.ReelSpinSound->Ext<LastReelSpinEnd>();
+    end.StopReelSpinOnSlam = StopReelSpinOnSlam;
+    game.Event->Register("ReelSpinnerDone", end.StopReelSpinOnSlam);
 }
 
 const Module module{"ReelSpinSound", Load};

@@ -4,6 +4,7 @@
 
 #include "common/Library/LayoutArtSources.h"
 #include "common/Library/Settings.h"
+#include "common/Library/SettingsCells.h"
 #include "games/QIM231/QIM231.h"
 
 namespace rw {
@@ -11,8 +12,7 @@ namespace {
 
 // The scene's reel area, shrunk to the record's cell and dividers, about its own centre; read afresh on every calculation,
 // since the respin changes the sizes.
-void CentreReelStrip(Previous<&Settings::CalculateSettings> previous, Settings& self, const List<int>& reels,
-                     std::optional<std::string_view> stageName) {
+void CentreReelStrip(Settings& self, const List<int>& reels, std::optional<std::string_view>) {
     host::Scenes& scenes = LayoutScenes(self.game);
     const int count = reels.size();
     const double rows = reels.empty() ? 0 : reels[1];
@@ -22,8 +22,7 @@ void CentreReelStrip(Previous<&Settings::CalculateSettings> previous, Settings& 
                                                       2;
     self.reelStripStart.y =
         scenes.GetSceneY("REELS_TOP_LEFT", "Y") + (scenes.GetSceneHeight("SYMBOL", "HEIGHT") - self.symbolHeight) * rows / 2;
-    previous(self, reels, stageName);
-    self.scale.reset();
+    CalculateCellsWithoutBackgroundScales(self, reels, {});
 }
 
 void Load(Game& game) {
@@ -47,7 +46,7 @@ void Load(Game& game) {
     settings.doubleUpButton = settings.gameOptionsButton = settings.denomButton = settings.autoPlayButton = std::nullopt;
     SetPointKey(settings, "totalWinFont", {725, 315});
     settings.symbolOffsets.clear();
-    settings.CalculateSettings.Wrap(CentreReelStrip);
+    settings.CalculateSettings = CentreReelStrip;
 }
 
 const Module module{"16X10_3X5_SETTINGS", Load};

@@ -1,6 +1,7 @@
 // A landed reel that triggers anticipation sends the next reel on at the anticipation speed for that reel's own advance
 // count and holds the later ones; its sound is numbered by the smart reels so far and does not start over a numbered sound
-// of the family that still plays. An anticipated reel that passes nothing on releases the later reels.
+// of the family that still plays. A reel that lands at the anticipation speed and passes nothing on releases the later
+// reels, whether or not it was the one anticipated.
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/ReelLanding.h"
@@ -48,7 +49,7 @@ void SpinDone(SpinRecord& self) {
     const std::optional<int> advances = NextReelAdvances(game, reel);
     if (record.antiTrigger.ValueOr(reel) && !self.slammed && advances)
         Anticipate(game, self, *advances);
-    else if (self.anticipating && self.speed == record.speed)
+    else if (self.speed == record.speed)
         QIM210::CancelAnticipation(game, self);
 }
 

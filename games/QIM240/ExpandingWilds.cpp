@@ -6,6 +6,8 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
+#include "core/Text.h"
 
 namespace rw {
 namespace {
@@ -36,15 +38,55 @@ void BackToLogo(Previous<&State::OnStateEnd> previous, State& self, State* next)
     self.game.BannerManager->GoTo("Logo", false);
 }
 
-int UnderThePlayingMovie(Expansion& self) {
-    return self.game.Layer("SymbolAnimation");
+bool Present(Component& movie, int layer) {
+    movie.Present(0, layer);
+    return movie.Ext<CellPlace>().finished;
+}
+
+// A completed movie gives way to its loop: one loop on every cell of its row that the expansion covers, or the loop of its
+// size over its own cell; the loop starts again whenever it ends.
+void DrawLoop(Game& game, const Expansion& expansion, const MoviePosition& wild) {
+    const Tree& cascade = ExpandingConfig(game);
+    const std::optional<std::string_view> stem = cascade.FindText("CASCADE.POST_LOOP_MOVIE");
+    if (!stem) return;
+    std::string loop(*stem);
+    if (cascade.IsTrue("CASCADE.POST_LOOP_MOVIE_SINGLE")) {
+        const int step = wild.StartReel > expansion.EndReel ? -1 : 1;
+        for (int reel = wild.StartReel; reel != expansion.EndReel + step; reel += step)
+            game.Symbol->Animate(reel, wild.Segment, loop, false);
+    } else {
+        loop = Cat(loop, wild.Expansion);
+        game.Symbol->Animate(wild.Reel, wild.Segment, loop, false);
+    }
+    if (game.Stage->MovieIsDone(loop)) game.Stage->RewindMovie(loop);
+}
+
+// One movie at a time, each starting the frame after the one before ends; the completed ones stay, on their last frame
+// under the playing one or as their loops.
+bool CascadeMovies(Expansion& self, double timeElapsed) {
+    Game& game = self.game;
+    List<MoviePosition>& wilds = self.MoviePositions;
+    bool finished = true;
+    if (wilds.Has(self._currentAssetIndex)) {
+        MoviePosition& current = wilds[self._currentAssetIndex];
+        if (current.Sound) current.Sound->Present(timeElapsed, 0);
+        if (!Present(*current.Asset, ExpansionLayer(game)) || ++self._currentAssetIndex <= wilds.size()) finished = false;
+    }
+    const bool hold = ExpandingConfig(game).IsTrue("CASCADE.HOLD_EXPAND_MOVIE");
+    for (int done = 1; done < self._currentAssetIndex && done <= wilds.size(); ++done) {
+        if (hold)
+            Present(*wilds[done].Asset, game.Layer("SymbolAnimation"));
+        else
+            DrawLoop(game, self, wilds[done]);
+    }
+    return finished;
 }
 
 void Load(Game& game) {
     ExpandingWildsState& state = *ExpandingWildsOf(game).State;
     state.OnStateStart.Wrap(TimeFades);
     state.OnStateEnd.Wrap(BackToLogo);
-    state.Expansions[1]->HeldMovieLayer = UnderThePlayingMovie;
+    state.Expansions[1]->ProcessCascadingMovies = CascadeMovies;
 }
 
 const Module module{"ExpandingWilds", Load};

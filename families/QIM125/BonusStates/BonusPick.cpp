@@ -316,19 +316,6 @@ void RevealStart(State& self, State* previous) {
     PickOf(game).allRevealedTimer = game.Now() - (IsNamed(previous, "pickRollup") ? 4 : 0);
 }
 
-// What the pick has put on the bonus meters becomes the host's pick win: a multiplier win that the presentation computes,
-// or credits at a tournament bet, may differ from the host's figure, and the host's is what the player is paid.
-void SettleOnPickWin(Game& game) {
-    CollectToPickStage& stage = CollectToPickOf(game);
-    StageUtility& bonus = *game.BonusUtility;
-    const Money difference = stage.pickWin - stage.pickCredited;
-    if (difference == 0) return;
-    game.Print("the pick paid {} of the host's {}; the meters take the difference", stage.pickCredited, stage.pickWin);
-    bonus.credits += difference;
-    bonus.winMeter += difference;
-    stage.pickCredited = stage.pickWin;
-}
-
 Ref<State> Reveal(State& self) {
     Game& game = self.game;
     if (!game.TransitionPlaying) DrawRevealTexts(game);
@@ -376,6 +363,19 @@ void Load(Game& game) {
 const Module module{"BonusStates/BonusPick", Load};
 
 }  // namespace
+
+// What the pick has put on the bonus meters becomes the host's pick win: a multiplier win that the presentation computes,
+// or credits at a tournament bet, may differ from the host's figure, and the host's is what the player is paid.
+void SettleOnPickWin(Game& game) {
+    CollectToPickStage& stage = CollectToPickOf(game);
+    StageUtility& bonus = *game.BonusUtility;
+    const Money difference = stage.pickWin - stage.pickCredited;
+    if (difference == 0) return;
+    game.Print("the pick paid {} of the host's {}; the meters take the difference", stage.pickCredited, stage.pickWin);
+    bonus.credits += difference;
+    bonus.winMeter += difference;
+    stage.pickCredited = stage.pickWin;
+}
 
 void BeginPick(PickIntro& intro) {
     Game& game = intro.game;

@@ -32,29 +32,13 @@ host::Award* CycleAwardBody(CycleAward& self, WinCycle& state) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     List<host::Award>& awards = game.CurrentAct().awards;
-    const double now = game.Now();
     const int previous = utility.CurrentAward;
-    host::Award* award = awards.Find(previous);
-    state.animateStartTime = now;
-    utility.CurrentLine += 1;
-    self.ShowSymbols();
-    if (!award || utility.CurrentLine > award->paylines.size() || ActiveSettings(game).groupedPaylines.value_or(false) ||
-        utility.CheckFeature("Ways"))
-        award = self.GetNextAward();
-    if (!award) {
-        utility.allAwardsShown = true;
-        utility.CurrentLine = utility.CurrentAward = 1;
-        award = awards.Find(1);
-    }
+    host::Award* award = AdvanceAward(self, state, ActiveSettings(game).groupedPaylines.value_or(false));
     if (award && game.MainUtility->returnFromBonus && award->involved.empty()) {
         utility.CurrentAward = utility.CurrentAward >= awards.size() ? 1 : utility.CurrentAward + 1;
         award = awards.Find(utility.CurrentAward);
     }
-    utility.timer = now;
-    state.MarkWinningSegments(award);
-    self.RewindMovies(state, previous);
-    if (state.CycleWinBanner) state.CycleWinBanner(award);
-    state.blendTimer = now;
+    SettleAward(self, state, previous, award);
     return award;
 }
 

@@ -1,6 +1,6 @@
 // The family's door pick re-dressed as a credit pick: the cells show the bonus symbol, resting through the intro and
 // animated in the loop; the picked one plays a credit reveal, then one of four frames, then shows its win while the others
-// dim to the options not picked. The win rolls up in a state of its own with the celebration and a slam, the character
+// dim to the options after the first. The win rolls up in a state of its own with the celebration and a slam, the character
 // reacts to its size, and the game's own outro hands the screen back to the reels.
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
@@ -74,8 +74,8 @@ bool AnimateOn(Game& game, int reel, int segment, std::string_view movie) {
                                 std::nullopt);
 }
 
-// The picked cell's reveal, then its frame; once both have played, its win and the other cells' options not picked. The
-// other cells are dimmed throughout.
+// The picked cell's reveal, then its frame; once both have played, its win, and on the other cells, left to right, the
+// options after the first, whichever was picked. The other cells are dimmed throughout.
 void DrawReveal(RevealRender& self) {
     Game& game = self.game;
     Surface& surface = SymbolSurface(game);
@@ -94,14 +94,14 @@ void DrawReveal(RevealRender& self) {
     }
     const host::Act& act = game.CurrentAct();
     const Money bet = game.MainUtility->GetBet();
-    int unpicked = 0;
+    int other = 0;
     for (const int reel : OddReels) {
         const std::optional<int> segment = CellSegment(game, reel);
         if (reel == picked || !segment) continue;
         game.Symbol->Draw(reel, *segment, "PBCredit_FrameDim", ElementLayer(game, "DimStatic"), std::nullopt, std::nullopt, std::nullopt,
                           std::nullopt, std::nullopt);
         const std::optional<DoorCell> door = DoorAt(game, reel);
-        const std::optional<Money> value = UnpickedValue(act, unpicked++, bet);
+        const std::optional<Money> value = UnchosenValue(act, other++, bet);
         if (revealed && door && value)
             DrawDoorValue(game, "PBCreditValueDim", door->place->credits_text, ElementLayer(game, "DimFont"), *value);
     }

@@ -14,6 +14,9 @@ namespace {
 
 using namespace QIM125;
 
+// Seconds from the start of the hold to the math screen.
+constexpr double BoardHold = 6;
+
 // The roll-up player's music while the pick plays its own.
 struct PickMusic : Extension<RollupPlayer> {
     std::string cacheUnderscoreName;
@@ -38,15 +41,21 @@ void LogSlam(Previous<&PickLoop::SlamRollup> previous, PickLoop& self) {
     previous(self);
 }
 
-// The roll-up runs on through the hold; the roll-up player's music comes back as the math screen takes over.
-Ref<State> Reveal(Previous<&State::exec> previous, State& self) {
+// The board held with the roll-up running on; after the hold the pick ends, and the roll-up player's music comes back as
+// the math screen takes over.
+Ref<State> Reveal(State& self) {
     Game& game = self.game;
     RollupPlayer& rollup = *game.RollupPlayer;
     rollup.Update();
-    const bool picking = CollectToPickOf(game).inPick;
-    const Ref<State> next = previous(self);
-    if (picking && !CollectToPickOf(game).inPick) rollup.UnderscoreName = rollup.Ext<PickMusic>().cacheUnderscoreName;
-    return next;
+    if (!game.TransitionPlaying) DrawRevealTexts(game);
+    PickLoopOf(game).DrawChoices(true);
+    if (game.Now() - PickOf(game).allRevealedTimer <= BoardHold || game.TransitionPlaying) return self.DeriveNextState(self.Name);
+    game.Stage->StopSound("PickUnderscore");
+    game.CurrentAct().nextStageKey.reset();
+    SettleOnPickWin(game);
+    CollectToPickOf(game).inPick = false;
+    rollup.UnderscoreName = rollup.Ext<PickMusic>().cacheUnderscoreName;
+    return self.DeriveNextState("FeatureMathscreen");
 }
 
 // Under the math screen until the stages swap: the texts, and the board with only the picked choices open.
@@ -66,7 +75,7 @@ void Load(Game& game) {
     loop.look = {.backgroundLift = 2, .scaledBuild = false, .multiplierSign = false};
 
     State& reveal = *game.BonusStates["pickReveal"];
-    reveal.exec.Wrap(Reveal);
+    reveal.exec = Reveal;
     reveal.TransitionCallback = DrawUnderMathscreen;
 }
 

@@ -42,25 +42,28 @@ void DrawRevealedSpriteAndFont(Game& game, int reel, int segment) {
     loop.grobbleSoundPlayed = true;
 }
 
-// The reel of the latest pick: the reveal on the picked cell with its value after the font delay; once the reveal has
-// ended, every cell in its revealed form, and the next reel released when the layout's delay has passed.
+// The picked cell of the latest reel: the reveal while it plays, and the outcome once the font delay has passed, also after
+// the reveal has ended, where the revealed form is then drawn over it.
+void DrawPickedOutcome(Game& game, int reel, int segment, bool revealing) {
+    PickBonus& pick = PickBonusOf(game);
+    if (revealing) DrawMovieAt(game, "PickReveal", reel, segment, SymbolSets(game).Reveal, false);
+    pick.swapSoundState(SoundState::reveal);
+    const double delay = LayoutScenes(game).GetSceneFloat("SOUND", "PICK_BONUS_FONT_REVEAL_DELAY");
+    if (game.Now() - game.MainUtility->timer <= delay) return;
+    if (CellValue(game, reel, segment) > 0)
+        pick.drawRevealedFont(reel, segment, "PBLit");
+    else
+        pick.drawRevealedSpriteAndFont(reel, segment);
+}
+
+// The reel of the latest pick: the picked cell's reveal and outcome; once the reveal has ended, every cell in its revealed
+// form, and the next reel released when the layout's delay has passed.
 void DrawLatestReel(Game& game, int reel, int segment) {
     PickBonus& pick = PickBonusOf(game);
-    GameStage& stage = *game.Stage;
     const bool picked = Picked(game, reel, segment);
-    if (!stage.MovieIsDone("PickReveal")) {
-        if (!picked) return;
-        DrawMovieAt(game, "PickReveal", reel, segment, SymbolSets(game).Reveal, false);
-        pick.swapSoundState(SoundState::reveal);
-        const double delay = LayoutScenes(game).GetSceneFloat("SOUND", "PICK_BONUS_FONT_REVEAL_DELAY");
-        if (game.Now() - game.MainUtility->timer <= delay) return;
-        if (CellValue(game, reel, segment) > 0)
-            pick.drawRevealedFont(reel, segment, "PBLit");
-        else
-            pick.drawRevealedSpriteAndFont(reel, segment);
-        return;
-    }
-    if (picked) pick.swapSoundState(SoundState::reveal);
+    const bool revealing = !game.Stage->MovieIsDone("PickReveal");
+    if (picked) DrawPickedOutcome(game, reel, segment, revealing);
+    if (revealing) return;
     std::optional<double>& release = pick.revealDelay;
     if (release == 0) release = game.Now() + LayoutScenes(game).GetSceneFloat("PICK_BONUS", "REVEAL_DELAY");
     if (!picked && pick.waitForReveal && release > 0 && game.Now() > *release) {

@@ -1,5 +1,5 @@
-// The win movies come from the stage's own assets, zoom one layer above the bezel, and the bonus symbol's movie is rewound
-// like the others.
+// The win movies come from the stage's own assets, on the animation layer, zoom one layer above the bezel, and the bonus
+// symbol's movie is rewound like the others.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/CellMovie.h"
@@ -8,8 +8,10 @@
 namespace rw {
 namespace {
 
-void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int> layer) {
-    DrawWinSymbolMovie(self, reel, segment, name, layer, {.owner = &*self.game.Stage, .zoomLayerOffset = 1, .holdBonusMovie = false});
+// Every movie starts from the animation layer, whatever layer the caller asks for.
+void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view name, std::optional<int>) {
+    DrawWinSymbolMovie(self, reel, segment, name, std::nullopt,
+                       {.owner = &*self.game.Stage, .zoomLayerOffset = 1, .holdBonusMovie = false});
 }
 
 void Load(Game& game) {

@@ -35,17 +35,20 @@ bool SuperSymbolNeedsGeneration(Game& game, int value) {
     return value > Supers(game).SuperSymbolFillerIndex && value < PlaceholdersOf(game).SuperSymbolMinimumIndex;
 }
 
-// A placeholder in the cell is written back as the value it became, so that the model sees one symbol there from now on.
-SuperSymbolInfo GetSuperSymbol(Previous<&SuperSymbols::GetSuperSymbol> previous, Game& game, int reel, int row) {
+// A placeholder is written back into the cell as the value it became, also where the cell holds a filler and the placeholder
+// is the saved symbol behind it, so that every later read finds one symbol there.
+SuperSymbolInfo GetSuperSymbol(Game& game, int reel, int row) {
     SuperSymbols& supers = Supers(game);
     const auto [aboveRow, above] = supers.IsAbove(row);
     const auto [belowRow, below] = supers.IsBelow(reel, row);
-    if (int* const cell = FindCell(supers.GetSuperSymbolTable(above, below), reel, above ? aboveRow : below ? belowRow : row)) {
-        Placeholders& placeholders = PlaceholdersOf(game);
-        if (placeholders.SuperSymbolNeedsGeneration(*cell))
-            if (const std::optional<int> generated = placeholders.GenerateSuperSymbol(*cell)) *cell = *generated;
-    }
-    return previous(game, reel, row);
+    int* const found = FindCell(supers.GetSuperSymbolTable(above, below), reel, above ? aboveRow : below ? belowRow : row);
+    int& cell = found ? *found : SymbolMatrixCell(game, reel, row);
+    int value = cell;
+    if (value <= supers.SuperSymbolFillerIndex) value = SavedSymbolIndex(game, reel, row).value_or(value);
+    Placeholders& placeholders = PlaceholdersOf(game);
+    if (placeholders.SuperSymbolNeedsGeneration(value))
+        if (const std::optional<int> generated = placeholders.GenerateSuperSymbol(value)) value = cell = *generated;
+    return supers.GetSuperSymbolByIndex(value);
 }
 
 // A value without the three digits of width, height and symbol, such as a filler with no saved index behind it, is no super
@@ -60,7 +63,7 @@ SuperSymbolInfo GetSuperSymbolByIndex(Previous<&SuperSymbols::GetSuperSymbolByIn
 
 void Load(Game& game) {
     SuperSymbols& supers = Supers(game);
-    supers.GetSuperSymbol.Wrap(GetSuperSymbol);
+    supers.GetSuperSymbol = GetSuperSymbol;
     supers.GetSuperSymbolByIndex.Wrap(GetSuperSymbolByIndex);
     Placeholders& placeholders = PlaceholdersOf(game);
     placeholders.GenerateSuperSymbol = GenerateSuperSymbol;

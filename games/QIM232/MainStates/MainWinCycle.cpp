@@ -1,4 +1,5 @@
-// The celebration is the layout's movie, else the framework's, whatever an earlier layer chose. An empty name names none.
+// The celebration is the layout's movie wherever the layout names one, an empty name included, else the framework's,
+// whatever an earlier layer chose.
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 void Load(Game& game) {
     const std::optional<std::string_view> movie = game.LYT.FindText("WINCYCLE.CELEBRATION_MOVIE");
-    game.MainStates.winCycle->CelebrationMovie = movie && !movie->empty() ? std::string(*movie) : "MobileCelebration";
+    game.MainStates.winCycle->CelebrationMovie = movie ? std::string(*movie) : "MobileCelebration";
 }
 
 const Module module{"MainStates/MainWinCycle", Load};

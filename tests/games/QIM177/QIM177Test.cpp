@@ -146,6 +146,15 @@ TEST_F(QIM177Test, TheCompletionBannerWaitsForEveryLoop) {
     crown.Reset(game);
     EXPECT_EQ(crown.IsComplete(), Incomplete);
     EXPECT_FALSE(crown.AllLettersLoopedAtLeastOnce());
+    // The reset rewinds the letters' movies and the banner, so the next completion plays them whole again.
+    const auto introFrames = std::ranges::count(lines, "Bonus.DrawMovie CrownBanner_CompleteIntro");
+    testHost.log.clear();
+    for (int letter = 1; letter <= 5; ++letter) crown.RaiseLetter(letter);
+    crown.CheckCompletion();
+    for (int frame = 0; frame < 40; ++frame) crown.Render(game);
+    EXPECT_EQ(std::ranges::count(lines, "Bonus.DrawMovie CrownBanner_CompleteIntro"), introFrames);
+    EXPECT_EQ(std::ranges::count(lines, "Bonus.DrawMovie CrownLetter_Rising1"), 3);
+    EXPECT_EQ(std::ranges::count(lines, "Bonus.PlaySound BannerEarnedIntro"), 1);
 }
 
 // The pick act's win is what the multiplier adds: the total is that win over (m - 1) times m, to whole cents, and a picked
@@ -208,6 +217,27 @@ TEST_F(QIM177Test, TheIntroLeavesThePickGameOut) {
 }
 
 // The math screen hands on the bonus win that held at its start, even when the meter changes under it.
+// "BonusComplete" ends when its sound has played for its length, whether its movie ends sooner (here: missing) or later.
+TEST_F(QIM177Test, TheBonusCompleteLastsAsLongAsItsSound) {
+    testHost.slot.sounds = {"BonusComplete"};
+    testHost.slot.soundDurations = {{"BonusComplete", 2}};
+    TransitionState& complete = *game.TransitionStates.Slot<TransitionState>("BonusComplete");
+    for (const bool longMovie : {false, true}) {
+        if (longMovie) {
+            testHost.slot.movies.insert("BonusComplete");
+            testHost.main.movies.insert("BonusComplete");
+            testHost.slot.movieFrames = testHost.main.movieFrames = 1000;
+        }
+        testHost.now = 10;
+        for (Owned<Component>& component : complete.Components) component->Reset();
+        for (Owned<Component>& component : complete.Components) component->Present(0, 1);
+        testHost.now = 11.9;
+        EXPECT_FALSE(complete.StateDoneCondition->Evaluate(&complete, 1.9)) << longMovie;
+        testHost.now = 12;
+        EXPECT_TRUE(complete.StateDoneCondition->Evaluate(&complete, 2)) << longMovie;
+    }
+}
+
 TEST_F(QIM177Test, TheMathScreenHandsOnTheWinOfItsStart) {
     game.BonusUtility->winMeter = 700;
     TransitionState& mathscreen = *game.TransitionStates.Slot<TransitionState>("Mathscreen");

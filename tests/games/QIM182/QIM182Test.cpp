@@ -10,6 +10,7 @@
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "common/TransitionState.h"
 #include "families/QIM058/QIM058.h"
 #include "games/QIM182/QIM182.h"
@@ -367,6 +368,36 @@ TEST(QIM182Bonus, TheIntroCountsCombinationsAndTheReturnLoopsItsMovie) {
     play.trace.clear();
     ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle"));
     EXPECT_FALSE(play.Lines({"Main.movie \"B1Loop\""}).empty());
+}
+
+// The bonus act that each writing of the free-game counter saw.
+std::vector<int> actsAtCounter;
+void RecordCounter(SystemTextUpdate& self) {
+    actsAtCounter.push_back(self.game.BonusUtility->CurrentAct);
+}
+
+// The bonus stage's start writes the free-game counter first, before the rest of the start goes back to the first act.
+TEST(QIM182Bonus, TheStartWritesTheCounterBeforeTheRestOfTheStart) {
+    Play play(PackConfig("game-QIM182"));
+    Game& game = play.game();
+    game.SystemText->Update->FGCounter = RecordCounter;
+    actsAtCounter.clear();
+    game.BonusUtility->CurrentAct = 7;
+    game.BonusUtility->OnStageStart();
+    EXPECT_EQ(game.BonusUtility->CurrentAct, 1);
+    EXPECT_EQ(actsAtCounter, std::vector<int>{7});
+}
+
+// The intro's swap into the bonus empties the queued cells: nothing queued on the main reels is drawn on the free spins'.
+TEST(QIM182Bonus, TheSwapIntoTheFreeSpinsEmptiesTheQueuedCells) {
+    Play play(PackConfig("game-QIM182"));
+    ASSERT_TRUE(play.Until("Main:idle"));
+    Game& game = play.game();
+    SymbolMatrix& matrix = SymbolMatrixOf(game);
+    matrix.Queue(2, 3, {.Movie = "Queued"});
+    game.TransitionStates["TransitionIntro"]->As<TransitionState>().SwapStages();
+    EXPECT_EQ(matrix.animationsToPlay.size(), 5);
+    EXPECT_EQ(matrix.Find(2, 3), nullptr);
 }
 
 }  // namespace

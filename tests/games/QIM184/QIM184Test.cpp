@@ -47,6 +47,7 @@ TEST(QIM184, ContinuesEndTiersAndTheLastTiersContinueEndsThePick) {
     for (const std::string& line : play.Lines({"SetVoiceVolume"})) EXPECT_THAT(line, EndsWith(" 1"));
     // The character reacts to the picks, and its passage takes the place of its loop between tiers.
     EXPECT_THAT(play.Lines({"PlaySound", "\"CharacterHit1\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"StopSound", "\"CharacterLoop1\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"movie \"Character1Hit\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"movie \"CharacterTrans2\""}), Not(IsEmpty()));
     const Money bet = game.Stage->GetBet();
@@ -55,7 +56,7 @@ TEST(QIM184, ContinuesEndTiersAndTheLastTiersContinueEndsThePick) {
     EXPECT_EQ(Object(game, 1, 1).Value, bet * 2);
     EXPECT_EQ(Object(game, 3, 2).Value, bet * 5);
     EXPECT_EQ(PickBonusOf(game).CurrentCreditValue, bet * 26);
-    const std::vector<std::string> grey = play.Lines({"\"PickGrobbleLoop\"", "0.4"});
+    const std::vector<std::string> grey = play.Lines({"\"PickGrobbleLoop\"", " 1,0.4,0.4,0.4"});
     EXPECT_THAT(grey, Not(IsEmpty()));
 }
 

@@ -37,6 +37,7 @@ TEST(QIM185Upgrade, TheTumbleUpgradesAndTheRefillDropsInUpgraded) {
     EXPECT_EQ(transform.upgradePositions[1].reel, 4);
     EXPECT_EQ(transform.upgradePositions[1].movie, "HP1Upgrade");
     EXPECT_EQ(game.BonusUtility->VisibleSymbols[4][1], upgraded);
+    EXPECT_FALSE(game.BonusUtility->SymbolAttr()[4][1].show);
     EXPECT_THAT(play.Lines({"draw Bonus.movie \"HP1Upgrade\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"Bonus.PlaySound \"SF1Upgrade\""}), SizeIs(1));
     // The upgrade's banner is up, and out of the rotation once the banners move on.
@@ -44,6 +45,10 @@ TEST(QIM185Upgrade, TheTumbleUpgradesAndTheRefillDropsInUpgraded) {
     const Banner& shown = banners.Current()[banners.currentBanner];
     EXPECT_EQ(shown.tag, "HP1Upgraded");
     EXPECT_FALSE(shown.enabled);
+    EXPECT_FALSE(banners.frozen);
+    // The end shows the cells again, the upgraded one with the upgraded symbol's static.
+    transform.OnStateEnd(nullptr);
+    EXPECT_TRUE(game.BonusUtility->SymbolAttr()[4][1].show);
     ASSERT_TRUE(play.Until("Bonus:explode"));
     EXPECT_TRUE(UpgradeOnRetumble(game));
     ASSERT_TRUE(play.Until("Bonus:spin"));
@@ -61,6 +66,10 @@ TEST(QIM185Upgrade, TheTumbleUpgradesAndTheRefillDropsInUpgraded) {
     EXPECT_FALSE(UpgradeOnRetumble(game));
     const std::vector<std::string> states = play.States();
     EXPECT_EQ(std::find(states.begin(), states.end(), "Main:Transform"), states.end());
+    // A start of the bonus stage begins without the upgrade too.
+    game.BonusUtility->Ext<RetumbleUpgrade>().upgradeOnRetumble = true;
+    game.Event->Trigger("OnStageStart:Bonus");
+    EXPECT_FALSE(UpgradeOnRetumble(game));
 }
 
 // A press of spin ends the transform on that frame and stops its sound; the cells hold the upgraded symbol already.

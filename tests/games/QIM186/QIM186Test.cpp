@@ -98,6 +98,8 @@ TEST_F(QIM186Test, EachStagePlacesItsCellsByItsOwnSymbolSizeAndCornerWithNoDivid
     EXPECT_EQ(main.Keys.Items("EasterEggAreas")[5].Number("x"), 40);
     EXPECT_EQ(main.Keys.Items("EasterEggAreas")[5].Number("width"), 912);
     EXPECT_EQ(main.Keys.Items("EasterEggAreas")[4].Number("height"), 112);
+    EXPECT_EQ(main.Keys.Items("EasterEggAreas")[5].Number("height"), 160);
+    EXPECT_EQ(main.Keys.Number("bannerFont.z"), 5);
 }
 
 // What the merge makes of an award list: "<symbol> <win> <cells>" per award, in order.
@@ -393,6 +395,7 @@ TEST_F(QIM186Test, EachReelPlaysItsPannedStopAndAtMostOneSpacedLandingSound) {
         bool pan;
         std::vector<Landing> landings;
         std::vector<std::string> sounds;
+        int activeReels = 5;
     };
     for (const Case& c : std::vector<Case>{
              {"a jackpot outranks a bonus symbol", true, {{1, 3, {Jackpot, 1, Plain}}}, {"ReelStop3 pan=0", "JP3"}},
@@ -409,11 +412,13 @@ TEST_F(QIM186Test, EachReelPlaysItsPannedStopAndAtMostOneSpacedLandingSound) {
                   "ReelStop2 pan=0",
               }},
              {"blanks and plain symbols", true, {{1, 5, {17, Plain, 17}}}, {"ReelStop5 pan=1"}},
+             {"past the active reels only the stop sound", true, {{1, 3, {Value, Plain, Plain}}}, {"ReelStop3 pan=0"}, 2},
          }) {
         QIM186 test;
         test.testHost.attributes = {{Value, "WYSIWYG"}, {OtherValue, "WYSIWYG"}, {Jackpot, "Jackpot"}};
         Game& g = test.BootOn();
         g.LYT.Set("SOUND.PAN_REEL_STOP", c.pan);
+        QIM186Of(*g.MainUtility).numActiveReels = c.activeReels;
         for (int reel = 1; reel <= 5; ++reel) g.SpinnerState.push_back(g.Make<SpinRecord>())->reelIndex = reel;
         g.StandardSpinner->start().Init->OnReelLand(5);
         std::vector<std::string> sounds;
@@ -459,6 +464,11 @@ TEST_F(QIM186Test, ASmartReelHoldsTheSpinWhileItsBonusSymbolsIntrosPlay) {
     dropping.symbols[2].howFarAwayItIsNow = 40;
     holds({Plain, 1, Plain}, "TRUE", dropping);
     EXPECT_NEAR(testHost.main.movieDrawn.at("B1Intro2").y, atRest - 40, 1e-9);
+    // Once its intro has played, the symbol's own movie loops: rewound whenever it ends, so that it starts again.
+    testHost.main.movies.insert("B1");
+    testHost.log.clear();
+    for (int frame = 0; frame < 12; ++frame) holds({Plain, 1, Plain}, "TRUE", record);
+    EXPECT_GE(std::ranges::count(testHost.log.lines, "Main.RewindMovie B1"), 2);
 }
 
 struct QIM186Phone : testing::Test, QIM186 {

@@ -43,7 +43,7 @@ int ReactionOf(Play& play) {
 }
 
 // A trigger goes from the spin into the pick, announced and with the pick's banner held, and pays once. The character
-// reacts by the size of the win: ten times the bet, exactly, is a big win.
+// reacts by the size of the win: ten times the bet, exactly, is a big win; the pick's music ends with the reaction.
 TEST(QIM187Pick, ATriggerGoesStraightIntoThePickAndTheWinChoosesTheReaction) {
     for (const auto& [gaffe, reactions] : {std::pair<std::string_view, std::set<int>>{"pick", {1, 2, 3}}, {"pick-big", {4, 5}}}) {
         Play play(PackConfig("game-QIM187"));
@@ -56,6 +56,8 @@ TEST(QIM187Pick, ATriggerGoesStraightIntoThePickAndTheWinChoosesTheReaction) {
         EXPECT_GE(announced, 0) << gaffe;
         EXPECT_LE(announced, play.FrameOf("state Main:PickIntro")) << gaffe;
         EXPECT_TRUE(reactions.contains(ReactionOf(play))) << gaffe << " " << ReactionOf(play);
+        // The pick's music plays on to the end of the reaction, and not into the outro.
+        EXPECT_EQ(play.FrameOf("StopSound \"PickLoop\""), play.FrameOf("PlaySound \"PickOutro\"")) << gaffe;
         EXPECT_EQ(CreditsGap(play), Money()) << gaffe;
         EXPECT_FALSE(LootFlagsOf(play.game()).IsCharacterAnimating) << gaffe;
         EXPECT_THAT(play.Lines({"movie \"ZantorReturn\""}), IsEmpty()) << gaffe;
@@ -89,14 +91,14 @@ TEST(QIM187Pick, OnlyTheRoadFromTheSpinHoldsTheStripOnThePicksAnnouncement) {
     }
 }
 
-// The picked cell shows the win; the others, left to right, the options that were not picked, each times the bet. With the
-// second option picked the first shows, and none twice.
-TEST(QIM187Pick, TheOtherCellsShowTheOptionsNotPicked) {
+// The picked cell shows the win; the others, left to right, the second and third options, each times the bet, whichever
+// option was picked: with the second picked, its value shows on a dimmed cell too and the first on none.
+TEST(QIM187Pick, TheOtherCellsShowTheOptionsAfterTheFirst) {
     struct Case {
         std::string_view gaffe;
         std::string won, left, right;
     };
-    for (const Case& test : {Case{"pick", "100.00", "500.00", "250.00"}, Case{"pick-second", "500.00", "100.00", "250.00"}}) {
+    for (const Case& test : {Case{"pick", "100.00", "500.00", "250.00"}, Case{"pick-second", "500.00", "500.00", "250.00"}}) {
         Play play(PackConfig("game-QIM187"));
         PlayPick(play, test.gaffe);
         EXPECT_THAT(play.Lines({Cat("\"PBCreditValue\" \"", test.won, "\" 262 ")}), Not(IsEmpty())) << test.gaffe;
@@ -205,12 +207,24 @@ TEST(QIM187Dance, TheDanceDucksTheUnderscoreAndLeadsIntoThePickAnnouncedAsItEnds
     EXPECT_EQ(CreditsGap(play), Money());
 }
 
-// An act that leads to the bonus without the pick's data is the free games' trigger: the bell, then the free games.
+// An act that leads to the bonus without the pick's data is the free games' trigger: the bell, then the free games. The
+// bell's beckoning character stands as the first character animation does, at the anchor, whole size, with one sound.
 TEST(QIM187Dance, ABonusActWithoutAPickRingsTheBellForTheFreeGames) {
     Play play(PackConfig("game-QIM187"));
     play.Settle("beckon-bonus", 60000);
     EXPECT_TRUE(InOrder(play.States(), {"Main:bell", "Main:animate", "Bonus:freeSpinMeterRollup"}));
     EXPECT_THAT(play.States(), Not(Contains("Main:PickIntro")));
+    const Point zantor = LootSettingsOf(play.game()).zantor;
+    const std::string beckon = "movie \"ZantorPick\" ";
+    const std::vector<std::string> drawn = play.Lines({beckon});
+    ASSERT_THAT(drawn, Not(IsEmpty()));
+    const std::string placed = Cat(beckon, NumberText(zantor.x), " ", NumberText(zantor.y), " ");
+    for (const std::string& line : drawn) {
+        EXPECT_NE(line.find(placed), std::string::npos) << line;
+        EXPECT_NE(line.find(" 1 1 "), std::string::npos) << line;
+    }
+    EXPECT_THAT(play.Lines({"PlaySound \"ZantorPick"}), Contains(testing::HasSubstr("\"ZantorPick1\"")));
+    EXPECT_THAT(play.Lines({"PlaySound \"ZantorPick2\""}), IsEmpty());
 }
 
 // A loot symbol that lands on a reel of the bonus's chain plays its landing movie over the overlay, scaled as the symbol
@@ -270,6 +284,25 @@ TEST(QIM187SpinSound, ASlammedSpinsSoundEndsWithTheLastReel) {
     const int stopped = play.FrameOf("StopSound \"ReelSpin");
     EXPECT_EQ(stopped, std::stoi(landings[4]));
     EXPECT_LT(stopped, play.FrameOf("event Mainspin:End"));
+}
+
+// The game's member on the bus, called as a reel lands in a slammed spin: a reel before the last leaves the spin sound, the
+// last one stops it.
+TEST(QIM187SpinSound, OnlyTheLastReelsLandingEndsTheSound) {
+    Play play(PackConfig("game-QIM187"));
+    play.Start("no-win");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    for (int frame = 0; frame < 20; ++frame) play.session.Step();
+    play.Press();
+    play.session.Step();
+    Game& game = play.game();
+    ASSERT_EQ(play.session.StateName(), "Main:spin");
+    ASSERT_THAT(play.Lines({"StopSound \"ReelSpin"}), IsEmpty());
+    LastReelSpinEnd& end = game.ReelSpinSound->Ext<LastReelSpinEnd>();
+    end.StopReelSpinOnSlam({.name = "ReelSpinnerDone", .p1 = 4});
+    EXPECT_THAT(play.Lines({"StopSound \"ReelSpin"}), IsEmpty());
+    end.StopReelSpinOnSlam({.name = "ReelSpinnerDone", .p1 = 5});
+    EXPECT_THAT(play.Lines({"StopSound \"ReelSpin"}), Not(IsEmpty()));
 }
 
 }  // namespace

@@ -38,5 +38,16 @@ TEST(QIM206Settings, TheRecordComesFromTheLayoutScenes) {
     EXPECT_DOUBLE_EQ(settings.horizontalAnimationScale, 0.5);
 }
 
+// Movies whose source is taller than wide: each source side comes from its own key, and the calculation scales each side by
+// it.
+TEST(QIM206Settings, EachSideOfTheMoviesSourceHasItsOwnKey) {
+    Play play(PackConfig("game-QIM206", "[layout.SYMBOL]\nANIMSRCWIDTH = \"448\"\nANIMSRCHEIGHT = \"336\"\n"));
+    const Settings& settings = ActiveSettings(play.game());
+    EXPECT_EQ(settings.symbolAnimationWidth, 448);
+    EXPECT_EQ(settings.symbolAnimationHeight, 336);
+    EXPECT_DOUBLE_EQ(settings.horizontalAnimationScale, 0.5);
+    EXPECT_DOUBLE_EQ(settings.verticalAnimationScale, 224.0 / 336);
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -76,6 +76,11 @@ TEST(QIM209Reveal, TwoWheelsPlayOverTheRestingSymbolsUntilTheSlowerHasEnded) {
     // The credits of each wheel at its fixed point, shrunk to the widest they may be.
     EXPECT_THAT(play.Lines({"\"RAWCredit\"", " 288 345 -5 0.8333"}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"\"RAWCredit\"", " 736 345 -5 0.8333"}), Not(IsEmpty()));
+    // They show in the frames of a credit-loop movie, and only in those.
+    for (int frame = start; frame <= leave; ++frame) {
+        const std::vector<std::string> lines = FrameLines(play, frame);
+        EXPECT_EQ(IndexOf(lines, "\"RAWCredit\"") >= 0, IndexOf(lines, "Main.movie \"RevealCreditLoop") >= 0) << frame;
+    }
 
     // The outro sound outlasts the movies, and is cut as the state leaves.
     EXPECT_EQ(LastFrameOf(play, "Main.movie \"RevealOutroX"), leave - 1);

@@ -242,6 +242,28 @@ TEST_F(QIM211Board, DuringTheRevealTheOutcomeWaitsForTheFontDelay) {
     }
 }
 
+// Once the reveal has ended, the picked cell still shows its outcome as it did over the movie, and its revealed form is
+// drawn over that: the amount in the lit font, then the lit frame with its amount; a Grobble's lit movie twice.
+TEST_F(QIM211Board, AfterTheRevealThePickedCellsOutcomeLiesUnderItsRevealedForm) {
+    struct Case {
+        int segment;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {Case{1, {"PBLit3", "PBCreditLit", "PBLit3"}}, Case{2, {"PBGrobbleLit", "PBGrobbleLit"}}}) {
+        QIM151::ClearRevealedChoices(game);
+        PickedOnReel1(c.segment, true);
+        game.MainUtility->timer = game.Now() - 1;
+        drawn.clear();
+        pick.Render(false);
+        const Point cell = ActiveSettings(game).Ext<QIM151::PickSettings>().PBReel[1][c.segment];
+        std::vector<std::string> onCell;
+        for (const Drawn& d : drawn)
+            if ((d.x == cell.x && d.y == cell.y && d.name != "PickReveal") || (d.x == cell.x + 112 && d.y == cell.y + 50))
+                onCell.push_back(d.name);
+        EXPECT_EQ(onCell, c.names) << c.segment;
+    }
+}
+
 // Reel 2 holds BO2 in its second row, at (384, 264); the reel fade is at -7, the bright cells one above it. Under its smart
 // loop the bonus symbol's still is hidden; without the loop the still is drawn bright and stays shown.
 TEST(QIM211Bell, TheBonusSymbolsStayAboveTheDimAndTheirStillsGoUnderTheirLoops) {
@@ -308,6 +330,17 @@ TEST(QIM211WinCycle, ZoomedMoviesGlowAboveTheBezelAndEveryPlayedMovieRewinds) {
         EXPECT_NEAR(symbol.y - glow.y, 4, 1e-9) << name;
         EXPECT_NEAR(glow.scaleX - symbol.scaleX, 0.1, 1e-9) << name;
     }
+}
+
+// Unzoomed, under a transition, a win movie lies on the animation layer even where the win cycle asks for the statics' one.
+TEST(QIM211WinCycle, AnUnzoomedMovieLiesOnTheAnimationLayerWhateverTheCallerAsks) {
+    Play play(PackConfig("game-QIM211", "[assets.Main.movies]\nB1 = [224, 136, 0.2]\n"));
+    Game& game = play.game();
+    game.TransitionPlaying = true;
+    play.trace.clear();
+    game.MainStates.winCycle->DrawSymbolMovieAtPosition(1, 1, "B1", game.Layer("SymbolStatic"));
+    play.session.Step();
+    EXPECT_THAT(DrawsOf(play, "B1", game.Layer("SymbolAnimation")), testing::SizeIs(1));
 }
 
 // Before the animate state's win movie, the reel texture's piece of the cell, as the win cycle cuts it.

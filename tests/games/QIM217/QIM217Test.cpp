@@ -7,8 +7,8 @@
 namespace rw::test {
 namespace {
 
-// Seconds from the first entry into the state to the next change of state; -1 when it is never left.
-double FirstVisitLength(const Play& play, std::string_view state) {
+// Seconds from the nth entry into the state to the next change of state; -1 when it is never left.
+double VisitLength(const Play& play, std::string_view state, int nth = 1) {
     std::optional<double> entered;
     for (const std::string& line : play.trace) {
         std::istringstream words(line);
@@ -16,13 +16,14 @@ double FirstVisitLength(const Play& play, std::string_view state) {
         double time = 0;
         if (!(words >> frame >> time >> kind >> name) || kind != "state") continue;
         if (entered) return time - *entered;
-        if (name == state) entered = time;
+        if (name == state && --nth == 0) entered = time;
     }
     return -1;
 }
 
-dev::Config WithDuration(double seconds) {
-    return PackConfig("game-QIM217", fmt::format("[layout.PRESENTATION.ANIMATE.ZOOM]\nDURATION = \"{}\"\n", seconds));
+dev::Config WithDuration(double seconds, bool sharedArt = false) {
+    return PackConfig("game-QIM217", fmt::format("{}[layout.PRESENTATION.ANIMATE.ZOOM]\nDURATION = \"{}\"\n",
+                                                 sharedArt ? "[layout.PRESENTATION]\nUSE_SHARED_SYMBOL_ASSETS = \"TRUE\"\n" : "", seconds));
 }
 
 // M1 fills the window, its movie 0.8 seconds long: it starts over until the zoom's duration less a second has passed and
@@ -31,9 +32,26 @@ TEST(QIM217Animate, AWinningMovieRepeatsUntilTheZoomsDurationLessASecondAndStops
     for (const auto& [duration, length] : {std::pair(3.0, 2.4), std::pair(2.5, 1.6), std::pair(1.0, 0.8), std::pair(0.5, 0.8)}) {
         Play play(WithDuration(duration));
         play.Settle("big-win");
-        EXPECT_NEAR(FirstVisitLength(play, "Main:animate"), length, 0.05) << duration;
+        EXPECT_NEAR(VisitLength(play, "Main:animate"), length, 0.05) << duration;
         EXPECT_THAT(play.States(), testing::Contains("Main:winCycle")) << duration;
     }
+}
+
+// Each start runs the framework's start first: a second win repeats its movie and ends as the first does.
+TEST(QIM217Animate, ASecondWinsAnimationRunsAsTheFirst) {
+    Play play(WithDuration(3));
+    play.Settle("big-win");
+    play.Settle("big-win");
+    EXPECT_NEAR(VisitLength(play, "Main:animate", 2), 2.4, 0.05);
+}
+
+// With shared symbol art the movies play on the shared surface, and it is theirs that repeat and end the state: the stage,
+// which never plays them, would hold the state for ever.
+TEST(QIM217Animate, SharedSymbolArtRepeatsAndEndsTheStateAsTheStagesDoes) {
+    Play play(WithDuration(3, true));
+    play.Settle("big-win");
+    EXPECT_NEAR(VisitLength(play, "Main:animate"), 2.4, 0.05);
+    EXPECT_THAT(play.States(), testing::Contains("Main:winCycle"));
 }
 
 // The zoom runs over the layout's three seconds, not the movie's 0.8, rising to its full 20 per cent and falling again, and
@@ -60,7 +78,7 @@ TEST(QIM217Animate, ZoomedStaticsWithoutAMovieHoldTheStateForTheZoomAlone) {
         Play play(PackConfig("game-QIM217"), platform);
         play.session.Step();
         play.Settle("small-win");
-        EXPECT_NEAR(FirstVisitLength(play, "Main:animate"), 3, 0.05) << platform;
+        EXPECT_NEAR(VisitLength(play, "Main:animate"), 3, 0.05) << platform;
         EXPECT_THAT(play.States(), testing::Contains("Main:winCycle")) << platform;
     }
 }

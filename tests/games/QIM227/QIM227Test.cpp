@@ -51,6 +51,15 @@ TEST(QIM227WinSound, ALineWinOfTheTransformedMajorPlaysTheStackedSound) {
     EXPECT_THAT(play.Lines({"PlaySound \"HP1\""}), IsEmpty());
 }
 
+// The next spin transforms nothing: its start forgot the stacked symbol, so no later win takes its sound.
+TEST(QIM227WinSound, EverySpinStartForgetsTheLastTransformsStackedSymbol) {
+    Play play(PackConfig("game-QIM227"));
+    play.Round("transform");
+    ASSERT_EQ(CurrentTransform(play.game()).highestSymbol, HP1S);
+    play.Round("single-stack");
+    EXPECT_EQ(CurrentTransform(play.game()).highestSymbol, std::nullopt);
+}
+
 std::vector<int> FramesOf(const Play& play, std::string_view call) {
     std::vector<int> frames;
     for (const std::string& line : play.Lines({Cat(call, " \"Celebration\"")})) frames.push_back(std::stoi(line));
@@ -70,23 +79,40 @@ TEST(QIM227Celebration, OnPhonesTheSoundStartsAgainWithEveryLoopOfTheMovie) {
     EXPECT_THAT(play.Lines({"MobileCelebration_Coins"}), IsEmpty());
 }
 
-// The game boots into its first main idle, which starts the music and fades it in from silence; later idles leave it alone.
-TEST(QIM227Music, TheFirstMainIdleStartsTheMusicAndFadesItIn) {
-    Play play(PackConfig("game-QIM227"));
+// On the beat, with no music for the roll-up to follow, the sound starts only where a loop of the movie ends and restarts it.
+TEST(QIM227Celebration, OnTheBeatOnlyTheMoviesLoopEndsStartTheSound) {
+    Play play(PackConfig("game-QIM227", "[layout.SOUND]\nBEAT_MAPPING_CELEBRATION = \"TRUE\"\n"), "SMARTPHONE/VRX");
     for (int frame = 0; frame < 200; ++frame) play.session.Step();
-    const std::vector<std::string> started = play.Lines({"Main.PlaySound \"Underscore\""});
-    ASSERT_THAT(started, SizeIs(1));
-    const int start = std::stoi(started[0]);
-    std::vector<double> volumes;
-    for (const std::string& line : play.Lines({"Main.SetVoiceVolume"}))
-        if (std::stoi(line) >= start) volumes.push_back(std::stod(line.substr(line.rfind(' '))));
-    ASSERT_GE(volumes.size(), 3u);
-    EXPECT_EQ(volumes[1], 0) << "silent at the start";
-    EXPECT_TRUE(std::ranges::is_sorted(volumes.begin() + 1, volumes.end()));
-    EXPECT_EQ(volumes.back(), 1) << "full after the two seconds";
-    play.Round("no-win");
-    play.Round("single-stack");
-    EXPECT_THAT(play.Lines({"Main.PlaySound \"Underscore\""}), SizeIs(1));
+    Game& game = play.game();
+    game.Stage->StopVoice(game.MainUtility->UnderscoreVoice);
+    game.MainUtility->UnderscoreVoice = {};
+    play.Round("transform-big");
+    const std::vector<int> stops = FramesOf(play, "StopSound"), starts = FramesOf(play, "PlaySound");
+    ASSERT_GE(starts.size(), 2u) << "a celebration of several loops";
+    for (const int start : starts) EXPECT_EQ(std::ranges::count(stops, start), 1) << start;
+}
+
+// The game boots into its first main idle, which starts the music and fades it in from silence; later idles leave it alone.
+// The phone's launch comes after the boot and starts nothing either.
+TEST(QIM227Music, TheFirstMainIdleStartsTheMusicAndFadesItIn) {
+    for (const std::string platform : {"PROTOTYPE/VRX", "SMARTPHONE/VRX"}) {
+        SCOPED_TRACE(platform);
+        Play play(PackConfig("game-QIM227"), platform);
+        for (int frame = 0; frame < 200; ++frame) play.session.Step();
+        const std::vector<std::string> started = play.Lines({"Main.PlaySound \"Underscore\""});
+        ASSERT_THAT(started, SizeIs(1));
+        const int start = std::stoi(started[0]);
+        std::vector<double> volumes;
+        for (const std::string& line : play.Lines({"Main.SetVoiceVolume"}))
+            if (std::stoi(line) >= start) volumes.push_back(std::stod(line.substr(line.rfind(' '))));
+        ASSERT_GE(volumes.size(), 3u);
+        EXPECT_EQ(volumes[1], 0) << "silent at the start";
+        EXPECT_TRUE(std::ranges::is_sorted(volumes.begin() + 1, volumes.end()));
+        EXPECT_EQ(volumes.back(), 1) << "full after the two seconds";
+        play.Round("no-win");
+        play.Round("single-stack");
+        EXPECT_THAT(play.Lines({"Main.PlaySound \"Underscore\""}), SizeIs(1));
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <sstream>
 
 #include "common/Game.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
@@ -43,15 +45,30 @@ TEST_F(QIM229Play, APlaceholderOnTheReelsBecomesOneSuperSymbolThatStays) {
     EXPECT_FALSE(play.Lines({"Main.sprite \"", "_SS\" 384 85 "}).empty()) << "drawn at its cell as its super art";
 }
 
-// Decoded by itself, a placeholder has its size from the attribute text and a type from 1 to 4, drawn afresh.
+// A filler whose saved symbol is a placeholder: the first read writes the super symbol it became into the cell, so that
+// later reads find the same one.
+TEST_F(QIM229Play, AFillerOverASavedPlaceholderTakesTheSuperSymbolItBecomes) {
+    play.Round("no-win");
+    game.MainUtility->SymbolAttr()[2][1].index = SS;
+    game.VisibleSymbolAttr->PushAttribState(CellFieldOf<&SymbolCell::index>(), std::any(0));
+    game.MainUtility->VisibleSymbols[2][1] = FF;
+    const SuperSymbolInfo info = supers.GetSuperSymbol(2, 1);
+    EXPECT_EQ(info.size, (SuperSize{2, 2}));
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[2][1], 220 + info.symbol);
+    for (int read = 0; read < 8; ++read) EXPECT_EQ(supers.GetSuperSymbol(2, 1).symbol, info.symbol);
+}
+
+// Decoded by itself, a placeholder has its size from the attribute text and a type from 1 to 4, drawn afresh: each of
+// the four comes up.
 TEST_F(QIM229Play, APlaceholderValueDecodesToItsSizeAndARandomType) {
-    for (int draw = 0; draw < 20; ++draw) {
+    std::set<int> types;
+    for (int draw = 0; draw < 60; ++draw) {
         const SuperSymbolInfo info = supers.GetSuperSymbolByIndex(SS);
         EXPECT_EQ(info.size, (SuperSize{2, 2}));
-        EXPECT_GE(info.symbol, 1);
-        EXPECT_LE(info.symbol, 4);
         EXPECT_EQ(info.name, Cat(game.Stage->GetSymbolName(info.symbol), "_SS"));
+        types.insert(info.symbol);
     }
+    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4}));
 }
 
 TEST_F(QIM229Play, OnlyValuesBetweenTheFillerAndTheWholeValuesArePlaceholders) {

@@ -149,6 +149,22 @@ TEST(QIM230Rollup, TheRetriggeringSymbolsLoopWhileTheMeterCountsUp) {
     EXPECT_GT(LinesWithin(play, {retrigger.first + 1, retrigger.second}, "Bonus.movie \"B1Loop\""), 0);
 }
 
+// At the retrigger's count it is the flag that keeps the symbols looping: cleared there, the count loops nothing.
+TEST(QIM230Rollup, OnlyAJustRetriggeredBonusLoopsItsSymbolsWhileTheMeterCountsUp) {
+    for (const bool retriggered : {true, false}) {
+        Play play(PackConfig("game-QIM230"));
+        play.Enter("retrigger", "Bonus:freeSpinMeterRollup");
+        while (play.session.StateName() == "Bonus:freeSpinMeterRollup") play.session.Step();
+        ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup"));
+        play.game().BonusUtility->justRetriggered = retriggered;
+        const std::size_t from = play.trace.size();
+        while (play.session.StateName() == "Bonus:freeSpinMeterRollup") play.session.Step();
+        const auto loops = std::count_if(play.trace.begin() + from, play.trace.end(),
+                                         [](const std::string& line) { return line.find("Bonus.movie \"B1Loop\"") != std::string::npos; });
+        EXPECT_EQ(loops > 0, retriggered);
+    }
+}
+
 // Landings sound their reel stops from the shared assets, panned across the reels; the scatters' bonus stops stay the
 // stage's.
 TEST(QIM230Tumbler, ReelStopsSoundFromTheSharedAssets) {

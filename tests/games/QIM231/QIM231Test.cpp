@@ -107,6 +107,23 @@ TEST(QIM231Test, TheFirstActPlaysInTheReducedAreaCentredOnTheLayoutsAndTheRecord
     EXPECT_EQ(record.reelStripStart.x, 160);
     EXPECT_EQ(record.reelStripStart.y, 85);
     EXPECT_EQ(record.Cell(2, 1).x, 160 + 224);
+    // Wider dividers in the layout than in the record move the strip by half the difference of the reels' four gaps.
+    Play wide(PackConfig("game-QIM231", "[layout.DIVIDER]\nWIDTH = \"10\"\n"));
+    EXPECT_EQ(ActiveSettings(wide.game()).dividerWidth, 9);
+    EXPECT_EQ(ActiveSettings(wide.game()).reelStripStart.x, 160 + ((224 - 201) * 5 + (10 - 9) * 4) / 2.0);
+    // The game's own points and switches.
+    EXPECT_EQ(settings.groupedPaylines, true);
+    EXPECT_TRUE(settings.animationsLoop);
+    ASSERT_TRUE(settings.banner);
+    EXPECT_EQ(std::tuple(settings.banner->x, settings.banner->y, settings.banner->z), std::tuple(0.0, 0.0, std::optional<int>(5)));
+    EXPECT_FALSE(settings.doubleUpButton || settings.gameOptionsButton || settings.denomButton || settings.autoPlayButton);
+    EXPECT_EQ(std::pair(settings.Keys.Number("totalWinFont.x"), settings.Keys.Number("totalWinFont.y")), std::pair(725.0, 315.0));
+    EXPECT_TRUE(settings.symbolOffsets.empty());
+    EXPECT_EQ(std::pair(settings.transitionOffset.x, settings.transitionOffset.y), std::pair(0.0, 0.0));
+    // The calculation has no background step: a source size of 0, which that step refuses, is never read.
+    record.backgroundDimensions["Main"].SrcImageWidth = 0;
+    EXPECT_NO_THROW(record.CalculateSettings(SegmentCounts(play.game(), "Main"), "Main"));
+    EXPECT_FALSE(record.scale);
 }
 
 TEST(QIM231Test, TheOffsetOfAScaledCellGrowsAwayFromTheCentreAndIsNoneAtScaleOne) {

@@ -16,8 +16,9 @@ using testing::Not;
 // The phone keeps the game's choice (the development platform sets its cabinet celebration later).
 TEST(QIM232Test, TheCelebrationIsTheLayoutsMovieElseTheFrameworks) {
     EXPECT_EQ(Play(PackConfig("game-QIM232"), "SMARTPHONE/VRX").game().MainStates.winCycle->CelebrationMovie, "FireworksCelebration");
-    const std::string none = "[layout.WINCYCLE]\nCELEBRATION_MOVIE = \"\"\n";
-    Play plain(PackConfig("game-QIM232", none), "SMARTPHONE/VRX");
+    const std::string empty = "[layout.WINCYCLE]\nCELEBRATION_MOVIE = \"\"\n";
+    EXPECT_EQ(Play(PackConfig("game-QIM232", empty), "SMARTPHONE/VRX").game().MainStates.winCycle->CelebrationMovie, "");
+    Play plain(PackConfig("game-QIM232-plaincelebration"), "SMARTPHONE/VRX");
     EXPECT_EQ(plain.game().MainStates.winCycle->CelebrationMovie, "MobileCelebration");
 }
 

@@ -2,6 +2,8 @@
 // to reel, and its settings.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
@@ -87,6 +89,33 @@ TEST(QIM239Spinner, TheNextReelRunsOnForItsOwnAdvancesAndTheReelsStillLandOnThei
     play.ExpectTheActsSymbols();
 }
 
+// The cancel goes by the landed reel's speed alone: where the anticipation speed is the reels' own, every reel that lands
+// without a trigger cancels, releases the reels after it, and they still land on the act's stops.
+TEST(QIM239Spinner, AReelThatLandsAtTheAnticipationSpeedWithoutATriggerCancels) {
+    QIM239 play;
+    Game& game = play.game();
+    game.LYT.Set("SPINNER.ANTICIPATION.SYMBOL.SPEED", game.LYT.Number("SPINNER.SPEED"));
+    play.Round("wild-award");
+    const size_t triggers = play.Lines({"Anticipation triggered on reel"}).size();
+    EXPECT_EQ(play.Lines({"Anticipation Cancelled"}).size() + triggers, 5u);
+    play.ExpectTheActsSymbols();
+}
+
+// A slammed reel passes no anticipation on, and the slammed reels land on the act's stops.
+TEST(QIM239Spinner, ASlammedSpinTriggersNothing) {
+    QIM239 play;
+    play.Start("anticipation");
+    for (int frame = 0; frame < 30; ++frame) play.session.Step();
+    play.Press();
+    play.session.Step();
+    // Marked after the slam, as the symbols' intelligence may mark a reel while the reels are still moving.
+    Game& game = play.game();
+    for (int reel = 2; reel <= 4; ++reel) game.AnticipationHandler->antiTrigger.Grow(reel) = true;
+    for (int frame = 0; frame < 20000 && !play.session.AtRest(); ++frame) play.session.Step();
+    EXPECT_THAT(play.Lines({"Anticipation triggered on reel"}), IsEmpty());
+    play.ExpectTheActsSymbols();
+}
+
 // A trigger while one of the family's numbered sounds still plays starts no sound of its own.
 TEST(QIM239Spinner, ATriggerStartsNoSoundOverTheFamilysNumberedSounds) {
     QIM239 play("[assets.sounds]\nAnticipation4 = 10\n");
@@ -117,6 +146,7 @@ TEST(QIM239Settings, TheMoviesFollowTheCellAndTheMissingPointsAreLeftOut) {
     EXPECT_FALSE(settings.leftGauge || settings.creditLabel || settings.informationMeter || settings.autoPlayButton ||
                  settings.creditsSummary);
     EXPECT_TRUE(settings.creditDisplay && settings.retriggerFont);
+    EXPECT_EQ(std::ranges::count(play.session.host.ConsoleLines(), std::string("Settings loaded")), 1);
 }
 
 }  // namespace

@@ -123,13 +123,17 @@ TEST(QIM240Cascade, CompletedMoviesGiveWayToTheirLoops) {
         std::string config;
         std::map<std::string, int> drawn;
         std::string firstLoop;
+        bool vertical = false;
     };
-    // The first wild grows no further than its own cell (reel 2), the second from reel 4 to reel 2.
+    // The first wild grows no further than its own cell (reel 2), the second from reel 4 to reel 2. The game's cascade lays
+    // the one loop along the row even on a record marked vertical, which the pack's would lay down the reel.
     for (const Case& each : {Case{"game-QIM240-postloop", {{"ExpandLoop0", 1}, {"ExpandLoop2", 1}}, "ExpandLoop0"},
-                             Case{"game-QIM240-postloopsingle", {{"ExpandLoop", 4}}, "ExpandLoop"}}) {
+                             Case{"game-QIM240-postloopsingle", {{"ExpandLoop", 4}}, "ExpandLoop"},
+                             Case{"game-QIM240-postloopsingle", {{"ExpandLoop", 4}}, "ExpandLoop", true}}) {
         QIM240 play({}, "PROTOTYPE/VRX", each.config);
         ASSERT_TRUE(play.Enter("cascade", Feature)) << each.config;
         Expansion& expansion = *play.Running().Expansions[1];
+        expansion.Vertical = each.vertical;
         for (int frame = 0; frame < 600 && expansion._currentAssetIndex < 3; ++frame) play.session.Step();
         ASSERT_EQ(expansion._currentAssetIndex, 3) << each.config;
         play.session.Step();

@@ -49,7 +49,22 @@ TEST(QIM241WinCycle, ACelebratedWinHoldsTheBannerOfItsHighestSymbol) {
         }
         EXPECT_EQ(play.game().BannerManager->frozen, each.banner.has_value()) << each.gaffe;
         EXPECT_FALSE(play.game().LYT.IsSet("WINCYCLE.ZOOM.ZOOM")) << each.gaffe;
+        EXPECT_TRUE(play.game().MainStates.winCycle->ContinuousAnimation) << each.gaffe;
     }
+}
+
+// The game's start follows the family's and starts the jackpot loop once more for a progressive win, in the same frame; a
+// win without the progressive symbol starts none.
+TEST(QIM241WinCycle, TheStartPlaysTheJackpotLoopAgainAfterTheFamilys) {
+    QIM241 play;
+    ASSERT_TRUE(play.Enter("progressive", "Main:winCycle"));
+    const std::vector<std::string> loops = play.Lines({"PlaySound", "JP1Loop"});
+    ASSERT_EQ(loops.size(), 2u);
+    EXPECT_EQ(loops[0].substr(0, loops[0].find(' ')), loops[1].substr(0, loops[1].find(' ')));
+
+    QIM241 plain;
+    ASSERT_TRUE(plain.Enter("big-dollar-row", "Main:winCycle"));
+    EXPECT_TRUE(plain.Lines({"PlaySound", "JP1Loop"}).empty());
 }
 
 // Run on past its prepared strip, reel 1 pulls blanks where the family's strip has its dollar and progressive symbols, its
@@ -64,18 +79,25 @@ TEST(QIM241Spinner, ALongerAnticipationPullsBlanksUntilTheLastWindow) {
     ASSERT_EQ(first.advanceReelStrip.size(), first.currentAdvanceCount);
     EXPECT_EQ(first.advanceReelStrip, spinner.Ext<QIM208::RowSpinner>().AnticipationStrip(first));
     SpinRecord record = first;
-    record.currentAdvanceCount = 40;
-    const List<int> strip = spinner.Ext<QIM208::RowSpinner>().AnticipationStrip(record);
-    ASSERT_EQ(strip.size(), 40);
     const int window = game.Settings2->reel[1].size();
+    const auto real = [&](int entry) { return spinner.start().GetSymbolFromReel(1, AdvanceStripPosition(spinner.start(), record, entry)); };
+    record.currentAdvanceCount = 40;
+    const int n = record.currentAdvanceCount;
+    // A landing stop whose first kept entry is neither the blank nor the symbol after it, so that the window's edge shows.
+    const int stops = game.Stage->GetStopCount(1);
+    for (int stop = 0; stop < stops; ++stop)
+        if (record.targetStop = stop; real(n - window) != 12 && real(n - window) != 13) break;
+    ASSERT_NE(real(n - window), 12);
+    ASSERT_NE(real(n - window), 13);
+    const List<int> strip = spinner.Ext<QIM208::RowSpinner>().AnticipationStrip(record);
+    ASSERT_EQ(strip.size(), n);
     bool leadSymbolsPassed = false;
-    for (int entry = 1; entry <= 40; ++entry) {
-        const int real = spinner.start().GetSymbolFromReel(1, AdvanceStripPosition(spinner.start(), record, entry));
-        if (entry >= 40 - window) {
-            EXPECT_EQ(strip[entry], real) << entry;
+    for (int entry = 1; entry <= n; ++entry) {
+        if (entry >= n - window) {
+            EXPECT_EQ(strip[entry], real(entry)) << entry;
         } else {
             EXPECT_TRUE(strip[entry] == 12 || strip[entry] == 13) << entry;
-            leadSymbolsPassed = leadSymbolsPassed || real == 10 || real == 11;
+            leadSymbolsPassed = leadSymbolsPassed || real(entry) == 10 || real(entry) == 11;
         }
     }
     EXPECT_TRUE(leadSymbolsPassed);

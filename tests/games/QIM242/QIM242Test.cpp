@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Game.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -20,6 +21,18 @@ TEST(QIM242Test, TheWinBoxScalesEqualTheSymbolScalesOnFourRows) {
     EXPECT_EQ(settings.dividerHeight, 0);
     ASSERT_THAT(settings.reel, testing::SizeIs(5));
     EXPECT_THAT(settings.reel[5], testing::SizeIs(4));
+}
+
+// The main stage's banners cycle the four enabled ones in order; the free games' award banner shows once a layer goes to it.
+TEST(QIM242Test, TheMainBannersCycleTheFourEnabledInOrder) {
+    Play play(PackConfig("game-QIM242"));
+    BannerManager& banners = *play.game().BannerManager;
+    const auto shown = [&banners] { return banners.Current()[banners.currentBanner].tag; };
+    std::vector<std::string> cycle;
+    for (int banner = 0; banner < 5; ++banner, banners.Next()) cycle.push_back(shown());
+    EXPECT_THAT(cycle, testing::ElementsAre("LogoBanner", "FGInitiatesBanner", "InitiatesTumbles", "MoreTumbles", "LogoBanner"));
+    banners.GoTo("FGAwardedBanner", false);
+    EXPECT_EQ(shown(), "FGAwardedBanner");
 }
 
 // Movies of 224 x 224 are drawn to fill cells of 224 x 168, not at the layout's scale of 1 that the five-by-four template
