@@ -28,7 +28,7 @@ OversizedPlacement PlaceOversized(Previous<&Reel::PlaceOversized> previous, Reel
 
 bool SharesSuperArt(Game& game, int value) {
     Symbol& symbol = *game.Symbol;
-    return Supers(game).IsIndicator(value) || symbol.Attr(value, "Major") || symbol.Attr(value, "Split");
+    return symbol.Attr(value, "Major") || symbol.Attr(value, "Split");
 }
 
 // A value above the indicator index with fewer than three digits is a placeholder: each draw through the offset wrapper,
@@ -39,7 +39,8 @@ int GeneratePlaceholder(Reel& self, int symbol) {
     return PlaceholdersOf(game).GenerateSuperSymbol(symbol).value_or(symbol);
 }
 
-// The smart movie covers the 2x2 block from the cell, cut to the window; nothing off the reels.
+// The smart movie covers the 2x2 block from the cell, cut to the window; nothing off the reels. It plays on the symbols'
+// surface, where the smart drawing rewinds its loop.
 bool AnimateSuperSymbol(Reel& self, int reel, int segment, std::string_view movie, double x, double y) {
     Game& game = self.game;
     SuperSymbols& supers = Supers(game);
@@ -47,11 +48,11 @@ bool AnimateSuperSymbol(Reel& self, int reel, int segment, std::string_view movi
     const SuperSourceRect cut = supers.GetSuperSymbolSourceRect(reel, segment, size);
     if (!cut.position) return false;
     const int layer = game.Layer("SymbolAnimation");
-    GameStage& stage = *game.Stage;
-    stage.DrawMovie(movie, cut.position->x + x, cut.position->y + y, layer, cut.scale.x, cut.scale.y, game.Slot->GenerateColor(1, 1, 1, 1),
-                    cut.source ? &*cut.source : nullptr);
+    Surface& surface = SymbolSurface(game);
+    surface.DrawMovie(movie, cut.position->x + x, cut.position->y + y, layer, cut.scale.x, cut.scale.y, Surface::GenerateColor(1, 1, 1, 1),
+                      cut.source ? &*cut.source : nullptr);
     if (cut.pan != 0) supers.DrawPanningMask(reel, segment, size, layer, true);
-    return !stage.MovieIsDone(movie);
+    return !surface.MovieIsDone(movie);
 }
 
 void Load(Game& game) {

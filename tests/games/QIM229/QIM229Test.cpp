@@ -112,6 +112,15 @@ TEST(QIM229Reels, OnlyMajorAndSplitStaticsShareTheSuperArtAndOversizedArtIsTwice
     EXPECT_EQ(oversized.scaledheight, 2 * plain.scaledheight);
 }
 
+// The name getter reads a value at the indicator index as a plain symbol, whose name takes "_SS" only as a major's or a
+// split's does; the size getters read it as a super symbol.
+TEST(QIM229Reels, AValueAtTheIndicatorIndexIsNamedAsAPlainSymbol) {
+    for (const auto& [attribute, name] : {std::pair{"big", "SX"}, {"Major", "SX_SS"}}) {
+        Play play(PackConfig("game-QIM229", fmt::format("[maths.attributes]\nSX = \"{}\"\n", attribute)));
+        EXPECT_EQ(play.game().Reel->GetSymbolName(SX), name) << attribute;
+    }
+}
+
 // The layout's margins of a sprite do not shrink a super art's source: with super symbols its size is always the art's.
 TEST(QIM229Reels, SpriteMarginsLeaveTheSuperArtItsSize) {
     Play play(PackConfig("game-QIM229", "[layout.SPRITE_SIZES.M1_SS.All]\nXOFFSET = \"10\"\nYOFFSET = \"10\"\n"));
@@ -213,6 +222,14 @@ TEST_F(QIM229Play, TheSmartMovieOfTheBonusSymbolCoversTwoByTwoCells) {
     const double scale = 2 * settings.symbolWidth / (3 * settings.symbolImageWidth);
     EXPECT_THAT(smart[0], testing::HasSubstr(fmt::format(" {} ", game.Layer("SymbolAnimation"))));
     EXPECT_THAT(smart[0], testing::HasSubstr(fmt::format(" {} ", scale))) << smart[0];
+}
+
+// With shared symbol art the smart movies play on the shared surface, where the smart drawing rewinds the loop.
+TEST(QIM229Reels, WithSharedSymbolArtTheSmartMoviesPlayWhereTheirLoopIsRewound) {
+    Play play(PackConfig("game-QIM229", "[layout.PRESENTATION]\nUSE_SHARED_SYMBOL_ASSETS = \"TRUE\"\n"));
+    play.Round("anticipation");
+    EXPECT_FALSE(play.Lines({"Slot.movie \"B1Smart"}).empty());
+    EXPECT_TRUE(play.Lines({"Main.movie \"B1Smart"}).empty());
 }
 
 }  // namespace
