@@ -63,8 +63,11 @@ void Load(Game& game) {
     reel.ValueAfterOffset = GeneratePlaceholder;
     SuperSymbols& supers = Supers(game);
     supers.SharesSuperArt = SharesSuperArt;
-    // With super symbols the image sizes are always the super art's, whatever sizes the layout gives a sprite.
+    // With super symbols the image sizes are always the super art's, whatever sizes the layout gives a sprite; an override
+    // divider keeps its own height, and the reels' scales are the cells' over the art's, with no bridge scale.
     supers.CustomImageSizes = false;
+    supers.OverrideDividerSquare = false;
+    reel.BridgeScalesSymbols = false;
 }
 
 const Module module{"Library/Reel", Load};

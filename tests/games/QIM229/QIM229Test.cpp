@@ -112,6 +112,19 @@ TEST(QIM229Reels, OnlyMajorAndSplitStaticsShareTheSuperArtAndOversizedArtIsTwice
     EXPECT_EQ(oversized.scaledheight, 2 * plain.scaledheight);
 }
 
+// A super art's image spans its cells and an override divider's width and height between them; its scale is the cells'
+// over the art's, whatever the host's bridge scale.
+TEST(QIM229Reels, TheSuperArtSpansTheOverrideDividerAndIgnoresTheBridge) {
+    Play play(PackConfig("game-QIM229", "xbridge = 0.5\n[layout.SUPERSYMBOLS.OVERRIDE_DIVIDER_SIZE]\nWIDTH = \"10\"\nHEIGHT = \"4\"\n"));
+    Game& game = play.game();
+    const Settings& settings = ActiveSettings(game);
+    const SymbolDrawInfo& info = DrawInfo(*game.Reel, M1);
+    EXPECT_EQ(std::tuple(info.imgwidth, info.imgheight),
+              std::tuple(3 * settings.symbolImageWidth + 20, 3 * settings.symbolImageHeight + 8));
+    EXPECT_DOUBLE_EQ(info.scalex, settings.symbolWidth / info.imgwidth);
+    EXPECT_DOUBLE_EQ(info.scaley, settings.symbolHeight / info.imgheight);
+}
+
 // The name getter reads a value at the indicator index as a plain symbol, whose name takes "_SS" only as a major's or a
 // split's does; the size getters read it as a super symbol.
 TEST(QIM229Reels, AValueAtTheIndicatorIndexIsNamedAsAPlainSymbol) {
