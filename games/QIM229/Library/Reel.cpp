@@ -18,12 +18,14 @@ void DoubleOversizedArt(Reel& self, int symbol, SymbolDrawInfo& info) {
     info.imgwidth *= 2;
 }
 
-// Only a whole one leaves the other symbols' layer: cut at the window's edge, it is drawn among them.
-OversizedPlacement PlaceOversized(Previous<&Reel::PlaceOversized> previous, Reel& self, const SpinRecord& record, int reel, int segment,
-                                  double symbolOffset) {
-    OversizedPlacement placement = previous(self, record, reel, segment, symbolOffset);
-    if (!placement.whole) placement.layer = self.game.Layer("SymbolStatic");
-    return placement;
+// Whole, on a layer of its own, in a visible row of a reel at rest or starting, or in the last row as the reel lands; cut at
+// the window's edge, among the other symbols. No layout switch changes either.
+OversizedPlacement PlaceOversized(Reel& self, const SpinRecord& record, int reel, int segment, double symbolOffset) {
+    Game& game = self.game;
+    const bool resting = record.state == "BuckUp" || record.state == "BuckDown" || record.state == "Done";
+    const bool landing = record.advances == record.currentAdvanceCount && segment == game.Stage->GetSegmentCount(reel);
+    const bool whole = symbolOffset == 0 && (resting || landing);
+    return {game.Layer(whole ? "OversizedStatic" : "SymbolStatic"), whole};
 }
 
 bool SharesSuperArt(Game& game, int value) {
@@ -58,7 +60,7 @@ bool AnimateSuperSymbol(Reel& self, int reel, int segment, std::string_view movi
 void Load(Game& game) {
     Reel& reel = *game.Reel;
     reel.AdjustDrawInfo = DoubleOversizedArt;
-    reel.PlaceOversized.Wrap(PlaceOversized);
+    reel.PlaceOversized = PlaceOversized;
     reel.AnimateSymbol = AnimateSuperSymbol;
     reel.ValueAfterOffset = GeneratePlaceholder;
     SuperSymbols& supers = Supers(game);

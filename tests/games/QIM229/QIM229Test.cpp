@@ -145,35 +145,39 @@ TEST(QIM229Reels, SpriteMarginsLeaveTheSuperArtItsSize) {
 
 // An oversized symbol is drawn whole on a layer of its own while its reel stands or starts, or lands it in the last row;
 // cut at the window's edge it stays among the other symbols.
+// The layout's switches of the framework's oversized drawing change none of this.
 TEST(QIM229Reels, AnOversizedSymbolLeavesTheSymbolLayerOnlyWhenDrawnWhole) {
-    Play play(PackConfig("game-QIM229", "[maths.attributes]\nM4 = \"Oversized\"\n"));
-    Game& game = play.game();
-    play.Round("no-win");
-    SpinRecord& record = *game.Reel->GetReelRecord(2);
-    const int rows = game.Stage->GetSegmentCount(2);
-    struct Case {
-        std::string_view state;
-        int segment;
-        double rowOffset;
-        bool landing, whole;
-    };
-    for (const Case& c : {Case{"Done", 1, 0, false, true},
-                          {"Done", 1, -1, false, false},
-                          {"BuckUp", 1, 0, false, true},
-                          {"Advance", rows, 0, false, false},
-                          {"Advance", rows, 0, true, true},
-                          {"Advance", 1, 0, true, false}}) {
-        record.state = c.state;
-        record.advances = record.currentAdvanceCount + (c.landing ? 0 : 1);
-        play.trace.clear();
-        ASSERT_TRUE(game.Reel->DrawSymbol(M4, 2, c.segment, 0, 0, c.rowOffset).drawn);
-        const std::vector<std::string> drawn = play.Lines({"sprite \"M4\""});
-        ASSERT_THAT(drawn, SizeIs(1));
-        std::istringstream fields(drawn[0].substr(drawn[0].rfind('"') + 1));
-        double x, y;
-        int layer;
-        fields >> x >> y >> layer;
-        EXPECT_EQ(layer, game.Layer(c.whole ? "OversizedStatic" : "SymbolStatic")) << c.state << " " << c.segment << " " << c.rowOffset;
+    for (const std::string_view switches : {"", "[layout.SPINNER]\nOVERSIZED_SRC_RECT_ON_SPIN_START = \"TRUE\"\n"}) {
+        SCOPED_TRACE(switches);
+        Play play(PackConfig("game-QIM229", Cat("[maths.attributes]\nM4 = \"Oversized\"\n", switches)));
+        Game& game = play.game();
+        play.Round("no-win");
+        SpinRecord& record = *game.Reel->GetReelRecord(2);
+        const int rows = game.Stage->GetSegmentCount(2);
+        struct Case {
+            std::string_view state;
+            int segment;
+            double rowOffset;
+            bool landing, whole;
+        };
+        for (const Case& c : {Case{"Done", 1, 0, false, true},
+                              {"Done", 1, -1, false, false},
+                              {"BuckUp", 1, 0, false, true},
+                              {"Advance", rows, 0, false, false},
+                              {"Advance", rows, 0, true, true},
+                              {"Advance", 1, 0, true, false}}) {
+            record.state = c.state;
+            record.advances = record.currentAdvanceCount + (c.landing ? 0 : 1);
+            play.trace.clear();
+            ASSERT_TRUE(game.Reel->DrawSymbol(M4, 2, c.segment, 0, 0, c.rowOffset).drawn);
+            const std::vector<std::string> drawn = play.Lines({"sprite \"M4\""});
+            ASSERT_THAT(drawn, SizeIs(1));
+            std::istringstream fields(drawn[0].substr(drawn[0].rfind('"') + 1));
+            double x, y;
+            int layer;
+            fields >> x >> y >> layer;
+            EXPECT_EQ(layer, game.Layer(c.whole ? "OversizedStatic" : "SymbolStatic")) << c.state << " " << c.segment << " " << c.rowOffset;
+        }
     }
 }
 
