@@ -4,6 +4,7 @@
 #include "common/Library/Reel.h"
 
 #include "common/Game.h"
+#include "common/Library/HiddenBonus.h"
 #include "common/Library/Symbol.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 #include "games/QIM229/QIM229.h"
@@ -70,6 +71,8 @@ void Load(Game& game) {
     supers.CustomImageSizes = false;
     supers.OverrideDividerSquare = false;
     reel.BridgeScalesSymbols = false;
+    // A smart reel hides its bonus statics whatever movies the stage has: a missing one is the host's to skip.
+    reel.Ext<HiddenBonusRule>().onlyUnderMovie = false;
 }
 
 const Module module{"Library/Reel", Load};

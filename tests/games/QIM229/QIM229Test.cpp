@@ -20,7 +20,7 @@ namespace {
 using testing::SizeIs;
 
 // The symbols of the game's list: a filler, a placeholder whose attribute gives no size, and a two-by-two placeholder.
-constexpr int WW = 0, M1 = 1, M2 = 2, M4 = 4, F5 = 6, FF = 11, SX = 12, SS = 13;
+constexpr int WW = 0, M1 = 1, M2 = 2, M4 = 4, B1 = 5, F5 = 6, FF = 11, SX = 12, SS = 13;
 
 struct QIM229Play : testing::Test {
     Play play{PackConfig("game-QIM229")};
@@ -110,6 +110,21 @@ TEST(QIM229Reels, OnlyMajorAndSplitStaticsShareTheSuperArtAndOversizedArtIsTwice
     EXPECT_EQ(std::tuple(oversized.imgwidth, oversized.imgheight), std::tuple(2 * plain.imgwidth, 2 * plain.imgheight));
     EXPECT_EQ(std::tuple(oversized.scalex, oversized.scaley), std::tuple(plain.scalex, plain.scaley));
     EXPECT_EQ(oversized.scaledheight, 2 * plain.scaledheight);
+}
+
+// With the statics hidden, a smart reel's bonus symbol is not drawn, also where the stage has no smart movie to show.
+TEST(QIM229Reels, ASmartReelHidesItsBonusStaticWhateverMoviesTheStageHas) {
+    for (const std::string_view intro : {"SmartIntro", "Missing"}) {
+        Play play(PackConfig("game-QIM229", fmt::format("[layout.SPINNER.ANTICIPATION.SMART_MOVIE]\nHIDE_STATICS = \"TRUE\"\n"
+                                                        "INTRO = \"{0}\"\nLOOP = \"{0}\"\n",
+                                                        intro)));
+        Game& game = play.game();
+        play.Round("no-win");
+        SpinRecord& record = *game.Reel->GetReelRecord(2);
+        EXPECT_TRUE(game.Reel->DrawSymbol(B1, 2, 1, 0, 0, 0).drawn) << intro;
+        record.smartReel = true;
+        EXPECT_FALSE(game.Reel->DrawSymbol(B1, 2, 1, 0, 0, 0).drawn) << intro;
+    }
 }
 
 // A super art's image spans its cells and an override divider's width and height between them; its scale is the cells'
