@@ -71,8 +71,10 @@ void Load(Game& game) {
     supers.CustomImageSizes = false;
     supers.OverrideDividerSquare = false;
     reel.BridgeScalesSymbols = false;
-    // A smart reel hides its bonus statics whatever movies the stage has: a missing one is the host's to skip.
+    // What the stage lacks is the host's to skip: a smart reel hides its bonus statics whatever movies the stage has, and
+    // a super symbol takes its one art even where the stage has only the art of its size.
     reel.Ext<HiddenBonusRule>().onlyUnderMovie = false;
+    supers.PerSizeArtWhereSharedLacks = false;
 }
 
 const Module module{"Library/Reel", Load};

@@ -140,6 +140,24 @@ TEST(QIM229Reels, TheSuperArtSpansTheOverrideDividerAndIgnoresTheBridge) {
     EXPECT_DOUBLE_EQ(info.scaley, settings.symbolHeight / info.imgheight);
 }
 
+// A stage that lacks the one art per symbol, though it has the art of each size.
+bool NoSharedArt(Surface&, std::string_view name) {
+    return !name.ends_with("_SS");
+}
+
+// With one art per symbol a super symbol is drawn from "<symbol>_SS" at the art's size, whatever art the stage has: a
+// missing one is the host's to skip.
+TEST(QIM229Reels, ASuperSymbolTakesTheOneArtWhateverArtTheStageHas) {
+    Play play(PackConfig("game-QIM229"));
+    Game& game = play.game();
+    game.Stage->SpriteExists = NoSharedArt;
+    game.Stage->MovieExists = NoSharedArt;
+    const Settings& settings = ActiveSettings(game);
+    const SymbolDrawInfo& info = DrawInfo(*game.Reel, 223);
+    EXPECT_EQ(info.name, "M3_SS");
+    EXPECT_EQ(info.imgwidth, 3 * settings.symbolImageWidth + 2 * LayoutScenes(game).GetSceneInt("DIVIDER", "WIDTH"));
+}
+
 // The name getter reads a value at the indicator index as a plain symbol, whose name takes "_SS" only as a major's or a
 // split's does; the size getters read it as a super symbol.
 TEST(QIM229Reels, AValueAtTheIndicatorIndexIsNamedAsAPlainSymbol) {
