@@ -236,5 +236,17 @@ TEST(QIM240Settings, TheOuterReelsSitHalfACellLower) {
     EXPECT_EQ(settings.Keys.Number("EWImageWidth"), 354);
 }
 
+// On a layout drawn at half the design screen's width, the movie scale is read by the position queries, as the template
+// reads it, and doubles across; the win-box scale is a real and stays as written.
+TEST(QIM240Settings, TheMovieScaleIsReadAsPositionsAndTheWinBoxScaleAsReals) {
+    const std::string scales = "[layout.SYMBOL_ANIM_SCALE]\nX = \"0.5\"\nY = \"0.75\"\n[layout.WINBOXSCALE]\nX = \"0.5\"\nY = \"0.75\"\n";
+    for (const double across : {1.0, 2.0}) {
+        Play play(PackConfig("game-QIM240", fmt::format("layout_scale = [{}, 1]\n{}", across, scales)));
+        const Settings& settings = *play.game().Settings2;
+        EXPECT_EQ(settings.symbolAnimationScale, (Point{0.5 * across, 0.75})) << across;
+        EXPECT_EQ(settings.winboxScale, (Point{0.5, 0.75})) << across;
+    }
+}
+
 }  // namespace
 }  // namespace rw::test
