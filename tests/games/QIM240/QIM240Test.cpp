@@ -72,6 +72,21 @@ TEST(QIM240Fades, TheCellsUnderAWildFadeByTheirDistanceFromItsOwnCellOn) {
     }
 }
 
+// A trigger that the pack grows down its reel (its record on row 1 of reel 4) still fades the cells along the record's row,
+// from its reel to the expansion's end, and no other cell of its reel.
+TEST(QIM240Fades, AVerticalTriggersCellsFadeAlongItsRecordsRow) {
+    QIM240 play(
+        "[layout.GAME_FEATURE.EXPANDING_WILDS_CONFIG]\nTYPE = \"VERTICAL\"\n"
+        "[layout.GAME_FEATURE.EXPANDING_WILDS_CONFIG.VERTICAL]\nDIRECTION = \"VERTICAL\"\n");
+    ASSERT_TRUE(play.Enter("expand", Feature));
+    const Expansion& expansion = *play.Running().Expansions[1];
+    ASSERT_TRUE(expansion.Vertical);
+    ASSERT_EQ(expansion.MoviePositions.size(), 1);
+    ASSERT_EQ(std::pair(expansion.MoviePositions[1].StartReel, expansion.EndReel), std::pair(4, 2));
+    for (const auto& [reel, segment, fades] : {std::tuple{4, 1, true}, {3, 1, true}, {2, 1, true}, {4, 2, false}, {4, 4, false}})
+        EXPECT_EQ(play.Fade(reel, segment).fade, fades) << reel << "," << segment;
+}
+
 // Three wilds, one movie after another: every cell of a later wild waits the movie of the wild before it once more than the
 // cell before it, on an offset that the wilds share: D1 for the second wild's first cell, 2·D1 for its second, and so on.
 TEST(QIM240Fades, CascadingWildsWaitForTheMovieBeforeThemOnceACell) {
