@@ -143,6 +143,30 @@ TEST_F(ReelMotionTest, AnUpwardReelPullsBelowAndMovesUpScreen) {
     EXPECT_EQ(game.Reel->CalculateOffset(record), 0);
 }
 
+// The column moves before the pull: what the pull raises finds every other place already moved, in both directions and
+// over columns of two above and two below.
+TEST_F(ReelMotionTest, ThePullComesAfterTheColumnHasMoved) {
+    SpinRecord& record = Record(30, "Advance");
+    record.advances = 3;
+    above = {10, 11}, visible = {2, 3, 4}, below = {5, 6};
+    std::vector<std::string> seen;
+    const auto text = [](const Column& list) {
+        std::string joined;
+        for (const int symbol : list) joined += Cat(joined.empty() ? "" : ",", symbol);
+        return joined;
+    };
+    game.Event->Register("Spinner:PullNewSymbol", Callback::Capturing([&](Game&, const EventArgs&) {
+                             seen.push_back(Cat(text(above), " ", text(visible), " ", text(below)));
+                         }));
+    game.Reel->ShiftSymbolMatrix(record, visible, above, below);
+    record.direction = "Up";
+    game.Reel->ShiftSymbolMatrix(record, visible, above, below);
+    EXPECT_THAT(seen, ElementsAre("10,10 11,2,3 4,5", "10,11 2,3,4 5,5"));
+    EXPECT_THAT(above, ElementsAre(10, 11));
+    EXPECT_THAT(visible, ElementsAre(2, 3, 4));
+    EXPECT_THAT(below, ElementsAre(5, 103));
+}
+
 TEST_F(ReelMotionTest, TheOffsetRunsFromTheFirstControlValueToTheLast) {
     SpinRecord& record = Record(30, "BuckDown");
     record.splineTime = -1;
