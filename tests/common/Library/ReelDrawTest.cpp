@@ -263,8 +263,11 @@ TEST_F(ReelDrawTest, TheAnticipationTextureFadesInOncePerArming) {
     game.Reel->DrawAnticipationFade(2);
     EXPECT_THAT(testHost.log.Starting("Main.ANTITEXTURE"), ElementsAre("Main.ANTITEXTURE radius 0.55", "Main.ANTITEXTURE fadeType 1",
                                                                        "Main.ANTITEXTURE radius 0.25", "Main.ANTITEXTURE fadeType 2"));
-    testHost.now = 1;
+    // The last frame of the fade draws at its time's share, past the whole.
+    testHost.now = 1.5;
+    testHost.log.clear();
     game.Reel->DrawAnticipationFade(2);
+    EXPECT_THAT(testHost.log.Starting("Main.ANTITEXTURE radius"), ElementsAre("Main.ANTITEXTURE radius -0.25"));
     EXPECT_FALSE(game.Reel->Fade);
     testHost.printed.clear();
     game.Reel->DrawAnticipationFade(2);
