@@ -22,6 +22,18 @@ TEST_F(ReelMotionTest, AStartDelayHoldsTheReelStillThenItBucks) {
     EXPECT_EQ(record.state, "BuckUp");
 }
 
+// A record that has not been stepped yet has no time to measure from: its first step counts one frame at its speed,
+// however long the stage has run.
+TEST_F(ReelMotionTest, TheFirstStepCountsOneFrameAtTheReelsSpeed) {
+    SpinRecord& record = Record(30, "Advance");
+    record.speed = 2;
+    Step(record, 5);
+    EXPECT_DOUBLE_EQ(record.splineTime, 2 * 0.0166667);
+    EXPECT_EQ(record.lastUpdateTime, game.Utility().timer);
+    Step(record, 0.01);
+    EXPECT_NEAR(record.splineTime, 2 * 0.0166667 + 0.02, 1e-9);
+}
+
 TEST_F(ReelMotionTest, ALongFrameCompletesOneAdvanceAndKeepsTheRemainder) {
     SpinRecord& record = Record(30, "Advance");
     record.splineTime = 0.01;
