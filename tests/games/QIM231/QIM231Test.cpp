@@ -318,6 +318,30 @@ TEST(QIM231Test, ARespinsSpinPlaysTheScaleUpSoundAndStopsItAtItsEnd) {
     EXPECT_TRUE(game.BonusStates.spin->Ext<ScaleUpSounds>().StopScaleUpSound);
 }
 
+// In the respin's spin the locked cells stand over the reels, one layer above the resting symbols and at the respin scale;
+// its end takes the respin banner down and shows the logo again, unfrozen.
+TEST(QIM231Test, ARespinsSpinDrawsItsLockedCellsEnlargedAndEndsOnTheLogo) {
+    QIM231 play;
+    Game& game = play.game();
+    ASSERT_TRUE(play.Reach("respin", "Main:RespinScale"));
+    ASSERT_TRUE(play.PressingUntil("Main:spin"));
+    play.trace.clear();
+    play.session.Step();
+    const Settings& settings = ActiveSettings(game);
+    const double scale = RespinScale(game);
+    EXPECT_THAT(
+        play.Lines({"draw Main.sprite \"M1\"", fmt::format(" {} {} {} ", game.Layer("SymbolStatic") + 1,
+                                                           settings.horizontalSymbolScale * scale, settings.verticalSymbolScale * scale)}),
+        SizeIs(3 * 3));
+
+    BannerManager& banners = *game.BannerManager;
+    ASSERT_TRUE(banners.GoTo("ReSpinBanner", true));
+    game.MainStates.spin->OnStateEnd(nullptr);
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_FALSE(banners.Current()[7].enabled);
+}
+
 // The corners and lock movies still play: a spin press goes on to the scale state at once.
 TEST(QIM231Test, ASpinPressCutsTheLockMoviesShort) {
     QIM231 play;
