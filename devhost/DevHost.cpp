@@ -420,22 +420,32 @@ Tree DevHost::GetTagAsTable(std::string_view tag) {
     return found.IsTable() ? found.Clone() : Tree::Table(tag);
 }
 
+namespace {
+
+// A layout made for another screen than the game's gives "LAYOUT_SCALE" "X" and "Y": the position and size queries answer in
+// the game's pixels, each by its own axis's scale, while the plain number queries answer the value as it stands.
+double AxisScale(const Tree& layout, std::string_view axis) {
+    return layout.Number(Cat("LAYOUT_SCALE.", axis), 1);
+}
+
+}  // namespace
+
 // The value stored under the key, whichever query asks: settings modules read "HEIGHT" through the width query, or "Y"
-// through the x one. Without a key, the query's own axis.
+// through the x one; the query's axis gives only the scale. Without a key, the query's own axis.
 double DevHost::GetSceneX(std::string_view item, std::string_view key) {
-    return GetSceneFloat(item, key.empty() ? "X" : key);
+    return GetSceneFloat(item, key.empty() ? "X" : key) * AxisScale(layout_, "X");
 }
 
 double DevHost::GetSceneY(std::string_view item, std::string_view key) {
-    return GetSceneFloat(item, key.empty() ? "Y" : key);
+    return GetSceneFloat(item, key.empty() ? "Y" : key) * AxisScale(layout_, "Y");
 }
 
 double DevHost::GetSceneWidth(std::string_view item, std::string_view key) {
-    return GetSceneFloat(item, key.empty() ? "WIDTH" : key);
+    return GetSceneFloat(item, key.empty() ? "WIDTH" : key) * AxisScale(layout_, "X");
 }
 
 double DevHost::GetSceneHeight(std::string_view item, std::string_view key) {
-    return GetSceneFloat(item, key.empty() ? "HEIGHT" : key);
+    return GetSceneFloat(item, key.empty() ? "HEIGHT" : key) * AxisScale(layout_, "Y");
 }
 
 int DevHost::GetSceneInt(std::string_view item, std::string_view key) {
