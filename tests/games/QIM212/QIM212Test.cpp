@@ -9,6 +9,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainParseAwards.h"
@@ -234,6 +235,34 @@ TEST(QIM212Texts, TheRightLineKeepsTheTotalWin) {
     play.game().SystemText->Update->ShowTotalWin(Money(), false);
     play.session.Step();
     EXPECT_EQ(play.Lines({"\"GAME PAYS "}).back().substr(before.find("draw")), before.substr(before.find("draw")));
+}
+
+// A layer beneath the pack whose win-cycle start and total-win text are its own: the game's bodies replace both.
+void EarlierWinCycleStart(Previous<&State::OnStateStart> previous, State& self, State* before) {
+    previous(self, before);
+    self.game.Stage->PlaySound("EarlierStart");
+}
+
+void EarlierTotalWin(SystemTextUpdate& self, const Money& win, bool) {
+    Say(self.game, SystemText::Right, Cat("EARLIER PAYS ", self.game.MONETARY_FORMAT(win, false)));
+}
+
+const Module earlierWinCycle{"features/QIM212EARLIER", "MainStates/MainWinCycle",
+                             [](Game& game) { game.MainStates.winCycle->OnStateStart.Wrap(EarlierWinCycleStart); }};
+const Module earlierText{"features/QIM212EARLIER", "SystemText",
+                         [](Game& game) { game.SystemText->Update->ShowTotalWin = EarlierTotalWin; }};
+
+TEST(QIM212WinCycle, TheStartAndTheTotalWinAreTheGamesOwnWhateverTheLayersBeneathDo) {
+    Play play(PackConfig("game-QIM212", R"(layers = ["common", "features/QIM212EARLIER", "features/TUMBLING", "games/QIM212"])"));
+    Game& game = play.game();
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"PlaySound \"EarlierStart\""}), IsEmpty());
+    EXPECT_EQ(game.Layer("SymbolAnimation"), game.Layer("SymbolAnimation_WinCycle"));
+    EXPECT_TRUE(game.MainStates.winCycle->SavedAnimLayer);
+    EXPECT_THAT(play.Lines({"\"GAME PAYS "}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"\"EARLIER PAYS "}), IsEmpty());
 }
 
 // The pre-show starts the highest win's loop sound; a win cycle entered without one starts none.
