@@ -346,6 +346,19 @@ TEST(QIM212Banners, TheListsAreTheGamesOwn) {
     EXPECT_THAT(banners.BonusBanners, ElementsAre(Banner{"LogoBanner"}, Banner{"FGBanner"}));
 }
 
+// Over a layer beneath whose lookup plays a transition of its own, the game's transitions are the framework's.
+const Module earlierLookup{"features/QIM212EARLIER", "TransitionLookup", [](Game& game) {
+                               game.TransitionLookup = [](Game&, std::string_view, std::string_view) { return std::string("Earlier"); };
+                           }};
+
+TEST(QIM212Transitions, TheLookupIsTheFrameworksWhateverTheLayersBeneathLookUp) {
+    Play play(PackConfig("game-QIM212", R"(layers = ["common", "features/QIM212EARLIER", "features/TUMBLING", "games/QIM212"])"));
+    Game& game = play.game();
+    EXPECT_EQ(game.TransitionLookup("Main", "Bonus"), "TransitionIntro");
+    EXPECT_EQ(game.TransitionLookup("Bonus", "Bonus"), "Retrigger");
+    EXPECT_THAT(game.TransitionLookup("Bonus", "Main"), testing::AnyOf("Mathscreen", "BonusComplete"));
+}
+
 // Either transition out of the free games marks the return once it ends, before the return state has run.
 TEST(QIM212Transitions, TheWaysBackMarkTheReturn) {
     for (const std::string_view name : {"Mathscreen", "BonusComplete"}) {
