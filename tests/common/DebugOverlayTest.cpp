@@ -172,6 +172,9 @@ TEST_F(DebugOverlayTest, ABreakpointFreezesTheStatesUntilItIsLetGo) {
     EXPECT_FALSE(dbo.broken);  // Breakpoints are off until F2.
 
     Press(KEY_F2);
+    // While breakpoints are on the overlay says so in its corner, from the next frame.
+    Frame();
+    EXPECT_THAT(Drawn("BP"), ElementsAre("Slot.DrawString Message \"BP\" 10 50"));
     const int frames = StateFrames();
     dbo.Break();
     EXPECT_TRUE(dbo.broken);
