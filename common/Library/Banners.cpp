@@ -12,7 +12,6 @@
 #include "common/Library/Symbol.h"
 #include "common/Library/WinBanner.h"
 #include "common/StageUtility.h"
-#include "host/PayStart.h"
 
 namespace rw {
 
@@ -188,13 +187,10 @@ void SetWinBanner(BannerManager& self, const Award* shown) {
     self.WIN_BANNER_QTY = 0;
     self.WIN_BANNER_TYPE = hasSymbol ? stage.GetSymbolName(*award.type) : "";
     const bool awardIsWild = symbols.Attr(award.type, "Wild");
-    // An award that starts on the last reel pays right to left.
-    const host::PayStart* const start = award.FindExt<host::PayStart>();
-    const int direction = start && start->startingReel == game.Stage->GetReelCount() - 1 ? -1 : 1;
     for (int position = 1; position <= award.involved.size(); ++position) {
         const host::Cell& cell = award.involved[position];
-        // A grouped payline starts its second group back at an earlier reel.
-        if (position > 1 && (cell.reel - award.involved[position - 1].reel) * direction < 0) break;
+        // A grouped payline starts its second group back at a lower reel.
+        if (position > 1 && cell.reel < award.involved[position - 1].reel) break;
         // A cell outside the window counts for nothing.
         const int* const found = FindCell(visible, cell.reel + 1, cell.segment + 1);
         if (!found) continue;

@@ -53,10 +53,10 @@ bool ResumeRoutines(StateMachine& self, const State& state) {
         const StateMachine::Thread thread = self.threadbundle[position];
         if (thread.state.get() != &state || thread.routine->IsDone()) continue;
         alive = true;
+        // A routine that fails has finished, silently: the state it held goes on.
         try {
             thread.routine->Resume();
-        } catch (const std::exception& failure) {
-            self.game.Print("<!> A routine beside state '{}' failed: {}", state.Name, failure.what());
+        } catch (const std::exception&) {
         }
     }
     self.threadbundle.RemoveIf(

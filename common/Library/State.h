@@ -111,7 +111,7 @@ struct StateMachine : Kind<StateMachine> {
 };
 
 // Resumes a routine once a frame after the current state's body, and keeps that state current until it has finished.
-// One attached by the body first runs on the next frame, if the state is still current. What it throws ends it, and is printed.
+// One attached by the body first runs on the next frame, if the state is still current. What it throws ends it, unreported.
 void CoRoutineHandle(Game& game, Routine routine);
 
 // The name under which the main, else the bonus, table holds this state; "idle" when neither does.

@@ -9,6 +9,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/Transition/Fade.h"
+#include "common/Transition/SoundRecord.h"
 #include "common/TransitionState.h"
 
 namespace rw {
@@ -305,12 +306,7 @@ Ref<Component> Animation(Transition& self, Word asset, Flag loop, Number duratio
 }
 
 Ref<SoundComponent> MakeSound(Transition& self, Word asset, Flag loop, Number delay) {
-    const Ref<SoundComponent> sound = self.game.Make<SoundComponent>();
-    sound->Asset = std::move(asset);
-    sound->Loop = std::move(loop);
-    sound->Delay = delay.IsAbsent() ? Number(0.0) : std::move(delay);
-    sound->LoopCount = -1;
-    sound->Reset = ResetSound;
+    const Ref<SoundComponent> sound = MakeSoundRecord(self, std::move(asset), std::move(loop), std::move(delay));
     sound->Present = PresentSound;
     return sound;
 }
@@ -366,6 +362,20 @@ Ref<Component> CreditRollup(Transition& self, Number delay, Value<Money> win, Nu
 }
 
 }  // namespace
+
+Ref<SoundComponent> MakeSoundRecord(Transition& self, Word asset, Flag loop, Number delay) {
+    const Ref<SoundComponent> sound = self.game.Make<SoundComponent>();
+    sound->Asset = std::move(asset);
+    sound->Loop = std::move(loop);
+    sound->Delay = delay.IsAbsent() ? Number(0.0) : std::move(delay);
+    sound->LoopCount = -1;
+    sound->Reset = ResetSound;
+    return sound;
+}
+
+bool SoundLengthHasPassed(SoundComponent& self) {
+    return SoundIsDone(self);
+}
 
 double FadeAlpha(const TextFade& fade, double t) {
     // The fade-out comes first, so one that begins before the fade-in is done takes over. A fade of no length has an empty

@@ -20,7 +20,7 @@ ReelDim& DimOf(Game& game) {
 namespace {
 
 void Load(Game& game) {
-    game.Load("UnderscorePlayer");
+    game.Load("MainUnderscorePlayer");
     StageUtility& main = *game.MainUtility;
     main.stackMovies.emplace();
     StackReels& range = RangeOf(main);

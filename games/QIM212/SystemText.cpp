@@ -7,13 +7,15 @@
 namespace rw {
 namespace {
 
-void ShowTotalWin(Previous<&SystemTextUpdate::ShowTotalWin> previous, SystemTextUpdate& self, const Money& win, bool wholeActWin) {
-    if (win > 0) previous(self, win, wholeActWin);
+void ShowTotalWin(SystemTextUpdate& self, const Money& win, bool) {
+    Game& game = self.game;
+    if (win <= 0) return;
+    Say(game, SystemText::Right, Cat(game.StageName() == "Main" ? "GAME PAYS " : "BONUS WIN PAYS ", game.MONETARY_FORMAT(win, false)));
 }
 
 void Load(Game& game) {
     SystemTextUpdate& update = *game.SystemText->Update;
-    update.ShowTotalWin.Wrap(ShowTotalWin);
+    update.ShowTotalWin = ShowTotalWin;
     update.GameOverWinCycle = [](SystemTextUpdate&) {};
 }
 

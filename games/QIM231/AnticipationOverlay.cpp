@@ -39,9 +39,8 @@ void Update(ShadowEvent& self) {
     const AnticipatedReel& anticipated = self.Ext<AnticipatedReel>();
     const int reel = anticipated.reel.value_or(0);
     const Settings& settings = ActiveSettings(game);
-    // Gone as the reel lands: nothing of it stands over the resting symbols.
-    if (reel < 1 || reel > settings.reel.size() || (reel <= game.SpinnerState.size() && game.SpinnerState[reel]->state == "Done"))
-        return self.SetExitCondition(true);
+    // A reel that the window lacks has nothing to cover.
+    if (reel < 1 || reel > settings.reel.size()) return self.SetExitCondition(true);
     Surface& slot = *game.Slot;
     const std::string& movie = anticipated.movie;
     const double k = SymbolSceneScale(game), kx = game.LYT.Number("FEATURE.ANTI_OVERLAY_RESCALE", k);
@@ -50,6 +49,8 @@ void Update(ShadowEvent& self) {
     const double y = top.y - (slot.GetMovieHeight(movie) * k - settings.reel[reel].size() * settings.symbolHeight) / 2;
     if (slot.MovieIsDone(movie)) slot.RewindMovie(movie);
     slot.DrawMovie(movie, x, y, game.Layer("SymbolAnimation") + 1, kx, k, {}, nullptr);
+    // Drawn once more over the landed reel; gone from the next frame.
+    if (reel <= game.SpinnerState.size() && game.SpinnerState[reel]->state == "Done") self.SetExitCondition(true);
 }
 
 void Load(Game& game) {

@@ -22,6 +22,13 @@ void SetCenterPoint(Game& game) {
         settings.reelStripStart.y + std::floor((rows * settings.symbolHeight + (rows - 1) * settings.dividerHeight) / 2)};
 }
 
+Point OffsetAboutCentre(StageUtility& self, int reel, int segment, double scaleX, double scaleY) {
+    Game& game = self.game;
+    const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
+    const Point& centre = game.Ext<RespinArea>().centerPoint;
+    return {(cell.x - centre.x) * (scaleX - 1), (cell.y - centre.y) * (scaleY - 1)};
+}
+
 // Sizes at the scale given, the strip at the layout's corner (the calculation centres it), the cells rebuilt and published.
 void Recalculate(Game& game, double scale) {
     Settings& settings = *game.Settings_Definition;
@@ -71,6 +78,7 @@ void WinZoomOff(Previous<&Game::overrideMobileOpTags> previous, Game& game) {
 void Load(Game& game) {
     game.Load({"AnticipationOverlay", "MainStates/MainRespinIntro", "MainStates/MainRespinScale"});
     game.MainUtility->stackMovies.emplace();
+    game.MainUtility->Ext<AreaOffset>().GetOffset = OffsetAboutCentre;
     EventBus& bus = *game.Event;
     bus.Register("JustBootedUp", SetCenterPoint);
     for (const std::string_view event : {"Mainspin:Start", "Bonusspin:Start"}) bus.Register(event, ResetSettings2);

@@ -39,9 +39,7 @@ double SymbolSceneScale(Game& game) {
 }
 
 Point GetOffset(Game& game, int reel, int segment, double scaleX, double scaleY) {
-    const CellPoint& cell = ActiveSettings(game).Cell(reel, segment);
-    const Point& centre = game.Ext<RespinArea>().centerPoint;
-    return {(cell.x - centre.x) * (scaleX - 1), (cell.y - centre.y) * (scaleY - 1)};
+    return game.Utility().Ext<AreaOffset>().GetOffset(reel, segment, scaleX, scaleY);
 }
 
 Point RespinOffset(Game& game, int reel, int segment, double scale) {

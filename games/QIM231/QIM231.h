@@ -79,7 +79,12 @@ bool InBlock(Game& game, int reel);
 double RespinScale(Game& game);
 // The scene symbol scale, SYMBOL SCALE.
 double SymbolSceneScale(Game& game);
-// How far the cell moves when the reel area is scaled by (sx, sy) about the centre.
+// The offset function of both stage records, the main record's body in both: `utility.Ext<AreaOffset>()`. How far the cell
+// moves when the reel area is scaled by (sx, sy) about the centre.
+struct AreaOffset : Extension<StageUtility> {
+    HOOK(GetOffset, Point(int reel, int segment, double scaleX, double scaleY));
+};
+// The current stage's GetOffset.
 Point GetOffset(Game& game, int reel, int segment, double scaleX, double scaleY);
 // The offset at the respin scale of a locked or spinning cell: GetOffset, and a pixel a reel out from the middle one.
 Point RespinOffset(Game& game, int reel, int segment, double scale);
@@ -128,8 +133,7 @@ struct RespinScaleState : Kind<RespinScaleState, State> {
 
 RespinScaleState& RespinScaleOf(Game& game);
 
-// One half turn about the asset's own corner: the top-left corner piece drawn so serves as the bottom-right one. A hair short
-// of it, since a host may fail to turn by exactly half a turn.
-inline const Rotation HalfTurn{std::numbers::pi - 0.0001, 0, 0};
+// One half turn about the asset's own corner: the top-left corner piece drawn so serves as the bottom-right one.
+inline const Rotation HalfTurn{std::numbers::pi, 0, 0};
 
 }  // namespace rw

@@ -7,11 +7,17 @@
 namespace rw {
 namespace {
 
-void KeepLockedCell(Previous<&VisibleSymbolAttr::UpdateSymbol> previous, VisibleSymbolAttr& self, int reel, int segment) {
+void UpdateSymbol(VisibleSymbolAttr& self, int reel, int segment) {
     Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    SymbolCell& cell = utility.SymbolAttr().Grow(reel).Grow(segment);
     if (InRespin(game) && IsLockedCell(game, reel, segment))
-        game.Utility().VisibleSymbols[reel][segment] = game.Utility().SymbolAttr()[reel][segment].index;
-    previous(self, reel, segment);
+        utility.VisibleSymbols[reel][segment] = cell.index;
+    else
+        cell.index = utility.VisibleSymbols[reel][segment];
+    cell.name = game.Stage->GetSymbolName(cell.index);
+    cell.show = true;
+    cell.win = cell.animatedWin = false;
 }
 
 void PadBelowReels(Previous<&VisibleSymbolAttr::Init> previous, VisibleSymbolAttr& self) {
@@ -24,7 +30,7 @@ void PadBelowReels(Previous<&VisibleSymbolAttr::Init> previous, VisibleSymbolAtt
 
 void Load(Game& game) {
     VisibleSymbolAttr& attributes = *game.VisibleSymbolAttr;
-    attributes.UpdateSymbol.Wrap(KeepLockedCell);
+    attributes.UpdateSymbol = UpdateSymbol;
     attributes.Init.Wrap(PadBelowReels);
 }
 

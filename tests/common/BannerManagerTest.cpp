@@ -1,6 +1,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Debug.h"
+#include "host/PayStart.h"
 #include "tests/common/Presentation.h"
 
 namespace rw::test {
@@ -88,6 +89,9 @@ TEST_F(BannerTest, TheWinBannerCountsTheSymbolsAndAWildStandingIn) {
 
     banners.SetWinBanner(&award);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 4) << "the second group of a grouped payline does not count";
+    award.Ext<host::PayStart>().startingReel = 4;
+    banners.SetWinBanner(&award);
+    EXPECT_EQ(banners.WIN_BANNER_QTY, 4) << "the count runs left to right wherever the host says the pay starts";
     EXPECT_EQ(Shown(), "M1WinBanner");
     EXPECT_TRUE(banners.frozen);
     EXPECT_FALSE(banners.Current()[5].enabled);

@@ -190,14 +190,17 @@ TEST_F(BetTest, OnlyTheTopLevelHasTheMaximumBetFeatureAndNoBannerForIt) {
 TEST_F(BetTest, AMultiplierChangeChimesUnlessTooSoonAfterTheLast) {
     testHost.log.clear();
     testHost.now = 5;
-    testHost.randoms = {0.99};
+    testHost.randoms = {0.99, 0};
     host::OnBetMultiplierChange(game);
     testHost.now = 5.2;
     host::OnBetMultiplierChange(game);
     testHost.now = 5.4;
     host::OnBetMultiplierChange(game);
-    EXPECT_THAT(Sounds(), ElementsAre("Slot.PlaySound LineSelect9"));
-    EXPECT_EQ(game.MainUtility->timer, 5.4);
+    // A little over 0.3 seconds after the last change.
+    testHost.now = 5.75;
+    host::OnBetMultiplierChange(game);
+    EXPECT_THAT(Sounds(), ElementsAre("Slot.PlaySound LineSelect9", "Slot.PlaySound LineSelect1"));
+    EXPECT_EQ(game.MainUtility->timer, 5.75);
 }
 
 TEST_F(BetTest, AnEligibleProgressiveBetRestartsItsOwnSoundAfterTheChime) {

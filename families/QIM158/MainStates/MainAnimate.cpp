@@ -7,12 +7,16 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
-#include "common/UnderscoreMusic.h"
 #include "families/QIM158/QIM158.h"
 #include "features/STACKS/Stacks.h"
 
 namespace rw {
 namespace {
+
+// On the music's voice itself: the music player's level and its fades are left as they are.
+void RestoreUnderscore(Game& game) {
+    if (const host::Voice voice = game.Utility().UnderscoreVoice) game.Stage->SetVoiceVolume(voice, 1);
+}
 
 void StopWinSound(Animate& self) {
     Game& game = self.game;
@@ -24,7 +28,7 @@ void StopSlammedSounds(Animate& self) {
     StageUtility& utility = game.Utility();
     ColorBetAnimate& finish = self.Ext<ColorBetAnimate>();
     if (finish.StopSlammedWinSound) finish.StopSlammedWinSound();
-    if (utility.UnderscoreVoice) game.UnderscoreMusic->SetUnderscoreVolume(1);
+    RestoreUnderscore(game);
     const SuperStackAnimate* const stacks = self.FindExt<SuperStackAnimate>();
     if (utility.stackMovies && stacks && stacks->GetSuperStackSound)
         for (const SuperStack& stack : *utility.stackMovies) game.Stage->StopSound(stacks->GetSuperStackSound(stack));
@@ -45,7 +49,7 @@ std::string FinishWithRollup(Animate& self, std::string_view next) {
         if (utility.CurrentAct < game.CurrentResult().acts.size()) return (*utility.finishAct)(false);
         return "idle";
     }
-    if (utility.UnderscoreVoice && !game.Stage->IsSoundPlaying(utility.parseAwards->winSound)) game.UnderscoreMusic->SetUnderscoreVolume(1);
+    if (!game.Stage->IsSoundPlaying(utility.parseAwards->winSound)) RestoreUnderscore(game);
     return std::string(next);
 }
 

@@ -1,8 +1,8 @@
-// Transition sounds that loop through the host's own loop, and start again while their state runs when they do not loop. A
-// looping sound is stopped with its state, since the host would otherwise play it on.
-#include "common/Transition/Components.h"
-
+// The game's own sound components: a looping sound loops through the host's own loop, and one that does not loop starts
+// again while its state runs whenever it has ended. A looping sound is stopped with its state, since the host would
+// otherwise play it on.
 #include "common/Game.h"
+#include "common/Transition/SoundRecord.h"
 #include "common/TransitionState.h"
 
 namespace rw {
@@ -10,10 +10,6 @@ namespace {
 
 std::string AssetOf(const SoundComponent& self) {
     return self.Asset.Get(self.game).value_or("");
-}
-
-bool StillSounding(SoundComponent& self) {
-    return self.StartTime && self.game.Now() < *self.StartTime + self.game.Slot->GetSoundDuration(AssetOf(self));
 }
 
 void PresentSound(SoundComponent& self, double t) {
@@ -25,28 +21,38 @@ void PresentSound(SoundComponent& self, double t) {
     ++self.LoopCount;
 }
 
+bool Always(SoundComponent&) {
+    return true;
+}
+
 void DestroySound(SoundComponent& self) {
-    if (self.StartTime && (self.Loop.IsSet(self.game) || StillSounding(self))) self.game.Slot->StopVoice(self.voice);
+    if (self.StartTime && (self.Loop.IsSet(self.game) || !SoundLengthHasPassed(self))) self.game.Slot->StopVoice(self.voice);
 }
 
-Ref<Component> HostLooped(Ref<Component> component) {
-    component->As<SoundComponent>().Present = PresentSound;
-    return component;
-}
-
-Ref<Component> Sound(Previous<&Transition::Sound> previous, Transition& self, Word asset, Flag loop, Number delay, bool stageAsset) {
-    Ref<Component> sound = HostLooped(previous(self, std::move(asset), std::move(loop), std::move(delay), stageAsset));
-    sound->As<SoundComponent>().Destroy = DestroySound;
+// An enduring sound never holds its state, and plays on after it.
+Ref<SoundComponent> HostLoopedSound(Transition& self, Word asset, Flag loop, Number delay, bool endures) {
+    const Ref<SoundComponent> sound = MakeSoundRecord(self, std::move(asset), std::move(loop), std::move(delay));
+    sound->Present = PresentSound;
+    if (endures) {
+        sound->IsPresentationDone = Always;
+    } else {
+        sound->IsPresentationDone = SoundLengthHasPassed;
+        sound->Destroy = DestroySound;
+    }
     return sound;
 }
 
-Ref<Component> EnduringSound(Previous<&Transition::EnduringSound> previous, Transition& self, Word asset, Flag loop, Number delay) {
-    return HostLooped(previous(self, std::move(asset), std::move(loop), std::move(delay)));
+Ref<Component> Sound(Transition& self, Word asset, Flag loop, Number delay, bool) {
+    return HostLoopedSound(self, std::move(asset), std::move(loop), std::move(delay), false);
+}
+
+Ref<Component> EnduringSound(Transition& self, Word asset, Flag loop, Number delay) {
+    return HostLoopedSound(self, std::move(asset), std::move(loop), std::move(delay), true);
 }
 
 void Load(Game& game) {
-    game.Transition->Sound.Wrap(Sound);
-    game.Transition->EnduringSound.Wrap(EnduringSound);
+    game.Transition->Sound = Sound;
+    game.Transition->EnduringSound = EnduringSound;
 }
 
 const Module module{"Transition/Components", Load};

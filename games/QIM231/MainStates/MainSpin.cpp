@@ -7,6 +7,7 @@
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "games/QIM231/QIM231.h"
 
 namespace rw {
@@ -39,15 +40,23 @@ Ref<State> DrawLockedThenSpin(Previous<&State::exec> previous, State& self) {
     return previous(self);
 }
 
-// An act before the last goes to the respin. Its win, which no win cycle presents, goes to the meters now, so that a host
-// that pays each act its own win pays them all.
-std::string RespinBeforeLastAct(Previous<&Spin::DetermineNextState> previous, Spin& self) {
+// An act before the last goes to the respin, its awards unpresented. Its win, which no win cycle presents, goes to the
+// meters now, so that a host that pays each act its own win pays them all. The last act's awards are parsed at once.
+std::string DetermineNextState(Spin& self) {
     Game& game = self.game;
-    if (!self.HasMoreActs()) return previous(self);
     game.Event->Trigger("MainSpin:DetermineNextState");
     self.GrabCaptureWins();
-    if (const Money& win = game.CurrentAct().win; win > 0) game.MainUtility->GoToWinCycle->AddToMeters(win);
-    return "RespinIntro";
+    if (self.HasMoreActs()) {
+        if (const Money& win = game.CurrentAct().win; win > 0) game.MainUtility->GoToWinCycle->AddToMeters(win);
+        return "RespinIntro";
+    }
+    List<host::Award>& awards = game.CurrentAct().awards;
+    if (!awards.empty()) {
+        if (Spin& main = *game.MainStates.spin; main.ModifyAwardList) main.ModifyAwardList(awards);
+        return (*game.Utility().parseAwards)();
+    }
+    self.GoToIdle();
+    return "idle";
 }
 
 void TakeRespinBannerDown(Previous<&State::OnStateEnd> previous, State& self, State* next) {
@@ -74,7 +83,7 @@ void Load(Game& game) {
     Spin& spin = *game.MainStates.spin;
     spin.OnStateStart.Wrap(QuietRespin);
     spin.exec.Wrap(DrawLockedThenSpin);
-    spin.DetermineNextState.Wrap(RespinBeforeLastAct);
+    spin.DetermineNextState = DetermineNextState;
     spin.OnStateEnd.Wrap(TakeRespinBannerDown);
     game.Event->Register("SpinStateStarted", PlayScaleUpSound);
     game.Event->Register("SpinStateEnded", StopScaleUpSound);

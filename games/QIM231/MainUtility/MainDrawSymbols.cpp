@@ -30,7 +30,9 @@ void DrawScaled(DrawSymbols& self, std::optional<double> scale) {
 }
 
 void Load(Game& game) {
-    game.MainUtility->DrawSymbols->exec = DrawScaled;
+    const Ref<DrawSymbols> draw = extendWithId(game.MainUtility->DrawSymbols, "QIM231.DrawSymbols");
+    draw->exec = DrawScaled;
+    game.MainUtility->DrawSymbols = draw;
 }
 
 const Module module{"MainUtility/MainDrawSymbols", Load};

@@ -1,43 +1,42 @@
 // The main stage's credit meter keeps its own count: a bet comes off the meter's credits rather than the host's, and the
 // development platform alone sets the meter from the host before each spin that is not a replay. A spin that the host
 // refuses for want of credits gives the bet back, since no sync from the host would.
+#include "common/MainUtility/MainNewBet.h"
+
 #include "common/Game.h"
 #include "common/MainStates/Wait.h"
+#include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "host/Developer.h"
+#include "host/Host.h"
 
 namespace rw {
 namespace {
 
-// The bet of the spin being asked for came off the meter.
-struct OwnBet {
+std::string NewBetFromOwnCount(NewBet& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    host::Developer* const developer = game.host.developer;
+    if (game.IsPrototype() && developer && developer->HasReplayManager() && !developer->PrepReplay())
+        utility.credits = game.Slot->GetCredits();
+
     bool taken = false;
-};
-
-bool TakeBetFromMeter(NewBet& self) {
-    StageUtility& utility = self.game.Utility();
-    const Money remaining = utility.credits - utility.GetBet();
-    if (remaining < 0) return false;
-    utility.credits = remaining;
-    utility.winMeter = 0;
-    utility.Ext<BetOnMeter>().taken = self.Ext<OwnBet>().taken = true;
-    return true;
-}
-
-std::string GiveBackRefusedBet(Previous<&NewBet::exec> previous, NewBet& self) {
-    bool& taken = self.Ext<OwnBet>().taken;
-    taken = false;
-    std::string next = previous(self);
-    if (next == "lowCredits" && std::exchange(taken, false)) {
-        StageUtility& utility = self.game.Utility();
-        utility.credits += utility.GetBet();
+    if (const Money remaining = utility.credits - utility.GetBet(); remaining >= 0) {
+        utility.credits = remaining;
+        utility.winMeter = 0;
+        taken = utility.Ext<BetOnMeter>().taken = true;
+    } else if (game.IsPrototype()) {
+        return "idle";
     }
+    const std::string next = RequestGame(self, game.Autoplay && game.Autoplay->SpinsRemaining > 0);
+    if (next == "lowCredits" && taken) utility.credits += utility.GetBet();
     return next;
 }
 
 void Load(Game& game) {
-    NewBet& newBet = *game.MainUtility->newBet;
-    newBet.TakeBet = TakeBetFromMeter;
-    newBet.exec.Wrap(GiveBackRefusedBet);
+    const Ref<NewBet> newBet = extendWithId(game.MainUtility->newBet, "newBet");
+    newBet->exec = NewBetFromOwnCount;
+    game.MainUtility->newBet = newBet;
 }
 
 const Module module{"MainUtility/MainNewBet", Load};

@@ -129,7 +129,8 @@ TEST_F(OlderStatesTest, RoutinesHoldTheirStateUntilTheLastHasFinished) {
     std::vector<std::string> names;
     for (int frame = 1; frame <= 6; ++frame) names.push_back(Frame());
     EXPECT_THAT(names, ElementsAre("spin", "spin", "spin", "spin", "spin", "idle"));
-    EXPECT_THAT(testHost.printed, testing::Contains("<!> A routine beside state 'spin' failed: no such movie"));
+    // The failed task counts as finished, and nothing says so.
+    EXPECT_THAT(testHost.printed, testing::Each(testing::Not(testing::HasSubstr("no such movie"))));
 }
 
 struct Reached {

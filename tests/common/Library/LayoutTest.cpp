@@ -124,15 +124,28 @@ TEST_F(LayoutTest, AnAssetsSourceSizeScalesItIntoASymbolCell) {
     game.Settings2->symbolHeight = 200;
     Tag("MOVIE_SIZES", {{"M1Win.Main.WIDTH", "128"},
                         {"M1Win.Main.HEIGHT", "400"},
+                        {"M1Win.Main.XOFFSET", "4"},
+                        {"M1Win.Main.YOFFSET", "-6"},
+                        {"M2Win.All.YOFFSET", "9"},
                         {"M2Win.All.WIDTH", "128"},
                         {"M2Win.All.HEIGHT", "100"},
                         {"M2Win.All.XSCALE", "1.5"},
-                        {"M2Win.All.YSCALE", "1.5"}});
+                        {"M2Win.All.YSCALE", "1.5"},
+                        {"M3Win.Main.WIDTH", "128"},
+                        {"M3Win.Main.HEIGHT", "100"},
+                        {"M3Win.Main.XSCALE", "3"}});
     game.LoadLYT();
     EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M1Win.Main.width"), 2);
     EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M1Win.Main.height"), 0.5);
     EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M2Win.All.width"), 1.5);
     EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M2Win.All.height"), 1.5);
+    // The offsets come as a pair, with the x one.
+    EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M1Win.Main.xOffset"), 4);
+    EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M1Win.Main.yOffset"), -6);
+    EXPECT_FALSE(game.LYT.Has("MOVIE_PROPERTIES.M2Win.All.yOffset"));
+    // One of the two scales alone leaves the sizes in force.
+    EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M3Win.Main.width"), 2);
+    EXPECT_EQ(game.LYT.Number("MOVIE_PROPERTIES.M3Win.Main.height"), 2);
 
     game.Settings2 = nullptr;
     EXPECT_THAT([&] { game.LoadLYT(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Settings2")));

@@ -80,6 +80,29 @@ TEST_F(ShadowStateTest, ABeforeStateRunsOnceUntilItsTargetHasBeenLeft) {
     EXPECT_EQ(Main("idle").DeriveNextState("animate").get(), &Main("animate"));
 }
 
+// The award parsing that the spin put off.
+std::string PutOffStep(Game& game) {
+    Note(game, "put-off step");
+    return "animate";
+}
+
+// The step that the state before put off runs once, when the inserted state finishes, and names the state to go to; the next
+// time the inserted state finishes, it goes where it was asked to.
+TEST_F(ShadowStateTest, APutOffStepRunsOnceWhenTheInsertedStateFinishes) {
+    library.InsertAfter({"spin"}, MainOnly, "jackpot", Present);
+    Boot();
+    InsertedState& jackpot = *game.MainStates.Slot<InsertedState>("jackpot");
+    jackpot.afterState = "winCycle";
+    jackpot.afterFunctor = PutOffStep;
+    EXPECT_EQ(jackpot.GetNextState(), "animate");
+    EXPECT_TRUE(jackpot.Complete);
+    EXPECT_FALSE(jackpot.afterFunctor);
+
+    jackpot.afterState = "winCycle";
+    EXPECT_EQ(jackpot.GetNextState(), "winCycle");
+    EXPECT_EQ(std::ranges::count(Lines(), "put-off step"), 1);
+}
+
 TEST_F(ShadowStateTest, EachStageGetsItsOwnCopyOfTheTemplateAsItWasAtBoot) {
     const Ref<InsertedState> progressive = library.InsertAfter({"idle", "spin"}, BothStages, "Progressive", Present);
     progressive->afterState = "set before boot";
@@ -183,11 +206,13 @@ TEST_F(ShadowStateTest, ACustomEventStartedAgainEndsItsRunFirst) {
 TEST_F(ShadowStateTest, WrongParametersPrintAndChangeNothing) {
     EXPECT_FALSE(library.StateEvent("spin", {}));
     EXPECT_FALSE(library.SynchronizedStateEvent("winCycle", MainOnly));
+    EXPECT_FALSE(library.SynchronizedStateEvent("spin", BothStages));
     const Ref<ShadowEvent> idle = library.CustomEvent("Go", "");
     idle->SetExitCondition(true);
     idle->SetUpdateCondition(nullptr);
     EXPECT_FALSE(idle->GetSpecialFunction());
     EXPECT_THAT(testHost.printed, testing::ElementsAre("\tERROR: ShadowState > Check your State Event parameters.",
+                                                       "\tWARNING: ShadowState > Cannot create a Sync-State with winCycle |OR| spin",
                                                        "\tWARNING: ShadowState > Cannot create a Sync-State with winCycle |OR| spin",
                                                        "\tERROR: ShadowState > Must Set Exit Condition during the life of the State",
                                                        "\tShadowState > Try invoking from your OnState[...] functions",

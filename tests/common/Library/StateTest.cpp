@@ -278,7 +278,8 @@ TEST_F(StatesTest, RoutinesHoldTheirStateUntilTheLastHasFinished) {
     for (int frame = 1; frame <= 6; ++frame) frames.push_back(Frame());
     EXPECT_THAT(frames, testing::ElementsAre("animate", "animate", "animate", "animate", "animate", "winCycle"));
     EXPECT_THAT(Lines(), testing::IsSupersetOf({"short 2", "short done", "long 4", "long done"}));
-    EXPECT_THAT(testHost.printed, testing::Contains("<!> A routine beside state 'animate' failed: the overlay has no movie"));
+    // The failed routine counts as finished, and nothing says so.
+    EXPECT_THAT(testHost.printed, testing::Each(testing::Not(testing::HasSubstr("the overlay has no movie"))));
     EXPECT_FALSE(game.SlotState->HasRoutines(animate));
 }
 
@@ -353,6 +354,9 @@ TEST_F(StatesTest, GameStateNamesComeFromTheMainTableThenTheBonusTable) {
     const Ref<State> loose = game.Make<State>("loose");
     EXPECT_EQ(GetCurrentStateName(game, &spin), "spin");
     EXPECT_EQ(GetCurrentStateName(game, &freeSpins), "freeSpins");
+    // One state under a name in each table answers with its main one.
+    game.BonusStates.Slot<State>("bonusSpin") = Ref<State>(spin);
+    EXPECT_EQ(GetCurrentStateName(game, &spin), "spin");
     EXPECT_EQ(GetCurrentStateName(game, loose.get()), "idle");
     EXPECT_EQ(GetCurrentStateName(game, nullptr), "idle");
 }

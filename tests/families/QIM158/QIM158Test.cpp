@@ -7,6 +7,7 @@
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "families/QIM158/QIM158.h"
 #include "tests/common/LayerTest.h"
 #include "tests/families/QIM158/SlamAnimation.h"
@@ -402,6 +403,28 @@ TEST(QIM158Phone, ASlammedAnimationEndsTheCountUpAndTheWinSoundInTheSameFrame) {
     EXPECT_EQ(play.session.StateName(), "Main:idle");
     play.session.Step();
     EXPECT_EQ(game.Platform->UI->Ext<MobileUI>().Credits, play.session.host.GetCredits()) << "the meter shows the whole win";
+}
+
+// The animation gives the music's voice its full volume itself, counting up and when slammed alike: the music player's
+// level, from which its fades start, stays where the player left it.
+TEST(QIM158, TheAnimationRestoresTheMusicOnItsVoiceAndLeavesThePlayersLevel) {
+    const std::string music = "[layout.SOUND]\nSTART_BASE_UNDERSCORE_ON_START = \"TRUE\"\n[assets.sounds]\nUnderscore = 30\n";
+    for (const bool slam : {false, true}) {
+        Play play(PackConfig("family-QIM158", music), slam ? "SMARTPHONE/VRX" : "PROTOTYPE/VRX");
+        Game& game = play.game();
+        const auto duck = [&] { game.UnderscoreMusic->CurrentVolume["Main"] = 0.4; };
+        if (slam) {
+            ASSERT_TRUE(SlamAnimation(play, duck));
+        } else {
+            ASSERT_TRUE(play.Enter("small-win", "Main:animate"));
+            duck();
+            ASSERT_TRUE(play.Until("Main:idle"));
+        }
+        const host::Voice voice = game.MainUtility->UnderscoreVoice;
+        ASSERT_TRUE(voice) << slam;
+        EXPECT_FALSE(play.Lines({Cat("SetVoiceVolume ", voice.id, " 1")}).empty()) << slam;
+        EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 0.4) << slam;
+    }
 }
 
 // Reels 1 to 3 show Orange's C3 on top; reel 4 Purple's F5 on top, reel 5 Purple's M3; Red and Blue lie below them.

@@ -106,6 +106,18 @@ TEST(QIM212Queue, BonusSymbolsOnAPaylineSoundOneAfterAnother) {
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(queue[k].reel, k);
 }
 
+// The free games' first tumble is a fresh one: it drops the main spin's three entries and numbers its own from 1.
+TEST(QIM212Queue, AFreshTumbleStartsAnEmptyQueue) {
+    Play play(PackConfig("game-QIM212"));
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Main:bell"));
+    const BonusQueue& queue = play.game().ReelTumbler->Ext<BonusQueue>();
+    ASSERT_EQ(std::tuple(queue.smartAnimsToPlay.size(), queue.runningBonusSymbols), std::tuple(3, 3));
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    EXPECT_EQ(std::tuple(queue.smartAnimsToPlay.size(), queue.runningBonusSymbols), std::tuple(0, 0));
+}
+
 // Reel 1's bonus symbol starts lines, but none runs on through those of reels 2 and 3. Without the settling each of these
 // reels would try its stop sound again and again and never finish.
 TEST(QIM212Queue, BonusSymbolsOffEveryPaylineSettleTheirReelsAndTheSpinGoesOn) {

@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Stage.h"
+#include "common/Library/Symbol.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/StageUtility.h"
 #include "tests/devhost/RowsDrawn.h"
@@ -118,6 +119,14 @@ TEST(QIM214, ASmartIntroGivesWayToItsLoopOnTheNextFrame) {
     for (const std::string& line : play.Lines({"draw Main.movie \"B1SmartLoop\"", at})) loops.push_back(std::stoi(line));
     ASSERT_THAT(loops, testing::Not(IsEmpty()));
     EXPECT_EQ(loops.front(), std::stoi(intros.back()) + 1);
+}
+
+// A loop shorter than the rest of the spin starts again each time it is done: at the round's end it has not ended.
+TEST(QIM214, ASmartLoopStartsAgainOnceItIsDone) {
+    Play play(PackConfig("game-QIM214", "[assets.movies]\nB1SmartLoop = [224, 224, 0.1]\n"));
+    play.Round("smart");
+    ASSERT_GT(play.Lines({"draw Main.movie \"B1SmartLoop\""}).size(), 12u) << "drawn for longer than it lasts";
+    EXPECT_FALSE(SymbolSurface(play.game()).MovieIsDone("B1SmartLoop"));
 }
 
 // Two buttons that overlap: a release inside both sends one pick, the first button's; the intro's sound, longer than its

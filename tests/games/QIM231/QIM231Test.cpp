@@ -6,12 +6,15 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
+#include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
@@ -82,6 +85,30 @@ TEST(QIM231Test, TheBlockIsTheFirstRunOfTwoCoveredReelsElseTheLastCoveredReel) {
     }
 }
 
+// In a respin a cell of the stack symbol or a wild keeps it whatever its reel stopped on; every other cell, and every cell of
+// a first act, takes the symbol that stopped.
+TEST(QIM231Test, ARespinsLockedCellsKeepTheirSymbolsWhateverTheirReelsStopOn) {
+    QIM231 play;
+    Game& game = play.game();
+    constexpr int WW = 0;
+    StageUtility& utility = game.Utility();
+    Cover(game, {3});
+    play.intro().Reset();
+    play.intro().StackCheck();
+    struct Case {
+        int act, reel, segment, before, stopped, kept;
+    };
+    for (const Case& c : {Case{2, 1, 1, M1, F5, M1}, Case{2, 2, 2, WW, F5, WW}, Case{2, 4, 1, F5, M1, M1}, Case{1, 1, 1, M1, F5, F5}}) {
+        utility.CurrentAct = c.act;
+        utility.SymbolAttr()[c.reel][c.segment].index = c.before;
+        utility.VisibleSymbols[c.reel][c.segment] = c.stopped;
+        game.VisibleSymbolAttr->UpdateSymbol(c.reel, c.segment);
+        EXPECT_EQ(utility.SymbolAttr()[c.reel][c.segment].index, c.kept) << c.act << c.reel << c.segment;
+        EXPECT_EQ(utility.VisibleSymbols[c.reel][c.segment], c.kept) << c.act << c.reel << c.segment;
+    }
+    utility.CurrentAct = 1;
+}
+
 // The layout's cell is 224 x 224 at a symbol scale of 0.9: 201 x 201, the reduced area centred on the layout's.
 TEST(QIM231Test, TheFirstActPlaysInTheReducedAreaCentredOnTheLayoutsAndTheRecordHasNoBackgroundScale) {
     QIM231 play;
@@ -126,9 +153,24 @@ TEST(QIM231Test, TheFirstActPlaysInTheReducedAreaCentredOnTheLayoutsAndTheRecord
     EXPECT_FALSE(record.scale);
 }
 
+// The resting symbols of both stages are drawn by a functor of the game's own, derived from the framework's, whose sprite
+// and oversized-symbol members it keeps.
+TEST(QIM231Test, BothStagesDrawTheRestingSymbolsThroughTheGamesDerivedFunctor) {
+    QIM231 play;
+    Game& game = play.game();
+    const DrawSymbols& framework = game.MainUtility->DrawSymbols->Parent("QIM231.DrawSymbols");
+    EXPECT_NE(&framework, game.MainUtility->DrawSymbols.get());
+    EXPECT_EQ(&game.BonusUtility->DrawSymbols->Parent("QIM231.DrawSymbols"), &framework);
+}
+
+// Both stage records hold the main record's offset function, which a later layer may replace.
 TEST(QIM231Test, TheOffsetOfAScaledCellGrowsAwayFromTheCentreAndIsNoneAtScaleOne) {
     QIM231 play;
     Game& game = play.game();
+    AreaOffset& main = game.MainUtility->Ext<AreaOffset>();
+    AreaOffset& bonus = game.BonusUtility->Ext<AreaOffset>();
+    ASSERT_TRUE(main.GetOffset && bonus.GetOffset);
+    EXPECT_EQ(bonus.GetOffset(5, 3, 1.1, 1.1).y, main.GetOffset(5, 3, 1.1, 1.1).y);
     EXPECT_EQ(GetOffset(game, 1, 1, 1, 1).x, 0);
     EXPECT_EQ(GetOffset(game, 1, 1, 1, 1).y, 0);
     EXPECT_LT(GetOffset(game, 1, 1, 1.2, 1.2).x, GetOffset(game, 1, 1, 1.1, 1.1).x);
@@ -156,6 +198,8 @@ TEST(QIM231Test, ARespinHoldsTheBlockAndPresentsOnlyTheLastActInTheEnlargedArea)
     EXPECT_THAT(play.Lines({"ReSpinReelStop1"}), SizeIs(1));
     EXPECT_THAT(play.Lines({"ReSpinReelStop3"}), IsEmpty());
     EXPECT_THAT(play.Lines({"goRespinScale"}), SizeIs(1));
+    // The bottom-right corner is the top-left piece turned by half a turn about its corner.
+    EXPECT_THAT(play.Lines({"\"LockIntroStackCorner\"", "turned 3.141592653589793 about 0,0"}), Not(IsEmpty()));
     EXPECT_EQ(ActiveSettings(game).symbolWidth, 224);
     EXPECT_GT(ActiveSettings(game).Cell(5, 1).x - ActiveSettings(game).Cell(1, 1).x, 4 * 224);
     EXPECT_FALSE(game.BannerManager->Banners["Main"][7].enabled);
@@ -326,6 +370,31 @@ TEST(QIM231Test, AnAnticipatingReelShowsTheBonusSymbolsMovieUntilItLands) {
     EXPECT_LT(std::stoi(third.back()), play.FrameOf("\"ReelStop3\""));
 }
 
+// The bonus symbol's landing movies play in a first act (this layout has no intro: the loop at once), and never in a
+// respin; neither holds the spin.
+TEST(QIM231Test, LandingMoviesPlayInAFirstActOnly) {
+    QIM231 play;
+    Game& game = play.game();
+    play.Round("no-win");
+    for (const int act : {1, 2}) {
+        game.Utility().CurrentAct = act;
+        play.trace.clear();
+        EXPECT_FALSE(game.Reel->DrawSmartAnimation->Draw("B1FALSE2", "B1Loop", 2, 1, 0, 0)) << act;
+        EXPECT_EQ(play.Lines({"\"B1Loop\""}).empty(), act > 1) << act;
+    }
+    game.Utility().CurrentAct = 1;
+}
+
+// An anticipation whose reel stands landed draws its movie for that one frame, then ends.
+TEST(QIM231Test, AnAnticipationOverALandedReelShowsItsMovieForOneFrame) {
+    QIM231 play;
+    play.Round("no-win");
+    play.trace.clear();
+    play.game().Event->Trigger("AnticipationTriggered", 2);
+    for (int frame = 0; frame < 5; ++frame) play.session.Step();
+    EXPECT_THAT(play.Lines({"draw Slot.movie \"B1Anticipation\""}), SizeIs(1));
+}
+
 // A layout that zooms its win animations zooms none in this game.
 TEST(QIM231Test, TheWinAnimationsNeverZoom) {
     Play play(PackConfig("game-QIM231", "[layout.WINCYCLE.ZOOM]\nZOOM = \"TRUE\"\n[layout.PRESENTATION.ANIMATE.ZOOM]\nZOOM = \"TRUE\"\n"));
@@ -340,6 +409,16 @@ TEST(QIM231Test, ASpinThatWinsEightTimesTheBetOrMorePrintsNoAwardList) {
     EXPECT_THAT(play.Lines({"=================="}), IsEmpty());
     play.Round("no-win");
     EXPECT_THAT(play.Lines({"=================="}), Not(IsEmpty()));
+
+    // Exactly eight times the bet prints nothing; a cent less prints.
+    Game& game = play.game();
+    const Money bet = game.Stage->GetBet();
+    for (const auto& [win, printed] : {std::pair{bet * 8, false}, std::pair{bet * 8 - Money(1), true}}) {
+        game.CurrentResult().win = win;
+        play.trace.clear();
+        game.MainUtility->_printAwardList();
+        EXPECT_EQ(!play.Lines({"=================="}).empty(), printed) << win;
+    }
 }
 
 // The free spins take the same road: a free spin with a further act goes on to the respin, its own win reaching the bonus
@@ -402,6 +481,8 @@ TEST(QIM231Test, FreeSpinsWithinTheBetGoBackThroughTheFadingBonusComplete) {
     ASSERT_THAT(drawn, Not(IsEmpty()));
     EXPECT_THAT(drawn.front(), testing::HasSubstr(" 0,1,1,1 "));
     EXPECT_NEAR(TimeOf(play.Lines({at, " 1,1,1,1 "}).front()) - TimeOf(drawn.front()), 0.5, 0.02);
+    // Full until the fade-out half-second before its end.
+    EXPECT_NEAR(TimeOf(play.Lines({at, " 1,1,1,1 "}).back()) - TimeOf(drawn.front()), 2.5, 0.02);
     EXPECT_NEAR(TimeOf(drawn.back()) - TimeOf(drawn.front()), 3, 0.02);
     EXPECT_LT(std::stod(drawn.back().substr(drawn.back().find(" 1 1 ") + 5)), 0.05);
 }

@@ -4,6 +4,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
 #include "common/RollupPlayer.h"
 #include "families/QIM192/UnderscorePlayer.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -105,6 +106,28 @@ TEST(QIM235Player, TheFadeOutStopsTheLoopThatPlaysAndACelebrationHoldsTheFadeIn)
     EXPECT_EQ(music.currentState, "Off");
     EXPECT_EQ(music.currentUnderscore, 1);
     EXPECT_THAT(play.Lines({"StopSound \"HighImpactUnderscore\""}), Not(IsEmpty()));
+}
+
+// The swap lands on beat 4 of the low loop; the cross-fade's step counts the beat again after it stops the low loop, so the
+// high loop starts its hold with the count of a stopped sound, the first beat.
+TEST(QIM235Player, TheCrossFadeCountsTheBeatAgainOnceTheLowLoopHasStopped) {
+    QIM235 play;
+    UnderscorePlayer& music = play.music();
+    play.Frames(150);
+    ASSERT_EQ(music.currentState, "LowImpact");
+    ASSERT_GT(music.beatLength, 0);
+    play.game().Stage->SetSoundPosition("LowImpactUnderscore", music.beatLength * 3.5);
+    music.swapToHighImpact();
+    play.Frames(1);
+    ASSERT_EQ(music.currentState, "LowToHighTrans");
+    ASSERT_EQ(music.beatCount, 4);
+    const std::size_t mark = play.trace.size();
+    play.Frames(1);
+    EXPECT_EQ(music.currentState, "HighImpact");
+    EXPECT_EQ(music.currentUnderscore, 2);
+    EXPECT_EQ(music.beatCount, 1);
+    EXPECT_THAT(play.Since(mark, {"StopSound \"LowImpactUnderscore\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Since(mark, {"SetSoundVolume \"HighImpactUnderscore\" 1"}), Not(IsEmpty()));
 }
 
 // Neither way back from the free games dims the reels outside the free games' reels.

@@ -187,11 +187,14 @@ TEST(QIM236ReturnFromBonus, AWinningScatterShownStillHasNoText) {
 }
 
 // On a tablet the bet comes off the meter's own count and the host's sync leaves the count alone; a spin that the host
-// refuses gives the bet back.
+// refuses gives the bet back. The new bet is one of its own, derived from the framework's, whose spin start and replay it
+// keeps.
 TEST(QIM236Credits, TheMeterKeepsItsOwnCount) {
     QIM236 play("TABLET/VRX");
     Game& game = play.game();
     StageUtility& main = *game.MainUtility;
+    const NewBet& framework = main.newBet->Parent("newBet");
+    EXPECT_NE(&framework, main.newBet.get());
     play.Round("no-win");
     const Money own = Money(777777), bet = main.GetBet();
     main.credits = own;

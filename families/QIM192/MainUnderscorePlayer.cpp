@@ -1,13 +1,12 @@
 // The low and high impact underscores. Each state's step first counts the beat of the sound being worked on, except in
 // "Off" and "FadingOut"; a swap waits for a beat of the playing loop, so that it lands in time.
-#include "families/QIM192/UnderscorePlayer.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/RollupPlayer.h"
+#include "families/QIM192/UnderscorePlayer.h"
 #include "host/Keys.h"
 
 namespace rw {
@@ -255,7 +254,7 @@ void Load(Game& game) {
     player.masterVolumeChanged = player.backToHigh = false;
 }
 
-const Module module{"UnderscorePlayer", Load};
+const Module module{"MainUnderscorePlayer", Load};
 
 }  // namespace
 }  // namespace rw
