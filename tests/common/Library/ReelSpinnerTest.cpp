@@ -296,6 +296,12 @@ TEST_F(ReelSpinnerTest, ASlamAtAnyFrameLandsTheSameReels) {
 }
 
 TEST_F(ReelSpinnerTest, ALayoutRefreshWaitsForTheReelsToRest) {
+    // Before the first start there are no records, so none spins: the refresh builds them at once.
+    ASSERT_TRUE(game.SpinnerState.empty());
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_EQ(game.SpinnerState.size(), 5);
+    EXPECT_FALSE(spinner.RefreshLayout);
+
     Start({0, 0, 0, 0, 0});
     Frame();
     game.LYT.Set("SPINNER.START_BOUNCE", true);
@@ -369,6 +375,24 @@ TEST_F(ReelSpinnerTest, SmartMoviesAreRewoundAtEachStartAndPlayTheirIntroThenThe
                                      "Main.DrawMovie Loop", "Main.DrawMovie Loop", "Main.DrawMovie Loop"));
     // The loop starts again each time it ends.
     EXPECT_THAT(testHost.log.Starting("Main.RewindMovie"), testing::ElementsAre("Main.RewindMovie Loop", "Main.RewindMovie Loop"));
+}
+
+struct SmartSteps {
+    int calls = 0;
+};
+
+void CountSmartStep(StandardUpdate& self, int) {
+    ++self.game.Ext<SmartSteps>().calls;
+}
+
+// The update's smart member is for a layer's own update: the standard one draws smart movies through the reel library only.
+TEST_F(ReelSpinnerTest, TheUpdateLeavesItsSmartMemberToLaterLayers) {
+    Start({0, 3, 3, 3, 3});
+    spinner.update().DrawSmartAnimation = CountSmartStep;
+    for (const Ref<SpinRecord>& record : game.SpinnerState) record->smartReel = true;
+    Finish();
+    Frame();
+    EXPECT_EQ(game.Ext<SmartSteps>().calls, 0);
 }
 
 struct Handled {
