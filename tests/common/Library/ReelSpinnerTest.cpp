@@ -220,8 +220,17 @@ TEST_F(ReelSpinnerTest, ALandingThatReachesTheThresholdSlowsTheNextReelAndHoldsT
     EXPECT_TRUE(Record(4).dontStop);
     EXPECT_TRUE(Record(5).dontStop);
 
+    // The cancel re-arms the anticipation's trigger, zoom and fade.
+    ASSERT_TRUE(game.AnticipationHandler->antiTrigger[2]);
+    game.Reel->AnimateStartTimer[3] = 0;
+    game.Reel->Fade = false;
+    game.Reel->FadeStart = 0;
     while (!Record(3).state.starts_with("Bounce")) Frame();
     EXPECT_THAT(events, testing::Contains("AnticipationCancelled 3"));
+    EXPECT_FALSE(game.AnticipationHandler->antiTrigger[2]);
+    EXPECT_FALSE(game.Reel->AnimateStartTimer.contains(3));
+    EXPECT_TRUE(game.Reel->Fade);
+    EXPECT_FALSE(game.Reel->FadeStart);
     EXPECT_FALSE(Record(4).dontStop);
     // The held reels stop with the gaps of their start delays: 4 advances after reel 3, then 8 more.
     EXPECT_EQ(Record(4).advances, Record(4).currentAdvanceCount - 4);
