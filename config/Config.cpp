@@ -593,10 +593,10 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     Config config;
     config.id = id;
     config.file = file;
-    reader.Keys(table, "", {"platforms", "layers",        "settings", "bonus_settings", "bonus",   "bridge",
-                            "seed",      "screen",        "layout",   "maths",          "gaffes",  "assets",
-                            "wallet",    "xbridge",       "features", "fortune",        "partner", "autoplay_tutorial",
-                            "plays",     "blank_statics", "makers",   "presses"});
+    reader.Keys(table, "", {"platforms", "layers",        "settings", "bonus_settings", "bonus",       "bridge",
+                            "seed",      "screen",        "layout",   "maths",          "gaffes",      "assets",
+                            "wallet",    "xbridge",       "features", "fortune",        "partner",     "autoplay_tutorial",
+                            "plays",     "blank_statics", "makers",   "presses",        "layout_scale"});
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
     for (std::size_t i = 0; i < platforms.size(); ++i) {
         const std::string key = fmt::format("platforms[{}]", i);
@@ -655,6 +655,13 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
         if (size.size() != 2 || size[0] < 1 || size[1] < 1) reader.Fail("screen", "is [width, height] in design pixels");
         config.width = size[0];
         config.height = size[1];
+    }
+    if (const auto* scale = table["layout_scale"].node()) {
+        const std::vector<double> factors = reader.Numbers(scale, "layout_scale");
+        if (factors.size() != 2 || !(factors[0] > 0) || !(factors[1] > 0))
+            reader.Fail("layout_scale", "is [across, down], each more than 0");
+        config.layoutScaleX = factors[0];
+        config.layoutScaleY = factors[1];
     }
     if (const auto* scale = table["xbridge"].node()) {
         config.xBridgeScale = reader.Number(scale, "xbridge");

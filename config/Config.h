@@ -180,6 +180,9 @@ struct Config {
     std::string partner;
     std::uint64_t seed = 1;
     double width = 1920, height = 1080;
+    // Design pixels to one pixel of the layout, across and down: a layout drawn for another screen than the design one. The
+    // host's position and size queries answer in design pixels; its whole numbers, reals and texts as the layout writes them.
+    double layoutScaleX = 1, layoutScaleY = 1;
     // A scaled web build's scale, when it is one.
     std::optional<double> xBridgeScale;
     // Tag -> key -> text, as the layout scenes hold them.

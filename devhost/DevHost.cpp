@@ -421,21 +421,22 @@ Tree DevHost::GetTagAsTable(std::string_view tag) {
 }
 
 // The value stored under the key, whichever query asks: settings modules read "HEIGHT" through the width query, or "Y"
-// through the x one. Without a key, the query's own axis.
+// through the x one. Without a key, the query's own axis. Positions and sizes go from the layout's pixels to design pixels
+// by the query's axis, whatever the key.
 double DevHost::GetSceneX(std::string_view item, std::string_view key) {
-    return GetSceneFloat(item, key.empty() ? "X" : key);
+    return GetSceneFloat(item, key.empty() ? "X" : key) * config.layoutScaleX;
 }
 
 double DevHost::GetSceneY(std::string_view item, std::string_view key) {
-    return GetSceneFloat(item, key.empty() ? "Y" : key);
+    return GetSceneFloat(item, key.empty() ? "Y" : key) * config.layoutScaleY;
 }
 
 double DevHost::GetSceneWidth(std::string_view item, std::string_view key) {
-    return GetSceneFloat(item, key.empty() ? "WIDTH" : key);
+    return GetSceneFloat(item, key.empty() ? "WIDTH" : key) * config.layoutScaleX;
 }
 
 double DevHost::GetSceneHeight(std::string_view item, std::string_view key) {
-    return GetSceneFloat(item, key.empty() ? "HEIGHT" : key);
+    return GetSceneFloat(item, key.empty() ? "HEIGHT" : key) * config.layoutScaleY;
 }
 
 int DevHost::GetSceneInt(std::string_view item, std::string_view key) {
@@ -466,7 +467,7 @@ host::Point DevHost::CellAt(int reel, int row) const {
     const double left = layout_.Number("REELS_TOP_LEFT.X", 0), top = layout_.Number("REELS_TOP_LEFT.Y", 0);
     const double width = layout_.Number("SYMBOL.WIDTH", 0), height = layout_.Number("SYMBOL.HEIGHT", 0);
     const double dividerX = layout_.Number("DIVIDER.WIDTH", 0), dividerY = layout_.Number("DIVIDER.HEIGHT", 0);
-    return {left + reel * (width + dividerX), top + row * (height + dividerY)};
+    return {(left + reel * (width + dividerX)) * config.layoutScaleX, (top + row * (height + dividerY)) * config.layoutScaleY};
 }
 
 // A payline runs through the centres of its cells, by the layout's reel geometry moved by ModifyPaylines, on the layout's
@@ -474,7 +475,8 @@ host::Point DevHost::CellAt(int reel, int row) const {
 std::optional<DevScreen::PaylinePath> DevHost::PaylinePath(std::string_view stage, int payline) const {
     const std::vector<std::vector<int>>& lines = Reels(stage).paylines;
     if (payline < 1 || payline > static_cast<int>(lines.size())) return std::nullopt;
-    const double width = layout_.Number("SYMBOL.WIDTH", 0), height = layout_.Number("SYMBOL.HEIGHT", 0);
+    const double width = layout_.Number("SYMBOL.WIDTH", 0) * config.layoutScaleX,
+                 height = layout_.Number("SYMBOL.HEIGHT", 0) * config.layoutScaleY;
     DevScreen::PaylinePath path{.layer = static_cast<int>(layout_.Number("LAYERS.Payline", layout_.Number("LAYERS.PAYLINES", 0)))};
     const std::vector<int>& rows = lines[payline - 1];
     double length = 0;
@@ -535,7 +537,8 @@ void DevHost::ReelColours::HandleOverflow() {
 void DevHost::ReelColours::DrawSrcReel(int reel, int segment, int layer) {
     const std::string_view colour = Colour(reel);
     if (colour.empty() || segment < 1) return;
-    const double width = host_.layout_.Number("SYMBOL.WIDTH", 0), height = host_.layout_.Number("SYMBOL.HEIGHT", 0);
+    const double width = host_.layout_.Number("SYMBOL.WIDTH", 0) * host_.config.layoutScaleX;
+    const double height = host_.layout_.Number("SYMBOL.HEIGHT", 0) * host_.config.layoutScaleY;
     const host::Point cell = host_.CellAt(reel - 1, segment - 1);
     host_.Screen("Bonus").DrawSprite(
         colour, {{.x = cell.x, .y = cell.y, .layer = layer}, {}, host::Rect{0, (segment - 1) * height, width, segment * height}});

@@ -26,7 +26,7 @@ BrokenSuperSymbols ReplaceSuperSymbols(Game& game, bool) {
 
 bool SharesSuperArt(Game& game, int value) {
     Symbol& symbol = *game.Symbol;
-    return Supers(game).IsIndicator(value) || symbol.Attr(value, "Major") || symbol.Attr(value, "Split");
+    return symbol.Attr(value, "Major") || symbol.Attr(value, "Split");
 }
 
 void Load(Game& game) {

@@ -697,8 +697,9 @@ void DrawAnticipationFade(Reel& self, int reel) {
 
     if (!self.FadeStart) self.FadeStart = game.Now();
     const Tree& fade = game.LYT.Find("SPINNER.ANTICIPATION.FADE_IN_TEXTURE");
-    // Held to 0..1, so that a zero duration shows the texture at once rather than a colour of no number.
-    const double alpha = Progress(game.Now() - *self.FadeStart, fade.Number("DURATION"));
+    // The fade's last frame may run past 1; a zero duration shows the texture at once rather than a colour of no number.
+    const double duration = fade.Number("DURATION");
+    const double alpha = duration > 0 ? (game.Now() - *self.FadeStart) / duration : 1;
     const std::string_view function = fade.Text("FADING_FUNCTION", "");
     const auto shade = [&](double radius, double type) {
         if (host::Material* const material = stage.screen ? stage.screen->RenderAttrs("ANTITEXTURE", "ANTITEXTURESHADER") : nullptr) {

@@ -78,12 +78,20 @@ void ShiftSymbolMatrix(Reel& self, SpinRecord& record, Column& visible, Column& 
         if (!list.empty()) list[list.size()] = entering;
         return leaving;
     };
+    // The pull comes last, so that what it raises finds the column already moved, its entering place still holding what it
+    // held.
     if (record.direction == "Down"sv) {
+        Column* const entering = !above.empty() ? &above : !visible.empty() ? &visible : !below.empty() ? &below : nullptr;
+        const int kept = entering ? entering->front() : 0;
+        shiftDown(below, shiftDown(visible, shiftDown(above, kept)));
         const int pulled = self.PullNewSymbol(record);
-        shiftDown(below, shiftDown(visible, shiftDown(above, pulled)));
+        if (entering) entering->front() = pulled;
     } else if (record.direction == "Up"sv) {
+        Column* const entering = !below.empty() ? &below : !visible.empty() ? &visible : !above.empty() ? &above : nullptr;
+        const int kept = entering ? entering->back() : 0;
+        shiftUp(above, shiftUp(visible, shiftUp(below, kept)));
         const int pulled = self.PullNewSymbol(record);
-        shiftUp(above, shiftUp(visible, shiftUp(below, pulled)));
+        if (entering) entering->back() = pulled;
     }
 }
 

@@ -550,7 +550,7 @@ std::optional<std::string> PerSizeArtInstead(Game& game, int value) {
 SuperSize ImageCells(Game& game, int value) {
     const SuperSymbols& supers = Supers(game);
     if (supers.UseMultipleMovies || PerSizeArtInstead(game, value)) return SizeOf(game, value);
-    if (!Supers(game).SharesSuperArt(value)) return {};
+    if (!supers.IsIndicator(value) && !Supers(game).SharesSuperArt(value)) return {};
     return supers.ArtSize(game, SizeOf(game, value));
 }
 
@@ -578,7 +578,7 @@ std::string SuperSymbolName(Reel& self, int value) {
     SuperSymbols& supers = Supers(game);
     if (value > supers.SuperSymbolIndex) return PerSizeArtInstead(game, value).value_or(supers.GetSuperSymbolByIndex(value).name);
     std::string name = game.Stage->GetSymbolName(value);
-    if (!supers.UseMultipleMovies && !supers.IsIndicator(value) && supers.SharesSuperArt(value)) name += "_SS";
+    if (!supers.UseMultipleMovies && supers.SharesSuperArt(value)) name += "_SS";
     return name;
 }
 

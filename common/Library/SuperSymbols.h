@@ -191,7 +191,9 @@ struct SuperSymbols : Extension<Game> {
     GAME_HOOK(ShouldSymbolPan, PanDecision(int reel, int row, SuperSize size, SuperSize art, double distance));
     GAME_HOOK(SuperSymbolPanningOuts, bool(int symbol));
     GAME_HOOK(AreAnySymbolsPanning, bool());
-    // With one art per symbol: whether the value's static is that art, shrunk into its cell, under "<symbol>_SS".
+    // With one art per symbol: whether the value, by its attributes, is drawn from its super symbol's art, shrunk into its
+    // cell, under "<symbol>_SS". An indicator's image is that art whatever its attributes; its name is the plain one unless
+    // this holds.
     GAME_HOOK(SharesSuperArt, bool(int value));
 
     // The digit of a reel in SUPERSYMBOLREEL; '0' past its end.

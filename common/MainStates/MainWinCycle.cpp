@@ -12,6 +12,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainStates/WinCycleDrawing.h"
 #include "common/MainStates/WinCycleExit.h"
+#include "common/MainStates/WinCycleStart.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
@@ -86,10 +87,11 @@ bool RoundAtRest(WinCycle& self) {
     return self.ActEndsRound() && !self.game.RollupPlayer->IsRollingUp();
 }
 
-void OnStateStart(WinCycle& self, State*) {
+}  // namespace
+
+void StartWinCycle(WinCycle& self) {
     Game& game = self.game;
     const double now = game.Now();
-    self.zoomScale.reset();
     self.startTime = self.blendTimer = self.animateStartTime = now;
     self.rollupEndTime = -1;
     if (self.ShouldDoContinuousAnimation()) game.VisibleSymbolAttr->HideAllAnimatedWinningSymbols();
@@ -101,6 +103,13 @@ void OnStateStart(WinCycle& self, State*) {
     self.MarkWinningSegments(award);
     if (award && self.CycleWinBanner) self.CycleWinBanner(award);
     game.Event->Register("ToggleMonetaryFormat", MainWinCycle(game).UpdateWinTextFormat.Get());
+}
+
+namespace {
+
+void OnStateStart(WinCycle& self, State*) {
+    self.zoomScale.reset();
+    StartWinCycle(self);
 }
 
 void OnStateEnd(WinCycle& self, State*) {

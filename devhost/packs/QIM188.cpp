@@ -38,7 +38,21 @@ void Shape(PackSpin& spin) {
     Total(spin.result);
 }
 
-const PackRegistration registration{{.layer = "families/QIM188", .shape = Shape}};
+// The pick's entry sets the main win meter to 0 and its end adds the pick's win alone: after a pick the meter shows that.
+// The entry clears the meter only once its intro has played 2.5 s: a host without the intro's movie keeps the whole win.
+std::optional<Money> WinMeterShows(DevHost& host, const SpinRecord& spin) {
+    if (!host.Screen("Slot").MovieExists("TransitionIntro")) return std::nullopt;
+    const host::Act* picked = nullptr;
+    for (const host::Act& act : spin.main.acts)
+        if (!act.pickedList.empty()) picked = &act;
+    if (!picked) return std::nullopt;
+    Money pay;
+    for (const host::Award& award : picked->awards)
+        if (award.outcomeType == "PickBonus") pay += award.win;
+    return pay;
+}
+
+const PackRegistration registration{{.layer = "families/QIM188", .shape = Shape, .winMeterShows = WinMeterShows}};
 
 }  // namespace
 }  // namespace rw::dev

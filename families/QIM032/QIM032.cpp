@@ -226,7 +226,6 @@ void LoadLootPickSettings(Game& game, PickFamily family) {
     pick.owlImageWidth = scenes.GetSceneX("OWL_TOUCHAREA", "WIDTH");
     pick.owlImageHeight = scenes.GetSceneY("OWL_TOUCHAREA", "HEIGHT");
     if (family == PickFamily::Doors) settings.CalculateSettings.Wrap(CalculateDoors);
-    game.Print("Settings loaded");
 }
 
 }  // namespace rw

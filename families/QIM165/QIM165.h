@@ -106,4 +106,9 @@ Transform& CurrentTransform(Game& game);
 // hides the reel's other segments: the transform's swap, and the return from the free games for the main reels.
 void ApplyTransform(Game& game);
 
+// The family's "TransitionIntro", "Mathscreen" and "BonusComplete", each a new state: movie, fading text where there is one,
+// enduring sound; done with the movie, swapped at 1.5 s. The texts fade by the layout's times as they stand when this runs,
+// or, with `liveFades`, as they stand at each frame.
+void MakeFreeGameTransitions(Game& game, bool liveFades);
+
 }  // namespace rw

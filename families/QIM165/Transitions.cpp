@@ -37,20 +37,24 @@ void ReapplyMainTransform(Previous<&TransitionState::SwapStages> previous, Trans
     if (game.StageName() == "Main") ApplyTransform(game);
 }
 
-void Load(Game& game) {
+}  // namespace
+
+void MakeFreeGameTransitions(Game& game, bool liveFades) {
     Transition& t = *game.Transition;
     Conditions& when = *t.Condition;
+    const auto text = [&](std::string_view font, Word shown, bool outro) {
+        return liveFades ? LiveFadingText(t, font, std::move(shown), outro)
+                         : LayoutFadingText(t, font, std::move(shown), outro ? "TRANSITION.OUTRO_FONT_" : "TRANSITION.INTRO_FONT_");
+    };
     const Ref<TransitionState> intro =
-        t.IntoBonus({t.Movie("TransitionIntro"), LayoutFadingText(t, "IntroTrans", SpinsWon, "TRANSITION.INTRO_FONT_"),
-                     t.EnduringSound("TransitionIntro")},
+        t.IntoBonus({t.Movie("TransitionIntro"), text("IntroTrans", SpinsWon, false), t.EnduringSound("TransitionIntro")},
                     when.AssetComplete(1), when.TimeElapsed(SwapTime));
     intro->OnStateStart.Wrap(KeepSpinsWon);
     intro->SwapStages.Wrap(EmptyBonusTable);
     game.TransitionStates["TransitionIntro"] = intro;
 
     const Ref<TransitionState> mathscreen =
-        t.FromBonus({t.Movie("BonusToMathscreen"), LayoutFadingText(t, "TotalBonusWin", TotalBonusWin, "TRANSITION.OUTRO_FONT_"),
-                     t.EnduringSound("BonusToMathscreen")},
+        t.FromBonus({t.Movie("BonusToMathscreen"), text("TotalBonusWin", TotalBonusWin, true), t.EnduringSound("BonusToMathscreen")},
                     when.AssetComplete(1), when.TimeElapsed(SwapTime));
     mathscreen->SwapStages.Wrap(ReapplyMainTransform);
     game.TransitionStates["Mathscreen"] = mathscreen;
@@ -59,6 +63,12 @@ void Load(Game& game) {
         t.FromBonus({t.Movie("BonusComplete"), t.EnduringSound("BonusComplete")}, when.AssetComplete(1), when.TimeElapsed(SwapTime));
     complete->SwapStages.Wrap(ReapplyMainTransform);
     game.TransitionStates["BonusComplete"] = complete;
+}
+
+namespace {
+
+void Load(Game& game) {
+    MakeFreeGameTransitions(game, false);
 }
 
 const Module module{"Transitions", Load};

@@ -24,7 +24,6 @@ void Load(Game& game) {
     settings.totalWin.reset();
     const Point movie{scenes.GetSceneX("EWMOVE_MOVIE", "X"), scenes.GetSceneY("EWMOVE_MOVIE", "Y")};
     for (const std::string_view name : {"EWMove1", "EWMove2", "EWMove3"}) settings.symbolOffsets[std::string(name)].animationOffset = movie;
-    game.Print("Settings loaded");
 }
 
 const Module module{"16X10_4X5_SETTINGS", Load};

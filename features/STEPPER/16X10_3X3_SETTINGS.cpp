@@ -26,7 +26,6 @@ void Load(Game& game) {
     self.Ext<StepperSettings>().winValue = {.x = scenes.GetSceneX("WINVALUE", "X"), .y = scenes.GetSceneY("WINVALUE", "Y")};
     self.Ext<StepperSettings>().winScale = scenes.GetSceneFloat("WINVALUE", "SCALE");
     game.Ext<StepperGame>().RELOADING_SETTINGS = reloading;
-    game.Print("Settings loaded");
 }
 
 const Module module{"16X10_3X3_SETTINGS", Load};

@@ -1,6 +1,7 @@
 // The five-by-three template with nearly every point, size and draw depth read from the layout scenes, in the style whose
 // layers are attributes of "LAYER": the symbol and movie sources, the interface's meters, texts, counters and retrigger
-// points, the bezel's source size and the offsets of "BO2". Win movies loop. The template's calculation stays.
+// points, the bezel's source size, the offsets of "BO2" and the lives pick's points. Win movies loop. The template's
+// calculation stays.
 #include "common/Game.h"
 #include "common/Library/SceneSettings.h"
 #include "common/Library/Settings.h"
@@ -17,6 +18,22 @@ PanelPoint RetriggerFont(host::Scenes& scenes, std::string_view item, std::optio
     PanelPoint point = RetriggerPoint(scenes, item, "X", "Y", z);
     point.alignment = scenes.GetSceneString(item, "ALIGNMENT");
     return point;
+}
+
+// The lives pick's points are plain numbers of the layout, not screen positions.
+void NumberPointKey(Settings& settings, host::Scenes& scenes, std::string_view key, std::string_view item) {
+    SetPointKey(settings, key, {scenes.GetSceneFloat(item, "X"), scenes.GetSceneFloat(item, "Y")});
+}
+
+void AddPickKeys(Settings& settings, host::Scenes& scenes) {
+    NumberPointKey(settings, scenes, "pickLivesDisplay", "PickRemaining");
+    settings.Keys.Set("pickLivesDisplay.offset_x", scenes.GetSceneFloat("PickRemaining.OFFSET", "X"));
+    settings.Keys.Set("pickLivesDisplay.offset_y", scenes.GetSceneFloat("PickRemaining.OFFSET", "Y"));
+    NumberPointKey(settings, scenes, "tier1Offset", "PickRemaining.TIER1OFFSET");
+    NumberPointKey(settings, scenes, "lifeFlyupPosition", "FLYUP_GOAL.Life");
+    NumberPointKey(settings, scenes, "creditsFlyupPosition", "FLYUP_GOAL.Credits");
+    NumberPointKey(settings, scenes, "grobbleFlyupPosition", "FLYUP_GOAL.Grobble");
+    settings.Keys.Set("flyupTime", scenes.GetSceneFloat("FLYUP_GOAL", "TIME"));
 }
 
 Point SceneOffset(host::Scenes& scenes, std::string_view item) {
@@ -61,6 +78,7 @@ void Load(Game& game) {
     settings.retriggerLimitFont = RetriggerFont(scenes, "INTERFACE.RETRIGGER.LIMIT_FONT", retrigger);
     settings.retriggerCapFont = RetriggerFont(scenes, "INTERFACE.RETRIGGER.CAP_FONT", retrigger);
     settings.symbolOffsets["BO2"] = {SceneOffset(scenes, "SPRITE_SIZES.BO2.ALL"), SceneOffset(scenes, "MOVIE_SIZES.BO2.ALL")};
+    AddPickKeys(settings, scenes);
 
     DropSceneKeyAbsentees(settings);
 }

@@ -22,7 +22,7 @@ const MoviePosition* ExpansionAnchoredAt(Game& game, int reel, int segment);
 // reel 2, where the anchors stand.
 bool CoveredWild(Game& game, int reel, int segment);
 // The bonus animate state's wraps, on every platform: a covered wild draws nothing, and the earlier drawing's answer is not
-// passed on; it has no win movie, which the state would wait for.
+// passed on; while the state plays, it has no win movie, which the state would wait for.
 bool DrawUncoveredMovie(Previous<&Animate::DrawSymbolMovieAtPosition> previous, Animate& self, int reel, int segment, std::string_view name,
                         std::optional<int> layer);
 std::optional<std::string> NoMovieWhereCovered(Previous<&Animate::GetMovieForPosition> previous, Animate& self, int reel, int segment);

@@ -1,8 +1,10 @@
-// The main stage's return flag is set as either transition out of the free games ends, so that the return state and the
-// win cycle show the bonus symbols' return movie.
+// The game plays the framework's transitions, whatever a layer beneath looks up. The main stage's return flag is set as
+// either transition out of the free games ends, so that the return state and the win cycle show the bonus symbols' return
+// movie.
 #include "common/Game.h"
 #include "common/Library/State.h"
 #include "common/StageUtility.h"
+#include "common/TransitionLookup.h"
 
 namespace rw {
 namespace {
@@ -13,6 +15,7 @@ void MarkReturn(Previous<&State::OnStateEnd> previous, State& self, State* next)
 }
 
 void Load(Game& game) {
+    UseCommonTransitionLookup(game);
     for (const std::string_view name : {"Mathscreen", "BonusComplete"}) game.TransitionStates[name]->OnStateEnd.Wrap(MarkReturn);
 }
 

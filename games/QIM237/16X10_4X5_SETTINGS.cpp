@@ -21,7 +21,7 @@ void Load(Game& game) {
     SetPointKey(settings, "reelTransformOffset", ScenePoint(scenes, "REEL_TRANSFORM.OFFSET"));
     SetPointKey(settings, "reelTransformScale", ScenePoint(scenes, "REEL_TRANSFORM.SCALE"));
     SetPointKey(settings, "winBoxScale", ScenePoint(scenes, "WINBOX_SCALE"));
-    SetPointKey(settings, "theMysteriousNumber", {0, scenes.GetSceneFloat("THE_MYSTERIOUS_NUMBER", "Y")});
+    settings.Keys.Set("theMysteriousNumber", scenes.GetSceneFloat("THE_MYSTERIOUS_NUMBER", "Y"));
 }
 
 const Module module{"16X10_4X5_SETTINGS", Load};

@@ -24,9 +24,11 @@ void TimeFades(Previous<&State::OnStateStart> previous, State& self, State* befo
         for (int index = 1; index <= wilds.size(); ++index) {
             const MoviePosition& wild = wilds[index];
             // Once a cell, not once a wild: each cell of a later wild waits the movie before it once more than the last.
-            for (const CoveredCell& cell : CoveredCells(game, *expansion, wild, true)) {
+            // The cells lie along the wild's row, whichever way the pack would grow the trigger.
+            const int step = wild.StartReel > expansion->EndReel ? -1 : 1;
+            for (int reel = wild.StartReel; reel != expansion->EndReel + step; reel += step) {
                 if (cascade && index > 1) wait += game.Stage->GetMovieDuration(AssetName(game, *wilds[index - 1].Asset));
-                StartFade(game, cell.reel, cell.segment, state.startTime + wait, wild.StartReel - cell.reel);
+                StartFade(game, reel, wild.Segment, state.startTime + wait, wild.StartReel - reel);
             }
         }
     }

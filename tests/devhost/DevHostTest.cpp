@@ -1755,6 +1755,23 @@ TEST(Scenes, AQueryAnswersTheValueUnderItsKey) {
     EXPECT_EQ(host.GetSceneX("GAME_BEZEL", "METER"), 0);
 }
 
+// A layout made for another screen gives its scale: the position and size queries answer in the game's pixels, each by its
+// own axis's scale whatever key it reads, and the plain number queries answer the value as it stands.
+TEST(Scenes, ALayoutsScaleMovesPositionsAndSizesButNotPlainNumbers) {
+    const Configs configs;
+    Config config = configs.Load("standard");
+    config.layoutScaleX = 2;
+    config.layoutScaleY = 0.5;
+    DevHost devHost(config, "PROTOTYPE/VRX", 1);
+    host::Scenes& host = devHost;
+    EXPECT_EQ(host.GetSceneX("REELS_TOP_LEFT", "Y"), 170);
+    EXPECT_EQ(host.GetSceneY("REELS_TOP_LEFT", "Y"), 42.5);
+    EXPECT_EQ(host.GetSceneWidth("SYMBOL", "WIDTH"), 448);
+    EXPECT_EQ(host.GetSceneHeight("GAME_BEZEL"), 450);
+    EXPECT_EQ(host.GetSceneFloat("REELS_TOP_LEFT", "Y"), 85);
+    EXPECT_EQ(host.GetSceneInt("SYMBOL", "WIDTH"), 224);
+}
+
 // A game that seeds draws from a generator of its own, the same on every run of the same seed and another on another seed;
 // the host's own draws go on as if the game had not seeded. The calendar moves with the virtual clock.
 TEST(Clock, AGameThatSeedsDrawsApartFromTheHostAndEachRunSeedApartFromTheOthers) {

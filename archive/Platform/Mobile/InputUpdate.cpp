@@ -19,6 +19,7 @@ constexpr PhoneInputRules Rules{.automatedGaffeAndJackpotKeys = false,
 
 void Update(PlatformInput& self) {
     ArmAutoplayByHold(self.game);
+    if (self.customUpdate) self.customUpdate();
     PhoneInputUpdate(self, Rules);
 }
 

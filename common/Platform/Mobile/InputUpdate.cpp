@@ -93,6 +93,7 @@ void DeveloperKeys(Game& game, const PhoneInputRules& rules) {
 }
 
 void Update(PlatformInput& self) {
+    if (self.customUpdate) self.customUpdate();
     PhoneInputUpdate(self, {});
 }
 
@@ -141,7 +142,6 @@ const Module module{"Platform/Mobile/InputUpdate", Load};
 
 void PhoneInputUpdate(PlatformInput& self, const PhoneInputRules& rules) {
     Game& game = self.game;
-    if (self.customUpdate) self.customUpdate();
     // The press or release of this frame, read before the menu's touch area looks at it.
     const bool tapped = rules.slamOnPress ? game.Input->GetBufferedMouseButton(MOUSE_LEFT) : game.Input->GetMouseButtonReleased(MOUSE_LEFT);
     // A paytable request made while a pop-up holds the interface is dropped.

@@ -254,7 +254,8 @@ struct PhoneInputRules {
     // The developer's bonus skip, where it is not SkipToEndOfBonus through the state machine.
     void (*skipBonus)(Game& game) = nullptr;
 };
-// The phone's input step of a frame by those rules: the platform's Update with the defaults.
+// The phone's input step of a frame by those rules; the platform's Update runs its `customUpdate` first, then this with the
+// defaults.
 void PhoneInputUpdate(PlatformInput& self, const PhoneInputRules& rules);
 
 // Ends the tournament more than the seconds from now, through the host's exit, which it calls once for the game; a later

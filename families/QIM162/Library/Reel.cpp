@@ -96,7 +96,6 @@ bool DrawSmartMovies(SmartAnimation& self, std::string_view intro, std::string_v
 
 // With one art per symbol, the Majors and Splits standing alone draw from their super symbol's art; wilds have their own.
 bool SharesSuperArt(Game& game, int value) {
-    if (Supers(game).IsIndicator(value)) return true;
     return game.Symbol->Attr(value, "Major") || game.Symbol->Attr(value, "Split");
 }
 

@@ -386,9 +386,7 @@ bool DrawBigSmartAnimation(Reel& self, SpinRecord& record, bool previousReelDone
 
 // With one art per symbol, the large statics share the super art's source size.
 bool SharesSuperArt(Game& game, int value) {
-    const SuperSymbols& supers = Supers(game);
-    if (supers.IsIndicator(value)) return true;
-    if (supers.UseRegularSymbolStatics) return false;
+    if (Supers(game).UseRegularSymbolStatics) return false;
     Symbol& symbol = *game.Symbol;
     return symbol.Attr(value, "Major") || symbol.Attr(value, "Split") || symbol.Attr(value, "Wild");
 }

@@ -1,6 +1,5 @@
 // The wild cells that an expansion covers play no win movie of their own: the row shows the expansion's loop alone, drawn
-// at its anchor on reel 2, which is never covered. Such a cell has no movie either: the animate state would wait for ever
-// for one that is never drawn.
+// at its anchor on reel 2, which is never covered.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
@@ -31,8 +30,11 @@ bool DrawUncoveredMovie(Previous<&Animate::DrawSymbolMovieAtPosition> previous, 
     return false;
 }
 
+// While the state plays, a covered wild has no movie: the state would wait for ever for one that it never draws. The award
+// parse before it still finds the movie, to rewind it and mark the cell as an animated win.
 std::optional<std::string> NoMovieWhereCovered(Previous<&Animate::GetMovieForPosition> previous, Animate& self, int reel, int segment) {
-    if (CoveredWild(self.game, reel, segment)) return std::nullopt;
+    Game& game = self.game;
+    if (game.CurrentState().get() == &self && CoveredWild(game, reel, segment)) return std::nullopt;
     return previous(self, reel, segment);
 }
 

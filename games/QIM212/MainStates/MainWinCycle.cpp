@@ -4,14 +4,15 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainStates/WinCycleStart.h"
 #include "common/StageUtility.h"
-#include "features/TUMBLING/Tumbling.h"
 
 namespace rw {
 namespace {
 
-void OnStateStart(State& self, State* before) {
-    self.As<WinCycle>().Ext<TumblingWinCycle>().common_OnStateStart(self, before);
+// The whole start: neither the pack's loop sound nor anything else an earlier start does.
+void OnStateStart(WinCycle& self, State*) {
+    StartWinCycle(self);
     self.game.Stage->SetPaylineDepth(self.game.Layer("Payline"));
 }
 

@@ -8,17 +8,20 @@
 namespace rw {
 namespace {
 
+// The framework's index of no symbol, as for an award without a type: the host names it, most often as nothing.
+constexpr int NoSymbol = -1;
+
 struct StackedSound {
     // From a major to its stacked symbol.
     int transformOffset = StackedOffset;
 };
 
-// Without a transform in the spin the earlier choice stands, symbol 0 included: there is no stacked symbol to name.
+// Symbol 0 takes the stacked symbol, and without a transform in the spin there is none to take.
 int GetWinningSymbolSoundType(Previous<&ParseAwards::GetWinningSymbolSoundType> previous, ParseAwards& self, ParseAwards::Awards& awards) {
     const int earlier = previous(self, awards);
     const std::optional<int> stacked = CurrentTransform(self.game).highestSymbol;
-    if (!stacked) return earlier;
-    return earlier == 0 || earlier + self.Ext<StackedSound>().transformOffset == *stacked ? *stacked : earlier;
+    if (earlier == 0) return stacked.value_or(NoSymbol);
+    return stacked && earlier + self.Ext<StackedSound>().transformOffset == *stacked ? *stacked : earlier;
 }
 
 void Load(Game& game) {

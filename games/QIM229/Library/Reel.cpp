@@ -4,6 +4,7 @@
 #include "common/Library/Reel.h"
 
 #include "common/Game.h"
+#include "common/Library/HiddenBonus.h"
 #include "common/Library/Symbol.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 #include "games/QIM229/QIM229.h"
@@ -18,17 +19,19 @@ void DoubleOversizedArt(Reel& self, int symbol, SymbolDrawInfo& info) {
     info.imgwidth *= 2;
 }
 
-// Only a whole one leaves the other symbols' layer: cut at the window's edge, it is drawn among them.
-OversizedPlacement PlaceOversized(Previous<&Reel::PlaceOversized> previous, Reel& self, const SpinRecord& record, int reel, int segment,
-                                  double symbolOffset) {
-    OversizedPlacement placement = previous(self, record, reel, segment, symbolOffset);
-    if (!placement.whole) placement.layer = self.game.Layer("SymbolStatic");
-    return placement;
+// Whole, on a layer of its own, in a visible row of a reel at rest or starting, or in the last row as the reel lands; cut at
+// the window's edge, among the other symbols. No layout switch changes either.
+OversizedPlacement PlaceOversized(Reel& self, const SpinRecord& record, int reel, int segment, double symbolOffset) {
+    Game& game = self.game;
+    const bool resting = record.state == "BuckUp" || record.state == "BuckDown" || record.state == "Done";
+    const bool landing = record.advances == record.currentAdvanceCount && segment == game.Stage->GetSegmentCount(reel);
+    const bool whole = symbolOffset == 0 && (resting || landing);
+    return {game.Layer(whole ? "OversizedStatic" : "SymbolStatic"), whole};
 }
 
 bool SharesSuperArt(Game& game, int value) {
     Symbol& symbol = *game.Symbol;
-    return Supers(game).IsIndicator(value) || symbol.Attr(value, "Major") || symbol.Attr(value, "Split");
+    return symbol.Attr(value, "Major") || symbol.Attr(value, "Split");
 }
 
 // A value above the indicator index with fewer than three digits is a placeholder: each draw through the offset wrapper,
@@ -39,7 +42,8 @@ int GeneratePlaceholder(Reel& self, int symbol) {
     return PlaceholdersOf(game).GenerateSuperSymbol(symbol).value_or(symbol);
 }
 
-// The smart movie covers the 2x2 block from the cell, cut to the window; nothing off the reels.
+// The smart movie covers the 2x2 block from the cell, cut to the window; nothing off the reels. It plays on the symbols'
+// surface, where the smart drawing rewinds its loop.
 bool AnimateSuperSymbol(Reel& self, int reel, int segment, std::string_view movie, double x, double y) {
     Game& game = self.game;
     SuperSymbols& supers = Supers(game);
@@ -47,23 +51,30 @@ bool AnimateSuperSymbol(Reel& self, int reel, int segment, std::string_view movi
     const SuperSourceRect cut = supers.GetSuperSymbolSourceRect(reel, segment, size);
     if (!cut.position) return false;
     const int layer = game.Layer("SymbolAnimation");
-    GameStage& stage = *game.Stage;
-    stage.DrawMovie(movie, cut.position->x + x, cut.position->y + y, layer, cut.scale.x, cut.scale.y, game.Slot->GenerateColor(1, 1, 1, 1),
-                    cut.source ? &*cut.source : nullptr);
+    Surface& surface = SymbolSurface(game);
+    surface.DrawMovie(movie, cut.position->x + x, cut.position->y + y, layer, cut.scale.x, cut.scale.y, Surface::GenerateColor(1, 1, 1, 1),
+                      cut.source ? &*cut.source : nullptr);
     if (cut.pan != 0) supers.DrawPanningMask(reel, segment, size, layer, true);
-    return !stage.MovieIsDone(movie);
+    return !surface.MovieIsDone(movie);
 }
 
 void Load(Game& game) {
     Reel& reel = *game.Reel;
     reel.AdjustDrawInfo = DoubleOversizedArt;
-    reel.PlaceOversized.Wrap(PlaceOversized);
+    reel.PlaceOversized = PlaceOversized;
     reel.AnimateSymbol = AnimateSuperSymbol;
     reel.ValueAfterOffset = GeneratePlaceholder;
     SuperSymbols& supers = Supers(game);
     supers.SharesSuperArt = SharesSuperArt;
-    // With super symbols the image sizes are always the super art's, whatever sizes the layout gives a sprite.
+    // With super symbols the image sizes are always the super art's, whatever sizes the layout gives a sprite; an override
+    // divider keeps its own height, and the reels' scales are the cells' over the art's, with no bridge scale.
     supers.CustomImageSizes = false;
+    supers.OverrideDividerSquare = false;
+    reel.BridgeScalesSymbols = false;
+    // What the stage lacks is the host's to skip: a smart reel hides its bonus statics whatever movies the stage has, and
+    // a super symbol takes its one art even where the stage has only the art of its size.
+    reel.Ext<HiddenBonusRule>().onlyUnderMovie = false;
+    supers.PerSizeArtWhereSharedLacks = false;
 }
 
 const Module module{"Library/Reel", Load};

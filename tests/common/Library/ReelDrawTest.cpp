@@ -67,6 +67,27 @@ TEST_F(ReelDrawTest, AnOversizedSymbolIsWholeOnceLandedAtTheBottomAndCutAbove) {
     EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M3 0 210 20 1 1", "sprite M3 0 0 10 [0 90 100 100] 1 1"));
 }
 
+// An oversized symbol across the window's edge is drawn whole while its reel bucks or stands, and at the bottom once its
+// last advance is made; anywhere else, or with the layout's switch, it is cut.
+TEST_F(ReelDrawTest, AnOversizedSymbolIsWholeOnlyWhileItsReelBucksStandsOrHasLandedIt) {
+    const struct {
+        const char* state;
+        int advances, segment;
+        double y;
+        bool switched, whole;
+    } cases[] = {
+        {"BuckUp", 1, 3, 10, false, true},   {"BuckDown", 1, 3, 10, false, true},    {"Done", 30, 3, 10, false, true},
+        {"Advance", 5, 3, 10, false, false}, {"BounceUp", 30, 2, 110, false, false}, {"BounceDown", 30, 3, 10, false, true},
+        {"BuckDown", 1, 3, 10, true, false},
+    };
+    for (const auto& each : cases) {
+        SpinRecord& record = Record(30, each.state);
+        record.advances = each.advances;
+        game.LYT.Set("SPINNER.OVERSIZED_SRC_RECT_ON_SPIN_START", each.switched);
+        EXPECT_EQ(!Draw(4, each.segment, each.y).source, each.whole) << each.state << " " << each.segment << " " << each.switched;
+    }
+}
+
 TEST_F(ReelDrawTest, AReelDrawsItsEdgesWhileSpinningAndAtRestOnlyWhenAsked) {
     SpinRecord& record = Record(30, "Done");
     below = {5, 6};
@@ -242,6 +263,10 @@ TEST_F(ReelDrawTest, SmartAnimationsHoldTheSpinWhileTheIntroPlaysWhenAsked) {
     EXPECT_FALSE(game.Reel->DrawSmartAnimation(record, bonus));
     EXPECT_FALSE(game.Reel->DrawSmartAnimation(record, bonus));
     EXPECT_EQ(Printed("movie B1Loop").size(), 2);
+    // The loop is rewound each time it has played, so that it loops; the ended intro is not.
+    testHost.log.clear();
+    EXPECT_FALSE(game.Reel->DrawSmartAnimation(record, bonus));
+    EXPECT_THAT(testHost.log.Starting("Main.RewindMovie"), ElementsAre("Main.RewindMovie B1Loop"));
     // Without the movies the reel does not hold the spin, and is told so.
     testHost.main.movies.clear();
     game.Reel->DrawSmartAnimation->HandleNoSmartAnimation = [](SmartAnimation& self, SpinRecord& record) {
@@ -263,8 +288,11 @@ TEST_F(ReelDrawTest, TheAnticipationTextureFadesInOncePerArming) {
     game.Reel->DrawAnticipationFade(2);
     EXPECT_THAT(testHost.log.Starting("Main.ANTITEXTURE"), ElementsAre("Main.ANTITEXTURE radius 0.55", "Main.ANTITEXTURE fadeType 1",
                                                                        "Main.ANTITEXTURE radius 0.25", "Main.ANTITEXTURE fadeType 2"));
-    testHost.now = 1;
+    // The last frame of the fade draws at its time's share, past the whole.
+    testHost.now = 1.5;
+    testHost.log.clear();
     game.Reel->DrawAnticipationFade(2);
+    EXPECT_THAT(testHost.log.Starting("Main.ANTITEXTURE radius"), ElementsAre("Main.ANTITEXTURE radius -0.25"));
     EXPECT_FALSE(game.Reel->Fade);
     testHost.printed.clear();
     game.Reel->DrawAnticipationFade(2);

@@ -22,6 +22,18 @@ TEST_F(ReelMotionTest, AStartDelayHoldsTheReelStillThenItBucks) {
     EXPECT_EQ(record.state, "BuckUp");
 }
 
+// A record that has not been stepped yet has no time to measure from: its first step counts one frame at its speed,
+// however long the stage has run.
+TEST_F(ReelMotionTest, TheFirstStepCountsOneFrameAtTheReelsSpeed) {
+    SpinRecord& record = Record(30, "Advance");
+    record.speed = 2;
+    Step(record, 5);
+    EXPECT_DOUBLE_EQ(record.splineTime, 2 * 0.0166667);
+    EXPECT_EQ(record.lastUpdateTime, game.Utility().timer);
+    Step(record, 0.01);
+    EXPECT_NEAR(record.splineTime, 2 * 0.0166667 + 0.02, 1e-9);
+}
+
 TEST_F(ReelMotionTest, ALongFrameCompletesOneAdvanceAndKeepsTheRemainder) {
     SpinRecord& record = Record(30, "Advance");
     record.splineTime = 0.01;
@@ -141,6 +153,30 @@ TEST_F(ReelMotionTest, AnUpwardReelPullsBelowAndMovesUpScreen) {
     game.Reel->ShiftSymbolMatrix(record, visible, above, below);
     EXPECT_THAT(visible, ElementsAre(3, 4, 5));
     EXPECT_EQ(game.Reel->CalculateOffset(record), 0);
+}
+
+// The column moves before the pull: what the pull raises finds every other place already moved, in both directions and
+// over columns of two above and two below.
+TEST_F(ReelMotionTest, ThePullComesAfterTheColumnHasMoved) {
+    SpinRecord& record = Record(30, "Advance");
+    record.advances = 3;
+    above = {10, 11}, visible = {2, 3, 4}, below = {5, 6};
+    std::vector<std::string> seen;
+    const auto text = [](const Column& list) {
+        std::string joined;
+        for (const int symbol : list) joined += Cat(joined.empty() ? "" : ",", symbol);
+        return joined;
+    };
+    game.Event->Register("Spinner:PullNewSymbol", Callback::Capturing([&](Game&, const EventArgs&) {
+                             seen.push_back(Cat(text(above), " ", text(visible), " ", text(below)));
+                         }));
+    game.Reel->ShiftSymbolMatrix(record, visible, above, below);
+    record.direction = "Up";
+    game.Reel->ShiftSymbolMatrix(record, visible, above, below);
+    EXPECT_THAT(seen, ElementsAre("10,10 11,2,3 4,5", "10,11 2,3,4 5,5"));
+    EXPECT_THAT(above, ElementsAre(10, 11));
+    EXPECT_THAT(visible, ElementsAre(2, 3, 4));
+    EXPECT_THAT(below, ElementsAre(5, 103));
 }
 
 TEST_F(ReelMotionTest, TheOffsetRunsFromTheFirstControlValueToTheLast) {

@@ -14,6 +14,9 @@ struct ReelZoomTest : GameTest {
         settings.reelStripStart = {100, 50};
         settings.symbolWidth = settings.symbolHeight = 200;
         settings.dividerWidth = 10;
+        // Movies of their own size, so that each scale shows which size it divides by.
+        settings.symbolAnimationWidth = 320;
+        settings.symbolAnimationHeight = 400;
         settings.CalculateSettings({3, 3, 3, 3, 3});
         game.LYT.Set("PRESENTATION.REELS_ZOOM", Tree::Table());
         Tree zoom = game.LYT.Section("PRESENTATION.REELS_ZOOM");
@@ -44,7 +47,10 @@ TEST_F(ReelZoomTest, IdleWaitsThenGlidesToTheZoomedGeometryAndASpinGlidesBack) {
     EXPECT_DOUBLE_EQ(settings().reelStripStart.x, 75);
     EXPECT_DOUBLE_EQ(settings().symbolHeight, 250);
     EXPECT_DOUBLE_EQ(settings().reel[2][1].x, 75 + 225 + 10);
+    EXPECT_DOUBLE_EQ(settings().horizontalSymbolScale, 225.0 / 256);
     EXPECT_DOUBLE_EQ(settings().verticalSymbolScale, 250.0 / 256);
+    EXPECT_DOUBLE_EQ(settings().horizontalAnimationScale, 225.0 / 320);
+    EXPECT_DOUBLE_EQ(settings().verticalAnimationScale, 250.0 / 400);
     FrameAt(5.6);
     EXPECT_EQ(settings().reelStripStart, (Point{50, 20}));
     EXPECT_EQ(settings().symbolWidth, 250);
@@ -86,6 +92,7 @@ TEST_F(ReelZoomTest, WithoutTheSwitchNothingMovesButTheTargetsFollow) {
     game.LYT.Set("PRESENTATION.REELS_ZOOM.SHOULD_ZOOM", false);
     game.Event->Trigger("Bonusidle:Start");
     FrameAt(10);
+    FrameAt(20);
     EXPECT_EQ(settings().reelStripStart.x, 100);
     EXPECT_EQ(zoom().End.Symbol.height, 300);
     EXPECT_EQ(zoom().ZoomDelay, 5);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "families/QIM032/QIM032.h"
 #include "tests/families/QIM032/PickPlay.h"
 
@@ -12,6 +14,12 @@ using testing::Not;
 const std::vector<std::string_view> PickStates = {
     "Main:PickIntro",       "Main:PickLoop",        "Main:PickRevealIntro",        "Main:PickReveal",
     "Main:PickRevealOutro", "Main:returnFromBonus", "Main:returnFromBonusWinCycle"};
+
+// The settings loader prints the record's closing line; the family's module leaves it to the loader.
+TEST(QIM032Settings, TheRecordSaysItLoadedOnce) {
+    Play play(PackConfig("family-QIM032"));
+    EXPECT_EQ(std::ranges::count(play.session.host.ConsoleLines(), std::string("Settings loaded")), 1);
+}
 
 // The pick act's win is paid once, however the layout credits the return: the pick pays its part as it reveals, and the
 // return the rest. With the full post-roll-up switch the return used to pay the pick again, with both switches the whole

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -50,6 +52,7 @@ TEST_F(QIM216Test, TheSettingsAreTheCreditValueFamilysFormWithItsDifferences) {
     EXPECT_TRUE(settings.animationsLoop);
     EXPECT_EQ(settings.Keys.Number("smartOffset.y"), 12) << "an added key of the credit-value family's form";
     EXPECT_FALSE(settings.Keys.Has("scatterClip"));
+    EXPECT_EQ(std::ranges::count(play.session.host.ConsoleLines(), std::string("Settings loaded")), 1);
 }
 
 // A free spin's wilds lend their covered cells to every award of the act, one that does not hold the wild included.

@@ -2,6 +2,8 @@
 // multi-win cycle, low wins, anticipation and roll-up draw and sound, and the faults it mends.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/Game.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
@@ -495,6 +497,7 @@ TEST(StepperSettings, ThreeReelsOfThreeRowsGiveNineCellsAndThreeDividersEachWay)
     EXPECT_DOUBLE_EQ(settings.symbolAnimationOffset.x, 4);
     EXPECT_DOUBLE_EQ(settings.symbolAnimationOffset.y, -3);
     EXPECT_DOUBLE_EQ(settings.Ext<StepperSettings>().winValue.x, 720);
+    EXPECT_EQ(std::ranges::count(play.session.host.ConsoleLines(), std::string("Settings loaded")), 1);
 }
 
 TEST(StepperMobile, TheWinMeterIsCentredVerticallyAtTheLayoutsWinValue) {

@@ -291,5 +291,30 @@ TEST_F(PhoneInput, TheBusyReportHoldsTheHostOffWhateverItCannotRead) {
     EXPECT_EQ(inBonusReports, 0);
 }
 
+struct CustomSteps : Extension<PlatformInput> {
+    int runs = 0;
+};
+
+void CountCustomStep(PlatformInput& self) {
+    ++self.Ext<CustomSteps>().runs;
+}
+
+// The game's input step is its list of steps and no more: a custom step given to the input object stays on it, and the
+// platform's own step runs it first, but the game's does not.
+TEST(PhoneInputSteps, TheGamesStepRunsNoCustomStepWhereThePlatformsRunsIt) {
+    for (const std::string config : {"game-QIM204", "family-QIM125"}) {
+        Play play(PackConfig(config), "TABLET/VRX");
+        ASSERT_TRUE(play.Until("Main:idle")) << config;
+        PlatformInput& input = *play.game().Platform->Input;
+        input.customUpdate = CountCustomStep;
+        play.session.Step();
+        play.session.Step();
+        if (config == "game-QIM204")
+            EXPECT_EQ(input.Ext<CustomSteps>().runs, 0) << config;
+        else
+            EXPECT_GT(input.Ext<CustomSteps>().runs, 0) << config;
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -49,5 +49,24 @@ TEST(QIM206Settings, EachSideOfTheMoviesSourceHasItsOwnKey) {
     EXPECT_DOUBLE_EQ(settings.verticalAnimationScale, 224.0 / 336);
 }
 
+// A layout made for a screen twice as wide and half as tall, whose position queries therefore differ from its plain numbers
+// and from each other: the retrigger points take both coordinates through the x query, and the lives pick's points and
+// fly-up goals are the layout's plain numbers.
+TEST(QIM206Settings, TheRetriggerTakesTheXQueryAndTheLivesPickThePlainNumbers) {
+    Play play(PackConfig("game-QIM206", "layout_scale = [2, 0.5]\n"));
+    const Settings& settings = ActiveSettings(play.game());
+    EXPECT_EQ(settings.retriggerFont->x, 1440);
+    EXPECT_EQ(settings.retriggerFont->y, 860);
+    EXPECT_EQ(settings.retriggerCapFont->y, 940);
+    EXPECT_EQ(settings.retrigger->y, -160);
+    const struct {
+        std::string_view key;
+        double value;
+    } pickKeys[] = {{"pickLivesDisplay.x", 720},    {"pickLivesDisplay.y", 130},     {"pickLivesDisplay.offset_x", 60},
+                    {"tier1Offset.y", 40},          {"lifeFlyupPosition.x", 720},    {"lifeFlyupPosition.y", 120},
+                    {"creditsFlyupPosition.y", 60}, {"grobbleFlyupPosition.y", 120}, {"flyupTime", 0.6}};
+    for (const auto& [key, value] : pickKeys) EXPECT_DOUBLE_EQ(settings.Keys.Number(key), value) << key;
+}
+
 }  // namespace
 }  // namespace rw::test

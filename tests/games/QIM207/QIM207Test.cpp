@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "common/Game.h"
+#include "common/StageUtility.h"
 #include "games/QIM207/QIM207.h"
 #include "tests/features/TUMBLING/Play.h"
 #include "tests/features/TUMBLING/TraceLines.h"
@@ -24,6 +25,16 @@ TEST(QIM207Expansion, TheAnchorPlaysItsLoopAndTheCoveredWildsNothing) {
     EXPECT_EQ((*expansions)[1].Reel, 2);
     EXPECT_EQ((*expansions)[1].Segment, 4);
     EXPECT_EQ((*expansions)[1].Expansion, 2);
+    // The award parse found the covered wilds' movie: they are marked as animated wins, for the win cycle too; the animate
+    // state only draws nothing for them.
+    StageUtility& bonus = *play.game().BonusUtility;
+    for (const int reel : {3, 4}) {
+        const SymbolCell* const cell = FindCell(bonus.SymbolAttr(), reel, 4);
+        ASSERT_TRUE(cell) << reel;
+        EXPECT_TRUE(cell->animatedWin) << reel;
+        const bool* const mark = FindCell(bonus.AnimateMatrix, reel, 4);
+        EXPECT_TRUE(mark && *mark) << reel;
+    }
     play.Round("");
     const std::vector<std::string> animate = LinesIn(play, "Bonus:animate", true);
     // The covered wilds' own movie, never drawn, holds nothing up: the free games end.

@@ -9,6 +9,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/ReturnFromBonus.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainParseAwards.h"
@@ -236,6 +237,34 @@ TEST(QIM212Texts, TheRightLineKeepsTheTotalWin) {
     EXPECT_EQ(play.Lines({"\"GAME PAYS "}).back().substr(before.find("draw")), before.substr(before.find("draw")));
 }
 
+// A layer beneath the pack whose win-cycle start and total-win text are its own: the game's bodies replace both.
+void EarlierWinCycleStart(Previous<&State::OnStateStart> previous, State& self, State* before) {
+    previous(self, before);
+    self.game.Stage->PlaySound("EarlierStart");
+}
+
+void EarlierTotalWin(SystemTextUpdate& self, const Money& win, bool) {
+    Say(self.game, SystemText::Right, Cat("EARLIER PAYS ", self.game.MONETARY_FORMAT(win, false)));
+}
+
+const Module earlierWinCycle{"features/QIM212EARLIER", "MainStates/MainWinCycle",
+                             [](Game& game) { game.MainStates.winCycle->OnStateStart.Wrap(EarlierWinCycleStart); }};
+const Module earlierText{"features/QIM212EARLIER", "SystemText",
+                         [](Game& game) { game.SystemText->Update->ShowTotalWin = EarlierTotalWin; }};
+
+TEST(QIM212WinCycle, TheStartAndTheTotalWinAreTheGamesOwnWhateverTheLayersBeneathDo) {
+    Play play(PackConfig("game-QIM212", R"(layers = ["common", "features/QIM212EARLIER", "features/TUMBLING", "games/QIM212"])"));
+    Game& game = play.game();
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"PlaySound \"EarlierStart\""}), IsEmpty());
+    EXPECT_EQ(game.Layer("SymbolAnimation"), game.Layer("SymbolAnimation_WinCycle"));
+    EXPECT_TRUE(game.MainStates.winCycle->SavedAnimLayer);
+    EXPECT_THAT(play.Lines({"\"GAME PAYS "}), testing::Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"\"EARLIER PAYS "}), IsEmpty());
+}
+
 // The pre-show starts the highest win's loop sound; a win cycle entered without one starts none.
 TEST(QIM212WinCycle, TheLoopSoundStartsWithThePreShowAndNotWithTheWinCycle) {
     for (const bool preShow : {true, false}) {
@@ -315,6 +344,19 @@ TEST(QIM212Banners, TheListsAreTheGamesOwn) {
     const BannerManager& banners = *play.game().BannerManager;
     EXPECT_THAT(banners.MainBanners, ElementsAre(Banner{"LogoBanner"}, Banner{"3InitiatesBanner"}, Banner{"FGAwardedBanner", false}));
     EXPECT_THAT(banners.BonusBanners, ElementsAre(Banner{"LogoBanner"}, Banner{"FGBanner"}));
+}
+
+// Over a layer beneath whose lookup plays a transition of its own, the game's transitions are the framework's.
+const Module earlierLookup{"features/QIM212EARLIER", "TransitionLookup", [](Game& game) {
+                               game.TransitionLookup = [](Game&, std::string_view, std::string_view) { return std::string("Earlier"); };
+                           }};
+
+TEST(QIM212Transitions, TheLookupIsTheFrameworksWhateverTheLayersBeneathLookUp) {
+    Play play(PackConfig("game-QIM212", R"(layers = ["common", "features/QIM212EARLIER", "features/TUMBLING", "games/QIM212"])"));
+    Game& game = play.game();
+    EXPECT_EQ(game.TransitionLookup("Main", "Bonus"), "TransitionIntro");
+    EXPECT_EQ(game.TransitionLookup("Bonus", "Bonus"), "Retrigger");
+    EXPECT_THAT(game.TransitionLookup("Bonus", "Main"), testing::AnyOf("Mathscreen", "BonusComplete"));
 }
 
 // Either transition out of the free games marks the return once it ends, before the return state has run.

@@ -152,5 +152,31 @@ TEST(QIM223Sounds, ALoopIsTheHostsAndAShortSoundPlaysAgainUntilItsStateEnds) {
     EXPECT_THAT(host.testHost.log.Starting("Slot.StopVoice"), ElementsAre("Slot.StopVoice 1"));
 }
 
+// A layer beneath the game whose sound constructors name another asset: the game's constructors are its own.
+Ref<Component> EarlierSound(Previous<&Transition::Sound> previous, Transition& self, Word, Flag loop, Number delay, bool stageAsset) {
+    return previous(self, "Earlier", std::move(loop), std::move(delay), stageAsset);
+}
+
+Ref<Component> EarlierEnduringSound(Previous<&Transition::EnduringSound> previous, Transition& self, Word, Flag loop, Number delay) {
+    return previous(self, "Earlier", std::move(loop), std::move(delay));
+}
+
+const Module earlierSounds{"games/QIM223EARLIER", "Transition/Components", [](Game& game) {
+                               game.Transition->Sound.Wrap(EarlierSound);
+                               game.Transition->EnduringSound.Wrap(EarlierEnduringSound);
+                           }};
+
+TEST(QIM223Sounds, TheSoundsAreTheGamesOwnWhateverTheLayersBeneathBuild) {
+    LayerGame host;
+    Game& game = host.Boot({{"games/QIM223EARLIER"}, {"games/QIM223"}});
+    host.testHost.slot.sounds = {"Loop", "Short", "Earlier"};
+    const Ref<Component> sounds[] = {game.Transition->Sound("Loop", true), game.Transition->EnduringSound("Short", false)};
+    for (const Ref<Component>& sound : sounds) {
+        sound->Reset();
+        sound->Present(0.1, 1);
+    }
+    EXPECT_THAT(host.testHost.log.Starting("Slot.PlaySound"), ElementsAre("Slot.PlaySound Loop loop", "Slot.PlaySound Short"));
+}
+
 }  // namespace
 }  // namespace rw::test

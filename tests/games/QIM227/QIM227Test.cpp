@@ -24,7 +24,8 @@ TEST(QIM227Settings, SymbolsAndMoviesScaleFromTheLayoutsOneSourceSize) {
     EXPECT_DOUBLE_EQ(settings.verticalAnimationScale, settings.verticalSymbolScale);
 }
 
-// The earlier choice is the award's symbol, the family's stacked symbol standing in for symbol 0.
+// The earlier choice is the award's symbol, the family's stacked symbol standing in for symbol 0; without a transform
+// symbol 0 has no sound symbol at all (-1, as an award without a type), whose name is the host's to give.
 TEST(QIM227WinSound, TheTransformedMajorSoundsAsItsStackedSymbol) {
     Play play(PackConfig("game-QIM227"));
     play.Round("single-stack");
@@ -34,7 +35,7 @@ TEST(QIM227WinSound, TheTransformedMajorSoundsAsItsStackedSymbol) {
         std::optional<int> stacked;
         int sound;
     };
-    for (const Case c : {Case{3, 15, 15}, {3, 16, 3}, {WW, 15, 15}, {3, std::nullopt, 3}, {WW, std::nullopt, WW}}) {
+    for (const Case c : {Case{3, 15, 15}, {3, 16, 3}, {WW, 15, 15}, {3, std::nullopt, 3}, {WW, std::nullopt, -1}}) {
         CurrentTransform(game).highestSymbol = c.stacked;
         ParseAwards::Awards awards{host::Award{.type = c.awarded, .paylines = {1}}};
         game.Utility().CurrentAward = 1;

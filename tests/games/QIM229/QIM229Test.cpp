@@ -20,7 +20,7 @@ namespace {
 using testing::SizeIs;
 
 // The symbols of the game's list: a filler, a placeholder whose attribute gives no size, and a two-by-two placeholder.
-constexpr int WW = 0, M1 = 1, M2 = 2, M4 = 4, F5 = 6, FF = 11, SX = 12, SS = 13;
+constexpr int WW = 0, M1 = 1, M2 = 2, M4 = 4, B1 = 5, F5 = 6, FF = 11, SX = 12, SS = 13;
 
 struct QIM229Play : testing::Test {
     Play play{PackConfig("game-QIM229")};
@@ -112,6 +112,61 @@ TEST(QIM229Reels, OnlyMajorAndSplitStaticsShareTheSuperArtAndOversizedArtIsTwice
     EXPECT_EQ(oversized.scaledheight, 2 * plain.scaledheight);
 }
 
+// With the statics hidden, a smart reel's bonus symbol is not drawn, also where the stage has no smart movie to show.
+TEST(QIM229Reels, ASmartReelHidesItsBonusStaticWhateverMoviesTheStageHas) {
+    for (const std::string_view intro : {"SmartIntro", "Missing"}) {
+        Play play(PackConfig("game-QIM229", fmt::format("[layout.SPINNER.ANTICIPATION.SMART_MOVIE]\nHIDE_STATICS = \"TRUE\"\n"
+                                                        "INTRO = \"{0}\"\nLOOP = \"{0}\"\n",
+                                                        intro)));
+        Game& game = play.game();
+        play.Round("no-win");
+        SpinRecord& record = *game.Reel->GetReelRecord(2);
+        EXPECT_TRUE(game.Reel->DrawSymbol(B1, 2, 1, 0, 0, 0).drawn) << intro;
+        record.smartReel = true;
+        EXPECT_FALSE(game.Reel->DrawSymbol(B1, 2, 1, 0, 0, 0).drawn) << intro;
+    }
+}
+
+// A super art's image spans its cells and an override divider's width and height between them; its scale is the cells'
+// over the art's, whatever the host's bridge scale.
+TEST(QIM229Reels, TheSuperArtSpansTheOverrideDividerAndIgnoresTheBridge) {
+    Play play(PackConfig("game-QIM229", "xbridge = 0.5\n[layout.SUPERSYMBOLS.OVERRIDE_DIVIDER_SIZE]\nWIDTH = \"10\"\nHEIGHT = \"4\"\n"));
+    Game& game = play.game();
+    const Settings& settings = ActiveSettings(game);
+    const SymbolDrawInfo& info = DrawInfo(*game.Reel, M1);
+    EXPECT_EQ(std::tuple(info.imgwidth, info.imgheight),
+              std::tuple(3 * settings.symbolImageWidth + 20, 3 * settings.symbolImageHeight + 8));
+    EXPECT_DOUBLE_EQ(info.scalex, settings.symbolWidth / info.imgwidth);
+    EXPECT_DOUBLE_EQ(info.scaley, settings.symbolHeight / info.imgheight);
+}
+
+// A stage that lacks the one art per symbol, though it has the art of each size.
+bool NoSharedArt(Surface&, std::string_view name) {
+    return !name.ends_with("_SS");
+}
+
+// With one art per symbol a super symbol is drawn from "<symbol>_SS" at the art's size, whatever art the stage has: a
+// missing one is the host's to skip.
+TEST(QIM229Reels, ASuperSymbolTakesTheOneArtWhateverArtTheStageHas) {
+    Play play(PackConfig("game-QIM229"));
+    Game& game = play.game();
+    game.Stage->SpriteExists = NoSharedArt;
+    game.Stage->MovieExists = NoSharedArt;
+    const Settings& settings = ActiveSettings(game);
+    const SymbolDrawInfo& info = DrawInfo(*game.Reel, 223);
+    EXPECT_EQ(info.name, "M3_SS");
+    EXPECT_EQ(info.imgwidth, 3 * settings.symbolImageWidth + 2 * LayoutScenes(game).GetSceneInt("DIVIDER", "WIDTH"));
+}
+
+// The name getter reads a value at the indicator index as a plain symbol, whose name takes "_SS" only as a major's or a
+// split's does; the size getters read it as a super symbol.
+TEST(QIM229Reels, AValueAtTheIndicatorIndexIsNamedAsAPlainSymbol) {
+    for (const auto& [attribute, name] : {std::pair{"big", "SX"}, {"Major", "SX_SS"}}) {
+        Play play(PackConfig("game-QIM229", fmt::format("[maths.attributes]\nSX = \"{}\"\n", attribute)));
+        EXPECT_EQ(play.game().Reel->GetSymbolName(SX), name) << attribute;
+    }
+}
+
 // The layout's margins of a sprite do not shrink a super art's source: with super symbols its size is always the art's.
 TEST(QIM229Reels, SpriteMarginsLeaveTheSuperArtItsSize) {
     Play play(PackConfig("game-QIM229", "[layout.SPRITE_SIZES.M1_SS.All]\nXOFFSET = \"10\"\nYOFFSET = \"10\"\n"));
@@ -123,35 +178,39 @@ TEST(QIM229Reels, SpriteMarginsLeaveTheSuperArtItsSize) {
 
 // An oversized symbol is drawn whole on a layer of its own while its reel stands or starts, or lands it in the last row;
 // cut at the window's edge it stays among the other symbols.
+// The layout's switches of the framework's oversized drawing change none of this.
 TEST(QIM229Reels, AnOversizedSymbolLeavesTheSymbolLayerOnlyWhenDrawnWhole) {
-    Play play(PackConfig("game-QIM229", "[maths.attributes]\nM4 = \"Oversized\"\n"));
-    Game& game = play.game();
-    play.Round("no-win");
-    SpinRecord& record = *game.Reel->GetReelRecord(2);
-    const int rows = game.Stage->GetSegmentCount(2);
-    struct Case {
-        std::string_view state;
-        int segment;
-        double rowOffset;
-        bool landing, whole;
-    };
-    for (const Case& c : {Case{"Done", 1, 0, false, true},
-                          {"Done", 1, -1, false, false},
-                          {"BuckUp", 1, 0, false, true},
-                          {"Advance", rows, 0, false, false},
-                          {"Advance", rows, 0, true, true},
-                          {"Advance", 1, 0, true, false}}) {
-        record.state = c.state;
-        record.advances = record.currentAdvanceCount + (c.landing ? 0 : 1);
-        play.trace.clear();
-        ASSERT_TRUE(game.Reel->DrawSymbol(M4, 2, c.segment, 0, 0, c.rowOffset).drawn);
-        const std::vector<std::string> drawn = play.Lines({"sprite \"M4\""});
-        ASSERT_THAT(drawn, SizeIs(1));
-        std::istringstream fields(drawn[0].substr(drawn[0].rfind('"') + 1));
-        double x, y;
-        int layer;
-        fields >> x >> y >> layer;
-        EXPECT_EQ(layer, game.Layer(c.whole ? "OversizedStatic" : "SymbolStatic")) << c.state << " " << c.segment << " " << c.rowOffset;
+    for (const std::string_view switches : {"", "[layout.SPINNER]\nOVERSIZED_SRC_RECT_ON_SPIN_START = \"TRUE\"\n"}) {
+        SCOPED_TRACE(switches);
+        Play play(PackConfig("game-QIM229", Cat("[maths.attributes]\nM4 = \"Oversized\"\n", switches)));
+        Game& game = play.game();
+        play.Round("no-win");
+        SpinRecord& record = *game.Reel->GetReelRecord(2);
+        const int rows = game.Stage->GetSegmentCount(2);
+        struct Case {
+            std::string_view state;
+            int segment;
+            double rowOffset;
+            bool landing, whole;
+        };
+        for (const Case& c : {Case{"Done", 1, 0, false, true},
+                              {"Done", 1, -1, false, false},
+                              {"BuckUp", 1, 0, false, true},
+                              {"Advance", rows, 0, false, false},
+                              {"Advance", rows, 0, true, true},
+                              {"Advance", 1, 0, true, false}}) {
+            record.state = c.state;
+            record.advances = record.currentAdvanceCount + (c.landing ? 0 : 1);
+            play.trace.clear();
+            ASSERT_TRUE(game.Reel->DrawSymbol(M4, 2, c.segment, 0, 0, c.rowOffset).drawn);
+            const std::vector<std::string> drawn = play.Lines({"sprite \"M4\""});
+            ASSERT_THAT(drawn, SizeIs(1));
+            std::istringstream fields(drawn[0].substr(drawn[0].rfind('"') + 1));
+            double x, y;
+            int layer;
+            fields >> x >> y >> layer;
+            EXPECT_EQ(layer, game.Layer(c.whole ? "OversizedStatic" : "SymbolStatic")) << c.state << " " << c.segment << " " << c.rowOffset;
+        }
     }
 }
 
@@ -213,6 +272,14 @@ TEST_F(QIM229Play, TheSmartMovieOfTheBonusSymbolCoversTwoByTwoCells) {
     const double scale = 2 * settings.symbolWidth / (3 * settings.symbolImageWidth);
     EXPECT_THAT(smart[0], testing::HasSubstr(fmt::format(" {} ", game.Layer("SymbolAnimation"))));
     EXPECT_THAT(smart[0], testing::HasSubstr(fmt::format(" {} ", scale))) << smart[0];
+}
+
+// With shared symbol art the smart movies play on the shared surface, where the smart drawing rewinds the loop.
+TEST(QIM229Reels, WithSharedSymbolArtTheSmartMoviesPlayWhereTheirLoopIsRewound) {
+    Play play(PackConfig("game-QIM229", "[layout.PRESENTATION]\nUSE_SHARED_SYMBOL_ASSETS = \"TRUE\"\n"));
+    play.Round("anticipation");
+    EXPECT_FALSE(play.Lines({"Slot.movie \"B1Smart"}).empty());
+    EXPECT_TRUE(play.Lines({"Main.movie \"B1Smart"}).empty());
 }
 
 }  // namespace

@@ -57,5 +57,23 @@ TEST(QIM232Test, TheMathscreenSwapsAtOneAndAHalfSecondsAndFadesItsTotalByTheLayo
     EXPECT_NEAR((std::stoi(*shown) - start) / play.session.fps, 0.9, 0.05);
 }
 
+// The math screen's sound, ten seconds long here, plays on once the transition has ended, where a plain sound of the
+// transition would be stopped by its end, a frame after it hands over to the return.
+TEST(QIM232Test, TheMathscreensSoundPlaysOnAfterItEnds) {
+    Play play(PackConfig("game-QIM232", "[assets.sounds]\nBonusToMathscreen = 10\n"));
+    Game& game = play.game();
+    const std::string mathscreen = game.TransitionStates.Find("Mathscreen")->Name;
+    play.Start("bonus");
+    for (int frame = 0; frame < 60000 && play.session.StateName() != Cat("Bonus:", mathscreen); ++frame) {
+        play.session.host.ReleaseKey(dev::KeySpace);
+        if (play.session.host.Time() - play.session.StateSince() > 3) play.session.host.PressKey(dev::KeySpace);
+        play.session.Step();
+    }
+    ASSERT_EQ(play.session.StateName(), Cat("Bonus:", mathscreen));
+    ASSERT_TRUE(play.Until("Main:returnFromBonus", 2000));
+    play.session.Step();
+    EXPECT_TRUE(game.Slot->IsSoundPlaying("BonusToMathscreen"));
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -9,6 +9,8 @@
 #include "common/MainStates/Animate.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
+#include "common/Transition/Components.h"
+#include "common/TransitionState.h"
 #include "families/QIM165/QIM165.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -91,6 +93,19 @@ TEST(QIM233ParseAwards, TheStackedSymbolSoundsForTheFirstChoiceOnly) {
         EXPECT_EQ(parse.GetWinningSymbolSoundType(awards), each.answer) << each.earlier;
         EXPECT_FALSE(CurrentTransform(game).highestSymbol);
         EXPECT_EQ(parse.GetWinningSymbolSoundType(awards), each.earlier) << each.earlier;
+    }
+}
+
+// The intro's and the math screen's texts fade by the layout's times as they stand when drawn: the family's would keep the
+// times that stood when the transitions were made.
+TEST(QIM233Transitions, TheTextsFadeByTheLayoutsTimesAsTheyStand) {
+    QIM233 play;
+    Game& game = play.game();
+    for (const auto& [transition, key] : {std::pair{"TransitionIntro", "INTRO_FONT_FADEIN"}, {"Mathscreen", "OUTRO_FONT_FADEIN"}}) {
+        game.LYT.Set(Cat("PRESENTATION.TRANSITION.", key), 0.9);
+        TransitionState& state = game.TransitionStates.Find(transition)->As<TransitionState>();
+        ASSERT_EQ(state.Components.size(), 3) << transition;
+        EXPECT_EQ(state.Components[2]->As<AlphaBlendComponent>().KeyFrames[0].Get(game), 0.9) << transition;
     }
 }
 

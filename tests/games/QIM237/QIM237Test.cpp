@@ -20,6 +20,7 @@ TEST(QIM237Test, TheRecordIsMadeAnewWithMoviesAsLargeAsTheImagesAndNoPanel) {
     EXPECT_TRUE(settings.symbolOffsets.empty());
     EXPECT_EQ(settings.Keys.Number("winBoxScale.x"), 1.1);
     EXPECT_EQ(settings.Keys.Number("reelTransformScale.y"), 1.02);
+    EXPECT_EQ(settings.Keys.Number("theMysteriousNumber"), play.session.host.GetSceneFloat("THE_MYSTERIOUS_NUMBER", "Y"));
     ASSERT_THAT(settings.reel, testing::SizeIs(5));
     EXPECT_THAT(settings.reel[1], testing::SizeIs(4));
     EXPECT_THAT(play.session.host.ConsoleLines(), testing::Contains("Settings loaded"));

@@ -72,6 +72,21 @@ TEST(QIM240Fades, TheCellsUnderAWildFadeByTheirDistanceFromItsOwnCellOn) {
     }
 }
 
+// A trigger that the pack grows down its reel (its record on row 1 of reel 4) still fades the cells along the record's row,
+// from its reel to the expansion's end, and no other cell of its reel.
+TEST(QIM240Fades, AVerticalTriggersCellsFadeAlongItsRecordsRow) {
+    QIM240 play(
+        "[layout.GAME_FEATURE.EXPANDING_WILDS_CONFIG]\nTYPE = \"VERTICAL\"\n"
+        "[layout.GAME_FEATURE.EXPANDING_WILDS_CONFIG.VERTICAL]\nDIRECTION = \"VERTICAL\"\n");
+    ASSERT_TRUE(play.Enter("expand", Feature));
+    const Expansion& expansion = *play.Running().Expansions[1];
+    ASSERT_TRUE(expansion.Vertical);
+    ASSERT_EQ(expansion.MoviePositions.size(), 1);
+    ASSERT_EQ(std::pair(expansion.MoviePositions[1].StartReel, expansion.EndReel), std::pair(4, 2));
+    for (const auto& [reel, segment, fades] : {std::tuple{4, 1, true}, {3, 1, true}, {2, 1, true}, {4, 2, false}, {4, 4, false}})
+        EXPECT_EQ(play.Fade(reel, segment).fade, fades) << reel << "," << segment;
+}
+
 // Three wilds, one movie after another: every cell of a later wild waits the movie of the wild before it once more than the
 // cell before it, on an offset that the wilds share: D1 for the second wild's first cell, 2·D1 for its second, and so on.
 TEST(QIM240Fades, CascadingWildsWaitForTheMovieBeforeThemOnceACell) {
@@ -234,6 +249,18 @@ TEST(QIM240Settings, TheOuterReelsSitHalfACellLower) {
     EXPECT_DOUBLE_EQ(settings.dividerY[4], settings.Cell(2, 4).y - settings.dividerHeight);
     EXPECT_FALSE(settings.leftGauge || settings.informationMeter || settings.creditsSummary);
     EXPECT_EQ(settings.Keys.Number("EWImageWidth"), 354);
+}
+
+// On a layout drawn at half the design screen's width, the movie scale is read by the position queries, as the template
+// reads it, and doubles across; the win-box scale is a real and stays as written.
+TEST(QIM240Settings, TheMovieScaleIsReadAsPositionsAndTheWinBoxScaleAsReals) {
+    const std::string scales = "[layout.SYMBOL_ANIM_SCALE]\nX = \"0.5\"\nY = \"0.75\"\n[layout.WINBOXSCALE]\nX = \"0.5\"\nY = \"0.75\"\n";
+    for (const double across : {1.0, 2.0}) {
+        Play play(PackConfig("game-QIM240", fmt::format("layout_scale = [{}, 1]\n{}", across, scales)));
+        const Settings& settings = *play.game().Settings2;
+        EXPECT_EQ(settings.symbolAnimationScale, (Point{0.5 * across, 0.75})) << across;
+        EXPECT_EQ(settings.winboxScale, (Point{0.5, 0.75})) << across;
+    }
 }
 
 }  // namespace
