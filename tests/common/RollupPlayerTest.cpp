@@ -174,6 +174,14 @@ TEST_F(RollupTest, ThePopUpHoldsThenFadesAfterANaturalEndAndVanishesOnASlam) {
     player.Start(300, 100);
     player.Slam();
     EXPECT_FALSE(player.IsRollingUp());
+
+    // A win of the bet itself has the pop-up; one cent less has none.
+    for (const auto& [win, shown] : {std::pair{100, true}, {99, false}}) {
+        player.drawRollupPopUp = false;
+        player.Start(win, 100);
+        EXPECT_EQ(player.drawRollupPopUp, shown) << win;
+        player.Slam();
+    }
 }
 
 TEST_F(RollupTest, ABeatMappedSoundWaitsForTheNextBeatEachTime) {
