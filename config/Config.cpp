@@ -297,7 +297,8 @@ void ReadStage(const Reader& reader, Maths& maths, const toml::table& table, con
 }
 
 Maths ReadMaths(const Reader& reader, const toml::table& table, bool hasBonus) {
-    reader.Keys(table, "maths", {"symbols", "attributes", "basic", "quantities", "pays", "scatter", "jackpots", "Main", "Bonus"});
+    reader.Keys(table, "maths",
+                {"symbols", "attributes", "basic", "quantities", "pays", "scatter", "jackpots", "jackpot_density", "Main", "Bonus"});
     Maths maths;
     const toml::array& symbols = reader.Array(table["symbols"].node(), "maths.symbols");
     for (std::size_t i = 0; i < symbols.size(); ++i) {
@@ -363,6 +364,10 @@ Maths ReadMaths(const Reader& reader, const toml::table& table, bool hasBonus) {
             added.amount = reader.Amount(jackpot["amount"].node(), key + ".amount");
         }
         if (maths.jackpots.size() > 3) reader.Fail("maths.jackpots", "the meters show at most three jackpots");
+    }
+    if (const auto* density = table["jackpot_density"].node()) {
+        maths.jackpotDensity = reader.Number(density, "maths.jackpot_density");
+        if (maths.jackpotDensity < 0 || maths.jackpotDensity > 1) reader.Fail("maths.jackpot_density", "a chance lies from 0 to 1");
     }
     if (!hasBonus)
         for (std::size_t i = 0; i < maths.freeSpins.size(); ++i)

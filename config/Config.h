@@ -96,6 +96,8 @@ struct Maths {
         Money amount;
     };
     std::vector<Jackpot> jackpots;
+    // The chance, at each strip position that a main-stage reel spins past, that a progressive symbol spins by for show.
+    double jackpotDensity = 0;
 
     bool IsWild(int symbol) const;
     // The symbol's attribute text names the attribute.

@@ -166,6 +166,7 @@ host::Act EvaluatePicture(const Maths& maths, std::string_view stage, const Pict
         AddLineWins(maths, reels, picture, unit, activeLines, act);
     AddScatterWin(maths, picture, bet, act);
     for (const host::Award& award : act.awards) act.win += award.win;
+    if (stage == "Main" && maths.jackpotDensity > 0) act.jackpotSymbolDensity = maths.jackpotDensity;
     return act;
 }
 

@@ -8,6 +8,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Symbol.h"
+#include "common/Library/TumbleReel.h"
 #include "common/MainStates/Bell.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -117,11 +118,14 @@ void HandleProgressiveTumbleSetup(Helper& self) {
     if (game.StageName() != "Main" || !self.IsEligible()) return;
     game.ProgressiveReplacedSymbols.clear();
     ClearSmartReels(game);
-    Grid<int>& visible = game.MainUtility->VisibleSymbols;
+    const int index = game.ProgressiveProperties.Index;
+    List<Ref<SpinRecord>>& reels = game.Reel->GetSpinnerState();
     for (const Act::JackpotPair& pair : JackpotPairs(game.CurrentAct())) {
-        int& cell = visible[pair.reel][pair.segment];
-        game.ProgressiveReplacedSymbols.push_back({pair.reel, pair.segment, cell});
-        cell = game.ProgressiveProperties.Index;
+        // What lies under the progressive symbol is what falls into the cell in this tumble.
+        FallingSymbol& falling = reels[pair.reel]->As<TumbleReel>().symbols[pair.segment];
+        game.ProgressiveReplacedSymbols.push_back({pair.reel, pair.segment, falling.symbolNumber});
+        falling.symbolNumber = index;
+        game.MainUtility->VisibleSymbols[pair.reel][pair.segment] = index;
         game.ProgressiveSmartReels[pair.reel] = true;
     }
 }
@@ -305,7 +309,7 @@ void DrawPopup(ProgressiveState& self, int layer) {
     DrawText(game, "common_ProgressiveHitText", "Popups.Celebration.YouHit", layer, color);
     DrawText(game, Cat("common_Progressive", label, "JackpotText"), Cat("Popups.Celebration.", label, "Jackpot"), layer, color);
     if (introPlaying) game.Slot->DrawSprite(buttonSprite, 0, 0, layer, {}, nullptr, 1, 1);
-    DrawText(game, buttonText, "Buttons.Share", layer, {});
+    DrawText(game, buttonText, "Buttons.Share", layer, color);
     game.Slot->DrawSprite("common_PopupCloseButton", 0, 0, layer, {}, nullptr, 1, 1, {.widgetTag = "CELEBRATION_CLOSE"});
 }
 
@@ -403,6 +407,7 @@ void ProgressiveRollupStart(Helper& self, const Money& targetValue) {
     rollup.targetValue = targetValue;
     rollup.startTime = rollup.currentTime = now;
     rollup.targetTime = now + self.rollupDuration;
+    rollup.SoundObject = game.Slot;
     // The credits take the win at once; the platform shows them less what the roll-up has not reached.
     game.Utility().credits += targetValue;
 }

@@ -61,6 +61,48 @@ TEST_F(ProgressiveTest, PhonesShareOneSuffixAcrossTheMeters) {
     EXPECT_EQ(helper.ProgressiveFormat(250075001, std::nullopt, std::nullopt), "2,500,751");
 }
 
+TEST_F(ProgressiveTest, TheSharedSuffixCountsItsLetterAndScalesOnlyAnEligibleBet) {
+    Init();
+    struct Case {
+        Money bet, grand;
+        int suffix;
+    };
+    for (const Case& c : std::initializer_list<Case>{{1000, 100000, 1},
+                                                     // 123,456,789 units: 123,456 and its "K" are seven characters.
+                                                     {1000, 12345678900, 3},
+                                                     // 400,000 units fit; three times the minimum bet is 1,200,000.
+                                                     {3000, 40000000, 2},
+                                                     {999, 40000000, 1}}) {
+        Bet(c.bet);
+        helper.ProgressiveValue = {1000, 10000, c.grand};
+        helper.CalculateProgressiveFormatSuffix();
+        EXPECT_EQ(helper.formatSuffixIndex, c.suffix) << c.bet.ToText() << " " << c.grand.ToText();
+    }
+}
+
+TEST_F(ProgressiveTest, TheStrataMoviePlaysForAnEligibleBetAndOnPhonesOnlyWithTheWidgetUp) {
+    testHost.slot.movies.insert("common_IntroStrataChange");
+    Init();
+    const auto drawn = [&](bool eligible) {
+        testHost.log.clear();
+        helper.DrawBetChange(eligible);
+        return !testHost.log.Starting("Slot.DrawMovie common_IntroStrataChange").empty();
+    };
+    Bet(2000);
+    EXPECT_FALSE(drawn(false)) << "an ineligible display plays no strata change";
+    EXPECT_FALSE(drawn(true)) << "and it ends the one that was due";
+    Bet(3000);
+    EXPECT_TRUE(drawn(true));
+
+    game.PLATFORM = "SMARTPHONE";
+    Bet(4000);
+    EXPECT_FALSE(drawn(true)) << "the bet widget is down";
+    game.Platform->UI->BetWidgetUp = true;
+    EXPECT_FALSE(drawn(true));
+    Bet(5000);
+    EXPECT_TRUE(drawn(true));
+}
+
 TEST_F(ProgressiveTest, BetChangesReplayTheStrataMovieAndTellTheBridgeOfFlips) {
     Init();
     testHost.host.bridge = &bridge;
@@ -139,6 +181,8 @@ TEST_F(ProgressiveTest, TheSymbolAssetFitsTheGamesSymbols) {
     for (const Case& c : std::initializer_list<Case>{{256, 200, "0", "ProgSymbol57-46"},
                                                      {200, 200, "0", "ProgSymbol1-1"},
                                                      {400, 200, "0", "ProgSymbol17-10"},
+                                                     // Exactly between 1.239 and 1.333: a tie keeps the lower.
+                                                     {643, 500, "0", "ProgSymbol57-46"},
                                                      {200, 200, "12", "ProgSymbol17-10"}}) {
         game.Settings2->symbolWidth = c.width;
         game.Settings2->symbolHeight = c.height;
@@ -177,6 +221,14 @@ TEST_F(ProgressiveTest, OnlyTheLatestOtherPlayersWinIsShown) {
     EXPECT_EQ(helper.DrawException[2], 1);
     EXPECT_EQ(helper.progressiveData[2].startAmount, 500);
     EXPECT_EQ(helper.progressiveData[2].deltaAmount, 400);
+
+    // The walk stops at the win it shows, even where an earlier one names another jackpot.
+    testHost.log.clear();
+    host::UPDATE_PROGRESSIVES(game, {.entries = {{"p3", 700, 800, {{"cat", "p1", "Cat"}, {"dan", "p3", "Dan"}}}}}, false);
+    EXPECT_THAT(testHost.log.Starting("Slot.SetVarValue DISPLAY NAME"), ElementsAre("Slot.SetVarValue DISPLAY NAME DAN"));
+    EXPECT_TRUE(game.ScrollingText->IsScrolling("ScrollingTextGrand"));
+    EXPECT_FALSE(game.ScrollingText->IsScrolling("ScrollingTextMinor"));
+    EXPECT_EQ(helper.progressiveData[1].startAmount, 1000);
 }
 
 TEST_F(ProgressiveTest, TheOwnJackpotWaitsForItsPresentation) {

@@ -2,6 +2,7 @@
 #include "common/Library/ProgressiveHelper.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/Library/TumbleReel.h"
 #include "common/MainStates/Bell.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainParseAwards.h"
@@ -169,6 +170,7 @@ TEST_F(JackpotPresentationTest, AJackpotRingsThenRollsIntoTheCredits) {
     Frame();
     EXPECT_TRUE(game.ProgressiveHelper->RollupIsActive);
     EXPECT_EQ(game.MainUtility->credits, credits + 50000);
+    EXPECT_EQ(game.RollupPlayer->SoundObject.get(), game.Slot.get()) << "the jackpot roll-up's sounds are the slot's";
 
     // A tap outside the pop-up completes the amount and closes the pop-up later.
     testHost.now = 2;
@@ -186,6 +188,52 @@ TEST_F(JackpotPresentationTest, AJackpotRingsThenRollsIntoTheCredits) {
     testHost.now = 5.1;
     Frame();
     EXPECT_TRUE(State().PopupClose);
+}
+
+TEST_F(JackpotPresentationTest, TheIntroFadesInItsTextsAndNotTheButton) {
+    testHost.slot.movies.insert("common_CelebrationMinorIntro");
+    Land({{1, 1}, {2, 1}, {3, 1}}, 50000);
+    State().OnStateStart(nullptr);
+    testHost.now = 1.05;
+    Frame();
+    const host::Color faded{0.7, 1, 1, 1};
+    for (const char* text : {"Popups.Celebration.YouHit", "Popups.Celebration.MinorJackpot", "Buttons.Share"}) {
+        ASSERT_TRUE(testHost.slot.stringDrawn.contains(text)) << text;
+        const host::Tint& color = testHost.slot.stringDrawn[text].color;
+        ASSERT_TRUE(color) << text;
+        EXPECT_NEAR(color->alpha, faded.alpha, 1e-9) << text;
+    }
+    EXPECT_FALSE(testHost.slot.spriteDrawn["common_ProgressiveContinue"].color);
+    EXPECT_TRUE(testHost.slot.spriteDrawn["common_ProgressiveWinnerMinor"].color);
+}
+
+TEST_F(JackpotPresentationTest, ATumblePutsTheSymbolIntoTheCellThatFallsAndCountsItsLandings) {
+    game.SpinnerState.clear();
+    for (int reel = 1; reel <= 5; ++reel) {
+        const Ref<TumbleReel> record = game.Make<TumbleReel>();
+        record->reelIndex = reel;
+        for (int segment = 1; segment <= 3; ++segment) record->symbols.push_back({.symbolNumber = 10 * reel + segment});
+        game.SpinnerState.push_back(record);
+    }
+    CurrentAct().jackpotPairs = List<Act::JackpotPair>{{2, 3}, {4, 1}};
+    game.Event->Trigger("ReelTumblerStart");
+    ASSERT_EQ(game.ProgressiveReplacedSymbols.size(), 2);
+    EXPECT_EQ(game.ProgressiveReplacedSymbols[1].SymbolID, 23) << "what falls into the cell lies under the symbol";
+    EXPECT_EQ(game.ProgressiveReplacedSymbols[2].SymbolID, 41);
+    EXPECT_EQ(game.SpinnerState[2]->As<TumbleReel>().symbols[3].symbolNumber, -99);
+    EXPECT_EQ(game.SpinnerState[4]->As<TumbleReel>().symbols[1].symbolNumber, -99);
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[2][3], -99);
+    EXPECT_EQ(game.SpinnerState[2]->As<TumbleReel>().symbols[2].symbolNumber, 22);
+
+    for (const auto& [reel, segment] : {std::pair{2, 3}, {2, 2}, {4, 1}}) game.Event->Trigger("TumbleDone", reel, segment);
+    EXPECT_THAT(testHost.log.Starting("Slot.PlaySound common_ProgressiveSmartSound"),
+                ElementsAre("Slot.PlaySound common_ProgressiveSmartSound1", "Slot.PlaySound common_ProgressiveSmartSound2"));
+
+    // With an ineligible bet the next tumble keeps the list as it stands, and counts afresh.
+    Bet(10);
+    game.Event->Trigger("ReelTumblerStart");
+    EXPECT_EQ(game.ProgressiveReplacedSymbols.size(), 2);
+    EXPECT_EQ(game.ProgressiveHelper->tumbleProgressives, 0);
 }
 
 TEST_F(JackpotPresentationTest, TheWonMeterRestartsFromTheAmountsSentWithTheWin) {
