@@ -364,7 +364,11 @@ namespace {
 void PlayWinMovie(WinCycle& self, int reel, int segment, const std::string& movie, int depth, std::uint64_t era, DrawRecords& records) {
     Surface& surface = SymbolSurface(self.game);
     const host::Placement at = KeptRestingPlacement(self, reel, segment, movie, depth, era);
-    if (!DrawMoviePlaying(surface, movie, at, &records)) self.MoviesToRewind.insert(movie);
+    if (DrawMoviePlaying(surface, movie, at, &records)) return;
+    // The bonus symbol's plain movie holds its last frame; its name comes from the kept answers, as it is asked every frame.
+    Game& game = self.game;
+    if (!Answer(game, KnownAnswers(self), game.Stage->GetBonusSymbol(), [&](SymbolAnswers& answers) { return answers.Name() == movie; }))
+        self.MoviesToRewind.insert(movie);
 }
 
 // The library's bodies draw the movies that it gives.
@@ -601,7 +605,9 @@ void DrawCellMovie(WinCycle& self, int reel, int segment, const std::string& mov
     Game& game = self.game;
     DrawWinMovie(self, reel, segment, movie, std::nullopt);
     if (layersDrawing) return layersDrawing->afterMovie(self, reel, segment, zoom);
-    if (game.MainStates.winCycle->HideStatics || zoom) game.VisibleSymbolAttr->Hide(reel, segment);
+    // Only a cell that hides its static, or zooms, is hidden and decorated.
+    if (!game.MainStates.winCycle->HideStatics && !zoom) return;
+    game.VisibleSymbolAttr->Hide(reel, segment);
     // Where the scene says that neither a glow nor a shadow can draw, nothing decorates the cell.
     const AwardInDrawing& drawing = self.Ext<AwardInDrawing>();
     if (!scene || Tree::Writes() != scene->writes || (drawing.award && self.PaylineGlowColor && scene->glow) || scene->switches.zoomShadow)

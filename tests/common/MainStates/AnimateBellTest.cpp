@@ -382,6 +382,18 @@ TEST_F(BellTest, LeavingStopsTheBellAndPlaysItsEndingWhenTheLayoutAsks) {
     EXPECT_TRUE(Cell(2, 2).show);
 }
 
+// What the bell offers later layers: a dim that grows at half the elapsed time up to 0.6, and the older rule that dims every
+// cell but the stage's bonus symbol.
+TEST_F(BellTest, TheDimForLaterLayersGrowsToSixTenthsAndTheOlderRuleSparesOnlyTheBonusSymbol) {
+    for (const auto& [elapsed, alpha] : std::initializer_list<std::pair<double, double>>{{0, 0}, {0.5, 0.25}, {1.2, 0.6}, {5, 0.6}}) {
+        const Color dim = bell.GetDimColor(elapsed);
+        EXPECT_DOUBLE_EQ(dim.alpha, alpha) << elapsed;
+        EXPECT_EQ(std::tuple(dim.red, dim.green, dim.blue), std::tuple(1.0, 1.0, 1.0)) << elapsed;
+    }
+    EXPECT_FALSE(bell.SymbolShouldDim(1, 1));
+    EXPECT_TRUE(bell.SymbolShouldDim(2, 1));
+}
+
 TEST_F(BellTest, EveryBellDropsTheFlagsItSaved) {
     for (int bells = 0; bells < 3; ++bells) {
         Enter(game.MainStates.bell);

@@ -501,6 +501,59 @@ TEST_F(WinCycleTest, BelowTheBetOnlyBonusSymbolsKeepTheirMoviesWhenTheLayoutSays
     EXPECT_EQ(winCycle.GetMovieForPosition(2, 1), "M1WinCycle");
 }
 
+// The bonus symbol's plain movie stays on its last frame; any other win movie that ends starts again on the next frame.
+TEST_F(WinCycleTest, AnEndedWinMovieRestartsButTheBonusSymbolsPlainMovieHoldsItsLastFrame) {
+    Window({{1, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+    testHost.slot.movies = testHost.main.movies = {"B1", "M1"};
+    testHost.slot.movieFrames = testHost.main.movieFrames = 2;
+    winCycle.UseAnimateMovie = true;
+    TheAct().awards = {Line(30, {1}, {{0, 0}, {1, 0}})};
+    Enter(game.MainStates.winCycle, 0);
+    for (const double now : {0.1, 0.2, 0.3, 0.4}) Frame(now);
+    const auto rewound = [&](std::string_view movie) {
+        return testHost.log.Starting(Cat("Main.RewindMovie ", movie)).size() +
+               testHost.log.Starting(Cat("Slot.RewindMovie ", movie)).size();
+    };
+    EXPECT_GE(rewound("M1"), 1u);
+    EXPECT_EQ(rewound("B1"), 0u);
+}
+
+// A cell that plays its movie keeps its resting symbol, and takes no shadow, unless the statics are hidden or the zoom is on.
+TEST_F(WinCycleTest, AMovieCellIsHiddenAndShadowedOnlyWhereStaticsHideOrTheZoomIsOn) {
+    testHost.slot.movies = testHost.main.movies = {"M1WinCycle"};
+    testHost.main.sprites.insert("PaylineGlow");
+    game.LYT.Set("WINCYCLE.ZOOM.SHADOW.SHADOW", true);
+    game.LYT.Set("WINCYCLE.ZOOM.EASING_FUNCTION", "linear");
+    game.LYT.Set("WINCYCLE.ZOOM.SCALE_UP_TIMER", 0.25);
+    game.LYT.Set("WINCYCLE.ZOOM.SCALE_DOWN_TIMER", 0.25);
+    TheAct().awards = {Line(30, {1}, {{0, 0}})};
+    Enter(game.MainStates.winCycle, 0);
+    for (const bool hide : {false, true}) {
+        winCycle.HideStatics = hide;
+        testHost.log.clear();
+        Frame(0.1 + hide);
+        EXPECT_EQ(testHost.log.Starting("Main.DrawSprite PaylineGlow").size(), hide ? 1u : 0u) << hide;
+        EXPECT_EQ(!Cell(1, 1).show, hide) << hide;
+    }
+}
+
+// Moving on to the next award rewinds the win movies of the one shown before; the next payline of the same award does not.
+TEST_F(WinCycleTest, TheNextAwardRewindsThePreviousAwardsMoviesAndTheNextPaylineNothing) {
+    testHost.slot.movies = testHost.main.movies = {"M1WinCycle", "M2WinCycle"};
+    testHost.slot.movieFrames = testHost.main.movieFrames = 100;
+    TheAct().awards = {Line(30, {1, 2}, {{0, 0}}), Line(20, {3}, {{1, 1}})};
+    Enter(game.MainStates.winCycle, 0);
+    const auto rewound = [&] {
+        return testHost.log.Starting("Main.RewindMovie M1WinCycle").size() + testHost.log.Starting("Slot.RewindMovie M1WinCycle").size();
+    };
+    Frame(2.1);
+    ASSERT_EQ(std::pair(utility.CurrentAward, utility.CurrentLine), std::pair(1, 2));
+    EXPECT_EQ(rewound(), 0u);
+    Frame(4.2);
+    ASSERT_EQ(utility.CurrentAward, 2);
+    EXPECT_EQ(rewound(), 1u);
+}
+
 // A layer's plain art takes the place of the bonus symbol's win movie, where the symbol assets have it, and only while the
 // layer says so.
 TEST_F(WinCycleTest, ALayersPlainArtForTheBonusSymbolShowsWhileItSaysSo) {
