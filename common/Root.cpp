@@ -10,6 +10,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform.h"
+#include "common/StageNames.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "host/Host.h"
@@ -76,6 +77,12 @@ void OnGameLaunch(StageUtility& self) {
     if (!game.Stage->IsSoundPlaying(game.UnderscoreMusic->GetUnderscoreName()))
         game.Event->TriggerOnCondition("UnderScoreMusic:Start", game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_START"));
     self.InitializeShaders();
+    game.Ext<StageNames>().OptimizeCallsToC();
+}
+
+void OptimizeCallsToC(Game& game) {
+    game.MainStage->name = "Main";
+    if (game.BonusStage) game.BonusStage->name = "Bonus";
 }
 
 }  // namespace
@@ -319,6 +326,7 @@ void Load(Game& game) {
     game.winAnimationExists = WinAnimationExists;
     game.checkQualityLevel = CheckQualityLevel;
     game.overrideMobileOpTags = OverrideMobileOpTags;
+    game.Ext<StageNames>().OptimizeCallsToC = OptimizeCallsToC;
 
     game.Platform->Settings->Reload.Wrap(ReloadSettings);
 
