@@ -10,6 +10,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform.h"
+#include "common/StageNames.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "host/Host.h"
@@ -76,6 +77,12 @@ void OnGameLaunch(StageUtility& self) {
     if (!game.Stage->IsSoundPlaying(game.UnderscoreMusic->GetUnderscoreName()))
         game.Event->TriggerOnCondition("UnderScoreMusic:Start", game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_START"));
     self.InitializeShaders();
+    game.Ext<StageNames>().OptimizeCallsToC();
+}
+
+void OptimizeCallsToC(Game& game) {
+    game.MainStage->name = "Main";
+    if (game.BonusStage) game.BonusStage->name = "Bonus";
 }
 
 }  // namespace
@@ -180,9 +187,8 @@ void root::InitializePaylineMaterials(Game& game) {
     const Tree& lyt = game.LYT;
     if (!lyt.IsSet("PRESENTATION.ANIMATED_PAYLINES")) return;
     const std::string shader(lyt.Text("PRESENTATION.PRESHOW.PAYLINE_SHADER_ID"));
-    // The shader takes the tail's inverse: a tail of no length has none.
+    // The shader takes the tail's inverse; a tail of no length gives it an infinite one, which draws no tail.
     const double tail = lyt.Number("PRESENTATION.PRESHOW.TAIL_LENGTH");
-    if (!(tail > 0)) Fail("the layout value PRESENTATION.PRESHOW.TAIL_LENGTH is {}, where animated paylines need a length above 0", tail);
     for (int line = 1; line <= game.Stage->GetActivePaylines(); ++line)
         for (host::Material* material : MakeMaterial(game, Cat("PAYLINE_OBJ", line), shader))
             material->PSSetFloat4(lyt.Number("PRESENTATION.PRESHOW.GLOW_EXPONENT"), lyt.Number("PRESENTATION.PRESHOW.CORE_GRADIENT_MIN"),
@@ -319,6 +325,7 @@ void Load(Game& game) {
     game.winAnimationExists = root::WinAnimationExists;
     game.checkQualityLevel = CheckQualityLevel;
     game.overrideMobileOpTags = OverrideMobileOpTags;
+    game.Ext<StageNames>().OptimizeCallsToC = OptimizeCallsToC;
 
     game.Platform->Settings->Reload.Wrap(ReloadSettings);
 

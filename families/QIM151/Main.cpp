@@ -4,6 +4,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
+#include "common/StageNames.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "families/QIM151/QIM151.h"
@@ -31,6 +32,7 @@ void OnGameLaunch(Previous<&StageUtility::OnGameLaunch> previous, StageUtility& 
     UnderscoreMusic& music = *game.UnderscoreMusic;
     if (!game.Stage->IsSoundPlaying(music.GetUnderscoreName())) game.Event->TriggerOnCondition("UnderScoreMusic:Start", true);
     self.InitializeShaders();
+    game.Ext<StageNames>().OptimizeCallsToC();
     if (game.LYT.IsSet("PRESENTATION.ANIMATE.ENABLE_SUPERSTACKS.MAIN") && HasSuperStackMovie(game)) {
         game.MainUtility->stackMovies.emplace();
         if (game.LYT.IsSet("PRESENTATION.ANIMATE.ENABLE_SUPERSTACKS.BONUS")) game.BonusUtility->stackMovies.emplace();

@@ -1,5 +1,6 @@
 // The launch leaves the main music to the first main idle, which fades it in.
 #include "common/Game.h"
+#include "common/StageNames.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -7,6 +8,7 @@ namespace {
 
 void LaunchWithoutMusic(StageUtility& self) {
     self.InitializeShaders();
+    self.game.Ext<StageNames>().OptimizeCallsToC();
 }
 
 void Load(Game& game) {

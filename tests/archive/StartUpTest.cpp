@@ -111,11 +111,17 @@ TEST_F(ArchiveStartUp, TheLaunchRestartsOnlyAnUnderscoreThatWasStarted) {
     game.MainUtility->OnGameLaunch();
     EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), ElementsAre("Main.PlaySound Underscore loop"));
 
-    // Animated paylines take the tail's inverse.
+    // Animated paylines take the tail's inverse, an infinite one for a tail of no length.
+    testHost.main.shaders = {"PaylineShader"};
     game.LYT.Set("PRESENTATION.ANIMATED_PAYLINES", true);
     game.LYT.Set("PRESENTATION.PRESHOW.PAYLINE_SHADER_ID", "PaylineShader");
+    game.LYT.Set("PRESENTATION.PRESHOW.GLOW_EXPONENT", 2);
+    game.LYT.Set("PRESENTATION.PRESHOW.CORE_GRADIENT_MIN", 0.25);
+    game.LYT.Set("PRESENTATION.PRESHOW.MIN_ALPHA", 0.5);
     game.LYT.Set("PRESENTATION.PRESHOW.TAIL_LENGTH", 0);
-    EXPECT_THAT([&] { game.MainUtility->OnGameLaunch(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("TAIL_LENGTH")));
+    testHost.log.clear();
+    game.MainUtility->OnGameLaunch();
+    EXPECT_THAT(testHost.log.Starting("Main.PAYLINE_OBJ1 "), ElementsAre("Main.PAYLINE_OBJ1 constants 2 0.25 0.5 inf"));
 }
 
 TEST_F(ArchiveStartUp, TheBonusStartLoopsTheUnderscoreAtTheBonusPointsWhereBothAreGiven) {

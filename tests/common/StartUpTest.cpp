@@ -5,6 +5,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/Platform.h"
+#include "common/StageNames.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "tests/common/TestHost.h"
@@ -340,6 +341,25 @@ TEST_F(GameTest, TheLaunchStartsTheUnderscoreWhereTheLayoutSaysSoAndNoneIsPlayin
         host::OnGameLaunch(game);
         EXPECT_EQ(std::ranges::count(testHost.printed, "underscore"), playing ? 0 : 1);
     }
+}
+
+void NoteStageNames(Game& game) {
+    game.Print("stage names");
+}
+
+// From the launch on the stage objects answer "Main" and "Bonus" themselves, through a step that a later layer may replace.
+TEST_F(GameTest, TheLaunchFixesTheStageNames) {
+    ASSERT_TRUE(game.BonusStage);
+    game.MainStage->name = "main screen";
+    game.BonusStage->name = "bonus screen";
+    host::OnGameLaunch(game);
+    EXPECT_EQ(game.MainStage->GetName(), "Main");
+    EXPECT_EQ(game.BonusStage->GetName(), "Bonus");
+
+    game.Ext<StageNames>().OptimizeCallsToC = NoteStageNames;
+    testHost.printed.clear();
+    game.MainUtility->OnGameLaunch();
+    EXPECT_THAT(testHost.printed, testing::Contains("stage names"));
 }
 
 Ref<State> EnterFreeSpins(PrepStage&, StageUtility& utility, GameStage& previous) {

@@ -203,6 +203,25 @@ TEST_F(ShadowStateTest, ACustomEventStartedAgainEndsItsRunFirst) {
     EXPECT_THAT(Lines(), testing::ElementsAre("overlay end", "body idle", "body idle", "overlay end"));
 }
 
+// A run that its condition held back is dropped by a new start, so it cannot step later beside the new run, where nothing
+// would end it.
+TEST_F(ShadowStateTest, ARunThatNeverSteppedIsDroppedByANewStart) {
+    static bool open;
+    open = false;
+    const Ref<Overlay> overlay = library.CustomEvent<Overlay>("Go", "Stop");
+    Watch(overlay);
+    Start(Main("idle"));
+    game.Event->Trigger("Go");
+    overlay->SetUpdateCondition([](ShadowEvent&) { return open; });
+    Frame();
+    game.Event->Trigger("Go");
+    open = true;
+    Frames(2);
+    game.Event->Trigger("Stop");
+    EXPECT_THAT(Lines(), testing::ElementsAre("start idle after nothing", "body idle", "body idle", "overlay start", "overlay update 1",
+                                              "body idle", "overlay update 2", "overlay end"));
+}
+
 TEST_F(ShadowStateTest, WrongParametersPrintAndChangeNothing) {
     EXPECT_FALSE(library.StateEvent("spin", {}));
     EXPECT_FALSE(library.SynchronizedStateEvent("winCycle", MainOnly));

@@ -17,6 +17,7 @@
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
+#include "common/StageNames.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
 #include "common/UnderscoreMusic.h"
@@ -491,6 +492,16 @@ TEST_F(QIM151Test, TheIdleFadeInNeedsItsKeys) {
     testHost.now += 1.5;
     game.Event->Update();
     EXPECT_GE(fadeIns, 1);
+}
+
+// The launch of the fade mode still ends with the framework's launch steps, each through its member.
+TEST_F(QIM151Test, TheFadeModesLaunchFixesTheStageNames) {
+    static int fixes;
+    fixes = 0;
+    game.Ext<StageNames>().OptimizeCallsToC = [](Game&) { ++fixes; };
+    game.LYT.Set("SOUND.UNDERSCORE_SPIN_FADE_DURATION", 1);
+    game.MainUtility->OnGameLaunch();
+    EXPECT_EQ(fixes, 1);
 }
 
 // Music that had stopped is restarted after the wait, silent and with every fade cancelled: it still fades in afterwards.
