@@ -170,6 +170,8 @@ void NoteSkip(Game& game, const EventArgs&) {
 // A menu row acts as its key in the frame in which it is chosen: the reload row reloads the layout and raises the refresh
 // then and there, as F5 does; the row of the spin skip has no test of its own and only closes the menu.
 TEST_F(DeveloperKeyTest, TheReloadRowActsAsF5InItsFrameAndTheSkipRowOnlyClosesTheMenu) {
+    // A reel in motion: the reels take the reloaded layout at their next start.
+    game.SpinnerState.push_back(game.Make<SpinRecord>())->state = "Advance";
     game.Event->Register("RefreshLayout", NoteRefresh);
     game.Event->Register("SkipThisSpin", NoteSkip);
     const Raised& raised = game.Ext<Raised>();
