@@ -1,13 +1,14 @@
-// The bonus's win cycle celebrates as the main one does on touch builds; the publisher gives it its exit.
+// The bonus's win cycle celebrates with the main one's celebration, whatever a layer made of it; the publisher gives it its
+// exit.
 #include "common/Game.h"
 #include "common/MainStates/WinCycle.h"
-#include "common/Platform/Mobile/Mobile.h"
 
 namespace rw {
 namespace {
 
 void Load(Game& game) {
-    if (const Ref<WinCycle> bonus = game.BonusStates.winCycle) bonus->DoCelebration = MobileCelebration;
+    const Ref<WinCycle> bonus = game.BonusStates.winCycle, main = game.MainStates.winCycle;
+    if (bonus && main) bonus->DoCelebration = main->DoCelebration;
 }
 
 const Module module{"Platform/Mobile/BonusStates/BonusWinCycle", Load};

@@ -16,16 +16,25 @@ std::string WithoutDecimals(const std::string& text) {
     return std::regex_replace(text, decimals, "");
 }
 
-std::string ShortnumFormat(Previous<&Game::SHORTNUM_FORMAT> previous, Game& game, const Amount& amount) {
+// Too large for a double: the cents go and the rest is grouped.
+std::string WithoutCents(std::string_view text) {
+    return std::string(text.size() > 1 ? text.substr(0, text.size() - 2) : text);
+}
+
+// The framework's steps with the formatter of the phone; the framework's body is not called.
+std::string ShortnumFormat(Game& game, const Amount& amount) {
     const std::optional<Money>& cents = amount.ToMoney();
-    if (!TournamentEnabled(game) || !cents) return previous(game, amount);
-    if (*cents >= Billion) return WithoutDecimals(Cat(MobileMoney(game, (*cents / Million).Floor()), "M"));
-    if (*cents >= Million) return WithoutDecimals(Cat(MobileMoney(game, (*cents / Thousand).Floor()), "K"));
-    return MobileMoney(game, *cents);
+    if (!cents) return game.PUT_COMMAS(WithoutCents(amount.Written()));
+    const auto format = [&game](const Money& value) {
+        return TournamentEnabled(game) ? MobileMoney(game, value) : game.MONETARY_FORMAT(value);
+    };
+    if (*cents >= Billion) return WithoutDecimals(Cat(format((*cents / Million).Floor()), "M"));
+    if (*cents >= Million) return WithoutDecimals(Cat(format((*cents / Thousand).Floor()), "K"));
+    return format(*cents);
 }
 
 void Load(Game& game) {
-    game.SHORTNUM_FORMAT.Wrap(ShortnumFormat);
+    game.SHORTNUM_FORMAT = ShortnumFormat;
 }
 
 const Module module{"Platform/Mobile/Library/Formatting", Load};

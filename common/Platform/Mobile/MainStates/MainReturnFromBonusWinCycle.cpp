@@ -1,4 +1,5 @@
-// After a bonus the win cycle waits for the player as idle does; leaving it, or a spin press, slams a running roll-up.
+// After a bonus the win cycle waits for the player as idle does; leaving it, or a spin press, slams a running roll-up. The
+// state's earlier exit, whatever the layers below made of it, then resolves the name.
 #include "common/Game.h"
 #include "common/Library/State.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -8,7 +9,7 @@
 namespace rw {
 namespace {
 
-Ref<State> ReturnFromBonusWinCycleExit(State& self, std::string_view proposed) {
+Ref<State> ReturnFromBonusWinCycleExit(Previous<&State::DeriveNextState> previous, State& self, std::string_view proposed) {
     Game& game = self.game;
     std::string name(proposed);
     if (self.Ext<IdleExit>().IdleCheck()) name = NameFromIdleExit(game, name);
@@ -16,7 +17,7 @@ Ref<State> ReturnFromBonusWinCycleExit(State& self, std::string_view proposed) {
     if (name == self.Name && !game.InBonus()) {
         if (const host::Act* const act = game.FindCurrentAct("Main"); act && !act->nextStageKey) game.SpinComplete = true;
     }
-    return game.SlotState->DeriveNextState(self, name);
+    return previous(self, name);
 }
 
 void Load(Game& game) {
@@ -36,7 +37,7 @@ std::string NameFromIdleExit(Game& game, std::string_view name) {
 void InstallReturnFromBonusWinCycleExit(Game& game) {
     const Ref<State> state = game.MainStates.Find("returnFromBonusWinCycle");
     if (!state) return;
-    state->DeriveNextState = ReturnFromBonusWinCycleExit;
+    state->DeriveNextState.Wrap(ReturnFromBonusWinCycleExit);
     state->Ext<IdleExit>().IdleCheck = [](State& self) { return IdleRulesApply(self.game); };
 }
 

@@ -1,8 +1,10 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
+#include "common/StageUtility.h"
 #include "common/StateTable.h"
 #include "tests/common/TestHost.h"
 
@@ -32,6 +34,37 @@ TEST(CanvasTest, TheWinCycleAfterABonusLeavesAsIdleDoes) {
     const Ref<State> next = game->MainStates.Find("returnFromBonusWinCycle")->DeriveNextState("returnFromBonusWinCycle");
     ASSERT_TRUE(next);
     EXPECT_EQ(next->Name, "spin");
+}
+
+struct Finished {
+    std::vector<bool> userInitiated;
+    std::string answer = "winCycle";
+};
+std::string NoteFinish(FinishAct& self, bool userInitiated) {
+    Finished& finished = self.game.Ext<Finished>();
+    finished.userInitiated.push_back(userInitiated);
+    return finished.answer;
+}
+
+// The canvas win cycle stays until a press or autoplay; autoplay finishes the act as the player would, and a new bet it
+// starts in the main stage costs one of its spins.
+TEST(CanvasTest, AutoplayFinishesTheWinCycleAsThePlayerWouldAndCountsItsNewBet) {
+    TestHost testHost;
+    testHost.platform = "CANVAS";
+    const auto owned = host::LoadGame(testHost.host, {.layers = {{"common"}}});
+    Game& game = *owned;
+    game.MainUtility->finishAct->exec = NoteFinish;
+    State& winCycle = *game.MainStates.Find("winCycle");
+    Finished& finished = game.Ext<Finished>();
+    winCycle.DeriveNextState("winCycle");
+    EXPECT_TRUE(finished.userInitiated.empty()) << "with no press and no autoplay the win cycle stays";
+    game.Autoplay->SpinsRemaining = 2;
+    winCycle.DeriveNextState("winCycle");
+    EXPECT_EQ(finished.userInitiated, std::vector<bool>{true});
+    EXPECT_EQ(game.Autoplay->SpinsRemaining, 2);
+    finished.answer = "wait";
+    winCycle.DeriveNextState("winCycle");
+    EXPECT_EQ(game.Autoplay->SpinsRemaining, 1);
 }
 
 }  // namespace

@@ -138,7 +138,10 @@ public:
     bool AllDoneSendingGaffeQueue() override { return queue-- <= 0; }
     void SendNextGaffes() override { log_.Add("SendNextGaffes"); }
     void DumpTagLog() override { log_.Add("DumpTagLog"); }
+    void ReloadLayout() override { log_.Add("ReloadLayout"); }
+    int GetShortcutIndex() override { return row; }
     bool advance = false;
+    int row = 0;
     int queue = 0;
 
 private:
@@ -153,6 +156,59 @@ struct DeveloperKeyTest : MobileGameTest {
     }
     RunDeveloper developer{testHost.log};
 };
+
+struct Raised {
+    int refreshed = 0, skipped = 0;
+};
+void NoteRefresh(Game& game, const EventArgs&) {
+    ++game.Ext<Raised>().refreshed;
+}
+void NoteSkip(Game& game, const EventArgs&) {
+    ++game.Ext<Raised>().skipped;
+}
+
+// A menu row acts as its key in the frame in which it is chosen: the reload row reloads the layout and raises the refresh
+// then and there, as F5 does; the row of the spin skip has no test of its own and only closes the menu.
+TEST_F(DeveloperKeyTest, TheReloadRowActsAsF5InItsFrameAndTheSkipRowOnlyClosesTheMenu) {
+    // A reel in motion: the reels take the reloaded layout at their next start.
+    game.SpinnerState.push_back(game.Make<SpinRecord>())->state = "Advance";
+    game.Event->Register("RefreshLayout", NoteRefresh);
+    game.Event->Register("SkipThisSpin", NoteSkip);
+    const Raised& raised = game.Ext<Raised>();
+    const struct {
+        int row;
+        bool reloaded;
+    } rows[] = {{5, true}, {4, false}};
+    for (const auto& [row, reloaded] : rows) {
+        testHost.log.clear();
+        const Raised before = raised;
+        game.MainUtility->flags.shortcuts = true;
+        developer.row = row;
+        input.Update();
+        EXPECT_EQ(std::ranges::count(testHost.log.lines, "ReloadLayout"), reloaded) << row;
+        EXPECT_EQ(raised.refreshed - before.refreshed, reloaded) << row;
+        EXPECT_EQ(raised.skipped, before.skipped) << row;
+        EXPECT_FALSE(game.MainUtility->flags.shortcuts);
+        EXPECT_EQ(game.MainUtility->shortcutSelected, -1);
+    }
+    developer.row = 0;
+    Press(KEY_F5);
+    EXPECT_EQ(raised.refreshed, 2);
+}
+
+// Key 0 in the bonus runs out the free spins and ends the bonus music, and the voice of that music is forgotten; outside the
+// bonus the key does nothing.
+TEST_F(DeveloperKeyTest, ZeroInTheBonusRunsOutTheFreeSpinsAndForgetsTheMusic) {
+    game.BonusUtility->UnderscoreVoice = host::Voice{3};
+    Press(KEY_0);
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound UnderscoreTerm"), testing::IsEmpty());
+    EXPECT_TRUE(game.BonusUtility->UnderscoreVoice);
+    game.Stage = game.BonusStage;
+    Press(KEY_0);
+    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, game.Stage->totalSpins());
+    EXPECT_THAT(testHost.log.lines, testing::Contains("Bonus.PlaySound UnderscoreTerm"));
+    EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
+}
 
 TEST_F(DeveloperKeyTest, QSlamsEverythingWhileTheAutomatedRunGoesOn) {
     developer.advance = true;

@@ -95,6 +95,21 @@ TEST_F(MobileTest, TournamentAmountsAreWholeCredits) {
     }
 }
 
+// A layer below the platform that formats short numbers its own way: the phone's function takes its place.
+void OwnShortnum(Game& game) {
+    game.SHORTNUM_FORMAT = [](Game&, const Amount&) { return std::string("below"); };
+}
+const Module ownShortnum{"tests/shortnum", "Library/Formatting", OwnShortnum};
+
+TEST_F(MobileTest, ShortNumbersDropTheDecimalsOfTheirSuffixAndReplaceTheEarlierFormat) {
+    testHost.platform = "SMARTPHONE";
+    testHost.subDirectory = "MOBILE";
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/shortnum"}}});
+    for (const auto& [cents, text] : std::vector<std::pair<Amount, std::string>>{
+             {Money(999'999), "9,999"}, {Money(1'000'000), "10K"}, {Money(1'000'000'000), "10M"}, {Amount("250000"), "2,500"}})
+        EXPECT_EQ(game->SHORTNUM_FORMAT(cents), text) << text;
+}
+
 TEST_F(MobileTest, TheBetWidgetTypeIsTheFirstFlagFound) {
     using GameType = BetWidgetFormat::GameType;
     for (const auto& [flags, type] : std::vector<std::pair<std::string, GameType>>{{"", GameType::Lines},

@@ -2,6 +2,7 @@
 #include "common/Library/State.h"
 #include "common/MainStates/Idle.h"
 #include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/LevelUp.h"
 #include "common/Platform/Mobile/Share.h"
@@ -58,6 +59,48 @@ TEST_F(PopupsTest, WithoutTheBridgeTheLevelUpLeavesOnceTheHostClosedEveryPopup) 
     EXPECT_TRUE(levelUp.endState);
     levelUp.OnStateEnd(nullptr);
     EXPECT_TRUE(input.IsEnabled());
+}
+
+// With the bridge the state times its own pop-ups: a tap outside the pop-up or on its close button skips one, a tap inside it
+// does not (its edges are inside), and one left alone closes after its time and credits its award; the game's follows.
+TEST_F(PopupsTest, WithTheBridgeEachLevelUpPopupEndsOnATapOutsideOrOnItsCloseOrAfterItsTime) {
+    TestBridge bridge(testHost.log, {});
+    testHost.host.bridge = &bridge;
+    game.MetaGame->Player = Paying(game, 500);
+    game.MetaGame->Game = Paying(game, 500);
+    MobileSettings& settings = game.Platform->Settings->Ext<MobileSettings>();
+    settings.playerLvlPopupArea = settings.gameLvlPopupArea = Area{100, 100, 200, 200};
+    settings.playerLvlCloseButton = settings.gameLvlCloseButton = Area{250, 100, 50, 50};
+    LevelUp& levelUp = *game.MainStates.Slot<LevelUp>("levelUp");
+    levelUp.WaitTime = 5;
+    const struct {
+        double x, y;
+        bool skipped;
+    } taps[] = {{50, 50, true}, {150, 150, false}, {100, 100, false}, {275, 125, true}, {300, 300, false}};
+    for (const auto& tap : taps) {
+        Release(tap.x, tap.y);
+        EXPECT_EQ(levelUp.PlayerHasSkipped(settings.playerLvlPopupArea, settings.playerLvlCloseButton), tap.skipped)
+            << tap.x << "," << tap.y;
+    }
+    testHost.buttonsReleased = {};
+    EXPECT_FALSE(levelUp.PlayerHasSkipped(settings.playerLvlPopupArea, settings.playerLvlCloseButton));
+
+    game.MainUtility->credits = 1000;
+    levelUp.OnStateStart(game.MainStates.Find("winCycle").get());
+    EXPECT_EQ(Step("levelUp"), "levelUp");
+    testHost.now += 5;
+    EXPECT_EQ(Step("levelUp"), "levelUp");
+    EXPECT_EQ(game.MainUtility->credits, Money(1500)) << "the player's pop-up closes after its time";
+    EXPECT_EQ(Step("levelUp"), "levelUp");
+    testHost.now += 4;
+    EXPECT_EQ(Step("levelUp"), "levelUp");
+    EXPECT_EQ(game.MainUtility->credits, Money(1500)) << "the game's pop-up times itself from its own first frame";
+    testHost.now += 1;
+    EXPECT_EQ(Step("levelUp"), "levelUp");
+    EXPECT_EQ(game.MainUtility->credits, Money(2000));
+    EXPECT_EQ(Step("levelUp"), "winCycle");
+    levelUp.OnStateEnd(nullptr);
+    testHost.host.bridge = nullptr;
 }
 
 TEST_F(PopupsTest, TheLevelUpNeverReturnsStraightIntoSpinningReels) {
@@ -129,6 +172,44 @@ TEST_F(PopupsTest, MessageKeysCarryTheirNumbersInVariables) {
     EXPECT_EQ(game.MainUtility->messages.left.text, "InGame.FreeGamesRetriger");
     update.ShowTotalWin(Money(0));
     EXPECT_EQ(game.MainUtility->messages.right.text, "") << "no win changes nothing";
+}
+
+// An award is described by a key; its amounts, shared out over its lines or ways, and its counts go to the host's
+// variables first, and a total of nothing gives the key that says the feature is over, setting no variable.
+TEST_F(PopupsTest, AwardDescriptionsAreKeysWithTheirNumbersInVariables) {
+    DescribeAward& describe = *game.MainUtility->DescribeAward;
+    const auto money = [&](int cents) { return describe.MoneyFormatFunc(Money(cents), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev); };
+    host::Award award;
+    award.win = Money(300);
+    award.paylines = {4, 7, 9};
+    const struct {
+        std::string key;
+        std::function<std::string()> describes;
+        std::vector<std::string> variables;
+    } cases[] = {
+        {"InGame.LinePayout", [&] { return describe.DescribeLineWin(award, 2); }, {"WINLINE 7", Cat("LINE_PAYOUT ", money(100))}},
+        {"InGame.WinLineGroup",
+         [&] { return describe.DescribeGroupedLineWin(award, 1); },
+         {Cat("GROUP_PAYOUT ", money(100)), "WINLINES 3"}},
+        {"InGame.WinWayGroup", [&] { return describe.DescribeWaysWin(award, 3); }, {Cat("WAYS_PAYOUT ", money(100)), "WAYS 3"}},
+        {"InGame.WinCycleScatter", [&] { return describe.DescribeScatterWin(award); }, {Cat("SCATTER_PAYOUT ", money(300))}},
+        {"InGame.FreeGamesPayout", [&] { return describe.DescribeFreeGamesTotalWin(award); }, {Cat("FREEGAMES_PAYOUT ", money(300))}},
+        {"InGame.PickBonusPayout", [&] { return describe.DescribePickBonusTotalWin(award); }, {Cat("PICK_PAYOUT ", money(300))}},
+        {"InGame.WinCycleMysteryTallex",
+         [&] { return describe.DescribeMysteryTallexWin(award.win); },
+         {Cat("MYSTERYTALLEX_PAYOUT ", money(300))}},
+        {"InGame.FreeGamesComplete", [&] { return describe.DescribeFreeGamesTotalWin(host::Award()); }, {}},
+        {"InGame.PickBonusComplete", [&] { return describe.DescribePickBonusTotalWin(host::Award()); }, {}},
+        {"", [&] { return describe.DescribeMysteryTallexWin(Money(0)); }, {}},
+    };
+    for (const auto& c : cases) {
+        testHost.log.clear();
+        EXPECT_EQ(c.describes(), c.key);
+        std::vector<std::string> variables;
+        for (const std::string& line : testHost.log.lines)
+            if (line.starts_with("Main.SetVarValue ")) variables.push_back(line.substr(17));
+        EXPECT_EQ(variables, c.variables) << c.key;
+    }
 }
 
 TEST_F(PopupsTest, TheSymbolOverlayBeforeAnySpinShowsNoEvaluatedName) {

@@ -2,6 +2,7 @@
 
 #include "common/Library/State.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "common/StateTable.h"
 #include "tests/common/Platform/Mobile/MobileFixture.h"
@@ -43,6 +44,40 @@ TEST_F(StateOverridesTest, ATournamentSpinSendsItsEndOfActMessageOnce) {
     winCycle.OnStateEnd(game.MainStates.Find("idle").get());
     EXPECT_EQ(std::ranges::count(testHost.log.lines, "SendEndOfActPresentation"), 1);
     EXPECT_FALSE(game.sendEndOfActMsg);
+}
+
+// A layer's own celebration of the main win cycle on phones.
+void OwnCelebration(WinCycle&) {}
+void CelebrateOwnWay(Game& game) {
+    game.MainStates.winCycle->DoCelebration = OwnCelebration;
+}
+const Module ownCelebration{"tests/celebration", "Platform/Mobile/MainStates/MainWinCycle", CelebrateOwnWay};
+
+// The free spins celebrate as the main win cycle does once every layer has shaped it, not with the phone's first body.
+TEST(MobileBonusWinCycleTest, TakesTheMainCelebrationAsTheLayersLeftIt) {
+    PhoneHost phone;
+    const auto game = host::LoadGame(phone.testHost.host, {.layers = {{"common"}, {"tests/celebration"}}, .hasBonus = true});
+    EXPECT_TRUE(game->MainStates.winCycle->DoCelebration.Is(OwnCelebration));
+    EXPECT_TRUE(game->BonusStates.winCycle->DoCelebration.Is(OwnCelebration));
+}
+
+// A family whose return win cycle leads elsewhere once it is left alone.
+Ref<State> OnToIdle(Previous<&State::DeriveNextState> previous, State& self, std::string_view name) {
+    return previous(self, name == self.Name ? "idle" : name);
+}
+void LeadOnToIdle(Game& game) {
+    game.MainStates.returnFromBonusWinCycle->DeriveNextState.Wrap(OnToIdle);
+}
+const Module onToIdle{"tests/returnexit", "MainStates/MainReturnFromBonusWinCycle", LeadOnToIdle};
+
+// The phone's exit of the win cycle after a bonus ends in the state's earlier exit, which a family has shaped.
+TEST(MobileReturnWinCycleTest, EndsInTheExitTheLayersBelowGaveIt) {
+    PhoneHost phone;
+    const auto game = host::LoadGame(phone.testHost.host, {.layers = {{"common"}, {"tests/returnexit"}}});
+    State& state = *game->MainStates.returnFromBonusWinCycle;
+    const Ref<State> next = state.DeriveNextState(state.Name);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->Name, "idle");
 }
 
 }  // namespace
