@@ -288,9 +288,10 @@ int CountFrames(const std::string& id, int spins) {
 }
 
 // The most instructions that a frame of each configuration may take: a fifth of what they took before the look-ups, texts
-// and names of a frame were made once, and at most 25,000 for the standard game.
+// and names of a frame were made once, and at most 25,000 for the standard game. The super symbols' 22,400 takes in the
+// indicator cells' own names and sizes and the smart movies drawn on the symbols' surface, which their drawing now asks.
 constexpr std::pair<const char*, long> InstructionLimits[] = {
-    {"standard", 25000}, {"tumbling", 17000}, {"supersymbols", 21800}, {"independentreels", 29400}, {"family-QIM173", 21800}};
+    {"standard", 25000}, {"tumbling", 17000}, {"supersymbols", 22400}, {"independentreels", 29400}, {"family-QIM173", 21800}};
 
 // The same for the headless runner, `reelwright run`, whose development host records, digests and checks every draw call
 // and sound: twice what the bench counted of each configuration when the runner was brought to it (17,600 for the standard

@@ -575,7 +575,8 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
         // then, so a round whose last spin won ends in the win cycle, where the game would wait for ever for a press. A
         // round also closes once its win cycle has settled: a player who spins again from there never lets it rest in
         // idle, and its meters would go unchecked.
-        const bool closed = (host.TournamentExited() && session.AtRestInWinCycle()) || session.SettledInWinCycle();
+        const bool closed =
+            answered > roundSpins && ((host.TournamentExited() && session.AtRestInWinCycle()) || session.SettledInWinCycle());
         // What follows only reads the game, so whether it rests is asked once.
         atRest = session.AtRest();
         if (host.GetCredits() != balance) balance = host.GetCredits(), storeOffered = false;
