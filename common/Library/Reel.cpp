@@ -6,7 +6,6 @@
 #include "common/Library/Easing.h"
 #include "common/Library/Events.h"
 #include "common/Library/Helper.h"
-#include "common/Library/HiddenBonus.h"
 #include "common/Library/HostAnswers.h"
 #include "common/Library/ReelDrawers.h"
 #include "common/Library/RestingPass.h"
@@ -216,12 +215,10 @@ SpinRecord* RecordOf(Reel& self, int reel) {
     return self.GetReelRecord(reel);
 }
 
-// A bonus symbol of a smart reel gives way to its smart movie, which shows instead; with no movie to stand in, it stays
-// unless the reel's rule hides it whatever the movies.
+// A bonus symbol of a smart reel gives way to its smart animation, which the layout that hides it supplies.
 bool HiddenUnderSmartMovie(Reel& self, int symbol, int reel) {
-    SpinRecord* const record = RecordOf(self, reel);
-    return self.game.Symbol->Attr(symbol, "Bonus") && record && record->smartReel &&
-           (!HidesBonusOnlyUnderMovie(self) || SmartMovieStandsIn(self, symbol, *record));
+    const SpinRecord* const record = RecordOf(self, reel);
+    return self.game.Symbol->Attr(symbol, "Bonus") && record && record->smartReel;
 }
 
 bool IsDone(Reel& self, int reel) {

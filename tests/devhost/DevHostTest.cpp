@@ -2038,9 +2038,9 @@ TEST(Runs, ARunWhoseLastSpinEndsAfterABonusPlaysNoFurtherSpin) {
             }
 }
 
-// Hiding a smart reel's bonus symbol leaves no hole: where no smart movie stands in for it, on plain or tumbling reels, its
-// picture stays; where one does, the movie shows in its cell.
-TEST(Runs, AHiddenStaticLeavesNoHoleWhereNoSmartMovieStandsIn) {
+// A smart reel's bonus symbol, hidden while the reels spin whatever smart movies the stage has, leaves no hole once they
+// rest, on plain or tumbling reels: the resting picture is the stage's own symbol drawing.
+TEST(Runs, AHiddenStaticLeavesNoHoleAtRest) {
     for (const std::string id : {"standard", "tumbling", "game-QIM229"}) {
         Config config = LoadConfig(id, DefaultConfigFolder());
         config.layout.Set("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS", "TRUE");
