@@ -2078,6 +2078,23 @@ std::vector<std::string> TraceLines(const std::string& file, std::string_view ki
     return lines;
 }
 
+// A draw's render attributes are the host's to apply, so the trace names them: the desaturated look of the resting symbols
+// shows while the animate and the win cycle run, and only then.
+TEST(Runs, TheTraceNamesTheRenderAttributesOfADraw) {
+    const Configs configs;
+    RunOptions options = Options(2, PlayerKind::Patient, "small-win");
+    options.trace = (configs.folder / "looks.trace").string();
+    const RunOutcome outcome = dev::Run(configs.Load("standard-anticipation-looks"), options);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+    std::set<std::string> states;
+    std::string state;
+    for (const std::string& line : TraceLines(options.trace)) {
+        if (line.starts_with("state ")) state = line.substr(6);
+        if (line.starts_with("draw Main.sprite \"M") && line.ends_with(" render MONOCHROME")) states.insert(state);
+    }
+    EXPECT_THAT(states, ElementsAre("Main:animate", "Main:winCycle"));
+}
+
 // The game asks the host to end a tournament whose spins are spent; the host then leaves the game. After each spin's
 // presentation the host sends the standings.
 TEST(Runs, ATournamentEndsWithTheHostsExitOnceItsSpinsAreSpent) {
