@@ -188,7 +188,8 @@ void DrawValue(Overlay& dbo, std::string_view label, const Tree& value, double& 
         y += vars.seperationY;
         return;
     }
-    Text(dbo, depth == 0 ? Cat(label, ": ") : Cat("[", label, "]: "), vars.drawX + vars.tabWidth * (depth + 1), y, vars.scale);
+    // A watched table's own row stands in one tab; a nested table's row stands with its siblings, its entries one tab in.
+    Text(dbo, depth == 0 ? Cat(label, ": ") : Cat("[", label, "]: "), vars.drawX + vars.tabWidth * std::max(depth, 1), y, vars.scale);
     y += vars.seperationY;
     if (depth >= DeepestValue) return;
     for (const Tree::Entry& entry : value.Entries()) DrawValue(dbo, entry.key, entry.value, y, depth + 1);
@@ -454,7 +455,7 @@ void DebugOverlay::BreakIf(bool condition, std::source_location caller) {
 }
 
 void DebugOverlay::SnH(std::string_view description, Tree value, std::optional<double> timeout) {
-    Remember(vars.fifo, game.Now(), description, value.IsAbsent() ? Tree("") : value, timeout.value_or(5));
+    Remember(vars.fifo, game.Now(), description, value.IsAbsent() ? Tree("") : value, timeout.value_or(vars.timeout));
 }
 
 }  // namespace rw

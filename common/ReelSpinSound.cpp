@@ -2,6 +2,8 @@
 // beat, and stopped, faded or left to trail when a spin ends.
 #include "common/ReelSpinSound.h"
 
+#include <cmath>
+
 #include "common/Library/Settings.h"
 #include "common/Library/Sound.h"
 #include "common/Library/Spinner.h"
@@ -226,6 +228,8 @@ void FrozenSound(ReelSpinSound& self) {
 }
 
 void Load(Game& game) {
+    // By the calendar's second, so that the random spin sounds and overlays differ from one session to the next.
+    game.Seed(static_cast<std::uint64_t>(std::floor(game.WallTime())));
     game.ReelSpinSound = game.Make<ReelSpinSound>();
     ReelSpinSound& sounds = *game.ReelSpinSound;
     sounds.SpinOverlaySoundIndex = SceneInt(game, "OVERLAY_COUNTER");

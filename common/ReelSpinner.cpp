@@ -282,10 +282,9 @@ void Start(StandardStart& self) {
     game.IntelliSymbols->ProcessBySymbol(*game.AnticipationHandler);
 }
 
-// The reels only take a new layout when none spins; otherwise at the next start. Before the first start there is nothing
-// to rebuild: the first call builds the records, and the stage may not know its reels yet.
+// The reels only take a new layout when none spins (also before the first start, when there are no records yet);
+// otherwise at the next start.
 void Refresh(Game& game, const EventArgs&) {
-    if (game.SpinnerState.empty()) return;
     for (const Ref<SpinRecord>& record : game.SpinnerState)
         if (record->state != "Done") {
             Standard(game).RefreshLayout = true;
@@ -306,8 +305,6 @@ void Seek(SpinnerSeek& self, const List<int>& stops, const ReplacementMaps* repl
 
 // Update.
 
-void DrawSmartAnimation(StandardUpdate& self, int reel);
-
 bool Update(StandardUpdate& self) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
@@ -322,9 +319,6 @@ bool Update(StandardUpdate& self) {
         }
         game.Reel->Draw(record, column.visible, column.above, column.below);
         if (record.smartReel && (*game.Reel->DrawSmartAnimation)(record, column.visible, false)) finished = false;
-        // A layer's own smart step draws a landed reel's smart movies; the framework's is left to the reel library's above.
-        if (record.smartReel && record.state == "Done"sv && self.DrawSmartAnimation && !self.DrawSmartAnimation.Is(DrawSmartAnimation))
-            self.DrawSmartAnimation(reel);
     }
 
     if (game.Utility().UnderscoreVoice) {

@@ -21,9 +21,10 @@ struct RollupSoundLoops {
     bool loops = false;
 };
 
+// The tournament flag the platform fixed when it loaded, not the host's answer of this moment.
 bool QEPTimedBySound(RollupPlayer& self) {
     Game& game = self.game;
-    return !game.IsPrototype() && game.host.metaGame && game.host.metaGame->IsInTournament();
+    return !game.IsPrototype() && TournamentEnabled(game);
 }
 
 double GetEndTime(RollupPlayer& self, std::string_view type, std::string_view stage, const Money& win, double ratio, double now) {

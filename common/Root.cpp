@@ -103,6 +103,11 @@ void LYTOverride(StageUtility& self) {
     self.game.overrideMobileOpTags();
 }
 
+bool WinAnimationExists(Game& game) {
+    const std::string symbol = game.Stage->GetSymbolName(1);
+    return game.Slot->MovieExists(symbol) || game.Stage->MovieExists(symbol) || game.Stage->MovieExists(Cat(symbol, "WinCycle"));
+}
+
 }  // namespace root
 
 namespace {
@@ -126,11 +131,6 @@ void OnBetMultiplierChange(Previous<&StageUtility::OnBetMultiplierChange> previo
 void ReloadSettings(Previous<&PlatformSettings::Reload> previous, PlatformSettings& self, bool swappingStages) {
     previous(self, swappingStages);
     self.game.LoadProgressiveLYT();
-}
-
-bool WinAnimationExists(Game& game) {
-    const std::string symbol = game.Stage->GetSymbolName(1);
-    return game.Slot->MovieExists(symbol) || game.Stage->MovieExists(symbol) || game.Stage->MovieExists(Cat(symbol, "WinCycle"));
 }
 
 // A game without win movies for its symbols gets the reduced presentation.
@@ -316,7 +316,7 @@ void Load(Game& game) {
     main.OnBetMultiplierChange.Wrap(OnBetMultiplierChange);
     main.LYTOverride = root::LYTOverride;
     main.InitializeShaders = InitializeShaders;
-    game.winAnimationExists = WinAnimationExists;
+    game.winAnimationExists = root::WinAnimationExists;
     game.checkQualityLevel = CheckQualityLevel;
     game.overrideMobileOpTags = OverrideMobileOpTags;
 

@@ -36,6 +36,8 @@ bool MayChime(Game& game);
 void OnBetLevelChange(StageUtility& self, std::optional<int> level);
 // The quality check, then the operator tags.
 void LYTOverride(StageUtility& self);
+// A movie of the first symbol on Slot or the stage, or its win-cycle movie on the stage: else the reduced presentation.
+bool WinAnimationExists(Game& game);
 
 // A material of the shader on each of the host's screens that draws symbols and paylines, for those that offer one.
 List<host::Material*> MakeMaterial(Game& game, std::string_view key, std::string_view shader);

@@ -5,6 +5,7 @@
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/Transition/LegacyTransitions.h"
 #include "common/TransitionState.h"
 
 namespace rw {
@@ -107,6 +108,7 @@ void Exit(TransitionDemo& self) {
     game.Slot->StartTransition("");
     self.Looping = false;
     game.TransitionPlaying = false;
+    LegacyTransitionsOf(game).SwapBuffer = false;
     for (TransitionDemo::Handler& handler : self.TransitionHandlers) {
         const Ref<State> state = game.TransitionStates.Find(handler.transition);
         if (state && handler.savedStart) state->OnStateStart = *handler.savedStart;

@@ -100,9 +100,9 @@ void StartUnderscoreMusic(Game& game) {
     game.Event->CancelDelayedEvent(FadeOut);
     if (voice) {
         if (!stage.IsSoundPlaying(music.Name)) {
+            // Played again from the beginning, without the loop region that only the first start gives.
             stage.StopVoice(voice);
             voice = stage.PlaySound(music.Name, "loop");
-            SetLoopRegion(game, voice);
         } else if (IsPaused(stage, voice)) {
             stage.PauseSound(voice, false);
             if (!Sound(game, "UNDERSCORE_SEQUENCE").Items().empty()) stage.SetSoundPosition(music.Name, music.GetRestartTime());
@@ -132,8 +132,8 @@ void FadeOutUnderscoreMusic(Game& game, const EventArgs& event) {
     const double elapsed = game.Now() - event.p1.Number(), duration = event.p2.Number();
     const double starting = event.p3.IsAbsent() ? 1 : event.p3.Number();
     game.MainStage->SetVoiceVolume(MainVoice(game), starting * (1 - Progress(elapsed, duration)));
-    // A fade without length is over as soon as it starts.
-    if (elapsed > duration || duration <= 0) {
+    // A fade without length silences at once and pauses on the next frame, once its time has passed.
+    if (elapsed > duration) {
         game.Event->CancelDelayedEvent(FadeOut);
         Raise(game, Pause);
     }
@@ -144,7 +144,7 @@ void FadeInUnderscoreMusic(Game& game, const EventArgs& event) {
     const double elapsed = game.Now() - event.p1.Number(), duration = event.p2.Number();
     const double from = Volume(game);
     game.MainStage->SetVoiceVolume(MainVoice(game), duration > 0 ? std::min(from + (1 - from) * elapsed / duration, 1.0) : from);
-    if (elapsed > duration || duration <= 0) game.Event->CancelDelayedEvent(FadeIn);
+    if (elapsed > duration) game.Event->CancelDelayedEvent(FadeIn);
 }
 
 void OnStageStart(Game& game) {

@@ -107,6 +107,8 @@ public:
     std::string platform, publisher;
     Network network = Network::Instant;
     std::function<void(std::string_view)> printer;
+    // Opens a page in the player's web browser, where the host has a screen; a headless run only notes the address.
+    std::function<void(std::string_view address)> browser;
     // Changes each spin's answer after the packs have shaped it and before the host pays it, and what the host writes for the
     // game beside it: how bad results and values reach the game.
     std::function<void(std::string_view stage, host::StageResult& result)> spoil;
@@ -364,7 +366,10 @@ public:
     void ReloadLua() override { reload_ = true; }
     void Quit() override { quit_ = true; }
     host::Rect GetWindowRect() override { return {0, 0, config.width, config.height}; }
-    void OpenInBrowser(std::string_view address) override { Print(Cat("open in a browser: ", address)); }
+    void OpenInBrowser(std::string_view address) override {
+        Print(Cat("open in a browser: ", address));
+        if (browser) browser(address);
+    }
     void ToggleFeature(bool on) override {
         feature_ = on;
         Note(on ? "feature on" : "feature off");

@@ -29,6 +29,14 @@
 namespace rw::dev {
 namespace {
 
+// A page the game names by its path opens as a file of this checkout; an address with a scheme opens as it is.
+void OpenPage(std::string_view address) {
+    const std::string url = address.find("://") == std::string_view::npos
+                                ? Cat("file://", std::filesystem::absolute(std::filesystem::path(address)).string())
+                                : std::string(address);
+    if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "reelwright: cannot open " << url << ": " << SDL_GetError() << '\n';
+}
+
 // Placeholder art: every asset is a labelled rectangle, in a colour of its own. Symbols take hues a golden angle apart, so that
 // neighbours in the symbol list never look alike; other assets take a muted hue from their name.
 SDL_Color ColourOf(std::string_view name, int symbol) {
@@ -809,6 +817,7 @@ int Play(const Config& config, const PlayOptions& options) {
     {
         Session session(config, platform, config.seed, 60);
         session.host.printer = [](std::string_view line) { std::cout << line << '\n'; };
+        session.host.browser = OpenPage;
         std::ofstream record;
         if (!options.record.empty()) {
             record.open(options.record);

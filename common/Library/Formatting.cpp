@@ -133,8 +133,9 @@ std::string GetFormattedAsCredits(Game& game, const Amount& amount) {
     return game.bignum->tostring(*amount.ToMoney() / 100, 2);
 }
 
-std::string PutCommas(Game&, const Amount& value, std::optional<std::string_view> delim, bool hasDecimal) {
-    std::string text = value.IsExact() ? WholeDigits(*value.ToMoney()) : value.Written();
+std::string PutCommas(Game& game, const Amount& value, std::optional<std::string_view> delim, bool hasDecimal) {
+    // A big number is written as the big numbers write a whole one, rounded.
+    std::string text = value.IsExact() ? game.bignum->tostring(*value.ToMoney(), 0) : value.Written();
     // A sign, and with hasDecimal a point and two decimals, stay outside the groups.
     const std::size_t first = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
     std::size_t end = text.size();
@@ -149,7 +150,8 @@ std::string ShortnumFormat(Game& game, const Amount& amount) {
     if (!cents) return game.PUT_COMMAS(WithoutCents(amount.Written()));
     if (*cents >= Billion) return WithoutDecimals(Cat(game.MONETARY_FORMAT((*cents / Million).Floor()), "M"));
     if (*cents >= Million) return WithoutDecimals(Cat(game.MONETARY_FORMAT((*cents / Thousand).Floor()), "K"));
-    return game.MONETARY_FORMAT(amount);
+    // A text that reads as a number is formatted as that number, which the credits display writes in its own form.
+    return game.MONETARY_FORMAT(amount.IsText() ? Amount(*cents) : amount);
 }
 
 std::string MultiplierFormat(Game& game, const Amount& multiplier) {

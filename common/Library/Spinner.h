@@ -258,8 +258,8 @@ void ReleaseAt(Game& game, SpinRecord& record, int advances);
 struct StandardUpdate : Kind<StandardUpdate, SpinnerUpdate> {
     using Kind::Kind;
 
-    // The smart movies of a landed smart reel's bonus symbols. The update calls a later layer's body for each such reel; the
-    // framework's own body is for layers' updates to call, since the reel library's smart step already draws those movies.
+    // The smart movies of a reel's bonus symbols, for a later layer's own update to call reel by reel. The standard update
+    // never calls it: the reel library's smart step draws those movies.
     HOOK(DrawSmartAnimation, void(int reel));
 };
 

@@ -16,7 +16,7 @@ void PrintAward(Game& game, const Award& award, const AwardListStyle& style) {
         game.Print("Paylines: {}", lines);
     }
     game.Print("Win: {}", award.win.ToText());
-    if (style.printTypes) game.Print("Type: {}", award.type ? NumberText(*award.type) : "none");
+    if (style.printTypes && (award.type || style.typeWhenAbsent)) game.Print("Type: {}", award.type ? NumberText(*award.type) : "none");
     std::string cells;
     for (const host::Cell& cell : award.involved) cells += Cat(" (", cell.reel, ", ", cell.segment, ")");
     game.Print("Involved: {}", cells);

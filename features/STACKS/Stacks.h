@@ -29,6 +29,16 @@ struct TallStacks : Extension<StackCheck> {
     HOOK(LoadLayoutSettings, void());
 };
 
+// The reels that no super stack covers in the animate state's frame, per reel from 1, as its animations left them for later
+// layers to read in the same frame: `game.Ext<SuperStackCover>()`.
+struct SuperStackCover {
+    std::map<int, bool> noSuperStackOnReel;
+};
+
+// The pack's movie of a stack, looked up on the symbol draw object: "<symbol>_<width>Reels", or none without it; while the
+// state crops, "<symbol>SuperStack", else that name, else the widest "<symbol>_<n>Reels" there is, with the crop offset.
+SuperStackMovie FindSuperStackMovie(Animate& self, const SuperStack& stack);
+
 // The first of the stage's stack records whose symbol is the symbol's, or its basic type's; null for none.
 const SuperStack* StackOfSymbol(Game& game, int symbol);
 

@@ -7,6 +7,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Platform.h"
+#include "common/Root.h"
 #include "common/StageUtility.h"
 #include "games/QIM231/QIM231.h"
 
@@ -84,6 +85,8 @@ void Load(Game& game) {
     for (const std::string_view event : {"Mainspin:Start", "Bonusspin:Start"}) bus.Register(event, ResetSettings2);
     for (const std::string_view event : {"Mainspin:End", "Bonusspin:End"}) bus.Register(event, UpdateSettings2);
     game.overrideMobileOpTags.Wrap(WinZoomOff);
+    // Whatever a pack beneath made of it, the test of the win movies is the framework's.
+    game.winAnimationExists = root::WinAnimationExists;
     game.Debug->Flags.TraceStateMachine = true;
 }
 

@@ -63,9 +63,11 @@ struct RespinVoice {
     Voice RespinSound;
 };
 
-// The animate state's reels that no super stack covers in this frame, per reel from 1: `game.Ext<StackCover>()`.
-struct StackCover {
-    std::map<int, bool> noSuperStackOnReel;
+// What the game adds to its spin state, in both stages: `spin.Ext<ScaleUpSounds>()`. The spin's start and end events call the
+// main spin's. On a respin act they play, and stop while it plays, the Slot sound "ScaleUp"; on a first act nothing.
+struct ScaleUpSounds : Extension<State> {
+    HOOK(PlayScaleUpSound, void());
+    HOOK(StopScaleUpSound, void());
 };
 
 LockedBlock& BlockOf(Game& game);

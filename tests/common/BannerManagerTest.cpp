@@ -58,9 +58,21 @@ TEST_F(BannerTest, TwoEnabledStaticBannersTakeTurnsAndFadeIn) {
     EXPECT_THAT(testHost.log.lines, testing::ElementsAre("Main.DrawSprite LogoBanner 200 0 12"));
 }
 
+// A jump starts the interval again: the next change comes an interval after it.
+TEST_F(BannerTest, AJumpRestartsTheInterval) {
+    RunTo(3);
+    banners.GoTo("3InitiatesBanner", false);
+    RunTo(7.5);
+    EXPECT_EQ(Shown(), "3InitiatesBanner");
+    RunTo(8.2);
+    EXPECT_EQ(Shown(), "LogoBanner");
+}
+
 TEST_F(BannerTest, OneEnabledBannerNeverChanges) {
     banners.EnableBanner("3InitiatesBanner", false);
-    for (const double now : {1.0, 7.0, 20.0}) Frame(now);
+    RunTo(5.3);
+    EXPECT_EQ(banners.alpha, 1) << "past the interval its fade does not start again";
+    for (const double now : {7.0, 20.0}) Frame(now);
     EXPECT_EQ(Shown(), "LogoBanner");
     EXPECT_EQ(banners.alpha, 1);
 }

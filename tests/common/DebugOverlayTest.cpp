@@ -106,17 +106,31 @@ TEST_F(DebugOverlayTest, LocalValuesShowUntilTheyTimeOut) {
     dbo.vars.local_enabled = true;
     Tree award = Tree::Table();
     award.Set("win", 40);
+    Tree lines = Tree::Table();
+    lines.Set("first", 3);
+    award.SetAt("lines", lines);
     dbo.SnH("award", award, 2);
     dbo.SnH("award", Tree("again"));
     dbo.SnH("empty");
     Frame();
+    // Rows 12 apart from 140; a table's entries, nested ones too, stand a tab further in than the row of their table.
     EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawString Message \"award: \" 1107 152"));
     EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawString Message \"[win]: 40\" 1107 164"));
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawString Message \"[lines]: \" 1107 176"));
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawString Message \"[first]: 3\" 1114 188"));
     EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawString Message \"empty: \" 1100 140"));
     testHost.now = 3;
     Frame();
     ASSERT_EQ(dbo.vars.fifo.size(), 1u);
     EXPECT_EQ(dbo.vars.fifo.front().description, "empty");
+
+    // Without a timeout of its own a value takes the list's.
+    dbo.vars.timeout = 8;
+    dbo.SnH("longer");
+    testHost.now = 10;
+    Frame();
+    ASSERT_EQ(dbo.vars.fifo.size(), 1u);
+    EXPECT_EQ(dbo.vars.fifo.front().description, "longer");
 }
 
 TEST_F(DebugOverlayTest, LoggedAssetCallsEnterTheLogOnce) {
@@ -158,6 +172,9 @@ TEST_F(DebugOverlayTest, ABreakpointFreezesTheStatesUntilItIsLetGo) {
     EXPECT_FALSE(dbo.broken);  // Breakpoints are off until F2.
 
     Press(KEY_F2);
+    // While breakpoints are on the overlay says so in its corner, from the next frame.
+    Frame();
+    EXPECT_THAT(Drawn("BP"), ElementsAre("Slot.DrawString Message \"BP\" 10 50"));
     const int frames = StateFrames();
     dbo.Break();
     EXPECT_TRUE(dbo.broken);

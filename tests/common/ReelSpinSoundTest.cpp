@@ -52,6 +52,10 @@ TEST_F(ReelSpinSoundTest, SequentialSoundsGoRoundAndEachSpinStopsTheOneBefore) {
     EXPECT_EQ(spin().SpinSoundIndex, 1);
 }
 
+TEST_F(ReelSpinSoundTest, TheModuleSeedsTheGeneratorByTheCalendarSecondWhenItLoads) {
+    EXPECT_THAT(testHost.seeds, testing::Contains(testing::Pair(static_cast<std::uint64_t>(testHost.wallTime), testing::_)));
+}
+
 TEST_F(ReelSpinSoundTest, RandomSoundsNeverRepeatOneAfterAnother) {
     Scene("TYPE", "RANDOM");
     Scene("COUNTER", "4");

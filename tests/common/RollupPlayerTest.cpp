@@ -1,4 +1,5 @@
 #include "common/Game.h"
+#include "common/MetaGame.h"
 #include "common/RollupPlayer.h"
 #include "common/UnderscoreMusic.h"
 #include "tests/common/Presentation.h"
@@ -115,13 +116,19 @@ TEST_F(RollupTest, SpeedTiersOfTheQuickTypeScaleWithTheBetMultiplier) {
     player.Slam();
     EXPECT_THAT(Sounds(), testing::ElementsAre("Main.PlaySound RollupTerm1", "Main.StopSound Rollup1", "Slot.StopSound Celebration"));
 
-    // A tournament on a device times it by its sound instead; the prototype hears of no tournament.
-    testHost.tournament = true;
+    // A tournament on a device times it by its sound instead; the prototype hears of no tournament. The tournament is the
+    // one the platform fixed when it loaded: the host's answer of the moment does not count.
+    game.MetaGame = game.Make<MetaGame>();
+    game.MetaGame->Tournament.IsEnabled = true;
     player.Start(1500, 1000);
     EXPECT_EQ(player.targetTime, 3) << "on the prototype";
     game.PLATFORM = "TABLET";
     player.Start(1500, 1000);
     EXPECT_EQ(player.targetTime, 2) << "the length of Rollup2";
+    game.MetaGame->Tournament.IsEnabled = false;
+    testHost.tournament = true;
+    player.Start(1500, 1000);
+    EXPECT_EQ(player.targetTime, 3) << "a tournament the platform did not take up";
 }
 
 TEST_F(RollupTest, ABakedInEndingPlaysOnAfterANaturalEndButNotAfterASlam) {
@@ -167,6 +174,14 @@ TEST_F(RollupTest, ThePopUpHoldsThenFadesAfterANaturalEndAndVanishesOnASlam) {
     player.Start(300, 100);
     player.Slam();
     EXPECT_FALSE(player.IsRollingUp());
+
+    // A win of the bet itself has the pop-up; one cent less has none.
+    for (const auto& [win, shown] : {std::pair{100, true}, {99, false}}) {
+        player.drawRollupPopUp = false;
+        player.Start(win, 100);
+        EXPECT_EQ(player.drawRollupPopUp, shown) << win;
+        player.Slam();
+    }
 }
 
 TEST_F(RollupTest, ABeatMappedSoundWaitsForTheNextBeatEachTime) {

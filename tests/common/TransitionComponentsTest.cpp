@@ -88,6 +88,10 @@ TEST_F(ComponentTest, AnAlphaBlendFadesInHoldsAndFadesOut) {
     const Ref<Component> early = transition.AlphaText("SpinsWon", "10", 0.0, 2.0, 1.0, 3.0);
     early->Present(1.5, 5);
     EXPECT_DOUBLE_EQ(Alpha(*early), 0.75) << "the fade-out takes over";
+    // A steeper fade-out than fade-in shows which of the two applies.
+    const Ref<Component> steep = transition.AlphaText("SpinsWon", "10", 0.0, 2.0, 1.0, 1.5);
+    steep->Present(1.25, 5);
+    EXPECT_DOUBLE_EQ(Alpha(*steep), 0.5) << "the fade-out takes over";
 }
 
 TEST_F(ComponentTest, AMoveIsLinearAndStopsAtItsFinish) {
@@ -143,6 +147,14 @@ TEST_F(ComponentTest, APickStoresItsIndexOnARelease) {
     testHost.mouse = {150, 0};
     EXPECT_TRUE(pick->Evaluate(state.get(), 0.0));
     EXPECT_EQ(state->PickIndex, 2);
+    // A release that picks nothing stores its 0 too; no release leaves the index as it is.
+    testHost.buttonsReleased.insert(0);
+    testHost.mouse = {50, 0};
+    EXPECT_FALSE(pick->Evaluate(state.get(), 0.0));
+    EXPECT_EQ(state->PickIndex, 0);
+    state->PickIndex = 3;
+    EXPECT_FALSE(pick->Evaluate(state.get(), 0.0));
+    EXPECT_EQ(state->PickIndex, 3);
 }
 
 TEST_F(ComponentTest, TheAcknowledgeHookIsReplacedForEveryConditionMadeFromIt) {

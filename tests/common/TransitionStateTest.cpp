@@ -56,6 +56,27 @@ TEST_F(TransitionStateTest, DoneAndSwapInOneFrameSwapOnceAndThenEnd) {
     EXPECT_THAT(Calls("Bridge"), testing::ElementsAre("Bridge OnTransitionStart", "Bridge OnTransitionEnd"));
 }
 
+// The end of a state runs on the frame after the one that handed over: a plain sound still playing then stops, an enduring
+// one plays on.
+TEST_F(TransitionStateTest, APlainSoundStillPlayingStopsWhenItsStateEndsAndAnEnduringOnePlaysOn) {
+    for (const char* sound : {"Whoosh", "Swell"}) {
+        testHost.slot.sounds.insert(sound);
+        testHost.slot.soundDurations[sound] = 3;
+    }
+    const Ref<TransitionState> state =
+        transition.New({transition.Sound("Whoosh"), transition.EnduringSound("Swell")}, conditions.TimeElapsed(2.5));
+    state->NextState = std::string("after");
+    Enter(state);
+    Frame(0);
+    Frame(0.1);
+    EXPECT_THAT(Calls("Slot.PlaySound"), testing::ElementsAre("Slot.PlaySound Whoosh", "Slot.PlaySound Swell"));
+    Frame(2.5);
+    EXPECT_EQ(Current(), "after");
+    EXPECT_TRUE(Calls("Slot.StopVoice").empty()) << "not yet in the frame that hands over";
+    Frame(2.6);
+    EXPECT_THAT(Calls("Slot.StopVoice"), testing::ElementsAre("Slot.StopVoice 1"));
+}
+
 TEST_F(TransitionStateTest, ADoneConditionBeforeTheSwapForcesIt) {
     const Ref<TransitionState> state = transition.New({}, conditions.TimeElapsed(1.0), conditions.TimeElapsed(5.0));
     state->NextState = std::string("after");

@@ -1,6 +1,7 @@
 #include "common/Game.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Settings.h"
+#include "common/Transition/LegacyTransitions.h"
 #include "common/TransitionDemo.h"
 #include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
@@ -111,8 +112,11 @@ TEST_F(TransitionsTest, TheDemoPlaysTheStandardTransitionsInTurnWithoutSwappingS
         demo.Next();
         EXPECT_EQ(demo.TransitionHandlers[demo.CurrentTransition].transition, name);
     }
+    // An older game's transition that swapped leaves its flag set; leaving the demo clears it with the rest.
+    LegacyTransitionsOf(game).SwapBuffer = true;
     demo.Exit();
     EXPECT_FALSE(demo.Looping);
+    EXPECT_FALSE(LegacyTransitionsOf(game).SwapBuffer);
     EXPECT_TRUE(intro->OnStateStart.Get() == start) << "the start members are given back";
     EXPECT_THAT(testHost.log.Starting("StartTransition"), testing::ElementsAre("StartTransition "));
 }

@@ -47,8 +47,9 @@ TEST_F(UnderscoreTest, TheMainUnderscoreStartsOnlyAfterBootWithItsLoopRegion) {
     testHost.main.playing.clear();
     testHost.log.clear();
     game.Event->Trigger("UnderScoreMusic:Start");
-    EXPECT_EQ(testHost.log.lines.front(), "Main.StopVoice 1");
-    EXPECT_EQ(voice().id, 2) << "a stopped underscore plays again from the beginning";
+    EXPECT_THAT(testHost.log.lines, testing::ElementsAre("Main.StopVoice 1", "Main.PlaySound Underscore loop", "Main.SetVoiceVolume 2 1"))
+        << "a stopped underscore plays again from the beginning, without the loop region";
+    EXPECT_EQ(voice().id, 2);
 }
 
 TEST_F(UnderscoreTest, APausedUnderscoreResumesAtTheNextPointOfItsSequence) {
@@ -107,14 +108,22 @@ TEST_F(UnderscoreTest, SettingTheVolumeStopsAFade) {
     EXPECT_EQ(music.CurrentVolume["Main"], 0.4);
 }
 
-TEST_F(UnderscoreTest, AFadeWithoutLengthEndsInItsFirstFrame) {
+TEST_F(UnderscoreTest, AFadeWithoutLengthSilencesAtOnceAndEndsWhenItsTimeHasPassed) {
     Booted();
     game.Event->Trigger("UnderScoreMusic:Start");
     testHost.log.clear();
     game.Event->TriggerOnCondition("UnderScoreMusic:FadeOut", true, 0, true, testHost.now, 0.0, 1.0);
-    EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), testing::ElementsAre("Main.SetVoiceVolume 1 0"));
-    EXPECT_TRUE(paused[voice().id]) << "silenced and paused at once";
+    EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), testing::ElementsAre("Main.SetVoiceVolume 1 0")) << "silenced at once";
+    EXPECT_FALSE(paused[voice().id]) << "no time has passed yet";
+    Frame(testHost.now + 0.1);
+    EXPECT_TRUE(paused[voice().id]) << "paused once the time is over";
+
+    music.CurrentVolume["Main"] = 0.3;
     game.Event->TriggerOnCondition("UnderScoreMusic:FadeIn", true, 0, true, testHost.now, 0.0);
+    testHost.log.clear();
+    Frame(testHost.now + 0.1);
+    EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), testing::ElementsAre("Main.SetVoiceVolume 1 0.3"))
+        << "at its level, then done";
     testHost.log.clear();
     Frame(testHost.now + 0.1);
     EXPECT_TRUE(testHost.log.Starting("Main.SetVoiceVolume").empty()) << "neither fade runs on";

@@ -32,6 +32,7 @@
 #include "devhost/Session.h"
 #include "devhost/Window.h"
 #include "features/SCATTERTALLEX/ScatterTallex.h"
+#include "host/Entry.h"
 #include "host/WaysAward.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -454,6 +455,21 @@ TEST(Screens, TheDigestTellsApartCallsThatDifferInAnyValueThatIsDrawn) {
              {"place", moved}, {"colour", tinted}, {"outline", outlined}, {"alignment", centred}, {"clip", clipped}, {"rotation", turned}})
         EXPECT_NE(digest(call), digest(plain)) << what;
     EXPECT_NE(digest(turned), digest(pivoted)) << "the pivot";
+}
+
+// The window menu's help item opens the keys page of this checkout in the player's browser.
+TEST(Screens, TheControlsItemOfTheWindowMenuOpensTheKeysPage) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    std::vector<std::string> opened;
+    session.host.browser = [&opened](std::string_view address) { opened.emplace_back(address); };
+    const auto& items = host::SystemMenuItems();
+    const auto controls = std::ranges::find_if(items, [](const host::MenuItem& item) { return item.caption == "&Controls"; });
+    ASSERT_NE(controls, items.end());
+    session.Boot();
+    host::SYSTEM_MENU(*session.game, static_cast<int>(controls - items.begin()) + 1);
+    EXPECT_THAT(opened, testing::ElementsAre("docs/keys.md"));
 }
 
 TEST(Screens, APaylineRunsThroughTheCentresOfItsCellsOnThePaylineLayer) {

@@ -21,7 +21,9 @@ std::string ReelsMovie(const SuperStack& stack, int width) {
     return Cat(stack.symbolName, "_", width, "Reels");
 }
 
-SuperStackMovie GetSuperStackMovie(Animate& self, const SuperStack& stack) {
+}  // namespace
+
+SuperStackMovie FindSuperStackMovie(Animate& self, const SuperStack& stack) {
     Game& game = self.game;
     Surface& owner = SymbolSurface(game);
     std::string name = ReelsMovie(stack, stack.width);
@@ -41,6 +43,8 @@ SuperStackMovie GetSuperStackMovie(Animate& self, const SuperStack& stack) {
     return movie;
 }
 
+namespace {
+
 void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view movie, std::optional<double> offset) {
     Game& game = self.game;
     const auto [scale, shift] = ZoomOfStack(self, stack, movie);
@@ -58,7 +62,7 @@ void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view mov
 void ProcessAnimations(Animate& self) {
     Game& game = self.game;
     const bool underStacks = SuperStacksOf(*game.MainStates.animate).ShowUnderSuperstack;
-    const std::map<int, bool> uncovered = SuperStacksOf(self).ProcessSuperStacks();
+    const std::map<int, bool>& uncovered = game.Ext<SuperStackCover>().noSuperStackOnReel = SuperStacksOf(self).ProcessSuperStacks();
     Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
     for (int reel = 1; reel <= cells.size(); ++reel) {
         const auto found = uncovered.find(reel);
@@ -98,7 +102,7 @@ void ReadLayout(Game& game, const EventArgs&) {
 void Load(Game& game) {
     Animate& animate = *game.MainStates.animate;
     SuperStackAnimate& stacks = SuperStacksOf(animate);
-    stacks.GetSuperStackMovie = GetSuperStackMovie;
+    stacks.GetSuperStackMovie = FindSuperStackMovie;
     stacks.GetSuperStackMovieCropOffset = GetSuperStackMovieCropOffset;
     stacks.GetSuperStackSound = GetSuperStackSound;
     stacks.DrawSuperStack = DrawSuperStack;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "common/Game.h"
+#include "common/Library/IndependentSpinner.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/ReelSpinSound.h"
@@ -20,13 +21,15 @@ namespace {
 constexpr int Wild = 0;
 constexpr double GrowthSeconds = 2;
 
-// The spin overlay's cut at the reel window, for an overlay whose top-left corner is (x, y).
-SourceCut GetSourceRectOverlay(Game& game, double x, double y, int reel) {
+// The spin overlay's cut at the reel window, for an overlay whose top-left corner is (x, y) over the reference cell `segment`;
+// on an independent-reel stage the window ends with that cell.
+SourceCut GetSourceRectOverlay(Game& game, double x, double y, int reel, int segment) {
     Settings& settings = ActiveSettings(game);
     const SpinOverlaySize& overlay = settings.Ext<SpinOverlaySize>();
     const double H = overlay.spinOverlayHeight, h = overlay.spinOverlayImageHeight, w = overlay.spinOverlayImageWidth;
     const List<CellPoint>& cells = settings.reel[reel];
-    const double windowTop = cells[1].y, windowBottom = cells[cells.size()].y + settings.symbolHeight;
+    const int last = game.Utility().independent ? segment : cells.size();
+    const double windowTop = cells[1].y, windowBottom = cells[last].y + settings.symbolHeight;
     const double dt = windowTop - y, db = windowBottom - y;
     Rect source{0, 0, w, 0};
     Point at{x, y};
@@ -57,12 +60,12 @@ bool CameIntoWindow(Game& game, int reel, int place) {
     return found != counters.end() && found->second.Has(place) && found->second[place] == 0;
 }
 
-void DrawSpinOverlay(Game& game, int reel, double x, double y) {
+void DrawSpinOverlay(Game& game, int reel, int segment, double x, double y) {
     Settings& settings = ActiveSettings(game);
     const SpinOverlaySize& overlay = settings.Ext<SpinOverlaySize>();
     x -= (overlay.spinOverlayWidth - settings.symbolWidth) / 2;
     y = y - overlay.spinOverlayHeight + settings.symbolHeight + game.LYT.Number("FEATURE.SPIN_OVERLAY.Y_OFFSET");
-    const SourceCut cut = GetSourceRectOverlay(game, x, y, reel);
+    const SourceCut cut = GetSourceRectOverlay(game, x, y, reel, segment);
     Surface& slot = *game.Slot;
     if (slot.MovieIsDone("WildSpinOverlay")) slot.RewindMovie("WildSpinOverlay");
     slot.DrawMovie("WildSpinOverlay", cut.position.x, cut.position.y, game.Layer("SymbolStatic") + 1, settings.horizontalSymbolScale,
@@ -97,11 +100,20 @@ void DrawSymbol(Reel& self, SpinRecord& record, int symbol, int reel, int segmen
     if (overlay) game.Slot->DrawSprite(*overlay, at.x, at.y, game.Layer("OverLayDepth"), {}, source, sx, sy);
     if (symbol == Wild && !InRespin(game) && record.state != "Done" && segment + symbolOffset >= 1 &&
         CameIntoWindow(game, reel, segment + static_cast<int>(symbolOffset)))
-        DrawSpinOverlay(game, reel, x, top);
+        DrawSpinOverlay(game, reel, segment, x, top);
 }
 
-void DrawColumn(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y, bool edges) {
-    const int reel = record.reelIndex, bottom = visible.size();
+// The cell that the symbols below a moving reel hang from: its last, or on an independent-reel stage the last segment of one
+// independent reel.
+int BottomCell(Game& game, const Column& visible) {
+    if (game.Utility().independent && game.IndependentSpinner)
+        return game.IndependentSpinner->As<IndependentSpinner>().NumSegmentsPerIndReel;
+    return visible.size();
+}
+
+void DrawColumn(Reel& self, SpinRecord& record, const Column& visible, const Column& above, const Column& below, double y, bool edges,
+                int bottom) {
+    const int reel = record.reelIndex;
     if (edges)
         for (int s = 1; s <= above.size(); ++s) DrawSymbol(self, record, above[s], reel, 1, y, -(above.size() - s + 1));
     for (int s = 1; s <= visible.size(); ++s) DrawSymbol(self, record, visible[s], reel, s, y, 0);
@@ -114,12 +126,13 @@ void DrawReel(Reel& self, SpinRecord& record, Column& visible, Column& above, Co
     const int reel = record.reelIndex;
     if (InRespin(game) && InBlock(game, reel)) return;
     if (record.state == "Done")
-        return DrawColumn(self, record, visible, above, below, 0, !game.Utility().independent && self.ShouldDrawOversizedAboveBelow());
+        return DrawColumn(self, record, visible, above, below, 0, !game.Utility().independent && self.ShouldDrawOversizedAboveBelow(),
+                          visible.size());
     const AnticipationHandler& anticipation = *game.AnticipationHandler;
     if (game.LYT.IsSet("SPINNER.ANTICIPATION.FADE_IN_TEXTURE.FADE_IN_TEXTURE") && anticipation.antiTrigger.ValueOr(reel - 1) && reel > 1 &&
         game.SpinnerState[reel - 1]->state == "Done")
         self.DrawAnticipationFade(reel);
-    DrawColumn(self, record, visible, above, below, self.CalculateOffset(record), true);
+    DrawColumn(self, record, visible, above, below, self.CalculateOffset(record), true, BottomCell(game, visible));
 }
 
 void CountDownOverlays(Previous<&Reel::ShiftSymbolMatrix> previous, Reel& self, SpinRecord& record, Column& visible, Column& above,

@@ -1,22 +1,41 @@
-// Resting sprites are drawn opaque, and without the extra scale and offset while they are monochrome; a cropped super-stack
-// movie is scaled to the reel area against its width less its padding.
+// The game's own drawing of a resting sprite, for every caller; a cropped super-stack movie is scaled to the reel area against
+// its width less its padding.
 #include "common/Library/Symbol.h"
 
 #include <algorithm>
 
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "features/STACKS/Stacks.h"
 
 namespace rw {
 namespace {
 
-std::optional<Point> OpaqueSprite(Previous<&Symbol::Draw> previous, Symbol& self, int reel, int segment, std::string_view sprite,
-                                  std::optional<int> depth, std::optional<double>, std::optional<double> scaleX,
-                                  std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
-    if (DrawsMonochrome(self)) scaleX = scaleY = x = y = std::nullopt;
-    return previous(self, reel, segment, sprite, depth, std::nullopt, scaleX, scaleY, x, y);
+// A resting sprite, opaque, moved by the offset of the symbol the cell shows; while monochrome, without the extra scale and
+// offset. It answers no point.
+std::optional<Point> Draw(Symbol& self, int reel, int segment, std::string_view sprite, std::optional<int> depth, std::optional<double>,
+                          std::optional<double> scaleX, std::optional<double> scaleY, std::optional<double> x, std::optional<double> y) {
+    Game& game = self.game;
+    Surface& surface = SymbolSurface(game);
+    if (!surface.SpriteExists(sprite)) return {};
+    const int symbol = game.Utility().VisibleSymbols[reel][segment];
+    const Point offset = SpriteOffset(game, game.Stage->GetSymbolName(symbol));
+    const int layer = depth ? *depth : game.Layer(self.Attr(symbol, "Oversized") ? "OversizedStatic" : "SymbolStatic");
+    const Settings& settings = ActiveSettings(game);
+    const CellPoint& cell = settings.Cell(reel, segment);
+    const double scaleH = settings.horizontalSymbolScale, scaleV = settings.verticalSymbolScale;
+    if (DrawsMonochrome(self)) {
+        surface.DrawSprite(sprite, cell.x + offset.x, cell.y + offset.y, layer, {}, nullptr, scaleH, scaleV, {.renderKey = "MONOCHROME"});
+        return {};
+    }
+    // Without an extra x there is no extra offset or scale at all.
+    const Point added = x ? Point{*x, y.value_or(0)} : Point{};
+    const Point scale = x ? Point{scaleX.value_or(1), scaleY.value_or(1)} : Point{1, 1};
+    surface.DrawSprite(sprite, cell.x + offset.x + added.x, cell.y + offset.y + added.y, layer, {}, nullptr, scaleH * scale.x,
+                       scaleV * scale.y, {});
+    return {};
 }
 
 // Above the cells' movies unless the layout gives the stacks a layer; over the bezel while the animate zoom is on.
@@ -41,7 +60,7 @@ bool CroppedToPaddedWidth(Symbol& self, const SuperStack& stack, std::string_vie
 }
 
 void Load(Game& game) {
-    game.Symbol->Draw.Wrap(OpaqueSprite);
+    game.Symbol->Draw = Draw;
     SuperStackDrawingOf(game).AnimateCroppedSuperStack = CroppedToPaddedWidth;
 }
 

@@ -1,4 +1,5 @@
-// A winning symbol without a win movie is drawn above the animate state's dim, on the reels that no super stack covers.
+// Super stacks are the game's own members, looked up, rewound and tested on the symbol draw object; a winning symbol without
+// a win movie is drawn above the animate state's dim, on the reels that no super stack covers.
 #include "common/Game.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
@@ -9,18 +10,20 @@
 namespace rw {
 namespace {
 
-// Kept for the rest of the frame, which the pack's animations hold to themselves.
-std::map<int, bool> RecordCover(Previous<&SuperStackAnimate::ProcessSuperStacks> previous, Animate& self) {
-    std::map<int, bool> uncovered = previous(self);
-    self.game.Ext<StackCover>().noSuperStackOnReel = uncovered;
-    return uncovered;
+// The game's own super-stack members; the pack's bodies are its rule, on the symbol draw object, so both are shared.
+SuperStackMovie GetSuperStackMovie(Animate& self, const SuperStack& stack) {
+    return FindSuperStackMovie(self, stack);
+}
+
+std::map<int, bool> ProcessSuperStacks(Animate& self) {
+    return LaySuperStacks(self, nullptr);
 }
 
 void StaticsAboveDim(Previous<&Animate::ProcessAnimations> previous, Animate& self) {
     previous(self);
     Game& game = self.game;
     const bool underStacks = SuperStacksOf(*game.MainStates.animate).ShowUnderSuperstack;
-    const std::map<int, bool>& uncovered = game.Ext<StackCover>().noSuperStackOnReel;
+    const std::map<int, bool>& uncovered = game.Ext<SuperStackCover>().noSuperStackOnReel;
     Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
     for (int reel = 1; reel <= cells.size(); ++reel) {
         const auto found = uncovered.find(reel);
@@ -36,7 +39,9 @@ void StaticsAboveDim(Previous<&Animate::ProcessAnimations> previous, Animate& se
 
 void Load(Game& game) {
     Animate& animate = *game.MainStates.animate;
-    SuperStacksOf(animate).ProcessSuperStacks.Wrap(RecordCover);
+    SuperStackAnimate& stacks = SuperStacksOf(animate);
+    stacks.GetSuperStackMovie = GetSuperStackMovie;
+    stacks.ProcessSuperStacks = ProcessSuperStacks;
     animate.ProcessAnimations.Wrap(StaticsAboveDim);
 }
 

@@ -13,6 +13,8 @@
 namespace rw {
 namespace {
 
+constexpr std::string_view Id = "QIM231.spin";
+
 void QuietRespin(Previous<&State::OnStateStart> previous, State& self, State* before) {
     previous(self, before);
     Game& game = self.game;
@@ -21,8 +23,9 @@ void QuietRespin(Previous<&State::OnStateStart> previous, State& self, State* be
     for (bool& smart : game.AnticipationHandler->smartSound) smart = false;
 }
 
-// The locked cells stand over the reels at the respin scale, the block's corners with them.
-Ref<State> DrawLockedThenSpin(Previous<&State::exec> previous, State& self) {
+// The locked cells stand over the reels at the respin scale, the block's corners with them; then the spin the game derives
+// from runs its frame.
+Ref<State> DrawLockedThenSpin(State& self) {
     Game& game = self.game;
     if (InRespin(game)) {
         const double scale = RespinScale(game);
@@ -37,7 +40,7 @@ Ref<State> DrawLockedThenSpin(Previous<&State::exec> previous, State& self) {
             }
         RespinScaleOf(game).DrawLockIntroStackCorner(scale);
     }
-    return previous(self);
+    return self.Parent(Id).CallFor(self);
 }
 
 // An act before the last goes to the respin, its awards unpresented. Its win, which no win cycle presents, goes to the
@@ -71,22 +74,37 @@ void TakeRespinBannerDown(Previous<&State::OnStateEnd> previous, State& self, St
     previous(self, next);
 }
 
-void PlayScaleUpSound(Game& game) {
+void PlayScaleUpSound(State& self) {
+    Game& game = self.game;
     if (InRespin(game)) game.Slot->PlaySound("ScaleUp");
 }
 
-void StopScaleUpSound(Game& game) {
+void StopScaleUpSound(State& self) {
+    Game& game = self.game;
     if (InRespin(game) && game.Slot->IsSoundPlaying("ScaleUp")) game.Slot->StopSound("ScaleUp");
 }
 
+void OnSpinStateStarted(Game& game) {
+    game.MainStates.spin->Ext<ScaleUpSounds>().PlayScaleUpSound();
+}
+
+void OnSpinStateEnded(Game& game) {
+    game.MainStates.spin->Ext<ScaleUpSounds>().StopScaleUpSound();
+}
+
 void Load(Game& game) {
-    Spin& spin = *game.MainStates.spin;
+    const Ref<Spin> derived = extendWithId("spin", game.MainStates.Slot<Spin>("spin"), Id);
+    Spin& spin = *derived;
+    spin.exec = DrawLockedThenSpin;
     spin.OnStateStart.Wrap(QuietRespin);
-    spin.exec.Wrap(DrawLockedThenSpin);
     spin.DetermineNextState = DetermineNextState;
     spin.OnStateEnd.Wrap(TakeRespinBannerDown);
-    game.Event->Register("SpinStateStarted", PlayScaleUpSound);
-    game.Event->Register("SpinStateEnded", StopScaleUpSound);
+    ScaleUpSounds& sounds = spin.Ext<ScaleUpSounds>();
+    sounds.PlayScaleUpSound = PlayScaleUpSound;
+    sounds.StopScaleUpSound = StopScaleUpSound;
+    game.MainStates.spin = derived;
+    game.Event->Register("SpinStateStarted", OnSpinStateStarted);
+    game.Event->Register("SpinStateEnded", OnSpinStateEnded);
 }
 
 const Module module{"MainStates/MainSpin", Load};

@@ -158,7 +158,9 @@ TEST_F(FormattingTest, CommasGroupByThreesFromTheRight) {
             {"2468", "2,468"},
             {"2468135", "2,468,135"},
             {Money(2468135), "2,468,135"},
-            {Money::Parse("2468135.75"), "2,468,135"},
+            // A big number is written as a whole one first, rounded as the big numbers round.
+            {Money::Parse("2468135.75"), "2,468,136"},
+            {Money::Parse("2468135.25"), "2,468,135"},
             {"-2468135", "-2,468,135"},
             {"", ""}},
            [&](const Amount& a) { return game.PUT_COMMAS(a); });
@@ -180,8 +182,10 @@ TEST_F(FormattingTest, ShortNumbersDropTheDecimalsWhenALetterComes) {
             {"abcdef", "a,bcd"}},
            [&](const Amount& a) { return game.SHORTNUM_FORMAT(a); });
     Credits();
-    Expect({{999999, "999999"}, {1000000, "1000K"}, {246813579, "246813K"}, {2468135790, "2468M"}},
-           [&](const Amount& a) { return game.SHORTNUM_FORMAT(a); });
+    // A text that reads as a number is shown as that number, not as the text it came in.
+    Expect(
+        {{999999, "999999"}, {1000000, "1000K"}, {246813579, "246813K"}, {2468135790, "2468M"}, {"2468.50", "2468.5"}, {" 2468", "2468"}},
+        [&](const Amount& a) { return game.SHORTNUM_FORMAT(a); });
 }
 
 TEST_F(FormattingTest, MultipliersShowACountWithX) {

@@ -374,6 +374,9 @@ TEST_F(ReelDrawTest, ASymbolsOwnSourceSizeComesFromItsKeyOrItsLayoutMargins) {
 
 TEST_F(ReelDrawTest, ALayersOwnDrawerSurvivesALayoutRefresh) {
     const auto own = [](Reel&, int, int, int, double, double, double) { return DrawnSymbol{.drawn = true}; };
+    // The spinner, resting, takes the refresh too: it rebuilds its records from the layout's spin section.
+    game.LYT.Set("SPINNER.SPEED", 1.0);
+    game.LYT.Set("SPINNER.DURATION", 1.2);
     game.Event->Trigger("RefreshLayout");
     EXPECT_EQ(game.Reel->DrawSymbol.Get(), game.Reel->configuredDrawSymbol);
     game.Reel->DrawSymbol = own;

@@ -220,8 +220,17 @@ TEST_F(ReelSpinnerTest, ALandingThatReachesTheThresholdSlowsTheNextReelAndHoldsT
     EXPECT_TRUE(Record(4).dontStop);
     EXPECT_TRUE(Record(5).dontStop);
 
+    // The cancel re-arms the anticipation's trigger, zoom and fade.
+    ASSERT_TRUE(game.AnticipationHandler->antiTrigger[2]);
+    game.Reel->AnimateStartTimer[3] = 0;
+    game.Reel->Fade = false;
+    game.Reel->FadeStart = 0;
     while (!Record(3).state.starts_with("Bounce")) Frame();
     EXPECT_THAT(events, testing::Contains("AnticipationCancelled 3"));
+    EXPECT_FALSE(game.AnticipationHandler->antiTrigger[2]);
+    EXPECT_FALSE(game.Reel->AnimateStartTimer.contains(3));
+    EXPECT_TRUE(game.Reel->Fade);
+    EXPECT_FALSE(game.Reel->FadeStart);
     EXPECT_FALSE(Record(4).dontStop);
     // The held reels stop with the gaps of their start delays: 4 advances after reel 3, then 8 more.
     EXPECT_EQ(Record(4).advances, Record(4).currentAdvanceCount - 4);
@@ -296,6 +305,12 @@ TEST_F(ReelSpinnerTest, ASlamAtAnyFrameLandsTheSameReels) {
 }
 
 TEST_F(ReelSpinnerTest, ALayoutRefreshWaitsForTheReelsToRest) {
+    // Before the first start there are no records, so none spins: the refresh builds them at once.
+    ASSERT_TRUE(game.SpinnerState.empty());
+    game.Event->Trigger("RefreshLayout");
+    EXPECT_EQ(game.SpinnerState.size(), 5);
+    EXPECT_FALSE(spinner.RefreshLayout);
+
     Start({0, 0, 0, 0, 0});
     Frame();
     game.LYT.Set("SPINNER.START_BOUNCE", true);
@@ -369,6 +384,24 @@ TEST_F(ReelSpinnerTest, SmartMoviesAreRewoundAtEachStartAndPlayTheirIntroThenThe
                                      "Main.DrawMovie Loop", "Main.DrawMovie Loop", "Main.DrawMovie Loop"));
     // The loop starts again each time it ends.
     EXPECT_THAT(testHost.log.Starting("Main.RewindMovie"), testing::ElementsAre("Main.RewindMovie Loop", "Main.RewindMovie Loop"));
+}
+
+struct SmartSteps {
+    int calls = 0;
+};
+
+void CountSmartStep(StandardUpdate& self, int) {
+    ++self.game.Ext<SmartSteps>().calls;
+}
+
+// The update's smart member is for a layer's own update: the standard one draws smart movies through the reel library only.
+TEST_F(ReelSpinnerTest, TheUpdateLeavesItsSmartMemberToLaterLayers) {
+    Start({0, 3, 3, 3, 3});
+    spinner.update().DrawSmartAnimation = CountSmartStep;
+    for (const Ref<SpinRecord>& record : game.SpinnerState) record->smartReel = true;
+    Finish();
+    Frame();
+    EXPECT_EQ(game.Ext<SmartSteps>().calls, 0);
 }
 
 struct Handled {

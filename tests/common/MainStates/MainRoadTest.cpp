@@ -49,12 +49,23 @@ TEST_F(MainRoadTest, ASmallScatterWinGoesFromIdleThroughTheSpinToTheWinCycle) {
     EXPECT_THAT(testHost.printed, testing::Contains("Not enough to animate"));
 }
 
-TEST_F(MainRoadTest, ASpinWithoutAwardsEndsInIdleWithGameOver) {
-    Result({ActOf(0, {})});
-    Enter("spin");
-    for (int frame = 1; frame < 3; ++frame) EXPECT_EQ(Frame(), "spin");
-    EXPECT_EQ(Frame(), "idle");
-    EXPECT_EQ(game.MainUtility->messages.right.text, "Game Over");
+// A progressive that replaced symbols presents itself after the spin, and its lines stay until then.
+TEST_F(MainRoadTest, ASpinWithoutAwardsEndsInIdleWithGameOverUnlessAProgressiveIsPending) {
+    for (const bool pending : {false, true}) {
+        game.PROGRESSIVE_ENABLED = pending;
+        game.ProgressiveReplacedSymbols.clear();
+        if (pending) game.ProgressiveReplacedSymbols.push_back({.reel = 2, .segment = 1, .SymbolID = 3});
+        game.MainUtility->messages.right.text = "kept";
+        Result({ActOf(0, {})});
+        Enter("spin");
+        for (int frame = 1; frame < 3; ++frame) EXPECT_EQ(Frame(), "spin");
+        EXPECT_EQ(Frame(), pending ? "Progressive" : "idle");
+        EXPECT_EQ(game.MainUtility->messages.right.text, pending ? "kept" : "Game Over");
+        // The spin starts again only from another state.
+        if (!pending) Frame();
+    }
+    game.PROGRESSIVE_ENABLED = false;
+    game.ProgressiveReplacedSymbols.clear();
 }
 
 TEST_F(MainRoadTest, ACaptureWinMakesAnActWithoutAwardsParseOne) {

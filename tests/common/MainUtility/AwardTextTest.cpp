@@ -53,14 +53,17 @@ TEST_F(MainRoadTest, EachKindOfAwardHasItsText) {
 
 TEST_F(MainRoadTest, TheAwardListPrintsTheWholeResult) {
     Award line = LineAward(100, {3, 7});
-    Result({ActOf(100, {line}), ActOf(0, {})});
+    // A capture without a type has no type line.
+    Award typeless{.win = 40, .type = std::nullopt, .involved = {{.reel = 2, .segment = 1}}};
+    Result({ActOf(140, {line, typeless}), ActOf(0, {})});
     game.Debug->Flags.SuppressPrintAwards = false;
     testHost.printed.clear();
     game.MainUtility->_printAwardList();
     EXPECT_THAT(testHost.printed,
-                ElementsAre("==================", "GameResults[Main]:", "Win: 100", "-Acts:-", "Act 1 win: 100", "Stops: 0 1 2 3 4 ",
-                            "- Awards: 1 -", "paylineSize: 2", "Paylines: 3, 7", "Win: 100", "Type: 3", "Involved:  (0, 1) (1, 1) (2, 1)",
-                            "", "Act 2 win: 0", "Stops: 0 1 2 3 4 ", "- Awards: 0 -", "------------------", "=================="));
+                ElementsAre("==================", "GameResults[Main]:", "Win: 140", "-Acts:-", "Act 1 win: 140", "Stops: 0 1 2 3 4 ",
+                            "- Awards: 2 -", "paylineSize: 2", "Paylines: 3, 7", "Win: 100", "Type: 3", "Involved:  (0, 1) (1, 1) (2, 1)",
+                            "", "paylineSize: 0", "Win: 40", "Involved:  (2, 1)", "", "Act 2 win: 0", "Stops: 0 1 2 3 4 ", "- Awards: 0 -",
+                            "------------------", "=================="));
 
     game.Debug->Flags.SuppressPrintAwards = true;
     testHost.printed.clear();

@@ -289,7 +289,8 @@ TEST_F(QIM155Test, AnAnticipatingReelLandingUnarmedReleasesTheRest) {
     for (int reel = 3; reel <= 5; ++reel) EXPECT_FALSE(game.SpinnerState[reel]->dontStop) << reel;
 }
 
-// The common update draws the family's smart step on a landed smart reel: the bonus symbol's smart movie, looped.
+// The family's smart step loops the bonus symbol's smart movie on a landed reel; the common update, which draws smart
+// movies through the reel library, never calls it.
 TEST_F(QIM155Test, LandedBonusSymbolsLoopTheirSmartMovie) {
     ReadySpinner();
     FillWindow(*game.MainUtility, 6, 2);
@@ -298,6 +299,9 @@ TEST_F(QIM155Test, LandedBonusSymbolsLoopTheirSmartMovie) {
     game.SpinnerState[2]->smartReel = true;
     testHost.log.clear();
     for (int frame = 0; frame < testHost.main.movieFrames; ++frame) (*game.StandardSpinner->Update)();
+    EXPECT_THAT(testHost.log.Starting("Main.DrawMovie B1Smart"), testing::IsEmpty());
+
+    for (int frame = 0; frame < testHost.main.movieFrames; ++frame) game.StandardSpinner->update().DrawSmartAnimation(2);
     EXPECT_THAT(testHost.log.Starting("Main.DrawMovie"), testing::Each(testing::StrEq("Main.DrawMovie B1Smart")));
     EXPECT_THAT(testHost.log.Starting("Main.DrawMovie"), testing::SizeIs(testHost.main.movieFrames));
     EXPECT_THAT(testHost.log.Starting("Main.RewindMovie B1Smart"), testing::SizeIs(1));

@@ -105,6 +105,9 @@ TEST_F(QIM164Test, AFallingAmountShowsOnlyInsideTheWindow) {
 // The reel library names each symbol where it draws it: a value symbol falls in wearing its reel's art, and a layout reload
 // keeps that drawer.
 TEST_F(QIM164Test, TheReelLibraryDrawsEachValueSymbolInItsReelsArt) {
+    // The resting spinner rebuilds its records from the spin section on the reload too.
+    game.LYT.Set("SPINNER.SPEED", 1.0);
+    game.LYT.Set("SPINNER.DURATION", 1.2);
     for (const bool reloaded : {false, true}) {
         if (reloaded) game.Event->Trigger("RefreshLayout");
         testHost.log.clear();

@@ -99,6 +99,9 @@ TEST_F(QIM183Test, TheFamilysDrawerRaisesTheMysteryAndLaysOverlaysOnTheirOwnLaye
     game.LYT.Set("LAYERS.SymbolStatic", 10);
     game.LYT.Set("LAYERS.OverLayDepth", 40);
     game.MainUtility->DrawReelSymbolOverLay = [](StageUtility&, int, int, int) -> std::optional<std::string> { return "Glow"; };
+    // The resting spinner rebuilds its records from the spin section on the refresh too.
+    game.LYT.Set("SPINNER.SPEED", 1.0);
+    game.LYT.Set("SPINNER.DURATION", 1.2);
     for (int refresh = 0; refresh < 2; ++refresh) {
         if (refresh) game.Event->Trigger("RefreshLayout");
         game.Reel->DrawSymbol(16, 2, 2, 0, 0, 0, false);

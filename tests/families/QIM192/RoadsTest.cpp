@@ -171,6 +171,25 @@ TEST(QIM192Roads, ASpinPressedAtTheReturnPaysEachSpinOnce) {
     }
 }
 
+// Under a layout that rolls the free games' win up after them, the credits start the return from the host's balance less
+// all that is still to be paid: the free games' win and the paying trigger's own, which its award pays as the return ends.
+TEST(QIM192Roads, AfterTheFreeGamesRolledUpAsAWholeTheCreditsEndOnTheHostsBalance) {
+    for (const char* platform : {"PROTOTYPE/VRX", "TABLET/VRX"})
+        for (const char* gaffe : {"superstack", "superstack-paying"}) {
+            SCOPED_TRACE(Cat(platform, " ", gaffe));
+            Play play(PackConfig("family-QIM192-postroll"), platform);
+            Frames(play, 10);
+            play.Start(gaffe);
+            ASSERT_TRUE(play.Until("Main:returnFromBonusWinCycle", 80000));
+            Game& game = play.game();
+            const dev::SpinRecord& spin = play.session.host.spins().back();
+            for (int frame = 0; frame < 4000 && !play.session.AtRestInWinCycle(); ++frame) play.session.Step();
+            ASSERT_TRUE(play.session.AtRestInWinCycle());
+            EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+            EXPECT_EQ(game.MainUtility->winMeter, spin.main.win + spin.bonusPaid + spin.besideActs);
+        }
+}
+
 // Full reels of one major make a run; a run is recorded from three reels when it ends, and sets the free games' reels.
 TEST(QIM192Roads, TheStackCheckRecordsRunsOfThreeMajorReelsOrMore) {
     using Stack = std::tuple<int, int, std::string>;

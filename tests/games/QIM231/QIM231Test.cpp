@@ -6,8 +6,10 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/IndependentSpinner.h"
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/Library/ShadowState.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
@@ -19,6 +21,7 @@
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "devhost/Run.h"
+#include "features/STACKS/Stacks.h"
 #include "games/QIM231/QIM231.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -163,6 +166,58 @@ TEST(QIM231Test, BothStagesDrawTheRestingSymbolsThroughTheGamesDerivedFunctor) {
     EXPECT_EQ(&game.BonusUtility->DrawSymbols->Parent("QIM231.DrawSymbols"), &framework);
 }
 
+// Both stages' spin is the game's own, derived from the framework's, whose frame it runs through that parent: a change a layer
+// makes to the framework's frame reaches the spins of both stages.
+TEST(QIM231Test, BothStagesSpinThroughTheFrameworksSpinAsTheParentOfTheGamesOwn) {
+    QIM231 play;
+    Game& game = play.game();
+    State& framework = game.MainStates.spin->Parent("QIM231.spin");
+    EXPECT_NE(&framework, &*game.MainStates.spin);
+    EXPECT_EQ(&game.BonusStates.spin->Parent("QIM231.spin"), &framework);
+    static int frames;
+    frames = 0;
+    framework.exec.Wrap([](Previous<&State::exec> previous, State& self) {
+        ++frames;
+        return previous(self);
+    });
+    play.Round("no-win");
+    EXPECT_GT(frames, 0);
+}
+
+// The game's drawing of a resting sprite serves every caller: opaque, moved by the offset of the symbol that the cell shows
+// (not the sprite's), sized and moved by the extra scale and offset only when an extra x is given, and neither while
+// monochrome; a lower layer's look of the symbol does not reach it, and it answers no point.
+TEST(QIM231Test, TheGamesSymbolDrawingServesEveryCallerWithItsOwnRule) {
+    QIM231 play;
+    Game& game = play.game();
+    play.Round("no-win");
+    game.LYT.Set("SPRITE_PROPERTIES.M1.All.xOffset", 7);
+    game.LYT.Set("SPRITE_PROPERTIES.M1.All.yOffset", -3);
+    game.Symbol->GetStaticProperties = [](Symbol&, std::string_view) {
+        return AssetProperties{.scaleX = 3, .scaleY = 3, .x = 500, .y = 500};
+    };
+    game.Utility().VisibleSymbols[2][1] = M1;
+    const Settings& settings = ActiveSettings(game);
+    const CellPoint& cell = settings.Cell(2, 1);
+    const double sx = settings.horizontalSymbolScale, sy = settings.verticalSymbolScale;
+    struct Case {
+        bool monochrome;
+        std::optional<double> x, y;
+        double atX, atY, scale;
+    };
+    for (const Case& c : {Case{false, std::nullopt, 10, 7, -3, 1}, Case{false, 6, 4, 13, 1, 2}, Case{true, 6, 4, 7, -3, 1}}) {
+        game.Symbol->DrawWincycleMonochrome = c.monochrome;
+        game.LYT.Set("WINCYCLE.MONOCHROME.DRAW_MONOCHROME", c.monochrome);
+        play.trace.clear();
+        EXPECT_FALSE(game.Symbol->Draw(2, 1, "F5", std::nullopt, 0.5, 2.0, 2.0, c.x, c.y)) << c.monochrome;
+        EXPECT_THAT(play.Lines({fmt::format("draw Main.sprite \"F5\" {} {} {} {} {} - ", cell.x + c.atX, cell.y + c.atY,
+                                            game.Layer("SymbolStatic"), sx * c.scale, sy * c.scale)}),
+                    SizeIs(1))
+            << c.monochrome << c.x.has_value();
+    }
+    game.Symbol->DrawWincycleMonochrome = false;
+}
+
 // Both stage records hold the main record's offset function, which a later layer may replace.
 TEST(QIM231Test, TheOffsetOfAScaledCellGrowsAwayFromTheCentreAndIsNoneAtScaleOne) {
     QIM231 play;
@@ -224,6 +279,67 @@ TEST(QIM231Test, EveryActsWinReachesTheMetersAndABlockFromTheFirstReelHoldsTheRe
     const std::vector<std::string> resumed = play.Lines({"Slot.PauseSound", "false"});
     ASSERT_THAT(resumed, SizeIs(1));
     EXPECT_LT(play.FrameOf("Slot.PauseSound"), std::stoi(resumed.front()));
+}
+
+// The last act's awards are parsed as the spin ends, even where a state inserted after the spin would take them first: the
+// spin's end is the game's own, and hands no parsing on.
+TEST(QIM231Test, TheLastActsAwardsAreParsedAsItsSpinEndsWhateverStateIsInsertedAfterIt) {
+    QIM231 play;
+    Game& game = play.game();
+    play.Round("small-win");
+    ASSERT_FALSE(game.CurrentAct().awards.empty());
+    const Ref<InsertedState> inserted = game.Make<InsertedState>("Inserted");
+    game.MainStates.Add(inserted);
+    Spin& spin = *game.MainStates.spin;
+    spin.ShadowStates.push_back("Inserted");
+    const int award = game.MainUtility->CurrentAward = 7;
+    const std::string next = spin.DetermineNextState();
+    EXPECT_FALSE(inserted->afterFunctor);
+    EXPECT_NE(game.MainUtility->CurrentAward, award) << next;
+}
+
+// A respin act's spin plays the scale-up sound as it starts and stops it as it ends, through members of the spin that both
+// stages' spins carry; a first act's spin neither plays nor stops it.
+TEST(QIM231Test, ARespinsSpinPlaysTheScaleUpSoundAndStopsItAtItsEnd) {
+    QIM231 play;
+    Game& game = play.game();
+    play.Round("respin");
+    EXPECT_THAT(play.Lines({"PlaySound \"ScaleUp\""}), SizeIs(1));
+    EXPECT_GT(play.FrameOf("PlaySound \"ScaleUp\""), play.FrameOf("state Main:RespinScale"));
+    // Still playing as a spin ends: a respin's end stops it, a first act's leaves it.
+    for (const int act : {1, 2}) {
+        game.Utility().CurrentAct = act;
+        game.Slot->PlaySound("ScaleUp");
+        play.trace.clear();
+        game.Event->Trigger("SpinStateEnded");
+        EXPECT_EQ(play.Lines({"StopSound \"ScaleUp\""}).size(), act == 2 ? 1u : 0u) << act;
+    }
+    game.Utility().CurrentAct = 1;
+    EXPECT_TRUE(game.BonusStates.spin->Ext<ScaleUpSounds>().StopScaleUpSound);
+}
+
+// In the respin's spin the locked cells stand over the reels, one layer above the resting symbols and at the respin scale;
+// its end takes the respin banner down and shows the logo again, unfrozen.
+TEST(QIM231Test, ARespinsSpinDrawsItsLockedCellsEnlargedAndEndsOnTheLogo) {
+    QIM231 play;
+    Game& game = play.game();
+    ASSERT_TRUE(play.Reach("respin", "Main:RespinScale"));
+    ASSERT_TRUE(play.PressingUntil("Main:spin"));
+    play.trace.clear();
+    play.session.Step();
+    const Settings& settings = ActiveSettings(game);
+    const double scale = RespinScale(game);
+    EXPECT_THAT(
+        play.Lines({"draw Main.sprite \"M1\"", fmt::format(" {} {} {} ", game.Layer("SymbolStatic") + 1,
+                                                           settings.horizontalSymbolScale * scale, settings.verticalSymbolScale * scale)}),
+        SizeIs(3 * 3));
+
+    BannerManager& banners = *game.BannerManager;
+    ASSERT_TRUE(banners.GoTo("ReSpinBanner", true));
+    game.MainStates.spin->OnStateEnd(nullptr);
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_FALSE(banners.Current()[7].enabled);
 }
 
 // The corners and lock movies still play: a spin press goes on to the scale state at once.
@@ -341,6 +457,42 @@ TEST(QIM231Test, AWinOnThreeFullReelsPlaysOneSuperStackCutFromThePaddedMovie) {
     EXPECT_GT(play.FrameOf("state Main:winCycle") - play.FrameOf("state Main:animate"), 60);
 }
 
+// The super stacks are the game's own members in both stages, not the pack's. Three full reels of M1 make one record when the
+// first of them wins below its top cell; a win on the second alone, or on the first's top cell alone, makes none.
+TEST(QIM231Test, SuperStacksAreTheGamesOwnAndARunStartsOnlyOnAReelThatWinsBelowItsTop) {
+    QIM231 play;
+    Play pack(PackConfig("stacks"));
+    Game& game = play.game();
+    SuperStackAnimate& theirs = SuperStacksOf(*pack.game().MainStates.animate);
+    for (const Ref<Animate>& animate : {Ref<Animate>(game.MainStates.animate), Ref<Animate>(game.BonusStates.animate)}) {
+        SuperStackAnimate& mine = SuperStacksOf(*animate);
+        EXPECT_FALSE(mine.GetSuperStackMovie.IsPlain(theirs.GetSuperStackMovie.Get()));
+        EXPECT_FALSE(mine.ProcessSuperStacks.IsPlain(theirs.ProcessSuperStacks.Get()));
+    }
+    EXPECT_FALSE(StackCheckOf(game).CheckForSuperStacks.IsPlain(StackCheckOf(pack.game()).CheckForSuperStacks.Get()));
+
+    StageUtility& utility = game.Utility();
+    struct Case {
+        int reel, segment;
+        std::size_t records;
+    };
+    play.Round("super-stack");
+    for (const Case& c : {Case{1, 2, 1}, Case{2, 2, 0}, Case{1, 1, 0}}) {
+        for (int reel = 1; reel <= utility.VisibleSymbols.size(); ++reel)
+            for (int segment = 1; segment <= utility.VisibleSymbols[reel].size(); ++segment) {
+                utility.VisibleSymbols[reel][segment] = reel <= 3 ? M1 : F5 + segment % 2;
+                utility.AnimateMatrix[reel][segment] = false;
+            }
+        utility.AnimateMatrix[c.reel][c.segment] = true;
+        EXPECT_EQ(StackCheckOf(game)(), static_cast<int>(c.records)) << c.reel << c.segment;
+        if (c.records == 0) continue;
+        const SuperStack& stack = (*utility.stackMovies)[1];
+        EXPECT_EQ(stack.startReel, 1);
+        EXPECT_EQ(stack.width, 3);
+        EXPECT_EQ(stack.symbolName, "M1");
+    }
+}
+
 // A winning cell beside the super stack whose win is not animated is drawn over the dim through the animate state, its
 // resting symbol hidden.
 TEST(QIM231Test, AWinningCellWithoutAnAnimationStandsAboveTheDim) {
@@ -368,6 +520,39 @@ TEST(QIM231Test, AnAnticipatingReelShowsTheBonusSymbolsMovieUntilItLands) {
     ASSERT_THAT(third, Not(IsEmpty()));
     EXPECT_EQ(std::stoi(third.front()), play.FrameOf("event AnticipationTriggered"));
     EXPECT_LT(std::stoi(third.back()), play.FrameOf("\"ReelStop3\""));
+}
+
+// On an independent-reel stage a moving reel's symbols below hang from the last segment of one independent reel, and a wild's
+// spin overlay is cut at a window that ends with the wild's reference cell.
+TEST(QIM231Test, OnAnIndependentReelStageTheSymbolsBelowHangFromOneIndependentReel) {
+    QIM231 play;
+    Game& game = play.game();
+    play.Round("no-win");
+    StageUtility& utility = game.Utility();
+    const Ref<IndependentSpinner> spinner = game.Make<IndependentSpinner>();
+    spinner->NumSegmentsPerIndReel = 1;
+    game.IndependentSpinner = spinner;
+    utility.independent = true;
+    game.MainUtility->Ext<SpinOverlays>().SpinOverlayCounter[2] = List<int>{1, 0, 3, 4};
+    SpinRecord& record = *game.SpinnerState[2];
+    record.state = "BuckUp";
+    Column visible{F5, F5, F5}, above, below{0};
+    play.trace.clear();
+    game.Reel->Draw(record, visible, above, below);
+    Settings& settings = ActiveSettings(game);
+    const SpinOverlaySize& overlay = settings.Ext<SpinOverlaySize>();
+    const double y = settings.Cell(2, 1).y + game.Reel->CalculateOffset(record) + settings.symbolHeight;
+    EXPECT_THAT(play.Lines({fmt::format("draw Slot.sprite \"WW\" {} {} ", settings.Cell(2, 1).x, y)}), SizeIs(1));
+    // The overlay stands on the wild and rises above it; the window's bottom is the first cell's.
+    const double top = y - overlay.spinOverlayHeight + settings.symbolHeight + game.LYT.Number("FEATURE.SPIN_OVERLAY.Y_OFFSET");
+    const double bottom = settings.Cell(2, 1).y + settings.symbolHeight - top;
+    ASSERT_GT(bottom, 0);
+    ASSERT_LT(bottom, overlay.spinOverlayHeight);
+    EXPECT_THAT(play.Lines({"\"WildSpinOverlay\"",
+                            fmt::format(",{} ", std::floor(bottom * overlay.spinOverlayImageHeight / overlay.spinOverlayHeight))}),
+                SizeIs(1));
+    utility.independent = false;
+    record.state = "Done";
 }
 
 // The bonus symbol's landing movies play in a first act (this layout has no intro: the loop at once), and never in a
