@@ -22,12 +22,6 @@ namespace rw {
 // A state or direction of every frame is compared as a view of a literal, whose length is known, so with no library call.
 using namespace std::literals;
 
-bool SmartMovieStandsIn(Reel& self, int symbol, SpinRecord& record) {
-    SmartAnimation& smart = *self.DrawSmartAnimation;
-    Surface& surface = self.GetSymbolSurface();
-    return surface.MovieExists(smart.GetSmartIntroMovie(symbol, record)) || surface.MovieExists(smart.GetSmartLoopMovie(symbol, record));
-}
-
 std::pair<SymbolDrawInfo&, bool> SymbolDrawInfos::TryEmplace(int symbol) {
     const std::size_t index = Index(symbol);
     if (index >= kept_.size()) kept_.resize(index + 1);
