@@ -133,6 +133,7 @@ DrawCall& DrawList::Add(DrawCall::Kind kind, int screenNumber, std::string_view 
     Put(call.text, text);
     call.outline.reset();
     call.source.reset(), call.clip.reset();
+    call.renderKey.clear();
     call.alignment = host::Align::Left;
     call.progress = call.movieTime = 0;
     call.points.clear();
@@ -233,6 +234,7 @@ std::string Recorder::Describe(const DrawCall& call) {
     for (const host::Point& point : call.points) text += fmt::format(" {},{}", point.x, point.y);
     if (call.rotation) text += fmt::format(" turned {} about {},{}", call.rotation->rotation, call.rotation->pivotX, call.rotation->pivotY);
     if (!call.shade.empty()) text += fmt::format(" shade {}", fmt::join(call.shade, ","));
+    if (!call.renderKey.empty()) text += Cat(" render ", call.renderKey);
     return text;
 }
 
@@ -564,6 +566,7 @@ void DevScreen::DrawSprite(std::string_view name, const host::SpriteDraw& draw) 
     FitToTag(draw.widgetTag, *sprite, place);
     call.color = draw.color;
     call.source = draw.source;
+    call.renderKey.assign(draw.renderKey);
     call.width = sprite->width;
     call.height = sprite->height;
     call.rotation = draw.rotation;
@@ -735,6 +738,7 @@ void DevScreen::RecordMovie(std::string_view name, const host::MovieDraw& draw, 
     FitToTag(draw.widgetTag, declared, call.place);
     call.color = draw.color;
     call.source = draw.source;
+    call.renderKey.assign(draw.renderKey);
     call.width = declared.width;
     call.height = declared.height;
     call.progress = Progress(movie.time, declared.duration);

@@ -27,6 +27,8 @@ struct DrawCall {
     host::Placement place;
     host::Tint color, outline;
     std::optional<host::Rect> source, clip;
+    // The entry of the render attributes that a sprite or movie is drawn with (a shader's look), or empty.
+    std::string renderKey;
     host::Align alignment = host::Align::Left;
     // The asset's size before scaling, and for a movie how far it has played, from 0 to 1.
     double width = 0, height = 0, progress = 0;

@@ -6,7 +6,6 @@
 #include "common/Library/Easing.h"
 #include "common/Library/Events.h"
 #include "common/Library/Helper.h"
-#include "common/Library/HiddenBonus.h"
 #include "common/Library/HostAnswers.h"
 #include "common/Library/ReelDrawers.h"
 #include "common/Library/RestingPass.h"
@@ -22,12 +21,6 @@ namespace rw {
 
 // A state or direction of every frame is compared as a view of a literal, whose length is known, so with no library call.
 using namespace std::literals;
-
-bool SmartMovieStandsIn(Reel& self, int symbol, SpinRecord& record) {
-    SmartAnimation& smart = *self.DrawSmartAnimation;
-    Surface& surface = self.GetSymbolSurface();
-    return surface.MovieExists(smart.GetSmartIntroMovie(symbol, record)) || surface.MovieExists(smart.GetSmartLoopMovie(symbol, record));
-}
 
 std::pair<SymbolDrawInfo&, bool> SymbolDrawInfos::TryEmplace(int symbol) {
     const std::size_t index = Index(symbol);
@@ -216,12 +209,10 @@ SpinRecord* RecordOf(Reel& self, int reel) {
     return self.GetReelRecord(reel);
 }
 
-// A bonus symbol of a smart reel gives way to its smart movie, which shows instead; with no movie to stand in, it stays
-// unless the reel's rule hides it whatever the movies.
+// A bonus symbol of a smart reel gives way to its smart animation, which the layout that hides it supplies.
 bool HiddenUnderSmartMovie(Reel& self, int symbol, int reel) {
-    SpinRecord* const record = RecordOf(self, reel);
-    return self.game.Symbol->Attr(symbol, "Bonus") && record && record->smartReel &&
-           (!HidesBonusOnlyUnderMovie(self) || SmartMovieStandsIn(self, symbol, *record));
+    const SpinRecord* const record = RecordOf(self, reel);
+    return self.game.Symbol->Attr(symbol, "Bonus") && record && record->smartReel;
 }
 
 bool IsDone(Reel& self, int reel) {

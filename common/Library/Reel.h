@@ -492,8 +492,4 @@ inline const SymbolDrawInfo& ModifiedDrawInfo(Reel& reel, int symbol, SymbolDraw
     return copy;
 }
 
-// Whether a smart movie (the smart animation's intro or loop) exists to stand in for a symbol that landed on a smart reel,
-// so that hiding its static picture leaves no hole.
-bool SmartMovieStandsIn(Reel& reel, int symbol, SpinRecord& record);
-
 }  // namespace rw

@@ -503,8 +503,7 @@ bool SmartSoundPlaying(ReelTumbler& self, int numReels) {
 bool SmartMovieHidesBonus(Reel& reels, TumbleReel& record) {
     Game& game = reels.game;
     return record.smartReel && record.finished && StateOf(game).SmartSoundPlayed &&
-           game.LYT.IsTrue("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS") &&
-           SmartMovieStandsIn(reels, game.Stage->GetBonusSymbol(), record);
+           game.LYT.IsTrue("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS");
 }
 
 void DrawFallingSymbol(Reel& reels, const TumbleReel& record, int segment, int symbol) {

@@ -2054,9 +2054,9 @@ TEST(Runs, ARunWhoseLastSpinEndsAfterABonusPlaysNoFurtherSpin) {
             }
 }
 
-// Hiding a smart reel's bonus symbol leaves no hole: where no smart movie stands in for it, on plain or tumbling reels, its
-// picture stays; where one does, the movie shows in its cell.
-TEST(Runs, AHiddenStaticLeavesNoHoleWhereNoSmartMovieStandsIn) {
+// A smart reel's bonus symbol, hidden while the reels spin whatever smart movies the stage has, leaves no hole once they
+// rest, on plain or tumbling reels: the resting picture is the stage's own symbol drawing.
+TEST(Runs, AHiddenStaticLeavesNoHoleAtRest) {
     for (const std::string id : {"standard", "tumbling", "game-QIM229"}) {
         Config config = LoadConfig(id, DefaultConfigFolder());
         config.layout.Set("SPINNER.ANTICIPATION.SMART_MOVIE.HIDE_STATICS", "TRUE");
@@ -2092,6 +2092,23 @@ std::vector<std::string> TraceLines(const std::string& file, std::string_view ki
     for (const std::string& line : TraceLines(file))
         if (line.starts_with(Cat(kind, " "))) lines.push_back(line.substr(kind.size() + 1));
     return lines;
+}
+
+// A draw's render attributes are the host's to apply, so the trace names them: the desaturated look of the resting symbols
+// shows while the animate and the win cycle run, and only then.
+TEST(Runs, TheTraceNamesTheRenderAttributesOfADraw) {
+    const Configs configs;
+    RunOptions options = Options(2, PlayerKind::Patient, "small-win");
+    options.trace = (configs.folder / "looks.trace").string();
+    const RunOutcome outcome = dev::Run(configs.Load("standard-anticipation-looks"), options);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+    std::set<std::string> states;
+    std::string state;
+    for (const std::string& line : TraceLines(options.trace)) {
+        if (line.starts_with("state ")) state = line.substr(6);
+        if (line.starts_with("draw Main.sprite \"M") && line.ends_with(" render MONOCHROME")) states.insert(state);
+    }
+    EXPECT_THAT(states, ElementsAre("Main:animate", "Main:winCycle"));
 }
 
 // The game asks the host to end a tournament whose spins are spent; the host then leaves the game. After each spin's

@@ -5,7 +5,6 @@
 #include "common/Library/Reel.h"
 
 #include "common/Game.h"
-#include "common/Library/HiddenBonus.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/SpritePlacement.h"
 #include "common/Library/Stage.h"
@@ -78,8 +77,6 @@ void Load(Game& game) {
     reel.OversizedCutAtLastCell = true;
     reel.ZoomAboveChosenLayer = true;
     reel.OffsetOversizedOnOwnStatic = true;
-    // The smart movie is taken to stand in for a hidden bonus symbol, whatever the host's movies.
-    reel.Ext<HiddenBonusRule>().onlyUnderMovie = false;
     reel.Draw = Draw;
     reel.PlaceOversized = PlaceOversized;
     reel.GetSymbolSurface = StageSurface;

@@ -4,7 +4,6 @@
 #include "common/Library/Reel.h"
 
 #include "common/Game.h"
-#include "common/Library/HiddenBonus.h"
 #include "common/Library/Symbol.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 #include "games/QIM229/QIM229.h"
@@ -71,9 +70,8 @@ void Load(Game& game) {
     supers.CustomImageSizes = false;
     supers.OverrideDividerSquare = false;
     reel.BridgeScalesSymbols = false;
-    // What the stage lacks is the host's to skip: a smart reel hides its bonus statics whatever movies the stage has, and
-    // a super symbol takes its one art even where the stage has only the art of its size.
-    reel.Ext<HiddenBonusRule>().onlyUnderMovie = false;
+    // What the stage lacks is the host's to skip: a super symbol takes its one art even where the stage has only the art of
+    // its size.
     supers.PerSizeArtWhereSharedLacks = false;
 }
 

@@ -398,12 +398,11 @@ TEST_F(ReelDrawTest, TheDecoratorsOffsetOverlayAndHide) {
         return {};
     };
     Draw(2, 2, 0);
-    Record(30, "Done").smartReel = true;
-    // The bonus symbol of a smart reel gives way to its smart movie; with none to stand in, it stays.
-    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "Intro");
-    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", "Loop");
+    // The bonus symbol is hidden on a smart reel only, and there whatever movies the stage has: the layout that hides it
+    // supplies the smart animation that shows instead.
+    SpinRecord& record = Record(30, "Done");
     EXPECT_TRUE(Draw(1, 1, 0).drawn);
-    testHost.main.movies.insert("B1Loop");
+    record.smartReel = true;
     EXPECT_FALSE(Draw(1, 1, 0).drawn);
     EXPECT_THAT(Printed("sprite"), ElementsAre("sprite M1 5 107 10 1 1", "sprite Frame 5 107 11 1 1", "sprite B1 0 0 10 1 1"));
 }
