@@ -15,6 +15,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "devhost/Run.h"
 #include "families/QIM146/QIM146.h"
 #include "features/RESPINS/Respins.h"
 #include "tests/families/QIM032/PickPlay.h"
@@ -150,6 +151,29 @@ TEST(QIM146Pick, TheRoundsBetStandsAndItsPickPlaysUntilItHasPaid) {
         ASSERT_TRUE(PlayTieredPick(play, "", 3000)) << zeroed << ": " << fmt::format("{}", fmt::join(play.States(), " "));
         EXPECT_EQ(PickProgressionOf(game).TotalWin, 4 * bet) << zeroed;
         EXPECT_EQ(CreditsGap(play), Money()) << zeroed;
+    }
+}
+
+// Runs whose player pressed bet keys at the end of a win cycle before the pick, and whose win meter then ended short of the
+// round's pay, or past it when the new bet was higher.
+TEST(QIM146Pick, RunsThatPressedBetKeysBeforeThePickShowTheRoundsWin) {
+    struct Case {
+        const char* config;
+        dev::Network network;
+        double fps;
+        std::uint64_t seed;
+        int spins;
+    };
+    for (const Case& c :
+         {Case{"family-QIM146-stacks", dev::Network::Flaky, 15, 1852108431, 54},
+          Case{"family-QIM146", dev::Network::Slow, 15, 1852116549, 80}, Case{"family-QIM146", dev::Network::Flaky, 144, 1852149903, 80}}) {
+        const dev::RunOutcome outcome = dev::Run(PackConfig(c.config), {.platform = "PROTOTYPE/VRX",
+                                                                        .spins = c.spins,
+                                                                        .seed = c.seed,
+                                                                        .player = dev::PlayerKind::Monkey,
+                                                                        .network = c.network,
+                                                                        .fps = c.fps});
+        EXPECT_EQ(outcome.exitCode, 0) << c.config << " " << c.seed << ": " << outcome.failure;
     }
 }
 
