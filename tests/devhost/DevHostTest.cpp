@@ -2532,6 +2532,24 @@ TEST(Runs, TheGrandJackpotAndWaysPayWhatTheyShow) {
     EXPECT_THROW(configs.Game("[maths.scatter]\nspins = [0, 0, 5]\n", "no-bonus"), ConfigError);
 }
 
+// A jackpot that a cascade wins after its first act is presented as the first act's would be: its roll-up is what takes it to
+// the credit meter, which would otherwise end the spin short of the host's credits by the jackpot.
+TEST(Runs, AJackpotWonLaterInACascadeReachesTheCreditMeter) {
+    const Configs configs;
+    const Config config = configs.Load("tumbling-progressive");
+    for (const std::string platform : {"PROTOTYPE/VRX", "TABLET/VRX"})
+        for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient}) {
+            SCOPED_TRACE(platform);
+            RunOptions options = Options(1, player, "cascade-jackpot");
+            options.platform = platform;
+            const RunOutcome outcome = dev::Run(config, options);
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+            EXPECT_THAT(outcome.summary, HasSubstr("\"Main:Progressive\": 1"));
+            // The cascade's line wins, and the minor jackpot of its second act.
+            EXPECT_THAT(outcome.summary, HasSubstr(fmt::format("\"won\": \"{}\"", 55000 + 5000)));
+        }
+}
+
 // A host may lack any movie. With none but the symbols' win movies (without which a game takes its reduced presentation),
 // every configuration plays each of its gaffes patiently, and no state of the framework or a pack waits for a movie that is
 // not there: every round comes back to rest. (Where a pack cannot do without a movie, the round may end in the game's own
