@@ -114,6 +114,15 @@ TEST_F(CanvasUITest, ValuesAndButtonLabelsAreVerticallyCentredAndLabelsCentred) 
     EXPECT_EQ(testHost.slot.alignments["common_CreditValue"], host::Align::VCenter);
     EXPECT_EQ(testHost.slot.alignments["common_SpinButton"], host::Align::VCenter);
     EXPECT_EQ(testHost.slot.alignments["common_CreditMeter"], host::Align::Center);
+    // The maximum-bet dialog's texts and button labels likewise.
+    testHost.maxBetPopupEnabled = true;
+    game.LYT.Set("LAYERS.Dialog", 130);
+    Click(100);
+    ASSERT_TRUE(game.Platform->UI->ActiveDialog);
+    game.Platform->UI->Render();
+    for (const char* font :
+         {"common_MaxBetAreYouSureText", "common_MaxBetDoNotShowAgainText", "common_MaxBetConfirmText", "common_MaxBetCancelText"})
+        EXPECT_EQ(testHost.slot.alignments[font], host::Align::VCenter) << font;
 }
 
 }  // namespace

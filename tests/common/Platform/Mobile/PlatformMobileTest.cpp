@@ -4,6 +4,7 @@
 #include "common/MetaGame.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
@@ -63,6 +64,16 @@ TEST_F(MobileTest, AButtonThatPlayNeedsAndNoPressCanReachIsRefusedAtLoad) {
             EXPECT_NO_THROW(Boot(publisher)) << c.key;
             testHost.host.bridge = nullptr;
         }
+}
+
+// The bet message is the platform's own default, bound as the platform loads: a later layer's default reaches it only where
+// the publisher binds the message again (the social one does, outside tournaments), not on a real-money build.
+TEST_F(MobileTest, TheBetMessageKeepsThePlatformsDefaultThatALaterLayerReplaces) {
+    const auto game = Boot("RAZ");
+    SystemText& text = *game->SystemText;
+    text.BetMessageDef = [](SystemText&) { return std::string("InGame.LayersOwn"); };
+    EXPECT_EQ(text.BetMessageDef(), "InGame.LayersOwn");
+    EXPECT_EQ(text.BetMessage(), "InGame.PlayingNLines");
 }
 
 TEST_F(MobileTest, CreditSyncReachesOnlyTheMainStageWithTheInterfaceActive) {
