@@ -108,6 +108,15 @@ TEST_F(CanvasUITest, TheWinCycleWaitsForTheSpinPressOnceEveryAwardWasShown) {
     EXPECT_EQ(game.Autoplay->SpinsRemaining, 4);
 }
 
+// The credit overlay counts the base bet in credits, singular for one.
+TEST_F(CanvasUITest, TheBottomFeatureTextCountsTheBaseBetInCredits) {
+    CanvasUI& ui = game.Platform->UI->Ext<CanvasUI>();
+    for (const auto& [bet, text] : {std::pair{1, "1 CREDIT"}, {2, "2 CREDITS"}, {25, "25 CREDITS"}}) {
+        testHost.bet = Money(bet);
+        EXPECT_EQ(ui.GetBottomFeatureText(), text) << bet;
+    }
+}
+
 TEST_F(CanvasUITest, ValuesAndButtonLabelsAreVerticallyCentredAndLabelsCentred) {
     Frame();
     game.Platform->UI->Render();
