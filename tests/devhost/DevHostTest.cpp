@@ -1163,6 +1163,29 @@ TEST(Screens, TheQIM052WinMoviesStandOnTheirCells) {
     EXPECT_GT(movies, 0) << "the win cycle shows no win movie";
 }
 
+// A phone's layout may place the outcome menu: it is drawn there and chosen there; the other menus keep their place.
+TEST(Menus, TheOutcomeMenuStandsWhereThePhonesLayoutPutsIt) {
+    const Configs configs;
+    const Config config = configs.Load("standard-bonusspinner");
+    Session session(config, "SMARTPHONE/VRX", 1);
+    session.Boot();
+    session.Step();
+    DevHost& host = session.host;
+    const host::Point origin{600, 200};
+    EXPECT_EQ(host.GaffeMenuPosition(), origin);
+    session.game->MainUtility->flags.gaffes = true;
+    host.recorder.draws.clear();
+    session.Step();
+    EXPECT_TRUE(std::ranges::any_of(host.recorder.draws, [](const DrawCall& draw) {
+        return draw.screen == "Host" && draw.name == "menu" && draw.place.x == 590 && draw.place.y == 194;
+    }));
+    const int rows = static_cast<int>(config.gaffes.size());
+    Click(session, host.MenuRowCentre(2, rows));
+    EXPECT_EQ(host.CurrentGaffe(), "") << "no row at the menu's old place";
+    Click(session, host.MenuRowCentre(2, rows, origin));
+    EXPECT_EQ(host.CurrentGaffe(), config.gaffes[1].name);
+}
+
 // The host's side of the development keys: the whole shortcut menu, the console, the automated run and the module reload.
 TEST(Menus, TheDevelopmentKeysReachTheHostsMenusConsoleAndReload) {
     const Configs configs;
