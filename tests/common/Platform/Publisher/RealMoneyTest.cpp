@@ -4,6 +4,7 @@
 
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
+#include "common/Library/TumbleReel.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
@@ -396,12 +397,21 @@ TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
     game.MetaGame->Metagame.Player.AwardCredits = 700;
     game.MainUtility->credits = 1000;
     GiveReels();
+    // A reel that spins and one that tumbles count their time again from the frame that resumes them.
+    const Ref<SpinRecord> spinning = game.Make<SpinRecord>();
+    const Ref<TumbleReel> tumbling = game.Make<TumbleReel>();
+    game.SpinnerState.push_back(spinning);
+    game.SpinnerState.push_back(tumbling);
+    testHost.now = 42;
     levelUp.OnStateStart(game.MainStates.Find("spin").get());
     const Ref<State> next = levelUp.exec();
     levelUp.OnStateEnd(next.get());
     EXPECT_EQ(next->Name, "idle");
     EXPECT_EQ(game.MainUtility->credits, 1700);
     EXPECT_EQ(game.MetaGame->Player->AwardCredits(), 0);
+    EXPECT_EQ(spinning->lastUpdateTime, 42);
+    EXPECT_EQ(tumbling->lastUpdateTime, 42);
+    EXPECT_EQ(tumbling->tumbleStartTime, 42);
 }
 
 // Another layer may keep the level-up state off the symbols' show-state.

@@ -265,19 +265,22 @@ struct TournamentTest : PublisherTest {
     TournamentTest() : PublisherTest("VRX", false, true) {}
 };
 
-// In a tournament the experience was never read from the host: a jackpot's roll-up must not move it either.
-TEST_F(TournamentTest, NothingMovesTheExperience) {
+// In a tournament the experience was never read from the host and the bars stay absent; only a jackpot's roll-up still moves
+// the targets, by its share.
+TEST_F(TournamentTest, OnlyAJackpotMovesTheTargetsAndTheBarsStayAbsent) {
     host::Act& act = GiveAct("Main", 1000);
-    act.gameXP = act.playerXP = 500;
-    act.JackpotCreditsValue = 5000;
+    act.gameXP = act.playerXP = 400;
+    act.JackpotCreditsValue = 3000;
     MetaGame& meta = *game.MetaGame;
     meta.Init();
     meta.RollupStart(1000);
-    meta.ProgressiveRollupStart(act);
+    EXPECT_FALSE(meta.XP_PACKET.game.currentXP) << "a line win's roll-up moves nothing";
+    game.ProgressiveHelper->ProgressiveRollupStart(3000);
+    EXPECT_EQ(meta.XP_PACKET.game.curActXP, 300);
+    EXPECT_EQ(*meta.XP_PACKET.player.currentXP, 225);
     meta.Update();
-    EXPECT_FALSE(meta.XP_PACKET.game.currentXP);
-    EXPECT_FALSE(meta.XP_PACKET.player.currentXP);
     EXPECT_FALSE(meta.Metagame.Game.XPLambda);
+    EXPECT_FALSE(meta.Metagame.Player.XPLambda);
 }
 
 // A tournament's bonus total in the transitions is the host's money text; its bonus exit measures it against the tournament's bet.
