@@ -105,8 +105,8 @@ TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) 
         bool waiting;
         Money shown;
     };
-    for (const Case& c :
-         {Case{500, {}, false, 400}, Case{50, {}, false, 50}, Case{500, {}, true, 500}, Case{500, "SERVER_RECONNECTED", false, 400}}) {
+    for (const Case& c : {Case{500, {}, false, 400}, Case{100, {}, false, 0}, Case{50, {}, false, 50}, Case{500, {}, true, 500},
+                          Case{500, "SERVER_RECONNECTED", false, 400}}) {
         game.MainUtility->credits = c.credits;
         game.SERVER_ERROR_MESSAGE = c.error;
         game.WAIT_FOR_SERVER_RESPONSE = c.waiting;

@@ -7,6 +7,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/StateTable.h"
+#include "common/SystemText.h"
 #include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
 #include "tests/common/Platform/Publisher/PublisherFixture.h"
@@ -50,6 +51,22 @@ TEST_F(SocialTest, TheHostHearsWhenTheSpinIsFullyPresented) {
     EXPECT_THAT(Handshake(), IsEmpty()) << "the level-up pop-up is part of the presentation";
     winCycle.OnStateEnd(game.MainStates.Find("wait").get());
     EXPECT_THAT(Handshake(), ElementsAre("PresentationComplete 0"));
+}
+
+// A paytable request in the win cycle is taken once the spin has nothing more to show, and dropped while it has.
+TEST_F(SocialTest, APaytableRequestWaitsForNothingButIsDroppedWhileTheSpinHasMoreToShow) {
+    GiveReels();
+    State& winCycle = *game.MainStates.winCycle;
+    for (const bool more : {true, false}) {
+        GiveAct("Main", 0).nextStageKey = more ? std::optional<std::string>("Bonus") : std::nullopt;
+        game.MainUtility->CurrentAct = 1;
+        game.MainUtility->allAwardsShown = false;
+        game.PENDING_PAYTABLE_STATE_REQUEST = true;
+        const Ref<State> next = winCycle.DeriveNextState("winCycle");
+        ASSERT_TRUE(next) << more;
+        EXPECT_EQ(next->Name, more ? "winCycle" : "paytable") << more;
+        EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST) << more;
+    }
 }
 
 TEST_F(SocialTest, AnActWithMoreToShowIsNotComplete) {
@@ -281,6 +298,25 @@ TEST_F(TournamentTest, OnlyAJackpotMovesTheTargetsAndTheBarsStayAbsent) {
     meta.Update();
     EXPECT_FALSE(meta.Metagame.Game.XPLambda);
     EXPECT_FALSE(meta.Metagame.Player.XPLambda);
+}
+
+// A tournament's bet message names the lines, ways or symbols played (those of the first reel's column on every reel), and no bet.
+TEST_F(TournamentTest, TheBetMessageNamesWhatIsPlayedAndNoBet) {
+    testHost.reelRows = {4};
+    struct Case {
+        std::string_view flags, key, variable;
+    };
+    for (const Case& c : {Case{"", "InGame.PlayingNLinesNoBet", "PAYLINES"}, Case{"Ways", "InGame.PlayingNWaysNoBet", "WAYS"},
+                          Case{"GroupPays", "InGame.PlayingSymbolsNoBet", "SYMBOLS"}}) {
+        testHost.mathFlags["Main"] = std::string(c.flags);
+        testHost.log.clear();
+        EXPECT_EQ(game.SystemText->BetMessage(), c.key) << c.flags;
+        const int count = c.flags == "GroupPays" ? 5 * 4 : game.MainUtility->GetNumberOfLines();
+        std::vector<std::string> variables;
+        for (const std::string& line : testHost.log.lines)
+            if (line.find(".SetVarValue ") != line.npos) variables.push_back(line.substr(line.find(".SetVarValue ") + 13));
+        EXPECT_THAT(variables, ElementsAre(Cat(c.variable, " ", count))) << c.flags;
+    }
 }
 
 // A tournament's bonus total in the transitions is the host's money text; its bonus exit measures it against the tournament's bet.
