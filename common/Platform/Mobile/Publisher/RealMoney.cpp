@@ -554,7 +554,7 @@ void LevelUpStateEnd(State& self, State*) {
 Ref<State> LevelUpFrame(State& self) {
     Game& game = self.game;
     self.Ext<OneFrameLevelUp>().CommonDraw();
-    game.Utility().credits += game.MetaGame->Metagame.Player.AwardCredits;
+    game.Utility().credits += game.MetaGame->Player->AwardCredits();
     std::string next = self.SuspendedState ? self.SuspendedState->Name : "idle";
     if (next == "spin") {
         // The reels were stopped for the pop-up: their clock, and a tumble's fall, start again now.

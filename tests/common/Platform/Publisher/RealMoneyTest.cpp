@@ -395,6 +395,9 @@ TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
     // The interface's first frame takes the host's credits; it is past.
     game.Platform->UI->Update();
     game.MetaGame->Metagame.Player.AwardCredits = 700;
+    // The facade's getter is what pays, as a pack that adds its own share changes it.
+    game.MetaGame->Player->AwardCredits.Wrap(
+        [](Previous<&MetaGameMeter::AwardCredits> previous, MetaGameMeter& self) { return previous(self) + Money(5); });
     game.MainUtility->credits = 1000;
     GiveReels();
     // A reel that spins and one that tumbles count their time again from the frame that resumes them.
@@ -407,8 +410,8 @@ TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
     const Ref<State> next = levelUp.exec();
     levelUp.OnStateEnd(next.get());
     EXPECT_EQ(next->Name, "idle");
-    EXPECT_EQ(game.MainUtility->credits, 1700);
-    EXPECT_EQ(game.MetaGame->Player->AwardCredits(), 0);
+    EXPECT_EQ(game.MainUtility->credits, 1705);
+    EXPECT_EQ(game.MetaGame->Metagame.Player.AwardCredits, 0);
     EXPECT_EQ(spinning->lastUpdateTime, 42);
     EXPECT_EQ(tumbling->lastUpdateTime, 42);
     EXPECT_EQ(tumbling->tumbleStartTime, 42);
