@@ -342,6 +342,17 @@ TEST_F(TournamentTest, TheBudgetEndsTheTournamentAndTheEndOfActGoesOnce) {
     EXPECT_THAT(testHost.log.Starting("ExitTournament"), testing::SizeIs(1));
 }
 
+// Held long enough and let go, the spin button starts autoplay for the tournament's spins left.
+TEST_F(TournamentTest, AHeldSpinButtonArmsAutoplayForTheSpinsLeft) {
+    game.TournamentSetInitData(10, 4, 60);
+    Autoplay& autoplay = *game.Autoplay;
+    autoplay.TimeOfButtonPress = 1;
+    testHost.now = 1 + autoplay.TimeNeededToActivate + 0.1;
+    ArmAutoplayByHold(game);
+    EXPECT_EQ(autoplay.SpinsRemaining, 4);
+    EXPECT_EQ(autoplay.TimeOfButtonPress, -1);
+}
+
 TEST_F(TournamentTest, TheIdleStateAsksForTheEndALittleLater) {
     GiveReels();
     State& idle = *game.MainStates.Find("idle");
