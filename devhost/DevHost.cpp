@@ -1819,7 +1819,7 @@ void DevHost::SendNextGaffes() {
 // Bridge.
 
 bool DevHost::Offers(std::string_view event) const {
-    return config.bridge && BridgeEvents().contains(event);
+    return config.bridge && BridgeEvents().contains(event) && std::ranges::find(config.bridgeLacks, event) == config.bridgeLacks.end();
 }
 
 void DevHost::Send(std::string_view event, std::initializer_list<host::BridgeValue> arguments) {

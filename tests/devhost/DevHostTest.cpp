@@ -232,6 +232,7 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
              Case{"extends = \"standard\"\n[wallet]\nopening_bet = 700\n", "wallet.opening_bet: is one of bet_levels"},
              Case{"extends = \"standard\"\n[wallet.elsewhere]\nxp = 5\n", "wallet.elsewhere.every: is required"},
              Case{"extends = \"standard\"\n[wallet]\nstore = 0\n", "wallet.store: a purchase adds more than 0 cents"},
+             Case{"extends = \"standard\"\nbridge_lacks = [\"OnBigBonusWinPopup\"]\n", "bridge_lacks: leaves events out of a bridge"},
              Case{"extends = \"standard\"\npresses = [\"S\", \"F13\"]\n", "presses[1]: \"F13\" is neither a key"},
              Case{"extends = \"standard\"\npresses = [\"NOWHERE_BUTTON\"]\n", "nor a button of the layout with a WIDTH and HEIGHT"},
              Case{"extends = \"standard\"\npresses = [\"SPIN+0\"]\n", "presses[0]: \"SPIN+0\" holds its button for no number of seconds"},
@@ -2690,6 +2691,20 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
     whole.insert(whole.end(), raz.begin() + 2, raz.end());
     for (const char* call : {"OnTransitionStart false", "OnBonusEnd", "OnTransitionEnd"}) whole.push_back(call);
     EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ", false), whole);
+}
+
+// A shell whose bridge lacks the bonus total's own pop-up hears the plain big-win event for it, once, after a console line.
+TEST(Runs, AShellWithoutTheBonusTotalsOwnPopUpHearsThePlainOne) {
+    const Configs configs;
+    RunOptions options = Options(1, PlayerKind::Patient, "bonus");
+    options.platform = "SMARTPHONE/OMRA_EMSCRIPTEN";
+    options.trace = (configs.folder / "older-shell.trace").string();
+    const RunOutcome outcome = dev::Run(configs.Load("bridge-older-shell"), options);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+    EXPECT_THAT(Traced(options.trace, "bridge", "OnBigBonusWinPopup"), testing::IsEmpty());
+    EXPECT_THAT(Traced(options.trace, "bridge", "OnBigWinPopup"),
+                ElementsAre(R"(OnBigWinPopup 5000 "10000" 0)", R"(OnBigWinPopup 5000 "20000" 0)"));
+    EXPECT_THAT(Traced(options.trace, "console", "<!> Attempted to invoke OnBigBonusWinPopup"), testing::SizeIs(1));
 }
 
 // The social publisher tells the host when a spin is fully presented: not while the bonus or a level-up runs, and again after the

@@ -4,6 +4,7 @@
 
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
+#include "common/Library/TumbleReel.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
@@ -104,8 +105,8 @@ TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) 
         bool waiting;
         Money shown;
     };
-    for (const Case& c :
-         {Case{500, {}, false, 400}, Case{50, {}, false, 50}, Case{500, {}, true, 500}, Case{500, "SERVER_RECONNECTED", false, 400}}) {
+    for (const Case& c : {Case{500, {}, false, 400}, Case{100, {}, false, 0}, Case{50, {}, false, 50}, Case{500, {}, true, 500},
+                          Case{500, "SERVER_RECONNECTED", false, 400}}) {
         game.MainUtility->credits = c.credits;
         game.SERVER_ERROR_MESSAGE = c.error;
         game.WAIT_FOR_SERVER_RESPONSE = c.waiting;
@@ -394,14 +395,26 @@ TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
     // The interface's first frame takes the host's credits; it is past.
     game.Platform->UI->Update();
     game.MetaGame->Metagame.Player.AwardCredits = 700;
+    // The facade's getter is what pays, as a pack that adds its own share changes it.
+    game.MetaGame->Player->AwardCredits.Wrap(
+        [](Previous<&MetaGameMeter::AwardCredits> previous, MetaGameMeter& self) { return previous(self) + Money(5); });
     game.MainUtility->credits = 1000;
     GiveReels();
+    // A reel that spins and one that tumbles count their time again from the frame that resumes them.
+    const Ref<SpinRecord> spinning = game.Make<SpinRecord>();
+    const Ref<TumbleReel> tumbling = game.Make<TumbleReel>();
+    game.SpinnerState.push_back(spinning);
+    game.SpinnerState.push_back(tumbling);
+    testHost.now = 42;
     levelUp.OnStateStart(game.MainStates.Find("spin").get());
     const Ref<State> next = levelUp.exec();
     levelUp.OnStateEnd(next.get());
     EXPECT_EQ(next->Name, "idle");
-    EXPECT_EQ(game.MainUtility->credits, 1700);
-    EXPECT_EQ(game.MetaGame->Player->AwardCredits(), 0);
+    EXPECT_EQ(game.MainUtility->credits, 1705);
+    EXPECT_EQ(game.MetaGame->Metagame.Player.AwardCredits, 0);
+    EXPECT_EQ(spinning->lastUpdateTime, 42);
+    EXPECT_EQ(tumbling->lastUpdateTime, 42);
+    EXPECT_EQ(tumbling->tumbleStartTime, 42);
 }
 
 // Another layer may keep the level-up state off the symbols' show-state.
