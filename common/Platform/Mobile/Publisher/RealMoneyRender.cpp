@@ -49,7 +49,7 @@ MeterPanelValues WebPanelValues(PlatformUI& self) {
 }  // namespace
 
 std::string RealMoneyPerLine(PlatformUI& self, double value, std::string_view currency) {
-    return self.game.MONETARY_FORMAT(value, !currency.empty());
+    return self.game.MONETARY_FORMAT(value, CurrencySet(self.game, currency));
 }
 
 void DrawRealMoneyMeters(PlatformUI& self, std::string_view win) {
