@@ -292,6 +292,15 @@ TEST_F(PrototypeTest, EachDeveloperKeyCallsTheHostServiceItNames) {
                 ElementsAre("Game was built before replays were implemented.  Please re-compile with latest plexon library."));
 }
 
+// The bonus skip runs the free spins out, on the meter and in the host's count of spins played alike.
+TEST_F(PrototypeTest, TheBonusSkipRunsTheFreeSpinsOutOnTheMeterAndInTheHostsCount) {
+    game.Stage = game.BonusStage;
+    testHost.log.clear();
+    Frame({KEY_0});
+    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, 10);
+    EXPECT_THAT(testHost.log.lines, testing::Contains("SetSpinsPlayed Bonus 10"));
+}
+
 TEST_F(PrototypeTest, AChosenMenuRowCountsForItsFrameOnly) {
     StageUtility& main = *game.MainUtility;
     main.flags.shortcuts = true;
