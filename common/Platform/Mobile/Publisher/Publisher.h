@@ -194,6 +194,8 @@ struct RealMoneyState : Extension<Game> {
 struct PublisherUI : Extension<PlatformUI> {
     // A held spin button has armed autoplay.
     bool Autoplay = false;
+    // RAZ's meter values, the body of its DrawUserInterface, by a name that later layers call.
+    HOOK(DrawUserInterfaceRAZ, void(std::string_view postfix));
 };
 
 }  // namespace rw

@@ -91,7 +91,13 @@ void InstallRealMoneyRender(Game& game) {
     mobile.DrawSpinButton.Clear();
     game.Ext<RealMoneyPanel>().DrawAppBackgroundOrig = ui.DrawAppBackground.Get();
     ui.DrawAppBackground = DrawAppBackground;
-    mobile.DrawUserInterface = DrawUserInterfaceRAZ;
+    if (RulesOf(game).folder != "RAZ") {
+        mobile.DrawUserInterface = DrawUserInterfaceRAZ;
+        return;
+    }
+    PublisherUI& own = ui.Ext<PublisherUI>();
+    own.DrawUserInterfaceRAZ = DrawUserInterfaceRAZ;
+    mobile.DrawUserInterface = own.DrawUserInterfaceRAZ.Get();
 }
 
 }  // namespace rw

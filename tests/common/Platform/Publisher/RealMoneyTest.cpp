@@ -168,6 +168,10 @@ TEST_F(RazTest, OnlyTheMeterValuesAreDrawnCentredOnTheirPlaces) {
     for (const char* value : {"depositValue", "common_WinValue", "common_BetValue", "common_PerLineValue", "common_LinesValue"})
         EXPECT_EQ(testHost.slot.alignments[value], host::Align::VCenter) << value;
     EXPECT_THAT(testHost.log.Starting("Slot.DrawString fg_"), IsEmpty()) << "the free-games texts belong to the bonus";
+    // The same drawing stands under RAZ's own name, for later layers.
+    testHost.log.clear();
+    game.Platform->UI->Ext<PublisherUI>().DrawUserInterfaceRAZ("");
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawString depositValue"), ElementsAre("Slot.DrawString depositValue \"\u20AC9,876.54\" 0 0"));
 }
 
 TEST_F(RazTest, TheReelAreaStaysUnroundedAndTheLayoutLearnsIt) {
