@@ -388,6 +388,21 @@ TEST_F(OmraTest, MessageAmountsTakeTheRealSignsOnlyWhereTheLayoutGivesTheCurrenc
     }
 }
 
+// The bridge hears of a roll-up of a win at or above the bet with its duration as it starts, and of every roll-up's end; a
+// roll-up below the bet is the spin state's to report.
+TEST_F(OmraTest, ARollupReportsItsDurationAtItsStartAndItsEnd) {
+    GiveRollupLayout(game, testHost);
+    testHost.now = 10;
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.Start(100, 100, std::nullopt);
+    const std::string duration = NumberText(rollup.targetTime - rollup.startTime);
+    ASSERT_GT(rollup.targetTime - rollup.startTime, 0);
+    rollup.Slam();
+    rollup.Start(50, 100, std::nullopt);
+    rollup.Slam();
+    EXPECT_THAT(Bridge(), ElementsAre(Cat("Bridge OnRollupStart ", duration), "Bridge OnRollupEnd", "Bridge OnRollupEnd"));
+}
+
 // The host's bankroll counts up with the credit meter, not ahead of it.
 TEST_F(OmraTest, TheHostIsToldTheCreditsAsTheMeterShowsThem) {
     game.LYT.Set("LAYERS.XPMeter", 81);
