@@ -1636,7 +1636,9 @@ void DevHost::RefreshAssets() {
     recorder.Line("assets", "refresh");
 }
 
+// The real-money publishers format their amounts themselves, from the text that this hands back: the cents as they come.
 std::string DevHost::MoneyFormat(std::string_view cents, std::string_view currency) {
+    if (publisher == "RAZ" || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN") return std::string(cents);
     const Money amount = Money::Parse(cents);
     const Money whole = (amount.Abs() / 100).Floor();
     std::string digits = whole.ToText();

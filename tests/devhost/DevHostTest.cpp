@@ -2156,6 +2156,31 @@ TEST(Runs, TheTraceNamesTheRenderAttributesOfADraw) {
     EXPECT_THAT(states, ElementsAre("Main:animate", "Main:winCycle"));
 }
 
+// The real-money meters write the host's money text once more as an amount of cents, so the host hands the cents back as
+// they come: the win meter then ends the round at the whole win, with its cents, where the social host writes the amount out.
+TEST(Runs, TheRealMoneyWinMeterShowsTheWholeWin) {
+    const Configs configs;
+    const Config standard = configs.Load("standard");
+    for (const std::string platform : {"SMARTPHONE/RAZ", "TABLET/TALVO"}) {
+        RunOptions options = Options(1, PlayerKind::Patient, "big-win");
+        options.platform = platform;
+        options.trace = (configs.folder / "win-meter.trace").string();
+        const RunOutcome outcome = dev::Run(standard, options);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+        const Money won = Field(outcome.summary, "won");
+        ASSERT_GT(won, Money(100000)) << platform;
+        std::set<std::string> shown;
+        const std::string_view meter = "Slot.string \"common_WinValue\" \"";
+        for (const std::string& line : TraceLines(options.trace, "draw"))
+            if (line.starts_with(meter)) shown.insert(line.substr(0, line.find('"', meter.size()) + 1));
+        std::string text = (won / 100).ToText();
+        for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(at, ",");
+        EXPECT_THAT(shown, testing::Contains(Cat("Slot.string \"common_WinValue\" \"", text, ".00\""))) << platform << " " << won;
+    }
+    EXPECT_EQ(DevHost(standard, "SMARTPHONE/OMRA_EMSCRIPTEN", 1).MoneyFormat("2500", ""), "2500");
+    EXPECT_EQ(DevHost(standard, "SMARTPHONE/VRX", 1).MoneyFormat("250000", ""), "2,500.00");
+}
+
 // The game asks the host to end a tournament whose spins are spent; the host then leaves the game. After each spin's
 // presentation the host sends the standings.
 TEST(Runs, ATournamentEndsWithTheHostsExitOnceItsSpinsAreSpent) {
