@@ -70,6 +70,20 @@ TEST_F(FernwickTest, TheButtonsShowWhereTheFortuneGameAndTheDeckLetThem) {
     EXPECT_TRUE(visible("exitButton"));
 }
 
+// A label stands centred across and down on its line, one line or two, pressed or not.
+TEST_F(FernwickTest, AButtonsLabelIsCentredOnItsLines) {
+    PrototypeUI& render = game.Platform->UI->Ext<PrototypeUI>();
+    render.InitButtons();
+    ui().Buttons.find("returnToGameButton")->second->Visible = true;
+    ui().Buttons.find("spinButton")->second->StateAsset = "RS_Button_Down";
+    render.DrawButtons();
+    for (const char* text : {"START", "EXIT", "RETURN", "TO GAME"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(testHost.slot.stringDrawn.contains(text));
+        EXPECT_EQ(testHost.slot.stringDrawn[text].alignment, Align::VCenter);
+    }
+}
+
 // The host's balance holds every win of the round: the meter takes it at rest, and never while a spin still adds its acts.
 TEST_F(FernwickTest, TheCreditMeterTakesTheHostsWordOnlyWhileTheMainGameRests) {
     struct Case {
@@ -271,6 +285,29 @@ TEST_F(FernwickRollupTest, APickResultRollsUpAsACelebrationOfItsOwnOnThePicksMus
     testHost.main.soundDurations["PBRollup"] = 4;
     player.Start(Money::Parse("9223372036854775807"), 100, std::nullopt);
     EXPECT_DOUBLE_EQ(player.targetTime - 100, 4);
+}
+
+// A layer below the cabinet that names its own roll-up sounds.
+RollupSounds OwnSounds(RollupPlayer&, const Money&, const Money&) {
+    return {"OwnRollup", "OwnRollupTerm"};
+}
+void NameOwnSounds(Game& game) {
+    game.RollupPlayer->GetRollupSounds = OwnSounds;
+}
+const Module ownSounds{"tests/fernwicksounds", "RollupPlayer", NameOwnSounds};
+
+// The cabinet's choice of names takes the place of the one it finds, for an ordinary roll-up as for a pick's.
+TEST(FernwickRollupSoundsTest, TheCabinetNamesTheTiersSoundsWhateverTheLayersBelowChose) {
+    TestHost testHost;
+    MakeFernwickHost(testHost);
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/fernwicksounds"}}});
+    GiveRollupTiers(*game);
+    game->LYT.Set("ROLLUP.Main.ROLLUP_1", 2);
+    RollupPlayer& player = *game->RollupPlayer;
+    player.Start(300, 100, std::nullopt);
+    EXPECT_EQ(player.index, 2);
+    EXPECT_EQ(player.rollupName, "Rollup2");
+    EXPECT_EQ(player.rollupTermName, "RollupTerm2");
 }
 
 }  // namespace

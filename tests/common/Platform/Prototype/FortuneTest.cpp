@@ -306,5 +306,21 @@ TEST_F(FernwickTest, AFeatureTransitionPreparesItsNextStateAtItsMidpointAndEndsO
     EXPECT_EQ(feature()->Name, "fortuneSpinPickStake");
 }
 
+// The way back draws its loading art alone, its last frame too: the base game takes the screen over from its idle.
+TEST_F(FernwickTest, TheOutroDrawsOnlyItsLoadingArtToItsLastFrame) {
+    Result({Act{}});
+    FortuneState& outro = state("fortuneSpinOutro");
+    for (const double step : {0.0, 2.9, 0.2}) {
+        Advance(step);
+        testHost.log.clear();
+        const Ref<State> next = outro();
+        EXPECT_EQ(next->Name, step == 0.2 ? "idle" : "fortuneSpinOutro");
+        for (const std::string& line : testHost.log.lines) {
+            if (line.find(".Draw") == std::string::npos) continue;
+            EXPECT_TRUE(line.find("FortuneSpinLoading") != std::string::npos || line.find("QuistrelBG") != std::string::npos) << line;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rw::test
