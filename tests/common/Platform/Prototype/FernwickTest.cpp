@@ -84,6 +84,47 @@ TEST_F(FernwickTest, AButtonsLabelIsCentredOnItsLines) {
     }
 }
 
+// The main game counts the first queued fortune run's spins; the free spins count what is left at both of their places.
+TEST_F(FernwickTest, TheCountersReadTheSpinsLeft) {
+    PrototypeUI& render = game.Platform->UI->Ext<PrototypeUI>();
+    game.LYT.Set("LAYERS.Bonus.FreeGamesCounter", 50);
+    for (const char* place : {"FG_REMAINING_TOP", "FG_REMAINING_MAIN"})
+        for (const char* key : {"X", "Y", "SCALE_X", "SCALE_Y"}) game.LYT.Set(Cat("INTERFACE.METER.", place, ".", key), 1);
+    Result({Act{}});
+    const auto drawn = [&](std::string_view text) {
+        return std::ranges::count_if(testHost.log.lines,
+                                     [&](const std::string& line) { return line.find(Cat("\"", text, "\"")) != std::string::npos; });
+    };
+    utility().AddFortuneSpins("FortuneWildSpin", 3);
+    render.DrawSystemMessages();
+    EXPECT_EQ(drawn("3 FortuneWildSpin spins left"), 1);
+    fortune().queuedSpin.Remove(1);
+    render.DrawSystemMessages();
+    EXPECT_EQ(drawn("2 FortuneWildSpin spins left"), 1);
+    fortune().queuedSpin.Remove(1);
+    render.DrawSystemMessages();
+    EXPECT_EQ(drawn("1 FortuneWildSpin spin left"), 1);
+
+    game.Stage = game.BonusStage;
+    testHost.log.clear();
+    render.DrawSystemMessages();
+    EXPECT_EQ(drawn("1 FortuneWildSpin spin left"), 0) << "the free spins have counters of their own";
+    game.BonusUtility->totalFreeSpinsMeter = 3;
+    const std::pair<int, const char*> remaining[] = {{1, "2 FREE SPINS REMAINING"}, {2, "1 FREE SPIN REMAINING"}, {3, "LAST FREE SPIN"}};
+    for (const auto& [played, text] : remaining) {
+        SCOPED_TRACE(text);
+        testHost.spinsPlayed = played;
+        testHost.log.clear();
+        render.DrawFSCounter();
+        EXPECT_EQ(drawn(text), 2);
+    }
+    testHost.spinsPlayed = 4;
+    testHost.log.clear();
+    render.DrawFSCounter();
+    EXPECT_EQ(std::ranges::count_if(testHost.log.lines, [](const std::string& line) { return line.find("Red_Font") != std::string::npos; }),
+              0);
+}
+
 // The host's balance holds every win of the round: the meter takes it at rest, and never while a spin still adds its acts.
 TEST_F(FernwickTest, TheCreditMeterTakesTheHostsWordOnlyWhileTheMainGameRests) {
     struct Case {
