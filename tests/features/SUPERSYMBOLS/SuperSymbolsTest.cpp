@@ -861,6 +861,21 @@ namespace {
 
 // With singles in the win cycle: the whole winning block plays its movie, turns into nine ordinary cells half a second
 // before the movie ends while the movie fades out, and the win cycle shows the cells alone.
+// A winning wild super symbol partly outside the window is broken up at the parsing, as the layout lets wilds be; one that
+// the layout keeps whole stays whole until the animate state breaks it up.
+TEST_F(SinglesTest, APartlyVisibleWinningWildIsBrokenUpWhereTheLayoutLetsWildsBe) {
+    constexpr int Wild = 0;
+    EXPECT_TRUE(supers().ReplaceWildsInPartialSuperSymbols) << "as the configuration's layout says";
+    for (const bool replaceWilds : {true, false}) {
+        supers().ReplaceWildsInPartialSuperSymbols = replaceWilds;
+        Spin("super-wild-partial");
+        StepUntil("Main:animate");
+        EXPECT_EQ(grid()[2][2] == Wild, replaceWilds) << grid()[2][2];
+        EXPECT_EQ(grid()[4][3] == Wild, replaceWilds) << grid()[4][3];
+        EndWinCycle();
+    }
+}
+
 TEST_F(SinglesTest, AWholeWinningSuperSymbolIsBrokenUpAsItsMovieFadesOut) {
     Spin("super-win");
     StepUntil("Main:animate");
