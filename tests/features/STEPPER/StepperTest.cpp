@@ -382,6 +382,24 @@ TEST(StepperRollup, AWinOfNothingStartsNoRollupAndASlamThenRaisesNothing) {
     EXPECT_TRUE(play.Lines({"event RollupPlayerSlam"}).empty());
 }
 
+// A synchronised roll-up loops its sound; with the term baked into it, an end by itself plays no term and must still stop it.
+TEST(StepperRollup, ALoopingSoundStopsAtTheEndEvenWithoutATerm) {
+    Stepper play("[layout.ROLLUP.STANDARD.Main]\nSYNC = \"TRUE\"\nTERM_BAKED_IN = \"TRUE\"\n");
+    Game& game = play.game();
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.Start(Money(5000), Money(5000), std::nullopt);
+    ASSERT_GT(rollup.index, 0);
+    const std::string name = rollup.rollupName;
+    ASSERT_EQ(play.Count({"sound", Cat("PlaySound \"", name, "\""), "loop"}), 1);
+    for (int frame = 0; frame < 1000 && rollup.index > 0; ++frame) {
+        play.session.Step();
+        rollup.Update();
+    }
+    ASSERT_EQ(rollup.index, 0);
+    EXPECT_EQ(play.Count({"sound", Cat("StopSound \"", name, "\"")}), 1);
+    EXPECT_EQ(play.Count({"sound", "RollupTerm"}), 0) << "the term is in the sound";
+}
+
 // An underscore at 120 beats a minute, whose beats the clock counts.
 int Tempo(Sound&) {
     return 120;
