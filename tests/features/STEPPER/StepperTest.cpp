@@ -320,6 +320,23 @@ TEST(StepperWinCycle, SeveralAwardsShowTogetherForOneCycleThenOneByOne) {
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:MultiWinCycle"), 0);
 }
 
+// The pack's layout override keeps the zoom off; where a layer turns it on later, a zoomed movie stands one layer above the
+// higher of the symbol movies and the bezel, whatever the layout's offset, in the win cycle and returning from the bonus.
+TEST(StepperWinCycle, AZoomedMovieStandsOneLayerAboveTheBezel) {
+    Stepper play("[layout.WINCYCLE.ZOOM]\nLAYER_OFFSET = \"5\"\n");
+    Game& game = play.game();
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", true);
+    const int above = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + 1;
+    for (WinCycle* state : {&*game.MainStates.winCycle, &*game.MainStates.returnFromBonusWinCycle}) {
+        dev::DrawList& draws = play.session.host.recorder.draws;
+        draws.clear();
+        state->DrawSymbolMovieAtPosition(1, 2, "M1", std::nullopt);
+        const auto drawn = std::find_if(draws.begin(), draws.end(), [](const dev::DrawCall& draw) { return draw.name == "M1"; });
+        ASSERT_NE(drawn, draws.end()) << state->Name;
+        EXPECT_EQ(drawn->place.layer, above) << state->Name;
+    }
+}
+
 // Calls of the reel's symbol drawing outside the window: a row offset other than 0.
 struct OutsideRows {
     int drawn = 0;
