@@ -15,6 +15,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/StateTable.h"
@@ -478,6 +479,35 @@ TEST(StepperPrototype, WithCreditsForAnotherSpinTheWinCycleWaitsForThePlayer) {
     for (int frame = 0; frame < 5; ++frame) play.session.Step();
     EXPECT_NE(play.session.StateName(), "Main:winCycle");
     EXPECT_EQ(play.Count({"sound", "PlaySound \"ReBet\""}), rebets + 1);
+}
+
+// The developer's display names the rows above and below each window too, and crosses out a cell that differs from the
+// evaluation at the symbol scales, not at the cross's own size.
+TEST(StepperPrototype, TheSymbolNamesCrossOutADifferingCellAtTheSymbolScales) {
+    Stepper play("[assets.sprites]\nX = [128, 128]\n");
+    play.Round("no-win");
+    Game& game = play.game();
+    int& cell = play.grid()[1][1];
+    cell = cell == F5 ? M1 : F5;
+    dev::DrawList& draws = play.session.host.recorder.draws;
+    draws.clear();
+    game.Platform->UI->Ext<PrototypeUI>().DrawSymbolNames();
+    const Settings& settings = ActiveSettings(game);
+    int crosses = 0;
+    for (const dev::DrawCall& draw : draws)
+        if (draw.kind == dev::DrawCall::Kind::Sprite && draw.name == "X") {
+            ++crosses;
+            EXPECT_DOUBLE_EQ(draw.place.scaleX, settings.horizontalSymbolScale);
+            EXPECT_DOUBLE_EQ(draw.place.scaleY, settings.verticalSymbolScale);
+        }
+    EXPECT_EQ(crosses, 1);
+    const auto named = [&](int symbol, double y) {
+        return std::any_of(draws.begin(), draws.end(), [&](const dev::DrawCall& draw) {
+            return draw.kind == dev::DrawCall::Kind::String && draw.text == game.Stage->GetSymbolName(symbol) && draw.place.y == y;
+        });
+    };
+    EXPECT_TRUE(named(play.grid().Above[1][2], settings.Cell(1, 1).y - settings.symbolHeight));
+    EXPECT_TRUE(named(play.grid().Below[1][1], settings.Cell(1, 3).y + settings.symbolHeight));
 }
 
 TEST(StepperMobile, AStageWithoutItsCelebrationMovieCelebratesWithTheSharedCoins) {
