@@ -177,6 +177,34 @@ TEST(StepperReels, ASlowFrameSkipsStripEntriesButShiftsTheWindowOnce) {
     play.ExpectLandedOn(1, 3);
 }
 
+// The catch-up step of a completed advance: the periods a slow frame covered, kept out of the last five advances, and 1 within
+// them. The strip is all blanks beside a symbol, so no correction comes in.
+TEST(StepperReels, ACatchUpStaysOutOfTheLastFiveAdvances) {
+    Stepper play;
+    Game& game = play.game();
+    const Ref<SpinRecord> record = game.Make<SpinRecord>();
+    record->reelIndex = 1;
+    record->segCount = 3;
+    record->direction = "Down";
+    record->state = "Advance";
+    record->splineIndex = 1;
+    record->advanceReelStrip = List<int>::Filled(30, BL);
+    Column above = {F5, BL};
+    play.grid().Above[1] = above;
+    const double period = 0.057;
+    const struct {
+        int advances;
+        double periods;
+        int step;
+    } cases[] = {{10, 2.5, 2}, {10, 10.2, 5}, {16, 10.2, 1}};
+    for (const auto& [advances, periods, step] : cases) {
+        record->advances = advances;
+        record->splineTime = periods * period;
+        EXPECT_EQ(game.Reel->Ext<StepperReel>().FixSplineStuff(*record, above, 20), step)
+            << advances << " advances, " << periods << " periods";
+    }
+}
+
 TEST(StepperReels, ASlamEarlyInTheSpinLandsOnTheStopAfterItsLastAdvances) {
     Stepper play;
     play.Start("big-win");
@@ -287,6 +315,27 @@ TEST(StepperAwards, BigWinsRingTheBellAndGoStraightToTheWinCycle) {
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:animate"), 0);
     EXPECT_EQ(play.Count({"sound", "PlaySound \"Bell\""}), 1);
     EXPECT_EQ(play.Count({"sound", "PlaySound \"BellTerm\""}), 1);
+}
+
+// The bell sound follows the symbol of the highest award, the first of equal ones.
+TEST(StepperAwards, TheHighestAwardsSymbolChoosesTheBell) {
+    const struct {
+        int highest;
+        const char* sound;
+    } cases[] = {{WW, "BellWild"}, {B1, "BellFreeGames"}, {M1, "Bell"}};
+    for (const auto& [highest, sound] : cases) {
+        Stepper play;
+        play.Round("no-win");
+        Game& game = play.game();
+        ParseAwards::Awards awards = ParseAwards::Awards::Filled(2);
+        awards[1].win = Money(1000);
+        awards[1].type = highest;
+        awards[2].win = Money(1000);
+        awards[2].type = F5;
+        game.MainUtility->parseAwards->HandleBell(awards);
+        EXPECT_EQ(game.MainUtility->highestWin, highest);
+        EXPECT_EQ(play.Count({"sound", Cat("PlaySound \"", sound, "\"")}), 1) << sound;
+    }
 }
 
 TEST(StepperAwards, ABonusTriggerBelowTheThresholdRingsTheBellWithItsScattersBright) {
