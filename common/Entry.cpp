@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "common/DebugOverlay.h"
 #include "common/Game.h"
 #include "common/HostComponents.h"
 #include "common/HostSwap.h"
@@ -95,6 +96,11 @@ std::unique_ptr<Game> LoadGame(Host& host, const Launch& launch) {
     for (const std::string_view stage : {"Main", "Bonus"}) {
         if (stage == "Main" || game->BonusStage) MakeModules(*game, stage);
         InitPlatform(*game, stage);
+    }
+    // The overlay intercepts the calls of every other module's objects, and starts on the first stage start.
+    if (launch.debugOverlay) {
+        game->Load("DebugOverlay");
+        game->DBO->enabled = *launch.debugOverlay;
     }
     OnStageStart(*game);
     if (!game->CurrentMainState) game->CurrentMainState = game->MainStates.Find("idle");

@@ -598,10 +598,10 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     Config config;
     config.id = id;
     config.file = file;
-    reader.Keys(table, "", {"platforms", "layers",        "settings", "bonus_settings", "bonus",       "bridge",
-                            "seed",      "screen",        "layout",   "maths",          "gaffes",      "assets",
-                            "wallet",    "xbridge",       "features", "fortune",        "partner",     "autoplay_tutorial",
-                            "plays",     "blank_statics", "makers",   "presses",        "layout_scale"});
+    reader.Keys(table, "", {"platforms", "layers",        "settings", "bonus_settings", "bonus",        "bridge",
+                            "seed",      "screen",        "layout",   "maths",          "gaffes",       "assets",
+                            "wallet",    "xbridge",       "features", "fortune",        "partner",      "autoplay_tutorial",
+                            "plays",     "blank_statics", "makers",   "presses",        "layout_scale", "debug_overlay"});
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
     for (std::size_t i = 0; i < platforms.size(); ++i) {
         const std::string key = fmt::format("platforms[{}]", i);
@@ -667,6 +667,11 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
             reader.Fail("layout_scale", "is [across, down], each more than 0");
         config.layoutScaleX = factors[0];
         config.layoutScaleY = factors[1];
+    }
+    if (const auto* overlay = table["debug_overlay"].node()) {
+        const std::string load = reader.Text(overlay, "debug_overlay");
+        if (load != "dormant" && load != "running") reader.Fail("debug_overlay", "is \"dormant\" or \"running\"");
+        config.debugOverlay = load == "running";
     }
     if (const auto* scale = table["xbridge"].node()) {
         config.xBridgeScale = reader.Number(scale, "xbridge");

@@ -185,6 +185,8 @@ struct Config {
     // Design pixels to one pixel of the layout, across and down: a layout drawn for another screen than the design one. The
     // host's position and size queries answer in design pixels; its whole numbers, reals and texts as the layout writes them.
     double layoutScaleX = 1, layoutScaleY = 1;
+    // The developer build's debug overlay: not loaded when absent, loaded dormant when false, running when true.
+    std::optional<bool> debugOverlay;
     // A scaled web build's scale, when it is one.
     std::optional<double> xBridgeScale;
     // Tag -> key -> text, as the layout scenes hold them.

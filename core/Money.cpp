@@ -255,6 +255,25 @@ double Ratio(const Money& part, const Money& whole) {
     return whole == 0 ? 0 : part.ToDouble() / whole.ToDouble();
 }
 
+Money Operate(const Money& a, std::string_view operation, const Money& b) {
+    if (operation == "+") return a + b;
+    if (operation == "-") return a - b;
+    if (operation == "*") return a * b;
+    if (operation == "/") return a / b;
+    if (operation == "%") return a % b;
+    Fail("there is no operation \"{}\" of exact amounts", operation);
+}
+
+bool Compare(const Money& a, std::string_view comparison, const Money& b) {
+    if (comparison == "<") return a < b;
+    if (comparison == "<=") return a <= b;
+    if (comparison == ">") return a > b;
+    if (comparison == ">=") return a >= b;
+    if (comparison == "==") return a == b;
+    if (comparison == "~=" || comparison == "!=") return a != b;
+    Fail("there is no comparison \"{}\" of exact amounts", comparison);
+}
+
 std::ostream& operator<<(std::ostream& stream, const Money& amount) {
     return stream << amount.ToText();
 }

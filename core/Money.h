@@ -79,6 +79,11 @@ private:
 // part / whole at double precision; 0 when the whole is 0.
 double Ratio(const Money& part, const Money& whole);
 
+// a <operation> b for the operations "+", "-", "*", "/" and "%", and a <comparison> b for "<", "<=", ">", ">=", "==" and
+// "~=" (or "!="), named as a script names them; any other name is an Error.
+Money Operate(const Money& a, std::string_view operation, const Money& b);
+bool Compare(const Money& a, std::string_view comparison, const Money& b);
+
 // An amount as it reaches a formatter: exact, a plain number, or the decimal text that hosts and spin results carry.
 // A text is read exactly, so amounts beyond 64 bits keep every digit; one that reads as no number keeps only its text.
 class Amount {

@@ -65,7 +65,8 @@ void Session::Boot() {
     game = host::LoadGame(host.host, {.layers = config.layers,
                                       .settingsModule = config.settingsModule,
                                       .bonusSettingsModule = config.bonusSettingsModule,
-                                      .hasBonus = config.hasBonus});
+                                      .hasBonus = config.hasBonus,
+                                      .debugOverlay = config.debugOverlay});
     host.Attach(*game);
     // Every event of the game's bus goes into the trace.
     if (game->Event && !game->Event->observer)

@@ -77,6 +77,15 @@ public:
     // The money text of an amount in cents, written out, with the currency's abbreviation; a host without its own writes the
     // cents as they come.
     virtual std::string MoneyFormat(std::string_view cents, std::string_view) { return std::string(cents); }
+    // Exact arithmetic and comparison of decimal texts, for a game's sums beyond a double's digits. What they compute is the
+    // host's; a host without its own computes with the exact money type ("+", "-", "*", "/", "%"; "<", "<=", ">", ">=",
+    // "==", "~=").
+    virtual std::string PreciseOp(std::string_view a, std::string_view operation, std::string_view b) {
+        return Operate(Money::Parse(a), operation, Money::Parse(b)).ToText();
+    }
+    virtual bool PreciseCompare(std::string_view a, std::string_view comparison, std::string_view b) {
+        return Compare(Money::Parse(a), comparison, Money::Parse(b));
+    }
     // The web canvas's confirmation before maximum-bet play, until the player turns it off.
     virtual bool IsMaxBetPopupEnabled() { return false; }
     virtual void DisableMaxBetPopup() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ struct Launch {
     // The bonus stage's own, where it has one.
     std::string bonusSettingsModule;
     bool hasBonus = true;
+    // A developer build's debug overlay, which loads after every other module: absent when not set, dormant when false,
+    // and running from the first frame when true.
+    std::optional<bool> debugOverlay;
 };
 
 // The entry points that a host calls, all on its one script thread. LoadGame runs the settings, the main, bonus and

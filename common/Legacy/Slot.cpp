@@ -132,23 +132,12 @@ void SwapStages(SlotObject& self) {
     swap.unanswered = before;
 }
 
-Money PreciseOp(SlotObject&, const Money& a, std::string_view operation, const Money& b) {
-    if (operation == "+") return a + b;
-    if (operation == "-") return a - b;
-    if (operation == "*") return a * b;
-    if (operation == "/") return a / b;
-    if (operation == "%") return a % b;
-    Fail("PreciseOp has no operation \"{}\"", operation);
+Money PreciseOp(SlotObject& self, const Money& a, std::string_view operation, const Money& b) {
+    return Money::Parse(Control(self).PreciseOp(a.ToText(), operation, b.ToText()));
 }
 
-bool PreciseCompare(SlotObject&, const Money& a, std::string_view comparison, const Money& b) {
-    if (comparison == "<") return a < b;
-    if (comparison == "<=") return a <= b;
-    if (comparison == ">") return a > b;
-    if (comparison == ">=") return a >= b;
-    if (comparison == "==") return a == b;
-    if (comparison == "~=" || comparison == "!=") return a != b;
-    Fail("PreciseCompare has no comparison \"{}\"", comparison);
+bool PreciseCompare(SlotObject& self, const Money& a, std::string_view comparison, const Money& b) {
+    return Control(self).PreciseCompare(a.ToText(), comparison, b.ToText());
 }
 
 void Load(Game& game) {

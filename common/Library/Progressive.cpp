@@ -139,9 +139,14 @@ void ProgressiveOnTumbleDone(Helper& self, int reel, int segment) {
 
 // --- The state ---------------------------------------------------------------------------------------------------------
 
+// Symbols that land in a later act of a cascade present nothing, but a jackpot that such an act won is presented all the
+// same: its roll-up is what puts the host's payment on the credit meter.
 bool EntryCondition(ProgressiveState& self, std::string_view) {
     Game& game = self.game;
-    return game.PROGRESSIVE_ENABLED && !game.ProgressiveReplacedSymbols.empty() && game.MainUtility->CurrentAct <= 1;
+    if (!game.PROGRESSIVE_ENABLED || game.ProgressiveReplacedSymbols.empty()) return false;
+    if (game.MainUtility->CurrentAct <= 1) return true;
+    const Act* const act = game.FindCurrentAct("Main");
+    return act && act->JackpotCreditsValue.value_or(0) > 0;
 }
 
 void OnStateStart(ProgressiveState& self, State* previous) {

@@ -506,6 +506,10 @@ public:
         ++moneyFormats;
         return Cat(moneyPrefix, cents);
     }
+    std::string PreciseOp(std::string_view a, std::string_view operation, std::string_view b) override {
+        log.Add(Cat("PreciseOp ", a, " ", operation, " ", b));
+        return Control::PreciseOp(a, operation, b);
+    }
     std::string GetSubDirectory() override { return subDirectory.empty() ? platform : subDirectory; }
     void StartTransition(std::string_view name) override { log.Add(Cat("StartTransition ", name)); }
     void SwapStages() override { log.Add("SwapStages"); }

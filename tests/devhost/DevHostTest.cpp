@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/DebugOverlay.h"
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
@@ -234,6 +235,7 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
              Case{"extends = \"standard\"\npresses = [\"S\", \"F13\"]\n", "presses[1]: \"F13\" is neither a key"},
              Case{"extends = \"standard\"\npresses = [\"NOWHERE_BUTTON\"]\n", "nor a button of the layout with a WIDTH and HEIGHT"},
              Case{"extends = \"standard\"\npresses = [\"SPIN+0\"]\n", "presses[0]: \"SPIN+0\" holds its button for no number of seconds"},
+             Case{"extends = \"standard\"\ndebug_overlay = \"on\"\n", "debug_overlay: is \"dormant\" or \"running\""},
              // A key that no table of a configuration has is caught in the table that holds it, with what it most likely meant.
              Case{"extends = \"standard\"\n[wallet]\ncredit = 5\n",
                   "wallet.credit: is not a key of [wallet]: did you mean \"credits\"? its keys are credits, bet_levels, "},
@@ -470,6 +472,25 @@ TEST(Screens, TheControlsItemOfTheWindowMenuOpensTheKeysPage) {
     session.Boot();
     host::SYSTEM_MENU(*session.game, static_cast<int>(controls - items.begin()) + 1);
     EXPECT_THAT(opened, testing::ElementsAre("docs/keys.md"));
+}
+
+// A developer build loads the debug overlay last: dormant it only records the transitions, running it draws from the first
+// frame.
+TEST(Screens, TheDebugOverlayLoadsDormantOrRunning) {
+    const Configs configs;
+    for (const bool running : {false, true}) {
+        configs.Write("overlay", Cat("extends = \"standard\"\ndebug_overlay = \"", running ? "running" : "dormant", "\"\n"));
+        const Config config = configs.Load("overlay");
+        Session session(config, "PROTOTYPE/VRX", 1);
+        session.Boot();
+        ASSERT_TRUE(session.game->DBO) << running;
+        EXPECT_EQ(session.game->DBO->enabled, running);
+        EXPECT_TRUE(session.game->ShadowStates.contains("DebugOverlay"));
+    }
+    const Config standard = configs.Load("standard");
+    Session plain(standard, "PROTOTYPE/VRX", 1);
+    plain.Boot();
+    EXPECT_FALSE(plain.game->DBO);
 }
 
 TEST(Screens, APaylineRunsThroughTheCentresOfItsCellsOnThePaylineLayer) {
@@ -2509,6 +2530,24 @@ TEST(Runs, TheGrandJackpotAndWaysPayWhatTheyShow) {
     // Five M1 three times on every reel: 3^5 ways of 800 fiftieths of the bet.
     EXPECT_EQ(act.win, Money(800) * 243 * 2);
     EXPECT_THROW(configs.Game("[maths.scatter]\nspins = [0, 0, 5]\n", "no-bonus"), ConfigError);
+}
+
+// A jackpot that a cascade wins after its first act is presented as the first act's would be: its roll-up is what takes it to
+// the credit meter, which would otherwise end the spin short of the host's credits by the jackpot.
+TEST(Runs, AJackpotWonLaterInACascadeReachesTheCreditMeter) {
+    const Configs configs;
+    const Config config = configs.Load("tumbling-progressive");
+    for (const std::string platform : {"PROTOTYPE/VRX", "TABLET/VRX"})
+        for (const PlayerKind player : {PlayerKind::Patient, PlayerKind::Impatient}) {
+            SCOPED_TRACE(platform);
+            RunOptions options = Options(1, player, "cascade-jackpot");
+            options.platform = platform;
+            const RunOutcome outcome = dev::Run(config, options);
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+            EXPECT_THAT(outcome.summary, HasSubstr("\"Main:Progressive\": 1"));
+            // The cascade's line wins, and the minor jackpot of its second act.
+            EXPECT_THAT(outcome.summary, HasSubstr(fmt::format("\"won\": \"{}\"", 55000 + 5000)));
+        }
 }
 
 // A host may lack any movie. With none but the symbols' win movies (without which a game takes its reduced presentation),

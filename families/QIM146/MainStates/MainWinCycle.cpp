@@ -1,5 +1,5 @@
 // During respins the win cycle shows the respin art, "RT" before each name; the first win cycle after them shows respin
-// symbols without their text. A pending pick is not left behind.
+// symbols without their text. A pending pick is not left behind, nor is the bet changed before it.
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "families/QIM146/QIM146.h"
@@ -41,8 +41,14 @@ Ref<State> PickBeforeLeaving(Previous<&State::DeriveNextState> previous, State& 
     return next;
 }
 
+// The pick belongs to the round and pays in multiples of its bet: a bet change waits until the pick has played.
+bool PickBeforeRest(Previous<&WinCycle::RoundAtRest> previous, WinCycle& self) {
+    return previous(self) && PickStageOf(self.game).pickWin <= 0;
+}
+
 void Load(Game& game) {
     WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.RoundAtRest.Wrap(PickBeforeRest);
     winCycle.GetMovieForPosition.Wrap(GetMovieForPosition);
     winCycle.GetSpriteForPosition.Wrap(GetSpriteForPosition);
     winCycle.OnStateEnd.Wrap(OnStateEnd);

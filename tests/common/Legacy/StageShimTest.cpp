@@ -141,7 +141,9 @@ TEST_F(GameTest, SlotWorksInExactAmounts) {
     SlotObject& slot = *game.Slot;
     slot.AddCredits(-100000);
     EXPECT_EQ(slot.GetCreditsAsString(), "0");
+    // The host computes on the amounts' texts.
     EXPECT_EQ(slot.PreciseOp(Money::Parse("100000000000000000000"), "-", 1), Money::Parse("99999999999999999999"));
+    EXPECT_THAT(testHost.log.Starting("PreciseOp"), ElementsAre("PreciseOp 100000000000000000000 - 1"));
     EXPECT_TRUE(slot.PreciseCompare(3, "<=", 3));
     EXPECT_TRUE(slot.PreciseCompare(3, "~=", 4));
     EXPECT_THROW(slot.PreciseOp(1, "^", 2), Error);

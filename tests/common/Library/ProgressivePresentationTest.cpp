@@ -320,10 +320,16 @@ TEST_F(JackpotPresentationTest, TheBridgeShowsThePopupAndNoCreditsAreAdded) {
     EXPECT_TRUE(State().PostWinFade);
 }
 
-TEST_F(JackpotPresentationTest, LaterActsPresentNothing) {
+TEST_F(JackpotPresentationTest, LaterActsPresentOnlyAJackpotThatTheyWon) {
     Land({{1, 1}, {2, 1}, {3, 1}});
     game.MainUtility->CurrentAct = 2;
     EXPECT_FALSE(State().EntryCondition("idle"));
+    // A cascade's second act drops three symbols: without a win they only land; with one, the presentation rolls it into
+    // the credits, which nothing else would.
+    Act& second = game.GameResults["Main"].acts.push_back({});
+    EXPECT_FALSE(State().EntryCondition("idle"));
+    second.JackpotCreditsValue = 5000;
+    EXPECT_TRUE(State().EntryCondition("idle"));
     game.MainUtility->CurrentAct = 1;
     game.PROGRESSIVE_ENABLED = false;
     EXPECT_FALSE(State().EntryCondition("idle"));

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/Library/Banners.h"
+#include "common/Library/DirectInputKeys.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/SuperStacks.h"
@@ -14,6 +15,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "devhost/Run.h"
 #include "families/QIM146/QIM146.h"
 #include "features/RESPINS/Respins.h"
 #include "tests/families/QIM032/PickPlay.h"
@@ -122,6 +124,57 @@ TEST(QIM146Pick, AWinCycleBeforeThePickLeavesOnlyIntoIt) {
     for (const std::string_view leaving : {"paylineSelect", "idle"})
         EXPECT_EQ(winCycle.DeriveNextState(leaving)->Name, "PickIntro") << leaving;
     EXPECT_EQ(winCycle.DeriveNextState("paytable")->Name, "paytable");
+}
+
+// The pick is the round's, and pays in multiples of the bet the round was played at. A bet key pressed once the win cycle
+// before the pick was at rest used to change the bet on the way into the pick, which then paid its values at the new bet,
+// short of what the host had paid. And with the credit meter below the bet until the pick pays (here the credits taken to
+// zero), the press that ends the act used to be refused as a paid spin that the credits do not cover: the round stayed in
+// its win cycle.
+TEST(QIM146Pick, TheRoundsBetStandsAndItsPickPlaysUntilItHasPaid) {
+    for (const bool zeroed : {false, true}) {
+        Play play(PackConfig("family-QIM146"));
+        ASSERT_TRUE(play.Enter("pick-with-lines", "Main:winCycle"));
+        Game& game = play.game();
+        const Money bet = Bet(play);
+        for (int frame = 0; frame < 2000 && game.RollupPlayer->IsRollingUp(); ++frame) play.session.Step();
+        if (zeroed) {
+            game.MainUtility->CreditsToZero();
+        } else {
+            const int key = KEY_0 + (game.Stage->GetBetLevel() == 1 ? 2 : 1);
+            play.session.host.PressKey(key);
+            play.session.Step();
+            play.session.host.ReleaseKey(key);
+            EXPECT_EQ(Bet(play), bet);
+            EXPECT_EQ(play.session.StateName(), "Main:winCycle");
+        }
+        ASSERT_TRUE(PlayTieredPick(play, "", 3000)) << zeroed << ": " << fmt::format("{}", fmt::join(play.States(), " "));
+        EXPECT_EQ(PickProgressionOf(game).TotalWin, 4 * bet) << zeroed;
+        EXPECT_EQ(CreditsGap(play), Money()) << zeroed;
+    }
+}
+
+// Runs whose player pressed bet keys at the end of a win cycle before the pick, and whose win meter then ended short of the
+// round's pay, or past it when the new bet was higher.
+TEST(QIM146Pick, RunsThatPressedBetKeysBeforeThePickShowTheRoundsWin) {
+    struct Case {
+        const char* config;
+        dev::Network network;
+        double fps;
+        std::uint64_t seed;
+        int spins;
+    };
+    for (const Case& c :
+         {Case{"family-QIM146-stacks", dev::Network::Flaky, 15, 1852108431, 54},
+          Case{"family-QIM146", dev::Network::Slow, 15, 1852116549, 80}, Case{"family-QIM146", dev::Network::Flaky, 144, 1852149903, 80}}) {
+        const dev::RunOutcome outcome = dev::Run(PackConfig(c.config), {.platform = "PROTOTYPE/VRX",
+                                                                        .spins = c.spins,
+                                                                        .seed = c.seed,
+                                                                        .player = dev::PlayerKind::Monkey,
+                                                                        .network = c.network,
+                                                                        .fps = c.fps});
+        EXPECT_EQ(outcome.exitCode, 0) << c.config << " " << c.seed << ": " << outcome.failure;
+    }
 }
 
 // With a pick to come, the return win cycle starts it as soon as one pick-bonus cell's movie is not playing, here one that the
