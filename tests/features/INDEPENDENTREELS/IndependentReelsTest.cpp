@@ -260,13 +260,16 @@ TEST(IndependentReelsTest, CellsThatCanStillMakeTheThresholdPlaySmartSounds) {
     EXPECT_FALSE(CellRecord(play.game(), 1, 1).smartReel);
 }
 
-// Cells still waiting for their start delay start at once, and every cell lands after its start bounce and one advance.
+// Cells still waiting for their start delay start at once, and every cell lands after its start bounce and one advance; the
+// stage's anticipation sound stops with the slam.
 TEST(IndependentReelsTest, ASlamLandsEveryCellAtOnce) {
     Independent play;
     play.Start("small-win");
     ASSERT_TRUE(play.Until("Main:spin"));
     play.session.Step();
+    const std::size_t stopsBefore = play.Lines({"Main.StopSound \"Anticipation\""}).size();
     (*play.main().ReelSpinner->Slam)();
+    EXPECT_THAT(play.Lines({"Main.StopSound \"Anticipation\""}), SizeIs(stopsBefore + 1));
     int frames = 0;
     while (!(*play.main().ReelSpinner->Update)() && frames < 200) {
         play.session.Step();
