@@ -102,6 +102,10 @@ double CelebrationEndTime(RollupPlayer& self, double ratio, double now) {
     return now + rollup.CalculateTargetTimeBySpeed(game.LYT.Number("ROLLUP.CELEBRATION.SPEED"), ratio);
 }
 
+bool& RollupSoundLooping(RollupPlayer& self) {
+    return self.Ext<RollupSoundLoops>().loops;
+}
+
 bool FrameworkLoopRule(RollupPlayer& self, std::string_view type, bool sync) {
     return (sync && !self.celebration) || (self.celebration && type == "QEP");
 }
@@ -168,7 +172,7 @@ namespace {
 void PlayRollUpSound(Game& game, const EventArgs& event) {
     RollupPlayer& self = *game.RollupPlayer;
     Surface& on = RollupSoundSurface(self);
-    self.Ext<RollupSoundLoops>().loops = event.p1.IsSet();
+    RollupSoundLooping(self) = event.p1.IsSet();
     if (event.p1.IsSet())
         on.PlaySound(self.rollupName, "loop");
     else
@@ -213,7 +217,7 @@ void Slam(RollupPlayer& self) {
     const std::string stage = self.GetCurrentStage();
     const bool plainFirstTier = RollupType(game) == "QEP" && self.rollupName == "Rollup1" && stage == "Main" &&
                                 !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
-    bool& loops = self.Ext<RollupSoundLoops>().loops;
+    bool& loops = RollupSoundLooping(self);
     if (!plainFirstTier && !self.muteTerm) {
         Surface& on = RollupSoundSurface(self);
         on.PlaySound(self.rollupTermName);
@@ -398,7 +402,7 @@ double RollupSoundOwnersLength(Rollup& rollup, std::string_view sound) {
 
 void PlayRollUpSoundOnOwner(Game& game, const EventArgs& event) {
     const std::string& name = game.RollupPlayer->rollupName;
-    game.RollupPlayer->Ext<RollupSoundLoops>().loops = event.p1.IsSet();
+    RollupSoundLooping(*game.RollupPlayer) = event.p1.IsSet();
     RollupSoundOwner(game, name).PlaySound(name, event.p1.IsSet() ? std::optional<std::string_view>("loop") : std::nullopt);
 }
 

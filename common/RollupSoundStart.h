@@ -22,5 +22,8 @@ void StartRollupSounds(RollupPlayer& player, RollupLoopRule loops, bool duckMusi
 double CelebrationEndTime(RollupPlayer& player, double ratio, double now);
 // The framework's rule.
 bool FrameworkLoopRule(RollupPlayer& player, std::string_view type, bool sync);
+// Whether the running roll-up's sound was started looping: it has no end of its own, so a slam that plays no term must still
+// stop it. The "PlayRollUpSound" handlers set it; a slam clears it.
+bool& RollupSoundLooping(RollupPlayer& player);
 
 }  // namespace rw

@@ -598,10 +598,11 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     Config config;
     config.id = id;
     config.file = file;
-    reader.Keys(table, "", {"platforms", "layers",        "settings", "bonus_settings", "bonus",        "bridge",
-                            "seed",      "screen",        "layout",   "maths",          "gaffes",       "assets",
-                            "wallet",    "xbridge",       "features", "fortune",        "partner",      "autoplay_tutorial",
-                            "plays",     "blank_statics", "makers",   "presses",        "layout_scale", "debug_overlay"});
+    reader.Keys(table, "", {"platforms",   "layers",        "settings", "bonus_settings", "bonus",        "bridge",
+                            "seed",        "screen",        "layout",   "maths",          "gaffes",       "assets",
+                            "wallet",      "xbridge",       "features", "fortune",        "partner",      "autoplay_tutorial",
+                            "plays",       "blank_statics", "makers",   "presses",        "layout_scale", "debug_overlay",
+                            "bridge_lacks"});
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
     for (std::size_t i = 0; i < platforms.size(); ++i) {
         const std::string key = fmt::format("platforms[{}]", i);
@@ -647,6 +648,12 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     if (const auto* settings = table["bonus_settings"].node()) config.bonusSettingsModule = reader.Text(settings, "bonus_settings");
     if (const auto* bonus = table["bonus"].node()) config.hasBonus = reader.Flag(bonus, "bonus");
     if (const auto* bridge = table["bridge"].node()) config.bridge = reader.Flag(bridge, "bridge");
+    if (const auto* lacks = table["bridge_lacks"].node()) {
+        const toml::array& events = reader.Array(lacks, "bridge_lacks");
+        for (std::size_t i = 0; i < events.size(); ++i)
+            config.bridgeLacks.push_back(reader.Text(events.get(i), fmt::format("bridge_lacks[{}]", i)));
+        if (!config.bridge) reader.Fail("bridge_lacks", "leaves events out of a bridge, so the configuration has one (bridge = true)");
+    }
     if (const auto* tutorial = table["autoplay_tutorial"].node()) config.autoplayTutorial = reader.Flag(tutorial, "autoplay_tutorial");
     if (const auto* plays = table["plays"].node()) config.plays = reader.Flag(plays, "plays");
     if (const auto* makers = table["makers"].node()) {

@@ -176,6 +176,8 @@ struct Config {
     // False for a game whose base cannot play a round yet: a run boots it, checks the boot, and plays no spin.
     bool plays = true;
     bool bridge = false;
+    // The bridge's events that the shell leaves out, as an older shell lacks the bonus total's own pop-up.
+    std::vector<std::string> bridgeLacks;
     // Whether the host of a touch build shows the autoplay tutorial, once, until its registry holds the player's OK.
     bool autoplayTutorial = false;
     // The partner firm the host reports to web builds.

@@ -1636,7 +1636,9 @@ void DevHost::RefreshAssets() {
     recorder.Line("assets", "refresh");
 }
 
+// The real-money publishers format their amounts themselves, from the text that this hands back: the cents as they come.
 std::string DevHost::MoneyFormat(std::string_view cents, std::string_view currency) {
+    if (publisher == "RAZ" || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN") return std::string(cents);
     const Money amount = Money::Parse(cents);
     const Money whole = (amount.Abs() / 100).Floor();
     std::string digits = whole.ToText();
@@ -1674,30 +1676,31 @@ void DevHost::Print(std::string_view line) {
 
 // Developer menus: a panel at the left, drawn by the host itself, over the game; a click on a row chooses it.
 
-double DevHost::MenuRowHeight(int rows) const {
+double DevHost::MenuRowHeight(int rows, double top) const {
     // The title and the keys take a row of the full height each, and a margin stays free at the foot, above the meters.
     double bottom = config.height - 16;
     if (game_ && game_->Settings2)
         if (const std::optional<PanelPoint>& credits = game_->Settings2->creditMeter) bottom = std::min(bottom, credits->y - 16);
-    const double room = bottom - MenuY - 2 * MenuRow;
+    const double room = bottom - top - 2 * MenuRow;
     return rows > 0 ? std::min(MenuRow, room / rows) : MenuRow;
 }
 
-host::Point DevHost::MenuRowCentre(int row, int rows) const {
-    return {MenuX + 10, MenuY + MenuRow + (row - 0.5) * MenuRowHeight(rows)};
+host::Point DevHost::MenuRowCentre(int row, int rows, host::Point origin) const {
+    return {origin.x + 10, origin.y + MenuRow + (row - 0.5) * MenuRowHeight(rows, origin.y)};
 }
 
-int DevHost::MenuRowAt(host::Point point, int rows) const {
-    const double top = MenuY + MenuRow;
-    if (point.x < MenuX || point.x > MenuX + MenuWidth || point.y < top) return 0;
-    const int row = Floor((point.y - top) / MenuRowHeight(rows)) + 1;
+int DevHost::MenuRowAt(host::Point point, int rows, host::Point origin) const {
+    const double top = origin.y + MenuRow;
+    if (point.x < origin.x || point.x > origin.x + MenuWidth || point.y < top) return 0;
+    const int row = Floor((point.y - top) / MenuRowHeight(rows, origin.y)) + 1;
     return row <= rows ? row : 0;
 }
 
-void DevHost::DrawMenu(std::string_view title, const std::vector<MenuRowText>& rows, std::string_view keys) {
+void DevHost::DrawMenu(std::string_view title, const std::vector<MenuRowText>& rows, std::string_view keys, host::Point origin) {
+    const double MenuX = origin.x, MenuY = origin.y;
     constexpr int Layer = 1'000'000;
     const int count = static_cast<int>(rows.size());
-    const double rowHeight = MenuRowHeight(count), text = rowHeight * 0.75;
+    const double rowHeight = MenuRowHeight(count, MenuY), text = rowHeight * 0.75;
     // Text is a little over half its height a character wide; the keys stand in a column after the longest label.
     constexpr double Character = 0.58;
     std::size_t label = 0, key = 0;
@@ -1742,10 +1745,10 @@ void DevHost::UpdateGaffes(bool leftButtonHeld) {
         list.push_back({Cat(&gaffe == armed_ ? "> " : "  ", gaffe.name), row <= 9 ? Cat("Ctrl-", row) : ""});
     }
     if (list.empty()) list.push_back({"  (the configuration has no gaffes)", ""});
-    DrawMenu("Gaffes: the armed one plays on the next spin", list,
-             "click: arm    hold 1.5 s: arm and spin    Ctrl-G: close    F12: reload");
+    DrawMenu("Gaffes: the armed one plays on the next spin", list, "click: arm    hold 1.5 s: arm and spin    Ctrl-G: close    F12: reload",
+             gaffeMenu_);
     if (buttonsReleased_.contains(0))
-        if (const int row = MenuRowAt(mouse_, rows)) armed_ = &config.gaffes[row - 1];
+        if (const int row = MenuRowAt(mouse_, rows, gaffeMenu_)) armed_ = &config.gaffes[row - 1];
 }
 
 void DevHost::UpdateReplays(bool) {
@@ -1818,7 +1821,7 @@ void DevHost::SendNextGaffes() {
 // Bridge.
 
 bool DevHost::Offers(std::string_view event) const {
-    return config.bridge && BridgeEvents().contains(event);
+    return config.bridge && BridgeEvents().contains(event) && std::ranges::find(config.bridgeLacks, event) == config.bridgeLacks.end();
 }
 
 void DevHost::Send(std::string_view event, std::initializer_list<host::BridgeValue> arguments) {

@@ -413,6 +413,9 @@ public:
 
     // Developer.
     void UpdateGaffes(bool leftButtonHeld) override;
+    // The outcome menu stands where the game's layout puts it; the other menus keep their place.
+    void SetMenuPosition(int x, int y) override { gaffeMenu_ = {static_cast<double>(x), static_cast<double>(y)}; }
+    host::Point GaffeMenuPosition() const { return gaffeMenu_; }
     bool MeasuresMouseHeld() const override { return true; }
     double GetMouseHeldDuration() override { return heldSince_ ? now_ - *heldSince_ : 0; }
     void ClearMouseHeldDuration() override { heldSince_.reset(); }
@@ -468,9 +471,9 @@ public:
     static constexpr double MenuX = 20, MenuY = 120, MenuRow = 36, MenuWidth = 360;
     // The height of each row of a menu of so many rows: low enough that the title, every row and the keys fit above the
     // meter panel, whose credits stay in sight.
-    double MenuRowHeight(int rows) const;
-    // The middle of a menu's row, from 1, where a click chooses it.
-    host::Point MenuRowCentre(int row, int rows) const;
+    double MenuRowHeight(int rows, double top = MenuY) const;
+    // The middle of a menu's row, from 1, where a click chooses it, for the menu whose title stands at the origin.
+    host::Point MenuRowCentre(int row, int rows, host::Point origin = {MenuX, MenuY}) const;
 
 private:
     struct Answer {
@@ -534,9 +537,9 @@ private:
         std::string label, key;
     };
     // The row under a point, from 1; 0 outside the menu's rows.
-    int MenuRowAt(host::Point point, int rows) const;
+    int MenuRowAt(host::Point point, int rows, host::Point origin = {MenuX, MenuY}) const;
     // A dark panel with the title, the rows (blank ones as gaps) and the keys under them.
-    void DrawMenu(std::string_view title, const std::vector<MenuRowText>& rows, std::string_view keys);
+    void DrawMenu(std::string_view title, const std::vector<MenuRowText>& rows, std::string_view keys, host::Point origin = {MenuX, MenuY});
     void DrawConsole();
     // What the game tells the host and the host only notes: into the trace.
     void Note(std::string_view text) { recorder.Line("host", text); }
@@ -595,6 +598,7 @@ private:
     std::vector<int> escapeKeys_;
     host::Point mouse_;
     std::optional<double> heldSince_;
+    host::Point gaffeMenu_{MenuX, MenuY};
 
     Money credits_;
     int betLevel_ = 1, betOption_ = 1;

@@ -35,7 +35,6 @@ void Load(Game& game) {
     supers.BridgeScales = false;
     supers.PerSizeArtWhereSharedLacks = false;
     supers.OverrideDividerSquare = false;
-    supers.PanCheckLoadsOffsets = false;
     supers.ShallowAboveMeetsWindow = true;
     supers.CheckVisiblePortion.Wrap(CheckVisiblePortion);
     supers.ReplaceSuperSymbols = ReplaceSuperSymbols;

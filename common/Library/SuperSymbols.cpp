@@ -438,7 +438,8 @@ SymbolPan CheckSymbolPan(Game& game, int reel, int row) {
     const PanDecision decision = supers.ShouldSymbolPan(reel, row, info.size, pan.art, supers.PanDistance(reel, row, info.size, pan.art));
     pan.distance = decision.distance;
     pan.symbol = decision.symbol;
-    if (!supers.PanCheckLoadsOffsets && !game.LYT.Has("PAN_OFFSETS")) {
+    // Only a pan offset reads the offsets: until one has, nothing pans.
+    if (!game.LYT.Has("PAN_OFFSETS")) {
         pan.distance = 0;
         return pan;
     }

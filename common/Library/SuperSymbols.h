@@ -143,8 +143,6 @@ struct SuperSymbols : Extension<Game> {
     bool PerSizeArtWhereSharedLacks = true;
     // Whether the reel getters' override divider is its width both ways; else its width and height.
     bool OverrideDividerSquare = true;
-    // Whether the pan check reads the pan offsets where none are read yet; else nothing pans until the pan offset does.
-    bool PanCheckLoadsOffsets = true;
     // Whether an Above of fewer rows than the window, as the older reels keep, still ends directly above the window; else
     // its rows stand where those of an Above as deep as the window would.
     bool ShallowAboveMeetsWindow = false;

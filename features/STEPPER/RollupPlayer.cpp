@@ -4,6 +4,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/RollupSoundStart.h"
 #include "common/StageUtility.h"
 #include "features/STEPPER/Stepper.h"
 
@@ -42,12 +43,17 @@ void Slam(RollupPlayer& self) {
     const std::string stage = self.GetCurrentStage();
     const bool plainFirstTier = RollupType(game) == "QEP" && self.rollupName == "Rollup1" && stage == "Main" &&
                                 !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
+    Surface& playing = game.Slot->IsSoundPlaying(self.rollupName) ? static_cast<Surface&>(*game.Slot) : *game.Stage;
+    bool& loops = RollupSoundLooping(self);
     if (!plainFirstTier && !self.muteTerm) {
-        Surface& stopped = game.Slot->IsSoundPlaying(self.rollupName) ? static_cast<Surface&>(*game.Slot) : *game.Stage;
-        stopped.StopSound(self.rollupName);
-        Surface& term = game.Stage->SoundExists(self.rollupTermName) ? static_cast<Surface&>(*game.Stage) : stopped;
+        playing.StopSound(self.rollupName);
+        Surface& term = game.Stage->SoundExists(self.rollupTermName) ? static_cast<Surface&>(*game.Stage) : playing;
         term.PlaySound(self.rollupTermName);
+    } else if (loops) {
+        // Left to play on, a looping sound would never end: it stops, still without a term.
+        playing.StopSound(self.rollupName);
     }
+    loops = false;
     if (self.celebration) game.Event->Trigger("CelebrationEnd");
     Surface& celebration = game.Slot->SoundExists("Celebration") ? static_cast<Surface&>(*game.Slot) : *game.Stage;
     celebration.StopSound("Celebration");

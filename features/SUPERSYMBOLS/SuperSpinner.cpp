@@ -119,14 +119,14 @@ void InstallReelLand(SpinnerInit& self, int count) {
 
 // Start.
 
-// Every zero makes a big reel of its own; equal other digits join one, neighbours or not.
+// Every zero makes a big reel of its own; equal other digits join one, neighbours or not. The grouping is read afresh; the
+// library keeps the one that it read when it loaded.
 void PrepSuperState(SuperStart& self) {
     Game& game = self.game;
     List<Ref<SpinRecord>>& records = State(game);
     records.clear();
     self.ReelLookup.clear();
     const std::string digits = LayoutScenes(game).GetSceneString("SUPERSYMBOLS", "SUPERSYMBOLREEL");
-    Supers(game).SuperSymbolReel = digits;
     const int reels = std::max<int>(digits.size(), game.Stage->GetReelCount());
     for (int reel = 1; reel <= reels; ++reel) {
         const int digit = reel <= static_cast<int>(digits.size()) ? digits[reel - 1] - '0' : 0;

@@ -232,6 +232,7 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
              Case{"extends = \"standard\"\n[wallet]\nopening_bet = 700\n", "wallet.opening_bet: is one of bet_levels"},
              Case{"extends = \"standard\"\n[wallet.elsewhere]\nxp = 5\n", "wallet.elsewhere.every: is required"},
              Case{"extends = \"standard\"\n[wallet]\nstore = 0\n", "wallet.store: a purchase adds more than 0 cents"},
+             Case{"extends = \"standard\"\nbridge_lacks = [\"OnBigBonusWinPopup\"]\n", "bridge_lacks: leaves events out of a bridge"},
              Case{"extends = \"standard\"\npresses = [\"S\", \"F13\"]\n", "presses[1]: \"F13\" is neither a key"},
              Case{"extends = \"standard\"\npresses = [\"NOWHERE_BUTTON\"]\n", "nor a button of the layout with a WIDTH and HEIGHT"},
              Case{"extends = \"standard\"\npresses = [\"SPIN+0\"]\n", "presses[0]: \"SPIN+0\" holds its button for no number of seconds"},
@@ -1161,6 +1162,29 @@ TEST(Screens, TheQIM052WinMoviesStandOnTheirCells) {
         }
     }
     EXPECT_GT(movies, 0) << "the win cycle shows no win movie";
+}
+
+// A phone's layout may place the outcome menu: it is drawn there and chosen there; the other menus keep their place.
+TEST(Menus, TheOutcomeMenuStandsWhereThePhonesLayoutPutsIt) {
+    const Configs configs;
+    const Config config = configs.Load("standard-bonusspinner");
+    Session session(config, "SMARTPHONE/VRX", 1);
+    session.Boot();
+    session.Step();
+    DevHost& host = session.host;
+    const host::Point origin{600, 200};
+    EXPECT_EQ(host.GaffeMenuPosition(), origin);
+    session.game->MainUtility->flags.gaffes = true;
+    host.recorder.draws.clear();
+    session.Step();
+    EXPECT_TRUE(std::ranges::any_of(host.recorder.draws, [](const DrawCall& draw) {
+        return draw.screen == "Host" && draw.name == "menu" && draw.place.x == 590 && draw.place.y == 194;
+    }));
+    const int rows = static_cast<int>(config.gaffes.size());
+    Click(session, host.MenuRowCentre(2, rows));
+    EXPECT_EQ(host.CurrentGaffe(), "") << "no row at the menu's old place";
+    Click(session, host.MenuRowCentre(2, rows, origin));
+    EXPECT_EQ(host.CurrentGaffe(), config.gaffes[1].name);
 }
 
 // The host's side of the development keys: the whole shortcut menu, the console, the automated run and the module reload.
@@ -2132,6 +2156,31 @@ TEST(Runs, TheTraceNamesTheRenderAttributesOfADraw) {
     EXPECT_THAT(states, ElementsAre("Main:animate", "Main:winCycle"));
 }
 
+// The real-money meters write the host's money text once more as an amount of cents, so the host hands the cents back as
+// they come: the win meter then ends the round at the whole win, with its cents, where the social host writes the amount out.
+TEST(Runs, TheRealMoneyWinMeterShowsTheWholeWin) {
+    const Configs configs;
+    const Config standard = configs.Load("standard");
+    for (const std::string platform : {"SMARTPHONE/RAZ", "TABLET/TALVO"}) {
+        RunOptions options = Options(1, PlayerKind::Patient, "big-win");
+        options.platform = platform;
+        options.trace = (configs.folder / "win-meter.trace").string();
+        const RunOutcome outcome = dev::Run(standard, options);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+        const Money won = Field(outcome.summary, "won");
+        ASSERT_GT(won, Money(100000)) << platform;
+        std::set<std::string> shown;
+        const std::string_view meter = "Slot.string \"common_WinValue\" \"";
+        for (const std::string& line : TraceLines(options.trace, "draw"))
+            if (line.starts_with(meter)) shown.insert(line.substr(0, line.find('"', meter.size()) + 1));
+        std::string text = (won / 100).ToText();
+        for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(at, ",");
+        EXPECT_THAT(shown, testing::Contains(Cat("Slot.string \"common_WinValue\" \"", text, ".00\""))) << platform << " " << won;
+    }
+    EXPECT_EQ(DevHost(standard, "SMARTPHONE/OMRA_EMSCRIPTEN", 1).MoneyFormat("2500", ""), "2500");
+    EXPECT_EQ(DevHost(standard, "SMARTPHONE/VRX", 1).MoneyFormat("250000", ""), "2,500.00");
+}
+
 // The game asks the host to end a tournament whose spins are spent; the host then leaves the game. After each spin's
 // presentation the host sends the standings.
 TEST(Runs, ATournamentEndsWithTheHostsExitOnceItsSpinsAreSpent) {
@@ -2667,6 +2716,20 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
     whole.insert(whole.end(), raz.begin() + 2, raz.end());
     for (const char* call : {"OnTransitionStart false", "OnBonusEnd", "OnTransitionEnd"}) whole.push_back(call);
     EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ", false), whole);
+}
+
+// A shell whose bridge lacks the bonus total's own pop-up hears the plain big-win event for it, once, after a console line.
+TEST(Runs, AShellWithoutTheBonusTotalsOwnPopUpHearsThePlainOne) {
+    const Configs configs;
+    RunOptions options = Options(1, PlayerKind::Patient, "bonus");
+    options.platform = "SMARTPHONE/OMRA_EMSCRIPTEN";
+    options.trace = (configs.folder / "older-shell.trace").string();
+    const RunOutcome outcome = dev::Run(configs.Load("bridge-older-shell"), options);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+    EXPECT_THAT(Traced(options.trace, "bridge", "OnBigBonusWinPopup"), testing::IsEmpty());
+    EXPECT_THAT(Traced(options.trace, "bridge", "OnBigWinPopup"),
+                ElementsAre(R"(OnBigWinPopup 5000 "10000" 0)", R"(OnBigWinPopup 5000 "20000" 0)"));
+    EXPECT_THAT(Traced(options.trace, "console", "<!> Attempted to invoke OnBigBonusWinPopup"), testing::SizeIs(1));
 }
 
 // The social publisher tells the host when a spin is fully presented: not while the bonus or a level-up runs, and again after the

@@ -53,12 +53,12 @@ void Render(Dialog& self) {
     game.Slot->DrawSprite("common_MaxBetDialog", 0, 0, layer, {}, nullptr, 1, 1);
     for (const std::string_view font : {"common_MaxBetAreYouSureText", "common_MaxBetPleaseConfirmText", "common_MaxBetTurnOffAnyTimeText",
                                         "common_MaxBetDoNotShowAgainText"})
-        game.Slot->DrawString(font, "", 0, 0, layer, Align::Center, {}, 1, 1);
+        game.Slot->DrawString(font, "", 0, 0, layer, Align::VCenter, {}, 1, 1);
     for (const auto& [name, button] : self.Ext<DialogButtons>().Buttons) {
         if (!button->Visible || !button->StateAsset || button->StateAsset->empty()) continue;
         const Tint color = Surface::GenerateColor(button->Alpha, 1, 1, 1);
         game.Slot->DrawSprite(*button->StateAsset, 0, 0, layer, color, nullptr, 1, 1);
-        if (button->Label) game.Slot->DrawString(*button->Label, "", 0, 0, layer, Align::Center, color, 1, 1);
+        if (button->Label) game.Slot->DrawString(*button->Label, "", 0, 0, layer, Align::VCenter, color, 1, 1);
     }
 }
 

@@ -59,10 +59,6 @@ std::string GroupPaysBet(SystemText& self, const rw::Money& bet) {
     return HostMoney(self, bet, Currency(self.game));
 }
 
-std::string BetMessage(SystemText& self) {
-    return self.BetMessageDef();
-}
-
 void NewBet(SystemTextUpdate& self) {
     Game& game = self.game;
     if (game.StageName() == "Main")
@@ -176,7 +172,9 @@ void Load(Game& game) {
     SystemText& text = *game.SystemText;
     text.MoneyFormatFunc = HostMoney;
     text.BetMessageDef = BetMessageDef;
-    text.BetMessage = BetMessage;
+    // Bound to this body, not to whatever BetMessageDef later becomes: a family's own reaches the bet message only where its
+    // publisher binds it.
+    text.BetMessage = BetMessageDef;
     text.Ext<MobileBetMessage>().GroupPaysBet = GroupPaysBet;
     SystemTextUpdate& update = *text.Update;
     update.NewBet = NewBet;

@@ -130,6 +130,7 @@ void ButtonUpdate(PlatformInput&) {}
 void SkipBonus(Game& game) {
     StageUtility& bonus = *game.BonusUtility;
     bonus.totalFreeSpinsMeter = game.Stage->totalSpins();
+    game.BonusStage->SetSpinsPlayed(bonus.totalFreeSpinsMeter);
     game.RollupPlayer->Slam();
     const std::string transition = game.TransitionLookup("Bonus", "Main");
     if (game.TransitionStates.Find(transition))

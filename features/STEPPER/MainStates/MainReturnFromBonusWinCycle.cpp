@@ -2,6 +2,7 @@
 // drawn as its static on the symbol-animation layer instead of blinking.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "common/StateTable.h"
@@ -26,10 +27,16 @@ std::optional<std::string> GetMovieForPosition(Previous<&WinCycle::GetMovieForPo
     return game.Stage->GetSymbolName(game.Utility().VisibleSymbols[reel][segment]);
 }
 
+// Zoomed whenever the layout says so, one layer above the higher of the symbol movies and the bezel.
+void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view movie, std::optional<int> layer) {
+    DrawReturnSymbolMovie(self, reel, segment, movie, layer, 1);
+}
+
 void Load(Game& game) {
     WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
     state.OnStateStart.Wrap(OnStateStart);
     state.GetMovieForPosition.Wrap(GetMovieForPosition);
+    state.DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
 }
 
 const Module module{"MainStates/MainReturnFromBonusWinCycle", Load};

@@ -5,6 +5,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
+#include "common/MainStates/CellMovie.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
@@ -142,6 +143,12 @@ std::optional<std::string> GetMovieForPosition(WinCycle& self, int reel, int seg
     return name;
 }
 
+// A zoomed movie stands one layer above the higher of the symbol movies and the bezel; the stage's movie plays, and one that
+// has ended is rewound with the others, bar the bonus symbol's.
+void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view movie, std::optional<int> layer) {
+    DrawWinSymbolMovie(self, reel, segment, movie, layer, {.owner = self.game.Stage.get(), .zoomLayerOffset = 1});
+}
+
 void DrawPlaced(WinCycle& self, int reel, int segment, std::string_view sprite, std::optional<int> layer, const Tint& color) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
@@ -199,6 +206,7 @@ void Load(Game& game) {
     winCycle.MarkWinningSegments = MarkWinningSegments;
     winCycle.DrawAward = DrawAward;
     winCycle.GetMovieForPosition = GetMovieForPosition;
+    winCycle.DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
     winCycle.DrawSymbolSpriteAtPosition = DrawSymbolSpriteAtPosition;
     winCycle.DrawFadedSpriteAtPosition = DrawFadedSpriteAtPosition;
     winCycle.DoCelebration = DoCelebration;

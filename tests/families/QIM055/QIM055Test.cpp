@@ -172,6 +172,7 @@ TEST(QIM055Talvo, TheRealMoneyPanelShowsTheHostsLinesUnderTheReelsCaption) {
     EXPECT_FALSE(play.Lines({"\"common_LinesValue\"", Cat("\"", lines, "\"")}).empty());
     EXPECT_FALSE(play.Lines({"\"creditValue\""}).empty()) << "on a tablet";
     EXPECT_EQ(LayoutScenes(play.game()).GetSceneString("LINES_TEXT", "CAPTION"), "REELS");
+    EXPECT_EQ(play.game().SystemText->BetMessage(), "InGame.PlayingReels") << "the edition binds the family's bet message";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/StateTable.h"
@@ -176,6 +177,34 @@ TEST(StepperReels, ASlowFrameSkipsStripEntriesButShiftsTheWindowOnce) {
     play.ExpectLandedOn(1, 3);
 }
 
+// The catch-up step of a completed advance: the periods a slow frame covered, kept out of the last five advances, and 1 within
+// them. The strip is all blanks beside a symbol, so no correction comes in.
+TEST(StepperReels, ACatchUpStaysOutOfTheLastFiveAdvances) {
+    Stepper play;
+    Game& game = play.game();
+    const Ref<SpinRecord> record = game.Make<SpinRecord>();
+    record->reelIndex = 1;
+    record->segCount = 3;
+    record->direction = "Down";
+    record->state = "Advance";
+    record->splineIndex = 1;
+    record->advanceReelStrip = List<int>::Filled(30, BL);
+    Column above = {F5, BL};
+    play.grid().Above[1] = above;
+    const double period = 0.057;
+    const struct {
+        int advances;
+        double periods;
+        int step;
+    } cases[] = {{10, 2.5, 2}, {10, 10.2, 5}, {16, 10.2, 1}};
+    for (const auto& [advances, periods, step] : cases) {
+        record->advances = advances;
+        record->splineTime = periods * period;
+        EXPECT_EQ(game.Reel->Ext<StepperReel>().FixSplineStuff(*record, above, 20), step)
+            << advances << " advances, " << periods << " periods";
+    }
+}
+
 TEST(StepperReels, ASlamEarlyInTheSpinLandsOnTheStopAfterItsLastAdvances) {
     Stepper play;
     play.Start("big-win");
@@ -288,6 +317,27 @@ TEST(StepperAwards, BigWinsRingTheBellAndGoStraightToTheWinCycle) {
     EXPECT_EQ(play.Count({"sound", "PlaySound \"BellTerm\""}), 1);
 }
 
+// The bell sound follows the symbol of the highest award, the first of equal ones.
+TEST(StepperAwards, TheHighestAwardsSymbolChoosesTheBell) {
+    const struct {
+        int highest;
+        const char* sound;
+    } cases[] = {{WW, "BellWild"}, {B1, "BellFreeGames"}, {M1, "Bell"}};
+    for (const auto& [highest, sound] : cases) {
+        Stepper play;
+        play.Round("no-win");
+        Game& game = play.game();
+        ParseAwards::Awards awards = ParseAwards::Awards::Filled(2);
+        awards[1].win = Money(1000);
+        awards[1].type = highest;
+        awards[2].win = Money(1000);
+        awards[2].type = F5;
+        game.MainUtility->parseAwards->HandleBell(awards);
+        EXPECT_EQ(game.MainUtility->highestWin, highest);
+        EXPECT_EQ(play.Count({"sound", Cat("PlaySound \"", sound, "\"")}), 1) << sound;
+    }
+}
+
 TEST(StepperAwards, ABonusTriggerBelowTheThresholdRingsTheBellWithItsScattersBright) {
     Stepper play;
     play.Start("bonus");
@@ -318,6 +368,23 @@ TEST(StepperWinCycle, SeveralAwardsShowTogetherForOneCycleThenOneByOne) {
     single.Round("big-win");
     const std::vector<std::string> states = single.States();
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:MultiWinCycle"), 0);
+}
+
+// The pack's layout override keeps the zoom off; where a layer turns it on later, a zoomed movie stands one layer above the
+// higher of the symbol movies and the bezel, whatever the layout's offset, in the win cycle and returning from the bonus.
+TEST(StepperWinCycle, AZoomedMovieStandsOneLayerAboveTheBezel) {
+    Stepper play("[layout.WINCYCLE.ZOOM]\nLAYER_OFFSET = \"5\"\n");
+    Game& game = play.game();
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", true);
+    const int above = std::max(game.Layer("SymbolAnimation"), game.Layer("Bezel")) + 1;
+    for (WinCycle* state : {&*game.MainStates.winCycle, &*game.MainStates.returnFromBonusWinCycle}) {
+        dev::DrawList& draws = play.session.host.recorder.draws;
+        draws.clear();
+        state->DrawSymbolMovieAtPosition(1, 2, "M1", std::nullopt);
+        const auto drawn = std::find_if(draws.begin(), draws.end(), [](const dev::DrawCall& draw) { return draw.name == "M1"; });
+        ASSERT_NE(drawn, draws.end()) << state->Name;
+        EXPECT_EQ(drawn->place.layer, above) << state->Name;
+    }
 }
 
 // Calls of the reel's symbol drawing outside the window: a row offset other than 0.
@@ -382,6 +449,24 @@ TEST(StepperRollup, AWinOfNothingStartsNoRollupAndASlamThenRaisesNothing) {
     EXPECT_TRUE(play.Lines({"event RollupPlayerSlam"}).empty());
 }
 
+// A synchronised roll-up loops its sound; with the term baked into it, an end by itself plays no term and must still stop it.
+TEST(StepperRollup, ALoopingSoundStopsAtTheEndEvenWithoutATerm) {
+    Stepper play("[layout.ROLLUP.STANDARD.Main]\nSYNC = \"TRUE\"\nTERM_BAKED_IN = \"TRUE\"\n");
+    Game& game = play.game();
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.Start(Money(5000), Money(5000), std::nullopt);
+    ASSERT_GT(rollup.index, 0);
+    const std::string name = rollup.rollupName;
+    ASSERT_EQ(play.Count({"sound", Cat("PlaySound \"", name, "\""), "loop"}), 1);
+    for (int frame = 0; frame < 1000 && rollup.index > 0; ++frame) {
+        play.session.Step();
+        rollup.Update();
+    }
+    ASSERT_EQ(rollup.index, 0);
+    EXPECT_EQ(play.Count({"sound", Cat("StopSound \"", name, "\"")}), 1);
+    EXPECT_EQ(play.Count({"sound", "RollupTerm"}), 0) << "the term is in the sound";
+}
+
 // An underscore at 120 beats a minute, whose beats the clock counts.
 int Tempo(Sound&) {
     return 120;
@@ -443,6 +528,35 @@ TEST(StepperPrototype, WithCreditsForAnotherSpinTheWinCycleWaitsForThePlayer) {
     for (int frame = 0; frame < 5; ++frame) play.session.Step();
     EXPECT_NE(play.session.StateName(), "Main:winCycle");
     EXPECT_EQ(play.Count({"sound", "PlaySound \"ReBet\""}), rebets + 1);
+}
+
+// The developer's display names the rows above and below each window too, and crosses out a cell that differs from the
+// evaluation at the symbol scales, not at the cross's own size.
+TEST(StepperPrototype, TheSymbolNamesCrossOutADifferingCellAtTheSymbolScales) {
+    Stepper play("[assets.sprites]\nX = [128, 128]\n");
+    play.Round("no-win");
+    Game& game = play.game();
+    int& cell = play.grid()[1][1];
+    cell = cell == F5 ? M1 : F5;
+    dev::DrawList& draws = play.session.host.recorder.draws;
+    draws.clear();
+    game.Platform->UI->Ext<PrototypeUI>().DrawSymbolNames();
+    const Settings& settings = ActiveSettings(game);
+    int crosses = 0;
+    for (const dev::DrawCall& draw : draws)
+        if (draw.kind == dev::DrawCall::Kind::Sprite && draw.name == "X") {
+            ++crosses;
+            EXPECT_DOUBLE_EQ(draw.place.scaleX, settings.horizontalSymbolScale);
+            EXPECT_DOUBLE_EQ(draw.place.scaleY, settings.verticalSymbolScale);
+        }
+    EXPECT_EQ(crosses, 1);
+    const auto named = [&](int symbol, double y) {
+        return std::any_of(draws.begin(), draws.end(), [&](const dev::DrawCall& draw) {
+            return draw.kind == dev::DrawCall::Kind::String && draw.text == game.Stage->GetSymbolName(symbol) && draw.place.y == y;
+        });
+    };
+    EXPECT_TRUE(named(play.grid().Above[1][2], settings.Cell(1, 1).y - settings.symbolHeight));
+    EXPECT_TRUE(named(play.grid().Below[1][1], settings.Cell(1, 3).y + settings.symbolHeight));
 }
 
 TEST(StepperMobile, AStageWithoutItsCelebrationMovieCelebratesWithTheSharedCoins) {

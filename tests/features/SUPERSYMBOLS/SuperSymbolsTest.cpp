@@ -34,7 +34,8 @@ constexpr int Filler = 11, M1 = 2, Big = 3302;
 
 // A configuration played on the development host, with what it printed, sounded and raised.
 struct Played {
-    explicit Played(const std::string& id) : config(LoadConfig(id, DefaultConfigFolder())) {
+    explicit Played(const std::string& id) : Played(LoadConfig(id, DefaultConfigFolder())) {}
+    explicit Played(Config given) : config(std::move(given)) {
         session.host.printer = [this](std::string_view line) { printed.emplace_back(line); };
         session.host.recorder.trace = [this](const std::string& line) {
             if (line.find(" sound ") != std::string::npos) sounds.push_back(line);
@@ -250,6 +251,29 @@ TEST_F(SuperTest, ASlamDuringAnAnticipationLandsTheSlowedReelOnTheActsPicture) {
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(grid()[5][row], session.host.GetReelPicture("Main", 1, 1, 5, row)) << row;
 }
 
+// An anticipation passed to a big reel planned to land within the anticipation's advances lengthens its run by whole pull
+// lists, counted from one past them, and holds the big reels after it; they all still land on the act's picture.
+TEST_F(SuperTest, AnAnticipationLengthensTheRunOfABigReelDueToLandWithinIt) {
+    Spin("anticipation");
+    List<Ref<rw::SpinRecord>>& records = SuperSpinnerOf(game()).SuperState;
+    AnticipationHandler& anticipation = *game().AnticipationHandler;
+    anticipation.advance = records[2]->currentAdvanceCount + 4;
+    anticipation.antiTrigger = {true, false, false};
+    records[1]->OnSpinDone();
+    rw::SpinRecord& next = *records[2];
+    const int totalStops = next.Ext<BigReel>().totalStops, extra = totalStops - anticipation.advance % totalStops;
+    EXPECT_TRUE(next.anticipating);
+    EXPECT_TRUE(next.Ext<BigReel>().useCurrAdvCount);
+    EXPECT_EQ(next.currentAdvanceCount, anticipation.advance + extra);
+    EXPECT_EQ(next.advances, 1 + extra);
+    EXPECT_EQ(next.speed, anticipation.speed);
+    EXPECT_TRUE(records[3]->dontStop);
+    for (int frame = 0; frame < 4000 && session.StateName() == "Main:spin"; ++frame) session.Step();
+    for (int reel = 2; reel <= 5; ++reel)
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_EQ(grid()[reel][row], session.host.GetReelPicture("Main", 1, 1, reel, row)) << reel << row;
+}
+
 // A big reel that lands from an anticipation that it does not pass on lets the held one after it go by the start delays;
 // one let go with fewer advances to come than its window and the rows above it still lands on the act's picture.
 TEST_F(SuperTest, AReelLetGoByACancelledAnticipationLandsOnTheActsPicture) {
@@ -463,6 +487,61 @@ TEST_F(SuperTest, APanSlidesTheArtOfAWinningSuperSymbolOverThePansTime) {
     offsets.Set("ENABLED", "FALSE");
     game().LYT.Set("PAN_OFFSETS", offsets);
     EXPECT_EQ(supers().PanSuperSymbols(2, 2), 0);
+}
+
+// Only a pan offset reads the layout's pan offsets: until one has, no super symbol counts as panning.
+TEST(SuperPan, NothingPansBeforeAPanOffsetHasReadTheOffsets) {
+    Played played(test::PackConfig("supersymbols", R"(
+[layout.PAN_OFFSETS]
+ENABLED = "TRUE"
+)"));
+    played.Spin("super-partial");
+    played.StepUntil("Main:winCycle");
+    Game& game = played.game();
+    SuperSymbols& supers = played.supers();
+    supers.CheckAnimateMatrix = [](Game&, int, int, SuperSize) { return true; };
+    game.LYT.Erase("PAN_OFFSETS");
+    EXPECT_EQ(supers.CheckSymbolPan(2, 2).distance, 0);
+    EXPECT_FALSE(supers.AreAnySymbolsPanning());
+    EXPECT_FALSE(game.LYT.Has("PAN_OFFSETS")) << "the check reads nothing";
+    EXPECT_EQ(supers.PanSuperSymbols(2, 2), 0);
+    EXPECT_GT(supers.CheckSymbolPan(2, 2).distance, 0);
+    EXPECT_TRUE(supers.AreAnySymbolsPanning());
+}
+
+// A super symbol as tall as the window anticipates once half its rows, rounded up, are in the window: here two of three, from
+// the last row above the window; from the row before it, one is not enough.
+TEST_F(SuperTest, ATallSuperSymbolAnticipatesWithHalfItsRowsInTheWindow) {
+    SuperSpinnerOf(game()).start().PrepSuperState();
+    SuperIntelliSymbols& checks = game().IntelliSymbols->Ext<SuperIntelliSymbols>();
+    constexpr int F5 = 6;
+    const struct {
+        int aboveRow;
+        bool triggers;
+    } cases[] = {{3, true}, {2, false}};
+    for (const auto& [aboveRow, triggers] : cases) {
+        AnticipationHandler record(game());
+        SuperAnticipation& pictures = record.Ext<SuperAnticipation>();
+        const List<int> window = aboveRow == 3 ? List<int>{Filler, Filler, F5} : List<int>{Filler, F5, F5};
+        List<int> above = aboveRow == 3 ? List<int>{F5, F5, Big} : List<int>{F5, Big, Filler};
+        List<int> aboveRest = aboveRow == 3 ? List<int>{F5, F5, Filler} : List<int>{F5, Filler, Filler};
+        pictures.ReelPicture = {Grid<int>{{F5, F5, F5}}, Grid<int>{window, window, window}, Grid<int>{{F5, F5, F5}}};
+        pictures.Above = {Grid<int>{{F5, F5, F5}}, Grid<int>{above, aboveRest, aboveRest}, Grid<int>{{F5, F5, F5}}};
+        checks.ProcessBySuperSymbol(record);
+        EXPECT_EQ(pictures.SuperSymbolAnti.ValueOr(2), triggers) << aboveRow;
+        EXPECT_FALSE(pictures.SuperSymbolAnti.ValueOr(1) || pictures.SuperSymbolAnti.ValueOr(3)) << aboveRow;
+    }
+}
+
+// The spinner groups its big reels by the layout as it stands; the library keeps the grouping that it read at load.
+TEST_F(SuperTest, TheSpinnerReadsTheGroupingAfreshWhileTheLibraryKeepsItsOwn) {
+    supers().SuperSymbolReel = "00000";
+    SuperSpinnerOf(game()).start().PrepSuperState();
+    const List<Ref<rw::SpinRecord>>& records = SuperSpinnerOf(game()).SuperState;
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_THAT(records[2]->Ext<BigReel>().reels, ElementsAre(2, 3, 4));
+    EXPECT_EQ(supers().SuperSymbolReel, "00000");
+    EXPECT_EQ(supers().ReelDigit(3), '0');
 }
 
 // A later revert must not bring back an earlier spin's symbols, nor its marks hide the super symbols that land now.
@@ -782,6 +861,21 @@ namespace {
 
 // With singles in the win cycle: the whole winning block plays its movie, turns into nine ordinary cells half a second
 // before the movie ends while the movie fades out, and the win cycle shows the cells alone.
+// A winning wild super symbol partly outside the window is broken up at the parsing, as the layout lets wilds be; one that
+// the layout keeps whole stays whole until the animate state breaks it up.
+TEST_F(SinglesTest, APartlyVisibleWinningWildIsBrokenUpWhereTheLayoutLetsWildsBe) {
+    constexpr int Wild = 0;
+    EXPECT_TRUE(supers().ReplaceWildsInPartialSuperSymbols) << "as the configuration's layout says";
+    for (const bool replaceWilds : {true, false}) {
+        supers().ReplaceWildsInPartialSuperSymbols = replaceWilds;
+        Spin("super-wild-partial");
+        StepUntil("Main:animate");
+        EXPECT_EQ(grid()[2][2] == Wild, replaceWilds) << grid()[2][2];
+        EXPECT_EQ(grid()[4][3] == Wild, replaceWilds) << grid()[4][3];
+        EndWinCycle();
+    }
+}
+
 TEST_F(SinglesTest, AWholeWinningSuperSymbolIsBrokenUpAsItsMovieFadesOut) {
     Spin("super-win");
     StepUntil("Main:animate");

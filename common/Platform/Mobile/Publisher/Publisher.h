@@ -157,7 +157,7 @@ void InstallRealMoneyRender(Game& game);
 // The meter values of the host-owned interface, the win given as shown: credits (also on tablets' credit meter), win, bet,
 // per-line bet and lines, and in the bonus the free-game counts.
 void DrawRealMoneyMeters(PlatformUI& self, std::string_view win);
-// The per-line value: real signs once the interface has a currency, letters for the meters' fonts otherwise.
+// The per-line value: real signs where the interface's currency is set, letters for the meters' fonts otherwise.
 std::string RealMoneyPerLine(PlatformUI& self, double value, std::string_view currency);
 // `game.Ext<RealMoneyPanel>()`: the platform's background drawing as it stood before the real-money render wrapped it with
 // the widescreen backdrop, for a game that draws the backdrop elsewhere.
@@ -165,11 +165,12 @@ struct RealMoneyPanel {
     BodyOf<&PlatformUI::DrawAppBackground> DrawAppBackgroundOrig;
 };
 void InstallRealMoneySettings(Game& game);
-// The reel area unrounded, written to the layout.
-void RealMoneyReelArea(Game& game);
 // Loads the layer's modules in its order and prints its line.
 void LoadRealMoneyRoot(Game& game, const RealMoneyRules& rules);
 
+// Whether the interface's currency counts as set, which chooses the real signs: the host's code that the interface copied is,
+// the empty code included; the layout's is where the layout gives one.
+bool CurrencySet(Game& game, std::string_view currency);
 // The currency sign of the code, with real signs or the letters that the meters' fonts draw as them.
 std::string CurrencySign(std::string_view code, bool realSigns);
 // Cents as the real-money meters show them: sign, thousands, and the cents where they are shown.
@@ -182,6 +183,8 @@ struct RealMoneyState : Extension<Game> {
     int CURRENCY_INDEX = 1;
     // The web build shows cents only where the host declares real money.
     bool realMoneyHost = true;
+    // The interface took its currency from the host's code.
+    bool currencyFromHost = false;
     // A roll-up runs for a win below the bet: the spin state reports it when it ends, not the roll-up's start. Features
     // compare against a multiple of the bet instead.
     HOOK(TALVO_ROLLUP_SPIN_END, bool());
@@ -191,6 +194,8 @@ struct RealMoneyState : Extension<Game> {
 struct PublisherUI : Extension<PlatformUI> {
     // A held spin button has armed autoplay.
     bool Autoplay = false;
+    // RAZ's meter values, the body of its DrawUserInterface, by a name that later layers call.
+    HOOK(DrawUserInterfaceRAZ, void(std::string_view postfix));
 };
 
 }  // namespace rw

@@ -12,6 +12,7 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/Library/TumbleReel.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
@@ -553,11 +554,15 @@ void LevelUpStateEnd(State& self, State*) {
 Ref<State> LevelUpFrame(State& self) {
     Game& game = self.game;
     self.Ext<OneFrameLevelUp>().CommonDraw();
-    game.Utility().credits += game.MetaGame->Metagame.Player.AwardCredits;
+    game.Utility().credits += game.MetaGame->Player->AwardCredits();
     std::string next = self.SuspendedState ? self.SuspendedState->Name : "idle";
     if (next == "spin") {
-        // The reels were stopped for the pop-up: their clock starts again now.
-        for (const Ref<SpinRecord>& reel : game.SpinnerState) reel->lastUpdateTime = game.Now();
+        // The reels were stopped for the pop-up: their clock, and a tumble's fall, start again now.
+        const double now = game.Now();
+        for (const Ref<SpinRecord>& reel : game.Reel->GetSpinnerState()) {
+            reel->lastUpdateTime = now;
+            if (TumbleReel* const tumble = reel->TryAs<TumbleReel>()) tumble->tumbleStartTime = now;
+        }
         next = "idle";
     }
     return self.DeriveNextState(next);

@@ -182,17 +182,13 @@ std::string RAZ_MONETARY_FORMAT(Game& game, const Amount& amount, bool realSigns
     return RealMoneyText(cents, game.RAZ_CURRENCY, realSigns, game.Ext<RealMoneyState>().realMoneyHost);
 }
 
-// The message variables and award texts always get the interface's currency, so they show the real signs.
-std::string MessageMoney(Game& game, const Money& amount) {
-    return game.MONETARY_FORMAT(amount, true);
+// The message variables and award texts are given the interface's currency, which chooses the real signs where it is set.
+std::string TextMoney(SystemText& self, const Money& amount, std::string_view currency) {
+    return self.game.MONETARY_FORMAT(amount, CurrencySet(self.game, currency));
 }
 
-std::string TextMoney(SystemText& self, const Money& amount, std::string_view) {
-    return MessageMoney(self.game, amount);
-}
-
-std::string AwardMoney(DescribeAward& self, const Money& amount, std::string_view) {
-    return MessageMoney(self.game, amount);
+std::string AwardMoney(DescribeAward& self, const Money& amount, std::string_view currency) {
+    return self.game.MONETARY_FORMAT(amount, CurrencySet(self.game, currency));
 }
 
 // ---- Roll-up reports --------------------------------------------------------------------------------------------------
@@ -237,7 +233,7 @@ void InitInterface(PlatformUI& self) {
         return;
     }
     game.Utility().credits = Money::Parse(game.Slot->GetCreditsAsString());
-    RealMoneyReelArea(game);
+    game.Platform->Settings->ConfigureReelArea();
     if (host::Control* control = game.host.control) {
         game.PLATFORM = control->GetRuntimePlatform();
         game.PUBLISHER = control->GetGamePublisher();
@@ -246,6 +242,7 @@ void InitInterface(PlatformUI& self) {
     const double speed = game.host.scenes ? game.host.scenes->GetSceneFloat("SWIPE_SETTINGS", "MIN_SPEED") : 0;
     game.Platform->MIN_SWIPE_SPEED = speed == 0 ? 0.3 : speed;
     self.Ext<MobileUI>().CurrencyAbbrev = game.RAZ_CURRENCY;
+    game.Ext<RealMoneyState>().currencyFromHost = true;
     self.Customize();
     game.Slot->ShowWidget("FreeGamesMeter", false);
 }
@@ -257,13 +254,17 @@ void UpdateInterface(PlatformUI& self) {
     if (own.earlierUpdate) own.earlierUpdate(self);
     // The host that owns the interface keeps its own bankroll.
     if (RulesOf(game).hostInterface) return;
-    if (!game.MetaGame->Tournament.IsEnabled) game.Slot->UpdateBankroll(game.Utility().credits.ToText());
+    if (!game.MetaGame->Tournament.IsEnabled) game.Slot->UpdateBankroll(self.Ext<MobileUI>().Credits.ToText());
     game.MetaGame->Update();
 }
 
 // ---- Root -------------------------------------------------------------------------------------------------------------
 
 }  // namespace
+
+bool CurrencySet(Game& game, std::string_view currency) {
+    return game.Ext<RealMoneyState>().currencyFromHost || !currency.empty();
+}
 
 std::string CurrencySign(std::string_view code, bool realSigns) {
     if (code == "USD") return "$";
@@ -358,22 +359,14 @@ void InstallRealMoneyUI(Game& game) {
     ui.Update = UpdateInterface;
 }
 
-void RealMoneyReelArea(Game& game) {
-    const Settings& settings = *game.Settings2;
-    const int reels = game.Stage->GetReelCount(), rows = reels >= 3 ? game.Stage->GetSegmentCount(3) : game.Stage->GetSegmentCount(1);
-    Area& area = game.Platform->Settings->reelArea;
-    area.x = settings.reelStripStart.x;
-    area.y = settings.reelStripStart.y;
-    area.width = settings.symbolWidth * reels + settings.dividerWidth * (reels - 1);
-    area.height = settings.symbolHeight * rows + settings.dividerHeight * (rows - 1);
-    for (const auto& [key, value] : {std::pair{"X", area.x}, {"Y", area.y}, {"WIDTH", area.width}, {"HEIGHT", area.height}})
-        if (game.host.scenes) game.host.scenes->SetSceneValue("REEL_AREA", key, NumberText(value));
+namespace {
+
+// The platform's reel area without its rounding to whole pixels.
+void ConfigureUnroundedReelArea(PlatformSettings& self) {
+    ConfigureMobileReelArea(self.game, false);
 }
 
-void ReloadUnrounded(Previous<&PlatformSettings::Reload> previous, PlatformSettings& self, bool swappingStages) {
-    previous(self, swappingStages);
-    RealMoneyReelArea(self.game);
-}
+}  // namespace
 
 // The touch rectangles by layout tag, the tournament's spin and autoplay buttons in a tournament. Where the host owns the
 // interface the reel area stays unrounded, and the layout learns it.
@@ -386,7 +379,8 @@ void InstallRealMoneySettings(Game& game) {
     touch.spinButton = Bridged(game) ? ReadTouchArea(game, spin) : ReadSpinButton(game, spin);
     touch.autoplayToggle = ReadTouchArea(game, tournament ? "TOURNAMENT_AUTOPLAY" : "AUTOPLAY");
     if (!rules.hostInterface) return;
-    game.Platform->Settings->Reload.Wrap(ReloadUnrounded);
+    // The platform's reload stays; it configures the reel area by name.
+    game.Platform->Settings->ConfigureReelArea = ConfigureUnroundedReelArea;
     // Games that reload past later wrappers reload this layer's way.
     touch.MOBILE_RELOAD_SETTINGS = game.Platform->Settings->Reload.Get();
     touch.gaffeButton = ReadTouchArea(game, "GAFFE_TOUCH_AREA");

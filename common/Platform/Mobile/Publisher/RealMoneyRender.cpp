@@ -49,7 +49,7 @@ MeterPanelValues WebPanelValues(PlatformUI& self) {
 }  // namespace
 
 std::string RealMoneyPerLine(PlatformUI& self, double value, std::string_view currency) {
-    return self.game.MONETARY_FORMAT(value, !currency.empty());
+    return self.game.MONETARY_FORMAT(value, CurrencySet(self.game, currency));
 }
 
 void DrawRealMoneyMeters(PlatformUI& self, std::string_view win) {
@@ -91,7 +91,13 @@ void InstallRealMoneyRender(Game& game) {
     mobile.DrawSpinButton.Clear();
     game.Ext<RealMoneyPanel>().DrawAppBackgroundOrig = ui.DrawAppBackground.Get();
     ui.DrawAppBackground = DrawAppBackground;
-    mobile.DrawUserInterface = DrawUserInterfaceRAZ;
+    if (RulesOf(game).folder != "RAZ") {
+        mobile.DrawUserInterface = DrawUserInterfaceRAZ;
+        return;
+    }
+    PublisherUI& own = ui.Ext<PublisherUI>();
+    own.DrawUserInterfaceRAZ = DrawUserInterfaceRAZ;
+    mobile.DrawUserInterface = own.DrawUserInterfaceRAZ.Get();
 }
 
 }  // namespace rw

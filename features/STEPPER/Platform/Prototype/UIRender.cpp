@@ -1,4 +1,4 @@
-// The development platform's drawing of a stepper game: the symbol names of the rows above and below the window beside the
+// The development platform's drawing of a stepper game: the symbol names of the rows above and below the window with the
 // window's own, and a background whose bezel is drawn by a flag of the render.
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
@@ -12,22 +12,37 @@ namespace {
 
 constexpr int overlayLayer = 6;
 
-void DrawSymbolNames(Previous<&PrototypeUI::DrawSymbolNames> previous, PlatformUI& self) {
+// Each reel from the row above its window to the row below it; a cell whose shown symbol differs from the evaluation's is
+// crossed out at the symbol scales.
+void DrawSymbolNames(PlatformUI& self) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
+    GameStage& stage = *game.Stage;
+    SlotObject& slot = *game.Slot;
     const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
-    const Tint red = Surface::GenerateColor(1, 0.5, 0, 0);
+    const int act = game.Utility().CurrentAct;
+    const Tint red = Surface::GenerateColor(1, 0.5, 0, 0), grey = Surface::GenerateColor(1, .5, .5, .5);
     for (int reel = 1; reel <= visible.size(); ++reel) {
         const CellPoint& top = settings.Cell(reel, 1);
         if (const List<int>* const above = visible.Above.Find(reel); above && above->Has(2))
-            game.Slot->DrawString("Message", game.Stage->GetSymbolName((*above)[2]), top.x, top.y - settings.symbolHeight, overlayLayer,
-                                  Align::Left, red, 1, 1);
+            slot.DrawString("Message", stage.GetSymbolName((*above)[2]), top.x, top.y - settings.symbolHeight, overlayLayer, Align::Left,
+                            red, 1, 1);
+        for (int segment = 1; segment <= visible[reel].size(); ++segment) {
+            const CellPoint& cell = settings.Cell(reel, segment);
+            const std::string shown = stage.GetSymbolName(visible[reel][segment]);
+            const std::string evaluated = stage.GetSymbolName(stage.GetReelPicture(act, reel, segment));
+            if (shown != evaluated)
+                slot.DrawSprite("X", cell.x, cell.y, overlayLayer, {}, nullptr, settings.horizontalSymbolScale,
+                                settings.verticalSymbolScale);
+            slot.DrawString("Message", shown, cell.x, cell.y, overlayLayer, Align::Left, {}, 1, 1);
+            slot.DrawString("Message", evaluated, cell.x, cell.y + 25, overlayLayer, Align::Left, grey, 1, 1);
+        }
         const CellPoint& bottom = settings.Cell(reel, visible[reel].size());
         if (const List<int>* const below = visible.Below.Find(reel); below && below->Has(1))
-            game.Slot->DrawString("Message", game.Stage->GetSymbolName((*below)[1]), bottom.x, bottom.y + settings.symbolHeight,
-                                  overlayLayer, Align::Left, red, 1, 1);
+            slot.DrawString("Message", stage.GetSymbolName((*below)[1]), bottom.x, bottom.y + settings.symbolHeight, overlayLayer,
+                            Align::Left, red, 1, 1);
     }
-    previous(self);
+    self.Ext<PrototypeUI>().DrawStopIndices();
 }
 
 void DrawFrame(PlatformUI& self, bool movie) {
@@ -65,7 +80,7 @@ void ChooseBackground(PlatformUI& self) {
 void Load(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
     PrototypeUI& parts = ui.Ext<PrototypeUI>();
-    parts.DrawSymbolNames.Wrap(DrawSymbolNames);
+    parts.DrawSymbolNames = DrawSymbolNames;
     parts.DrawBackground = ChooseBackground;
     ui.Ext<PrototypeBezel>().DrawBezel = true;
 }

@@ -108,12 +108,30 @@ TEST_F(CanvasUITest, TheWinCycleWaitsForTheSpinPressOnceEveryAwardWasShown) {
     EXPECT_EQ(game.Autoplay->SpinsRemaining, 4);
 }
 
+// The credit overlay counts the base bet in credits, singular for one.
+TEST_F(CanvasUITest, TheBottomFeatureTextCountsTheBaseBetInCredits) {
+    CanvasUI& ui = game.Platform->UI->Ext<CanvasUI>();
+    for (const auto& [bet, text] : {std::pair{1, "1 CREDIT"}, {2, "2 CREDITS"}, {25, "25 CREDITS"}}) {
+        testHost.bet = Money(bet);
+        EXPECT_EQ(ui.GetBottomFeatureText(), text) << bet;
+    }
+}
+
 TEST_F(CanvasUITest, ValuesAndButtonLabelsAreVerticallyCentredAndLabelsCentred) {
     Frame();
     game.Platform->UI->Render();
     EXPECT_EQ(testHost.slot.alignments["common_CreditValue"], host::Align::VCenter);
     EXPECT_EQ(testHost.slot.alignments["common_SpinButton"], host::Align::VCenter);
     EXPECT_EQ(testHost.slot.alignments["common_CreditMeter"], host::Align::Center);
+    // The maximum-bet dialog's texts and button labels likewise.
+    testHost.maxBetPopupEnabled = true;
+    game.LYT.Set("LAYERS.Dialog", 130);
+    Click(100);
+    ASSERT_TRUE(game.Platform->UI->ActiveDialog);
+    game.Platform->UI->Render();
+    for (const char* font :
+         {"common_MaxBetAreYouSureText", "common_MaxBetDoNotShowAgainText", "common_MaxBetConfirmText", "common_MaxBetCancelText"})
+        EXPECT_EQ(testHost.slot.alignments[font], host::Align::VCenter) << font;
 }
 
 }  // namespace

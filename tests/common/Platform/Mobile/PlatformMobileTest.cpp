@@ -3,7 +3,9 @@
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "tests/common/TestHost.h"
 
 namespace rw::test {
@@ -63,6 +65,44 @@ TEST_F(MobileTest, AButtonThatPlayNeedsAndNoPressCanReachIsRefusedAtLoad) {
             EXPECT_NO_THROW(Boot(publisher)) << c.key;
             testHost.host.bridge = nullptr;
         }
+}
+
+// The bet message is the platform's own default, bound as the platform loads: a later layer's default reaches it only where
+// the publisher binds the message again (the social one does, outside tournaments), not on a real-money build.
+TEST_F(MobileTest, TheBetMessageKeepsThePlatformsDefaultThatALaterLayerReplaces) {
+    const auto game = Boot("RAZ");
+    SystemText& text = *game->SystemText;
+    text.BetMessageDef = [](SystemText&) { return std::string("InGame.LayersOwn"); };
+    EXPECT_EQ(text.BetMessageDef(), "InGame.LayersOwn");
+    EXPECT_EQ(text.BetMessage(), "InGame.PlayingNLines");
+}
+
+// A layout without a swipe speed gives 0.3 at every reload.
+TEST_F(MobileTest, ReloadingTakesTheSwipeSpeedWithItsFallback) {
+    const auto game = Boot();
+    for (const auto& [speed, expected] : {std::pair{"0", 0.3}, {"0.7", 0.7}}) {
+        testHost.scene["SWIPE_SETTINGS/MIN_SPEED"] = speed;
+        game->Platform->Settings->Reload(false);
+        EXPECT_EQ(game->Platform->MIN_SWIPE_SPEED, expected) << speed;
+    }
+}
+
+// Transition movies have their envelopes, but for the retrigger inside the bonus.
+TEST_F(MobileTest, TransitionEnvelopesShowForEveryTransitionButARetrigger) {
+    const auto owned = Boot();
+    Game& game = *owned;
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    EXPECT_FALSE(ui.ShouldDrawTransitionEnvelopes()) << "no transition";
+    game.TransitionPlaying = true;
+    EXPECT_TRUE(ui.ShouldDrawTransitionEnvelopes()) << "main stage";
+    game.Stage = game.BonusStage;
+    host::StageResult& bonus = game.GameResults["Bonus"];
+    bonus.acts = {host::Act()};
+    game.BonusUtility->CurrentAct = 1;
+    bonus.acts[1].nextStageKey = "Main";
+    EXPECT_TRUE(ui.ShouldDrawTransitionEnvelopes()) << "leaving the bonus";
+    bonus.acts[1].nextStageKey = "Bonus";
+    EXPECT_FALSE(ui.ShouldDrawTransitionEnvelopes()) << "retrigger";
 }
 
 TEST_F(MobileTest, CreditSyncReachesOnlyTheMainStageWithTheInterfaceActive) {

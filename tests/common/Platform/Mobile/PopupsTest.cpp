@@ -172,6 +172,15 @@ TEST_F(PopupsTest, MessageKeysCarryTheirNumbersInVariables) {
     EXPECT_EQ(game.MainUtility->messages.left.text, "InGame.FreeGamesRetriger");
     update.ShowTotalWin(Money(0));
     EXPECT_EQ(game.MainUtility->messages.right.text, "") << "no win changes nothing";
+    // In the bonus the total shows the act's own win under its own variable, whatever is passed.
+    game.Stage = game.BonusStage;
+    host::StageResult& bonus = game.GameResults["Bonus"];
+    bonus.acts = {host::Act()};
+    bonus.acts[1].win = Money(200);
+    game.BonusUtility->CurrentAct = 1;
+    update.ShowTotalWin(Money(500));
+    EXPECT_EQ(game.BonusUtility->messages.right.text, "InGame.WinBonus");
+    EXPECT_THAT(testHost.log.lines, Contains("Bonus.SetVarValue BONUS_PAYOUT 200"));
 }
 
 // An award is described by a key; its amounts, shared out over its lines or ways, and its counts go to the host's

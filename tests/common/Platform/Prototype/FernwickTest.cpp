@@ -70,6 +70,61 @@ TEST_F(FernwickTest, TheButtonsShowWhereTheFortuneGameAndTheDeckLetThem) {
     EXPECT_TRUE(visible("exitButton"));
 }
 
+// A label stands centred across and down on its line, one line or two, pressed or not.
+TEST_F(FernwickTest, AButtonsLabelIsCentredOnItsLines) {
+    PrototypeUI& render = game.Platform->UI->Ext<PrototypeUI>();
+    render.InitButtons();
+    ui().Buttons.find("returnToGameButton")->second->Visible = true;
+    ui().Buttons.find("spinButton")->second->StateAsset = "RS_Button_Down";
+    render.DrawButtons();
+    for (const char* text : {"START", "EXIT", "RETURN", "TO GAME"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(testHost.slot.stringDrawn.contains(text));
+        EXPECT_EQ(testHost.slot.stringDrawn[text].alignment, Align::VCenter);
+    }
+}
+
+// The main game counts the first queued fortune run's spins; the free spins count what is left at both of their places.
+TEST_F(FernwickTest, TheCountersReadTheSpinsLeft) {
+    PrototypeUI& render = game.Platform->UI->Ext<PrototypeUI>();
+    game.LYT.Set("LAYERS.Bonus.FreeGamesCounter", 50);
+    for (const char* place : {"FG_REMAINING_TOP", "FG_REMAINING_MAIN"})
+        for (const char* key : {"X", "Y", "SCALE_X", "SCALE_Y"}) game.LYT.Set(Cat("INTERFACE.METER.", place, ".", key), 1);
+    Result({Act{}});
+    const auto drawn = [&](std::string_view text) {
+        return std::ranges::count_if(testHost.log.lines,
+                                     [&](const std::string& line) { return line.find(Cat("\"", text, "\"")) != std::string::npos; });
+    };
+    utility().AddFortuneSpins("FortuneWildSpin", 3);
+    render.DrawSystemMessages();
+    EXPECT_EQ(drawn("3 FortuneWildSpin spins left"), 1);
+    fortune().queuedSpin.Remove(1);
+    render.DrawSystemMessages();
+    EXPECT_EQ(drawn("2 FortuneWildSpin spins left"), 1);
+    fortune().queuedSpin.Remove(1);
+    render.DrawSystemMessages();
+    EXPECT_EQ(drawn("1 FortuneWildSpin spin left"), 1);
+
+    game.Stage = game.BonusStage;
+    testHost.log.clear();
+    render.DrawSystemMessages();
+    EXPECT_EQ(drawn("1 FortuneWildSpin spin left"), 0) << "the free spins have counters of their own";
+    game.BonusUtility->totalFreeSpinsMeter = 3;
+    const std::pair<int, const char*> remaining[] = {{1, "2 FREE SPINS REMAINING"}, {2, "1 FREE SPIN REMAINING"}, {3, "LAST FREE SPIN"}};
+    for (const auto& [played, text] : remaining) {
+        SCOPED_TRACE(text);
+        testHost.spinsPlayed = played;
+        testHost.log.clear();
+        render.DrawFSCounter();
+        EXPECT_EQ(drawn(text), 2);
+    }
+    testHost.spinsPlayed = 4;
+    testHost.log.clear();
+    render.DrawFSCounter();
+    EXPECT_EQ(std::ranges::count_if(testHost.log.lines, [](const std::string& line) { return line.find("Red_Font") != std::string::npos; }),
+              0);
+}
+
 // The host's balance holds every win of the round: the meter takes it at rest, and never while a spin still adds its acts.
 TEST_F(FernwickTest, TheCreditMeterTakesTheHostsWordOnlyWhileTheMainGameRests) {
     struct Case {
@@ -271,6 +326,29 @@ TEST_F(FernwickRollupTest, APickResultRollsUpAsACelebrationOfItsOwnOnThePicksMus
     testHost.main.soundDurations["PBRollup"] = 4;
     player.Start(Money::Parse("9223372036854775807"), 100, std::nullopt);
     EXPECT_DOUBLE_EQ(player.targetTime - 100, 4);
+}
+
+// A layer below the cabinet that names its own roll-up sounds.
+RollupSounds OwnSounds(RollupPlayer&, const Money&, const Money&) {
+    return {"OwnRollup", "OwnRollupTerm"};
+}
+void NameOwnSounds(Game& game) {
+    game.RollupPlayer->GetRollupSounds = OwnSounds;
+}
+const Module ownSounds{"tests/fernwicksounds", "RollupPlayer", NameOwnSounds};
+
+// The cabinet's choice of names takes the place of the one it finds, for an ordinary roll-up as for a pick's.
+TEST(FernwickRollupSoundsTest, TheCabinetNamesTheTiersSoundsWhateverTheLayersBelowChose) {
+    TestHost testHost;
+    MakeFernwickHost(testHost);
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/fernwicksounds"}}});
+    GiveRollupTiers(*game);
+    game->LYT.Set("ROLLUP.Main.ROLLUP_1", 2);
+    RollupPlayer& player = *game->RollupPlayer;
+    player.Start(300, 100, std::nullopt);
+    EXPECT_EQ(player.index, 2);
+    EXPECT_EQ(player.rollupName, "Rollup2");
+    EXPECT_EQ(player.rollupTermName, "RollupTerm2");
 }
 
 }  // namespace

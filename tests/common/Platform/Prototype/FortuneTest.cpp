@@ -174,6 +174,30 @@ TEST_F(PickTest, SpinsAwardedButNoneOpenedByAKeyGoBackToTheStakes) {
     EXPECT_EQ(game.MainUtility->CurrentAct, 1);
 }
 
+// The pick's members are the states' own: the ones that a later layer gives them are the ones the pick and its roll-up ask.
+TEST_F(PickTest, ThePickAndItsRollUpAskTheMembersThatALayerGaveThem) {
+    FortuneState& picking = state("fortunePick");
+    FortuneState& rollup = state("fortunePickRollup");
+    testHost.main.sounds.insert("PickReveal");
+    testHost.main.soundDurations["PickReveal"] = 1;
+    for (const char* offset : {"KEY_REVEALED_OFFSET", "REVEAL_TYPE_OFFSET", "REVEAL_FONT_OFFSET"})
+        for (const char* axis : {"X", "Y"}) game.LYT.Set(Cat("FEATURE.FORTUNE_PICK.", offset, ".", axis), 0);
+    EXPECT_EQ(picking()->Name, "fortunePick");
+    Drag({25, 525}, {50, 50});
+    Drag({125, 525}, {250, 50});
+    ASSERT_TRUE(testHost.main.playing.contains("PickReveal"));
+    picking.IsRevealing = [](FortuneState&) { return false; };
+    EXPECT_EQ(picking()->Name, "fortunePickRollup") << "the layer's test of the reveals lets the pick go on";
+    rollup.FillUnchosenOptions = [](FortuneState&) {};
+    rollup.AddFortuneSpinsFromPick = [](FortuneState& self) { Fortune(self.game).AddFortuneSpins("FortuneWildSpin", 2); };
+    rollup.OnStateStart(nullptr);
+    EXPECT_FALSE(pick().chests[2].pickResults) << "the layer's fill leaves the chest closed";
+    game.CurrentAct().Ext<FortuneAct>().RespinsAwarded = 2;
+    rollup.DetermineNextState();
+    ASSERT_EQ(fortune().queuedSpin.size(), 2);
+    EXPECT_EQ(fortune().queuedSpin[1].featureName, "FortuneWildSpin");
+}
+
 // Only the pick pays the wheel's act: credits on an act whose prize is spins would be paid by the host and never shown.
 TEST_F(FernwickTest, AWheelActThatWinsIsRefusedUnlessItsPrizeIsThePick) {
     Act act;
@@ -304,6 +328,22 @@ TEST_F(FernwickTest, AFeatureTransitionPreparesItsNextStateAtItsMidpointAndEndsO
     EXPECT_EQ(feature().get(), &feature);
     Advance(0.01);
     EXPECT_EQ(feature()->Name, "fortuneSpinPickStake");
+}
+
+// The way back draws its loading art alone, its last frame too: the base game takes the screen over from its idle.
+TEST_F(FernwickTest, TheOutroDrawsOnlyItsLoadingArtToItsLastFrame) {
+    Result({Act{}});
+    FortuneState& outro = state("fortuneSpinOutro");
+    for (const double step : {0.0, 2.9, 0.2}) {
+        Advance(step);
+        testHost.log.clear();
+        const Ref<State> next = outro();
+        EXPECT_EQ(next->Name, step == 0.2 ? "idle" : "fortuneSpinOutro");
+        for (const std::string& line : testHost.log.lines) {
+            if (line.find(".Draw") == std::string::npos) continue;
+            EXPECT_TRUE(line.find("FortuneSpinLoading") != std::string::npos || line.find("QuistrelBG") != std::string::npos) << line;
+        }
+    }
 }
 
 }  // namespace

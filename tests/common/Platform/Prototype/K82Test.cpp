@@ -48,6 +48,8 @@ TEST_F(K82Test, TheFreeGamePanelCountsFromTheFreeSpinMeterRollupUntilTheMainStag
                 ElementsAre(StartsWith("Bonus.DrawSprite FGCreditsWonMeter"), StartsWith("Bonus.DrawSprite FGRemainingKelpad"),
                             StartsWith("Bonus.DrawString FGRemainingFontKelpad \"1\""), StartsWith("Bonus.DrawSprite FGRemaining "),
                             StartsWith("Bonus.DrawString FGMeter \"1\""), StartsWith("Bonus.DrawString BonusCredits \"4200\"")));
+    for (const char* font : {"FGRemainingFontKelpad", "FGMeter"}) EXPECT_EQ(testHost.bonus.alignments[font], Align::Right) << font;
+    EXPECT_EQ(testHost.bonus.alignments["BonusCredits"], Align::Center);
     game.Event->Trigger("SwapStages:Main");
     testHost.log.clear();
     Ui().DrawFSCounter();

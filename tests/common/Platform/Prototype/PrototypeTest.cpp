@@ -84,6 +84,16 @@ TEST_F(PrototypeTest, IdleTakesSpinSwipeAndPaytableInTurnAndNoSpinDuringTheCoinP
     testHost.keysPressed = {KEY_SPACE};
     EXPECT_EQ(IdleExitName(game, "idle"), "idle");
     EXPECT_TRUE(testHost.keysPressed.contains(KEY_SPACE));
+    // A downward swipe that starts on the reels spins only when it is longer than 80 pixels; a shorter one is told.
+    game.Platform->Settings->reelArea = {.x = 0, .y = 0, .width = 1000, .height = 1000};
+    bool& swiped = game.Ext<Prototype>().SWIPE_TO_SPIN;
+    for (const auto& [length, spins] : {std::pair{80.0, false}, {81.0, true}}) {
+        game.SWIPE_DATA = host::Swipe{.startX = 10, .startY = 100, .endX = 10, .endY = 100 + length};
+        swiped = false;
+        IdleExitName(game, "idle");
+        EXPECT_EQ(swiped, spins) << length;
+    }
+    EXPECT_THAT(testHost.printed, Contains("...but swipe was too short to count"));
     game.SWIPE_DATA.reset();
     testHost.keysPressed.clear();
     game.PENDING_PAYTABLE_STATE_REQUEST = true;
@@ -219,10 +229,14 @@ TEST_F(PrototypeTest, ACoinPromptWithoutAMovieLastsItsWholeTimer) {
     ui().DrawCoinPrompt();
     EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Slot.DrawSprite CoinIn")));
     EXPECT_TRUE(main.coinJustPutIn);
+    game.Event->Register("CoinIn:End", [](Game& game) { game.Print("coin in ended"); });
+    ui().DrawCoinPrompt();
+    EXPECT_THAT(testHost.printed, Not(Contains("coin in ended")));
     testHost.now = 2;
     ui().DrawCoinPrompt();
     EXPECT_FALSE(main.coinJustPutIn);
     EXPECT_EQ(main.coinTimer, 0);
+    EXPECT_THAT(testHost.printed, Contains("coin in ended"));
 }
 
 TEST_F(PrototypeTest, ATransitionIsAcknowledgedByAClickAnywhereOrASpinPress) {
@@ -290,6 +304,15 @@ TEST_F(PrototypeTest, EachDeveloperKeyCallsTheHostServiceItNames) {
     Frame({KEY_Q});
     EXPECT_THAT(testHost.printed,
                 ElementsAre("Game was built before replays were implemented.  Please re-compile with latest plexon library."));
+}
+
+// The bonus skip runs the free spins out, on the meter and in the host's count of spins played alike.
+TEST_F(PrototypeTest, TheBonusSkipRunsTheFreeSpinsOutOnTheMeterAndInTheHostsCount) {
+    game.Stage = game.BonusStage;
+    testHost.log.clear();
+    Frame({KEY_0});
+    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, 10);
+    EXPECT_THAT(testHost.log.lines, testing::Contains("SetSpinsPlayed Bonus 10"));
 }
 
 TEST_F(PrototypeTest, AChosenMenuRowCountsForItsFrameOnly) {
@@ -399,6 +422,19 @@ TEST_F(PrototypeTest, TheMetersCountUpWithTheRollupAndHoldTheCreditsInTheBonusUn
     EXPECT_EQ(ui().Credits, 9250);
 
     game.LYT.Set("PRESENTATION.POST_ROLL_UP", true);
+    // Under POST_ROLL_UP the spin that triggers the bonus credits its win as it rolls only with PRE_ROLL_UP; another spin does.
+    Act trigger;
+    trigger.nextStageKey = "Bonus";
+    game.GameResults["Main"].acts = {trigger};
+    game.Platform->UI->Update();
+    EXPECT_EQ(ui().Credits, 10000);
+    game.LYT.Set("PRESENTATION.PRE_ROLL_UP", true);
+    game.Platform->UI->Update();
+    EXPECT_EQ(ui().Credits, 9250);
+    game.LYT.Set("PRESENTATION.PRE_ROLL_UP", false);
+    game.GameResults["Main"].acts[1].nextStageKey.reset();
+    game.Platform->UI->Update();
+    EXPECT_EQ(ui().Credits, 9250);
     game.Stage = game.BonusStage;
     StageUtility& bonus = *game.BonusUtility;
     bonus.credits = 0;

@@ -96,7 +96,7 @@ TEST_F(ZolTest, AwardsAndRewardsSayWhatTheyAreWorth) {
     EXPECT_EQ(describe.DescribeFreeGamesAward(), "Free Games Awarded!");
     EnterBonus();
     game.BonusUtility->totalFreeSpinsMeter = 0;
-    EXPECT_EQ(describe.DescribeFreeGamesAward(), "Additional Free Games Awarded!") << "a cap of 0 is none";
+    EXPECT_EQ(describe.DescribeFreeGamesAward(), "Max Spin Limit Reached") << "the meter equals the stage's cap, even of 0";
     game.BonusStage->spinCap = CapOf50;
     game.BonusUtility->totalFreeSpinsMeter = 45;
     EXPECT_EQ(describe.DescribeFreeGamesAward(), "Additional Free Games Awarded!");
@@ -346,7 +346,7 @@ TEST_F(ZolTest, EachStagesParserPreparesTheNextStateAndCallsAWinAWin) {
     EXPECT_THAT(game.Ext<Prepared>().states, ElementsAre("pick", "winCycle", "pick", "winCycle"));
 }
 
-TEST_F(ZolTest, TheCoinPromptEndsWithItsMovieOrWithoutOneAtItsTimer) {
+TEST_F(ZolTest, TheCoinPromptEndsWhenTheStageReportsItsMovieDone) {
     Game& game = this->game();
     StageUtility& main = *game.MainUtility;
     testHost.main.movies.insert("CoinIn");
@@ -365,14 +365,15 @@ TEST_F(ZolTest, TheCoinPromptEndsWithItsMovieOrWithoutOneAtItsTimer) {
     main.CoinIn();
     EXPECT_THAT(testHost.log.lines, testing::IsSupersetOf({"Main.RewindMovie CoinIn", "DigitalTopper.RewindMovie CoinInTopper",
                                                            "Top.RewindMovie CoinInTop", "Kelpad.RewindMovie CoinInKelpad"}));
-    // Without the movie, the sprite stays until the timer runs out.
+    // Without the movie the sprite shows, and the prompt ends when the stage reports the missing movie done, whatever the
+    // coin timer says: this host reports it done at once.
     testHost.main.movies.clear();
     testHost.main.sprites.insert("CoinIn");
+    testHost.log.clear();
     Ui().DrawCoinPrompt();
-    EXPECT_TRUE(main.coinJustPutIn);
-    Wait(2);
-    Ui().DrawCoinPrompt();
+    EXPECT_THAT(testHost.log.Starting("Main.DrawSprite CoinIn"), testing::SizeIs(1));
     EXPECT_FALSE(main.coinJustPutIn);
+    EXPECT_EQ(main.coinTimer, 0);
 }
 
 TEST_F(ZolTest, TheDeckWishesGoodLuckWhileAMainSpinRuns) {

@@ -4,12 +4,15 @@
 
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
+#include "common/Library/TumbleReel.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/StateTable.h"
+#include "common/SystemText.h"
 #include "tests/common/Library/DeveloperHost.h"
 #include "tests/common/Platform/Publisher/PublisherFixture.h"
 
@@ -104,8 +107,8 @@ TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) 
         bool waiting;
         Money shown;
     };
-    for (const Case& c :
-         {Case{500, {}, false, 400}, Case{50, {}, false, 50}, Case{500, {}, true, 500}, Case{500, "SERVER_RECONNECTED", false, 400}}) {
+    for (const Case& c : {Case{500, {}, false, 400}, Case{100, {}, false, 0}, Case{50, {}, false, 50}, Case{500, {}, true, 500},
+                          Case{500, "SERVER_RECONNECTED", false, 400}}) {
         game.MainUtility->credits = c.credits;
         game.SERVER_ERROR_MESSAGE = c.error;
         game.WAIT_FOR_SERVER_RESPONSE = c.waiting;
@@ -166,6 +169,10 @@ TEST_F(RazTest, OnlyTheMeterValuesAreDrawnCentredOnTheirPlaces) {
     for (const char* value : {"depositValue", "common_WinValue", "common_BetValue", "common_PerLineValue", "common_LinesValue"})
         EXPECT_EQ(testHost.slot.alignments[value], host::Align::VCenter) << value;
     EXPECT_THAT(testHost.log.Starting("Slot.DrawString fg_"), IsEmpty()) << "the free-games texts belong to the bonus";
+    // The same drawing stands under RAZ's own name, for later layers.
+    testHost.log.clear();
+    game.Platform->UI->Ext<PublisherUI>().DrawUserInterfaceRAZ("");
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawString depositValue"), ElementsAre("Slot.DrawString depositValue \"\u20AC9,876.54\" 0 0"));
 }
 
 TEST_F(RazTest, TheReelAreaStaysUnroundedAndTheLayoutLearnsIt) {
@@ -182,6 +189,21 @@ TEST_F(RazTest, TheReelAreaStaysUnroundedAndTheLayoutLearnsIt) {
     PlatformSettings& platform = *game.Platform->Settings;
     platform.Ext<MobileSettings>().MOBILE_RELOAD_SETTINGS(platform, false);
     EXPECT_EQ(testHost.SceneValue("REEL_AREA", "WIDTH"), "459.25") << "the reload that games call directly is this layer's too";
+    settings.symbolWidth = 80.75;
+    platform.ConfigureReelArea();
+    EXPECT_EQ(testHost.SceneValue("REEL_AREA", "WIDTH"), "411.75") << "so is the reel area that games configure themselves";
+    EXPECT_EQ(platform.reelArea.width, 411.75);
+}
+
+// The interface copies the host's currency code as it starts, and a copied code chooses the real signs, the empty one too:
+// the host may change its code later, and the per-line value and the messages then show the new currency's sign.
+TEST_F(RazTest, TheHostsCurrencyCodeChoosesTheRealSignsEvenWhereItWasEmpty) {
+    game.LYT.Set("LAYERS.XPMeter", 81);
+    game.Platform->UI->Update();
+    game.RAZ_CURRENCY = "EUR";
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    EXPECT_EQ(ui.BetOptionFormatter(250, ui.CurrencyAbbrev), "\u20AC2.50");
+    EXPECT_EQ(game.SystemText->MoneyFormatFunc(Money(250), ui.CurrencyAbbrev), "\u20AC2.50");
 }
 
 struct TalvoTest : PublisherTest {
@@ -353,6 +375,47 @@ TEST_F(OmraTest, ThePanelsValuesTakeTheWebFormat) {
     EXPECT_EQ(values.perLine, "u0");
 }
 
+// The web build's message amounts take the interface's currency from the layout: without one they show the letters that
+// the fonts draw as signs, with one the real signs.
+TEST_F(OmraTest, MessageAmountsTakeTheRealSignsOnlyWhereTheLayoutGivesTheCurrency) {
+    game.LYT.Set("LAYERS.XPMeter", 81);
+    game.RAZ_CURRENCY = "EUR";
+    game.Platform->UI->Update();
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    for (const auto& [layout, text] : {std::pair{"", "u9,876"}, {"EUR", "\u20AC9,876"}}) {
+        if (*layout) ui.CurrencyAbbrev = layout;
+        EXPECT_EQ(game.SystemText->MoneyFormatFunc(Money(987654), ui.CurrencyAbbrev), text) << layout;
+        EXPECT_EQ(game.MainUtility->DescribeAward->MoneyFormatFunc(Money(987654), ui.CurrencyAbbrev), text) << layout;
+    }
+}
+
+// The bridge hears of a roll-up of a win at or above the bet with its duration as it starts, and of every roll-up's end; a
+// roll-up below the bet is the spin state's to report.
+TEST_F(OmraTest, ARollupReportsItsDurationAtItsStartAndItsEnd) {
+    GiveRollupLayout(game, testHost);
+    testHost.now = 10;
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.Start(100, 100, std::nullopt);
+    const std::string duration = NumberText(rollup.targetTime - rollup.startTime);
+    ASSERT_GT(rollup.targetTime - rollup.startTime, 0);
+    rollup.Slam();
+    rollup.Start(50, 100, std::nullopt);
+    rollup.Slam();
+    EXPECT_THAT(Bridge(), ElementsAre(Cat("Bridge OnRollupStart ", duration), "Bridge OnRollupEnd", "Bridge OnRollupEnd"));
+}
+
+// The host's bankroll counts up with the credit meter, not ahead of it.
+TEST_F(OmraTest, TheHostIsToldTheCreditsAsTheMeterShowsThem) {
+    game.LYT.Set("LAYERS.XPMeter", 81);
+    GiveRollupLayout(game, testHost);
+    game.Platform->UI->Update();
+    game.MainUtility->credits = 1500;
+    game.RollupPlayer->Start(400, 100, std::nullopt);
+    testHost.log.clear();
+    game.Platform->UI->Update();
+    EXPECT_THAT(testHost.log.Starting("UpdateBankroll"), ElementsAre("UpdateBankroll 1100"));
+}
+
 // The web build shows the logo of the partner it is made with, whatever the publisher.
 TEST_F(OmraTest, ThePartnersLogoIsDrawnByThePartnersCode) {
     for (const auto& [partner, logo] :
@@ -394,14 +457,26 @@ TEST_F(OmraTest, AOneFrameLevelUpPaysThePlayersAwardAndResumesIdleAfterASpin) {
     // The interface's first frame takes the host's credits; it is past.
     game.Platform->UI->Update();
     game.MetaGame->Metagame.Player.AwardCredits = 700;
+    // The facade's getter is what pays, as a pack that adds its own share changes it.
+    game.MetaGame->Player->AwardCredits.Wrap(
+        [](Previous<&MetaGameMeter::AwardCredits> previous, MetaGameMeter& self) { return previous(self) + Money(5); });
     game.MainUtility->credits = 1000;
     GiveReels();
+    // A reel that spins and one that tumbles count their time again from the frame that resumes them.
+    const Ref<SpinRecord> spinning = game.Make<SpinRecord>();
+    const Ref<TumbleReel> tumbling = game.Make<TumbleReel>();
+    game.SpinnerState.push_back(spinning);
+    game.SpinnerState.push_back(tumbling);
+    testHost.now = 42;
     levelUp.OnStateStart(game.MainStates.Find("spin").get());
     const Ref<State> next = levelUp.exec();
     levelUp.OnStateEnd(next.get());
     EXPECT_EQ(next->Name, "idle");
-    EXPECT_EQ(game.MainUtility->credits, 1700);
-    EXPECT_EQ(game.MetaGame->Player->AwardCredits(), 0);
+    EXPECT_EQ(game.MainUtility->credits, 1705);
+    EXPECT_EQ(game.MetaGame->Metagame.Player.AwardCredits, 0);
+    EXPECT_EQ(spinning->lastUpdateTime, 42);
+    EXPECT_EQ(tumbling->lastUpdateTime, 42);
+    EXPECT_EQ(tumbling->tumbleStartTime, 42);
 }
 
 // Another layer may keep the level-up state off the symbols' show-state.

@@ -7,6 +7,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/StateTable.h"
+#include "common/SystemText.h"
 #include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
 #include "tests/common/Platform/Publisher/PublisherFixture.h"
@@ -50,6 +51,22 @@ TEST_F(SocialTest, TheHostHearsWhenTheSpinIsFullyPresented) {
     EXPECT_THAT(Handshake(), IsEmpty()) << "the level-up pop-up is part of the presentation";
     winCycle.OnStateEnd(game.MainStates.Find("wait").get());
     EXPECT_THAT(Handshake(), ElementsAre("PresentationComplete 0"));
+}
+
+// A paytable request in the win cycle is taken once the spin has nothing more to show, and dropped while it has.
+TEST_F(SocialTest, APaytableRequestWaitsForNothingButIsDroppedWhileTheSpinHasMoreToShow) {
+    GiveReels();
+    State& winCycle = *game.MainStates.winCycle;
+    for (const bool more : {true, false}) {
+        GiveAct("Main", 0).nextStageKey = more ? std::optional<std::string>("Bonus") : std::nullopt;
+        game.MainUtility->CurrentAct = 1;
+        game.MainUtility->allAwardsShown = false;
+        game.PENDING_PAYTABLE_STATE_REQUEST = true;
+        const Ref<State> next = winCycle.DeriveNextState("winCycle");
+        ASSERT_TRUE(next) << more;
+        EXPECT_EQ(next->Name, more ? "winCycle" : "paytable") << more;
+        EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST) << more;
+    }
 }
 
 TEST_F(SocialTest, AnActWithMoreToShowIsNotComplete) {
@@ -265,19 +282,41 @@ struct TournamentTest : PublisherTest {
     TournamentTest() : PublisherTest("VRX", false, true) {}
 };
 
-// In a tournament the experience was never read from the host: a jackpot's roll-up must not move it either.
-TEST_F(TournamentTest, NothingMovesTheExperience) {
+// In a tournament the experience was never read from the host and the bars stay absent; only a jackpot's roll-up still moves
+// the targets, by its share.
+TEST_F(TournamentTest, OnlyAJackpotMovesTheTargetsAndTheBarsStayAbsent) {
     host::Act& act = GiveAct("Main", 1000);
-    act.gameXP = act.playerXP = 500;
-    act.JackpotCreditsValue = 5000;
+    act.gameXP = act.playerXP = 400;
+    act.JackpotCreditsValue = 3000;
     MetaGame& meta = *game.MetaGame;
     meta.Init();
     meta.RollupStart(1000);
-    meta.ProgressiveRollupStart(act);
+    EXPECT_FALSE(meta.XP_PACKET.game.currentXP) << "a line win's roll-up moves nothing";
+    game.ProgressiveHelper->ProgressiveRollupStart(3000);
+    EXPECT_EQ(meta.XP_PACKET.game.curActXP, 300);
+    EXPECT_EQ(*meta.XP_PACKET.player.currentXP, 225);
     meta.Update();
-    EXPECT_FALSE(meta.XP_PACKET.game.currentXP);
-    EXPECT_FALSE(meta.XP_PACKET.player.currentXP);
     EXPECT_FALSE(meta.Metagame.Game.XPLambda);
+    EXPECT_FALSE(meta.Metagame.Player.XPLambda);
+}
+
+// A tournament's bet message names the lines, ways or symbols played (those of the first reel's column on every reel), and no bet.
+TEST_F(TournamentTest, TheBetMessageNamesWhatIsPlayedAndNoBet) {
+    testHost.reelRows = {4};
+    struct Case {
+        std::string_view flags, key, variable;
+    };
+    for (const Case& c : {Case{"", "InGame.PlayingNLinesNoBet", "PAYLINES"}, Case{"Ways", "InGame.PlayingNWaysNoBet", "WAYS"},
+                          Case{"GroupPays", "InGame.PlayingSymbolsNoBet", "SYMBOLS"}}) {
+        testHost.mathFlags["Main"] = std::string(c.flags);
+        testHost.log.clear();
+        EXPECT_EQ(game.SystemText->BetMessage(), c.key) << c.flags;
+        const int count = c.flags == "GroupPays" ? 5 * 4 : game.MainUtility->GetNumberOfLines();
+        std::vector<std::string> variables;
+        for (const std::string& line : testHost.log.lines)
+            if (line.find(".SetVarValue ") != line.npos) variables.push_back(line.substr(line.find(".SetVarValue ") + 13));
+        EXPECT_THAT(variables, ElementsAre(Cat(c.variable, " ", count))) << c.flags;
+    }
 }
 
 // A tournament's bonus total in the transitions is the host's money text; its bonus exit measures it against the tournament's bet.
@@ -301,6 +340,17 @@ TEST_F(TournamentTest, TheBudgetEndsTheTournamentAndTheEndOfActGoesOnce) {
     testHost.now = 0.2;
     game.specialFunction->Update();
     EXPECT_THAT(testHost.log.Starting("ExitTournament"), testing::SizeIs(1));
+}
+
+// Held long enough and let go, the spin button starts autoplay for the tournament's spins left.
+TEST_F(TournamentTest, AHeldSpinButtonArmsAutoplayForTheSpinsLeft) {
+    game.TournamentSetInitData(10, 4, 60);
+    Autoplay& autoplay = *game.Autoplay;
+    autoplay.TimeOfButtonPress = 1;
+    testHost.now = 1 + autoplay.TimeNeededToActivate + 0.1;
+    ArmAutoplayByHold(game);
+    EXPECT_EQ(autoplay.SpinsRemaining, 4);
+    EXPECT_EQ(autoplay.TimeOfButtonPress, -1);
 }
 
 TEST_F(TournamentTest, TheIdleStateAsksForTheEndALittleLater) {

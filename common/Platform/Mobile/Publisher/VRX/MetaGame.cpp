@@ -261,10 +261,10 @@ void InstallSocialMetaGame(Game& game) {
     game.TournamentSetInitData = TournamentSetInitData;
     game.TournamentSetScore = TournamentSetScore;
     game.TournamentSetRank = TournamentSetRank;
-    // In a tournament the experience was never read from the host, so nothing may move it, a jackpot's share included.
+    // A jackpot still moves the targets in a tournament; nothing there reads them.
+    meta.ProgressiveRollupStart = ProgressiveRollupStart;
     if (meta.Tournament.IsEnabled) return;
     meta.RollupStart = RollupStart;
-    meta.ProgressiveRollupStart = ProgressiveRollupStart;
     meta.LevelUpStart = LevelUpStart;
     meta.LevelUpEnd = LevelUpEnd;
     meta.Init = Init;

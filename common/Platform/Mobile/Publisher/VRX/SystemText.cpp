@@ -1,4 +1,5 @@
-// In a tournament the bet message names the lines, ways or symbols played, and no bet.
+// In a tournament the bet message names the lines, ways or symbols played, and no bet; otherwise it is the default bet
+// message in force when the publisher loads.
 #include "common/SystemText.h"
 
 #include "common/Game.h"
@@ -19,8 +20,9 @@ std::string BetMessageTournament(SystemText& self) {
     return ways ? "InGame.PlayingNWaysNoBet" : groupPays ? "InGame.PlayingSymbolsNoBet" : "InGame.PlayingNLinesNoBet";
 }
 
+// Outside a tournament the bet message becomes the default in force now, a family's own where the family replaced it.
 void Load(Game& game) {
-    if (game.MetaGame->Tournament.IsEnabled) game.SystemText->BetMessage = BetMessageTournament;
+    UseTournamentBetMessage(game, BetMessageTournament);
 }
 
 const Module module{"Platform/Mobile/Publisher/VRX/SystemText", Load};

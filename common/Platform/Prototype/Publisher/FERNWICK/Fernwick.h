@@ -154,6 +154,16 @@ struct FortuneState : Kind<FortuneState, State> {
     // The land sound, registered for "Spinner:PullNewSymbol" while the wheel turns; the body registered, to unregister it.
     GAME_HOOK(PlaySymbolLandSound, void(const EventArgs& event));
     Callback landSoundHandler;
+
+    // The pick: the keys follow the pointer, a lifted key holds the others, a dropped one opens its chest; the picking waits
+    // for a reveal to end.
+    HOOK(UpdatePicks, void());
+    GAME_HOOK(OnKeyActive, void(const EventArgs& event));
+    GAME_HOOK(OnChestSelected, void(const EventArgs& event));
+    HOOK(IsRevealing, bool());
+    // The pick's roll-up: the chests that no key opened, and the feature spins of those that keys opened.
+    HOOK(FillUnchosenOptions, void());
+    HOOK(AddFortuneSpinsFromPick, void());
 };
 
 // Makes a state of the side game in the main stage's table.

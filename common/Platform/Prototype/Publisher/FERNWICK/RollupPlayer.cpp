@@ -34,8 +34,9 @@ bool UnderscoreHasLength(RollupPlayer& self) {
     return self.game.Stage->GetSoundDuration(self.UnderscoreName) != 0;
 }
 
-RollupSounds GetRollupSounds(Previous<&RollupPlayer::GetRollupSounds> previous, RollupPlayer& self, const Money& win, const Money& bet) {
-    if (!PickResult(self.game)) return previous(self, win, bet);
+// The cabinet's own names in place of any earlier choice: the tier's, or the pick's at tier 1 as a celebration.
+RollupSounds GetRollupSounds(RollupPlayer& self, const Money&, const Money&) {
+    if (!PickResult(self.game)) return {Cat("Rollup", self.index), Cat("RollupTerm", self.index)};
     self.index = 1;
     self.celebration = true;
     return {"PBRollup", "PBRollupTerm"};
@@ -114,7 +115,7 @@ void HandleSoundsOnStart(RollupPlayer& self) {
 
 void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
-    player.GetRollupSounds.Wrap(GetRollupSounds);
+    player.GetRollupSounds = GetRollupSounds;
     player.Start = Start;
     player.HandleSoundsOnStart = HandleSoundsOnStart;
 }

@@ -183,11 +183,11 @@ void DrawButtons(PlatformUI& self) {
         const double x = area.x + scale * area.width / 2 + 0.7 * offset.x;
         if (const std::size_t split = label.find('\n'); split != std::string::npos) {
             Text(slot, "Button_Font", label.substr(0, split), x, area.y + scale * area.height * 8 / 20 + 0.7 * offset.y, panel,
-                 Align::Center, std::nullopt, 0.7 * scale, 0.7 * scale);
+                 Align::VCenter, std::nullopt, 0.7 * scale, 0.7 * scale);
             Text(slot, "Button_Font", label.substr(split + 1), x, area.y + scale * area.height * 13 / 20 + 0.7 * offset.y, panel,
-                 Align::Center, std::nullopt, 0.7 * scale, 0.7 * scale);
+                 Align::VCenter, std::nullopt, 0.7 * scale, 0.7 * scale);
         } else {
-            Text(slot, "Button_Font", label, x, area.y + scale * area.height / 2 + 0.7 * offset.y, panel, Align::Center, std::nullopt,
+            Text(slot, "Button_Font", label, x, area.y + scale * area.height / 2 + 0.7 * offset.y, panel, Align::VCenter, std::nullopt,
                  scale, scale);
         }
     }

@@ -19,15 +19,14 @@ void DrawMeterText(Game& game, std::string_view font, std::string_view text, con
                           place.Number("SCALE_Y", 1), StringOptions({}, place.Number("SPACING", 0)));
 }
 
-// A missing movie's end would never come: the sprite then stays for the coin timer, as on the prototype.
+// Without the movie the sprite stands in, and the prompt still ends when the stage reports the movie done.
 bool DrawStageCoinPrompt(Game& game, std::string_view asset) {
     const PanelPoint at = ActiveSettings(game).coinPrompt.value_or(PanelPoint{});
     GameStage& stage = *game.Stage;
-    if (!stage.MovieExists(asset)) {
+    if (stage.MovieExists(asset))
+        stage.DrawMovie(asset, at.x, at.y, game.Layer("CoinPrompt"), 1, 1, {}, nullptr);
+    else
         stage.DrawSprite(asset, at.x, at.y, game.Layer("CoinPrompt"), {}, nullptr, 1, 1);
-        return game.Now() >= game.MainUtility->coinTimer;
-    }
-    stage.DrawMovie(asset, at.x, at.y, game.Layer("CoinPrompt"), 1, 1, {}, nullptr);
     return stage.MovieIsDone(asset);
 }
 

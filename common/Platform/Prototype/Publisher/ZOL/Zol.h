@@ -40,8 +40,7 @@ struct ZolRender : Extension<PlatformUI> {
     HOOK(DrawProMeters, void());
 };
 
-// The stage's coin prompt, its movie or else its sprite, at the prompt's place; true once it is over: when the movie is done,
-// or without one when the coin timer runs out.
+// The stage's coin prompt, its movie or else its sprite, at the prompt's place; true once the stage reports the movie done.
 bool DrawStageCoinPrompt(Game& game, std::string_view asset);
 // A text of the panel, in white on `Slot`, placed, aligned, scaled and spaced by one record of MeterInfo.
 void DrawMeterText(Game& game, std::string_view font, std::string_view text, const Tree& place);

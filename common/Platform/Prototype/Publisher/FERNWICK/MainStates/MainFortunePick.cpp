@@ -202,7 +202,8 @@ void CommonRender(Game& game) {
     if (!message.empty()) game.Slot->DrawSprite(message, 0, 0, quistrel, std::nullopt, nullptr, 1, 1);
 }
 
-void UpdatePicks(Game& game) {
+void UpdatePicks(FortuneState& self) {
+    Game& game = self.game;
     InputObject& input = *game.Input;
     const Point pointer = input.GetMouseCoords();
     const bool held = input.GetMouseButton(MOUSE_LEFT), released = input.GetMouseButtonReleased(MOUSE_LEFT);
@@ -212,7 +213,8 @@ void UpdatePicks(Game& game) {
         if (key->Visible) key->Update(pointer, held, released);
 }
 
-bool IsRevealing(Game& game) {
+bool IsRevealing(FortuneState& self) {
+    Game& game = self.game;
     return game.Stage->IsSoundPlaying("PickReveal") || game.Stage->IsSoundPlaying("Burst");
 }
 
@@ -221,10 +223,10 @@ Ref<State> Picking(FortuneState& self) {
     FortunePick& pick = Pick(game);
     pick.CommonRender();
     if (pick.numOfPicked < pick.keys.size()) {
-        UpdatePicks(game);
+        self.UpdatePicks();
         return self.DeriveNextState("invalid");
     }
-    return self.DeriveNextState(IsRevealing(game) ? "invalid" : "fortunePickRollup");
+    return self.DeriveNextState(self.IsRevealing() ? "invalid" : "fortunePickRollup");
 }
 
 void TransitionCallback(FortuneState& self) {
@@ -232,7 +234,8 @@ void TransitionCallback(FortuneState& self) {
 }
 
 // The chests that no key opened show the options after the keys' options, in chest order.
-void FillUnchosenOptions(Game& game) {
+void FillUnchosenOptions(FortuneState& self) {
+    Game& game = self.game;
     FortunePick& pick = Pick(game);
     const Act& act = CurrentAct(game);
     int option = pick.keys.size();
@@ -246,7 +249,7 @@ void FillUnchosenOptions(Game& game) {
 void RollupStart(FortuneState& self, State*) {
     Game& game = self.game;
     self.timer = game.Now();
-    FillUnchosenOptions(game);
+    self.FillUnchosenOptions();
     const Money win = CurrentAct(game).win;
     if (win > 0) {
         StageUtility& main = *game.MainUtility;
@@ -257,7 +260,8 @@ void RollupStart(FortuneState& self, State*) {
 }
 
 // The spins of the chests that keys opened, by priority: the lower plays first.
-void AddFortuneSpinsFromPick(Game& game) {
+void AddFortuneSpinsFromPick(FortuneState& self) {
+    Game& game = self.game;
     FortunePick& pick = Pick(game);
     for (int priority = 1; priority <= pick.priority.size() - 1; ++priority) {
         long long spins = 0;
@@ -271,7 +275,7 @@ std::string RollupNext(FortuneState& self) {
     Game& game = self.game;
     const FortuneAct* const awarded = CurrentAct(game).FindExt<FortuneAct>();
     if (awarded && awarded->RespinsAwarded) {
-        AddFortuneSpinsFromPick(game);
+        self.AddFortuneSpinsFromPick();
         FortuneSpin& fortune = game.Ext<FortuneSpin>();
         // No chest that a key opened gave spins: nothing to play, back to the stakes.
         if (!fortune.queuedSpin.empty()) {
@@ -318,15 +322,21 @@ void Load(Game& game) {
     picking->OnStateStart = OnStateStart;
     picking->exec = Picking;
     picking->TransitionCallback = TransitionCallback;
+    picking->UpdatePicks = UpdatePicks;
+    picking->OnKeyActive = OnKeyActive;
+    picking->OnChestSelected = OnChestSelected;
+    picking->IsRevealing = IsRevealing;
     for (int key = 1; key <= MostKeys; ++key) {
-        game.Event->Register(Cat("DraggableActived:", key), OnKeyActive);
-        game.Event->Register(Cat("TargetPicked:", key), OnChestSelected);
+        game.Event->Register(Cat("DraggableActived:", key), picking->OnKeyActive);
+        game.Event->Register(Cat("TargetPicked:", key), picking->OnChestSelected);
     }
 
     const Ref<FortuneState> rollup = AddFortuneState(game, "fortunePickRollup");
     rollup->OnStateStart = RollupStart;
     rollup->exec = RollingUp;
     rollup->DetermineNextState = RollupNext;
+    rollup->FillUnchosenOptions = FillUnchosenOptions;
+    rollup->AddFortuneSpinsFromPick = AddFortuneSpinsFromPick;
     rollup->OnStateEnd = RollupEnd;
 }
 

@@ -21,10 +21,7 @@ Ref<State> Body(FortuneState& self) {
     game.Slot->DrawSprite("FortuneSpinLoading2", 0, 0, 7, std::nullopt, nullptr, 1, 1);
     game.Slot->DrawSprite("FortuneSpinLoadingTop2", 0, -game.host.GlassOffset, 7, std::nullopt, nullptr, 1, 1);
     game.Stage->DrawSprite("QuistrelBG", 0, 0, game.Layer("Quistrel"), std::nullopt, nullptr, 1, 1);
-    if (game.Now() - self.timer <= self.loadingTime) return self.DeriveNextState("invalid");
-    // The base game takes the screen over on the frame that the loading art ends.
-    DrawStateBeneath(self);
-    return self.DeriveNextState("idle");
+    return self.DeriveNextState(game.Now() - self.timer > self.loadingTime ? "idle" : "invalid");
 }
 
 void Load(Game& game) {

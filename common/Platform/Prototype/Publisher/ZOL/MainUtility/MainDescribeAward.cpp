@@ -34,12 +34,11 @@ std::string DescribeScatterWin(DescribeAward& self, const Award& award) {
     return Cat("Scatter Pays ", Cash(game, award.win));
 }
 
-// In the bonus, a retrigger that has reached the stage's cap says so; a cap of 0 is none.
+// In the bonus, a retrigger whose free-spin total has reached the stage's cap says so.
 std::string DescribeFreeGamesAward(DescribeAward& self) {
     Game& game = self.game;
     if (game.StageName() != "Bonus") return "Free Games Awarded!";
-    const int cap = game.BonusStage->spinCap();
-    if (cap > 0 && game.BonusUtility->totalFreeSpinsMeter == cap) return "Max Spin Limit Reached";
+    if (game.BonusUtility->totalFreeSpinsMeter == game.BonusStage->spinCap()) return "Max Spin Limit Reached";
     return "Additional Free Games Awarded!";
 }
 
