@@ -7,6 +7,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/Publisher/TournamentBetMessage.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 #include "common/StageUtility.h"
@@ -483,6 +484,12 @@ TEST(IndependentReelsTest, ATournamentCountsTheCellsAsReels) {
     const auto& variables = play.session.host.Screen("Main").variables();
     ASSERT_TRUE(variables.contains("REELS"));
     EXPECT_EQ(variables.find("REELS")->second, "15");
+
+    // The pack's tournament message is the publisher's member outside a tournament too, where the bet message is the default.
+    Independent plain("independentreels", "TABLET/VRX");
+    SystemText& text = *plain.game().SystemText;
+    EXPECT_EQ(text.Ext<VrxSystemText>().BetMessageTournament(), "InGame.PlayingNReelsNoBet");
+    EXPECT_NE(text.BetMessage(), "InGame.PlayingNReelsNoBet");
 }
 
 // Whole main reels beside independent free spins: the free spins' start leaves the main stage's rows as they were, so the
