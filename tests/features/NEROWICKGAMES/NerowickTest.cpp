@@ -190,6 +190,27 @@ TEST(NerowickTest, TheEndOfARollupClosesItsSoundAndHoldsThePopup) {
     EXPECT_FALSE(player.IsRollingUp());
 }
 
+// Under "QEP" a slammed main-stage "Rollup1" is neither stopped nor closed unless the stage's section has SLAM_ROLLUP_1; a
+// higher tier is closed as ever.
+TEST(NerowickTest, AQEPFirstTierCutShortKeepsItsSoundWithoutSLAM_ROLLUP_1) {
+    struct Case {
+        std::string extra;
+        Money win;
+        bool closed;
+    };
+    for (const Case& c :
+         {Case{"", 500, false}, Case{"[layout.ROLLUP.QEP.Main]\nSLAM_ROLLUP_1 = \"TRUE\"\n", 500, true}, Case{"", 25000, true}}) {
+        Nerowick play(c.extra, "PROTOTYPE/VRX", "nerowickgames-qep");
+        RollupPlayer& player = *play.game().RollupPlayer;
+        player.Start(c.win, 5000, std::nullopt);
+        const std::string tier = player.rollupName;
+        player.Slam();
+        EXPECT_THAT(play.Lines({"PlaySound \"RollupTerm\""}), SizeIs(c.closed ? 1 : 0)) << tier << " " << c.extra;
+        EXPECT_THAT(play.Lines({Cat("StopSound \"", tier, "\"")}), SizeIs(c.closed ? 1 : 0)) << tier << " " << c.extra;
+        EXPECT_EQ(player.index, 0);
+    }
+}
+
 TEST(NerowickTest, TheTotalWinShowsWhenTheRollupEnds) {
     Nerowick play;
     play.Start("small-win");
