@@ -358,8 +358,7 @@ void TumblerDraw(Reel& self, TumbleReel& record, int, const Column& visible) {
 
 bool CanDraw(Previous<&SmartAnimation::CanDraw> previous, SmartAnimation& self, SpinRecord& record, int segment, bool previousReelDone);
 double GetYOffset(Previous<&SmartAnimation::GetYOffset> previous, SmartAnimation& self, SpinRecord& record, int segment);
-bool Draw(Previous<&SmartAnimation::Draw> previous, SmartAnimation& self, std::string_view intro, std::string_view loop, int reel,
-          int segment, double x, double y);
+bool Draw(SmartAnimation& self, std::string_view intro, std::string_view loop, int reel, int segment, double x, double y);
 void HandleNoSmartAnimation(Previous<&SmartAnimation::HandleNoSmartAnimation> previous, SmartAnimation& self, SpinRecord& record);
 
 // Whether the layout has SPINNER.ANTICIPATION.SMART_MOVIE, and its INTRO text, without which naming a movie fails.
@@ -671,9 +670,8 @@ void MarkAnimFinished(Game& game, int reel) {
     if (smart.smartAnimFinished.Has(reel)) smart.smartAnimFinished[reel] = true;
 }
 
-// In a tumbling stage the loop plays once and holds its last frame; without an intro, its end marks the reel.
-bool Draw(Previous<&SmartAnimation::Draw> previous, SmartAnimation& self, std::string_view intro, std::string_view loop, int reel,
-          int segment, double x, double y) {
+// Every stage's: in a tumbling stage the loop plays once and holds its last frame; without an intro, its end marks the reel.
+bool Draw(SmartAnimation& self, std::string_view intro, std::string_view loop, int reel, int segment, double x, double y) {
     Game& game = self.game;
     const bool tumbling = Tumbling(game);
     Surface& surface = *game.Stage;
@@ -681,7 +679,11 @@ bool Draw(Previous<&SmartAnimation::Draw> previous, SmartAnimation& self, std::s
     if (!hasIntro && !hasLoop) return true;
     Reel& reels = *game.Reel;
     if (hasIntro && reels.AnimateSymbol(reel, segment, intro, x, y)) return true;
-    if (!tumbling) return previous(self, intro, loop, reel, segment, x, y);
+    if (!tumbling) {
+        // Once the intro is over only the loop plays, round and round.
+        if (hasLoop && !reels.AnimateSymbol(reel, segment, loop, x, y)) surface.RewindMovie(loop);
+        return false;
+    }
     if (hasIntro) {
         MarkAnimFinished(game, reel);
         if (hasLoop) reels.AnimateSymbol(reel, segment, loop, x, y);
@@ -748,7 +750,7 @@ void Load(Game& game) {
     SmartAnimation& smart = *reel.DrawSmartAnimation;
     smart.CanDraw.Wrap(CanDraw);
     smart.GetYOffset.Wrap(GetYOffset);
-    smart.Draw.Wrap(Draw);
+    smart.Draw = Draw;
     smart.HandleNoSmartAnimation.Wrap(HandleNoSmartAnimation);
     reel.Configure();
 
