@@ -414,7 +414,8 @@ bool FindsNoSmartMovie(TumblerUpdate& self, SmartAnimation& smart, TumbleReel& r
     return true;
 }
 
-bool DrawSmartAnimation(TumblerUpdate& self, int reel, bool previousReelDone) {
+// The smart animation of a smart reel in this frame, which the tumbler draws itself; true while the tumble waits for it.
+bool DrawReelSmartAnimation(TumblerUpdate& self, int reel, bool previousReelDone) {
     Game& game = self.game;
     const Column none;
     const Column* const column = game.Utility().VisibleSymbols.Find(reel);
@@ -467,9 +468,8 @@ bool Update(TumblerUpdate& self) {
             reels.TumblerDraw(record, reel, column ? *column : none);
         }
         if (record.smartReel) {
-            const bool ownSmart = self.DrawSmartAnimation.IsPlain(&DrawSmartAnimation);
-            if (self.DrawSmartAnimation(reel, reel == 1 || state.ReelFinished[reel - 1])) allDone = false;
-            if (!ownSmart || record.calledOut) cells.reset();
+            if (DrawReelSmartAnimation(self, reel, reel == 1 || state.ReelFinished[reel - 1])) allDone = false;
+            if (record.calledOut) cells.reset();
         }
     }
     if (utility.UnderscoreVoice) {
@@ -731,7 +731,8 @@ void Load(Game& game) {
 
     const Ref<TumblerUpdate> update = game.Make<TumblerUpdate>();
     update->exec = Update;
-    update->DrawSmartAnimation = DrawSmartAnimation;
+    // Kept for later layers; the tumbler draws the smart animations itself.
+    update->DrawSmartAnimation = [](TumblerUpdate&, int, bool) { return false; };
     tumbler->Update = update;
 
     const Ref<SpinnerStep> slam = game.Make<SpinnerStep>();

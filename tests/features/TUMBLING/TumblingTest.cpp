@@ -345,6 +345,17 @@ TEST(SmartSounds, ASmartReelPlaysItsLoopAsUnderTheLibrarysAnimation) {
     }
 }
 
+// The update's smart-animation member is kept for later layers and not called: the tumbler draws the smart movies itself, so
+// a member that would hold the tumble for ever holds nothing.
+TEST(SmartSounds, TheUpdatesSmartAnimationMemberHoldsNoTumble) {
+    Play play(PackConfig("tumbling"));
+    Game& game = play.game();
+    game.ReelTumbler->Update->As<TumblerUpdate>().DrawSmartAnimation = [](TumblerUpdate&, int, bool) { return true; };
+    play.Start("bonus");
+    EXPECT_TRUE(play.Until("Main:bell"));
+    EXPECT_TRUE(std::ranges::any_of(game.Ext<TumblerState>().reels, [](const Ref<SpinRecord>& record) { return record->smartReel; }));
+}
+
 // Outside a tumble the pack's smart-movie drawer serves too: while the intro plays it alone is drawn; once it is over, the
 // loop is drawn over its last frame, once a frame each, and starts again at its end.
 TEST(SmartSounds, OutsideATumbleTheEndedIntroGivesWayToALoopThatGoesRound) {
