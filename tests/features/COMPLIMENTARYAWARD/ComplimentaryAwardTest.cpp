@@ -59,6 +59,9 @@ TEST(ComplimentaryAward, EachBonusExplodeAddsABetAndTheMathScreenCreditsTheAward
     EXPECT_EQ(game.BonusUtility->credits, credits + award.compAward);
     EXPECT_EQ(game.BonusUtility->winMeter, meter + award.compAward);
     EXPECT_EQ(game.GameResults.at("Bonus").acts[game.BonusUtility->CurrentAct].win, award.compAward);
+    // The award rolls up in a second and a half, without its pop-up.
+    EXPECT_DOUBLE_EQ(game.RollupPlayer->targetTime - game.BonusUtility->timer, 1.5);
+    EXPECT_FALSE(game.RollupPlayer->drawRollupPopUp);
     // Total, award and free games' win; the roll-up makes no sound.
     for (int frame = 0; frame < 60; ++frame) play.session.Step();
     const std::string total = game.MONETARY_FORMAT(meter + award.compAward, false), feature = game.MONETARY_FORMAT(award.compAward, false),

@@ -5,6 +5,7 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
@@ -164,6 +165,19 @@ TEST(StateTransition, ARetriggerShowsItsPopUpAndRaisesTheMeterOnce) {
     std::vector<bool> triggered;
     for (host::Act& act : game.GameResults.at("Main").acts) triggered.push_back(act.Ext<RespinAct>().respinTriggered);
     EXPECT_THAT(triggered, ElementsAre(true, false, false, false));
+}
+
+// While the respin reels show, the act end never asks for a new paid spin, which would take the bet again.
+TEST(StateTransition, NoNewPaidSpinStartsWhileTheRespinReelsShow) {
+    Play play(PackConfig("respins"));
+    Game& game = play.game();
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:RespinPause"));
+    play.session.Step();
+    ASSERT_TRUE(RespinsOf(game).InRespin);
+    const Money credits = game.MainUtility->credits;
+    EXPECT_EQ(game.MainUtility->finishAct->CallNewBet(), "");
+    EXPECT_EQ(game.MainUtility->credits, credits);
 }
 
 TEST(StateTransition, AResultOfOneActNeverEntersTheRespinStates) {
