@@ -199,13 +199,15 @@ TEST(ComplimentaryAward, TheHiddenAwardLeavesTheActsWinAndOnlyInTheBonus) {
     EXPECT_EQ(list[1].type, 3);
     EXPECT_EQ(list[2].type, 5);
     EXPECT_EQ(act.win, Money(150));
-    // On any other free spin an award of type -1 is no complimentary award: it stays, and its act pays it.
+    // Any other free spin loses its award of type -1 as well, which the add-on's count pays in its place.
     act.nextStageKey.reset();
     act.win = Money(450);
     list = awards;
     spin.ModifyAwardList(list);
-    EXPECT_THAT(list, SizeIs(3));
-    EXPECT_EQ(act.win, Money(450));
+    ASSERT_THAT(list, SizeIs(2));
+    EXPECT_EQ(list[1].type, 3);
+    EXPECT_EQ(list[2].type, 5);
+    EXPECT_EQ(act.win, Money(150));
 }
 
 // On the social publisher the act's experience loses the award's share of its gain; an act that wins nothing loses none.
