@@ -5,6 +5,8 @@
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MainUtility/MainPrepStage.h"
+#include "common/MetaGame.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
@@ -208,6 +210,20 @@ TEST(ComplimentaryAward, TheHiddenAwardLeavesTheActsWinAndOnlyInTheBonus) {
     EXPECT_EQ(list[1].type, 3);
     EXPECT_EQ(list[2].type, 5);
     EXPECT_EQ(act.win, Money(150));
+}
+
+// In a tournament on the social publisher every explode adds the tournament's bet, and the amounts are the host's texts.
+TEST(ComplimentaryAward, ATournamentCountsInTheTournamentsBetAndShowsTheHostsMoney) {
+    Play play(PackConfig("complimentaryaward-tournament"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(InState(play, "Bonus:Mathscreen", 60000));
+    ASSERT_TRUE(HostTournament(game));
+    const Money bet = game.host.metaGame->GetTournamentBet();
+    const int explodes = play.Lines({"state Bonus:explode"}).size();
+    EXPECT_EQ(CompAwardOf(game).compAward, bet * Money(explodes));
+    EXPECT_EQ(FormatAward(game, Money(300)), MobileMoney(game, Money(300)));
+    EXPECT_NE(FormatAward(game, Money(300)), game.MONETARY_FORMAT(Money(300), false));
 }
 
 // On the social publisher the act's experience loses the award's share of its gain; an act that wins nothing loses none.
