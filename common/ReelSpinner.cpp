@@ -208,7 +208,6 @@ void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
     spinner.AnticipationNumber = 0;
-    spinner.RefreshLayout = false;
     InitOf(game).SpinnerState();
     const double now = game.Now();
 
