@@ -281,6 +281,18 @@ TEST(NerowickTest, ABonusTriggerLeavesTheWinCycleByItselfAndHoldsTheCredits) {
     PlatformUI& ui = *play.game().Platform->UI;
     EXPECT_TRUE(ui.Ext<NerowickUI>().IsPostRollupActive());
     const Money credits = ui.Ext<MobileUI>().Credits;
+    // While the trigger's win rolls up the meter stands still rather than count up to credits it does not add.
+    play.Steps(2);
+    ASSERT_GT(play.game().RollupPlayer->index, 0);
+    EXPECT_EQ(ui.Ext<MobileUI>().Credits, credits);
+    // Its win cycle leaves once the roll-up has ended, whether or not every award has been shown.
+    WinCycle& winCycle = *play.game().MainStates.winCycle;
+    RollupPlayer& player = *play.game().RollupPlayer;
+    EXPECT_FALSE(winCycle.ShouldTransitionStates(winCycle.Name, false));
+    player.Slam();
+    player.drawRollupPopUp = false;
+    play.game().MainUtility->allAwardsShown = false;
+    EXPECT_TRUE(winCycle.ShouldTransitionStates(winCycle.Name, false));
     ASSERT_TRUE(play.Until("Bonus:spin", 40000));
     EXPECT_EQ(ui.Ext<MobileUI>().Credits, credits);
 }
