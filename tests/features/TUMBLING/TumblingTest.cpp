@@ -672,6 +672,31 @@ TEST(Explode, ALayersDrawerIsAskedForTheExplosions) {
     EXPECT_THAT(play.Lines({"console Explodes"}), Not(IsEmpty()));
 }
 
+// Without win movies the game takes the reduced presentation: the winners blow away under the one shared "common_EXPLODE",
+// and the state's end rewinds it, so that every later explosion plays it from its start.
+TEST(Explode, TheLightBuildBlowsTheWinnersAwayUnderTheSharedExplosionEveryTime) {
+    Play play(PackConfig("tumbling-lite"));
+    Game& game = play.game();
+    ASSERT_TRUE(game.LITE);
+    int explosions = 0;
+    for (int round = 0; round < 2; ++round) {
+        play.Start("cascade");
+        std::string before = play.session.StateName();
+        for (int frame = 0; frame < 20000 && (frame < 3 || !play.session.AtRest()); ++frame) {
+            play.session.Step();
+            const std::string now = play.session.StateName();
+            if (now == "Main:explode" && before != now) {
+                ++explosions;
+                play.session.Step();
+                EXPECT_FALSE(game.Slot->MovieIsDone("common_EXPLODE")) << "explosion " << explosions;
+            }
+            before = play.session.StateName();
+        }
+    }
+    EXPECT_GE(explosions, 2);
+    EXPECT_THAT(play.Lines({"draw Slot.movie \"common_EXPLODE\""}), Not(IsEmpty()));
+}
+
 // The explosion's last frame draws the reels and the interface before finish act moves the cascade on, as every frame
 // before it does: what finish act puts away (the act's banners, the hidden statics of a last act) is still in that frame.
 TEST(Explode, ItsLastFrameIsDrawnBeforeFinishActMovesTheCascadeOn) {
