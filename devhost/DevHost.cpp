@@ -1637,8 +1637,10 @@ void DevHost::RefreshAssets() {
 }
 
 // The real-money publishers format their amounts themselves, from the text that this hands back: the cents as they come.
+// The older generation's tournament meters show this text as it is, so its host writes the amount out.
 std::string DevHost::MoneyFormat(std::string_view cents, std::string_view currency) {
-    if (publisher == "RAZ" || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN") return std::string(cents);
+    const bool realMoney = publisher == "RAZ" || publisher == "TALVO" || publisher == "OMRA_EMSCRIPTEN";
+    if (realMoney && config.layers.front().name != "archive") return std::string(cents);
     const Money amount = Money::Parse(cents);
     const Money whole = (amount.Abs() / 100).Floor();
     std::string digits = whole.ToText();

@@ -101,11 +101,9 @@ void PresentMovie(MovieComponent& self, double t, int layer) {
     }
 }
 
-// A movie that the game lacks has nothing to wait for: without this a transition waiting on it would never end.
+// A movie that the host lacks is the host's affair: it answers done for it.
 bool MovieIsDone(Component& self) {
-    SlotObject& slot = Shared(self.game);
-    const std::string asset = self.GetAsset();
-    return !slot.MovieExists(asset) || slot.MovieIsDone(asset);
+    return Shared(self.game).MovieIsDone(self.GetAsset());
 }
 
 void ResetMovie(Component& self) {
@@ -129,9 +127,7 @@ void PresentAnimation(AnimationComponent& self, double t, int layer) {
 }
 
 bool AnimationIsDone(Component& self) {
-    SlotObject& slot = Shared(self.game);
-    const std::string asset = self.GetAsset();
-    return !slot.MovieExists(asset) || slot.AnimationIsDone(asset);
+    return Shared(self.game).AnimationIsDone(self.GetAsset());
 }
 
 void ResetAnimation(Component& self) {

@@ -66,6 +66,11 @@ TEST_F(BannerTest, AJumpRestartsTheInterval) {
     EXPECT_EQ(Shown(), "3InitiatesBanner");
     RunTo(8.2);
     EXPECT_EQ(Shown(), "LogoBanner");
+
+    // A jump to a disabled banner enables it, so that cycling comes back to it.
+    banners.GoTo("FGAwardedBanner", false);
+    EXPECT_TRUE(banners.Current()[3].enabled);
+    EXPECT_EQ(banners.CheckEnabledBanners(), 3);
 }
 
 TEST_F(BannerTest, OneEnabledBannerNeverChanges) {
@@ -119,6 +124,13 @@ TEST_F(BannerTest, TheWinBannerCountsTheSymbolsAndAWildStandingIn) {
     EXPECT_EQ(Shown(), "LogoBanner");
     EXPECT_FALSE(banners.frozen);
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
+
+    // A wild's own award counts its wilds by their quantity, not their multiple.
+    banners.Current().push_back({"WWWinBanner"});
+    award.type = 0;
+    banners.SetWinBanner(&award);
+    EXPECT_EQ(Shown(), "WWWinBanner");
+    EXPECT_EQ(banners.WIN_BANNER_QTY, 3);
 }
 
 TEST_F(BannerTest, NoAwardLeftTakesTheWinBannerDownToTheLogoAndLeavesACyclingBanner) {

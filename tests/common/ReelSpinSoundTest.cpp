@@ -165,6 +165,22 @@ TEST_F(ReelSpinSoundTest, ASpinEndStopsTrailsOrFadesTheSound) {
     EXPECT_TRUE(game.specialFunction->GetspecialFunctionTable().empty());
 }
 
+// A fade-out past the spin's end (above 1) leaves an unslammed spin's sound to the spin state; a slam still stops it.
+TEST_F(ReelSpinSoundTest, ALongFadeOutLeavesOnlyAnUnslammedSoundPlaying) {
+    const struct {
+        double fadeOutEnd;
+        bool slammed;
+        bool stops;
+    } cases[] = {{1.5, false, false}, {1.0, false, true}, {0.5, false, true}, {1.5, true, true}};
+    for (const auto& [fadeOutEnd, slammed, stops] : cases) {
+        Layout("FADE_OUT_END", fadeOutEnd);
+        SpinStart();
+        testHost.log.clear();
+        SpinEnd("idle", slammed);
+        EXPECT_EQ(testHost.log.Starting("Main.StopSound").size(), stops ? 1 : 0) << fadeOutEnd << (slammed ? " slammed" : "");
+    }
+}
+
 TEST_F(ReelSpinSoundTest, TheMusicComesBackUnlessARollupTakesItOver) {
     testHost.main.sounds.insert("Underscore");
     game.MainUtility->UnderscoreVoice = game.MainStage->PlaySound("Underscore", "loop");

@@ -46,6 +46,18 @@ TEST_F(ComponentTest, ALoopingMovieCountsEachEndAndIterationsReadTheInnermostMov
     EXPECT_EQ(movie->LoopCount, 0) << "the state presents its own copy";
 }
 
+// Whether a movie or an animation has ended is the host's answer alone, even where another query denies the asset.
+TEST_F(ComponentTest, AMovieOrAnimationIsDoneWhenTheHostSaysSo) {
+    game.Slot->MovieExists = [](Surface&, std::string_view) { return false; };
+    for (const Ref<Component>& component : {transition.Movie("Intro"), transition.Animation("Intro")}) {
+        component->Reset();
+        EXPECT_FALSE(component->IsPresentationDone(1));
+        // The test host ends a movie on its third draw.
+        for (int frame = 1; frame <= 3; ++frame) component->Present(1, 5);
+        EXPECT_TRUE(component->IsPresentationDone(1));
+    }
+}
+
 TEST_F(ComponentTest, ASoundPlaysOnceOrLoopsWhenItHasEnded) {
     const Ref<Component> sound = transition.Sound("Whoosh");
     sound->Reset();

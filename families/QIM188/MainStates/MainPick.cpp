@@ -46,6 +46,14 @@ std::string Whole(double value) {
     return Cat(static_cast<int>(std::lround(value)));
 }
 
+// The pick win in currency units as the number it divides to: 1260 cents are "12.6", 126000 are "1,260". Only the whole
+// units are grouped; a big number's whole-number text would round the cents away.
+std::string CurrencyUnits(Game& game, const Money& cents) {
+    const std::string text = (cents / 100).ToText();
+    const std::size_t point = std::min(text.find('.'), text.size());
+    return Cat(game.PUT_COMMAS(text.substr(0, point), std::nullopt, false), text.substr(point));
+}
+
 // The platform's system messages, user interface and spin button, where the platform draws them.
 void DrawPlatformUI(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
@@ -645,9 +653,8 @@ Ref<State> Outro(State& self) {
     if (game.TransitionPlaying) {
         const Color white{TextAlpha(game), 1, 1, 1};
         const PickSettings& places = PickSettingsOf(game);
-        game.Slot->DrawString("PBTotalWin", Cat("$", game.PUT_COMMAS(PickStageOf(game).PickWin / 100, std::nullopt, false)),
-                              places.totalWin.x, places.totalWin.y, layer, Align::Center, white, places.totalWin.scale,
-                              places.totalWin.scale, {});
+        game.Slot->DrawString("PBTotalWin", Cat("$", CurrencyUnits(game, PickStageOf(game).PickWin)), places.totalWin.x, places.totalWin.y,
+                              layer, Align::Center, white, places.totalWin.scale, places.totalWin.scale, {});
         const Point credit = LayoutPoint(game, "PICK_BONUS.MathScreenCredit"), multi = LayoutPoint(game, "PICK_BONUS.MathScreenMulti");
         game.Slot->DrawString("PBCredit", Cat("$", game.SHORTNUM_FORMAT(pick.runningCredits)), credit.x, credit.y, layer, Align::Center,
                               white, 1, 1, {});

@@ -224,7 +224,8 @@ TEST_F(FormattingTest, ConciseFormatsShortenToTheLengthAllowed) {
            [&](const Amount& a) { return game.SOCIAL_CONCISE_FORMAT(a, 4, true, true, false); });
     Expect({{999, "999"}, {2468, "2,468"}, {24681, "24K"}, {2468135, "2,468K"}, {24681357, "24M"}},
            [&](const Amount& a) { return game.SOCIAL_CONCISE_FORMAT(a, 4, true, false, false); });
-    Expect({{2468, "2468"}, {246813, "246K"}, {2468135, "2M"}},
+    // The millions of 2468135790 have four digits too, which leaves the letter no room either.
+    Expect({{2468, "2468"}, {246813, "246K"}, {2468135, "2M"}, {2468135790, "2B"}, {246813579, "246M"}},
            [&](const Amount& a) { return game.SOCIAL_CONCISE_FORMAT(a, 4, false, false, true); });
     EXPECT_EQ(game.SOCIAL_CONCISE_FORMAT(246813579, 0, true, true, false), "2,468,135.79");
 }

@@ -227,6 +227,14 @@ TEST(QIM188Pick, ThePicksTextsTakeTheBetMultiplierOnce) {
     EXPECT_EQ(TextsOf(play, "PBTotalWin"), std::set<std::string>{"$1,260"});
 }
 
+// At a bet of one credit the same pick pays 1260 cents: the math screen keeps the cents of the currency units it shows.
+TEST(QIM188Pick, TheMathScreenShowsAPickWinWithCentsExactly) {
+    Play play(PackConfig("family-QIM188"), Tablet);
+    ASSERT_EQ(play.game().MainUtility->GetBetMultiplier(), 1);
+    PlayPick(play, "pick");
+    EXPECT_EQ(TextsOf(play, "PBTotalWin"), std::set<std::string>{"$12.6"});
+}
+
 // On the development platform the bet keys are dead while the pick act's win is held back, and a downward swipe, like the
 // spin, leads into the pick: either way the pick pays once.
 TEST(QIM188Pick, TheDevelopmentPlatformsExitsLeadIntoThePick) {
