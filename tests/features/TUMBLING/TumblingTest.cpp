@@ -548,6 +548,22 @@ TEST(RealMoney, OnRazTheCascadeExplodesWithTheInterfaceInactive) {
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:explode"), Acts(game) - 1);
 }
 
+// The RAZ win cycle leaves a tumbling act for the explosion by itself; the members of that exit answer as on the other
+// publishers all the same, for the layers that ask them.
+TEST(RealMoney, OnRazTheWinCyclesExplodeMembersAnswerAsElsewhere) {
+    Play play(PackConfig("tumbling", "platforms = [\"TABLET/RAZ\"]\n"), "TABLET/RAZ");
+    Game& game = play.game();
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    EXPECT_TRUE(winCycle.FinishActAlternativeCheck());
+    SlamToExplode(game) = true;
+    EXPECT_TRUE(winCycle.ShouldTransitionStates("invalid", false));
+    EXPECT_FALSE(winCycle.ShouldTransitionStates("explode", false));
+    EXPECT_EQ(winCycle.FinishActAlternative(), std::optional<std::string>("explode"));
+    EXPECT_FALSE(SlamToExplode(game));
+}
+
 // On RAZ the reels slam at the spin press alone, in free spins as in the main stage: neither the automated run nor a release
 // of the pointer elsewhere slams them, and a tumble slams only with the layout's leave.
 TEST(RealMoney, OnRazOnlyTheSpinPressSlamsTheReels) {
