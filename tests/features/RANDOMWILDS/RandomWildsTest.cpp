@@ -91,6 +91,30 @@ TEST(RandomWilds, TheHostsWildsFlyInWhileTheReelsSpinAndLandAsTheWild) {
     EXPECT_THAT(play.Lines({"StopSound \"RandomWildsSound\""}), SizeIs(1));
 }
 
+// A slam stops the reels before every wild has flown: one whose slot had not come is never drawn as a sprite; its cell shows
+// the wild through the stage's own symbols.
+TEST(RandomWilds, ASlammedSpinDrawsNoWildBeforeItsSlot) {
+    Play play(PackConfig("randomwilds"));
+    Game& game = play.game();
+    play.Start("wilds");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    play.Press();
+    ASSERT_TRUE(PastSpin(play, "Main:spin"));
+    const double ended = game.Now();
+    const RandomWilds& wilds = game.Ext<RandomWilds>();
+    int late = 0;
+    for (const RandomWildsEvent::Flyout& handler : EventOf(game).flyoutHandlers) {
+        if (handler.startTime <= ended) continue;
+        ++late;
+        const RandomWilds::Position& cell = wilds.wildPositions[handler.index];
+        const std::string corner = Cat(" ", 160 + 224 * (cell.r - 1), " ", 85 + 224 * (cell.s - 1), " ");
+        EXPECT_THAT(play.Lines({"draw Main.sprite \"WW\"", corner}), IsEmpty()) << corner;
+        EXPECT_EQ(game.MainUtility->VisibleSymbols[cell.r][cell.s], WW);
+    }
+    ASSERT_GT(late, 0) << "the slam came after every slot";
+}
+
 TEST(RandomWilds, ABonusSymbolOfATriggerKeepsItsPlace) {
     Play play(PackConfig("randomwilds"));
     Game& game = play.game();
