@@ -68,6 +68,8 @@ TEST(ActivatedWilds, EachPairFliesToItsConvertersWhichThenShowTheActivator) {
     EXPECT_THAT(play.Lines({"draw Main.movie \"WildFlyout\" 608 309"}), SizeIs(3));
     const std::vector<int> borders = FramesOf(play, "\"ConverterBorder\"");
     EXPECT_EQ(std::count(borders.begin(), borders.end(), start), 6);
+    // The fly-outs go one layer above the symbol animations, where the borders are.
+    EXPECT_EQ(std::stoi(LastDrawOf(play, "movie", "WildFlyout").at(2)), std::stoi(LastDrawOf(play, "movie", "ConverterBorder").at(2)) + 1);
 
     ASSERT_TRUE(play.Until("Main:animate"));
     play.session.Step();

@@ -115,6 +115,25 @@ TEST(RandomWilds, ASlammedSpinDrawsNoWildBeforeItsSlot) {
     ASSERT_GT(late, 0) << "the slam came after every slot";
 }
 
+// As many wilds as slots: every slot is used once, the first one interval after START_TIME, the last at the ninth.
+TEST(RandomWilds, AsManyWildsAsSlotsUseEverySlot) {
+    Play play(PackConfig("randomwilds"));
+    Game& game = play.game();
+    play.Start("wilds");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    List<RandomWilds::Position>& positions = game.Ext<RandomWilds>().wildPositions;
+    positions.clear();
+    for (int reel = 2; reel <= 4; ++reel)
+        for (int segment = 1; segment <= 3; ++segment) positions.push_back({reel, segment});
+    RandomWildsEvent& event = EventOf(game);
+    const double now = game.Now();
+    event.SetupFlyouts();
+    std::set<long> slots;
+    for (const RandomWildsEvent::Flyout& handler : event.flyoutHandlers) slots.insert(std::lround((handler.startTime - now - 0.2) / 0.15));
+    EXPECT_EQ(slots, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
 TEST(RandomWilds, ABonusSymbolOfATriggerKeepsItsPlace) {
     Play play(PackConfig("randomwilds"));
     Game& game = play.game();
