@@ -128,6 +128,25 @@ TEST(SuperStacks, ThreeFullReelsPlayOneMovieWithTheStackSoundAndHoldTheStateUnti
     EXPECT_GE(play.FrameOf("state Main:winCycle") - frame, 118);
 }
 
+// A layer below the pack that names win sounds its own way.
+std::string EarlierWinSound(ParseAwards& self, int symbol) {
+    return Cat("Earlier", self.game.Stage->GetSymbolName(symbol));
+}
+
+void NameWinSoundsEarlier(Game& game) {
+    game.MainUtility->parseAwards->GetWinSoundForSymbolType = EarlierWinSound;
+}
+
+const Module earlierWinSounds{"tests/earlier-win-sounds", "MainUtility/MainParseAwards", NameWinSoundsEarlier};
+
+TEST(SuperStacks, TheWinSoundOfASymbolWithoutAStackIsItsOwnNameWhateverTheLayerBelowSaid) {
+    Play play(PackConfig("stacks", "layers = [\"common\", \"tests/earlier-win-sounds\", \"features/STACKS\"]\n"));
+    Game& game = play.game();
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(1), game.Stage->GetSymbolName(1));
+    EXPECT_FALSE(parse.stackSound);
+}
+
 TEST(SuperStacks, ASlamStopsTheStackSound) {
     // The touch platform slams the animate state.
     Play play(PackConfig("stacks"), "TABLET/VRX");
