@@ -66,6 +66,8 @@ TEST(StackCheck, FindsRunsOfFullReelsThatStartWithAWinBelowTheTopCell) {
         for (const SuperStack& stack : *play.game().MainUtility->stackMovies) found.emplace_back(stack.startReel, stack.width);
         EXPECT_EQ(found, c.stacks) << c.name;
         EXPECT_EQ(count, static_cast<int>(c.stacks.size())) << c.name;
+        // The animate state is never skipped while a stack is recorded, even with no cell movie.
+        EXPECT_EQ(play.game().MainStates.animate->CheckForSkip(), c.stacks.empty()) << c.name;
     }
 }
 
@@ -115,6 +117,10 @@ TEST(StackCheck, TallStacksOfTheConfiguredAttributeTakeTheirCellsOutOfTheCellAni
     // M2 lacks the attribute: its cells animate on their own.
     EXPECT_TRUE(game.MainUtility->AnimateMatrix[2][2]);
     EXPECT_TRUE(game.MainUtility->SymbolAttr()[2][2].animatedWin);
+    // Two cells make the shortest tall stack, found below a top cell of another symbol.
+    EXPECT_EQ(board.Check({{"F5", "M1", "M1"}, Mixed, Mixed, Mixed, Mixed}, {{1, 3}}), 1);
+    EXPECT_EQ((*game.MainUtility->stackMovies)[1].startSegment, 2);
+    EXPECT_EQ((*game.MainUtility->stackMovies)[1].length, 2);
 }
 
 TEST(SuperStacks, ThreeFullReelsPlayOneMovieWithTheStackSoundAndHoldTheStateUntilItEnds) {
