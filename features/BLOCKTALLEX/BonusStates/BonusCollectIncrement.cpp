@@ -316,7 +316,8 @@ Ref<State> Frame(State& state) {
         next = LastBurst(self);
     else
         next = "winCycle";
-    if (next == "invalid" && game.Platform->Input->SpinPressed()) SlamEveryMeter(self);
+    // Also in the frame that ends the state: a press then still sets every meter to its final count.
+    if (game.Platform->Input->SpinPressed()) SlamEveryMeter(self);
     return self.DeriveNextState(next);
 }
 
