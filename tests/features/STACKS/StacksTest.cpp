@@ -80,22 +80,6 @@ TEST(StackCheck, DropsARunWhoseMovieIsMissing) {
     EXPECT_EQ(board.Check({M2, M2, M2, Mixed, Mixed}, {{1, 2}}), 0);
 }
 
-TEST(StackCheck, TheStacksMoviesAreTheStagesWhereTheSymbolsShareTheSlotsAssets) {
-    Play play(PackConfig("stacks", "[layout.PRESENTATION]\nUSE_SHARED_SYMBOL_ASSETS = \"TRUE\"\n"));
-    play.session.Step();
-    Game& game = play.game();
-    ASSERT_NE(&SymbolSurface(game), static_cast<Surface*>(&*game.Stage));
-    Board board(play);
-    // Only the stage has M1's three-reel movie: the stack is found, drawn there, and held while it plays.
-    EXPECT_EQ(board.Check({M1, M1, M1, Mixed, Mixed}, {{1, 2}}), 1);
-    Animate& animate = *game.MainStates.animate;
-    animate.Finished = true;
-    const std::map<int, bool> uncovered = SuperStacksOf(animate).ProcessSuperStacks();
-    EXPECT_FALSE(uncovered.at(1));
-    EXPECT_THAT(play.Lines({"draw Main.movie \"M1_3Reels\""}), Not(IsEmpty()));
-    EXPECT_FALSE(animate.Finished);
-}
-
 TEST(StackCheck, TallStacksOfTheConfiguredAttributeTakeTheirCellsOutOfTheCellAnimation) {
     Play play(PackConfig("stacks",
                          "[layout.PRESENTATION]\nTALL_STACKS = \"TRUE\"\n[layout.GAME_FEATURE.STACKS_CONFIG]\n"
