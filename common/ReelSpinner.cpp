@@ -424,15 +424,7 @@ void CancelAnticipation(StandardSpinner& self, SpinRecord& landed) {
     const int reel = landed.reelIndex;
     game.Print("*****Aniticipation Cancelled ******* ");
     game.Event->Trigger("AnticipationCancelled", reel);
-    SpinnerConfig& config = *game.SpinnerConfig;
-    for (int later = reel + 1; later <= ReelCount(game); ++later) {
-        SpinRecord& record = *game.SpinnerState[later];
-        const double gap = ReelStartDelay(game, reel) - ReelStartDelay(game, later);
-        ReleaseAt(game, record,
-                  later == reel + 1 ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
-                                    : game.SpinnerState[later - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false));
-    }
-    RestartAnticipationFade(game, reel);
+    ReleaseByStartOffsets(game, landed);
 }
 
 void SpinDone(SpinRecord& self) {
@@ -733,6 +725,19 @@ void AnnounceAnticipation(Game& game, const SpinRecord& landed, std::string_view
     if (landed.smartReel) ++spinner.AnticipationNumber;
     const bool numbered = game.Stage->GetSoundDuration(Cat("Anticipation", spinner.AnticipationNumber)) != 0;
     game.Stage->PlaySound(numbered ? Cat(sound, spinner.AnticipationNumber) : std::string(sound));
+}
+
+void ReleaseByStartOffsets(Game& game, const SpinRecord& landed) {
+    const int reel = landed.reelIndex;
+    SpinnerConfig& config = *game.SpinnerConfig;
+    for (int later = reel + 1; later <= ReelCount(game); ++later) {
+        SpinRecord& record = *game.SpinnerState[later];
+        const double gap = ReelStartDelay(game, reel) - ReelStartDelay(game, later);
+        ReleaseAt(game, record,
+                  later == reel + 1 ? record.currentAdvanceCount - config.CalculateAdvanceCount(gap, 0, record.speed, false)
+                                    : game.SpinnerState[later - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false));
+    }
+    RestartAnticipationFade(game, reel);
 }
 
 void RestartAnticipationFade(Game& game, int reel) {

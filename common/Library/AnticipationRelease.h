@@ -39,6 +39,9 @@ void ReleaseByStartDelays(Game& game, const SpinRecord& landed);
 // Its first step alone: every later reel may stop again, by the difference of its start delay from the landed reel's.
 void ReleaseHeldReels(Game& game, const SpinRecord& landed);
 
+// The common end after its trace and event: the next reel lands as long after the landed one as the start delays say, each
+// further one that long after the reel before it; then the trigger, zoom timer and fade start over.
+void ReleaseByStartOffsets(Game& game, const SpinRecord& landed);
 // The common end's last steps, which the layer's own ends share: the trigger before the reel, its zoom timer and the fade.
 void RestartAnticipationFade(Game& game, int reel);
 

@@ -1,6 +1,7 @@
 // The stepper's parts of the standard spinner: per-reel stop offsets drawn at random, advance strips of an even count that
 // keep symbols and blanks alternating, anticipation of the next reel only, its smart-sound names, and the slam.
 #include "common/Library/AdvanceCount.h"
+#include "common/Library/AnticipationRelease.h"
 #include "common/Library/Reel.h"
 #include "common/Library/ReelLanding.h"
 #include "common/Library/Settings.h"
@@ -154,12 +155,10 @@ void Cancelled(Game& game, int reel) {
 void SpinDone(SpinRecord& self) {
     Game& game = self.game;
     const AnticipationHandler& anticipation = *game.AnticipationHandler;
-    if (anticipation.antiTrigger.ValueOr(self.reelIndex) && !self.slammed)
-        Anticipate(game, self);
-    else if (self.speed == anticipation.speed && self.anticipating)
-        Standard(game).CancelAnticipation(self);
-    else
-        Cancelled(game, self.reelIndex);
+    if (anticipation.antiTrigger.ValueOr(self.reelIndex) && !self.slammed) return Anticipate(game, self);
+    // The event comes before the line, and the anticipating reel's landing also lets the later reels stop again.
+    Cancelled(game, self.reelIndex);
+    if (self.speed == anticipation.speed && self.anticipating) ReleaseByStartOffsets(game, self);
 }
 
 void InstallSpinDone(SpinnerInit& self, int numReels) {

@@ -10,6 +10,7 @@
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/PlainInterface.h"
 #include "common/Platform/Mobile/SideBanners.h"
+#include "common/Platform/Mobile/StopList.h"
 #include "common/Platform/StopOverlay.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -415,14 +416,7 @@ void DrawSymbolNames(PlatformUI& owner) {
 void DrawStopIndices(PlatformUI& owner) {
     MobileUI& self = owner.Ext<MobileUI>();
     Game& game = owner.game;
-    const std::string stageName(game.StageName());
-    // A stage with more reels than the stops kept, as a wider bonus before its first spin, starts them at 0 too.
-    if (self.Stops[stageName].size() < game.Stage->GetReelCount()) self.InitStops();
-    if (const auto results = game.GameResults.find(stageName); results != game.GameResults.end()) {
-        const List<Act>& acts = results->second.acts;
-        const int act = game.Utility().CurrentAct;
-        if (act >= 1 && act <= acts.size() && !acts[act].stops.empty()) self.Stops[stageName] = acts[act].stops;
-    }
+    RefreshStopList(owner);
     const Settings& settings = ActiveSettings(game);
     const int reels = game.Stage->GetReelCount();
     for (int reel = 1; reel <= reels; ++reel) {
@@ -530,4 +524,19 @@ void Load(Game& game) {
 const Module module{"Platform/Mobile/UIRender", Load};
 
 }  // namespace
+
+const List<int>& RefreshStopList(PlatformUI& owner) {
+    MobileUI& self = owner.Ext<MobileUI>();
+    Game& game = owner.game;
+    const std::string stageName(game.StageName());
+    // A stage with more reels than the stops kept, as a wider bonus before its first spin, starts them at 0 too.
+    if (self.Stops[stageName].size() < game.Stage->GetReelCount()) self.InitStops();
+    if (const auto results = game.GameResults.find(stageName); results != game.GameResults.end()) {
+        const List<Act>& acts = results->second.acts;
+        const int act = game.Utility().CurrentAct;
+        if (act >= 1 && act <= acts.size() && !acts[act].stops.empty()) self.Stops[stageName] = acts[act].stops;
+    }
+    return self.Stops[stageName];
+}
+
 }  // namespace rw

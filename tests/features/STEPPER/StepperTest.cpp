@@ -14,6 +14,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
@@ -273,6 +274,19 @@ TEST(StepperAnticipation, BigWinSymbolsOnTheActiveLineMakeTheLastReelAnticipate)
     EXPECT_THAT(play.Lines({"sound", "Smart"}), ElementsAre(HasSubstr("\"Smart1\""), HasSubstr("\"Smart2\"")));
     play.session.Step();
     EXPECT_TRUE(play.Drawn("Bezel", dev::DrawCall::Kind::Sprite)) << "the bezel returns once reel 3 has landed";
+}
+
+// Reel 1 lands with no trigger, reel 2 passes anticipation on, and reel 3, the anticipating reel, ends it: each cancelling
+// landing raises its event and only then prints its line.
+TEST(StepperAnticipation, ACancellingLandingRaisesItsEventBeforeItsLine) {
+    Stepper play("", "TABLET/VRX");
+    play.Round("anticipation");
+    std::vector<std::string> order;
+    for (const std::string& line : play.trace) {
+        if (line.find("event AnticipationCancelled") != std::string::npos) order.push_back("event");
+        if (line.find("Aniticipation Cancelled") != std::string::npos) order.push_back("line");
+    }
+    EXPECT_THAT(order, ElementsAre("event", "line", "event", "line"));
 }
 
 TEST(StepperAwards, SortingIsAStrictOrderWithZeroWinScattersAtTheEnds) {
@@ -625,6 +639,43 @@ TEST(StepperMobile, TheWinMeterIsCentredVerticallyAtTheLayoutsWinValue) {
             EXPECT_EQ(draw.alignment, host::Align::VCenter);
         }
     EXPECT_EQ(meters, 1);
+}
+
+// The developer's stop numbers on the touch platforms: whole reels show each row's strip position; cells spun alone show
+// their own stop with their place in the list, counted down each reel, in cyan beneath.
+TEST(StepperMobile, TheStopNumbersOfCellsSpunAloneShowTheirPlaceInCyanBeneath) {
+    Stepper play("", "TABLET/VRX");
+    play.Round("no-win");
+    Game& game = play.game();
+    const Settings& settings = ActiveSettings(game);
+    const List<int> stops = game.CurrentAct().stops;
+    dev::DrawList& draws = play.session.host.recorder.draws;
+    const auto numbers = [&](bool alone) {
+        game.Utility().independent = alone;
+        draws.clear();
+        game.Platform->UI->Ext<MobileUI>().DrawStopIndices();
+        game.Utility().independent = false;
+        std::map<std::pair<double, double>, std::string> drawn;
+        for (const dev::DrawCall& draw : draws)
+            if (draw.kind == dev::DrawCall::Kind::String && draw.name == "common_MenuText" && draw.place.layer == 6) {
+                EXPECT_EQ(draw.alignment, host::Align::Right);
+                drawn[{draw.place.x, draw.place.y}] = draw.text;
+            }
+        return drawn;
+    };
+    const CellPoint& cell = settings.Cell(2, 3);
+    const double x = cell.x + settings.symbolWidth;
+    const auto whole = numbers(false);
+    EXPECT_EQ(whole.size(), 9u);
+    EXPECT_EQ(whole.at({x, cell.y}), std::to_string(Modulo(stops[2] + 2, game.Stage->GetStopCount(2))));
+    EXPECT_FALSE(whole.contains({x, cell.y + 25}));
+    const auto alone = numbers(true);
+    EXPECT_EQ(alone.size(), 18u);
+    EXPECT_EQ(alone.at({x, cell.y + 25}), "6") << "row 3 of reel 2 is the sixth cell down the reels";
+    for (const dev::DrawCall& draw : draws)
+        if (draw.text == "6" && draw.place.y == cell.y + 25) {
+            EXPECT_EQ(draw.color, Surface::GenerateColor(1, 0, 1, 1));
+        }
 }
 
 TEST(StepperTalvo, WinsBelowTheBellThresholdAreSmallWins) {

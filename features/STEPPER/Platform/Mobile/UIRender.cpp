@@ -1,14 +1,20 @@
 // The stepper's touch render: its background with the reel texture on both sides of the overlay, the anticipation movie in
-// place of the bezel while a reel anticipates, its reel-area dim, and its own win meter.
+// place of the bezel while a reel anticipates, its reel-area dim, its developer stop numbers and its own win meter.
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/StopList.h"
+#include "common/Platform/StopOverlay.h"
+#include "common/StageUtility.h"
 #include "features/STEPPER/Stepper.h"
 #include "host/Host.h"
 
 namespace rw {
 namespace {
+
+// The developer overlays' layer.
+constexpr int overlayLayer = 6;
 
 void DrawAppBackground(PlatformUI& self, std::optional<int> layerOverride) {
     Game& game = self.game;
@@ -56,6 +62,29 @@ void DrawDimOnReelArea(PlatformUI& self, int layer) {
         owner.DrawSprite("common_Dim", 0, 0, layer, {}, nullptr, 1, 1, {.renderKey = "REEL_AREA"});
 }
 
+// Each cell's strip position; on independent reels the cell's own stop, with its place in the list in cyan beneath.
+void DrawStopIndices(PlatformUI& self) {
+    Game& game = self.game;
+    const List<int>& stops = RefreshStopList(self);
+    const bool independent = game.Utility().independent;
+    const std::string& rowMajor = self.Ext<IndependentMobileUI>().independentRowMajor;
+    const Settings& settings = ActiveSettings(game);
+    const int reels = game.Stage->GetReelCount();
+    for (int reel = 1; reel <= reels; ++reel) {
+        const int rows = game.Stage->GetSegmentCount(reel);
+        for (int segment = 1; segment <= rows; ++segment) {
+            const CellPoint& cell = settings.Cell(reel, segment);
+            const double x = cell.x + settings.symbolWidth;
+            const int index = OverlayCellIndex(rowMajor, reel, segment, reels, rows);
+            const int stop = independent ? stops.ValueOr(index) : OverlayReelStop(game, stops, reel, segment);
+            game.Slot->DrawString("common_MenuText", std::to_string(stop), x, cell.y, overlayLayer, Align::Right, {}, 1, 1);
+            if (independent)
+                game.Slot->DrawString("common_MenuText", std::to_string(index), x, cell.y + 25, overlayLayer, Align::Right,
+                                      Surface::GenerateColor(1, 0, 1, 1), 1, 1);
+        }
+    }
+}
+
 void DrawCustomizedUI(PlatformUI& self) {
     Game& game = self.game;
     const StepperSettings& meter = ActiveSettings(game).Ext<StepperSettings>();
@@ -71,6 +100,7 @@ void Load(Game& game) {
     ui.DrawDimOnReelArea = DrawDimOnReelArea;
     ui.DrawCustomizedUI = DrawCustomizedUI;
     ui.Ext<MobileUI>().DrawBezel = DrawBezel;
+    ui.Ext<MobileUI>().DrawStopIndices = DrawStopIndices;
     game.Ext<StepperRender>().BezelVisible = true;
 }
 
