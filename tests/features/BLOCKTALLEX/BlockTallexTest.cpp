@@ -132,6 +132,8 @@ TEST(BlockTallex, EveryJackpotOfTheBonusReachesTheMainWinMeter) {
     ASSERT_TRUE(play.Until("Bonus:winCycle"));
     const Money bonusWin = game.GameResults["Bonus"].win;
     EXPECT_GT(bonusWin, 0);
+    // Once the gems' state has ended, into the win cycle.
+    play.session.Step();
     EXPECT_EQ(game.BonusUtility->winMeter, bonusWin + Money(200000));
     ASSERT_TRUE(play.Until("Main:returnFromBonus"));
     play.session.Step();
