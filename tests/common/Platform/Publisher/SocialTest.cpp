@@ -166,6 +166,28 @@ TEST_F(SocialTest, TheSpinButtonAnimatesANewSpinUntilItsMovieIsDone) {
     EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawSprite common_Spin 100 100 61")) << "the hold cut the animation";
 }
 
+// A win of nothing starts no roll-up and moves no experience.
+TEST_F(SocialTest, ARollupOfNothingStartsNothing) {
+    host::Act& act = GiveAct("Main", 0);
+    act.gameXP = act.playerXP = 400;
+    const std::optional<Money> before = game.MetaGame->XP_PACKET.game.currentXP;
+    game.RollupPlayer->Start(0, 100, std::nullopt);
+    EXPECT_FALSE(game.RollupPlayer->IsRollingUp());
+    EXPECT_EQ(game.MetaGame->XP_PACKET.game.currentXP, before);
+}
+
+// The sparkles at the bars' ends run with a roll-up and for a second after its end.
+TEST_F(SocialTest, TheSparklesOutlastTheRollupByASecond) {
+    testHost.slot.movies.insert("common_XPSparkle");
+    game.RollupPlayer->slamTime = 10;
+    for (const auto& [now, sparkles] : {std::pair{10.9, 2}, std::pair{11.5, 0}}) {
+        testHost.now = now;
+        testHost.log.clear();
+        game.Platform->UI->Ext<MobileUI>().DrawMetagame();
+        EXPECT_EQ(std::ranges::count(testHost.log.lines, "Slot.DrawMovie common_XPSparkle"), sparkles) << now;
+    }
+}
+
 // Each level font draws its level; each label font draws nothing and shows PLAYER_LEVEL, set just before it.
 TEST_F(SocialTest, TheLevelsAreDrawnBesideTheBarsEachBeforeItsLabel) {
     game.MetaGame->Metagame.Game.Level = 1234;
@@ -356,6 +378,7 @@ TEST_F(TournamentTest, TheBetMessageNamesWhatIsPlayedAndNoBet) {
 TEST_F(TournamentTest, TheBonusTotalIsTheHostsMoneyTextAndMeasuredAgainstTheTournamentBet) {
     testHost.moneyPrefix = "host:";
     EXPECT_EQ(game.Transition->GetMathscreenString(Money(123456)), "host:123456");
+    testHost.tournamentBet = 5000;
     game.Stage = game.BonusStage;
     game.BonusUtility->winMeter = game.host.metaGame->GetTournamentBet();
     EXPECT_EQ(game.TransitionLookup("Bonus", "Main"), game.Transition->Lookup->BonusCompleteMovie);
