@@ -485,7 +485,7 @@ void BonusWinCycleStart(Previous<&State::OnStateStart> previous, State& state, S
 
 // ---- Idle, level-up and the win cycle after a bonus ------------------------------------------------------------------
 
-std::optional<std::string> AutoplayStep(Game& game, std::string_view name) {
+std::optional<std::string> AutoplayStep(Game& game) {
     Autoplay& autoplay = *game.Autoplay;
     if (autoplay.SpinsRemaining <= 0) return std::nullopt;
     if (autoplay.TimeOfLastSpin == 0) {
@@ -498,7 +498,6 @@ std::optional<std::string> AutoplayStep(Game& game, std::string_view name) {
         --autoplay.SpinsRemaining;
         game.Print("Autoplay spins remaining: {}", autoplay.SpinsRemaining);
     }
-    (void)name;
     return (*game.Utility().newBet)();
 }
 
@@ -506,7 +505,7 @@ std::optional<std::string> AutoplayStep(Game& game, std::string_view name) {
 Ref<State> RealMoneyIdleExit(State& self, std::string_view name) {
     Game& game = self.game;
     game.UI_ACTIVE = true;
-    if (const std::optional<std::string> spin = AutoplayStep(game, name)) return game.SlotState->DeriveNextState(self, *spin);
+    if (const std::optional<std::string> spin = AutoplayStep(game)) return game.SlotState->DeriveNextState(self, *spin);
     std::string next(name);
     StageUtility& stage = game.Utility();
     if (!game.TransitionPlaying) {

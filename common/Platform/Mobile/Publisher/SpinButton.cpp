@@ -35,8 +35,8 @@ void DrawSpinButtonDefault(PlatformUI& self) {
         Sprite(game, autoplaying ? art.AUTOPLAYOFFDOWN : art.SPINDOWN, at, base);
         if (autoplaying) Sprite(game, art.SPINARROW, at, base);
         showSpinAnimation = false;
-    } else if (showSpinAnimation && game.Slot->MovieExists(movie)) {
-        // Without the animation's art the button stays as it is, rather than vanishing for the whole spin.
+    } else if (showSpinAnimation) {
+        // A missing animation is done at once: the button is back on the next frame.
         if (autoplaying) Sprite(game, art.AUTOPLAYNOSPIN, at, base);
         game.Slot->DrawMovie(movie, at.x, at.y, base, 1, 1);
         if (game.Slot->MovieIsDone(movie)) showSpinAnimation = false;

@@ -9,6 +9,7 @@
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/StateTable.h"
@@ -279,6 +280,35 @@ TEST_F(TalvoTest, ABigWinGoesToTheBridgeOnceTheRollupIsOver) {
     winCycle.DeriveNextState("winCycle");
     winCycle.DeriveNextState("winCycle");
     EXPECT_THAT(Bridge(), ElementsAre("Bridge OnBigWinPopup 100 \"2000\" 0"));
+}
+
+// The pop-up event starts at the threshold itself.
+TEST_F(TalvoTest, ABigWinStartsAtTheThreshold) {
+    GiveReels();
+    static Money win;
+    game.MainUtility->parseAwards->ComputeWin = [](ParseAwards&) { return win; };
+    State& winCycle = *game.MainStates.winCycle;
+    game.LYT.Set("LAYERS.SymbolAnimation_WinCycle", 30);
+    for (const auto& [amount, events] : {std::pair{Money(1500), 1}, std::pair{Money(1499), 0}}) {
+        win = amount;
+        GiveAct("Main", amount);
+        winCycle.OnStateStart(game.MainStates.Find("spin").get());
+        testHost.log.clear();
+        winCycle.DeriveNextState("winCycle");
+        EXPECT_EQ(Bridge().size(), events) << amount;
+    }
+}
+
+// A new spin that the win cycle asks for spends one autoplay spin.
+TEST_F(TalvoTest, ANewSpinFromTheWinCycleSpendsAnAutoplaySpin) {
+    GiveReels();
+    GiveAct("Main", 100);
+    game.MainUtility->finishAct->exec = [](FinishAct&, bool) { return std::string("wait"); };
+    game.Autoplay->SpinsRemaining = 5;
+    game.MainUtility->allAwardsShown = true;
+    game.MainStates.winCycle->DeriveNextState("winCycle");
+    EXPECT_EQ(game.Autoplay->SpinsRemaining, 4);
+    EXPECT_EQ(std::ranges::count(testHost.printed, "Autoplay spins remaining: 4"), 1);
 }
 
 TEST_F(TalvoTest, QueuedLevelUpsPassedAtOnceAreAllConsumed) {

@@ -135,7 +135,7 @@ TEST_F(SocialTest, TheBarsFollowTheRollupAndClampAtTheirBounds) {
 // from the lower threshold and the big-win form from the higher one.
 // The spin button animates the first act of a spin where it has the movie, and stays as it is where it has none; a hold shows
 // its down art at once, cuts the animation and starts the hold that arms autoplay.
-TEST_F(SocialTest, TheSpinButtonAnimatesANewSpinAndNeverVanishes) {
+TEST_F(SocialTest, TheSpinButtonAnimatesANewSpinUntilItsMovieIsDone) {
     PlatformUI& ui = *game.Platform->UI;
     const auto spinArt = [this] {
         std::vector<std::string> art;
@@ -147,10 +147,14 @@ TEST_F(SocialTest, TheSpinButtonAnimatesANewSpinAndNeverVanishes) {
     game.MainUtility->CurrentAct = 1;
     game.Event->Trigger("SpinStateStarted");
     ui.Ext<MobileUI>().DrawSpinButton();
-    EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawSprite common_Spin 100 100 61")) << "no animation to play";
-    testHost.slot.movies.insert("common_SpinAnimation");
+    EXPECT_THAT(spinArt(), IsEmpty()) << "the missing animation takes the button's frame and is done";
     ui.Ext<MobileUI>().DrawSpinButton();
-    EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawMovie common_SpinAnimation"));
+    EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawSprite common_Spin 100 100 61"));
+    testHost.slot.movies.insert("common_SpinAnimation");
+    game.Event->Trigger("SpinStateStarted");
+    ui.Ext<MobileUI>().DrawSpinButton();
+    ui.Ext<MobileUI>().DrawSpinButton();
+    EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawMovie common_SpinAnimation", "Slot.DrawMovie common_SpinAnimation"));
     testHost.mouse = {125, 125};
     testHost.buttonsHeld = {MOUSE_LEFT};
     testHost.now = 5;
@@ -160,6 +164,42 @@ TEST_F(SocialTest, TheSpinButtonAnimatesANewSpinAndNeverVanishes) {
     testHost.buttonsHeld.clear();
     ui.Ext<MobileUI>().DrawSpinButton();
     EXPECT_THAT(spinArt(), ElementsAre("Slot.DrawSprite common_Spin 100 100 61")) << "the hold cut the animation";
+}
+
+// A win of nothing starts no roll-up and moves no experience.
+TEST_F(SocialTest, ARollupOfNothingStartsNothing) {
+    host::Act& act = GiveAct("Main", 0);
+    act.gameXP = act.playerXP = 400;
+    const std::optional<Money> before = game.MetaGame->XP_PACKET.game.currentXP;
+    game.RollupPlayer->Start(0, 100, std::nullopt);
+    EXPECT_FALSE(game.RollupPlayer->IsRollingUp());
+    EXPECT_EQ(game.MetaGame->XP_PACKET.game.currentXP, before);
+}
+
+// The sparkles at the bars' ends run with a roll-up and for a second after its end.
+TEST_F(SocialTest, TheSparklesOutlastTheRollupByASecond) {
+    testHost.slot.movies.insert("common_XPSparkle");
+    game.RollupPlayer->slamTime = 10;
+    for (const auto& [now, sparkles] : {std::pair{10.9, 2}, std::pair{11.5, 0}}) {
+        testHost.now = now;
+        testHost.log.clear();
+        game.Platform->UI->Ext<MobileUI>().DrawMetagame();
+        EXPECT_EQ(std::ranges::count(testHost.log.lines, "Slot.DrawMovie common_XPSparkle"), sparkles) << now;
+    }
+}
+
+// Each level font draws its level; each label font draws nothing and shows PLAYER_LEVEL, set just before it.
+TEST_F(SocialTest, TheLevelsAreDrawnBesideTheBarsEachBeforeItsLabel) {
+    game.MetaGame->Metagame.Game.Level = 1234;
+    game.MetaGame->Metagame.Player.Level = 7;
+    game.Platform->UI->Ext<MobileUI>().DrawMetagame();
+    std::vector<std::string> levels;
+    for (const std::string& line : testHost.log.lines)
+        if (line.find("LEVEL") != line.npos || line.find("Level") != line.npos) levels.push_back(line);
+    EXPECT_THAT(levels,
+                ElementsAre("Slot.SetVarValue PLAYER_LEVEL 1,234", "Slot.DrawString common_GameLevel \"1,234\" 906 864",
+                            "Slot.DrawString common_GameLevelLabel \"\" 0 0", "Slot.SetVarValue PLAYER_LEVEL 7",
+                            "Slot.DrawString common_PlayerLevel \"7\" 406 864", "Slot.DrawString common_PlayerLevelLabel \"\" 0 0"));
 }
 
 struct PopupTest : SocialTest {
@@ -187,6 +227,21 @@ TEST_F(PopupTest, ABigWinIsShownOnceASpin) {
     popup->BigWinPopupDone = false;
     game.MainUtility->OnBetLevelChange(2);
     EXPECT_TRUE(popup->BigWinPopupDone) << "a bet change suppresses the spin's pop-up";
+}
+
+// The level-up roads ask the facade's getters, which a later layer may replace, not the record behind them.
+TEST_F(PopupTest, ALevelUpIsWhatTheFacadesGettersReport) {
+    GiveAct("Main", 100);
+    game.MainUtility->parseAwards->ComputeWin = [](ParseAwards&) { return Money(100); };
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    game.MetaGame->Player->AdvancedDuringThisAct = [](MetaGameMeter&) { return true; };
+    EXPECT_FALSE(game.MainUtility->finishAct->PlatformCanGoToNextAct());
+    EXPECT_EQ(winCycle.HandleLevelUp("winCycle"), "levelUp");
+    game.MetaGame->Player->AdvancedDuringThisAct = [](MetaGameMeter&) { return false; };
+    game.MetaGame->Metagame.Game.AdvancedDuringThisAct = true;
+    game.MetaGame->Game->AdvancedDuringThisAct = [](MetaGameMeter&) { return false; };
+    EXPECT_TRUE(game.MainUtility->finishAct->PlatformCanGoToNextAct());
+    EXPECT_EQ(winCycle.HandleLevelUp("winCycle"), "winCycle");
 }
 
 TEST_F(PopupTest, ABonusTotalGetsItsFormByItsThreshold) {
@@ -323,6 +378,7 @@ TEST_F(TournamentTest, TheBetMessageNamesWhatIsPlayedAndNoBet) {
 TEST_F(TournamentTest, TheBonusTotalIsTheHostsMoneyTextAndMeasuredAgainstTheTournamentBet) {
     testHost.moneyPrefix = "host:";
     EXPECT_EQ(game.Transition->GetMathscreenString(Money(123456)), "host:123456");
+    testHost.tournamentBet = 5000;
     game.Stage = game.BonusStage;
     game.BonusUtility->winMeter = game.host.metaGame->GetTournamentBet();
     EXPECT_EQ(game.TransitionLookup("Bonus", "Main"), game.Transition->Lookup->BonusCompleteMovie);

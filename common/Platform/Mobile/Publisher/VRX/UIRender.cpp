@@ -13,7 +13,7 @@ void DrawMetagameDefault(PlatformUI& self) {
     Game& game = self.game;
     MetaGame& meta = *game.MetaGame;
     DrawExperienceBars(game);
-    DrawExperienceLevels(game, false);
+    DrawExperienceLevels(game, true);
     const int layer = game.Layer("XPMeter") + 1;
     if (meta.Game->AdvancedDuringThisAct()) game.Slot->DrawMovie("common_GameXPGlow", 0, 0, layer, 1, 1);
     if (meta.Player->AdvancedDuringThisAct()) game.Slot->DrawMovie("common_PlayerXPGlow", 0, 0, layer, 1, 1);

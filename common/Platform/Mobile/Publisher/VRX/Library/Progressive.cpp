@@ -18,8 +18,7 @@ Ref<State> LevelUpAfterJackpot(Previous<&State::DeriveNextState> previous, State
     const MetaGame& meta = *game.MetaGame;
     const host::Act* const act = game.FindCurrentAct();
     const bool noAwards = act && act->awards.empty();
-    if (name != self.Name && meta.Metagame.AdvancedDuringThisAct() && noAwards && game.MainStates.Find("levelUp"))
-        return previous(self, "levelUp");
+    if (name != self.Name && LevelUpPending(&meta) && noAwards && game.MainStates.Find("levelUp")) return previous(self, "levelUp");
     return previous(self, name);
 }
 

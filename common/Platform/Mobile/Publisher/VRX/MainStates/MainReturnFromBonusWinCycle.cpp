@@ -25,7 +25,7 @@ bool BonusPresented(WinCycle& self, std::string_view next) {
     Game& game = self.game;
     const MetaGame& meta = *game.MetaGame;
     return game.StageName() == "Main" && MainActIsLastWithoutNextStage(game) && next == self.Name && PresentationReported(game) &&
-           !game.RollupPlayer->IsRollingUp() && !meta.Metagame.AdvancedDuringThisAct();
+           !game.RollupPlayer->IsRollingUp() && !LevelUpPending(&meta);
 }
 
 Ref<State> BonusTotalPopup(Previous<&State::DeriveNextState> previous, State& state, std::string_view name) {

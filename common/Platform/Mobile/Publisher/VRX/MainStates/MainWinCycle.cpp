@@ -74,7 +74,7 @@ std::string HandleLevelUp(WinCycle& self, std::string_view next) {
     MetaGame& meta = *game.MetaGame;
     // Without a level-up state to show them in, the level-ups count as shown, so that the act can end.
     if (!popup) {
-        if (meta.Metagame.AdvancedDuringThisAct()) {
+        if (LevelUpPending(&meta)) {
             meta.LevelUpStart();
             meta.LevelUpEnd();
         }
@@ -85,7 +85,7 @@ std::string HandleLevelUp(WinCycle& self, std::string_view next) {
     const Money ratio = bet > 0 ? win / bet : Money(0);
     const bool bigWin =
         game.StageName() == "Main" && ratio >= popup->BigWinThreshold && !meta.Tournament.IsEnabled && !popup->BigWinPopupDone;
-    if (!(meta.Metagame.AdvancedDuringThisAct() || bigWin)) return std::string(next);
+    if (!(LevelUpPending(&meta) || bigWin)) return std::string(next);
     StopWinningLoop(self);
     if (bigWin) {
         popup->showBigWinPopup = true;

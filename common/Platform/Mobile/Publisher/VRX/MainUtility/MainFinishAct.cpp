@@ -8,8 +8,7 @@
 namespace rw {
 
 bool NoLevelUpPending(FinishAct& self) {
-    const MetaGame& meta = *self.game.MetaGame;
-    return !meta.Metagame.AdvancedDuringThisAct();
+    return !LevelUpPending(self.game.MetaGame.get());
 }
 
 namespace {
