@@ -511,6 +511,14 @@ TEST_F(WinCycleExitTest, TheMainCycleWaitsForSpinAndCreditsWhileTheBonusGoesOnBy
     game.Autoplay->SpinsRemaining = 2;
     EXPECT_TRUE(Ends(false));
     game.Autoplay->SpinsRemaining = 0;
+    // An act that leads to the bonus waits at low credits too, spin or not, until coins are put in.
+    game.GameResults["Main"].acts[1].nextStageKey = "Bonus";
+    game.MainUtility->credits = 99;
+    EXPECT_FALSE(Ends(false));
+    EXPECT_FALSE(Ends(true));
+    game.MainUtility->credits = 100;
+    EXPECT_TRUE(Ends(false));
+    game.GameResults["Main"].acts[1].nextStageKey.reset();
     // The free spins cost nothing: main credits below the bet do not hold the bonus.
     game.MainUtility->credits = 0;
     game.Stage = game.BonusStage;
