@@ -244,7 +244,15 @@ void RewindSmartMovies(Game& game, const AnticipationHandler& record) {
 void TakeAnticipationPicture(StandardStart& self) {
     Game& game = self.game;
     InitOf(game).AnticipationHandler();
-    AnticipationHandler& record = *game.AnticipationHandler;
+    TakePicture(game, *game.AnticipationHandler);
+}
+
+void TakePicture(Game& game, AnticipationHandler& record) {
+    record.ReelPicture.clear();
+    record.smartSound.clear();
+    record.antiTrigger.clear();
+    record.antiMovie.clear();
+    record.IsStackAnticipation.clear();
     const std::optional<ReplacementMaps>& replacement = Standard(game).replacementData;
     GameStage& stage = *game.Stage;
     const int act = game.Utility().CurrentAct;

@@ -9,6 +9,9 @@ namespace rw {
 // taken, so that each landing plays them from the start. A layer that changes the picture before the rewinds runs the two
 // steps around its change.
 void TakeAnticipationPicture(StandardStart& start);
+// The second half of the first step alone, for a layer that keeps the parameters read when the spinner was first used: the
+// picture, smart sounds and triggers of the record made afresh.
+void TakePicture(Game& game, AnticipationHandler& record);
 void RewindSmartMovies(Game& game, const AnticipationHandler& record);
 
 }  // namespace rw

@@ -49,7 +49,8 @@ int OverlayCellIndex(std::string_view rowMajor, int reel, int segment, int reelC
 }
 
 void ZeroCellStops(Game& game, StopLists& lists) {
-    for (const std::string_view name : IndependentStageNames(game)) {
+    // The stage in play spins its cells alone; both lists get an entry for each of its cells.
+    for (const std::string_view name : {"Main", "Bonus"}) {
         List<int>& stops = lists[std::string(name)];
         const int reels = game.Stage->GetReelCount();
         for (int reel = 1; reel <= reels; ++reel) {
@@ -260,16 +261,18 @@ void InstallSpinDone(SpinnerInit& self, int numReels) {
             for (const Ref<SpinRecord>& cell : column->cells) cell->OnSpinDone = CellLanded;
 }
 
-// The rows next to each cell come from its own strip: below it the strip's first symbol, above it the second.
+// The rows next to each cell come from a strip: below it the strip's first symbol, above it the second. The strips are
+// taken down each reel whatever the layout's numbering, so that across the rows a cell starts beside another cell's strip
+// until its first advances bring its own.
 void InitVisibleSymbols(SpinnerInit& self) {
     Game& game = self.game;
-    IndependentSpinner& spinner = Spinner(game);
     for (const std::string_view name : IndependentStageNames(game)) {
         GameStage& stage = StageNamed(game, name);
         VisibleSymbolGrid& grid = game.Utility(name).VisibleSymbols;
+        int strip = 0;
         for (int reel = 1; reel <= grid.size(); ++reel)
             for (int segment = 1; segment <= grid[reel].size(); ++segment) {
-                const int strip = spinner.GetIndependentReel(reel, segment);
+                ++strip;
                 CellColumns::Entry(grid.Below, reel, segment) = stage.GetSymbolFromReel(strip, 1);
                 CellColumns::Entry(grid.Above, reel, segment) = stage.GetSymbolFromReel(strip, 2);
             }

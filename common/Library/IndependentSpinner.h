@@ -191,7 +191,7 @@ using StopLists = std::map<std::string, List<int>, std::less<>>;
 // The overlay's number of a display cell, both from 1: across the rows when the layout's text is exactly "TRUE", else down
 // each reel as though every reel had the height of this one. On reels of unequal heights it is not the spinner's number.
 int OverlayCellIndex(std::string_view rowMajor, int reel, int segment, int reelCount, int segmentCount);
-// Every cell's entry 0, in the lists of the independent stages, numbered down each reel.
+// Every cell's entry 0 of the stage in play, in both stages' lists, numbered down each reel.
 void ZeroCellStops(Game& game, StopLists& lists);
 
 // ConvertInvolvedReelSeg on an independent stage: the cells of the awards that the host names by independent reel

@@ -1,5 +1,5 @@
-// Respins in the free games spin upwards; every other spin downwards, whatever the layout says. The records are made anew
-// at each start, so the direction follows their making.
+// Respins in the free games spin upwards; every other spin downwards, whatever the layout says. The respin start keeps its
+// records, so the direction is set before every start, and again wherever the records are made anew.
 #include "common/Game.h"
 #include "common/Library/Spinner.h"
 #include "features/RESPINS/Respins.h"
@@ -7,15 +7,25 @@
 namespace rw {
 namespace {
 
-void SetDirections(Previous<&SpinnerInit::SpinnerState> previous, SpinnerInit& self) {
-    previous(self);
-    Game& game = self.game;
+void SetDirections(Game& game) {
     const std::string direction = game.StageName() == "Bonus" && RespinsOf(game).InRespin ? "Up" : "Down";
     for (const Ref<SpinRecord>& record : game.SpinnerState) record->direction = direction;
 }
 
+void DirectBeforeStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart& self) {
+    SetDirections(self.game);
+    previous(self);
+}
+
+void DirectMadeRecords(Previous<&SpinnerInit::SpinnerState> previous, SpinnerInit& self) {
+    previous(self);
+    SetDirections(self.game);
+}
+
 void Load(Game& game) {
-    game.StandardSpinner->Start->Init->SpinnerState.Wrap(SetDirections);
+    StandardStart& start = game.StandardSpinner->start();
+    start.SpinnerStart.Wrap(DirectBeforeStart);
+    start.Init->SpinnerState.Wrap(DirectMadeRecords);
 }
 
 const Module module{"ReelSpinner", Load};

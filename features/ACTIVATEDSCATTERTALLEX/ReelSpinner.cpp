@@ -1,5 +1,6 @@
 // The last reel anticipates when the act's picture holds one unactivated scatter fewer than there are reels; the reels with
 // unactivated scatters or an activator land with their smart sound.
+#include "common/Library/AnticipationStart.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "features/ACTIVATEDSCATTERTALLEX/ActivatedScatterTallex.h"
@@ -7,10 +8,16 @@
 namespace rw {
 namespace {
 
-void CountUnactivated(Previous<&StandardStart::AnticipationHandlerStart> previous, StandardStart& self) {
-    previous(self);
+// Replaces the standard start of the anticipation: the picture is taken afresh, but the parameters stay as the spinner's
+// first use (or a layout refresh) read them.
+void CountUnactivated(StandardStart& self) {
     Game& game = self.game;
+    if (game.AnticipationHandler)
+        TakePicture(game, *game.AnticipationHandler);
+    else
+        TakeAnticipationPicture(self);
     AnticipationHandler& record = *game.AnticipationHandler;
+    RewindSmartMovies(game, record);
     const Tree& config = ActivatedScatterTallexConfig(game);
     const std::string_view unactivated = config.Text("UNACTIVATED_ATTR", ""), activator = config.Text("ACTIVATOR_ATTR", "");
     GameStage& stage = *game.Stage;
@@ -26,7 +33,7 @@ void CountUnactivated(Previous<&StandardStart::AnticipationHandlerStart> previou
 }
 
 void Load(Game& game) {
-    game.StandardSpinner->start().AnticipationHandlerStart.Wrap(CountUnactivated);
+    game.StandardSpinner->start().AnticipationHandlerStart = CountUnactivated;
 }
 
 const Module module{"ReelSpinner", Load};

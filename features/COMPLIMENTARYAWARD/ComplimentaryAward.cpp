@@ -15,8 +15,8 @@ CompAward& CompAwardOf(Game& game) {
     return game.BonusUtility->Ext<CompAward>();
 }
 
-bool IsComplimentaryAward(const host::Act& act, const host::Award& award) {
-    return award.type == -1 && act.nextStageKey == "Main";
+bool IsComplimentaryAward(const host::Award& award) {
+    return award.type == -1;
 }
 
 Money OneBet(Game& game) {

@@ -48,9 +48,9 @@ Money OneBet(Game& game);
 std::string FormatAward(Game& game, const Money& amount);
 // A point of the game's settings: its keys "<name>.x" and "<name>.y".
 host::Point SettingsPoint(Game& game, std::string_view name);
-// Whether an award of the act is the host's complimentary award: of type -1, in the free spin's act that ends the free games,
-// where the host pays it. An award of type -1 on any other act is an award like the rest, paid by its act.
-bool IsComplimentaryAward(const host::Act& act, const host::Award& award);
+// Whether a free spin's award is the host's complimentary award: every award of type -1, which the add-on's own count pays
+// on the way out of the bonus.
+bool IsComplimentaryAward(const host::Award& award);
 // Adds the award to the bonus credits and win meter, once a bonus.
 void CreditCompAward(Game& game);
 

@@ -36,7 +36,7 @@ std::string MultiplierText(Game& game);
 bool HasActs(Game& game);
 
 // What the pack adds to the settings: the scale of the lucky movies, and the offsets of the border and of the number from a
-// cell's corner; the layout's fade time of the borders, 0 for the usual second.
+// cell's corner; the layout's fade time of the borders, which the borders' fade-out does not read.
 struct LuckySettings {
     Point luckySymbolScale, multiplierAnimOffset, multiplierNumOffset;
     double FadeTimer = 0;

@@ -54,15 +54,14 @@ void DrawLuckySymbolBordersLoop(StageUtility& self, int depth) {
     });
 }
 
-// The borders of the lucky symbols that do not animate fade out from the first call after the reels stop; faded out, they
-// are no longer drawn.
+// The borders of the lucky symbols that do not animate fade out in one second from the first call after the reels stop,
+// whatever fade time the layout gives; faded out, they are no longer drawn.
 void DrawLuckyAnticipationOutro(StageUtility& self, int depth) {
     Game& game = self.game;
     if (!HasActs(game)) return;
     LuckyStage& lucky = Lucky(game);
     if (lucky.FadeTimerStart == -1) lucky.FadeTimerStart = game.Now();
-    const double fade = LuckySettingsOf(game).FadeTimer > 0 ? LuckySettingsOf(game).FadeTimer : 1;
-    const double alpha = 1 - (game.Now() - lucky.FadeTimerStart) / fade;
+    const double alpha = 1 - (game.Now() - lucky.FadeTimerStart);
     if (alpha <= 0) return;
     ForLuckyCells(game, false, [&](int reel, int segment) {
         DrawLoop(game, "LuckyAnticipationLoop", reel, segment, LuckySettingsOf(game).multiplierAnimOffset, depth,

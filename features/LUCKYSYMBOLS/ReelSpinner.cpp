@@ -8,11 +8,6 @@
 namespace rw {
 namespace {
 
-// A reel that an earlier landing slowed for anticipation in this spin; the records are made afresh at every start.
-struct Slowed {
-    bool slowed = false;
-};
-
 void SpinnerStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart& self) {
     previous(self);
     Game& game = self.game;
@@ -35,7 +30,6 @@ void Anticipate(Game& game, int reel) {
     const AnticipationHandler& anticipation = *game.AnticipationHandler;
     SpinRecord& next = *game.SpinnerState[reel + 1];
     next.speed = anticipation.speed;
-    next.Ext<Slowed>().slowed = true;
     if (next.currentAdvanceCount > anticipation.advance) {
         next.advances = next.currentAdvanceCount - anticipation.advance;
     } else {
@@ -90,7 +84,7 @@ void ReelStopped(SpinRecord& self) {
     const AnticipationHandler& anticipation = *game.AnticipationHandler;
     if (anticipation.antiTrigger.ValueOr(reel) && !self.slammed) {
         Anticipate(game, reel);
-    } else if (self.Ext<Slowed>().slowed && self.speed == anticipation.speed) {
+    } else if (self.speed == anticipation.speed) {
         game.Print("*****Aniticipation Cancelled ******* ");
         game.Event->Trigger("AnticipationCancelled", reel);
         for (int later = reel + 1; later <= game.SpinnerState.size(); ++later) Release(game, *game.SpinnerState[later]);

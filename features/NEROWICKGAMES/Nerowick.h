@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Library/Reel.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 
 // The NEROWICK presentation pack: a deeper landing bounce, a random screen shake ("Precog") that holds the reels spinning
@@ -50,6 +51,12 @@ struct NerowickSpinner {
 // The reel library's drawer before the shake's: `reel.Ext<NerowickReel>()`.
 struct NerowickReel : Extension<Reel> {
     HOOK(OrigDrawSymbol, DrawnSymbol(int symbol, int reel, int segment, double x, double y, double symbolOffset, bool noClip));
+};
+
+// The main award parsing's HandleAnimate before the pack's, which the bonus stage's copy keeps:
+// `parseAwards.Ext<NerowickParseAwards>()` of `MainUtility`.
+struct NerowickParseAwards : Extension<ParseAwards> {
+    HOOK(common_HandleAnimate, void(ParseAwards::Awards& awards));
 };
 
 // What the phone's meters add: `ui.Ext<NerowickUI>()` of `Platform->UI`.

@@ -1,5 +1,7 @@
 // The standard spinner on respin acts: the main stage's acts after the first spin on their own strips, which the anticipation
 // reads too, and may stop with the respin reel-stop sounds.
+#include "common/Library/AnticipationStart.h"
+#include "common/Library/ReelStart.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "features/RESPINS/Respins.h"
@@ -19,30 +21,47 @@ int GetSymbolFromReel(Previous<&StandardStart::GetSymbolFromReel> previous, Stan
     return strip[Modulo(position - 1, strip.size()) + 1];
 }
 
-void SpinnerStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart& self) {
+// The pack's own start, in place of the standard one: the records stay as the spinner's first start or a layout refresh made
+// them, every reel spins at the layout's speed without the free spins' increment, and the anticipation count and flags and
+// the big-slam flags carry over. Reel 1 counts again from the spin's length, or a stop delay would lengthen every spin.
+void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
     game.Print("<!> Current Act: {}", game.Utility().CurrentAct);
-    previous(self);
-    for (const Ref<SpinRecord>& record : game.SpinnerState) record->Ext<RespinReelRecord>().smartRSReel = false;
+    // Records exist from the spinner's first start; a layout refresh rebuilds them once the reels are at rest.
+    if (game.SpinnerState.empty()) self.Init->SpinnerState();
+    if (SpinRecord& lead = *game.SpinnerState[1]; lead.stopDelay != 0)
+        lead.currentAdvanceCount = StandardAdvanceCount(game) + lead.stopDelay;
+    const double now = game.Now(), speed = game.LYT.Number("SPINNER.SPEED");
+    for (int reel = 1; reel <= game.Utility().SymbolAttr().size(); ++reel) {
+        SpinRecord& record = *game.SpinnerState[reel];
+        StartReelRecord(self, record, now, ReelStartDelay(game, reel));
+        record.speed = speed;
+        record.Ext<RespinReelRecord>().smartRSReel = false;
+    }
+    game.Event->Trigger("ReelSpinnerStart");
 }
 
-// The picture that the act shows once stopped, from the respin strips where the reels spin on them.
-void AnticipationHandlerStart(Previous<&StandardStart::AnticipationHandlerStart> previous, StandardStart& self) {
-    previous(self);
+// The standard anticipation start with the picture that the act shows once stopped, from the respin strips where the reels
+// spin on them; the smart movies are rewound for that picture.
+void AnticipationHandlerStart(StandardStart& self) {
     Game& game = self.game;
-    if (!OnRespinStrips(game)) return;
-    StandardSpinner& spinner = *game.StandardSpinner;
-    Grid<int>& picture = game.AnticipationHandler->ReelPicture;
-    for (int reel = 1; reel <= picture.size(); ++reel) {
-        const List<int>& strip = RespinStrip(game, reel);
-        const std::map<int, int>* const map = spinner.replacementData ? spinner.replacementData->Find(reel) : nullptr;
-        for (int segment = 1; segment <= picture[reel].size(); ++segment) {
-            int symbol = strip[Modulo(spinner.targetStops[reel] + segment - 1, strip.size()) + 1];
-            if (map)
-                if (const auto found = map->find(symbol); found != map->end()) symbol = found->second;
-            picture[reel][segment] = symbol;
+    TakeAnticipationPicture(self);
+    AnticipationHandler& record = *game.AnticipationHandler;
+    if (OnRespinStrips(game)) {
+        StandardSpinner& spinner = *game.StandardSpinner;
+        Grid<int>& picture = record.ReelPicture;
+        for (int reel = 1; reel <= picture.size(); ++reel) {
+            const List<int>& strip = RespinStrip(game, reel);
+            const std::map<int, int>* const map = spinner.replacementData ? spinner.replacementData->Find(reel) : nullptr;
+            for (int segment = 1; segment <= picture[reel].size(); ++segment) {
+                int symbol = strip[Modulo(spinner.targetStops[reel] + segment - 1, strip.size()) + 1];
+                if (map)
+                    if (const auto found = map->find(symbol); found != map->end()) symbol = found->second;
+                picture[reel][segment] = symbol;
+            }
         }
     }
+    RewindSmartMovies(game, record);
 }
 
 std::string GetReelStopSound(StandardSpinner& self, int reel, std::optional<int> segment) {
@@ -56,8 +75,8 @@ void Load(Game& game) {
     StandardStart& start = spinner.start();
     start.GetStopCount.Wrap(GetStopCount);
     start.GetSymbolFromReel.Wrap(GetSymbolFromReel);
-    start.SpinnerStart.Wrap(SpinnerStart);
-    start.AnticipationHandlerStart.Wrap(AnticipationHandlerStart);
+    start.SpinnerStart = SpinnerStart;
+    start.AnticipationHandlerStart = AnticipationHandlerStart;
     spinner.Ext<RespinSpinner>().respins_GetReelStopSound = spinner.GetReelStopSound.Get();
     spinner.GetReelStopSound = GetReelStopSound;
 }

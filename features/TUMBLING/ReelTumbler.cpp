@@ -358,8 +358,7 @@ void TumblerDraw(Reel& self, TumbleReel& record, int, const Column& visible) {
 
 bool CanDraw(Previous<&SmartAnimation::CanDraw> previous, SmartAnimation& self, SpinRecord& record, int segment, bool previousReelDone);
 double GetYOffset(Previous<&SmartAnimation::GetYOffset> previous, SmartAnimation& self, SpinRecord& record, int segment);
-bool Draw(Previous<&SmartAnimation::Draw> previous, SmartAnimation& self, std::string_view intro, std::string_view loop, int reel,
-          int segment, double x, double y);
+bool Draw(SmartAnimation& self, std::string_view intro, std::string_view loop, int reel, int segment, double x, double y);
 void HandleNoSmartAnimation(Previous<&SmartAnimation::HandleNoSmartAnimation> previous, SmartAnimation& self, SpinRecord& record);
 
 // Whether the layout has SPINNER.ANTICIPATION.SMART_MOVIE, and its INTRO text, without which naming a movie fails.
@@ -415,7 +414,8 @@ bool FindsNoSmartMovie(TumblerUpdate& self, SmartAnimation& smart, TumbleReel& r
     return true;
 }
 
-bool DrawSmartAnimation(TumblerUpdate& self, int reel, bool previousReelDone) {
+// The smart animation of a smart reel in this frame, which the tumbler draws itself; true while the tumble waits for it.
+bool DrawReelSmartAnimation(TumblerUpdate& self, int reel, bool previousReelDone) {
     Game& game = self.game;
     const Column none;
     const Column* const column = game.Utility().VisibleSymbols.Find(reel);
@@ -468,9 +468,8 @@ bool Update(TumblerUpdate& self) {
             reels.TumblerDraw(record, reel, column ? *column : none);
         }
         if (record.smartReel) {
-            const bool ownSmart = self.DrawSmartAnimation.IsPlain(&DrawSmartAnimation);
-            if (self.DrawSmartAnimation(reel, reel == 1 || state.ReelFinished[reel - 1])) allDone = false;
-            if (!ownSmart || record.calledOut) cells.reset();
+            if (DrawReelSmartAnimation(self, reel, reel == 1 || state.ReelFinished[reel - 1])) allDone = false;
+            if (record.calledOut) cells.reset();
         }
     }
     if (utility.UnderscoreVoice) {
@@ -671,9 +670,8 @@ void MarkAnimFinished(Game& game, int reel) {
     if (smart.smartAnimFinished.Has(reel)) smart.smartAnimFinished[reel] = true;
 }
 
-// In a tumbling stage the loop plays once and holds its last frame; without an intro, its end marks the reel.
-bool Draw(Previous<&SmartAnimation::Draw> previous, SmartAnimation& self, std::string_view intro, std::string_view loop, int reel,
-          int segment, double x, double y) {
+// Every stage's: in a tumbling stage the loop plays once and holds its last frame; without an intro, its end marks the reel.
+bool Draw(SmartAnimation& self, std::string_view intro, std::string_view loop, int reel, int segment, double x, double y) {
     Game& game = self.game;
     const bool tumbling = Tumbling(game);
     Surface& surface = *game.Stage;
@@ -681,7 +679,11 @@ bool Draw(Previous<&SmartAnimation::Draw> previous, SmartAnimation& self, std::s
     if (!hasIntro && !hasLoop) return true;
     Reel& reels = *game.Reel;
     if (hasIntro && reels.AnimateSymbol(reel, segment, intro, x, y)) return true;
-    if (!tumbling) return previous(self, intro, loop, reel, segment, x, y);
+    if (!tumbling) {
+        // Once the intro is over only the loop plays, round and round.
+        if (hasLoop && !reels.AnimateSymbol(reel, segment, loop, x, y)) surface.RewindMovie(loop);
+        return false;
+    }
     if (hasIntro) {
         MarkAnimFinished(game, reel);
         if (hasLoop) reels.AnimateSymbol(reel, segment, loop, x, y);
@@ -729,7 +731,8 @@ void Load(Game& game) {
 
     const Ref<TumblerUpdate> update = game.Make<TumblerUpdate>();
     update->exec = Update;
-    update->DrawSmartAnimation = DrawSmartAnimation;
+    // Kept for later layers; the tumbler draws the smart animations itself.
+    update->DrawSmartAnimation = [](TumblerUpdate&, int, bool) { return false; };
     tumbler->Update = update;
 
     const Ref<SpinnerStep> slam = game.Make<SpinnerStep>();
@@ -748,7 +751,7 @@ void Load(Game& game) {
     SmartAnimation& smart = *reel.DrawSmartAnimation;
     smart.CanDraw.Wrap(CanDraw);
     smart.GetYOffset.Wrap(GetYOffset);
-    smart.Draw.Wrap(Draw);
+    smart.Draw = Draw;
     smart.HandleNoSmartAnimation.Wrap(HandleNoSmartAnimation);
     reel.Configure();
 

@@ -82,7 +82,7 @@ struct TumblerStart : Kind<TumblerStart, SpinnerStartStep> {
 struct TumblerUpdate : Kind<TumblerUpdate, SpinnerUpdate> {
     using Kind::Kind;
 
-    // The smart animation of a smart reel in this frame; true while the tumble waits for it.
+    // Does nothing: kept for later layers, while the tumbler draws the smart animations itself.
     HOOK(DrawSmartAnimation, bool(int reel, bool previousReelDone));
 };
 

@@ -87,9 +87,10 @@ TEST_F(Rows, RoundsLandEveryCellWithItsSounds) {
     PlaysItsRounds(*this);
 }
 
-// Across the rows, the rows that the initialisation puts above and below each cell come from that cell's own strip, not from
-// the strip of the cell that the column order would number so.
-TEST_F(Rows, EachCellIsInitialisedBetweenSymbolsOfItsOwnStrip) {
+// Across the rows too, the rows that the initialisation puts above and below each cell come from the strips taken down each
+// reel, whatever the numbering: a cell starts beside the strip of the cell that the column order numbers so, until its first
+// advances bring its own.
+TEST_F(Rows, EachCellIsInitialisedBetweenSymbolsOfTheStripTakenDownEachReel) {
     Game& g = game();
     GameStage& stage = *g.MainStage;
     spinner().start().Init->VisibleSymbols();
@@ -98,8 +99,8 @@ TEST_F(Rows, EachCellIsInitialisedBetweenSymbolsOfItsOwnStrip) {
     for (int reel = 1; reel <= 5; ++reel)
         for (int segment = 1; segment <= 3; ++segment) {
             const int own = spinner().GetIndependentReel(reel, segment), column = (reel - 1) * 3 + segment;
-            EXPECT_EQ(shown.Below[reel][segment], stage.GetSymbolFromReel(own, 1)) << reel << " " << segment;
-            EXPECT_EQ(shown.Above[reel][segment], stage.GetSymbolFromReel(own, 2)) << reel << " " << segment;
+            EXPECT_EQ(shown.Below[reel][segment], stage.GetSymbolFromReel(column, 1)) << reel << " " << segment;
+            EXPECT_EQ(shown.Above[reel][segment], stage.GetSymbolFromReel(column, 2)) << reel << " " << segment;
             differs += stage.GetSymbolFromReel(column, 2) != stage.GetSymbolFromReel(own, 2);
         }
     EXPECT_GT(differs, 0) << "the strips tell the numberings apart";

@@ -29,7 +29,8 @@ void CountMultipliers(Game& game) {
             if (bool* const animates = FindCell(utility.AnimateMatrix, reel, segment)) *animates = true;
             utility.SymbolAttr()[reel][segment].animatedWin = true;
         }
-    if (!utility.highestWin && count.highestMult > 0) utility.highestWin = count.highestMult;
+    // Taken even when no multiplier is on the screen, as 0.
+    if (!utility.highestWin) utility.highestWin = count.highestMult;
 }
 
 std::string ParseAwardsBody(ParseAwards& self) {

@@ -196,7 +196,8 @@ std::string Burst(CollectIncrement& self) {
         self.FlyUpCalculator();
     }
     stage.RewindMovie(Cat("SF", g, "Burst"));
-    if (self.group <= block.numGroups) stage.RewindMovie(Cat("SF", self.group));
+    // Past the last group this is the empty cell's movie.
+    stage.RewindMovie(Cat("SF", self.group));
     return "invalid";
 }
 
@@ -316,7 +317,8 @@ Ref<State> Frame(State& state) {
         next = LastBurst(self);
     else
         next = "winCycle";
-    if (next == "invalid" && game.Platform->Input->SpinPressed()) SlamEveryMeter(self);
+    // Also in the frame that ends the state: a press then still sets every meter to its final count.
+    if (game.Platform->Input->SpinPressed()) SlamEveryMeter(self);
     return self.DeriveNextState(next);
 }
 

@@ -23,7 +23,7 @@ std::string ParseAwardsBody(ParseAwards& self) {
         if (index == utility.CurrentAct) continue;
         // A later act's list still holds the host's award, which the add-on credits as its own count on the way out.
         for (const host::Award& award : later.awards)
-            if (IsComplimentaryAward(later, award)) win -= award.win;
+            if (IsComplimentaryAward(award)) win -= award.win;
         if (!later.nextStageKey && !later.awards.empty()) CompAwardOf(game).compAward += OneBet(game);
     }
     if (win > 0) utility.GoToWinCycle->AddToMeters(win);

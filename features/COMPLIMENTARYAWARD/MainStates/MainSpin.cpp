@@ -1,5 +1,5 @@
-// The host's complimentary award (type -1, with the free spin that ends the bonus) leaves the award list before it is parsed,
-// and its win leaves the act's; the add-on presents the award itself on the way back to the main game.
+// The host's complimentary award (type -1) leaves a free spin's award list before it is parsed, and its win leaves the act's;
+// the add-on presents the award itself on the way back to the main game.
 #include "common/Game.h"
 #include "common/MainStates/Spin.h"
 #include "features/COMPLIMENTARYAWARD/ComplimentaryAward.h"
@@ -12,8 +12,8 @@ void ModifyAwardList(Spin& self, List<host::Award>& awards) {
     if (!game.InBonus()) return;
     host::Act& act = game.CurrentAct();
     Money removed;
-    awards.RemoveIf([&removed, &act](const host::Award& award) {
-        if (!IsComplimentaryAward(act, award)) return false;
+    awards.RemoveIf([&removed](const host::Award& award) {
+        if (!IsComplimentaryAward(award)) return false;
         removed += award.win;
         return true;
     });

@@ -66,8 +66,7 @@ DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, 
     const int layer = game.Layer("SymbolStatic");
 
     DrawnSymbol drawn;
-    // A bonus symbol shows its static where the stage lacks the movie, rather than a hole.
-    if (!game.Symbol->Attr(symbol, "Bonus") || !stage.MovieExists("B1SmartLoop")) {
+    if (!game.Symbol->Attr(symbol, "Bonus")) {
         const LuckyCut cut = lucky.GetSourceRect2(atX, atY, place.reel, place.segment, oversized, offset, place.topSegment,
                                                   settings.symbolImageHeight, settings.symbolImageWidth);
         stage.DrawSprite(sprite, cut.position.x + offset.x, cut.position.y + offset.y, layer, {}, SourceOf(cut),

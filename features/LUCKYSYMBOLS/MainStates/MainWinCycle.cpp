@@ -38,11 +38,12 @@ Ref<State> Cycle(Previous<&State::exec> previous, State& self) {
     return previous(self);
 }
 
-// Movies are drawn through the symbol animation, so that a lucky one carries its number, following the zoom.
-void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view movie, std::optional<int> layer) {
+// Movies are drawn through the symbol animation, so that a lucky one carries its number, following the zoom. Every movie
+// goes on the win-cycle layer, whatever layer the caller asks for.
+void DrawSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view movie, std::optional<int>) {
     Game& game = self.game;
     host::Point scale{1, 1}, add{0, 0};
-    int depth = layer.value_or(game.Layer("SymbolAnimation"));
+    int depth = game.Layer("SymbolAnimation");
     if (Zoom(game) && !game.TransitionPlaying) {
         scale = self.GetScale(movie);
         depth = game.Layer("SymbolAnimation") + 1;

@@ -1,10 +1,12 @@
 // The animation's preparation shows the winning lines but not yet the total win, which waits for the end of the roll-up.
+// The bonus stage's award parsing keeps the earlier preparation.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "common/Game.h"
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "features/NEROWICKGAMES/Nerowick.h"
 
 namespace rw {
 namespace {
@@ -25,7 +27,9 @@ void HandleAnimate(ParseAwards& self, ParseAwards::Awards& awards) {
 }
 
 void Load(Game& game) {
-    game.MainUtility->parseAwards->HandleAnimate = HandleAnimate;
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    parse.Ext<NerowickParseAwards>().common_HandleAnimate = parse.HandleAnimate.Get();
+    parse.HandleAnimate = HandleAnimate;
 }
 
 const Module module{"MainUtility/MainParseAwards", Load};

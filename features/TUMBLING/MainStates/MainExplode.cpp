@@ -116,10 +116,11 @@ Ref<State> ExplodeFrame(Explode& self) {
         stage.StopSound(self.explodeSound);
         stage.StopSound(self.revealSound);
     }
-    std::string next = "explode";
-    if (allDone) next = self.reveal ? "revealIntro" : AfterExplosion(game);
+    // The frame is drawn before finish act runs: it may show the statics again and put the act's banners away.
     (*utility.DrawSymbols)();
     (*utility.CommonRender)();
+    std::string next = "explode";
+    if (allDone) next = self.reveal ? "revealIntro" : AfterExplosion(game);
     return self.DeriveNextState(next);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Spinner.h"
 #include "common/Library/Symbol.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainParseAwards.h"
@@ -37,6 +38,23 @@ TEST(ActivatedScatterTallex, TheActivatorJoinsTheAwardOfTheValuesAndBothAreFrame
     EXPECT_THAT(play.Lines({"draw Main.string \"ScatterTallex\" \"100.00\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"\"WinBox\"", "1,1,0,0"}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"\"WinBox\"", "1,1,1,1"}), IsEmpty());
+}
+
+// Each start takes the picture afresh, on the anticipation parameters that the spinner's first use read.
+TEST(ActivatedScatterTallex, TheAnticipationKeepsTheParametersOfTheSpinnersFirstUse) {
+    Play play(PackConfig("activatedscattertallex"));
+    ASSERT_TRUE(play.Enter("activated", "Main:spin"));
+    Game& game = play.game();
+    const AnticipationHandler& first = *game.AnticipationHandler;
+    const int threshold = first.threshold;
+    const List<std::string> byReel = first.symbolByReel;
+    game.LYT.Set("SPINNER.ANTICIPATION.SYMBOL.THRESHOLD", threshold + 7);
+    game.StandardSpinner->start().AnticipationHandlerStart();
+    const AnticipationHandler& record = *game.AnticipationHandler;
+    EXPECT_EQ(record.threshold, threshold);
+    EXPECT_EQ(record.symbolByReel, byReel);
+    EXPECT_TRUE(record.antiTrigger[4]);
+    EXPECT_EQ(record.ReelPicture.size(), 5);
 }
 
 TEST(ActivatedScatterTallex, UnactivatedScattersShowTheirValuesAndPayNothing) {
@@ -78,8 +96,9 @@ TEST(ActivatedScatterTallex, ValuesShowOnlyInsideTheFourRowsAndTheScatterLayerIs
     utility.DrawScatterNumber("5000", 0, settings.Cell(1, 1).y, 50);
     utility.DrawScatterNumber("5000", 0, settings.Cell(1, 4).y + settings.symbolHeight, 50);
     utility.DrawScatterNumber("5000", 0, settings.Cell(1, 1).y + 1, 50);
+    utility.DrawScatterNumber("6000", 0, settings.Cell(1, 4).y + settings.symbolHeight - 1, 50);
     utility.DrawScatterNumber(std::nullopt, 0, settings.Cell(1, 1).y + 1, 50);
-    EXPECT_THAT(play.Lines({"\"ScatterTallex\""}), ElementsAre(HasSubstr("\"50.00\"")));
+    EXPECT_THAT(play.Lines({"\"ScatterTallex\""}), ElementsAre(HasSubstr("\"50.00\""), HasSubstr("\"60.00\"")));
 
     const int layer = game.Layer("SymbolStatic");
     game.Symbol->Draw(1, 2, "V2", std::nullopt, std::nullopt);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Banners.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "core/Error.h"
 #include "features/BLOCKERMULTIPLIERS/BlockerMultipliers.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -59,6 +60,22 @@ TEST(BlockerMultipliers, WithoutAWinNothingIsCountedAndTheBannersStay) {
     EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
     EXPECT_EQ(banners.currentBanner, shown);
     EXPECT_FALSE(banners.frozen);
+}
+
+TEST(BlockerMultipliers, AWinWithoutMultipliersGivesTheFirstHighestWinTheirHighestIndexOfNone) {
+    Play play(PackConfig("blockermultipliers"));
+    play.Round("small-win");
+    Game& game = play.game();
+    StageUtility& main = *game.MainUtility;
+    ASSERT_GT(game.CurrentAct().win, 0);
+    // Before the win sound has chosen one, the award parsing hands the highest win what it counted.
+    main.highestWin.reset();
+    (*main.parseAwards)();
+    ASSERT_EQ(main.Ext<BlockerStage>().highestMult, 0);
+    EXPECT_EQ(main.highestWin, 0);
+    main.highestWin = 7;
+    (*main.parseAwards)();
+    EXPECT_EQ(main.highestWin, 7);
 }
 
 TEST(BlockerMultipliers, ARoyalWinSoundsAsTheHighestMultiplierAndTheBonusPutsTheMultipliersSoundFirst) {

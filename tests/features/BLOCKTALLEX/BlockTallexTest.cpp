@@ -267,6 +267,46 @@ TEST(BlockTallex, ASlamSetsEveryMeterAtOnce) {
     EXPECT_THAT(play.Lines({"draw Bonus.movie \"TierUpgrade\""}), Not(IsEmpty()));
 }
 
+// The burst of the last gem of the last group rewinds the collect movie of the group after it, the empty cell's "SF4".
+TEST(BlockTallex, TheLastBurstRewindsTheCollectMovieOfTheGroupAfterIt) {
+    Play play(PackConfig("blocktallex"));
+    ASSERT_TRUE(play.Enter("block-collect", "Bonus:collectIncrement"));
+    Game& game = play.game();
+    for (int frame = 0; frame < 3; ++frame) {
+        game.Stage->DrawMovie("SF4", 0, 0, 1, 1, 1, {}, nullptr);
+        play.session.Step();
+    }
+    ASSERT_GT(game.Stage->GetMovieTime("SF4"), 0);
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    EXPECT_EQ(game.Stage->GetMovieTime("SF4"), 0);
+}
+
+// A press in the frame that ends the gems slams as well: every meter takes its final count and the block's cells empty.
+TEST(BlockTallex, APressInTheLastFrameOfTheGemsStillSlams) {
+    // Every meter at its maximum: no gem flies, and the groups pass one a frame to the end.
+    const auto playToTheEnd = [](Play& play, std::optional<int> pressAt) {
+        BonusBlock(play.game()).collect = {9, 9, 9};
+        int frame = 0;
+        for (; frame < 20 && play.game().CurrentState()->Name == "collectIncrement"; ++frame) {
+            if (pressAt == frame) play.Press();
+            play.session.Step();
+        }
+        return frame;
+    };
+    Play unpressed(PackConfig("blocktallex"));
+    ASSERT_TRUE(unpressed.Enter("block-collect", "Bonus:collectIncrement"));
+    const int frames = playToTheEnd(unpressed, std::nullopt);
+    ASSERT_LT(frames, 20);
+    EXPECT_EQ(BonusBlock(unpressed.game()).collect[1], 9);
+
+    Play play(PackConfig("blocktallex"));
+    ASSERT_TRUE(play.Enter("block-collect", "Bonus:collectIncrement"));
+    EXPECT_EQ(playToTheEnd(play, frames - 1), frames);
+    const BlockStage& block = BonusBlock(play.game());
+    EXPECT_EQ(testing::PrintToString(std::vector<int>(block.collect.begin(), block.collect.end())), "{ 4, 3, 4 }");
+    EXPECT_EQ(play.game().BonusUtility->VisibleSymbols[1][1], FillerSymbol);
+}
+
 // Where the animation counts the gems as well, they still fly one by one and each counts once.
 TEST(BlockTallex, GemsThatTheAnimationCountedCountOnce) {
     Play play(PackConfig("blocktallex", "[layout.METERS]\nUSE_COUNTER_STATE = \"FALSE\"\n"));

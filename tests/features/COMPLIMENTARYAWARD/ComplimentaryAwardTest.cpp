@@ -5,6 +5,8 @@
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MainUtility/MainPrepStage.h"
+#include "common/MetaGame.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
@@ -59,6 +61,9 @@ TEST(ComplimentaryAward, EachBonusExplodeAddsABetAndTheMathScreenCreditsTheAward
     EXPECT_EQ(game.BonusUtility->credits, credits + award.compAward);
     EXPECT_EQ(game.BonusUtility->winMeter, meter + award.compAward);
     EXPECT_EQ(game.GameResults.at("Bonus").acts[game.BonusUtility->CurrentAct].win, award.compAward);
+    // The award rolls up in a second and a half, without its pop-up.
+    EXPECT_DOUBLE_EQ(game.RollupPlayer->targetTime - game.BonusUtility->timer, 1.5);
+    EXPECT_FALSE(game.RollupPlayer->drawRollupPopUp);
     // Total, award and free games' win; the roll-up makes no sound.
     for (int frame = 0; frame < 60; ++frame) play.session.Step();
     const std::string total = game.MONETARY_FORMAT(meter + award.compAward, false), feature = game.MONETARY_FORMAT(award.compAward, false),
@@ -196,13 +201,29 @@ TEST(ComplimentaryAward, TheHiddenAwardLeavesTheActsWinAndOnlyInTheBonus) {
     EXPECT_EQ(list[1].type, 3);
     EXPECT_EQ(list[2].type, 5);
     EXPECT_EQ(act.win, Money(150));
-    // On any other free spin an award of type -1 is no complimentary award: it stays, and its act pays it.
+    // Any other free spin loses its award of type -1 as well, which the add-on's count pays in its place.
     act.nextStageKey.reset();
     act.win = Money(450);
     list = awards;
     spin.ModifyAwardList(list);
-    EXPECT_THAT(list, SizeIs(3));
-    EXPECT_EQ(act.win, Money(450));
+    ASSERT_THAT(list, SizeIs(2));
+    EXPECT_EQ(list[1].type, 3);
+    EXPECT_EQ(list[2].type, 5);
+    EXPECT_EQ(act.win, Money(150));
+}
+
+// In a tournament on the social publisher every explode adds the tournament's bet, and the amounts are the host's texts.
+TEST(ComplimentaryAward, ATournamentCountsInTheTournamentsBetAndShowsTheHostsMoney) {
+    Play play(PackConfig("complimentaryaward-tournament"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(InState(play, "Bonus:Mathscreen", 60000));
+    ASSERT_TRUE(HostTournament(game));
+    const Money bet = game.host.metaGame->GetTournamentBet();
+    const int explodes = play.Lines({"state Bonus:explode"}).size();
+    EXPECT_EQ(CompAwardOf(game).compAward, bet * Money(explodes));
+    EXPECT_EQ(FormatAward(game, Money(300)), MobileMoney(game, Money(300)));
+    EXPECT_NE(FormatAward(game, Money(300)), game.MONETARY_FORMAT(Money(300), false));
 }
 
 // On the social publisher the act's experience loses the award's share of its gain; an act that wins nothing loses none.

@@ -7,6 +7,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/Publisher/TournamentBetMessage.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/Platform/Prototype/Publisher/FERNWICK/Fernwick.h"
 #include "common/StageUtility.h"
@@ -213,6 +214,23 @@ TEST(IndependentReelsTest, ACellAtStopZeroShowsTheStripsEndAboveIt) {
     EXPECT_EQ(play.main().VisibleSymbols.Below[1][1], play.StripSymbol(strip, 1));
 }
 
+// Before the first spin every cell has the first two symbols of a strip beside it, the strips taken down each reel even where
+// the spinner numbers the cells across the rows: cell (2, 1) is independent reel 2 there, yet starts beside strip 4.
+TEST(IndependentReelsTest, TheRowsBesideTheCellsStartFromTheStripsTakenDownEachReel) {
+    for (const std::string_view config : {"independentreels", "independentreels-rowmajor"}) {
+        Independent play(config);
+        play.spinner().start().Init->VisibleSymbols();
+        const VisibleSymbolGrid& grid = play.main().VisibleSymbols;
+        int strip = 0;
+        for (int reel = 1; reel <= 5; ++reel)
+            for (int segment = 1; segment <= 3; ++segment) {
+                ++strip;
+                EXPECT_EQ(grid.Below[reel][segment], play.StripSymbol(strip, 0)) << config << " " << reel << "," << segment;
+                EXPECT_EQ(grid.Above[reel][segment], play.StripSymbol(strip, 1)) << config << " " << reel << "," << segment;
+            }
+    }
+}
+
 // Smart cells are chosen in independent reel order; their sounds are numbered in landing order.
 TEST(IndependentReelsTest, CellsThatCanStillMakeTheThresholdPlaySmartSounds) {
     Independent play;
@@ -243,13 +261,16 @@ TEST(IndependentReelsTest, CellsThatCanStillMakeTheThresholdPlaySmartSounds) {
     EXPECT_FALSE(CellRecord(play.game(), 1, 1).smartReel);
 }
 
-// Cells still waiting for their start delay start at once, and every cell lands after its start bounce and one advance.
+// Cells still waiting for their start delay start at once, and every cell lands after its start bounce and one advance; the
+// stage's anticipation sound stops with the slam.
 TEST(IndependentReelsTest, ASlamLandsEveryCellAtOnce) {
     Independent play;
     play.Start("small-win");
     ASSERT_TRUE(play.Until("Main:spin"));
     play.session.Step();
+    const std::size_t stopsBefore = play.Lines({"Main.StopSound \"Anticipation\""}).size();
     (*play.main().ReelSpinner->Slam)();
+    EXPECT_THAT(play.Lines({"Main.StopSound \"Anticipation\""}), SizeIs(stopsBefore + 1));
     int frames = 0;
     while (!(*play.main().ReelSpinner->Update)() && frames < 200) {
         play.session.Step();
@@ -406,6 +427,18 @@ TEST(IndependentReelsTest, TheStopOverlayNumbersTheCellsDownEachReelByItsHeight)
     EXPECT_EQ(play.spinner().GetIndependentReel(3, 1), 8);
 }
 
+// On a stage of cells the overlay's stop list gets an entry for each cell in both stages' lists, the stage of whole reels
+// beside it included.
+TEST(IndependentReelsTest, TheStopListOfAStageOfCellsFillsBothStagesLists) {
+    Independent play("independentreels-mixed", "TABLET/VRX");
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:spin", 40000));
+    MobileUI& ui = play.game().Platform->UI->Ext<MobileUI>();
+    ui.Stops.clear();
+    ui.InitStops();
+    for (const char* stage : {"Main", "Bonus"}) EXPECT_THAT(ui.Stops[stage], AllOf(SizeIs(15), Each(0))) << stage;
+}
+
 // Only the layout's exact "TRUE" numbers the overlay across the rows, on every platform; the spinner reads the value as a
 // switch, and numbers across the rows for "true" too.
 TEST(IndependentReelsTest, OnlyTheExactTextTrueNumbersTheStopOverlayAcrossTheRows) {
@@ -451,6 +484,12 @@ TEST(IndependentReelsTest, ATournamentCountsTheCellsAsReels) {
     const auto& variables = play.session.host.Screen("Main").variables();
     ASSERT_TRUE(variables.contains("REELS"));
     EXPECT_EQ(variables.find("REELS")->second, "15");
+
+    // The pack's tournament message is the publisher's member outside a tournament too, where the bet message is the default.
+    Independent plain("independentreels", "TABLET/VRX");
+    SystemText& text = *plain.game().SystemText;
+    EXPECT_EQ(text.Ext<VrxSystemText>().BetMessageTournament(), "InGame.PlayingNReelsNoBet");
+    EXPECT_NE(text.BetMessage(), "InGame.PlayingNReelsNoBet");
 }
 
 // Whole main reels beside independent free spins: the free spins' start leaves the main stage's rows as they were, so the

@@ -2,6 +2,8 @@
 
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
+#include "common/MainStates/Idle.h"
+#include "common/MainStates/WinCycle.h"
 #include "features/LUCKYSYMBOLS/LuckySymbols.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -226,6 +228,69 @@ TEST(LuckyWin, ASpinWithoutAwardsEndsWithTheOutroAndTheBordersFadeInTheFirstSeco
     EXPECT_TRUE(std::is_sorted(alphas.rbegin(), alphas.rend()));
     EXPECT_GT(alphas.back(), 0);
     EXPECT_EQ(alphas.size() % 3, 0u);
+}
+
+TEST(LuckySymbols, ABonusSymbolPlaysTheSmartLoopEvenWhereTheStageLacksIt) {
+    dev::Config config = PackConfig("luckysymbols");
+    std::erase_if(config.assets["Main"], [](const config::AssetDecl& asset) { return asset.name == "B1SmartLoop"; });
+    Play play(std::move(config));
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    // The missing movie is the host's to leave out; the static does not stand in for it.
+    EXPECT_THAT(play.Lines({"draw Main.sprite \"B1\""}), IsEmpty());
+}
+
+TEST(LuckySymbols, EveryReelThatLandsAtTheAnticipationSpeedWithoutItsOwnTriggerCancels) {
+    // The reels spin at the anticipation speed from the start: each landing without a trigger cancels, armed or not.
+    Play play(PackConfig("luckysymbols", "[layout.SPINNER.ANTICIPATION.SYMBOL]\nSPEED = \"1\"\n"));
+    play.Round("anticipation");
+    EXPECT_THAT(play.Lines({"event AnticipationTriggered"}), SizeIs(1));
+    EXPECT_THAT(play.Lines({"event AnticipationCancelled"}), SizeIs(4));
+}
+
+TEST(LuckyWin, TheBordersFadeInOneSecondWhateverFadeTimeTheLayoutGives) {
+    Play play(PackConfig("luckysymbols", "[layout.OUTLINE_FADE_TIME]\nSECONDS = \"3\"\n"));
+    play.Round("no-win");
+    for (int frame = 0; frame < 240; ++frame) play.session.Step();
+    const int idle = std::stoi(play.Lines({"state Main:idle"}).back());
+    std::vector<double> times;
+    for (const std::string& line : play.Lines({"draw Main.movie \"LuckyAnticipationLoop\"", " 5 1 1 "}))
+        if (std::stoi(line) >= idle && AlphaOf(line)) times.push_back(std::stod(line.substr(line.find(' ') + 1)));
+    ASSERT_GE(times.size(), 30u);
+    EXPECT_LT(times.back() - times.front(), 1.05);
+}
+
+TEST(LuckySymbols, TheBonusIdleFadesTheBordersOverTheSymbolsBeforeItsExitRuleRuns) {
+    Play play(PackConfig("luckysymbols"));
+    play.Round("no-win");
+    Game& game = play.game();
+    Idle& idle = *game.BonusStates.idle;
+    static double fadeClockAtExit;
+    fadeClockAtExit = 0;
+    idle.DeriveNextState = [](State& self, std::string_view) -> Ref<State> {
+        fadeClockAtExit = Lucky(self.game).FadeTimerStart;
+        return nullptr;
+    };
+    Lucky(game).FadeTimerStart = -1;
+    const std::size_t before = play.trace.size();
+    idle.exec();
+    EXPECT_EQ(fadeClockAtExit, game.Now());
+    // The borders come last, over the symbols and the interface.
+    ASSERT_GT(play.trace.size(), before);
+    EXPECT_THAT(play.trace.back(), HasSubstr("\"LuckyAnticipationLoop\""));
+}
+
+TEST(LuckyWin, TheWinCycleDrawsEveryMovieOnItsOwnLayerWhateverTheCallerAsks) {
+    Play play(PackConfig("luckysymbols"));
+    play.Start("big-win");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.session.Step();
+    Game& game = play.game();
+    const std::string movie = game.Stage->GetSymbolName(game.MainUtility->VisibleSymbols[1][1]);
+    game.MainStates.winCycle->DrawSymbolMovieAtPosition(1, 1, movie, game.Layer("SymbolStatic"));
+    const std::vector<std::string> drawn = LastDrawOf(play, "movie", movie);
+    ASSERT_GE(drawn.size(), 3u);
+    EXPECT_EQ(drawn[2], std::to_string(game.Layer("SymbolAnimation")));
 }
 
 TEST(LuckySymbols, AnActWithoutItsLuckyFieldsIsAnErrorThatNamesTheField) {

@@ -6,10 +6,12 @@
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "devhost/DevHost.h"
 #include "features/NEROWICKGAMES/Nerowick.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -188,6 +190,27 @@ TEST(NerowickTest, TheEndOfARollupClosesItsSoundAndHoldsThePopup) {
     EXPECT_FALSE(player.IsRollingUp());
 }
 
+// Under "QEP" a slammed main-stage "Rollup1" is neither stopped nor closed unless the stage's section has SLAM_ROLLUP_1; a
+// higher tier is closed as ever.
+TEST(NerowickTest, AQEPFirstTierCutShortKeepsItsSoundWithoutSLAM_ROLLUP_1) {
+    struct Case {
+        std::string extra;
+        Money win;
+        bool closed;
+    };
+    for (const Case& c :
+         {Case{"", 500, false}, Case{"[layout.ROLLUP.QEP.Main]\nSLAM_ROLLUP_1 = \"TRUE\"\n", 500, true}, Case{"", 25000, true}}) {
+        Nerowick play(c.extra, "PROTOTYPE/VRX", "nerowickgames-qep");
+        RollupPlayer& player = *play.game().RollupPlayer;
+        player.Start(c.win, 5000, std::nullopt);
+        const std::string tier = player.rollupName;
+        player.Slam();
+        EXPECT_THAT(play.Lines({"PlaySound \"RollupTerm\""}), SizeIs(c.closed ? 1 : 0)) << tier << " " << c.extra;
+        EXPECT_THAT(play.Lines({Cat("StopSound \"", tier, "\"")}), SizeIs(c.closed ? 1 : 0)) << tier << " " << c.extra;
+        EXPECT_EQ(player.index, 0);
+    }
+}
+
 TEST(NerowickTest, TheTotalWinShowsWhenTheRollupEnds) {
     Nerowick play;
     play.Start("small-win");
@@ -197,6 +220,37 @@ TEST(NerowickTest, TheTotalWinShowsWhenTheRollupEnds) {
     EXPECT_EQ(play.game().MainUtility->messages.right.text, "");
     for (int frame = 0; frame < 600 && play.game().RollupPlayer->index > 0; ++frame) play.session.Step();
     EXPECT_EQ(play.game().MainUtility->messages.right.text, "GAME PAYS 75.00");
+}
+
+// The pack's way into the win cycle is a body of its own: the framework's meter step, emptied here, is not what credits the
+// win, and no total-win message is shown as the roll-up starts.
+TEST(NerowickTest, ItsOwnWayIntoTheWinCycleCreditsTheWinWithoutTheFrameworksSteps) {
+    Nerowick play;
+    GoToWinCycle& goToWinCycle = *play.game().MainUtility->GoToWinCycle;
+    goToWinCycle.AddToMeters = [](GoToWinCycle&, const Money&) {};
+    goToWinCycle.ShowTotalWin = [](GoToWinCycle& self, const Money& win) { self.game.SystemText->Update->ShowTotalWin(win); };
+    play.Start("small-win");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    play.Steps(2);
+    ASSERT_GT(play.game().RollupPlayer->index, 0);
+    EXPECT_EQ(play.game().MainUtility->winMeter, Money(7500));
+    EXPECT_EQ(play.game().MainStates.winCycle->totalWin, Money(7500));
+    EXPECT_EQ(play.game().MainUtility->messages.right.text, "");
+}
+
+// The main stage's animation leaves the total win to the roll-up's end; the bonus stage's award parsing, copied before the
+// pack changed the main one, still shows it as the animation starts.
+TEST(NerowickTest, OnlyTheMainStagesAnimationLeavesTheTotalWinToTheRollup) {
+    Nerowick play;
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:spin", 40000));
+    Game& game = play.game();
+    ParseAwards::Awards none;
+    game.BonusUtility->messages.right.text = "";
+    game.MainUtility->parseAwards->HandleAnimate(none);
+    EXPECT_EQ(game.BonusUtility->messages.right.text, "");
+    game.BonusUtility->parseAwards->HandleAnimate(none);
+    EXPECT_THAT(game.BonusUtility->messages.right.text, testing::StartsWith("BONUS WIN PAYS "));
 }
 
 // A click in the first moment of the intro does nothing; the first one after it swaps into the bonus.
@@ -227,6 +281,18 @@ TEST(NerowickTest, ABonusTriggerLeavesTheWinCycleByItselfAndHoldsTheCredits) {
     PlatformUI& ui = *play.game().Platform->UI;
     EXPECT_TRUE(ui.Ext<NerowickUI>().IsPostRollupActive());
     const Money credits = ui.Ext<MobileUI>().Credits;
+    // While the trigger's win rolls up the meter stands still rather than count up to credits it does not add.
+    play.Steps(2);
+    ASSERT_GT(play.game().RollupPlayer->index, 0);
+    EXPECT_EQ(ui.Ext<MobileUI>().Credits, credits);
+    // Its win cycle leaves once the roll-up has ended, whether or not every award has been shown.
+    WinCycle& winCycle = *play.game().MainStates.winCycle;
+    RollupPlayer& player = *play.game().RollupPlayer;
+    EXPECT_FALSE(winCycle.ShouldTransitionStates(winCycle.Name, false));
+    player.Slam();
+    player.drawRollupPopUp = false;
+    play.game().MainUtility->allAwardsShown = false;
+    EXPECT_TRUE(winCycle.ShouldTransitionStates(winCycle.Name, false));
     ASSERT_TRUE(play.Until("Bonus:spin", 40000));
     EXPECT_EQ(ui.Ext<MobileUI>().Credits, credits);
 }

@@ -2,8 +2,10 @@
 
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/RollupPlayer.h"
@@ -163,6 +165,19 @@ TEST(StateTransition, ARetriggerShowsItsPopUpAndRaisesTheMeterOnce) {
     std::vector<bool> triggered;
     for (host::Act& act : game.GameResults.at("Main").acts) triggered.push_back(act.Ext<RespinAct>().respinTriggered);
     EXPECT_THAT(triggered, ElementsAre(true, false, false, false));
+}
+
+// While the respin reels show, the act end never asks for a new paid spin, which would take the bet again.
+TEST(StateTransition, NoNewPaidSpinStartsWhileTheRespinReelsShow) {
+    Play play(PackConfig("respins"));
+    Game& game = play.game();
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:RespinPause"));
+    play.session.Step();
+    ASSERT_TRUE(RespinsOf(game).InRespin);
+    const Money credits = game.MainUtility->credits;
+    EXPECT_EQ(game.MainUtility->finishAct->CallNewBet(), "");
+    EXPECT_EQ(game.MainUtility->credits, credits);
 }
 
 TEST(StateTransition, AResultOfOneActNeverEntersTheRespinStates) {
@@ -378,6 +393,24 @@ TEST(StateTransition, ALaterLayerReplacesTheEarlierMembersThatThePackKeeps) {
     // The paid spin and the first respin decide as before; the awardless last respin goes to the outro without them.
     EXPECT_EQ(calls.decisions, 2);
     EXPECT_EQ(play.session.StateName(), "Main:idle");
+}
+
+// The pack's own start keeps the records that the spinner made, so a start leaves them as they were (an anticipation flag
+// of the spin before stays), and spins at the layout's speed without the free spins' increment.
+TEST(Respins, TheStartKeepsTheReelRecordsAndTheLayoutsSpeedInTheFreeSpins) {
+    Play play(PackConfig("respins", "[layout.SPINNER]\nSPEED_BONUS_INCREMENT = \"0.5\"\n"));
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    const SpinRecord* const first = &*game.SpinnerState[1];
+    game.SpinnerState[2]->isAnticipating = true;
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    ASSERT_GE(game.Stage->spinsPlayed(), 2);
+    EXPECT_EQ(&*game.SpinnerState[1], first);
+    EXPECT_TRUE(game.SpinnerState[2]->isAnticipating);
+    for (const Ref<SpinRecord>& record : game.SpinnerState) EXPECT_DOUBLE_EQ(record->speed, 1.0);
 }
 
 TEST(Respins, AResultWithoutTheFieldsThatThePackReadsIsAnErrorNamingThem) {

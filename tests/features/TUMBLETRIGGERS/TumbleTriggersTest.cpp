@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Spinner.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/TUMBLETRIGGERS/TumbleTriggers.h"
@@ -46,6 +47,7 @@ TEST(Triggers, ActivatorsWithoutAWinCascadeThroughTheIntroTheTransformAndTheExpl
     EXPECT_THAT(play.Lines({"console Switch to ReelTumbler"}), SizeIs(1));
     EXPECT_EQ(game.MainUtility->ReelSpinner, game.ReelTumbler);
     EXPECT_TRUE(game.MainUtility->tumbling);
+    EXPECT_TRUE(game.MainStates.winCycle->ContinuousAnimation);
     // Every royal of the act is marked to pop; nothing else is.
     const Grid<bool>& pops = *game.GameResults.at("Main").acts[1].Ext<TumbleAct>().pops;
     for (int reel = 1; reel <= 5; ++reel)
@@ -79,6 +81,11 @@ TEST(Triggers, ActivatorsWithoutAWinCascadeThroughTheIntroTheTransformAndTheExpl
     EXPECT_EQ(game.MainUtility->VisibleSymbols[4][2], 0);
     EXPECT_EQ(game.MainUtility->SymbolAttr()[4][2].name, "WW");
     EXPECT_THAT(play.Lines({"PlaySound \"SFTransform\""}), SizeIs(1));
+    // The reels fade back in from half a second after the explosions are done.
+    const TriggerExplode& explode = game.MainStates.Slot<Explode>("explode")->Ext<TriggerExplode>();
+    for (int frame = 0; frame < 2000 && !explode.dimTimerStart; ++frame) play.session.Step();
+    ASSERT_TRUE(explode.dimTimerStart);
+    EXPECT_DOUBLE_EQ(*explode.dimTimerStart - game.Now(), 0.5);
 
     Rest(play);
     // Four acts: three explodes, each after the act's wins if it has any.
@@ -98,6 +105,7 @@ TEST(Triggers, ActivatorsWithoutAWinCascadeThroughTheIntroTheTransformAndTheExpl
     EXPECT_THAT(play.Lines({"console Staying as a StandardSpinner"}), SizeIs(1));
     EXPECT_EQ(game.MainUtility->ReelSpinner, game.StandardSpinner);
     EXPECT_FALSE(game.MainUtility->tumbling);
+    EXPECT_FALSE(game.MainStates.winCycle->ContinuousAnimation);
     EXPECT_TRUE(game.MainUtility->Ext<CharacterIdleFlag>().DrawCharacterIdle);
 }
 

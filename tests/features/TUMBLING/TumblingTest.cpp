@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Events.h"
+#include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/SymbolPlacement.h"
@@ -14,6 +15,7 @@
 #include "devhost/Run.h"
 #include "features/TUMBLING/Tumbling.h"
 #include "tests/features/TUMBLING/Play.h"
+#include "tests/features/TUMBLING/TraceLines.h"
 
 namespace rw::test {
 namespace {
@@ -343,6 +345,56 @@ TEST(SmartSounds, ASmartReelPlaysItsLoopAsUnderTheLibrarysAnimation) {
     }
 }
 
+// The update's smart-animation member is kept for later layers and not called: the tumbler draws the smart movies itself, so
+// a member that would hold the tumble for ever holds nothing.
+TEST(SmartSounds, TheUpdatesSmartAnimationMemberHoldsNoTumble) {
+    Play play(PackConfig("tumbling"));
+    Game& game = play.game();
+    game.ReelTumbler->Update->As<TumblerUpdate>().DrawSmartAnimation = [](TumblerUpdate&, int, bool) { return true; };
+    play.Start("bonus");
+    EXPECT_TRUE(play.Until("Main:bell"));
+    EXPECT_TRUE(std::ranges::any_of(game.Ext<TumblerState>().reels, [](const Ref<SpinRecord>& record) { return record->smartReel; }));
+}
+
+// Outside a tumble the pack's smart-movie drawer serves too: while the intro plays it alone is drawn; once it is over, the
+// loop is drawn over its last frame, once a frame each, and starts again at its end.
+TEST(SmartSounds, OutsideATumbleTheEndedIntroGivesWayToALoopThatGoesRound) {
+    Play play(PackConfig("tumbling", "[assets.pick.movies]\nSmartIntro = [256, 256, 0.2]\nSmartLoop = [256, 256, 0.3]\n"));
+    Game& game = play.game();
+    SymbolSurface(game).screen->LoadPickAssets();
+    game.MainUtility->tumbling = game.BonusUtility->tumbling = false;
+    SmartAnimation& smart = *game.Reel->DrawSmartAnimation;
+    struct Frame {
+        bool playing;
+        long intros, loops;
+    };
+    const auto draw = [&] {
+        const std::size_t before = play.trace.size();
+        const bool playing = smart.Draw("SmartIntro", "SmartLoop", 1, 1, 0, 0);
+        const auto count = [&](std::string_view movie) {
+            return std::count_if(play.trace.begin() + before, play.trace.end(), [&](const std::string& line) {
+                return line.find("draw Main.movie") != std::string::npos && line.find(Cat("\"", movie, "\"")) != std::string::npos;
+            });
+        };
+        return Frame{playing, count("SmartIntro"), count("SmartLoop")};
+    };
+    const Frame first = draw();
+    EXPECT_TRUE(first.playing);
+    EXPECT_EQ(first.intros, 1);
+    EXPECT_EQ(first.loops, 0);
+    bool ended = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        play.session.Step();
+        const Frame next = draw();
+        if (next.playing) continue;
+        ended = true;
+        EXPECT_EQ(next.intros, 1) << "frame " << frame;
+        EXPECT_EQ(next.loops, 1) << "frame " << frame;
+        EXPECT_FALSE(game.Stage->MovieIsDone("SmartLoop")) << "frame " << frame;
+    }
+    EXPECT_TRUE(ended);
+}
+
 TEST(Spin, ATumbleSlamsOnlyWithTheLayoutsLeaveAndAPressJustAfterASlamIsRefused) {
     Play play(PackConfig("tumbling"));
     Game& game = play.game();
@@ -496,6 +548,31 @@ TEST(RealMoney, OnRazTheCascadeExplodesWithTheInterfaceInactive) {
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:explode"), Acts(game) - 1);
 }
 
+// On RAZ the reels slam at the spin press alone, in free spins as in the main stage: neither the automated run nor a release
+// of the pointer elsewhere slams them, and a tumble slams only with the layout's leave.
+TEST(RealMoney, OnRazOnlyTheSpinPressSlamsTheReels) {
+    Play play(PackConfig("tumbling", "platforms = [\"TABLET/RAZ\"]\n"), "TABLET/RAZ");
+    Game& game = play.game();
+    const Ref<State> bonus = game.BonusStates.Find("spin");
+    ASSERT_TRUE(bonus);
+    game.MainStates.spin->SlamTime = game.Now() - 10;
+    for (Spin* spin : {&*game.MainStates.spin, &bonus->As<Spin>()}) {
+        SCOPED_TRACE(spin == &*game.MainStates.spin ? "main" : "bonus");
+        game.ShouldSlamEverything = true;
+        EXPECT_FALSE(spin->WasSlammed());
+        game.ShouldSlamEverything = false;
+        play.Press();
+        EXPECT_TRUE(spin->WasSlammed());
+        game.LYT.Set("TUMBLER.CAN_SLAM", Tree(false));
+        EXPECT_FALSE(spin->WasSlammed());
+        game.MainUtility->tumbling = game.BonusUtility->tumbling = false;
+        EXPECT_TRUE(spin->WasSlammed());
+        game.MainUtility->tumbling = game.BonusUtility->tumbling = true;
+        game.LYT.Set("TUMBLER.CAN_SLAM", Tree(true));
+        play.session.Step();
+    }
+}
+
 TEST(Tumbler, AMissingLayoutValueIsAnErrorThatNamesIt) {
     Play play(PackConfig("tumbling"));
     Game& game = play.game();
@@ -593,6 +670,27 @@ TEST(Explode, ALayersDrawerIsAskedForTheExplosions) {
         });
     play.Round("cascade");
     EXPECT_THAT(play.Lines({"console Explodes"}), Not(IsEmpty()));
+}
+
+// The explosion's last frame draws the reels and the interface before finish act moves the cascade on, as every frame
+// before it does: what finish act puts away (the act's banners, the hidden statics of a last act) is still in that frame.
+TEST(Explode, ItsLastFrameIsDrawnBeforeFinishActMovesTheCascadeOn) {
+    Play play(PackConfig("tumbling"));
+    play.Round("cascade");
+    const std::vector<std::string> explode = LinesIn(play, "Main:explode", true);
+    const auto next =
+        std::ranges::find_if(explode, [](const std::string& line) { return line.find("console Next Act") != std::string::npos; });
+    ASSERT_NE(next, explode.end());
+    const std::string frame = next->substr(0, next->find(' ') + 1);
+    const auto drawn = [&](std::string_view kind) {
+        return std::any_of(explode.begin(), next, [&](const std::string& line) {
+            return line.starts_with(frame) && line.find(Cat("draw Main.", kind)) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(drawn("sprite")) << "the statics";
+    EXPECT_FALSE(std::any_of(next, explode.end(), [&](const std::string& line) {
+        return line.starts_with(frame) && line.find("draw Main.sprite") != std::string::npos;
+    }));
 }
 
 // A transition of the host's own holds the act, so its win cycle goes back through the explosion and the reveal: the values

@@ -31,8 +31,10 @@ const Module module{"Platform/Mobile/Publisher/VRX/SystemText", Load};
 
 void UseTournamentBetMessage(Game& game, std::string (*tournament)(SystemText&)) {
     SystemText& text = *game.SystemText;
+    VrxSystemText& vrx = text.Ext<VrxSystemText>();
+    vrx.BetMessageTournament = tournament;
     if (game.MetaGame->Tournament.IsEnabled)
-        text.BetMessage = tournament;
+        text.BetMessage = vrx.BetMessageTournament.Get();
     else
         text.BetMessage = text.BetMessageDef.Get();
 }

@@ -22,7 +22,7 @@ void ModifyAwardList(Previous<&Spin::ModifyAwardList> previous, Spin& self, List
     RememberedXP& remembered = self.Ext<RememberedXP>();
     if (game.InBonus())
         for (const host::Award& award : awards) {
-            if (!IsComplimentaryAward(act, award)) continue;
+            if (!IsComplimentaryAward(award)) continue;
             // An act that wins nothing has no share to hold back.
             const Money ratio = act.win == 0 ? Money(0) : award.win / act.win;
             if (act.playerXP && act.gameXP && remembered.playerXP && remembered.gameXP) {
