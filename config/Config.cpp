@@ -719,8 +719,8 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     for (auto& [name, stage] : config.maths.stages) stage.rowMajor = stage.independent && rowMajor;
     if (const auto* wallet = table["wallet"].as_table()) {
         reader.Keys(*wallet, "wallet",
-                    {"credits", "bet_levels", "bet_level", "bet_options", "real_money", "xp_per_level", "free_games_xp", "opening_bet",
-                     "elsewhere", "tournament", "store"});
+                    {"credits", "bet_levels", "bet_level", "bet_options", "real_money", "currency", "xp_per_level", "free_games_xp",
+                     "opening_bet", "elsewhere", "tournament", "store"});
         Wallet& w = config.wallet;
         if (const auto* credits = (*wallet)["credits"].node()) w.credits = reader.Amount(credits, "wallet.credits");
         if (const auto* levels = (*wallet)["bet_levels"].node()) {
@@ -737,6 +737,12 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
                 w.betOptions.push_back(reader.Number(array.get(i), fmt::format("wallet.bet_options[{}]", i)));
         }
         if (const auto* raz = (*wallet)["real_money"].node()) w.raz = reader.Flag(raz, "wallet.real_money");
+        if (const auto* currency = (*wallet)["currency"].node()) {
+            w.currency = reader.Text(currency, "wallet.currency");
+            static constexpr std::string_view codes[] = {"", "USD", "EUR", "GBP"};
+            if (std::find(std::begin(codes), std::end(codes), w.currency) == std::end(codes))
+                reader.Fail("wallet.currency", Cat("\"", w.currency, "\" is none of \"\", \"USD\", \"EUR\" and \"GBP\""));
+        }
         if (const auto* xp = (*wallet)["xp_per_level"].node()) w.xpPerLevel = reader.Amount(xp, "wallet.xp_per_level");
         if (const auto* free = (*wallet)["free_games_xp"].node()) w.freeGamesXP = reader.Flag(free, "wallet.free_games_xp");
         if (const auto* bet = (*wallet)["opening_bet"].node()) w.openingBet = reader.Amount(bet, "wallet.opening_bet");

@@ -140,6 +140,8 @@ struct Wallet {
     int betLevel = 5;
     std::vector<double> betOptions{1};
     bool raz = false;
+    // The currency code that a real-money host sets: "", "USD", "EUR" or "GBP".
+    std::string currency;
     Money xpPerLevel = 10'000;
     // Experience grows by the bet of each free game too, as on hosts that count a bonus's games as bets; otherwise by the
     // main game's bets alone.

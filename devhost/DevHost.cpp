@@ -130,6 +130,8 @@ void DevHost::Started() {
     if (config.hasBonus) ShowStops("Bonus", RandomStops(Reels("Bonus"), [this] { return uniform(); }));
     // Social builds are the social publisher's.
     game_->Social = publisher == "VRX";
+    // A real-money host tells the game its player's currency before the interface starts, which copies it.
+    game_->RAZ_CURRENCY = config.wallet.currency;
     if (tournament_) {
         host::TournamentSetInitData(*game_, GetActivePaylines(), config.wallet.tournamentSpins, config.wallet.tournamentSeconds);
         betFixed_ = true;

@@ -12,8 +12,10 @@
 #include "common/BonusUtility/BonusWinMeter.h"
 #include "common/Game.h"
 #include "common/Library/Settings.h"
+#include "common/MainUtility/MainNewBet.h"
 #include "common/Platform.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Prototype/Prototype.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "core/Text.h"
@@ -25,6 +27,8 @@ namespace rw::dev {
 namespace {
 
 ScreenshotWriter screenshotWriter = nullptr;
+
+constexpr int KeyCoinIn = 'R';
 
 // Acts through input only, once before each frame. Its choices come from a generator of its own, so that its input, replayed,
 // meets the same outcomes.
@@ -42,6 +46,7 @@ public:
         if (buttonHeld_) return;
         if (fortune_.Act(session_, wantsSpin, static_cast<int>(host.spins().size()), [this] { return uniform(); })) return;
         const double waited = host.Time() - session_.StateSince();
+        if (CoinsForTheBet(waited)) return;
         // A press in the main win cycle ends the win and spins again: once its spins are played, the player lets the last
         // win run out, and only picks where the game offers places.
         if (!wantsSpin && session_.LastWinRunsOut()) {
@@ -93,7 +98,7 @@ public:
                 // A game that waits long for the player (a real-money win cycle takes only the spin button) gets its press,
                 // and a pick where it offers one.
                 if (!idle && waited > 10 && Every(2)) return Offered() ? Pick() : Spin();
-                Monkey(idle && wantsSpin);
+                Monkey(idle, wantsSpin);
                 break;
         }
     }
@@ -217,11 +222,17 @@ private:
         Tap({host.GetSceneX("REELS_TOP_LEFT", {}) + (reel + 0.5) * width, host.GetSceneY("REELS_TOP_LEFT", {}) + (row + 0.5) * height});
     }
 
-    void Monkey(bool spinFromIdle) {
+    void Monkey(bool idle, bool wantsSpin) {
         DevHost& host = session_.host;
         const double roll = uniform();
-        if (spinFromIdle && roll < 0.05) return Spin();
-        if (roll < 0.10) return Tap({uniform() * host.config.width, uniform() * host.config.height});
+        if (idle && wantsSpin && roll < 0.05) return Spin();
+        if (roll < 0.10) {
+            const host::Point point{uniform() * host.config.width, uniform() * host.config.height};
+            // The development platform's credit meter puts coins in, which replace the wallet: in an open round whose wins
+            // the meter has yet to show, they could leave it below any bet for good.
+            if (!idle && OnCreditMeter(point)) return;
+            return Tap(point);
+        }
         if (roll < 0.12) {
             const double x = uniform() * host.config.width, y = uniform() * host.config.height;
             const double dx = (uniform() - 0.5) * 800, dy = (uniform() - 0.5) * 800;
@@ -232,6 +243,25 @@ private:
             static constexpr int keys[] = {KeyReturn, KeyLeft, KeyRight, '1', '2', '3', 'P', 'B', 'A', 'S', KeySpace};
             return Press(keys[std::min<int>(std::size(keys) - 1, static_cast<int>(uniform() * std::size(keys)))]);
         }
+    }
+
+    // The development platform's main win cycle holds even an act that leads to the bonus while the credits do not cover the
+    // bet, and takes no bet key then: the player puts coins in.
+    bool CoinsForTheBet(double waited) {
+        Game* const game = session_.game.get();
+        if (!game || !game->IsPrototype() || game->InBonus() || session_.MainStateName() != "winCycle" || waited < 1) return false;
+        if (BetCovered(*game) || !game->Utility().allAwardsShown) return false;
+        if (Every(1)) Press(KeyCoinIn);
+        return true;
+    }
+
+    bool OnCreditMeter(host::Point point) {
+        Game* const game = session_.game.get();
+        if (!game || !game->IsPrototype() || !game->Platform || !game->Platform->Settings) return false;
+        const PrototypeSettings* const settings = game->Platform->Settings->FindExt<PrototypeSettings>();
+        if (!settings) return false;
+        const Area& meter = settings->creditButton;
+        return point.x >= meter.x && point.x <= meter.x + meter.width && point.y >= meter.y && point.y <= meter.y + meter.height;
     }
 
     double uniform() { return Uniform(generator_); }

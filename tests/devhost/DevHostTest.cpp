@@ -232,6 +232,7 @@ TEST(Configs, BadInputNamesTheFileAndTheKey) {
              Case{"extends = \"standard\"\n[wallet]\nopening_bet = 700\n", "wallet.opening_bet: is one of bet_levels"},
              Case{"extends = \"standard\"\n[wallet.elsewhere]\nxp = 5\n", "wallet.elsewhere.every: is required"},
              Case{"extends = \"standard\"\n[wallet]\nstore = 0\n", "wallet.store: a purchase adds more than 0 cents"},
+             Case{"extends = \"standard\"\n[wallet]\ncurrency = \"JPY\"\n", "wallet.currency: \"JPY\" is none of"},
              Case{"extends = \"standard\"\nbridge_lacks = [\"OnBigBonusWinPopup\"]\n", "bridge_lacks: leaves events out of a bridge"},
              Case{"extends = \"standard\"\npresses = [\"S\", \"F13\"]\n", "presses[1]: \"F13\" is neither a key"},
              Case{"extends = \"standard\"\npresses = [\"NOWHERE_BUTTON\"]\n", "nor a button of the layout with a WIDTH and HEIGHT"},
@@ -2179,6 +2180,77 @@ TEST(Runs, TheRealMoneyWinMeterShowsTheWholeWin) {
     }
     EXPECT_EQ(DevHost(standard, "SMARTPHONE/OMRA_EMSCRIPTEN", 1).MoneyFormat("2500", ""), "2500");
     EXPECT_EQ(DevHost(standard, "SMARTPHONE/VRX", 1).MoneyFormat("250000", ""), "2,500.00");
+}
+
+// On the development platform an act that leads to the bonus waits in the win cycle while the credits do not cover the
+// bet; the player puts coins in, and the bonus follows.
+TEST(Runs, TheDevelopmentPlatformsBonusWaitsForCoinsAndThePlayerPutsThemIn) {
+    const Configs configs;
+    {
+        const std::string coins = "100000";
+        configs.Write("coins", Cat(R"(extends = "standard"
+[wallet]
+credits = 5000
+bet_level = 1
+[layout.PRESENTATION]
+COININ_AMOUNT = ")",
+                                   coins, R"("
+[gaffes.free-trigger]
+bonus = [[3, 3, 3, 3, 3]]
+[gaffes.free-trigger.result]
+win = "0"
+[[gaffes.free-trigger.result.acts]]
+win = "0"
+stops = [9, 9, 9, 6, 6]
+nextStageKey = "Bonus"
+nextStageSpins = 10
+[[gaffes.free-trigger.result.acts.awards]]
+win = "0"
+type = 1
+involved = [[0, 1], [1, 1], [2, 1]]
+ofAKindCount = 3
+outcomeType = "ScatterRecord"
+)"));
+        const Config config = configs.Load("coins");
+        RunOptions options = Options(1, PlayerKind::Patient, "free-trigger");
+        options.platform = "PROTOTYPE/VRX";
+        options.trace = (configs.folder / "coins.trace").string();
+        const RunOutcome outcome = dev::Run(config, options);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+        EXPECT_THAT(outcome.summary, testing::HasSubstr("\"Bonus:spin\""));
+        std::vector<std::string> order;
+        for (const std::string& line : TraceLines(options.trace, "event"))
+            if (line == "CoinIn:Start" || line == "MainwinCycle:End") order.push_back(line);
+        // The coins go in before the win cycle that leads to the bonus ends.
+        ASSERT_FALSE(order.empty());
+        EXPECT_EQ(order.back(), "MainwinCycle:End");
+        EXPECT_THAT(std::vector(order.begin(), order.end() - 1), testing::Contains("CoinIn:Start"));
+    }
+}
+
+// The host's currency code reaches the host-owned interfaces: every meter value, the per-line value included, takes the
+// code's real sign.
+TEST(Runs, TheHostsCurrencyCodeSignsTheRealMoneyMeters) {
+    const Configs configs;
+    struct Case {
+        std::string config, platform, sign;
+    };
+    for (const Case& c : {Case{"host-euro", "SMARTPHONE/RAZ", "\u20AC"}, Case{"host-pound", "TABLET/TALVO", "\u00A3"}}) {
+        SCOPED_TRACE(c.config);
+        RunOptions options = Options(1, PlayerKind::Patient, "big-win");
+        options.platform = c.platform;
+        options.trace = (configs.folder / "currency.trace").string();
+        const RunOutcome outcome = dev::Run(configs.Load(c.config), options);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+        std::set<std::string> signs;
+        for (const std::string& line : TraceLines(options.trace, "draw"))
+            for (const std::string_view tag : {"depositValue", "common_WinValue", "common_BetValue", "common_PerLineValue"})
+                if (const std::string meter = Cat("Slot.string \"", tag, "\" \""); line.starts_with(meter))
+                    signs.insert(Cat(tag, " ", line.substr(meter.size(), c.sign.size())));
+        for (const std::string_view tag : {"depositValue", "common_WinValue", "common_BetValue", "common_PerLineValue"})
+            EXPECT_THAT(signs, testing::Contains(Cat(tag, " ", c.sign)));
+        EXPECT_EQ(signs.size(), 4u) << testing::PrintToString(signs);
+    }
 }
 
 // The game asks the host to end a tournament whose spins are spent; the host then leaves the game. After each spin's

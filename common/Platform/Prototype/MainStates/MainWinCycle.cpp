@@ -28,9 +28,9 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view name, bool downward
     const bool manual =
         downward || game.Platform->Input->SpinPressed() || game.Platform->Input->Ext<PrototypeInput>().SlamToExplode || GaffeHeld(game);
     if (!(presented && goesOn) && !manual) return false;
-    // Free spins cost nothing, and the coin keys are dead in the bonus: a credit test there would hold the bonus for ever. An
-    // act that leads on (into a bonus or a pick) is no new paid spin either.
-    return game.InBonus() || game.CurrentAct().nextStageKey || BetCovered(game) || MoreActs(game);
+    // Free spins cost nothing, and the coin keys are dead in the bonus: a credit test there would hold the bonus for ever. In
+    // the main game an act that leads to the bonus waits for coins like any other.
+    return game.InBonus() || BetCovered(game) || MoreActs(game);
 }
 
 bool NoAlternative(WinCycle&) {

@@ -4,6 +4,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -500,6 +501,7 @@ struct WinCycleExitTest : testing::Test {
 
 TEST_F(WinCycleExitTest, TheMainCycleWaitsForSpinAndCreditsWhileTheBonusGoesOnByItself) {
     WinCycle& winCycle = *game.MainStates.winCycle;
+    game.MainUtility->finishAct->exec = [](FinishAct&, bool) { return std::string("wait"); };
     EXPECT_FALSE(winCycle.ShouldTransitionStates("paytable", false));
     // A finished main cycle stays until the player spins, and only with the credits for the bet.
     game.MainUtility->credits = 99;
@@ -511,6 +513,22 @@ TEST_F(WinCycleExitTest, TheMainCycleWaitsForSpinAndCreditsWhileTheBonusGoesOnBy
     game.Autoplay->SpinsRemaining = 2;
     EXPECT_TRUE(Ends(false));
     game.Autoplay->SpinsRemaining = 0;
+    // An act that leads to the bonus waits at low credits too, spin or not, until coins are put in.
+    game.GameResults["Main"].acts[1].nextStageKey = "Bonus";
+    game.MainUtility->credits = 99;
+    EXPECT_FALSE(Ends(false));
+    EXPECT_FALSE(Ends(true));
+    game.MainUtility->credits = 100;
+    EXPECT_TRUE(Ends(false));
+    game.GameResults["Main"].acts[1].nextStageKey.reset();
+    // A spin handed on to a new bet chimes; a finish that answers nothing stays in the win cycle.
+    game.MainUtility->credits = 100;
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_EQ(PrototypeWinCycleExit(winCycle, "winCycle", [] { return true; }), "wait");
+    EXPECT_THAT(testHost.log.Starting("Slot.PlaySound ReBet"), testing::SizeIs(1));
+    game.MainUtility->finishAct->exec = [](FinishAct&, bool) { return std::string("invalid"); };
+    testHost.keysPressed = {KEY_SPACE};
+    EXPECT_EQ(PrototypeWinCycleExit(winCycle, "winCycle", [] { return true; }), "winCycle");
     // The free spins cost nothing: main credits below the bet do not hold the bonus.
     game.MainUtility->credits = 0;
     game.Stage = game.BonusStage;

@@ -174,6 +174,10 @@ TEST_F(RazTest, OnlyTheMeterValuesAreDrawnCentredOnTheirPlaces) {
     testHost.log.clear();
     game.Platform->UI->Ext<PublisherUI>().DrawUserInterfaceRAZ("");
     EXPECT_THAT(testHost.log.Starting("Slot.DrawString depositValue"), ElementsAre("Slot.DrawString depositValue \"\u20AC9,876.54\" 0 0"));
+    // The wide backdrop goes under the platform's background, on the layer asked for.
+    testHost.log.clear();
+    game.Platform->UI->DrawAppBackground(7);
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite"), testing::Contains("Slot.DrawSprite WidescreenBackground 0 0 7"));
 }
 
 TEST_F(RazTest, TheReelAreaStaysUnroundedAndTheLayoutLearnsIt) {
