@@ -166,6 +166,7 @@ Ref<State> Frame(State& state) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     (*utility.CommonRender)();
+    (*utility.DrawSymbols)();
 
     const bool arrived = self.HandleEasing();
     bool done = arrived;
@@ -181,14 +182,9 @@ Ref<State> Frame(State& state) {
         done = true;
         if (Config(game).IsTrue("STOP_SOUNDS_ON_SLAM")) game.Stage->StopSound(Text(game, "ACTIVATOR_SOUND"));
     }
-    if (!done) {
-        (*utility.DrawSymbols)();
-        return self.DeriveNextState(self.Name);
-    }
+    if (!done) return self.DeriveNextState(self.Name);
     if (self.DebugHelp) game.Print("<!> Activated Wilds > State Complete");
-    // Drawn once converted, so that the frame that leaves the state shows the new wilds.
     self.UpdateSymbolTables();
-    (*utility.DrawSymbols)();
     return self.DeriveNextState(self.GetNextState());
 }
 

@@ -123,18 +123,19 @@ void StopSounds(Game& game, const Expansion& expansion) {
         if (position.Sound) stage.StopSound(AssetName(game, *position.Sound));
 }
 
-// The symbols are drawn after the expansions' frame, so that on the last frame they show as they rest, converted.
+// The symbols are drawn before the expansions' frame: a cell hidden under a movie stays hidden on the last frame too, and
+// shows again only as the state ends.
 Ref<State> FeatureFrame(ExpandingWildsState& self) {
     Game& game = self.game;
     (*game.Utility().CommonRender)();
+    self.DrawSymbols();
     game.BannerManager->GoTo(Banner, true);
     bool finished = true;
     for (const Ref<Expansion>& expansion : self.Expansions) {
-        if (!expansion->Process(game.Now() - self.startTime)) {
+        if (expansion->Process(game.Now() - self.startTime))
+            self.UpdateSymbolTables(*expansion);
+        else
             finished = false;
-            continue;
-        }
-        if (!expansion->updatedSymbols) self.UpdateSymbolTables(*expansion);
     }
     if (game.Platform->Input->SpinPressed()) {
         finished = true;
@@ -143,8 +144,6 @@ Ref<State> FeatureFrame(ExpandingWildsState& self) {
             StopSounds(game, *expansion);
         }
     }
-    if (finished) game.VisibleSymbolAttr->ShowAll();
-    self.DrawSymbols();
     return self.DeriveNextState(finished ? self.GetNextState() : self.Name);
 }
 

@@ -108,6 +108,7 @@ Ref<State> Frame(State& state) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     (*utility.CommonRender)();
+    (*utility.DrawSymbols)();
 
     const ExplodingWilds::Cell corner = self.TopLeft();
     bool done = SymbolSurface(game).MovieIsDone(self.ExplodeMovie);
@@ -118,15 +119,10 @@ Ref<State> Frame(State& state) {
         done = !game.Symbol->Animate(corner.reel, corner.segment, self.ExplodeMovie);
     }
     if (PressedSpin(game)) done = true;
-    if (!done) {
-        (*utility.DrawSymbols)();
-        return self.DeriveNextState(self.Name);
-    }
-    // The block's win movie starts in this frame, so that the next state goes on with it without a gap; the symbols are drawn
-    // once converted, so that the frame that leaves the state shows them.
+    if (!done) return self.DeriveNextState(self.Name);
+    // The block's win movie starts in this frame, so that the next state goes on with it without a gap.
     ExplodingWildsAnimate(game, corner.reel, corner.segment, self.AnimateMovie);
     self.UpdateSymbolTables();
-    (*utility.DrawSymbols)();
     return self.DeriveNextState(self.GetNextState());
 }
 

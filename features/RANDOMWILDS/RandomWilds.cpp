@@ -26,7 +26,6 @@ const Tree& Config(Game& game) {
 bool Check(Game& game) {
     RandomWilds& self = game.Ext<RandomWilds>();
     self.wildPositions.clear();
-    self.reelsDone = false;
     self.wildIndex = Require(game.host.evaluator, "the host's evaluator").GetSymbolAtAttributeIndex(game.StageName(), "Wild", 0);
     if (!Config(game).IsSet(game.InBonus() ? "BONUS" : "MAIN")) return false;
     List<Award>& awards = game.CurrentAct().awards;
@@ -131,11 +130,11 @@ void DrawFlyOuts(RandomWildsEvent& self) {
     const EasingCurve linear = FindEasing(game, "linear");
     const double now = game.Now();
     for (const RandomWildsEvent::Flyout& handler : self.flyoutHandlers) {
-        if (now < handler.startTime && !wilds.reelsDone) continue;
+        if (now < handler.startTime) continue;
         const RandomWilds::Position& position = wilds.wildPositions[handler.index];
         const CellPoint& cell = settings.Cell(position.r, position.s);
         const double elapsed = now - handler.startTime;
-        if (elapsed > duration || wilds.reelsDone) {
+        if (elapsed > duration) {
             game.Stage->DrawSprite(sprite, cell.x, cell.y, layer, {}, nullptr, fullX, fullY, {});
         } else if (!linear) {
             game.Print(" <!> Warning: Random Wilds - no linear easing curve; the wild's flight is not drawn");

@@ -19,8 +19,6 @@ struct RandomWilds : Extension<Game> {
     List<Position> wildPositions;
     // The stage's wild: its first symbol with the attribute "Wild".
     int wildIndex = 0;
-    // Every reel has landed: the wilds rest on their cells, also those that a slam kept from flying in.
-    bool reelsDone = false;
 
     // Takes the carrier award out of the current act; true when there was one.
     GAME_HOOK(Check, bool());

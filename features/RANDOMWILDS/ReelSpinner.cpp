@@ -10,10 +10,7 @@ bool Update(Previous<&SpinnerUpdate::exec> previous, SpinnerUpdate& self) {
     const bool done = previous(self);
     RandomWilds& wilds = self.game.Ext<RandomWilds>();
     // Again on every such frame: turning a wild cell wild changes nothing.
-    if (done && wilds.ActiveThisSpin()) {
-        wilds.UpdateVisibleSymbols();
-        wilds.reelsDone = true;
-    }
+    if (done && wilds.ActiveThisSpin()) wilds.UpdateVisibleSymbols();
     return done;
 }
 

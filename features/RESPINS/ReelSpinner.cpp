@@ -26,13 +26,9 @@ int GetSymbolFromReel(Previous<&StandardStart::GetSymbolFromReel> previous, Stan
 // the big-slam flags carry over. Reel 1 counts again from the spin's length, or a stop delay would lengthen every spin.
 void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
-    StandardSpinner& spinner = *game.StandardSpinner;
     game.Print("<!> Current Act: {}", game.Utility().CurrentAct);
-    // A layout refresh that came while the reels spun is taken now, as the standard start takes it.
-    if (spinner.RefreshLayout || game.SpinnerState.empty()) {
-        spinner.RefreshLayout = false;
-        self.Init->SpinnerState();
-    }
+    // Records exist from the spinner's first start; a layout refresh rebuilds them once the reels are at rest.
+    if (game.SpinnerState.empty()) self.Init->SpinnerState();
     if (SpinRecord& lead = *game.SpinnerState[1]; lead.stopDelay != 0)
         lead.currentAdvanceCount = StandardAdvanceCount(game) + lead.stopDelay;
     const double now = game.Now(), speed = game.LYT.Number("SPINNER.SPEED");

@@ -196,7 +196,8 @@ std::string Burst(CollectIncrement& self) {
         self.FlyUpCalculator();
     }
     stage.RewindMovie(Cat("SF", g, "Burst"));
-    if (self.group <= block.numGroups) stage.RewindMovie(Cat("SF", self.group));
+    // Past the last group this is the empty cell's movie.
+    stage.RewindMovie(Cat("SF", self.group));
     return "invalid";
 }
 

@@ -77,8 +77,6 @@ Ref<State> Frame(CWTransform& self) {
         next = game.StageState(&StageStates::spin)->DetermineNextState();
         if (const Ref<State> progressive = game.States().Find("Progressive"))
             if (InsertedState* const inserted = progressive->TryAs<InsertedState>()) inserted->afterFunctor.Clear();
-        // The frame that leaves the state shows the connectors as they rest.
-        game.VisibleSymbolAttr->ShowAll();
     }
     StageUtility& utility = game.Utility();
     (*utility.CommonRender)();

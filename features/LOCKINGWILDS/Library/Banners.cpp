@@ -4,6 +4,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
+#include "common/Library/WinBanner.h"
 #include "common/StageUtility.h"
 #include "features/LOCKINGWILDS/LockingWilds.h"
 
@@ -34,17 +35,16 @@ int CountOf(Game& game, const host::Award& award) {
     return count;
 }
 
-// The framework's banner step shows the win banner, or goes back to the logo; where it shows one, it shows this count.
-void SetWinBanner(Previous<&BannerManager::SetWinBanner> previous, BannerManager& self, const host::Award* award) {
-    const int count = award ? CountOf(self.game, *award) : 0;
-    previous(self, award);
-    const std::string winBanner = Cat(self.WIN_BANNER_TYPE, "WinBanner");
-    for (const Banner& banner : self.Current())
-        if (banner.tag == winBanner) self.WIN_BANNER_QTY = count;
+// The whole banner step: the count above in place of the framework's, then its win banner or the logo.
+void SetWinBanner(BannerManager& self, const host::Award* award) {
+    self.WIN_BANNER_QTY = 0;
+    self.WIN_BANNER_TYPE = award && award->type >= 0 ? self.game.Stage->GetSymbolName(*award->type) : "";
+    if (award) self.WIN_BANNER_QTY = CountOf(self.game, *award);
+    ShowWinBannerOrLogo(self);
 }
 
 void Load(Game& game) {
-    game.BannerManager->SetWinBanner.Wrap(SetWinBanner);
+    game.BannerManager->SetWinBanner = SetWinBanner;
 }
 
 const Module module{"Library/Banners", Load};

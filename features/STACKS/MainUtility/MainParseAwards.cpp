@@ -1,4 +1,5 @@
-// A win of a stacked symbol sounds as its stack, and the music ducks to the stack level under it.
+// A win of a stacked symbol sounds as its stack, and the music ducks to the stack level under it; every other win sounds as
+// the symbol's own name, whatever an earlier layer made of it.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "common/Game.h"
@@ -9,7 +10,7 @@
 namespace rw {
 namespace {
 
-std::string GetWinSoundForSymbolType(Previous<&ParseAwards::GetWinSoundForSymbolType> previous, ParseAwards& self, int symbol) {
+std::string GetWinSoundForSymbolType(ParseAwards& self, int symbol) {
     Game& game = self.game;
     self.stackSound = false;
     if (const SuperStack* const stack = StackOfSymbol(game, symbol)) {
@@ -19,11 +20,11 @@ std::string GetWinSoundForSymbolType(Previous<&ParseAwards::GetWinSoundForSymbol
             return sound;
         }
     }
-    return previous(self, symbol);
+    return game.Stage->GetSymbolName(symbol);
 }
 
 void Load(Game& game) {
-    game.MainUtility->parseAwards->GetWinSoundForSymbolType.Wrap(GetWinSoundForSymbolType);
+    game.MainUtility->parseAwards->GetWinSoundForSymbolType = GetWinSoundForSymbolType;
 }
 
 const Module module{"MainUtility/MainParseAwards", Load};

@@ -96,8 +96,9 @@ TEST(ActivatedScatterTallex, ValuesShowOnlyInsideTheFourRowsAndTheScatterLayerIs
     utility.DrawScatterNumber("5000", 0, settings.Cell(1, 1).y, 50);
     utility.DrawScatterNumber("5000", 0, settings.Cell(1, 4).y + settings.symbolHeight, 50);
     utility.DrawScatterNumber("5000", 0, settings.Cell(1, 1).y + 1, 50);
+    utility.DrawScatterNumber("6000", 0, settings.Cell(1, 4).y + settings.symbolHeight - 1, 50);
     utility.DrawScatterNumber(std::nullopt, 0, settings.Cell(1, 1).y + 1, 50);
-    EXPECT_THAT(play.Lines({"\"ScatterTallex\""}), ElementsAre(HasSubstr("\"50.00\"")));
+    EXPECT_THAT(play.Lines({"\"ScatterTallex\""}), ElementsAre(HasSubstr("\"50.00\""), HasSubstr("\"60.00\"")));
 
     const int layer = game.Layer("SymbolStatic");
     game.Symbol->Draw(1, 2, "V2", std::nullopt, std::nullopt);

@@ -4,6 +4,7 @@
 #include "common/StageUtility.h"
 #include "features/ACTIVATEDWILDS/ActivatedWilds.h"
 #include "tests/features/TUMBLING/Play.h"
+#include "tests/features/TUMBLING/TraceLines.h"
 
 namespace rw::test {
 namespace {
@@ -67,6 +68,8 @@ TEST(ActivatedWilds, EachPairFliesToItsConvertersWhichThenShowTheActivator) {
     EXPECT_THAT(play.Lines({"draw Main.movie \"WildFlyout\" 608 309"}), SizeIs(3));
     const std::vector<int> borders = FramesOf(play, "\"ConverterBorder\"");
     EXPECT_EQ(std::count(borders.begin(), borders.end(), start), 6);
+    // The fly-outs go one layer above the symbol animations, where the borders are.
+    EXPECT_EQ(std::stoi(LastDrawOf(play, "movie", "WildFlyout").at(2)), std::stoi(LastDrawOf(play, "movie", "ConverterBorder").at(2)) + 1);
 
     ASSERT_TRUE(play.Until("Main:animate"));
     play.session.Step();
@@ -80,6 +83,10 @@ TEST(ActivatedWilds, EachPairFliesToItsConvertersWhichThenShowTheActivator) {
     EXPECT_EQ(visible[4][1], A2);
     EXPECT_EQ(game.MainUtility->SymbolAttr()[2][3].name, "A1");
     EXPECT_EQ(visible[3][2], A1);
+    // The resting symbols are drawn before the conversion, also on the state's last frame: reel 1's top converter shows A1
+    // only once the state has been left.
+    EXPECT_FALSE(AnyHolds(LinesIn(play, "Main:ActivatedWilds"), "draw Main.sprite \"A1\" 160 85"));
+    EXPECT_THAT(play.Lines({"draw Main.sprite \"A1\" 160 85"}), Not(IsEmpty()));
     // The banners are disabled again and the rotation moves on.
     EXPECT_FALSE(banners.frozen);
     EXPECT_FALSE(banners.Current()[2].enabled);

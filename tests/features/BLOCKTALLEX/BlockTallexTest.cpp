@@ -267,6 +267,20 @@ TEST(BlockTallex, ASlamSetsEveryMeterAtOnce) {
     EXPECT_THAT(play.Lines({"draw Bonus.movie \"TierUpgrade\""}), Not(IsEmpty()));
 }
 
+// The burst of the last gem of the last group rewinds the collect movie of the group after it, the empty cell's "SF4".
+TEST(BlockTallex, TheLastBurstRewindsTheCollectMovieOfTheGroupAfterIt) {
+    Play play(PackConfig("blocktallex"));
+    ASSERT_TRUE(play.Enter("block-collect", "Bonus:collectIncrement"));
+    Game& game = play.game();
+    for (int frame = 0; frame < 3; ++frame) {
+        game.Stage->DrawMovie("SF4", 0, 0, 1, 1, 1, {}, nullptr);
+        play.session.Step();
+    }
+    ASSERT_GT(game.Stage->GetMovieTime("SF4"), 0);
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    EXPECT_EQ(game.Stage->GetMovieTime("SF4"), 0);
+}
+
 // A press in the frame that ends the gems slams as well: every meter takes its final count and the block's cells empty.
 TEST(BlockTallex, APressInTheLastFrameOfTheGemsStillSlams) {
     // Every meter at its maximum: no gem flies, and the groups pass one a frame to the end.

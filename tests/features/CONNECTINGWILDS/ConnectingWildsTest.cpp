@@ -4,6 +4,7 @@
 #include "common/StageUtility.h"
 #include "features/CONNECTINGWILDS/ConnectingWilds.h"
 #include "tests/features/TUMBLING/Play.h"
+#include "tests/features/TUMBLING/TraceLines.h"
 
 namespace rw::test {
 namespace {
@@ -58,6 +59,8 @@ TEST(ConnectingWilds, ConnectorsSoundAsTheyLandAndTheCellsBetweenTurnAfterTheInt
     play.session.Step();
     const int start = play.FrameOf("state Main:CWTransform");
     EXPECT_NEAR((play.FrameOf("state Main:animate") - start) / 60.0, 1.8, 0.1);
+    // The left connector stays hidden under its movie to the state's last frame; only the state's end shows it again.
+    EXPECT_FALSE(AnyHolds(LinesIn(play, "Main:CWTransform"), "draw Main.sprite \"WW\" 160 309"));
     EXPECT_FALSE(ConnectionOf(game).exist);
     for (int reel = 1; reel <= 5; ++reel) EXPECT_TRUE(cells[reel][2].show);
     EXPECT_EQ(cells[1][2].name, "WW");

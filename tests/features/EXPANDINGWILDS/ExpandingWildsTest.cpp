@@ -5,6 +5,7 @@
 #include "common/StageUtility.h"
 #include "features/EXPANDINGWILDS/ExpandingWilds.h"
 #include "tests/features/TUMBLING/Play.h"
+#include "tests/features/TUMBLING/TraceLines.h"
 
 namespace rw::test {
 namespace {
@@ -73,6 +74,8 @@ TEST(ExpandingWilds, ALeftwardTriggerGrowsToReelTwoFadingItsRowAndTurnsItWild) {
     EXPECT_THAT(play.Lines({"draw Main.sprite \"M4\" 608 309 -10 0.875 0.875 0.5"}), Not(IsEmpty()));
     EXPECT_THAT(Row(game, 2), ElementsAre(2, Wild, Wild, Wild, 4));
     EXPECT_EQ(game.MainUtility->SymbolAttr()[2][2].name, "WW");
+    // The symbols are drawn before the conversion on the last frame, and a hidden cell stays hidden until the state ends.
+    EXPECT_FALSE(AnyHolds(LinesIn(play, "Main:ExpandingWildsFeature"), "draw Main.sprite \"WW\" 384 309"));
     // The awards parsed after the expansion see the wilds: four M1.
     EXPECT_EQ(game.CurrentAct().awards[1].ofAKindCount, 4);
     play.session.Step();

@@ -60,6 +60,9 @@ TEST(ExplodingWilds, TheActivatorExplodesIntoABlockOfWildsWithOneWinMovie) {
     EXPECT_EQ(cells[2][1].name, "WW");
     EXPECT_TRUE(StateOf(game).Triggered);
     EXPECT_THAT(play.Lines({"StopSound \"ExplodingWildsExplode\""}), SizeIs(1));
+    // The resting symbols are drawn before the conversion, also on the explosion's last frame: no neighbour shows the wild
+    // until the state has been left.
+    EXPECT_THAT(LinesIn(play, "Main:ExplodingWilds", "draw Main.sprite \"WW\" 384 85"), IsEmpty());
     // The block's win movie started in the explosion's last frame and goes on in the animate state, in place of the nine
     // cells' movies; reel 1's cells animate as ever.
     EXPECT_THAT(LinesIn(play, "Main:ExplodingWilds", "\"ExplodingWildsWin\" 384 85"), SizeIs(1));

@@ -121,6 +121,21 @@ TEST(LockingWilds, TheBonusWinBannerCountsALockedWildAtItsLevelAndOnlyTheFirstGr
     EXPECT_TRUE(game.BannerManager->frozen);
 }
 
+// The triple is the last level: triples are not upgraded, and with nothing below it the upgrade state is not entered.
+TEST(LockingWilds, ATripleGoesNoHigher) {
+    Play play(PackConfig("lockingwilds"));
+    Game& game = play.game();
+    play.Start("bonus-locks");
+    ASSERT_TRUE(Entered(play, "Bonus:lockingWilds"));
+    ASSERT_TRUE(Entered(play, "Bonus:animate"));
+    LockingWildsOf(game).WildMatrixCount[2][2] = LockingWildsOf(game).WildMatrixCount[4][1] = 3;
+    UpgradingWildsState& upgrading = game.BonusStates.Find("upgradingWilds")->As<UpgradingWildsState>();
+    EXPECT_FALSE(upgrading.EntryCondition("spin"));
+    for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(upgrading.UpgradeWilds());
+    EXPECT_EQ(Level(game, 2, 2), 3);
+    EXPECT_EQ(Level(game, 4, 1), 3);
+}
+
 TEST(LockingWilds, PlacedBeforeTheSpinTheWildsOfOneFreeGameLockJustBeforeTheNext) {
     Play play(PackConfig("lockingwilds-before"));
     Game& game = play.game();

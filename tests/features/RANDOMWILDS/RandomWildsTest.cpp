@@ -91,6 +91,49 @@ TEST(RandomWilds, TheHostsWildsFlyInWhileTheReelsSpinAndLandAsTheWild) {
     EXPECT_THAT(play.Lines({"StopSound \"RandomWildsSound\""}), SizeIs(1));
 }
 
+// A slam stops the reels before every wild has flown: one whose slot had not come is never drawn as a sprite; its cell shows
+// the wild through the stage's own symbols.
+TEST(RandomWilds, ASlammedSpinDrawsNoWildBeforeItsSlot) {
+    Play play(PackConfig("randomwilds"));
+    Game& game = play.game();
+    play.Start("wilds");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    play.Press();
+    ASSERT_TRUE(PastSpin(play, "Main:spin"));
+    const double ended = game.Now();
+    const RandomWilds& wilds = game.Ext<RandomWilds>();
+    int late = 0;
+    for (const RandomWildsEvent::Flyout& handler : EventOf(game).flyoutHandlers) {
+        if (handler.startTime <= ended) continue;
+        ++late;
+        const RandomWilds::Position& cell = wilds.wildPositions[handler.index];
+        const std::string corner = Cat(" ", 160 + 224 * (cell.r - 1), " ", 85 + 224 * (cell.s - 1), " ");
+        EXPECT_THAT(play.Lines({"draw Main.sprite \"WW\"", corner}), IsEmpty()) << corner;
+        EXPECT_EQ(game.MainUtility->VisibleSymbols[cell.r][cell.s], WW);
+    }
+    ASSERT_GT(late, 0) << "the slam came after every slot";
+}
+
+// As many wilds as slots: every slot is used once, the first one interval after START_TIME, the last at the ninth.
+TEST(RandomWilds, AsManyWildsAsSlotsUseEverySlot) {
+    Play play(PackConfig("randomwilds"));
+    Game& game = play.game();
+    play.Start("wilds");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    List<RandomWilds::Position>& positions = game.Ext<RandomWilds>().wildPositions;
+    positions.clear();
+    for (int reel = 2; reel <= 4; ++reel)
+        for (int segment = 1; segment <= 3; ++segment) positions.push_back({reel, segment});
+    RandomWildsEvent& event = EventOf(game);
+    const double now = game.Now();
+    event.SetupFlyouts();
+    std::set<long> slots;
+    for (const RandomWildsEvent::Flyout& handler : event.flyoutHandlers) slots.insert(std::lround((handler.startTime - now - 0.2) / 0.15));
+    EXPECT_EQ(slots, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
 TEST(RandomWilds, ABonusSymbolOfATriggerKeepsItsPlace) {
     Play play(PackConfig("randomwilds"));
     Game& game = play.game();

@@ -87,6 +87,7 @@ TEST(ScatterTallex, ShiftingMovesTheValuesDownWithTheSymbols) {
     Game& game = play.game();
     ScatterValueTable& values = game.MainUtility->Ext<ScatterTallexStage>().scatterValues;
     values.AboveOf(2) = "700";
+    values.Slot(2, 3) = "900";
     SpinRecord& record = *game.SpinnerState[2];
     record.advanceReelStrip = {game.Stage->GetSymbolAtAttr("Scatter", std::nullopt)};
     record.advances = 1;
@@ -96,7 +97,7 @@ TEST(ScatterTallex, ShiftingMovesTheValuesDownWithTheSymbols) {
     EXPECT_THAT(below, ElementsAre(7));
     EXPECT_EQ(values.At(2, 1), "700");
     EXPECT_EQ(values.At(2, 3), "10000");
-    EXPECT_EQ(values.BelowOf(2), "");
+    EXPECT_EQ(values.BelowOf(2), "900");
     EXPECT_EQ(values.AboveOf(2), "10000");
 }
 

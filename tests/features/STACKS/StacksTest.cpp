@@ -66,6 +66,8 @@ TEST(StackCheck, FindsRunsOfFullReelsThatStartWithAWinBelowTheTopCell) {
         for (const SuperStack& stack : *play.game().MainUtility->stackMovies) found.emplace_back(stack.startReel, stack.width);
         EXPECT_EQ(found, c.stacks) << c.name;
         EXPECT_EQ(count, static_cast<int>(c.stacks.size())) << c.name;
+        // The animate state is never skipped while a stack is recorded, even with no cell movie.
+        EXPECT_EQ(play.game().MainStates.animate->CheckForSkip(), c.stacks.empty()) << c.name;
     }
 }
 
@@ -76,6 +78,22 @@ TEST(StackCheck, DropsARunWhoseMovieIsMissing) {
     // M1 has three- and five-reel movies only.
     EXPECT_EQ(board.Check({M1, M1, M1, M1, Mixed}, {{1, 2}}), 0);
     EXPECT_EQ(board.Check({M2, M2, M2, Mixed, Mixed}, {{1, 2}}), 0);
+}
+
+TEST(StackCheck, TheStacksMoviesAreTheStagesWhereTheSymbolsShareTheSlotsAssets) {
+    Play play(PackConfig("stacks", "[layout.PRESENTATION]\nUSE_SHARED_SYMBOL_ASSETS = \"TRUE\"\n"));
+    play.session.Step();
+    Game& game = play.game();
+    ASSERT_NE(&SymbolSurface(game), static_cast<Surface*>(&*game.Stage));
+    Board board(play);
+    // Only the stage has M1's three-reel movie: the stack is found, drawn there, and held while it plays.
+    EXPECT_EQ(board.Check({M1, M1, M1, Mixed, Mixed}, {{1, 2}}), 1);
+    Animate& animate = *game.MainStates.animate;
+    animate.Finished = true;
+    const std::map<int, bool> uncovered = SuperStacksOf(animate).ProcessSuperStacks();
+    EXPECT_FALSE(uncovered.at(1));
+    EXPECT_THAT(play.Lines({"draw Main.movie \"M1_3Reels\""}), Not(IsEmpty()));
+    EXPECT_FALSE(animate.Finished);
 }
 
 TEST(StackCheck, TallStacksOfTheConfiguredAttributeTakeTheirCellsOutOfTheCellAnimation) {
@@ -99,6 +117,10 @@ TEST(StackCheck, TallStacksOfTheConfiguredAttributeTakeTheirCellsOutOfTheCellAni
     // M2 lacks the attribute: its cells animate on their own.
     EXPECT_TRUE(game.MainUtility->AnimateMatrix[2][2]);
     EXPECT_TRUE(game.MainUtility->SymbolAttr()[2][2].animatedWin);
+    // Two cells make the shortest tall stack, found below a top cell of another symbol.
+    EXPECT_EQ(board.Check({{"F5", "M1", "M1"}, Mixed, Mixed, Mixed, Mixed}, {{1, 3}}), 1);
+    EXPECT_EQ((*game.MainUtility->stackMovies)[1].startSegment, 2);
+    EXPECT_EQ((*game.MainUtility->stackMovies)[1].length, 2);
 }
 
 TEST(SuperStacks, ThreeFullReelsPlayOneMovieWithTheStackSoundAndHoldTheStateUntilItEnds) {
@@ -126,6 +148,25 @@ TEST(SuperStacks, ThreeFullReelsPlayOneMovieWithTheStackSoundAndHoldTheStateUnti
     ASSERT_TRUE(play.Until("Main:winCycle"));
     // Two seconds of stack movie, longer than the cells' 1.5.
     EXPECT_GE(play.FrameOf("state Main:winCycle") - frame, 118);
+}
+
+// A layer below the pack that names win sounds its own way.
+std::string EarlierWinSound(ParseAwards& self, int symbol) {
+    return Cat("Earlier", self.game.Stage->GetSymbolName(symbol));
+}
+
+void NameWinSoundsEarlier(Game& game) {
+    game.MainUtility->parseAwards->GetWinSoundForSymbolType = EarlierWinSound;
+}
+
+const Module earlierWinSounds{"tests/earlier-win-sounds", "MainUtility/MainParseAwards", NameWinSoundsEarlier};
+
+TEST(SuperStacks, TheWinSoundOfASymbolWithoutAStackIsItsOwnNameWhateverTheLayerBelowSaid) {
+    Play play(PackConfig("stacks", "layers = [\"common\", \"tests/earlier-win-sounds\", \"features/STACKS\"]\n"));
+    Game& game = play.game();
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    EXPECT_EQ(parse.GetWinSoundForSymbolType(1), game.Stage->GetSymbolName(1));
+    EXPECT_FALSE(parse.stackSound);
 }
 
 TEST(SuperStacks, ASlamStopsTheStackSound) {

@@ -548,6 +548,22 @@ TEST(RealMoney, OnRazTheCascadeExplodesWithTheInterfaceInactive) {
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:explode"), Acts(game) - 1);
 }
 
+// The RAZ win cycle leaves a tumbling act for the explosion by itself; the members of that exit answer as on the other
+// publishers all the same, for the layers that ask them.
+TEST(RealMoney, OnRazTheWinCyclesExplodeMembersAnswerAsElsewhere) {
+    Play play(PackConfig("tumbling", "platforms = [\"TABLET/RAZ\"]\n"), "TABLET/RAZ");
+    Game& game = play.game();
+    play.Start("cascade");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    EXPECT_TRUE(winCycle.FinishActAlternativeCheck());
+    SlamToExplode(game) = true;
+    EXPECT_TRUE(winCycle.ShouldTransitionStates("invalid", false));
+    EXPECT_FALSE(winCycle.ShouldTransitionStates("explode", false));
+    EXPECT_EQ(winCycle.FinishActAlternative(), std::optional<std::string>("explode"));
+    EXPECT_FALSE(SlamToExplode(game));
+}
+
 // On RAZ the reels slam at the spin press alone, in free spins as in the main stage: neither the automated run nor a release
 // of the pointer elsewhere slams them, and a tumble slams only with the layout's leave.
 TEST(RealMoney, OnRazOnlyTheSpinPressSlamsTheReels) {
@@ -670,6 +686,31 @@ TEST(Explode, ALayersDrawerIsAskedForTheExplosions) {
         });
     play.Round("cascade");
     EXPECT_THAT(play.Lines({"console Explodes"}), Not(IsEmpty()));
+}
+
+// Without win movies the game takes the reduced presentation: the winners blow away under the one shared "common_EXPLODE",
+// and the state's end rewinds it, so that every later explosion plays it from its start.
+TEST(Explode, TheLightBuildBlowsTheWinnersAwayUnderTheSharedExplosionEveryTime) {
+    Play play(PackConfig("tumbling-lite"));
+    Game& game = play.game();
+    ASSERT_TRUE(game.LITE);
+    int explosions = 0;
+    for (int round = 0; round < 2; ++round) {
+        play.Start("cascade");
+        std::string before = play.session.StateName();
+        for (int frame = 0; frame < 20000 && (frame < 3 || !play.session.AtRest()); ++frame) {
+            play.session.Step();
+            const std::string now = play.session.StateName();
+            if (now == "Main:explode" && before != now) {
+                ++explosions;
+                play.session.Step();
+                EXPECT_FALSE(game.Slot->MovieIsDone("common_EXPLODE")) << "explosion " << explosions;
+            }
+            before = play.session.StateName();
+        }
+    }
+    EXPECT_GE(explosions, 2);
+    EXPECT_THAT(play.Lines({"draw Slot.movie \"common_EXPLODE\""}), Not(IsEmpty()));
 }
 
 // The explosion's last frame draws the reels and the interface before finish act moves the cascade on, as every frame
