@@ -19,7 +19,7 @@ namespace rw::dev {
 namespace {
 
 constexpr int WildSet = 1;
-constexpr int KeyF = 70, KeyR = 82;
+constexpr int KeyF = 70;
 
 List<int> ListOf(const std::vector<int>& items) {
     List<int> list;

@@ -56,6 +56,15 @@ public:
             if (waited > 1 && Offered() && Every(1)) Pick();
             return;
         }
+        // The development platform's win cycle takes no press to spin while the credits fall short of the bet (the older one's
+        // also at exactly the bet), and leaves only by one: a second after a press that it let pass, the player puts coins in.
+        if (!session_.SettledInWinCycle()) {
+            ignoredSince_.reset();
+        } else if (ignoredSince_ && host.Time() - *ignoredSince_ > 1 && host.platform == "PROTOTYPE" &&
+                   host.GetCredits() <= host.GetBet()) {
+            ignoredSince_.reset();
+            return Press(KeyR);
+        }
         if (Presses(idle)) return;
         // Touch and web builds ask before play goes on at low credits, and leave the pay table by its button: the player keeps
         // playing (the patient one buys where the coin store sells), and goes back to the game. The host's pop-ups between rounds take
@@ -146,6 +155,7 @@ private:
     // spin button on touch screens, and the space bar elsewhere.
     void Spin() {
         DevHost& host = session_.host;
+        if (!ignoredSince_ && session_.SettledInWinCycle()) ignoredSince_ = host.Time();
         // RAZ plays a tournament with buttons of its own.
         const std::string_view button = host.config.wallet.tournament && host.publisher == "RAZ" ? "TOURNAMENT_SPIN" : "SPIN";
         if (HostOwnsButtons()) return host.PressHostButton(button);
@@ -272,6 +282,8 @@ private:
     std::vector<int> held_;
     bool buttonHeld_ = false, picked_ = false;
     double last_ = 0, lastTap_ = 0, lastPress_ = 0, holdUntil_ = 0;
+    // When the player first pressed spin in a settled win cycle that has not left since.
+    std::optional<double> ignoredSince_;
     std::size_t pressed_ = 0;
     FortunePlayer fortune_;
 };

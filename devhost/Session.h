@@ -14,7 +14,7 @@ class Game;
 namespace rw::dev {
 
 // Key codes that the players and the window send, as the game names them.
-inline constexpr int KeySpace = 32, KeyReturn = 13, KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
+inline constexpr int KeySpace = 32, KeyReturn = 13, KeyEscape = 27, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyR = 82;
 
 // Told just before and just after each of the game's own frames, for measurements that leave out the host's work.
 struct FrameProbe {

@@ -2013,6 +2013,21 @@ TEST(Runs, AWalletThatRunsLowMeetsTheLowCreditPopUpAndBuysOrKeepsPlaying) {
     }
 }
 
+// On the development platform a win that leaves the credits at the bet (or below it) holds the older win cycle, which takes
+// no press to spin then: the player puts coins in and plays on, until the wallet is spent at rest.
+TEST(Runs, APlayerWhoseSpinTheWinCycleIgnoresPutsCoinsIn) {
+    const Config config = LoadConfig("archive-lowcredits", DefaultConfigFolder());
+    for (const auto& [platform, network, fps, seed] :
+         {std::tuple{"PROTOTYPE/K82", Network::Instant, 60.0, 1807400557ull}, {"PROTOTYPE/ZOL", Network::Slow, 15.0, 1807448071ull}}) {
+        SCOPED_TRACE(platform);
+        const RunOutcome outcome = dev::Run(
+            config, {.platform = platform, .spins = 54, .seed = seed, .player = PlayerKind::Impatient, .network = network, .fps = fps});
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+        EXPECT_GT(Field(outcome.summary, "wagered"), config.wallet.credits) << "coins went in: " << outcome.summary;
+        EXPECT_LT(Field(outcome.summary, "host_credits"), Money(1000)) << outcome.summary;
+    }
+}
+
 // The configuration's presses come first, one a second from the first rest: keys by name and buttons by tag, here the pay
 // table's pages turned both ways before the game goes on.
 TEST(Runs, TheConfigurationsPressesComeFirstAtTheFirstRest) {
