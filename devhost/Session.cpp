@@ -170,7 +170,8 @@ bool Session::AtRestInWinCycle() const {
     const auto results = game->GameResults.find("Main");
     if (results != game->GameResults.end() && game->MainUtility->CurrentAct < results->second.acts.size()) return false;
     // So is a stage that the act leads to, which the development platform holds back while the credits do not cover the bet.
-    if (game->CurrentAct().nextStageKey) return false;
+    const std::optional<std::string>& next = game->CurrentAct().nextStageKey;
+    if (game->IsPrototype() && next && !next->empty() && *next != "Main") return false;
     // The return's win cycle may go on cycling the bonus's awards: once its roll-up is over, it waits for the press all the same.
     const bool shown = game->MainUtility->allAwardsShown || InMainState(game.get(), "returnFromBonusWinCycle");
     return game->SlotState->lastState.get() == game->CurrentMainState.get() && shown && !game->TransitionPlaying &&
