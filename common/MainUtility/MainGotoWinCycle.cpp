@@ -10,10 +10,8 @@
 #include "common/SystemText.h"
 
 namespace rw {
-namespace {
 
-void AddToMeters(GoToWinCycle& self, const Money& win) {
-    Game& game = self.game;
+void AddWinToMeters(Game& game, const Money& win) {
     StageUtility& utility = game.Utility();
     const Tree& lyt = game.LYT;
     // Read as the return from the bonus reads it: a value that is not "TRUE" holds no credits back, which that return
@@ -31,31 +29,47 @@ void AddToMeters(GoToWinCycle& self, const Money& win) {
     }
 }
 
-void Start(GoToWinCycle& self) {
+void ShowFirstAward(GoToWinCycle& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    const Money win = self.ComputeWin();
-    game.RollupPlayer->Start(win, utility.GetBet());
-    self.AddToMeters(win);
-    utility.allAwardsShown = false;
-
-    const Ref<WinCycle> winCycle = game.StageState(&StageStates::winCycle);
-    SystemTextUpdate& update = *game.SystemText->Update;
-    if (winCycle) winCycle->totalWin = 0;
-    if (win > 0) {
-        self.ShowTotalWin(win);
-        if (winCycle) winCycle->totalWin = win;
-    }
     if (utility.HasPaylines()) game.Stage->SetPaylineDepth(game.Layer("Payline"));
     if (const Award* const first = self.GetFirstAward()) {
+        const Ref<WinCycle> winCycle = game.StageState(&StageStates::winCycle);
         const Tint color = winCycle && winCycle->GetAwardColor ? winCycle->GetAwardColor(*first) : Tint();
-        update.ShowWin(*first, 1, color);
+        game.SystemText->Update->ShowWin(*first, 1, color);
     } else {
         utility.allAwardsShown = true;
     }
     // The roll-up ducks the music itself, so the end of the spin leaves it ducked.
     const std::string ducking = Cat("SOUND.UNDERSCORE_DUCKING_", game.InBonus() ? "BONUS" : "BASE", "_ROLLUP");
     if (game.LYT.Number(ducking, 1) < 1) game.ReelSpinSound->GoingToWinCycle = true;
+}
+
+namespace {
+
+Money StartWinPresentation(GoToWinCycle& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    const Money win = self.ComputeWin();
+    game.RollupPlayer->Start(win, utility.GetBet());
+    self.AddToMeters(win);
+    utility.allAwardsShown = false;
+    return win;
+}
+
+void AddToMeters(GoToWinCycle& self, const Money& win) {
+    AddWinToMeters(self.game, win);
+}
+
+void Start(GoToWinCycle& self) {
+    const Money win = StartWinPresentation(self);
+    const Ref<WinCycle> winCycle = self.game.StageState(&StageStates::winCycle);
+    if (winCycle) winCycle->totalWin = 0;
+    if (win > 0) {
+        self.ShowTotalWin(win);
+        if (winCycle) winCycle->totalWin = win;
+    }
+    ShowFirstAward(self);
 }
 
 void ShowTotalWin(GoToWinCycle& self, const Money& win) {

@@ -6,6 +6,8 @@
 
 namespace rw {
 
+class Game;
+
 // `GoToWinCycle` of both stage records (one object): starts the presentation of the act's win: the roll-up, the meters,
 // the total-win and first-award messages.
 struct GoToWinCycle : Functor<GoToWinCycle, void()> {
@@ -20,5 +22,12 @@ struct GoToWinCycle : Functor<GoToWinCycle, void()> {
     // The total-win message of a win above 0, as the roll-up starts.
     HOOK(ShowTotalWin, void(const Money& win));
 };
+
+// The framework's meters step: the win meter, the credits and the bonus total take the act's win, as the layout's pre- and
+// post-roll-up switches say.
+void AddWinToMeters(Game& game, const Money& win);
+// The framework's last steps, after its total-win message: the payline depth, the first award's description and the
+// underscore's ducking.
+void ShowFirstAward(GoToWinCycle& self);
 
 }  // namespace rw
