@@ -330,6 +330,7 @@ public:
     }
     bool TournamentExited() const { return tournamentExited_; }
     bool CanReportPresentation() const override { return true; }
+    bool CanSetBonusFlag() const override { return true; }
     void PresentationComplete(bool complete) override { Note(complete ? "presentation complete" : "presentation busy"); }
     void SetBonusFlag(bool inBonus) override { Note(inBonus ? "bonus entered" : "bonus left"); }
     bool CanRegisterNotificationTable() const override { return true; }

@@ -70,9 +70,11 @@ public:
     virtual std::string SocialGetPlatform() { return {}; }
     virtual void SocialShare(std::string_view, std::string_view) {}
 
-    // The presentation is idle or has finished, and the bonus is entered or left; not every service listens.
+    // The presentation is idle or has finished, and the bonus is entered or left; not every service listens, and a
+    // service may offer either operation without the other.
     virtual bool CanReportPresentation() const { return false; }
     virtual void PresentationComplete(bool) {}
+    virtual bool CanSetBonusFlag() const { return CanReportPresentation(); }
     virtual void SetBonusFlag(bool) {}
     // Keeps the game's meta-game record, where the service wants it.
     virtual bool CanRegisterNotificationTable() const { return false; }

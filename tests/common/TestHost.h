@@ -485,6 +485,8 @@ public:
     bool reportsPresentation = false;
     bool CanReportPresentation() const override { return reportsPresentation; }
     void PresentationComplete(bool complete) override { log.Add(Cat("PresentationComplete ", complete)); }
+    std::optional<bool> setsBonusFlag;  // as the presentation report, unless set
+    bool CanSetBonusFlag() const override { return setsBonusFlag.value_or(reportsPresentation); }
     void SetBonusFlag(bool inBonus) override { log.Add(Cat("SetBonusFlag ", inBonus)); }
 
     bool GetKey(int key) override { return keysHeld.contains(key); }

@@ -5,6 +5,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/MainUtility/MainPrepStage.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/StateTable.h"
 #include "common/SystemText.h"
@@ -32,6 +33,18 @@ struct SocialTest : PublisherTest {
         game.RollupPlayer->targetValue = amount;
     }
 };
+
+// The bonus flag is an operation of its own: a service may take it without the presentation report, or not at all.
+TEST_F(SocialTest, TheBonusFlagGoesOnlyToAServiceThatTakesIt) {
+    game.LYT.Set("PRESENTATION.POST_ROLL_UP", "FALSE");
+    for (const bool takesIt : {true, false}) {
+        testHost.log.clear();
+        testHost.reportsPresentation = !takesIt;
+        testHost.setsBonusFlag = takesIt;
+        (*game.MainUtility->PrepStage)(*game.MainUtility, *game.BonusStage);
+        EXPECT_EQ(testHost.log.Starting("SetBonusFlag"), takesIt ? std::vector<std::string>{"SetBonusFlag 0"} : std::vector<std::string>{});
+    }
+}
 
 // The host hears true from the end of the last roll-up until the player starts the next spin, and false while a spin runs.
 TEST_F(SocialTest, TheHostHearsWhenTheSpinIsFullyPresented) {

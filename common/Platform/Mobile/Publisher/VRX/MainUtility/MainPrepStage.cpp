@@ -9,7 +9,7 @@
 namespace rw {
 
 void SendBonusFlag(Game& game, bool inBonus) {
-    if (game.host.metaGame && game.host.metaGame->CanReportPresentation()) game.host.metaGame->SetBonusFlag(inBonus);
+    if (game.host.metaGame && game.host.metaGame->CanSetBonusFlag()) game.host.metaGame->SetBonusFlag(inBonus);
 }
 
 namespace {
