@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "devhost/DevHost.h"
 #include "features/CLUSTERTALLEX/ClusterTallex.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -110,6 +113,26 @@ TEST(ClusterTexts, TouchScreensUseTheClusterKeysAndCountSymbolPositions) {
     EXPECT_EQ(game.SystemText->BetMessage(), "InGame.PlayingSymbols");
     game.SystemText->Update->ShowLines();
     EXPECT_EQ(game.MainUtility->messages.left.text, "InGame.WinClustertallexNoPayout");
+}
+
+// The pack's own bet message, on every publisher: it asks nothing of the platform's, and its bet is in the host's format.
+TEST(ClusterTexts, EveryPublisherTakesThePacksBetMessageWithTheBetInTheHostsFormat) {
+    static int platformAsked = 0;
+    for (const std::string_view platform : {"TABLET/VRX", "TABLET/RAZ"}) {
+        SCOPED_TRACE(platform);
+        Play play(PackConfig("clustertallex", fmt::format("platforms = [\"{}\"]\n", platform)), platform);
+        Game& game = play.game();
+        platformAsked = 0;
+        game.SystemText->Ext<MobileBetMessage>().GroupPaysBet = [](SystemText&, const Money&) {
+            ++platformAsked;
+            return std::string("the platform's");
+        };
+        EXPECT_EQ(game.SystemText->BetMessage(), "InGame.PlayingSymbols");
+        const auto& variables = play.session.host.Screen("Main").variables();
+        EXPECT_EQ(variables.at("BET"), MobileMoney(game, game.Stage->GetBet()));
+        EXPECT_EQ(variables.at("SYMBOLS"), std::to_string(game.Utility().GetNumberOfLines()));
+        EXPECT_EQ(platformAsked, 0);
+    }
 }
 
 }  // namespace
