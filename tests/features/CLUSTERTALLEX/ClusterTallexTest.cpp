@@ -104,6 +104,33 @@ TEST(ClusterFrame, UnderTheWinCycleZoomTheFrameFollowsTheSymbolOneLayerUpAndNotD
     EXPECT_THAT(drawn[1], HasSubstr("\"LeftFrame\" 152 77 -5 1 1"));
 }
 
+// The top and bottom pieces that reach towards a neighbour are shifted by divider widths, the sides and short pieces not.
+TEST(ClusterFrame, TheLongerPiecesReachOverTheDividers) {
+    Play play(PackConfig("clustertallex"));
+    Game& game = play.game();
+    Settings& settings = ActiveSettings(game);
+    settings.dividerWidth = 10;
+    const FrameOffsets& offsets = settings.Ext<ClusterSettings>().frameOffset;
+    struct Case {
+        bool left, right;
+        std::string_view top;
+        Point FrameOffsets::*offset;
+        double shift;
+    };
+    for (const Case& c :
+         {Case{true, true, "TopFrameShort", &FrameOffsets::topShort, 0}, Case{true, false, "TopFrameRight", &FrameOffsets::topRight, 20},
+          Case{false, true, "TopFrameLeft", &FrameOffsets::topLeft, -10},
+          Case{false, false, "TopFrameLong", &FrameOffsets::topLong, -10}}) {
+        SCOPED_TRACE(c.top);
+        const std::size_t before = play.trace.size();
+        game.MainStates.winCycle->Ext<ClusterWinCycle>().DrawBorder(1, 1, c.left, c.right, true, false);
+        const std::vector<std::string> drawn(play.trace.begin() + before, play.trace.end());
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_THAT(drawn.back(),
+                    HasSubstr(fmt::format("\"{}\" {} {} ", c.top, 160 + (offsets.*c.offset).x + c.shift, 85 + (offsets.*c.offset).y)));
+    }
+}
+
 TEST(ClusterTexts, TouchScreensUseTheClusterKeysAndCountSymbolPositions) {
     Play play(PackConfig("clustertallex"), "TABLET/VRX");
     Game& game = play.game();

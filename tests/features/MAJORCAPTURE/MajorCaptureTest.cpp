@@ -43,6 +43,18 @@ TEST(MajorCapture, TwoNewMajorsAreHighlightedAndCapturedInTurnTheLaterInTheListF
 }
 
 // The maximum is the layout's number as it stands.
+TEST(MajorCapture, TheCaptureMovieQuietensTheUnderscoreAndGivesItBackAtItsEnd) {
+    Play play(PackConfig("majorcapture"));
+    play.Start("major-one");
+    ASSERT_TRUE(play.Until("Bonus:MajorCaptureHighlight"));
+    Game& game = play.game();
+    // The bonus stage of this game has no underscore of its own: one as if it played.
+    const host::Voice voice{.id = 42};
+    game.Utility().UnderscoreVoice = voice;
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    EXPECT_THAT(play.Lines({fmt::format("SetVoiceVolume {} ", voice.id)}), ElementsAre(testing::EndsWith(" 0.2"), testing::EndsWith(" 1")));
+}
+
 TEST(MajorCapture, TheMaximumIsTheLayoutsNumberAsItStands) {
     Play play(PackConfig("majorcapture", "[layout.GAME_FEATURE.MAJOR_CAPTURE_CONFIG]\nMAX_CAPTURES = \"2.5\"\n"));
     EXPECT_EQ(MajorCaptureOf(play.game()).MaxCaptures, 2.5);
