@@ -47,6 +47,24 @@ TEST(MysteryStacks, TheMarkedReelsLandOnTheMysterySymbolAndTurnIntoTheHiddenOneU
     EXPECT_EQ(game.MainUtility->SymbolAttr()[3][2].name, "M1");
 }
 
+// The rows just above and below the window turn too, without a movie.
+TEST(MysteryStacks, TheRowsOutsideTheWindowTurnWithoutAMovie) {
+    Play play(PackConfig("mysterystacks"));
+    Game& game = play.game();
+    play.Start("mystery");
+    ASSERT_TRUE(play.Until("Main:MysteryStacks"));
+    VisibleSymbolGrid& visible = game.MainUtility->VisibleSymbols;
+    int outside = 0;
+    for (Grid<int>* rows : {&visible.Above, &visible.Below})
+        for (List<int>& row : *rows)
+            for (int& symbol : row) symbol = MY, ++outside;
+    ASSERT_GT(outside, 0);
+    game.MainStates.Find("MysteryStacks")->As<MysteryStacks>().RevealAboveBelowSymbols();
+    for (Grid<int>* rows : {&visible.Above, &visible.Below})
+        for (const List<int>& row : *rows)
+            for (const int symbol : row) EXPECT_EQ(symbol, M1);
+}
+
 TEST(MysteryStacks, WithoutMarkedReelsEveryMysteryTurnsWhileSpinningAndNothingIsRevealed) {
     Play play(PackConfig("mysterystacks"));
     Game& game = play.game();
