@@ -70,6 +70,8 @@ TEST(StackAnticipation, TwoFullReelsSlowTheThirdAndHoldTheRestUntilItLands) {
     const int third = play.FrameOf("PlaySound \"ReelStop3\""), fourth = play.FrameOf("PlaySound \"ReelStop4\"");
     EXPECT_LT(third, fourth);
     EXPECT_LT(fourth, play.FrameOf("PlaySound \"ReelStop5\""));
+    // The looping movie stops with the anticipated reel.
+    for (const std::string& line : play.Lines({"draw Main.movie \"StackAnticipationM1\" "})) EXPECT_LE(std::stoi(line), third) << line;
     EXPECT_THAT(play.Lines({"PlaySound \"StackAnticipation4\""}), IsEmpty());
     EXPECT_THAT(play.Lines({"PlaySound \"SmartSound3\""}), IsEmpty());
 }
