@@ -1,7 +1,7 @@
 // The older spin state chooses its own sound as each act starts, "ReSpin<n>" for the acts after the first, and plays it once
-// without ducking the music; it ends the sound itself as the state ends, a slammed one's fade on the stage current as it runs. A tumble's
-// first act and a fresh spin start from the act's stops, later acts of a tumble from the pops of the act before, and the tumble's fall
-// times the sound's fade.
+// without ducking the music; it ends the sound itself as the state ends, a slammed one's fade on the stage current as it
+// runs. A tumble's first act and a fresh spin start from the act's stops, later acts of a tumble from the pops of the act
+// before, and the tumble's fall times the sound's fade.
 #include <cmath>
 
 #include "archive/MainStates/Spin.h"
