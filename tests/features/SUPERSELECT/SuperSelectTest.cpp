@@ -442,5 +442,28 @@ TEST(SuperSelect, OnTheSocialPublisherARollupOutsideThePickTakesTheMetersToTheAc
     }
 }
 
+// On the phone with phone assets the tiered board stands at the x and y of the tier's pickBGStatic entry, and the intro and
+// outro are "PickIntroFon" and "PickOutroFon" for every number of picks.
+TEST(SuperSelect, OnThePhoneWithPhoneAssetsTheBoardStandsWhereTheSettingsPutItAndTheMoviesAreThePhones) {
+    Play play(PackConfig("superselect-phone"), "SMARTPHONE/VRX");
+    Game& game = play.game();
+    play.session.Step();
+    Tree entry = Tree::Table("3");
+    entry.Set("x", Tree(30.0));
+    entry.Set("y", Tree(40.0));
+    game.Settings2->Keys.Set("pickBGStatic.3", entry);
+    play.Start("pick-credits");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    const SelectList& list = PickListOf(game);
+    EXPECT_EQ(list.startX, 30);
+    EXPECT_EQ(list.startY, 40);
+    EXPECT_THAT(play.Lines({"movie \"PickIntroFon\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"movie \"PickIntro3\""}), IsEmpty());
+    ASSERT_TRUE(TouchTheFirst(play, 3));
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    EXPECT_THAT(play.Lines({"movie \"PickOutroFon\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"movie \"PickOutro3\""}), IsEmpty());
+}
+
 }  // namespace
 }  // namespace rw::test
