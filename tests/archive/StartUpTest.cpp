@@ -55,8 +55,9 @@ TEST_F(ArchiveStartUp, TheBootLeavesTheMainDefaultsAndOnlyTheFirstStageStartBoot
     EXPECT_FALSE(game.HasModule("TransitionDemo")) << "the older generation borrows no transition demo";
 
     Count({"OnStageStart:Main", "JustBootedUp"});
+    game.MainUtility->LYTOverride = [](StageUtility& self) { ++self.game.Ext<Raised>().counts["LYTOverride"]; };
     host::OnStageStart(game);
-    EXPECT_THAT(game.Ext<Raised>().counts, ElementsAre(std::pair("OnStageStart:Main", 1)));
+    EXPECT_THAT(game.Ext<Raised>().counts, ElementsAre(std::pair("OnStageStart:Main", 1))) << "no second boot, no layout override";
 }
 
 TEST_F(ArchiveStartUp, TheQualityCheckAsksWhetherSuperSymbolsAreInUse) {
