@@ -71,6 +71,32 @@ TEST(Blast, AnActWithAWinBlastsAfterItsWinCycleAndASpinPressEndsTheBlastAtOnce) 
     EXPECT_TRUE(play.game().MainStates.Slot<Explode>("explode")->Slammed);
 }
 
+// The canvas has no explode state of its own: the blast still ends when its movies do, or at once at a press of space.
+TEST(Blast, OnTheCanvasTheBlastEndsByItsMoviesOrASpinPress) {
+    // The canvas spins at the space bar; it is held for one frame.
+    const auto space = [](Play& play) {
+        play.session.host.PressKey(dev::KeySpace);
+        play.session.Step();
+        play.session.host.ReleaseKey(dev::KeySpace);
+    };
+    {
+        Play play(PackConfig("tumbleblast"), "CANVAS");
+        play.session.host.ArmGaffe("blast");
+        space(play);
+        for (int frame = 0; frame < 3000 && !play.session.AtRest(); ++frame) play.session.Step();
+        EXPECT_TRUE(play.session.AtRest()) << play.session.StateName();
+        EXPECT_THAT(From(play.States(), "Main:spin"), ElementsAre("Main:spin", "Main:explode", "Main:spin", "Main:idle"));
+    }
+    Play play(PackConfig("tumbleblast"), "CANVAS");
+    play.session.host.ArmGaffe("blast");
+    space(play);
+    ASSERT_TRUE(play.Until("Main:explode"));
+    play.session.Step();
+    space(play);
+    EXPECT_EQ(play.session.StateName(), "Main:spin");
+    EXPECT_TRUE(play.game().MainStates.Slot<Explode>("explode")->Slammed);
+}
+
 TEST(Blast, AMovieThatTheGameLacksHoldsNothing) {
     dev::Config config = PackConfig("tumbleblast");
     for (auto& [screen, assets] : config.assets)
