@@ -53,6 +53,11 @@ TEST(Blast, ActivatorsWithoutAWinBlastStraightFromTheReelsAndTurnIntoTheReplacem
     const int transformTo = game.host.evaluator->GetSymbolAtAttributeIndex("Main", "TransformTo", 0);
     EXPECT_EQ(game.MainUtility->VisibleSymbols[2][2], transformTo);
     EXPECT_TRUE(game.MainUtility->tumbling);
+    // The state's end, in the next frame, stops the blast's sound and forgets the activators and the sound for the next blast.
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"StopSound \"U1\""}), SizeIs(1));
+    EXPECT_THAT(blast.ExplodeLocations, IsEmpty());
+    EXPECT_EQ(blast.playSound, "");
     for (int frame = 0; frame < 5000 && !play.session.AtRest(); ++frame) play.session.Step();
     EXPECT_THAT(play.Lines({"console Continue tumbling"}), SizeIs(1));
     EXPECT_THAT(From(play.States(), "Main:spin"), ElementsAre("Main:spin", "Main:explode", "Main:spin", "Main:idle"));
