@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Settings.h"
+#include "common/Transition/Components.h"
+#include "common/Transition/Conditions.h"
+#include "common/TransitionState.h"
 #include "core/Error.h"
 #include "features/PICKBONUSMAJOR/PickBonusMajor.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -96,6 +99,20 @@ TEST(PickBonusMajor, ATriggerWithoutItsTargetSymbolIsAnErrorNamingTheField) {
             throw;
         },
         Error);
+}
+
+// The moving outro ends with its move, once more than MOVE.DURATION seconds have passed, and with a move that a layer made
+// longer.
+TEST(PickBonusMajor, TheMovingOutroEndsWithItsMove) {
+    Play play(PackConfig("pickbonusmajor"), "TABLET/VRX");
+    Game& game = play.game();
+    TransitionState& outro = game.TransitionStates.Find("PickOutro")->As<TransitionState>();
+    Condition& done = *outro.StateDoneCondition;
+    EXPECT_FALSE(done.Evaluate(&outro, 1.0));
+    EXPECT_TRUE(done.Evaluate(&outro, 1.01));
+    outro.Components[1]->As<MoveComponent>().Duration = Number(2.0);
+    EXPECT_FALSE(done.Evaluate(&outro, 1.5));
+    EXPECT_TRUE(done.Evaluate(&outro, 2.01));
 }
 
 }  // namespace
