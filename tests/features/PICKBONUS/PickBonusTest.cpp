@@ -726,5 +726,19 @@ TEST(PickBonus, TheReturnWinCycleIsDerivedAndItsParentKeepsItsBodies) {
     EXPECT_FALSE(parent.OnStateStart.Get() == state.OnStateStart.Get());
 }
 
+// With a roll-up after each pick into the win meter alone, the outro's start gives back what those roll-ups put there.
+TEST(PickBonus, TheOutroTakesTheSinglePicksRollupsOffTheWinMeter) {
+    Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
+    play.Start("pick-lines");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.session.Step();
+    Game& game = play.game();
+    const Money before = game.MainUtility->winMeter;
+    ASSERT_TRUE(PickUntil(play, "Main:PickOutro"));
+    play.session.Step();
+    EXPECT_GT(PickBonusOf(game).TotalAfterBonusWin, 0);
+    EXPECT_EQ(game.MainUtility->winMeter, before);
+}
+
 }  // namespace
 }  // namespace rw::test

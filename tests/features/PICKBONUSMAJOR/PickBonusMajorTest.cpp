@@ -115,5 +115,23 @@ TEST(PickBonusMajor, TheMovingOutroEndsWithItsMove) {
     EXPECT_TRUE(done.Evaluate(&outro, 2.01));
 }
 
+// The moving outro's sprite is the picked symbol, with OUTRO_NAME after it only where USE_OUTRO_NAME is set; the intro swaps
+// the stages at 1.5 seconds.
+TEST(PickBonusMajor, TheOutroSpriteTakesItsSuffixOnlyWhenAskedAndTheIntroSwapsAtOneAndAHalfSeconds) {
+    for (const bool suffix : {false, true}) {
+        dev::Config config = PackConfig("pickbonusmajor");
+        config.layout.Set("GAME_FEATURE.PICK_BONUS_MAJOR_CONFIG.OUTRO_NAME", Tree("Glow"));
+        if (suffix) config.layout.Set("GAME_FEATURE.PICK_BONUS_MAJOR_CONFIG.USE_OUTRO_NAME", Tree("TRUE"));
+        Play play(config, "TABLET/VRX");
+        PBMajor& major = PBMajorOf(play.game());
+        major.pickSymbol = "M3";
+        EXPECT_EQ(major.GetOutroName(), suffix ? "M3Glow" : "M3");
+    }
+    Play play(PackConfig("pickbonusmajor"), "TABLET/VRX");
+    TransitionState& intro = play.game().TransitionStates.Find("TransitionIntro")->As<TransitionState>();
+    EXPECT_FALSE(intro.SwapStageCondition->Evaluate(&intro, 1.49));
+    EXPECT_TRUE(intro.SwapStageCondition->Evaluate(&intro, 1.5));
+}
+
 }  // namespace
 }  // namespace rw::test
