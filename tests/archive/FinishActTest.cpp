@@ -4,6 +4,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Events.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -87,6 +88,14 @@ TEST_F(ArchivedFinishAct, TheWayBackCarriesTheBonusWinAndWithPostRollUpEndsOnThe
         EXPECT_EQ(main.credits, post ? testHost.credits - 2500 : testHost.credits) << post;
         EXPECT_EQ(main.messages.right.text, Cat("GAME PAYS ", game.MONETARY_FORMAT(2500)));
     }
+}
+
+TEST_F(ArchivedFinishAct, TheWayBackRaisesNoEventAndShowsEveryRestingSymbol) {
+    game.Event->Register("MainUtility.PrepStage", [](Game& game, const EventArgs&) { game.Print("prepared"); });
+    main.SymbolAttr()[2][2].show = false;
+    (*main.PrepStage)(main, *game.BonusStage);
+    EXPECT_THAT(testHost.printed, testing::Not(testing::Contains("prepared")));
+    EXPECT_TRUE(main.SymbolAttr()[2][2].show);
 }
 
 TEST_F(ArchivedFinishAct, CoinInFillsTheHostsCreditsToTenThousand) {
