@@ -91,13 +91,21 @@ TEST_F(ArchivedAwards, TheStateThatPresentsAnAct) {
     }
 }
 
-TEST_F(ArchivedAwards, TheStepShowsTheLinesAndTotalForAnimateButTheBellOnlyItsAward) {
+TEST_F(ArchivedAwards, TheStepShowsTheLinesAndTotalForAnimateAndPreShowButTheBellOnlyItsAward) {
     Result({ActOf(300, {AwardOf(300, {2})})});
     EXPECT_EQ(parse(), "animate");
     EXPECT_EQ(main.messages.left.text, "1 Line!");
     EXPECT_EQ(main.messages.right.text, Cat("GAME PAYS ", Cash(300)));
     EXPECT_TRUE(FindCell(main.SymbolAttr(), 1, 2)->win);
     EXPECT_FALSE(FindCell(main.SymbolAttr(), 1, 1)->win);
+
+    main.messages.left.text = main.messages.right.text = "";
+    game.LYT.Set("PRESENTATION.PRESHOW.SHOW", true);
+    Result({ActOf(50, {AwardOf(50, {2})})});
+    EXPECT_EQ(parse(), "preShow");
+    EXPECT_EQ(main.messages.left.text, "1 Line!");
+    EXPECT_EQ(main.messages.right.text, Cat("GAME PAYS ", Cash(50)));
+    game.LYT.Set("PRESENTATION.PRESHOW.SHOW", false);
 
     main.messages.right.text = "before";
     List<host::Act>& acts = Result({ActOf(0, {Scatter(0, 1)})});
