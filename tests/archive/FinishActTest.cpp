@@ -118,6 +118,7 @@ TEST_F(ArchivedFinishAct, TheRestingReelsDrawTheirShownCellsThenWhatTheRecordAdd
     FindCell(main.SymbolAttr(), 2, 3)->show = false;
     FindCell(main.SymbolAttr(), 1, 1)->name = "Replaced";
     main.DrawAboveSymbols = [](StageUtility& self) { self.game.Print("above"); };
+    main.DrawSymbolOverLay = [](StageUtility& self) { self.game.Print("over"); };
     testHost.printed.clear();
     testHost.log.clear();
     (*main.DrawSymbols)(std::nullopt);
@@ -125,7 +126,7 @@ TEST_F(ArchivedFinishAct, TheRestingReelsDrawTheirShownCellsThenWhatTheRecordAdd
     EXPECT_EQ(drawn.size(), 14u) << "every cell but the hidden one";
     ASSERT_FALSE(drawn.empty());
     EXPECT_THAT(drawn.front(), testing::StartsWith("Main.DrawSprite Replaced "));
-    EXPECT_THAT(testHost.printed, ElementsAre("above"));
+    EXPECT_THAT(testHost.printed, ElementsAre("above", "over"));
 }
 
 }  // namespace
