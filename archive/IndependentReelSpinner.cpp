@@ -1,10 +1,11 @@
 // The older independent spinner is the shared one, with the older reels' rules: every cell starts at the layout's own
 // speed, and only a cell that still moves holds the end of the spin, so a disabled cell that has not landed does not. The
 // older spin state goes on updating the spinner while it holds for the underscore's beat, so the records that a layout
-// refresh rebuilds rest until the next start. The older drawer's independent-cell wrapper places each cell at its display
-// cell by the spinner's numbering.
+// refresh rebuilds rest until the next start. Its module registers the bound spinner handlers, as the standard one's does.
+// The older drawer's independent-cell wrapper places each cell at its display cell by the spinner's numbering.
 #include "archive/Library/Reel.h"
 #include "common/Library/IndependentSpinner.h"
+#include "common/Library/SpinnerHandlers.h"
 #include "common/Library/Stage.h"
 
 namespace rw {
@@ -34,6 +35,8 @@ DisplayCell GetDispReelAndSegment(Previous<&IndependentSpinner::GetDispReelAndSe
 
 void Load(Game& game) {
     MakeIndependentSpinner(game);
+    // Like the standard spinner's module, which loads after it: a handler bound before both is registered by each.
+    RegisterBoundHandlers(game);
     IndependentSpinner& spinner = IndependentSpinnerOf(game);
     IndependentStart& start = spinner.start();
     start.GetSpeed = GetSpeed;

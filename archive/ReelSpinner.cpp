@@ -70,7 +70,7 @@ void SpinnerStart(StandardStart& self) {
         record.currentAdvanceCount = base + record.stopDelay;
         record.segCount = cells[reel].size();
         record.targetStop = spinner.targetStops[reel];
-        record.smartReel = record.anticipating = false;
+        record.smartReel = false;
         BuildAdvanceStrip(self, record);
         record.replacementData =
             spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
@@ -110,21 +110,21 @@ void AnticipateNextReel(Game& game, const SpinRecord& landed) {
     SpinRecord& next = *game.SpinnerState[landed.reelIndex + 1];
     const bool lengthened = next.currentAdvanceCount <= advance;
     SlowNextReelHoldingLater(game, landed.reelIndex);
-    next.anticipating = true;
     if (lengthened) {
         next.currentAdvanceCount = advance + 1;
         BuildAdvanceStrip(Standard(game).start(), next);
     }
 }
 
-// The landed reel passes the anticipation on, or, as the anticipated one, releases the reels it held.
+// The landed reel passes the anticipation on, or, landing at the anticipation's speed, releases the reels held. The speed
+// alone tells the anticipated reel: where the layout spins every reel at that speed, every other landing cancels too.
 void SpinDone(SpinRecord& self) {
     Game& game = self.game;
     const AnticipationHandler& anticipation = *game.AnticipationHandler;
     const int reel = self.reelIndex;
     if (anticipation.antiTrigger.ValueOr(reel, false) && !self.slammed && reel < game.SpinnerState.size())
         AnticipateNextReel(game, self);
-    else if (self.anticipating && self.speed == anticipation.speed)
+    else if (self.speed == anticipation.speed)
         CancelHeldReels(game, self);
 }
 

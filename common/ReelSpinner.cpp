@@ -9,6 +9,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/SmartFirstReels.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/SpinnerHandlers.h"
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
@@ -480,23 +481,6 @@ bool SmartSoundPlaying(StandardSpinner& self, int numReels) {
     return false;
 }
 
-// A handler bound by a layer below is registered now; one bound later is registered by its layer.
-void RegisterBoundHandlers(Game& game) {
-    SpinnerEventHandlers& handlers = game.Ext<SpinnerEventHandlers>();
-    NewSpinnerEvents(game);
-    const std::pair<std::string_view, Callback> bound[] = {
-        {"ReelSpinnerStart", handlers.HandleReelSpinningStart},
-        {"AnticipationTriggered", handlers.HandleAnticipationTrigger},
-        {"ReelSpinnerBounceDown", handlers.HandleReelSpinningBounceDown},
-        {"ReelSpinnerAdvance", handlers.HandleReelSpinningAdvance},
-        {"ReelSpinnerBuckDown", handlers.HandleReelSpinningBuckDown},
-        {"ReelSpinnerBounceUp", handlers.HandleReelSpinningBounceUp},
-        {"ReelSpinnerDone", handlers.HandleReelSpinningDone},
-    };
-    for (const auto& [event, handler] : bound)
-        if (handler) game.Event->Register(event, handler);
-}
-
 void Load(Game& game) {
     game.StandardSpinner = game.Make<StandardSpinner>();
     StandardSpinner& spinner = *game.StandardSpinner;
@@ -552,6 +536,22 @@ void NewSpinnerEvents(Game& game) {
     for (const std::string_view event : {"ReelSpinnerStart", "AnticipationTriggered", "ReelSpinnerBounceDown", "ReelSpinnerAdvance",
                                          "ReelSpinnerBuckUp", "ReelSpinnerBuckDown", "ReelSpinnerBounceUp", "ReelSpinnerDone"})
         game.Event->New(event);
+}
+
+void RegisterBoundHandlers(Game& game) {
+    SpinnerEventHandlers& handlers = game.Ext<SpinnerEventHandlers>();
+    NewSpinnerEvents(game);
+    const std::pair<std::string_view, Callback> bound[] = {
+        {"ReelSpinnerStart", handlers.HandleReelSpinningStart},
+        {"AnticipationTriggered", handlers.HandleAnticipationTrigger},
+        {"ReelSpinnerBounceDown", handlers.HandleReelSpinningBounceDown},
+        {"ReelSpinnerAdvance", handlers.HandleReelSpinningAdvance},
+        {"ReelSpinnerBuckDown", handlers.HandleReelSpinningBuckDown},
+        {"ReelSpinnerBounceUp", handlers.HandleReelSpinningBounceUp},
+        {"ReelSpinnerDone", handlers.HandleReelSpinningDone},
+    };
+    for (const auto& [event, handler] : bound)
+        if (handler) game.Event->Register(event, handler);
 }
 
 std::string ReelDirection(const Game& game, int reel, bool required) {

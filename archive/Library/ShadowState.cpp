@@ -76,10 +76,10 @@ bool OlderShadowStateLibrary::FollowState(const Ref<ShadowEvent>& event, std::st
     return true;
 }
 
-// A held state's own end event does not come, so only the exit condition ends the run: on "spin" one without it would hold
-// the game for good.
+// A held state's own end event does not come, so only the exit condition ends the run. This generation refuses the win cycle
+// alone: a held spin is its author's to release.
 bool OlderShadowStateLibrary::HoldState(const Ref<ShadowEvent>& event, std::string_view stateName, Stages stages) {
-    if (stateName == "winCycle" || stateName == "spin") {
+    if (stateName == "winCycle") {
         game.Print("\tWARNING: ShadowState > Cannot create a Sync-State with {}", stateName);
         return false;
     }

@@ -20,7 +20,7 @@ public:
         return FollowState(event, stateName, stages) ? event : nullptr;
     }
     // The same, and holds the state, as the tables have it now, until the run meets its exit condition, which its OnStateStart
-    // sets. Empty for "winCycle", and for "spin", which would stop every round.
+    // sets. Empty for "winCycle"; "spin" may be held.
     template <class T = ShadowEvent>
     Ref<T> SynchronizedStateEvent(std::string_view stateName, Stages stages) {
         const Ref<T> event = game.Make<T>();

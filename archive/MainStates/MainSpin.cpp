@@ -1,6 +1,7 @@
 // The older spin state chooses its own sound as each act starts, "ReSpin<n>" for the acts after the first, and plays it once
-// without ducking the music; it ends the sound itself as the state ends. A tumble's first act and a fresh spin start from the
-// act's stops, later acts of a tumble from the pops of the act before, and the tumble's fall times the sound's fade.
+// without ducking the music; it ends the sound itself as the state ends, a slammed one's fade on the stage current as it
+// runs. A tumble's first act and a fresh spin start from the act's stops, later acts of a tumble from the pops of the act
+// before, and the tumble's fall times the sound's fade.
 #include <cmath>
 
 #include "archive/MainStates/Spin.h"
@@ -55,10 +56,37 @@ void OnSpinStart(Previous<&State::OnStateStart> previous, State& self, State* fr
     previous(self, from);
 }
 
+// A slammed spin's fade of its sound: on whichever stage is current as it runs, unlike the spin's other fades, which keep the
+// stage they were made on.
+struct SlamFade : Kind<SlamFade, SpecialFunction> {
+    using Kind::Kind;
+    double start = 0;
+    double length = 0;
+    std::string sound;
+};
+
+void FadeOnCurrentStage(SlamFade& self, int key) {
+    Game& game = self.game;
+    const double faded = Progress(game.Now() - self.start, self.length);
+    if (faded < 1) return game.Stage->SetSoundVolume(self.sound, 1 - faded);
+    game.Stage->StopSound(self.sound);
+    game.specialFunction->GetspecialFunctionTable()[key] = nullptr;
+}
+
 void OnSpinEnd(Previous<&State::OnStateEnd> previous, State& self, State* next) {
     Game& game = self.game;
     Quillon(game, "OnSpinEnd");
-    EndSpinSound(game, {.p1 = next ? EventValue(*next) : EventValue()}, std::nullopt);
+    const std::optional<std::string>& sound = self.Ext<SpinSound>().SpinSoundName;
+    if (sound && SpinSoundEndingOf(game, game.ReelSpinSound->SpinWasSlammed()) == SpinSoundEnding::Fades) {
+        const Ref<SlamFade> fade = game.Make<SlamFade>();
+        fade->start = game.Now();
+        fade->length = LayoutScenes(game).GetSceneFloat(Scene, "FADE_ON_SLAM_TIME");
+        fade->sound = *sound;
+        fade->func = FadeOnCurrentStage;
+        game.specialFunction->AddSpecialFunction(fade);
+    } else {
+        EndSpinSound(game, {.p1 = next ? EventValue(*next) : EventValue()}, std::nullopt);
+    }
     previous(self, next);
 }
 

@@ -224,22 +224,29 @@ TEST_F(Columns, CellsStartByReelAndRowAndLandByTheirReelsStopDelay) {
     ShowsTheAct("delayed");
 }
 
-// The standard spinner's module registers the spinner events' handlers; the independent one only makes the events, so a
-// handler bound before both loads runs once an event.
-int starts = 0;
+// Each spinner module registers the spinner events' handlers bound when it loads, so a handler bound before both runs twice
+// an event; one bound between them, once.
+int starts = 0, dones = 0;
 
 void BindStartHandler(Game& game) {
     game.Ext<SpinnerEventHandlers>().HandleReelSpinningStart = [](Game&, const EventArgs&) { ++starts; };
 }
 
-const Module handler{"tests/archive-spinner-handler", "RollupPlayer", BindStartHandler};
+void BindDoneHandler(Game& game) {
+    game.Ext<SpinnerEventHandlers>().HandleReelSpinningDone = [](Game&, const EventArgs&) { ++dones; };
+}
 
-TEST(ArchivedIndependentSpinner, AHandlerBoundBeforeBothSpinnersRunsOnceAnEvent) {
+const Module handler{"tests/archive-spinner-handler", "RollupPlayer", BindStartHandler};
+const Module between{"tests/archive-spinner-handler", "IndependentReelSpinner", BindDoneHandler};
+
+TEST(ArchivedIndependentSpinner, AHandlerBoundBeforeBothSpinnersRunsTwiceAnEventAndOneBoundBetweenThemOnce) {
     ArchiveGame archive;
     Game& game = archive.Boot({Layer{"tests/archive-spinner-handler"}});
-    starts = 0;
+    starts = dones = 0;
     game.Event->Trigger("ReelSpinnerStart");
-    EXPECT_EQ(starts, 1);
+    game.Event->Trigger("ReelSpinnerDone", 1);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(dones, 1);
 }
 
 }  // namespace

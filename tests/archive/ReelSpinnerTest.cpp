@@ -22,6 +22,8 @@ struct ArchiveSpinner : ArchiveReels {
         game.LYT.Set("SPINNER.DURATION", 1.6);
         for (int reel = 1; reel <= 5; ++reel) game.LYT.Set(Cat("SPINNER.STOP_DELAY_COUNT.REEL", reel), 3 * (reel - 1));
         testHost.main.sounds.insert("Anticipation");
+        // Anticipated reels slow down, as in the standard layout: a landing at the reels' own speed would cancel.
+        game.LYT.Set("SPINNER.ANTICIPATION.SYMBOL.SPEED", 0.5);
     }
 
     void Start() {
@@ -141,6 +143,23 @@ TEST_F(ArchiveSpinner, AnAnticipatedReelMakesTheAnticipationsAdvancesAndAlwaysLa
         EXPECT_THAT(events, Contains("AnticipationTriggered 2"));
         EXPECT_THAT(events, Contains("AnticipationCancelled 3"));
         EXPECT_THAT(testHost.printed, Contains("*****Aniticipation triggered on reel 2"));
+    }
+}
+
+// The anticipated reel is told by its speed alone: a layout whose anticipation speed is the reels' own has every plain landing
+// cancel, one whose speed differs none.
+TEST_F(ArchiveSpinner, AReelLandingAtTheAnticipationsSpeedCancelsWhetherOrNotItWasAnticipated) {
+    for (const auto& [speed, cancels] : {std::pair{1.0, true}, std::pair{0.5, false}}) {
+        game.LYT.Set("SPINNER.ANTICIPATION.SYMBOL.SPEED", speed);
+        spinner.start().Init->AnticipationHandler();
+        events.clear(), testHost.printed.clear();
+        Start();
+        SpinToEnd();
+        ExpectPicture();
+        EXPECT_EQ(std::ranges::count(events, std::string("AnticipationCancelled 1")), cancels ? 1 : 0) << speed;
+        EXPECT_EQ(std::ranges::count(events, std::string("AnticipationCancelled 5")), cancels ? 1 : 0) << speed;
+        EXPECT_EQ(std::ranges::count(testHost.printed, std::string("*****Aniticipation Cancelled ******* ")), cancels ? 5 : 0) << speed;
+        EXPECT_THAT(events, Not(Contains(HasSubstr("AnticipationTriggered"))));
     }
 }
 

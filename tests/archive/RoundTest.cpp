@@ -271,6 +271,16 @@ void Retriggered(Rounds& rounds) {
     EXPECT_TRUE(rounds.Traced("transition Retrigger"));
 }
 
+// The free-spin meter shows the spins awarded at once, without a step's sound, and the bonus music loops between the bonus
+// points, which the general ones switch on.
+void SnappedAndLooped(Rounds& rounds) {
+    EXPECT_FALSE(rounds.Traced("PlaySound \"FSIncrement\""));
+    EXPECT_TRUE(std::ranges::any_of(rounds.trace, [](const std::string& line) {
+        return line.find("Bonus") != std::string::npos && line.find("SetSoundLoopPoints") != std::string::npos &&
+               line.ends_with(" 500 8000");
+    }));
+}
+
 // The trigger's award paid nothing: it takes the free games' win itself, and no copy is made.
 void FreeTriggerCarriesTheBonusWin(Rounds& rounds) {
     const List<host::Award>& awards = rounds.game().GameResults["Main"].acts[1].awards;
@@ -508,6 +518,7 @@ const Variant variants[] = {
       {.gaffe = "retrigger-twice", .states = IntoTheBonusAndBack, .check = Retriggered, .readsDraws = false},
       {"quiet-bonus", QuietlyIntoTheBonusAndBack},
       {.gaffe = "free-trigger", .states = IntoTheBonusAndBack, .check = FreeTriggerCarriesTheBonusWin, .readsDraws = false}}},
+    {"archive-bonus-snap", {{"bonus", IntoTheBonusAndBack, SnappedAndLooped}}},
     {"archive-phone",
      {{"quiet-bonus", QuietlyIntoTheBonusAndBack},
       {.gaffe = "retrigger", .states = IntoTheBonusAndBack, .check = Retriggered, .readsDraws = false}}},

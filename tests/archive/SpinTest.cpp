@@ -100,6 +100,29 @@ TEST_F(ArchivedSpin, ALongFadeCarriesTheSoundPastTheStatesEndAndASlamStopsIt) {
     EXPECT_THAT(Logged("Main.StopSound ReelSpin1"), testing::SizeIs(1));
 }
 
+// A slammed spin's fade works on the stage that is current as it runs: a swap during the fade takes it along.
+TEST_F(ArchivedSpin, ASlammedSpinsFadeFollowsTheCurrentStage) {
+    Sound({{"TYPE", "SEQUENTIAL"}, {"COUNTER", "1"}, {"TRAIL", "FALSE"}, {"FADE_ON_SLAM", "TRUE"}, {"FADE_ON_SLAM_TIME", "0.5"}});
+    Result({ActOf(0)});
+    main.CurrentAct = 1;
+    Enter("spin");
+    Frame();
+    spin.Ext<SpinSound>().Slammed = true;
+    testHost.log.clear();
+    EXPECT_EQ(FramesWhile("spin"), "idle");
+    EXPECT_THAT(Logged("Main.StopSound ReelSpin1"), IsEmpty()) << "a slammed spin fades instead";
+    Frame();
+    EXPECT_THAT(Logged("Main.SetSoundVolume ReelSpin1"), Not(IsEmpty()));
+    game.Stage = game.BonusStage;
+    game.CurrentBonusState = game.SlotState->Lookup("Bonus", "idle");
+    testHost.log.clear();
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    EXPECT_THAT(Logged("Bonus.SetSoundVolume ReelSpin1"), Not(IsEmpty()));
+    EXPECT_THAT(Logged("Bonus.StopSound ReelSpin1"), testing::SizeIs(1));
+    EXPECT_THAT(Logged("Main.SetSoundVolume ReelSpin1"), IsEmpty());
+    EXPECT_THAT(Logged("Main.StopSound ReelSpin1"), IsEmpty());
+}
+
 // The next spin starts before the last one's fade begins: each fade takes down its own spin's sound, once.
 TEST_F(ArchivedSpin, AFadeKeepsItsOwnSpinsSoundWhenTheNextSpinStartsFirst) {
     Sound({{"TYPE", "SEQUENTIAL"}, {"COUNTER", "2"}});

@@ -22,7 +22,7 @@ std::optional<std::string> GetMovieForPosition(Previous<&Animate::GetMovieForPos
 void DrawSuperStackOverlay(Animate& animate, const SuperStack& stack, std::string_view movie) {
     Game& game = animate.game;
     Point scale{1, 1}, offset{0, 0};
-    if (game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM")) {
+    if (game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM")) {
         const host::Point zoom = animate.GetScale(movie);
         scale = {zoom.x, zoom.y};
         const host::Point shift = animate.GetOffset(stack.startReel, 1, scale.x, scale.y);

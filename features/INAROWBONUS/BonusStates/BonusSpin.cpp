@@ -22,8 +22,9 @@ std::optional<std::string> GetAvailableMovie(Spin& self) {
     return pool.Remove(1);
 }
 
-// Shows the cell's symbol at once, under its reveal movie where one is free.
-void RevealCell(Spin& self, int reel, int segment) {
+// Shows the cell's symbol at once, under its reveal movie where one is free. A trigger cell met on the path holds the
+// reveals after it; the first cell of the spin holds none.
+void RevealCell(Spin& self, int reel, int segment, bool holds = true) {
     Game& game = self.game;
     InARowSpin& spin = self.Ext<InARowSpin>();
     const std::optional<std::string> movie = spin.GetAvailableMovie();
@@ -31,12 +32,12 @@ void RevealCell(Spin& self, int reel, int segment) {
     UpdateSymbol(game, reel, segment);
     // Without a free movie the cell is shown bare, and its run is presented at once.
     if (!movie) {
-        if (IsTriggerCell(game, reel, segment)) spin.goToRevealState = true;
+        if (holds && IsTriggerCell(game, reel, segment)) spin.goToRevealState = true;
         spin.revealSegments.push_back({.r = reel, .s = segment, .done = true});
         return;
     }
     spin.revealSegments.push_back({.r = reel, .s = segment, .movie = *movie});
-    if (IsTriggerCell(game, reel, segment)) spin.goToRevealState = true;
+    if (holds && IsTriggerCell(game, reel, segment)) spin.goToRevealState = true;
 }
 
 std::string DoRenderOp(Spin& self) {
@@ -91,16 +92,6 @@ Ref<State> RevealFrame(Spin& self) {
     return self.DeriveNextState(next);
 }
 
-// A slam only quickens the reveals: there are no reels to slam.
-Ref<State> RevealDeriveNextState(Spin& self, std::string_view name) {
-    Game& game = self.game;
-    if (self.WasSlammed()) {
-        self.Ext<SpinSound>().Slammed = true;
-        self.SlamTime = game.Now();
-    }
-    return game.SlotState->DeriveNextState(self, name);
-}
-
 void RevealStart(Spin& self, State* previous) {
     Game& game = self.game;
     InARowSpin& spin = self.Ext<InARowSpin>();
@@ -120,7 +111,7 @@ void RevealStart(Spin& self, State* previous) {
     spin.revealSegments.clear();
     spin.dead.clear();
     for (int movie = 1; movie <= RevealMovies; ++movie) spin.dead.push_back(Cat("SymbolReveal", movie));
-    RevealCell(self, *spin.currentReel, 1);
+    RevealCell(self, *spin.currentReel, 1, false);
 }
 
 void RevealEnd(Spin& self, State*) {
@@ -140,7 +131,6 @@ void Load(Game& game) {
     reveal.DoRenderOp = DoRenderOp;
     reveal.GetAvailableMovie = GetAvailableMovie;
     spin.exec = RevealFrame;
-    spin.DeriveNextState = RevealDeriveNextState;
     spin.OnStateStart = RevealStart;
     spin.OnStateEnd = RevealEnd;
     spin.SpinBegin = SpinBegin;

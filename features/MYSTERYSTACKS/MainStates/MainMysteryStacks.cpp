@@ -83,18 +83,14 @@ void ShowRevealed(MysteryStacks& self) {
     game.VisibleSymbolAttr->ShowAll();
 }
 
+// The main stage's render and symbol drawing, in the free spins as well.
 Ref<State> Frame(MysteryStacks& self) {
     Game& game = self.game;
-    StageUtility& utility = game.Utility();
+    StageUtility& utility = *game.MainUtility;
     (*utility.CommonRender)();
-    // A press ends the reveal before the symbols are drawn, so that the frame that leaves it already shows what they became.
-    if (game.Platform->Input->SpinPressed()) {
-        ShowRevealed(self);
-        (*utility.DrawSymbols)();
-        return self.DeriveNextState(self.GetNextState());
-    }
     (*utility.DrawSymbols)();
-    if (!self.DoStackReveal() || game.Now() - self.transformTimer <= self.Duration) return self.DeriveNextState(self.Name);
+    const bool revealed = self.DoStackReveal() && game.Now() - self.transformTimer > self.Duration;
+    if (!revealed && !game.Platform->Input->SpinPressed()) return self.DeriveNextState(self.Name);
     ShowRevealed(self);
     // The symbols were drawn with the mystery cells hidden: the frame that leaves shows what they became, whether or not
     // a transform movie covered them.

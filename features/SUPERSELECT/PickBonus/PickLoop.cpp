@@ -48,14 +48,16 @@ Ref<State> Frame(State& self) {
         ShowPickBanner(game, Cat("PickBanner", remaining));
     if (!game.Input->GetBufferedMouseButton(MOUSE_LEFT)) return self.DeriveNextState(self.Name);
     const host::Point point = game.Input->GetMouseCoords();
-    // One press picks one choice, the first that it falls in.
+    // A press picks every choice that it falls in, in choice order, while picks remain: rectangles that overlap give one
+    // press several picks, of which the reveal state plays the last.
+    bool picked = false;
     for (int s = 1; s <= list.choices.size(); ++s) {
         if (list.PickedCount >= list.MaxPicks) break;
         if (list.choices[s].isPicked || !Contains(list.choices[s], point)) continue;
         Take(game, list, s);
-        return self.DeriveNextState("PickReveal");
+        picked = true;
     }
-    return self.DeriveNextState(self.Name);
+    return self.DeriveNextState(picked ? "PickReveal" : self.Name);
 }
 
 // While the loop waits, the choices not yet picked.

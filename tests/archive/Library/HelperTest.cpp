@@ -61,7 +61,7 @@ TEST_F(OlderStatesTest, ASecondSkipKeepsTheStatesOwnStepsForItsEnd) {
     EXPECT_TRUE(spin.OnStateEnd.Is(NoteEnd));
 }
 
-TEST_F(OlderStatesTest, TheButtonTakesItsRectangleAsGivenAndNeverClicksWithoutInput) {
+TEST_F(OlderStatesTest, TheButtonTakesItsRectangleAsGivenAndWithoutInputOnlyItsDisabledLookStopsAClick) {
     game.LYT.Set("LAYERS.UIBase", 7);
     game.PROGRESSIVE_ENABLED = true;
     testHost.SetScene({{"PROGRESSIVE_SCALING_OVERRIDE/XSCALE", "0.5"}, {"PROGRESSIVE_SCALING_OVERRIDE/YSCALE", "0.5"}});
@@ -81,15 +81,15 @@ TEST_F(OlderStatesTest, TheButtonTakesItsRectangleAsGivenAndNeverClicksWithoutIn
     struct Case {
         bool enabled;
         const char *plainShown, *dimmableShown;
-        bool clicked;
+        bool plainClicked, dimmableClicked;
     };
-    for (const Case& c : std::initializer_list<Case>{{true, "Hover", "Hover", true}, {false, "Hover", "Disabled", false}}) {
+    for (const Case& c : std::initializer_list<Case>{{true, "Hover", "Hover", true, true}, {false, "Hover", "Disabled", true, false}}) {
         enabled = c.enabled;
         for (const Ref<UIButton>& button : {plain, dimmable}) button->Update({120, 210}, false, true);
         EXPECT_EQ(plain->StateAsset, c.plainShown) << c.enabled;
         EXPECT_EQ(dimmable->StateAsset, c.dimmableShown) << c.enabled;
-        EXPECT_EQ(plain->Clicked, c.clicked) << c.enabled;
-        EXPECT_EQ(dimmable->Clicked, c.clicked) << c.enabled;
+        EXPECT_EQ(plain->Clicked, c.plainClicked) << c.enabled;
+        EXPECT_EQ(dimmable->Clicked, c.dimmableClicked) << c.enabled;
     }
 }
 

@@ -76,12 +76,16 @@ TEST_F(OlderShadowTest, ASynchronizedRunHoldsItsStateUntilItsExitHoldsAndThenLet
     EXPECT_THAT(Lines(), ElementsAre("shadow update", "shadow end", "body bell"));
     EXPECT_FALSE(bell.WaitForShadowState);
 
-    // The win cycle cannot be held, nor the spin, which would hold every round without its exit.
-    for (const std::string_view held : {"winCycle", "spin"}) {
-        testHost.printed.clear();
-        EXPECT_FALSE(shadows.SynchronizedStateEvent(held, BothStages));
-        EXPECT_THAT(testHost.printed, ElementsAre(Cat("\tWARNING: ShadowState > Cannot create a Sync-State with ", held)));
-    }
+    // The win cycle alone cannot be held; the spin can.
+    testHost.printed.clear();
+    EXPECT_FALSE(shadows.SynchronizedStateEvent("winCycle", BothStages));
+    EXPECT_THAT(testHost.printed, ElementsAre("\tWARNING: ShadowState > Cannot create a Sync-State with winCycle"));
+    State& spin = AddState("spin");
+    testHost.printed.clear();
+    const Ref<ShadowEvent> heldSpin = shadows.SynchronizedStateEvent("spin", MainOnly);
+    ASSERT_TRUE(heldSpin);
+    EXPECT_TRUE(testHost.printed.empty());
+    EXPECT_THAT(heldSpin->StatesToHold, ElementsAre(Ref<State>(spin)));
     testHost.printed.clear();
     EXPECT_FALSE(shadows.StateEvent("bell", {}));
     EXPECT_THAT(testHost.printed, ElementsAre("\tERROR: ShadowState > Check your State Event parameters."));

@@ -55,6 +55,23 @@ TEST(StackCollection, TheFreeSpinsCollectTheSymbolOfThePickedStack) {
     EXPECT_EQ(StackCollectionOf(game).Ext<StackMeter>().collectingSymbolName, "M2");
 }
 
+int PastTheEnd(CollectionMeter& self, std::optional<int>) {
+    return self._numElements + 1;
+}
+
+// Whether a stack fits is asked of the meter's own index, which a layer may replace: one past the end lights nothing and ends
+// the run.
+TEST(StackCollection, AStackThatTheMetersIndexPutsPastItsEndLightsNothing) {
+    Play play(PackConfig("collection-stackcollection"));
+    Game& game = play.game();
+    play.Start("stacks");
+    ASSERT_TRUE(play.Until("Bonus:collection"));
+    CollectionMeter& meter = StackCollectionOf(game);
+    meter.GetCollectionIndex = PastTheEnd;
+    EXPECT_TRUE(meter.Ext<StackMeter>().CollectSymbol(true));
+    EXPECT_THAT(play.Lines({"Warning: Attempting to activate element outside of collection meter"}), IsEmpty());
+}
+
 TEST(StackCollection, ThePayTableIsNoChanceToCollectAndTheFirstChanceIsPassedOver) {
     Play play(PackConfig("collection-stackcollection"));
     Game& game = play.game();

@@ -739,14 +739,15 @@ TEST(QIM199Reels, AnOffsetOversizedSymbolKeepsItsOwnStaticLayer) {
     EXPECT_THAT(layerOf(tall), HasSubstr(Cat(" ", game.Layer("OversizedSymbolAnimation"), " ")));
 }
 
-// The super-stack border takes the animate zoom's scale for any value of the zoom switch but false.
+// The super-stack border takes the animate zoom's scale for any value of the zoom switch but false; the zoom table
+// itself, which the layout always has, is no switch.
 TEST(QIM199Reels, TheSuperStackBorderFollowsTheZoomForAnyValueButFalse) {
     const std::pair<Tree, bool> cases[] = {{Tree(true), true}, {Tree(0), true}, {Tree(false), false}};
     for (const auto& [value, set] : cases) {
         Play play(PackConfig("family-QIM199"), Tablet);
         Game& game = play.game();
         play.Round("no-win");
-        game.LYT.Set("PRESENTATION.ANIMATE.ZOOM", value);
+        game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", value);
         Animate& animate = *game.MainStates.animate;
         animate.GetScale.Wrap([](Previous<&Animate::GetScale>, Animate&, std::string_view) { return host::Point{2, 2}; });
         play.trace.clear();

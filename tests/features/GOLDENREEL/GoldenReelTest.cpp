@@ -2,6 +2,7 @@
 
 #include "common/Library/Spinner.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/StageUtility.h"
 #include "features/GOLDENREEL/GoldenReel.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -121,6 +122,27 @@ TEST(GoldenReel, TheWinCycleShowsThePieceOfTheGoldenArtBehindACellOfAGoldenReel)
     game.BonusStates.winCycle->DrawBackgroundOverlay(3, 2);
     // The cell at y 309, less TRANSFORMED_SRC_TOP 85: rows 224 to 448 of the art, up to its TRANSFORMED_SRC_RIGHT.
     EXPECT_THAT(play.Lines({"draw Bonus.sprite \"FGReelTransform\" 608 309 -5", "0,224,224,448"}), SizeIs(1));
+}
+
+// The free spins' render and win cycle are made anew from the main stage's, not from the bonus copies; off a golden reel the
+// win cycle cuts the piece of its overlay sprite, and nothing else, behind the cell.
+TEST(GoldenReel, TheBonusRenderAndWinCycleAreMadeFromTheMainOnes) {
+    Play play(PackConfig("goldenreel"));
+    Game& game = play.game();
+    CommonRender& mainRender = *game.MainUtility->CommonRender;
+    EXPECT_EQ(&game.BonusUtility->CommonRender->Parent("GoldenReel.CommonRender"), &mainRender);
+    WinCycle& winCycle = *game.BonusStates.winCycle;
+    WinCycle& main = *game.MainStates.winCycle;
+    EXPECT_EQ(&winCycle.Parent("GoldenReel.winCycle"), &main);
+    play.Start("golden");
+    ASSERT_TRUE(play.Until("Bonus:animate", 40000));
+    // Reel 1 is not golden: the sprite's piece behind the cell, and for a name that only a movie bears, nothing.
+    winCycle.BackgroundOverlayAsset = "FGReelTransform";
+    winCycle.DrawBackgroundOverlay(1, 2);
+    EXPECT_THAT(play.Lines({"draw Bonus.sprite \"FGReelTransform\" 160 309 -5"}), SizeIs(1));
+    winCycle.BackgroundOverlayAsset = "FGReelPostTransformFX";
+    winCycle.DrawBackgroundOverlay(1, 2);
+    EXPECT_THAT(play.Lines({"draw Bonus.movie \"FGReelPostTransformFX\" 160 309"}), IsEmpty());
 }
 
 }  // namespace

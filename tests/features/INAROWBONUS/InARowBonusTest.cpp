@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Spinner.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/INAROWBONUS/InARowBonus.h"
@@ -203,6 +204,38 @@ TEST(InARowBonus, ATriggerOnOneLineOrABonusWithoutAWinEndsTheCommonWay) {
         EXPECT_EQ(std::count(states.begin(), states.end(), "Bonus:MathSummary"), 0) << gaffe;
         EXPECT_EQ(std::count(states.begin(), states.end(), "Main:returnFromBonus"), 1) << gaffe;
     }
+}
+
+// A slam in a free spin goes through the spin state's own step, which slams the stage's spinner as well, and quickens the
+// reveals for the rest of the spin.
+TEST(InARowBonus, ASlamInAFreeSpinSlamsTheSpinnerAndQuickensTheReveals) {
+    Play play(PackConfig("inarowbonus"));
+    Game& game = play.game();
+    play.Start("summary");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    for (const Ref<SpinRecord>& record : game.SpinnerState) record->slammed = false;
+    play.Press();
+    play.session.Step();
+    play.session.Step();
+    const InARowSpin& spin = game.BonusStates.spin->Ext<InARowSpin>();
+    EXPECT_EQ(spin.revealDelay, 0.05);
+    ASSERT_FALSE(game.SpinnerState.empty());
+    for (const Ref<SpinRecord>& record : game.SpinnerState) EXPECT_TRUE(record->slammed) << record->reelIndex;
+}
+
+// With a trigger length of 1 the first cell of the spin is a trigger cell; revealed at the state's start, it does not hold
+// the reveals after it, which go on until its reveal movie has ended.
+TEST(InARowBonus, TheFirstCellOfASpinHoldsNoRevealsEvenWhenItCompletesARun) {
+    Play play(PackConfig("inarowbonus", "[layout.GAME_FEATURE.INAROWBONUS_CONFIG]\nNUMBER_IN_A_ROW_TO_TRIGGER = \"1\"\n"));
+    Game& game = play.game();
+    play.Start("summary");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    ASSERT_TRUE(IsTriggerCell(game, 5, 1));
+    EXPECT_FALSE(game.BonusStates.spin->Ext<InARowSpin>().goToRevealState);
+    const double start = game.Now();
+    while (game.Now() - start < 0.3 && play.session.StateName() == "Bonus:spin") play.session.Step();
+    EXPECT_EQ(game.Utility().SymbolAttr()[4][1].name, "M1");
 }
 
 }  // namespace

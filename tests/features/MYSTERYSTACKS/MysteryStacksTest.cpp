@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Spinner.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
 #include "features/MYSTERYSTACKS/MysteryStacks.h"
@@ -46,6 +47,24 @@ TEST(MysteryStacks, TheMarkedReelsLandOnTheMysterySymbolAndTurnIntoTheHiddenOneU
     EXPECT_EQ(game.MainUtility->SymbolAttr()[3][2].name, "M1");
 }
 
+// The rows just above and below the window turn too, without a movie.
+TEST(MysteryStacks, TheRowsOutsideTheWindowTurnWithoutAMovie) {
+    Play play(PackConfig("mysterystacks"));
+    Game& game = play.game();
+    play.Start("mystery");
+    ASSERT_TRUE(play.Until("Main:MysteryStacks"));
+    VisibleSymbolGrid& visible = game.MainUtility->VisibleSymbols;
+    int outside = 0;
+    for (Grid<int>* rows : {&visible.Above, &visible.Below})
+        for (List<int>& row : *rows)
+            for (int& symbol : row) symbol = MY, ++outside;
+    ASSERT_GT(outside, 0);
+    game.MainStates.Find("MysteryStacks")->As<MysteryStacks>().RevealAboveBelowSymbols();
+    for (Grid<int>* rows : {&visible.Above, &visible.Below})
+        for (const List<int>& row : *rows)
+            for (const int symbol : row) EXPECT_EQ(symbol, M1);
+}
+
 TEST(MysteryStacks, WithoutMarkedReelsEveryMysteryTurnsWhileSpinningAndNothingIsRevealed) {
     Play play(PackConfig("mysterystacks"));
     Game& game = play.game();
@@ -81,8 +100,9 @@ TEST(MysteryStacks, ASpinPressEndsTheRevealInThatFrame) {
     EXPECT_EQ(Shown(game, 3, 3), M1);
 }
 
-// The frame that a press ends the reveal in is the picture at rest when no win follows: it draws the revealed symbols.
-TEST(MysteryStacks, APressInTheRevealsFirstFrameDrawsTheRevealedSymbolsInIt) {
+// The frame that a press ends the reveal in still draws the transform movies, as every frame of the reveal does, and then the
+// revealed symbols: it is the picture at rest when no win follows.
+TEST(MysteryStacks, APressInTheRevealsFirstFrameDrawsTheMoviesAndThenTheRevealedSymbols) {
     Play play(PackConfig("mysterystacks"));
     play.Start("mystery");
     ASSERT_TRUE(play.Until("Main:MysteryStacks"));
@@ -94,16 +114,38 @@ TEST(MysteryStacks, APressInTheRevealsFirstFrameDrawsTheRevealedSymbolsInIt) {
     for (const std::string& line : play.Lines({"draw Main.sprite \"M1\""}))
         if (line.starts_with(frame) && (line.find("\" 160 ") != line.npos || line.find("\" 608 ") != line.npos)) ++revealed;
     EXPECT_EQ(revealed, 6);
-    EXPECT_THAT(play.Lines({"draw Main.movie \"MysteryTransform\""}), IsEmpty());
+    int movies = 0;
+    for (const std::string& line : play.Lines({"draw Main.movie \"MysteryTransform\""})) movies += line.starts_with(frame);
+    EXPECT_EQ(movies, 6);
 }
 
-TEST(MysteryStacks, TheFreeSpinsRevealToo) {
+struct Renders {
+    int main = 0, bonus = 0;
+};
+
+void CountMain(Previous<&CommonRender::exec> previous, CommonRender& self) {
+    previous(self);
+    ++self.game.Ext<Renders>().main;
+}
+
+void CountBonus(Previous<&CommonRender::exec> previous, CommonRender& self) {
+    previous(self);
+    ++self.game.Ext<Renders>().bonus;
+}
+
+// The reveal draws with the main stage's render and symbol drawing in the free spins as well.
+TEST(MysteryStacks, TheFreeSpinsRevealTooWithTheMainStagesRender) {
     Play play(PackConfig("mysterystacks"));
+    Game& game = play.game();
     play.Start("mystery-bonus");
     ASSERT_TRUE(play.Until("Bonus:MysteryStacks", 40000));
+    game.MainUtility->CommonRender->exec.Wrap(CountMain);
+    game.BonusUtility->CommonRender->exec.Wrap(CountBonus);
     play.session.Step();
     EXPECT_THAT(play.Lines({"PlaySound \"MysteryTransform4\""}), SizeIs(1));
-    EXPECT_EQ(play.game().BonusUtility->VisibleSymbols[1][1], 4);
+    EXPECT_EQ(game.BonusUtility->VisibleSymbols[1][1], 4);
+    EXPECT_EQ(game.Ext<Renders>().main, 1);
+    EXPECT_EQ(game.Ext<Renders>().bonus, 0);
 }
 
 TEST(MysteryStacks, NeitherStageConfiguredWarnsAndInstallsNothing) {

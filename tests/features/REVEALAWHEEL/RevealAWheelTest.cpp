@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Stage.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/StageUtility.h"
 #include "features/REVEALAWHEEL/RevealAWheel.h"
@@ -101,6 +102,27 @@ TEST(RevealAWheel, OnTouchScreensAWheelWinDescribedBeforeAnyRevealTakesThePresen
     const std::string bet =
         game.MainUtility->DescribeAward->MoneyFormatFunc(game.Stage->GetBet(), game.Platform->UI->Ext<MobileUI>().CurrencyAbbrev);
     EXPECT_EQ(play.session.host.Screen("Main").variables().at("WHEEL_PAYOUT"), Cat(bet, "x5"));
+}
+
+// A credit text wider than MAX_WIDTH is shrunk to that width times SCALE and moved down by half of the height it lost, so
+// that its middle stays where the unshrunk text's was.
+TEST(RevealAWheel, ACreditTextWiderThanItsMaximumShrinksAndKeepsItsMiddle) {
+    Play play(PackConfig("revealawheel", "[layout.GAME_FEATURE.REVEAL_A_WHEEL.CREDITS_TEXT]\nMAX_WIDTH = \"10\"\n"));
+    Game& game = play.game();
+    play.Start("wheel");
+    ASSERT_TRUE(play.Until("Main:RAW"));
+    play.session.Step();
+    RevealAWheel& reveal = *StageRevealAWheel(game);
+    const std::string text = reveal.GetCredits(1);
+    const double width = game.Stage->GetStringPixelWidth("RAWCredit", text), height = game.Stage->GetStringPixelHeight("RAWCredit", text);
+    ASSERT_GT(width, 10);
+    play.trace.clear();
+    reveal.DrawCredits(100, 100, 1);
+    const std::vector<std::string> drawn = play.Lines({"\"RAWCredit\""});
+    ASSERT_THAT(drawn, SizeIs(1));
+    const double scale = 10 / width;
+    EXPECT_THAT(drawn[0], HasSubstr(fmt::format(" {} {} ", 100 + 168, 100 + 300 + height * (1 - scale) / 2))) << drawn[0];
+    EXPECT_THAT(drawn[0], HasSubstr(fmt::format(" {} {}", scale, scale))) << drawn[0];
 }
 
 }  // namespace

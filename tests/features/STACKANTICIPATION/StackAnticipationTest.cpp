@@ -26,6 +26,28 @@ SpinRecord& ReelOf(Play& play, int reel) {
     return *play.game().SpinnerState[reel];
 }
 
+// A full reel counts aloud only while the count and the reels still to stop exceed THRESHOLD (2 here).
+TEST(StackAnticipation, AFullReelCountsAloudOnlyWhileAnAnticipationCanStillFollow) {
+    Play play(PackConfig("stackanticipation"));
+    Game& game = play.game();
+    play.Start("stack-anticipation");
+    ASSERT_TRUE(StepUntil(play, "PlaySound \"ReelStop5\""));
+    constexpr int M1 = 2;
+    struct Case {
+        int reel, before;
+        bool sounds;
+    };
+    for (const Case test : {Case{4, 1, true}, Case{4, 0, false}, Case{5, 1, false}, Case{5, 2, true}}) {
+        for (int& symbol : game.MainUtility->VisibleSymbols[test.reel]) symbol = M1;
+        RunningStackOf(game) = {.runningStack = test.before, .runningStackSymbol = M1};
+        const std::string sound = "PlaySound \"SmartSound" + std::to_string(test.before + 1) + "\"";
+        const size_t heard = play.Lines({sound}).size();
+        CheckRunningStack(game, test.reel);
+        EXPECT_EQ(RunningStackOf(game).runningStack, test.before + 1);
+        EXPECT_EQ(play.Lines({sound}).size() > heard, test.sounds) << test.reel << " " << test.before;
+    }
+}
+
 TEST(StackAnticipation, TwoFullReelsSlowTheThirdAndHoldTheRestUntilItLands) {
     Play play(PackConfig("stackanticipation"));
     play.Start("stack-anticipation");
@@ -48,6 +70,8 @@ TEST(StackAnticipation, TwoFullReelsSlowTheThirdAndHoldTheRestUntilItLands) {
     const int third = play.FrameOf("PlaySound \"ReelStop3\""), fourth = play.FrameOf("PlaySound \"ReelStop4\"");
     EXPECT_LT(third, fourth);
     EXPECT_LT(fourth, play.FrameOf("PlaySound \"ReelStop5\""));
+    // The looping movie stops with the anticipated reel.
+    for (const std::string& line : play.Lines({"draw Main.movie \"StackAnticipationM1\" "})) EXPECT_LE(std::stoi(line), third) << line;
     EXPECT_THAT(play.Lines({"PlaySound \"StackAnticipation4\""}), IsEmpty());
     EXPECT_THAT(play.Lines({"PlaySound \"SmartSound3\""}), IsEmpty());
 }

@@ -9,6 +9,7 @@
 #include "common/Platform/Mobile/Publisher/VRX/Social.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/TransitionState.h"
 #include "core/Error.h"
 #include "features/SUPERSELECT/SuperSelect.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -378,6 +379,90 @@ TEST(SuperSelect, OnTheSocialPublisherTheBigWinChecksOfBothStagesCountThePicksCr
     ASSERT_GT(SuperSelectOf(*game.MainUtility).pickWinAmount, 0);
     for (WinCycle* const cycle : {&*game.MainStates.winCycle, &*game.BonusStates.winCycle})
         EXPECT_EQ(cycle->Ext<WinValue>().GetWinValue(), game.CurrentAct().win);
+}
+
+// Where choices' rectangles overlap, one press picks every choice that it falls in, in choice order, while picks remain; the
+// pick still pays what the host decided.
+TEST(SuperSelect, APressPicksEveryChoiceItFallsInWhilePicksRemain) {
+    Play play(PackConfig("superselect"));
+    Game& game = play.game();
+    play.Start("pick-credits");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    SelectList& list = PickListOf(game);
+    for (const int s : {2, 3, 4}) {
+        SelectChoice& choice = list.choices[s];
+        choice.left = list.choices[1].left;
+        choice.top = list.choices[1].top;
+        choice.right = list.choices[1].right;
+        choice.bottom = list.choices[1].bottom;
+    }
+    Touch(play, list.choices[1]);
+    EXPECT_EQ(list.PickedCount, 3);
+    EXPECT_EQ(Picked(list), 3);
+    EXPECT_FALSE(list.choices[4].isPicked);
+    EXPECT_EQ(list.justPickedIndex, 3);
+    // Options 5, 10 and 2, in pick order.
+    EXPECT_EQ(list.choices[1].credits, Prize(game, 5));
+    EXPECT_EQ(list.choices[2].credits, Prize(game, 10));
+    EXPECT_EQ(list.choices[3].credits, Prize(game, 2));
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    EXPECT_EQ(game.MainUtility->winMeter, game.CurrentAct().win);
+}
+
+// On the social publisher the math screen formats the bonus stage's win meter, whatever amount it is given.
+TEST(SuperSelect, OnTheSocialPublisherTheMathScreenShowsTheBonusWinMeterWhateverItIsGiven) {
+    Play play(PackConfig("superselect"), "TABLET/VRX");
+    Game& game = play.game();
+    play.session.Step();
+    game.BonusUtility->winMeter = Money(12345);
+    const std::string meter = game.MONETARY_FORMAT(Money(12345), false);
+    EXPECT_EQ(game.Transition->GetMathscreenString(Money(7)), meter);
+    EXPECT_EQ(game.Transition->GetMathscreenString(std::nullopt), meter);
+}
+
+// On the social publisher a roll-up outside the pick takes the experience meters to the act's final experience, whatever
+// they showed before; in a tournament no roll-up moves them.
+TEST(SuperSelect, OnTheSocialPublisherARollupOutsideThePickTakesTheMetersToTheActsExperienceAndATournamentNone) {
+    for (const bool tournament : {false, true}) {
+        Play play(PackConfig("superselect"), "TABLET/VRX");
+        Game& game = play.game();
+        play.Start("pick-credits");
+        ASSERT_TRUE(TouchTheFirst(play, 3));
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        MetaGame& meta = *game.MetaGame;
+        const Act& act = game.CurrentAct();
+        ASSERT_TRUE(act.gameXP && act.playerXP);
+        ASSERT_FALSE(SuperSelectOf(*game.MainUtility).InPickBonus);
+        meta.Tournament.IsEnabled = tournament;
+        meta.XP_PACKET.game.currentXP = Money(1);
+        meta.XP_PACKET.player.currentXP = Money(2);
+        meta.RollupStart(Money(100));
+        EXPECT_EQ(meta.XP_PACKET.game.currentXP, tournament ? Money(1) : *act.gameXP) << tournament;
+        EXPECT_EQ(meta.XP_PACKET.player.currentXP, tournament ? Money(2) : *act.playerXP) << tournament;
+    }
+}
+
+// On the phone with phone assets the tiered board stands at the x and y of the tier's pickBGStatic entry, and the intro and
+// outro are "PickIntroFon" and "PickOutroFon" for every number of picks.
+TEST(SuperSelect, OnThePhoneWithPhoneAssetsTheBoardStandsWhereTheSettingsPutItAndTheMoviesAreThePhones) {
+    Play play(PackConfig("superselect-phone"), "SMARTPHONE/VRX");
+    Game& game = play.game();
+    play.session.Step();
+    Tree entry = Tree::Table("3");
+    entry.Set("x", Tree(30.0));
+    entry.Set("y", Tree(40.0));
+    game.Settings2->Keys.Set("pickBGStatic.3", entry);
+    play.Start("pick-credits");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    const SelectList& list = PickListOf(game);
+    EXPECT_EQ(list.startX, 30);
+    EXPECT_EQ(list.startY, 40);
+    EXPECT_THAT(play.Lines({"movie \"PickIntroFon\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"movie \"PickIntro3\""}), IsEmpty());
+    ASSERT_TRUE(TouchTheFirst(play, 3));
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    EXPECT_THAT(play.Lines({"movie \"PickOutroFon\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"movie \"PickOutro3\""}), IsEmpty());
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ bool CollectSymbol(CollectionMeter& self, bool restart) {
     const int reels = game.Utility().VisibleSymbols.size();
     for (int reel = fields.currentCollectingStack + 1; reel <= reels; ++reel) {
         if (!IsStack(game, reel, fields.collectingSymbolName)) continue;
-        if (self._currentElementIndex > self._numElements) return true;
         const int index = self.GetCollectionIndex();
+        if (index > self._numElements) return true;
         self._collected = true;
         self.ActivateElement(index, reel, 1, fields.collectingSymbolName);
         fields.currentCollectingStack = reel;

@@ -1,5 +1,5 @@
-// The math screen shows the amount that it is given, else the bonus stage's win meter; in a tournament as the host writes
-// money, without a currency.
+// The math screen shows the bonus stage's win meter, whatever amount it is given; in a tournament as the host writes money,
+// without a currency.
 #include "common/MetaGame.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
@@ -9,9 +9,9 @@
 namespace rw {
 namespace {
 
-std::string GetMathscreenString(Transition& self, std::optional<Money> amount) {
+std::string GetMathscreenString(Transition& self, std::optional<Money>) {
     Game& game = self.game;
-    const Money win = amount.value_or(game.BonusUtility->winMeter);
+    const Money& win = game.BonusUtility->winMeter;
     if (HostTournament(game)) return Require(game.host.control, "the host's control").MoneyFormat(win.ToText(), "");
     return game.MONETARY_FORMAT(win, false);
 }
