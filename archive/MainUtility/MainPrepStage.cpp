@@ -1,5 +1,5 @@
-// The older way back from the bonus raises no event and puts the logo banner up in place of the free games' one; the meters
-// are carried as the framework carries them.
+// The older way back from the bonus raises no event, sets the bet level again on every host and puts the logo banner up in
+// place of the free games' one; the meters are carried as the framework carries them.
 #include "common/MainUtility/MainPrepStage.h"
 
 #include "common/Game.h"
@@ -7,8 +7,6 @@
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/StageUtility.h"
-#include "host/Host.h"
-#include "host/MetaGame.h"
 
 namespace rw {
 namespace {
@@ -18,8 +16,8 @@ Ref<State> Prepare(PrepStage& self, StageUtility& utility, GameStage& previousSt
     if (utility.HasSymbolAttr()) game.VisibleSymbolAttr->ShowAll();
     self.SetBannerMessages(previousStage);
     self.SetMeterPanelMessages(previousStage);
-    // A real-money host holds the bet as its own base bet, which setting the level again would drop.
-    if (!(game.host.metaGame && game.host.metaGame->RAZ())) game.Stage->SetBetLevel(game.Stage->GetBetLevel());
+    // Every host, a real-money one too, is given its own bet level again.
+    game.Stage->SetBetLevel(game.Stage->GetBetLevel());
     return self.DeriveNextState("returnFromBonus");
 }
 

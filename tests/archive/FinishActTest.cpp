@@ -90,11 +90,15 @@ TEST_F(ArchivedFinishAct, TheWayBackCarriesTheBonusWinAndWithPostRollUpEndsOnThe
     }
 }
 
-TEST_F(ArchivedFinishAct, TheWayBackRaisesNoEventAndShowsEveryRestingSymbol) {
+TEST_F(ArchivedFinishAct, TheWayBackRaisesNoEventShowsEveryRestingSymbolAndSetsTheBetLevelAgain) {
     game.Event->Register("MainUtility.PrepStage", [](Game& game, const EventArgs&) { game.Print("prepared"); });
+    game.MainStage->SetBetLevel = [](GameStage& self, int level) { self.game.Print("bet level {}", level); };
+    testHost.raz = true;
+    testHost.betLevel = 2;
     main.SymbolAttr()[2][2].show = false;
     (*main.PrepStage)(main, *game.BonusStage);
     EXPECT_THAT(testHost.printed, testing::Not(testing::Contains("prepared")));
+    EXPECT_THAT(testHost.printed, testing::Contains("bet level 2")) << "a real-money host's too";
     EXPECT_TRUE(main.SymbolAttr()[2][2].show);
 }
 
