@@ -2,7 +2,8 @@
 // preparations show nothing; a tumbling stage always animates; the preShow needs only its layout switch; continuous
 // animation is a scene switch of the win cycle, off in tumbling stages; the animate preparation runs the stack check and
 // registers the super symbols of the winning cells, whose explode movies a tumbling stage rewinds; grouped payline awards
-// have no second order; a win sound is a symbol's, a super symbol's or its super stack's, with no split variants.
+// have no second order; each award's win sound is played until the host reports one playing; a win sound is a symbol's, a super symbol's or
+// its super stack's, with no split variants.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "archive/MainStates/OlderAnimate.h"
@@ -16,6 +17,7 @@
 #include "common/MainStates/Explode.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "common/UnderscoreMusic.h"
 
 namespace rw {
 namespace {
@@ -85,6 +87,43 @@ bool ShouldDoContinuousAnimation(ParseAwards& self) {
     return !game.Utility().tumbling && LayoutScenes(game).GetSceneString("WINCYCLE", "CONTINUOUS_ANIMATION") == "TRUE";
 }
 
+void CollectWinSymbols(ParseAwards& self, Awards& awards) {
+    self.winSymbols.emplace();
+    self.GetAudioControlInvolved(awards);
+}
+
+// Each award's sound is played in turn until the host reports one playing.
+void AudioControl(ParseAwards& self, Awards& awards) {
+    if (awards.empty()) return;
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    utility.CurrentAward = 1;
+    CollectWinSymbols(self, awards);
+    for (;;) {
+        const int symbol = self.GetWinningSymbolSoundType(awards);
+        utility.highestWin = symbol;
+        self.winSound = self.GetWinSoundForSymbolType(symbol);
+        game.Stage->PlaySound(self.winSound);
+        if (game.Stage->IsSoundPlaying(self.winSound)) {
+            if (self.PlayOverlaySound) self.PlayOverlaySound(self.winSound, awards);
+            break;
+        }
+        if (utility.CurrentAward >= awards.size()) {
+            self.winSound.clear();
+            break;
+        }
+        ++utility.CurrentAward;
+        CollectWinSymbols(self, awards);
+    }
+    if (!self.winSound.empty() && utility.UnderscoreVoice) {
+        const std::string key =
+            Cat("SOUND.UNDERSCORE_DUCKING_", game.InBonus() ? "BONUS" : "BASE", self.stackSound ? "_STACKS" : "_SYMBOLS");
+        game.UnderscoreMusic->SetUnderscoreVolume(game.LYT.Number(key, 1));
+    }
+    utility.CurrentAward = 1;
+    self.winSymbols.reset();
+}
+
 // Grouped payline awards go by their whole win alone: equal wins have no order between them.
 bool SortAwards(ParseAwards& self, const host::Award& a, const host::Award& b) {
     if (!a.paylines.empty() && !b.paylines.empty() && self.game.LYT.IsSet("WINCYCLE.GROUP_PAYLINES")) return a.win > b.win;
@@ -143,6 +182,7 @@ void Load(Game& game) {
     parse.ShouldGoToAnimate.Wrap(ShouldGoToAnimate);
     parse.ShouldGoToPreShow = ShouldGoToPreShow;
     parse.ShouldDoContinuousAnimation = ShouldDoContinuousAnimation;
+    parse.AudioControl = AudioControl;
     parse.SortAwards = SortAwards;
     parse.GetWinningSymbolSoundType = GetWinningSymbolSoundType;
     parse.GetWinSoundForSymbolType = GetWinSoundForSymbolType;

@@ -138,6 +138,23 @@ TEST_F(ArchivedAwards, AWildAmongTheFirstAwardsSymbolsSoundsUnlessTheActLeadsToT
     EXPECT_TRUE(parse.stackSound);
 }
 
+// The sound of each award is played until the host reports one playing: a sound it lacks is tried too.
+TEST_F(ArchivedAwards, EachAwardsSoundIsPlayedInTurnUntilOnePlays) {
+    testHost.main.sounds = {"F5"};
+    List<host::Act>& acts = Result({ActOf(80, {AwardOf(50, {1}, 3), AwardOf(30, {2}, 5)})});
+    parse.AudioControl(acts[1].awards);
+    EXPECT_EQ(parse.winSound, "F5");
+    EXPECT_EQ(main.highestWin, 5);
+    EXPECT_EQ(main.CurrentAward, 1);
+    EXPECT_THAT(Logged("Main.PlaySound"), ElementsAre("Main.PlaySound M2", "Main.PlaySound F5"));
+    game.Stage->StopSound("F5");
+    testHost.main.sounds.clear();
+    testHost.log.clear();
+    parse.AudioControl(acts[1].awards);
+    EXPECT_EQ(parse.winSound, "");
+    EXPECT_THAT(Logged("Main.PlaySound"), ElementsAre("Main.PlaySound M2", "Main.PlaySound F5"));
+}
+
 // Where wilds pay, a listed wild takes the sound only from a royal answer: the royal award's symbol gives way to the first
 // wild, and the second wild finds the first, which is not royal, in its place.
 TEST_F(ArchivedAwards, AWildThatPaysTakesTheSoundOnlyFromARoyalAnswer) {
