@@ -207,6 +207,8 @@ TEST_F(ArchivedStackCheck, ARunOfThreeFullReelsWithAWinBelowItsTopIsOneStack) {
     EXPECT_EQ(utility.StackCheck(), 1);
     EXPECT_EQ((*utility.stackMovies)[1].startReel, 3) << "the run begins on the reel that wins";
 
+    // Two reels are no stack, even where a movie of that width exists.
+    testHost.main.movies.insert("M1_2Reels");
     Land({2, 2, 3, 3, 3});
     utility.AnimateMatrix[1][2] = utility.AnimateMatrix[3][2] = true;
     EXPECT_EQ(utility.StackCheck(), 1) << "two reels are no stack";
