@@ -1,4 +1,5 @@
 #include "common/BonusRoot.h"
+#include "common/Library/Banners.h"
 #include "common/Library/Layout.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
@@ -288,6 +289,36 @@ TEST_F(FernwickTest, AWinOnTheLastReelShowsFiveOfAKindUnlessTheActLeadsOn) {
     game.CurrentAct().nextStageKey.reset();
     five->OnStateStart(nullptr);
     EXPECT_THAT(testHost.log.lines, Not(Contains("Slot.PlaySound FiveOfAKind")));
+
+    // Once it plays, the movie shows until a press, which stops it with its sound and goes on to the animation.
+    cells[5][2].win = true;
+    testHost.slot.movies.insert("FiveOfAKind");
+    five->OnStateStart(nullptr);
+    testHost.log.clear();
+    EXPECT_EQ((*five)()->Name, "FiveOfAKind");
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawMovie FiveOfAKind"));
+    game.Platform->Input->SpinPressed = [](PlatformInput&) { return true; };
+    const Ref<State> next = (*five)();
+    EXPECT_FALSE(next && next->Name == "FiveOfAKind");
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.StopSound FiveOfAKind"));
+}
+
+// A win cycle of either stage holds the banner area on the win display; its end disables the display and shows the logo, which
+// cycles again.
+TEST_F(FernwickTest, TheWinCycleHoldsTheWinDisplayAndItsEndDisablesIt) {
+    BannerManager& banners = *game.BannerManager;
+    banners.Banners["Main"] = BannerList{Banner{"LogoBanner"}, Banner{"BannerWinDisplay", false}, Banner{"Other"}};
+    for (const std::string_view stage : {"Main", "Bonus"}) {
+        SCOPED_TRACE(stage);
+        game.Event->Trigger(Cat(stage, "winCycle:Start"));
+        EXPECT_EQ(banners.currentBanner, 2);
+        EXPECT_TRUE(banners.frozen);
+        EXPECT_TRUE(banners.Current()[2].enabled);
+        game.Event->Trigger(Cat(stage, "winCycle:End"));
+        EXPECT_EQ(banners.currentBanner, 1);
+        EXPECT_FALSE(banners.frozen);
+        EXPECT_FALSE(banners.Current()[2].enabled);
+    }
 }
 
 }  // namespace

@@ -330,6 +330,31 @@ TEST_F(FernwickTest, AFeatureTransitionPreparesItsNextStateAtItsMidpointAndEndsO
     EXPECT_EQ(feature()->Name, "fortuneSpinPickStake");
 }
 
+// The message stands over the transition's art; the feature transition tells the music and the deck
+// of its start and its end, the one into the bonus of neither.
+TEST_F(FernwickTest, AFortuneTransitionsMessageStandsOverItsArtAndTheFeatureOneAnnouncesItsStartAndEnd) {
+    Result({Act{}});
+    std::vector<std::string> heard;
+    for (const char* name : {"FinishFortuneWheelFeature", "StartFortuneWheelFeature"})
+        game.Event->Register(name, Callback::Capturing([&](Game&, const EventArgs& event) { heard.emplace_back(event.name); }));
+    for (const std::string_view name : {"FortuneSpinFeature", "FortuneSpinIntoBonus"}) {
+        SCOPED_TRACE(name);
+        utility().GoToFeatureTransition("fortuneSpinPickStake", "FortuneWildSpin", std::string(name));
+        State& transition = *game.TransitionStates.Find(name);
+        heard.clear();
+        transition.OnStateStart(nullptr);
+        transition.OnStateEnd(nullptr);
+        if (name == "FortuneSpinFeature")
+            EXPECT_THAT(heard, testing::ElementsAre("FinishFortuneWheelFeature", "StartFortuneWheelFeature"));
+        else
+            EXPECT_THAT(heard, testing::IsEmpty());
+        testHost.log.clear();
+        transition();
+        EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Slot.DrawSprite IntroTransitionMessage3 0 0 12")));
+        EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Slot.DrawSprite FWTransitionIntro 0 0 11")));
+    }
+}
+
 // The way back draws its loading art alone, its last frame too: the base game takes the screen over from its idle.
 TEST_F(FernwickTest, TheOutroDrawsOnlyItsLoadingArtToItsLastFrame) {
     Result({Act{}});
