@@ -96,6 +96,10 @@ TEST_F(WheelTest, ASymbolIsCutToTheWheelsWindow) {
     EXPECT_EQ(wheel.GetFortuneSpinSourceRect(560, -1845, 1, 1, false, 0, 1).first, (Rect{0, 0, 0, 0}));
     EXPECT_EQ(wheel.GetFortuneSpinSourceRect(560, 1000, 1, 5, false, 0, 1).first, (Rect{0, 0, 540, 175}));
     EXPECT_FALSE(wheel.GetFortuneSpinSourceRect(560, 175, 1, 4, false, 0, 1).first);
+    // A symbol a whole segment above the window is still drawn, from the empty rectangle.
+    wheel.DrawFortuneSpinSymbol(2, 1, 1, 0, -490, 0);
+    ASSERT_TRUE(testHost.main.spriteDrawn.contains("M1"));
+    EXPECT_EQ(testHost.main.spriteDrawn["M1"].source, (Rect{0, 0, 0, 0}));
 }
 
 // A pick of two keys over four chests; chests 1 and 2 share an edge.
