@@ -690,6 +690,29 @@ TEST_F(SuperTest, TheAnticipationPictureTakesTheActsValueWhereverItGivesOne) {
     EXPECT_EQ(picture(), given);
 }
 
+// A layer before the pack that keeps the layout as it is after every load.
+void KeepsTheLayout(StageUtility&) {}
+
+void KeepTheLayout(Game& game) {
+    game.MainUtility->LYTOverride = KeepsTheLayout;
+}
+
+const Module keepsTheLayout{"features/KEEPSLAYOUT", "Root", KeepTheLayout};
+
+// The pack's layout override is its own, whatever a layer before it set: a layout load gives the win cycle its zoom from
+// the singles switch.
+TEST(SuperOverride, ThePacksLayoutOverrideReplacesAnEarlierLayers) {
+    Config config = LoadConfig("supersymbols-singles", DefaultConfigFolder());
+    const auto pack = std::ranges::find(config.layers, "features/SUPERSYMBOLS", &Layer::name);
+    ASSERT_NE(pack, config.layers.end());
+    config.layers.insert(pack, Layer{"features/KEEPSLAYOUT"});
+    Played played(std::move(config));
+    Game& game = played.game();
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", false);
+    game.MainUtility->LYTOverride();
+    EXPECT_TRUE(game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM"));
+}
+
 // A later revert must not bring back an earlier spin's symbols, nor its marks hide the super symbols that land now.
 TEST_F(SuperTest, ASpinForgetsWhatEarlierBreakUpsSavedAndHid) {
     Spin("super-partial");
