@@ -3,6 +3,7 @@
 #include <set>
 
 #include "common/Library/Spinner.h"
+#include "common/MainStates/Spin.h"
 #include "common/StageUtility.h"
 #include "features/RANDOMWILDS/RandomWilds.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -132,6 +133,46 @@ TEST(RandomWilds, AsManyWildsAsSlotsUseEverySlot) {
     std::set<long> slots;
     for (const RandomWildsEvent::Flyout& handler : event.flyoutHandlers) slots.insert(std::lround((handler.startTime - now - 0.2) / 0.15));
     EXPECT_EQ(slots, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+// The spin state's start and the spinner's update that the pack replaced stay reachable under its names: the earlier update
+// lands the reels without turning the cells wild, the pack's turns them.
+TEST(RandomWilds, TheEarlierStartAndUpdateStayReachable) {
+    Play play(PackConfig("randomwilds"));
+    Game& game = play.game();
+    EXPECT_TRUE(static_cast<State&>(*game.MainStates.spin).Ext<RandomWildsSpin>().RandomWilds_OnStateStart);
+    play.Start("wilds");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    const RandomWilds::Position cell = game.Ext<RandomWilds>().wildPositions[1];
+    ASSERT_EQ(game.MainUtility->VisibleSymbols[cell.r][cell.s], WW);
+    game.Ext<RandomWilds>().wildPositions = {cell};
+    game.MainUtility->VisibleSymbols[cell.r][cell.s] = B1 + 1;
+    SpinnerUpdate& update = *game.StandardSpinner->Update;
+    EXPECT_TRUE(update.Ext<RandomWildsUpdate>().RandomWilds_Update(update));
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[cell.r][cell.s], B1 + 1);
+    EXPECT_TRUE(update());
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[cell.r][cell.s], WW);
+}
+
+// The slots are drawn from a generator seeded by the clock, so draws made before them do not move them.
+TEST(RandomWilds, TheSlotsFollowTheClockOnly) {
+    Play play(PackConfig("randomwilds"));
+    Game& game = play.game();
+    play.Start("wilds");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    RandomWildsEvent& event = EventOf(game);
+    const auto starts = [&event] {
+        List<double> times;
+        for (const RandomWildsEvent::Flyout& handler : event.flyoutHandlers) times.push_back(handler.startTime);
+        return times;
+    };
+    event.SetupFlyouts();
+    const List<double> first = starts();
+    ASSERT_THAT(first, SizeIs(3));
+    for (int draw = 0; draw < 7; ++draw) game.Random();
+    event.SetupFlyouts();
+    EXPECT_EQ(starts(), first);
 }
 
 TEST(RandomWilds, ABonusSymbolOfATriggerKeepsItsPlace) {
