@@ -5,6 +5,8 @@
 #include "common/Library/Spinner.h"
 #include "common/MainStates/Spin.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "core/Text.h"
 #include "features/RANDOMWILDS/RandomWilds.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -182,6 +184,46 @@ TEST(RandomWilds, ABonusSymbolOfATriggerKeepsItsPlace) {
     ASSERT_TRUE(PastSpin(play, "Main:spin"));
     EXPECT_EQ(game.MainUtility->VisibleSymbols[1][2], B1);
     EXPECT_EQ(game.MainUtility->VisibleSymbols[4][1], WW);
+}
+
+// Only an act that leads to another stage keeps its bonus symbol.
+TEST(RandomWilds, ABonusSymbolOfAnActThatStaysTurnsWild) {
+    Play play(PackConfig("randomwilds"));
+    Game& game = play.game();
+    play.Start("bonus-trigger-wilds");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    game.CurrentAct().nextStageKey.reset();
+    ASSERT_TRUE(PastSpin(play, "Main:spin"));
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[1][2], WW);
+}
+
+// The volumes that the underscore is set to.
+struct SetVolumes {
+    std::vector<double> volumes;
+};
+
+void RecordVolume(Previous<&UnderscoreMusic::SetUnderscoreVolume> previous, UnderscoreMusic& self, double volume,
+                  std::optional<std::string_view> stage) {
+    self.game.Ext<SetVolumes>().volumes.push_back(volume);
+    previous(self, volume, stage);
+}
+
+// The underscore is ducked only below full volume; the spin sound is muted on every active spin.
+TEST(RandomWilds, TheUnderscoreDucksOnlyBelowFullVolume) {
+    for (const auto& [ducking, expected] : {std::pair{"0.4", std::vector<double>{0.4}}, std::pair{"1", std::vector<double>{}}}) {
+        Play play(PackConfig("randomwilds",
+                             Cat("[layout.GAME_FEATURE.RANDOM_WILDS_CONFIG]\nUNDERSCORE_DUCKING_RANDOM_WILDS = \"", ducking, "\"\n")));
+        Game& game = play.game();
+        play.Start("wilds");
+        ASSERT_TRUE(play.Until("Main:spin"));
+        play.session.Step();
+        EXPECT_THAT(play.Lines({"SetSoundVolume \"ReelSpin", " 0"}), Not(IsEmpty())) << ducking;
+        // The layout plays no underscore; a voice stands for one.
+        game.MainUtility->UnderscoreVoice = {.id = 1};
+        game.UnderscoreMusic->SetUnderscoreVolume.Wrap(RecordVolume);
+        EventOf(game).HandleSounds();
+        EXPECT_EQ(game.Ext<SetVolumes>().volumes, expected) << ducking;
+    }
 }
 
 // Mended: the check ran in the main spin only, so a free spin drew the last main spin's wilds again.
