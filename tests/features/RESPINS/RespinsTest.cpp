@@ -329,6 +329,24 @@ TEST(FadeIn, RespinsAwardedWithoutAWinStillStartTheFrame) {
     EXPECT_EQ(play.session.StateName(), "Main:idle");
 }
 
+// A scaled build grows the frame's sprites and movies by the bridge's scale, and leaves its counts, which are texts, as the
+// font draws them.
+TEST(FadeIn, AScaledBuildScalesTheFramesSpritesButNotItsCounts) {
+    dev::Config loaded = PackConfig("respins-fadein");
+    loaded.xBridgeScale = 2;
+    Play play(std::move(loaded));
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    ASSERT_TRUE(play.Until("Main:spin"));
+    const auto scales = [&play](std::string_view kind, std::string_view name, std::size_t skip) {
+        const std::vector<std::string> fields = LastDrawOf(play, kind, name);
+        return fields.size() > skip + 4 ? fields[skip + 3] + " " + fields[skip + 4] : std::string("not drawn");
+    };
+    EXPECT_EQ(scales("string", "RespinFont", 1), "1 1");
+    EXPECT_EQ(scales("string", "BannerFont", 1), "1 1");
+    EXPECT_EQ(scales("sprite", "RespinsBanner", 0), "2 2");
+}
+
 // The social publisher's big-win pop-up once came after the new spin had been asked for, and returned to the old win cycle
 // with the new spin's result in play: there the fade-in's act end waited for a roll-up that never came.
 TEST(FadeIn, ASpinPressOnTheFrameTheLastRollUpEndsStartsTheNextSpin) {
@@ -352,6 +370,24 @@ TEST(FadeIn, ASpinPressOnTheFrameTheLastRollUpEndsStartsTheNextSpin) {
         return;
     }
     FAIL() << "no press reached the new spin";
+}
+
+// The frame's act end leaves the last act to the player's press: the developer tools' automated slam, which the standard act
+// end takes as one, does not end it.
+TEST(FadeIn, TheLastActEndsOnAPressAndNotOnTheAutomatedSlam) {
+    Play play(PackConfig("respins-fadein"));
+    Game& game = play.game();
+    play.Start("respin-win");
+    for (int frame = 0; frame < 20000 && !(game.MainUtility->CurrentAct == 3 && play.session.StateName() == "Main:winCycle"); ++frame)
+        play.session.Step();
+    ASSERT_EQ(game.MainUtility->CurrentAct, 3);
+    while (game.RollupPlayer->IsRollingUp()) play.session.Step();
+    FinishAct& finish = *game.MainUtility->finishAct;
+    game.ShouldSlamEverything = game.FrameScraped = true;
+    EXPECT_EQ(finish(false), "invalid");
+    EXPECT_TRUE(game.ShouldSlamEverything);
+    game.ShouldSlamEverything = false;
+    EXPECT_NE(finish(true), "invalid");
 }
 
 TEST(Respins, WithoutAnImplementationTheRespinActsStillPlayOneAfterAnother) {

@@ -45,7 +45,8 @@ void DrawRespinCount(Game& game, const RespinStage& respins, const PanelPoint& f
         stage.DrawSprite(sprite, banner.x, banner.y, banner.z.value_or(0), {}, nullptr, scale, scale);
     };
     if (respins.TotalRespins <= 0) return message("LastReSpinMsg");
-    stage.DrawString("RespinFont", Cat(respins.TotalRespins), font.x, font.y, font.z.value_or(0), Align::Center, {}, scale, scale);
+    // The counts are texts: the scaled build grows the frame's sprites and movies only.
+    stage.DrawString("RespinFont", Cat(respins.TotalRespins), font.x, font.y, font.z.value_or(0), Align::Center);
     if (withMessage) message(respins.TotalRespins == 1 ? "ReSpinMsg" : "ReSpinsMsg");
 }
 
@@ -87,7 +88,7 @@ void DrawFrame(Game& game, RespinStage& respins) {
         stage.DrawSprite(name, banner.x, banner.y, banner.z.value_or(0), {}, nullptr, scaled, scaled);
     };
     if (RespinsAwarded(game) == 1) return sprite("RespinBanner");
-    stage.DrawString("BannerFont", Cat(RespinsAwarded(game)), 0, 0, font.z.value_or(0), Align::Center, {}, scaled, scaled);
+    stage.DrawString("BannerFont", Cat(RespinsAwarded(game)), 0, 0, font.z.value_or(0), Align::Center);
     sprite("RespinsBanner");
 }
 

@@ -5,7 +5,6 @@
 #include "common/Library/Stage.h"
 #include "common/SystemText.h"
 #include "features/RESPINS/RespinImplementations/FadeIn/FadeIn.h"
-#include "host/Developer.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -54,10 +53,8 @@ std::string Finish(FinishAct& self, bool userInitiated) {
         self.DisableWinBanners();
         return next;
     }
-    // An automated run ends its spins as the player would.
-    const bool automated = game.ShouldSlamEverything && game.FrameScraped && !rollingUp;
-    if ((userInitiated || automated) && !(!transition.empty() && game.DELAY_TRANSITION) && lastAct) {
-        if (!userInitiated) game.ShouldSlamEverything = game.host.developer && game.host.developer->AdvanceAutomatedGaffe();
+    // The last act waits for a press: unlike the standard act end, this one takes no automated slam.
+    if (userInitiated && !(!transition.empty() && game.DELAY_TRANSITION) && lastAct) {
         const std::string next = self.CallNewBet();
         self.DisableWinBanners();
         return next;
