@@ -172,8 +172,8 @@ TEST_F(ArchivedCanvas, TheLastActsWinCycleSharesTheBetAndARatingPromptOpensLater
     EXPECT_EQ(Exit(winCycle, "winCycle"), "winCycle");
     EXPECT_THAT(testHost.printed, IsEmpty()) << "asked once";
     EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin");
-    EXPECT_THAT(testHost.printed, Not(Contains(testing::StartsWith("ImplicitShare"))))
-        << "posted once a spin, though the cycle is left again with no new spin begun, as after a level-up";
+    EXPECT_THAT(testHost.printed, Contains(testing::StartsWith("ImplicitShare")))
+        << "posted again as the cycle is left again with no new spin begun, as after a level-up: the host takes one post a spin";
 
     // A tumbling spin's last act only explodes: the one before it ends the spin.
     main.tumbling = true;
