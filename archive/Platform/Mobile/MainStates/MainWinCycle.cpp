@@ -224,8 +224,8 @@ void ShareOncePerSpin(WinCycle& self) {
     OlderMobileWinCycle& older = MainShare(game);
     if (!self.Ext<OlderMobileWinCycle>().endsSpin || std::exchange(older.sharedThisSpin, true)) return;
     game.Slot->ImplicitShare(game.Stage->GetBet(), game.StageName());
-    // A prompt asked for and not yet shown stays asked for: a later "no" would drop it.
-    if (game.Slot->ShouldWeRate()) older.RateMyApp = true;
+    // The host's latest answer stands: a "no" drops a prompt asked for earlier and not yet shown.
+    older.RateMyApp = game.Slot->ShouldWeRate();
 }
 
 void NoteWhetherTheSpinEnds(WinCycle& self) {
