@@ -1,6 +1,7 @@
 // The older roll-up differs from the framework's in three ways: Start works out the ratio itself, against the tournament's
-// bet while a tournament runs; a "QEP" roll-up keeps to the speed table in a tournament too; and the roll-up sound starts at
-// once, without waiting for the music's beat, with the music ducked on its voice.
+// bet while a tournament runs; a "QEP" roll-up keeps to the speed table in a tournament too, and a win below every step of
+// it keeps the end time it had; and the roll-up sound starts at once, without waiting for the music's beat, with the music
+// ducked on its voice.
 #include "common/RollupPlayer.h"
 
 #include "common/Game.h"
@@ -43,6 +44,7 @@ void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
     player.Start.Wrap(Start);
     player.QEPTimedBySound = NeverTimedBySound;
+    player.GetEndTime.Wrap(KeepEndQEPBelowEverySpeed);
     player.HandleSoundsOnStart = HandleSoundsOnStart;
     player.SetRollupMusicVolume = SetRollupMusicVolume;
     // No sound waits for a beat.

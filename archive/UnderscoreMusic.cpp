@@ -1,7 +1,7 @@
 // The older underscore: a postponed start pauses the music at the first boot, inactivity pauses it at once, a start asks
-// neither whether the sound exists nor sets its volume, every fade-in rises from silence, and the level that other modules
-// set goes on the voice as it is. It has no fade-out, and does not restart the music as the win cycle after the bonus
-// begins.
+// neither whether the sound exists nor sets its volume, every fade-in rises from silence and is no fade at all where the
+// layout gives it no length, and the level that other modules set goes on the voice as it is. It has no fade-out, and
+// does not restart the music as the win cycle after the bonus begins.
 #include "common/UnderscoreMusic.h"
 
 #include <algorithm>
@@ -24,9 +24,27 @@ void OnBootUp(Game& game) {
         game.Event->Trigger("UnderScoreMusic:Pause");
 }
 
+// The fade-in's request goes out with no length where the layout has none, and so changes nothing.
+void StartFadingInFromSilence(Game& game) {
+    game.Event->Trigger("UnderScoreMusic:Start");
+    const std::optional<double> duration = game.LYT.FindNumber("SOUND.UNDERSCORE_FADE_IN_DURATION");
+    game.Event->TriggerOnCondition(FadeIn, true, 0, true, game.Now(), duration ? EventValue(*duration) : EventValue());
+}
+
 void OnInactiveStart(Game& game) {
     if (!game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_IDLE")) return game.Event->Trigger("UnderScoreMusic:Pause");
-    if (InMain(game)) StartFadingIn(game);
+    if (InMain(game)) StartFadingInFromSilence(game);
+}
+
+bool LeavesTheStage(Game& game) {
+    const Act* const act = game.FindCurrentAct();
+    return act && act->nextStageKey && !act->nextStageKey->empty();
+}
+
+// A roll-up whose act stays in the main stage brings the music back; every one arms the wait for inactivity.
+void OnRollupDone(Game& game) {
+    if (game.LYT.IsSet("SOUND.START_BASE_UNDERSCORE_ON_START") && InMain(game) && !LeavesTheStage(game)) StartFadingInFromSilence(game);
+    game.UnderscoreMusic->OnIdleStart();
 }
 
 // At the first play, where the layout switches the loop on.
@@ -87,6 +105,7 @@ void Load(Game& game) {
     };
     replace("JustBootedUp", music.OnBootUp, OnBootUp);
     replace("Inactive:Start", music.OnInactiveStart, OnInactiveStart);
+    replace("RollupPlayerSlam", music.OnRollupDone, OnRollupDone);
     replace("UnderScoreMusic:Start", music.StartUnderscoreMusic, StartUnderscoreMusic);
     replace(FadeIn, music.FadeInUnderscoreMusic, FadeInUnderscoreMusic);
     music.SetUnderscoreVolume = SetUnderscoreVolume;

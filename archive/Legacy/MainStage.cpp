@@ -1,4 +1,4 @@
-// The older main stage also posts the bet played and asks for a rating.
+// The older main stage also posts the bet played and asks for a rating, and has no count of an auxiliary strip's stops.
 #include "archive/Legacy/Stage.h"
 #include "common/Game.h"
 
@@ -26,6 +26,7 @@ void InstallOlderStageServices(GameStage& stage) {
     OlderStage& older = stage.Ext<OlderStage>();
     older.ImplicitShare = ImplicitShare;
     older.RateMyApp = RateMyApp;
+    stage.GetAuxStopCount.Clear();
 }
 
 }  // namespace rw

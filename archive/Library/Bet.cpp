@@ -23,11 +23,7 @@ void CalcInitBet(Game& game) {
         int level = 2;
         while (level <= stage.GetNumberOfBetLevels() && !SetHighestBetWithin(game, level, credits)) ++level;
     }
-    // The opening bet is the game's own choice, not the player's change: it opens no payline screen.
-    bool& changed = game.MainUtility->BetLevelChanged;
-    const bool before = changed;
     game.Utility().OnBetLevelChange(stage.GetBetLevel());
-    changed = before;
 }
 
 void Load(Game& game) {

@@ -56,7 +56,7 @@ TEST_F(ArchiveRollup, TheTierFollowsTheWinAgainstTheTournamentsBetWhileOneRuns) 
     EXPECT_EQ(player.index, 0) << "a tournament bet of nothing starts nothing";
 }
 
-TEST_F(ArchiveRollup, AQuickRollUpKeepsToTheSpeedTableInATournamentAndNeverEndsBeforeItStarts) {
+TEST_F(ArchiveRollup, AQuickRollUpKeepsToTheSpeedTableInATournamentAndBelowEveryStepKeepsTheEndItHad) {
     testHost.scene["ROLLUP/TYPE"] = "QEP";
     game.LYT.Set("ROLLUP.SPEED.NUM_SPEED", 1);
     game.LYT.Set("ROLLUP.SPEED.LIMIT_1", 200);
@@ -66,11 +66,15 @@ TEST_F(ArchiveRollup, AQuickRollUpKeepsToTheSpeedTableInATournamentAndNeverEndsB
     player.Start(500, 100);
     EXPECT_EQ(player.targetTime, 5) << "500 at 100 a second, not the sound's length";
 
-    // Below every limit, later on: it ends at once, from now, not at the earlier roll-up's end.
+    // Below every limit the end stays where it was: still to come, the new win counts up to it; past, it ends at once.
+    testHost.now = 2;
+    player.Start(150, 100);
+    EXPECT_EQ(player.targetTime, 5);
+    EXPECT_EQ(player.Update(), false);
     player.Slam();
     testHost.now = 20;
     player.Start(150, 100);
-    EXPECT_EQ(player.targetTime, 20);
+    EXPECT_EQ(player.targetTime, 5);
     EXPECT_EQ(player.Lambda(), 1);
     EXPECT_EQ(player.Update(), true);
 }

@@ -602,12 +602,13 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ArchiveVariants, testing::ValuesIn(Entr
     return name;
 });
 
-// The older phone on the development host: its first rest is the idle, without the payline screen of a bet change that the
-// player never made; the host's rating prompt, which it wants after the third posted bet, comes once.
-TEST(ArchivePhoneRounds, TheFirstRestOpensNoPaylineScreenAndTheRatingIsPromptedOnce) {
+// The older phone on the development host: the opening bet reports its level after the host's first report, so the first
+// rest shows the payline screen of that change before the idle; the host's rating prompt, which it wants after the third
+// posted bet, comes once.
+TEST(ArchivePhoneRounds, TheFirstRestShowsTheOpeningBetsPaylinesAndTheRatingIsPromptedOnce) {
     Rounds rounds(dev::LoadConfig("archive-phone", dev::DefaultConfigFolder()), "SMARTPHONE/VRX");
     rounds.Until([] { return false; }, 120);
-    EXPECT_FALSE(rounds.Traced("state Main:paylineSelect"));
+    EXPECT_TRUE(rounds.Traced("state Main:paylineSelect"));
     EXPECT_EQ(rounds.session.StateName(), "Main:idle");
     int prompts = 0;
     for (int round = 0; round < 5; ++round) {

@@ -131,6 +131,32 @@ TEST_F(ArchiveUnderscore, ALevelGoesOnTheVoiceAndLeavesAFadeInToGoOn) {
     EXPECT_THAT(Lines(), ElementsAre("Main.SetVoiceVolume 1 0.5", "Main.SetVoiceVolume 1 0.75"));
 }
 
+// The end of a roll-up that stays in the main stage starts the music and fades it in over the layout's length, and over none
+// where the layout gives none; one whose act leads to the bonus starts nothing. Each arms the wait for inactivity.
+TEST_F(ArchiveUnderscore, ARollUpThatStaysInTheStageBringsTheMusicBackFadingOnlyOverALength) {
+    Sound("START_BASE_UNDERSCORE_ON_START", true);
+    Sound("IDLE_TIMER", 30);
+    game.Event->Trigger("RollupPlayerSlam");
+    for (const double now : {0.5, 1.0}) Frame(now);
+    EXPECT_THAT(Lines(), ElementsAre("Main.PlaySound Underscore loop")) << "no length: the fade changes nothing";
+
+    Sound("UNDERSCORE_FADE_IN_DURATION", 2);
+    testHost.now = 2;
+    game.Event->Trigger("RollupPlayerSlam");
+    Frame(3);
+    EXPECT_THAT(Lines(), ElementsAre("Main.SetVoiceVolume 1 0", "Main.SetVoiceVolume 1 0.5"));
+
+    game.Event->CancelDelayedEvent("UnderScoreMusic:FadeIn");
+    game.GameResults["Main"].acts[1].nextStageKey = "Bonus";
+    testHost.now = 4;
+    game.Event->Trigger("RollupPlayerSlam");
+    EXPECT_THAT(Lines(), IsEmpty()) << "the act leads to the bonus";
+    Frame(33);
+    EXPECT_FALSE(paused[voice().id]);
+    Frame(34.5);
+    EXPECT_TRUE(paused[voice().id]) << "thirty seconds after the last roll-up's end";
+}
+
 TEST_F(ArchiveUnderscore, TheWinCycleAfterTheBonusRestartsNothing) {
     Sound("START_BASE_UNDERSCORE_ON_START", true);
     game.Event->Trigger("MainreturnFromBonusWinCycle:Start");

@@ -31,18 +31,21 @@ TEST(OlderStages, BothStagesShareTheCurrentStagesBetAndAskForARating) {
     EXPECT_THAT(archive.testHost.printed, ElementsAre("share 250 Main", "share 250 Bonus", "rate"));
 }
 
-TEST(OlderStages, TheBonusStageChangesNoBetAndPaysFromTheMainTable) {
+// The bonus setters change nothing but the group pay, which sets the base bet there as in the main stage.
+TEST(OlderStages, TheBonusStageChangesNoBetButByItsGroupPayAndPaysFromTheMainTable) {
     ArchiveGame archive;
     Game& game = archive.Boot();
     GameStage& bonus = *game.BonusStage;
-    for (const auto change : {+[](GameStage& stage) { stage.SetBetGroupPay(300); }, +[](GameStage& stage) { stage.SetBaseBet(300); },
-                              +[](GameStage& stage) { stage.SetBetLevel(4); }})
-        change(bonus);
+    bonus.SetBaseBet(300);
+    bonus.SetBetLevel(4);
     EXPECT_EQ(archive.testHost.bet, 100);
     EXPECT_EQ(archive.testHost.betLevel, 1);
     EXPECT_EQ(bonus.GetPay(3, 4, std::nullopt), game.MainStage->GetPay(3, 4, std::nullopt));
-    game.MainStage->SetBetGroupPay(300);
+    bonus.SetBetGroupPay(300);
     EXPECT_EQ(archive.testHost.bet, 300);
+    game.MainStage->SetBetGroupPay(400);
+    EXPECT_EQ(archive.testHost.bet, 400);
+    EXPECT_FALSE(game.MainStage->GetAuxStopCount || bonus.GetAuxStopCount) << "neither stage counts an auxiliary strip";
 }
 
 TEST(OlderStages, WithoutABonusStageOnlyTheMainStageIsShimmed) {

@@ -49,13 +49,13 @@ TEST_F(ArchiveBet, AnOpeningBetBeyondTheCreditsGoesDownTheLevels) {
     EXPECT_EQ(InitialBet(50), Chosen(3, 1, {"level 3"})) << "with no bet covered, the smallest of all";
 }
 
-TEST_F(ArchiveBet, TheOpeningBetAfterTheHostsFirstReportIsNoChangeOfThePlayers) {
+// The opening bet reports its level as any change does: only the very first report of all is no change.
+TEST_F(ArchiveBet, TheOpeningBetIsALevelChangeOnceTheHostHasReportedOne) {
     game.MainUtility->OnBetLevelChange = root::OnBetLevelChange;
-    game.MainUtility->OnBetLevelChange(1);
     InitialBet(75000);
-    EXPECT_FALSE(game.MainUtility->BetLevelChanged) << "the payline screen would open at the first rest";
-    game.MainUtility->OnBetLevelChange(2);
-    EXPECT_TRUE(game.MainUtility->BetLevelChanged) << "the player's change still counts";
+    EXPECT_FALSE(game.MainUtility->BetLevelChanged) << "the first report of all";
+    InitialBet(75000);
+    EXPECT_TRUE(game.MainUtility->BetLevelChanged) << "after the first report the opening bet opens the payline screen";
 }
 
 TEST_F(ArchiveBet, ATournamentKeepsItsBet) {
