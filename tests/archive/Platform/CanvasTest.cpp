@@ -259,5 +259,24 @@ TEST_F(ArchivedCanvas, TheInterfaceComesBackAfterTheRollUpOutsideTumblingOnly) {
     EXPECT_TRUE(game.UI_ACTIVE);
 }
 
+// A prompt asked for and not yet shown (a level-up took every quiet frame of the next spin) gives way to the host's answer at
+// the end of that spin: a "no" drops it.
+TEST_F(ArchivedCanvas, ARatingPromptNotYetShownTakesTheHostsLaterAnswer) {
+    for (const bool later : {false, true}) {
+        game.Ext<Rating>().answer = true;
+        Spin(1);
+        EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin");
+        game.Ext<Rating>().answer = later;
+        Spin(1);
+        ReachALevel(game);
+        testHost.printed.clear();
+        EXPECT_EQ(Exit(winCycle, "winCycle"), "levelUp");
+        EXPECT_THAT(testHost.printed, Contains(testing::StartsWith("ImplicitShare")));
+        game.MetaGame->LevelUpStart();
+        EXPECT_EQ(Exit(winCycle, "winCycle"), "winCycle") << "back from the level-up";
+        EXPECT_EQ(std::ranges::count(testHost.printed, "RateMyApp"), later ? 1 : 0) << later;
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

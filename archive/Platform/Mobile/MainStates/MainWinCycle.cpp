@@ -223,6 +223,7 @@ void ShareAtTheSpinsEnd(WinCycle& self) {
     if (!self.Ext<OlderMobileWinCycle>().endsSpin) return;
     // Asked on every frame that leaves, or stays after the last award: the host takes a spin's post once.
     game.Slot->ImplicitShare(game.Stage->GetBet(), game.StageName());
+    // The host's latest answer stands: a "no" drops a prompt asked for earlier and not yet shown.
     MainShare(game).RateMyApp = game.Slot->ShouldWeRate();
 }
 
