@@ -80,6 +80,23 @@ TEST(StackCheck, DropsARunWhoseMovieIsMissing) {
     EXPECT_EQ(board.Check({M2, M2, M2, Mixed, Mixed}, {{1, 2}}), 0);
 }
 
+// The symbols share the slot's assets; the stacks' movies stay the stage's: found, drawn and held on while they play there.
+TEST(StackCheck, TheStacksMoviesAreTheStagesWhereTheSymbolsShareTheSlotsAssets) {
+    Play play(PackConfig("stacks-shared-symbols"));
+    play.session.Step();
+    Game& game = play.game();
+    ASSERT_NE(&SymbolSurface(game), static_cast<Surface*>(&*game.Stage));
+    Board board(play);
+    EXPECT_EQ(board.Check({M1, M1, M1, Mixed, Mixed}, {{1, 2}}), 1);
+    Animate& animate = *game.MainStates.animate;
+    animate.Finished = true;
+    const std::map<int, bool> uncovered = SuperStacksOf(animate).ProcessSuperStacks();
+    EXPECT_FALSE(uncovered.at(1));
+    EXPECT_THAT(play.Lines({"draw Main.movie \"M1_3Reels\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw Slot.movie \"M1_3Reels\""}), IsEmpty());
+    EXPECT_FALSE(animate.Finished);
+}
+
 TEST(StackCheck, TallStacksOfTheConfiguredAttributeTakeTheirCellsOutOfTheCellAnimation) {
     Play play(PackConfig("stacks",
                          "[layout.PRESENTATION]\nTALL_STACKS = \"TRUE\"\n[layout.GAME_FEATURE.STACKS_CONFIG]\n"
