@@ -150,9 +150,8 @@ void AnimateWinningCell(Animate& self, int reel, int segment, const std::map<int
         self.MoviesToRewind.insert(*movie);
     } else if (cell.win && zoom) {
         game.VisibleSymbolAttr->Hide(reel, segment);
-        self.DrawSymbolMovieAtPosition(reel, segment, cell.name);
-        // A zoomed sprite holds the state until the zoom's time-out.
-        self.Finished = false;
+        // The flag is the drawing's answer, whatever the cells before it said; the zoom's time-out ends a sprite's hold.
+        self.Finished = self.DrawSymbolMovieAtPosition(reel, segment, cell.name);
     }
 }
 

@@ -223,6 +223,37 @@ TEST(SuperStacks, TheBonusStageShowsStacksToo) {
     EXPECT_THAT(play.Lines({"PlaySound \"M1SuperStack\""}), Not(IsEmpty()));
 }
 
+bool ZoomedStillPlays(Animate&, int, int, std::string_view, std::optional<int>) {
+    return true;
+}
+
+bool ZoomedSpriteDrawn(Animate&, int, int, std::string_view, std::optional<int>) {
+    return false;
+}
+
+// Under the zoom a winning cell without a win movie of its own is drawn zoomed under its name, and the state's finished flag
+// is that drawing's answer, whatever the cells before it left there.
+TEST(SuperStacks, AZoomedWinWithoutItsOwnMovieGivesTheFinishedFlagItsDrawingsAnswer) {
+    Play play(PackConfig("stacks"));
+    Game& game = play.game();
+    play.session.Step();
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", true);
+    Animate& animate = *game.MainStates.animate;
+    StageUtility& utility = *game.MainUtility;
+    utility.stackMovies->clear();
+    for (auto& reel : utility.SymbolAttr())
+        for (SymbolCell& cell : reel) cell.win = cell.animatedWin = false;
+    utility.SymbolAttr()[2][2].win = true;
+    for (const auto& [draw, finished] : {std::pair{&ZoomedStillPlays, true}, {&ZoomedSpriteDrawn, false}}) {
+        animate.DrawSymbolMovieAtPosition = draw;
+        animate.Finished = !finished;
+        utility.SymbolAttr()[2][2].show = true;
+        animate.ProcessAnimations();
+        EXPECT_EQ(animate.Finished, finished);
+        EXPECT_FALSE(utility.SymbolAttr()[2][2].show);
+    }
+}
+
 TEST(SuperStacks, AStageWhoseSwitchIsOffNeverChecks) {
     Play play(PackConfig("stacks", "[layout.PRESENTATION.ANIMATE.ENABLE_SUPERSTACKS]\nMAIN = \"FALSE\"\n"));
     Game& game = play.game();
