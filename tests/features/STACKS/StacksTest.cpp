@@ -223,6 +223,63 @@ TEST(SuperStacks, TheBonusStageShowsStacksToo) {
     EXPECT_THAT(play.Lines({"PlaySound \"M1SuperStack\""}), Not(IsEmpty()));
 }
 
+// A stack's movie goes just above the cells' movies, or on the layer given; the layout's StackAnimation layer wins over both,
+// and the zoom lifts it over the higher of the cells' movies and the bezel.
+TEST(SuperStacks, TheStackMoviesLayerIsTheOneGivenElseAboveTheCellsMoviesUnlessTheLayoutSaysOtherwise) {
+    Play play(PackConfig("stacks"));
+    Game& game = play.game();
+    play.session.Step();
+    const SuperStack stack{.startReel = 1, .width = 3, .symbolName = "M1"};
+    const int cells = game.Layer("SymbolAnimation"), bezel = game.Layer("Bezel");
+    const struct Case {
+        std::string_view layout;
+        std::optional<int> layer;
+        int expected;
+    } cases[] = {
+        {"", std::nullopt, cells + 1},
+        {"", 7, 7},
+        {"LAYERS.StackAnimation", 7, 30},
+        {"PRESENTATION.ANIMATE.ZOOM.ZOOM", 7, std::max(cells, bezel) + 2},
+    };
+    for (const Case& c : cases) {
+        if (c.layout == "LAYERS.StackAnimation") game.LYT.Set(c.layout, 30);
+        if (c.layout == "PRESENTATION.ANIMATE.ZOOM.ZOOM") {
+            game.LYT.Set(c.layout, true);
+            game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET_SYMBOL", 2);
+        }
+        SuperStackDrawingOf(game).AnimateSuperStack(stack, "M1_3Reels", c.layer, 1.0, 1.0, 0.0, 0.0, std::nullopt);
+        EXPECT_EQ(play.session.host.recorder.draws.back().place.layer, c.expected) << c.layout << " " << c.layer.value_or(0);
+    }
+}
+
+// A layer's overlay follows each stack's movie, with that stack and its movie.
+void RecordOverlay(Animate& self, const SuperStack& stack, std::string_view movie) {
+    self.game.Print("Overlay {} {} {}", stack.startReel, stack.width, movie);
+}
+
+void AddStackOverlay(Game& game) {
+    SuperStacksOf(*game.MainStates.animate).DrawSuperStackOverlay = RecordOverlay;
+}
+
+const Module stackOverlay{"tests/stack-overlay", "MainStates/MainAnimate", AddStackOverlay};
+
+// With the statics shown under stacks, the animate state's start shows the cells of the covered reels again, which the
+// framework's start hid as winning cells; each stack's movie is followed by the overlay.
+TEST(SuperStacks, TheStartShowsTheStaticsOfTheCoveredReelsWhereTheLayoutKeepsThemAndEachStackCallsTheOverlay) {
+    Play play(PackConfig("stacks",
+                         "layers = [\"common\", \"features/STACKS\", \"tests/stack-overlay\"]\n[layout.PRESENTATION.ANIMATE]\n"
+                         "SHOW_STATIC_UNDER_SUPERSTACK = \"TRUE\"\nHIDE_STATICS = \"TRUE\"\n"));
+    Game& game = play.game();
+    play.Start("superstack");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    play.session.Step();
+    ASSERT_THAT(*game.MainUtility->stackMovies, SizeIs(1));
+    const Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+    for (int reel = 1; reel <= 3; ++reel)
+        for (int segment = 1; segment <= 3; ++segment) EXPECT_TRUE(cells[reel][segment].show) << reel << segment;
+    EXPECT_THAT(play.Lines({"console Overlay 1 3 M1_3Reels"}), Not(IsEmpty()));
+}
+
 bool ZoomedStillPlays(Animate&, int, int, std::string_view, std::optional<int>) {
     return true;
 }
