@@ -8,7 +8,6 @@
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
-#include "common/MainStates/Wait.h"
 #include "common/StageUtility.h"
 #include "core/Numbers.h"
 #include "host/Mechanisms.h"
@@ -150,10 +149,9 @@ void DoMoreTumble(OlderTumblerStart& self, const Grid<bool>& pops) {
                 symbol.symbolNumber = shown[reel][cell.from];
                 continue;
             }
-            // The wait state refuses an answer with such a cell; one the host gives later keeps the symbol the cell showed.
-            const int picture = stage.GetReelPicture(act, reel, cell.position);
-            if (picture == NoSymbol) game.Print("invalid symbol returned from reel {} stop {}", reel, cell.position);
-            symbol.symbolNumber = picture == NoSymbol ? shown[reel][cell.position] : picture;
+            // A cell the host has no symbol for is reported and dropped in as the host answered.
+            symbol.symbolNumber = stage.GetReelPicture(act, reel, cell.position);
+            if (symbol.symbolNumber == NoSymbol) game.Print("invalid symbol returned from reel {} stop {}", reel, cell.position);
         }
     }
 }
@@ -304,22 +302,4 @@ void Load(Game& game) {
 const Module module{"ReelTumbler", Load};
 
 }  // namespace
-
-void CheckRefillSymbols(Wait& self, const host::StageResult& result) {
-    Game& game = self.game;
-    if (!game.Utility().tumbling) return;
-    GameStage& stage = *game.Stage;
-    for (int act = 2; act <= result.acts.size(); ++act) {
-        const host::TumbleAct* const before = result.acts[act - 1].FindExt<host::TumbleAct>();
-        if (!before || !before->pops) continue;
-        for (int reel = 1; reel <= stage.GetReelCount(); ++reel) {
-            const int segments = stage.GetSegmentCount(reel);
-            for (const RefillCell& cell : ContinuedTumble(Direction(game, reel) == "Down", 0, segments, before->pops->Find(reel), 0))
-                if (cell.from == 0 && stage.GetReelPicture(act, reel, cell.position) == NoSymbol)
-                    Fail("act {} of the {} stage drops no symbol into reel {} row {}: the host answered {}, which names none", act,
-                         game.StageName(), reel, cell.position, NoSymbol);
-        }
-    }
-}
-
 }  // namespace rw

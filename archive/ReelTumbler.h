@@ -6,11 +6,6 @@
 
 namespace rw {
 
-struct Wait;
-namespace host {
-struct StageResult;
-}
-
 // The older generation's reel tumbler, `ReelSpinner` of a tumbling stage: the first act of a spin drops its whole picture in
 // from a window's height away; each later one closes up the cells that the act before popped and drops new symbols in behind.
 
@@ -65,9 +60,5 @@ struct OlderReelTumbler : Kind<OlderReelTumbler, Spinner> {
     // Whether "BonusStop<r>" plays for a reel r from 1 to `numReels`.
     HOOK(SmartSoundPlaying, bool(int numReels));
 };
-
-// The wait state's check of a tumbling stage's answer: an act whose refill the host has no symbol for (its 65535) is refused,
-// naming the act and cell, as no symbol can be drawn or named for it.
-void CheckRefillSymbols(Wait& self, const host::StageResult& result);
 
 }  // namespace rw

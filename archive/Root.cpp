@@ -29,7 +29,11 @@ bool WinAnimationExists(Game& game) {
 }
 
 void CheckQualityLevel(Game& game) {
-    if (!game.winAnimationExists() && !game.Ext<OlderGeneration>().superSymbolsInUse()) game.UseReducedPresentation(false);
+    if (game.winAnimationExists() || game.Ext<OlderGeneration>().superSymbolsInUse()) return;
+    game.UseReducedPresentation(false);
+    // Only the zooms wait for their records: the dims and the roll-up pop-up are set whatever the layout holds.
+    for (const std::string_view path : {"PRESENTATION.ANIMATE.SHOW_DIM", "WINCYCLE.SHOW_DIM", "PRESENTATION.ROLLUP_POPUP"})
+        game.LYT.Set(path, true);
 }
 
 // A zoom whose record the layout lacks stays unset.

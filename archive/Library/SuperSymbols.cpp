@@ -2,7 +2,8 @@
 // older rules. A cell that no super symbol covers counts as wholly visible; a break-up that breaks nothing keeps its saved
 // symbols for the revert that pairs with it, and knows no override; the art and its getters follow the settings alone, not
 // the host's bridge; with one art per symbol only the "Major" and "Split" statics share it, and no art of a super symbol's
-// own size stands in for shared art the stage lacks; the getters' override divider is its width and height; nothing pans
+// own size stands in for shared art the stage lacks; the getters' override divider is its width and height; the reels past
+// the end of the big-reel text form a group of their own, whatever the text's last reel is; nothing pans
 // before a pan offset has first read the pan offsets; and the one row above the window that the older reels keep lies
 // directly above it, so that a super symbol whose indicator stands there shows its rows in the window.
 #include "common/Library/SuperSymbols.h"
@@ -36,6 +37,7 @@ void Load(Game& game) {
     supers.PerSizeArtWhereSharedLacks = false;
     supers.OverrideDividerSquare = false;
     supers.ShallowAboveMeetsWindow = true;
+    supers.PastTheReelTextIsZero = false;
     supers.CheckVisiblePortion.Wrap(CheckVisiblePortion);
     supers.ReplaceSuperSymbols = ReplaceSuperSymbols;
     supers.SharesSuperArt = SharesSuperArt;

@@ -1,13 +1,14 @@
 // The older symbol drawer: a resting symbol always draws on the static layer, a cell whose sprite is missing may hold a
 // super symbol, drawn whole from its indicator cell, and super stacks and super symbols are drawn by the base itself. The
 // animate zoom lifts a stack's movie one layer over the bezel. The statics keep their colours through every state: the older
-// drawer has no monochrome look.
+// drawer has no monochrome look. Statics and movies keep the settings' and the layout's scales, whatever the host's bridge.
 #include "common/Library/Symbol.h"
 
 #include "common/Game.h"
 #include "common/Library/MonochromeSwaps.h"
 #include "common/Library/SuperStacks.h"
 #include "common/Library/SuperSymbols.h"
+#include "common/Library/SymbolBridge.h"
 
 namespace rw {
 namespace {
@@ -54,6 +55,7 @@ void Load(Game& game) {
     stacks.AnimateSuperStack = AnimateSuperStack;
     stacks.AnimateCroppedSuperStack = AnimateCroppedSuperStack;
     GiveSuperDrawing(symbol);
+    symbol.Ext<SymbolBridge>();
     MonochromeSwaps& swaps = symbol.Ext<MonochromeSwaps>();
     swaps.AnimateSwap.Clear();
     swaps.WinCycleSwap.Clear();

@@ -1,6 +1,6 @@
 // The older "explode": one state for both stages, on the utility record of the stage in play. The highest win's explode sound
 // plays once; each cell marked to animate hides its static under its explode movie, or, in the reduced presentation, each
-// winning cell shows the one shared explosion; once every one has played, finish act names the next state.
+// winning cell shows the one shared explosion; once they have played, finish act names the next state.
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/VisibleSymbolAttr.h"
@@ -26,7 +26,8 @@ void OnStateEnd(ExplodeState& self, State*) {
     self.game.Slot->RewindMovie("common_EXPLODE");
 }
 
-// Every movie and shared explosion still playing holds the state, whichever cell it is on.
+// A cell's explode movie holds the state while it plays; in the reduced presentation a winning cell's shared explosion
+// decides alone, over the cells before it.
 Ref<State> ExplodeFrame(ExplodeState& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
@@ -42,7 +43,7 @@ Ref<State> ExplodeFrame(ExplodeState& self) {
                 game.VisibleSymbolAttr->Hide(reel, segment);
                 if (self.DrawSymbolMovieAtPosition(reel, segment, *movie, oversize)) done = false;
             } else if (const SymbolCell* const cell = FindCell(cells, reel, segment); game.LITE && cell && cell->win) {
-                if (!self.DrawCommonExplodeAtPosition(reel, segment)) done = false;
+                done = self.DrawCommonExplodeAtPosition(reel, segment);
             }
         }
     }

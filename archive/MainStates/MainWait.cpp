@@ -1,6 +1,4 @@
-// The older wait gives the host a minute to answer before it gives up, and refuses a tumble that drops in a cell the host has
-// no symbol for; otherwise it is the framework's.
-#include "archive/ReelTumbler.h"
+// The older wait gives the host a minute to answer before it gives up; otherwise it is the framework's.
 #include "common/Game.h"
 #include "common/MainStates/Wait.h"
 
@@ -8,9 +6,7 @@ namespace rw {
 namespace {
 
 void Load(Game& game) {
-    Wait& wait = *game.MainStates.wait;
-    wait.MaxWaitTime = 60;
-    wait.CheckShown = CheckRefillSymbols;
+    game.MainStates.wait->MaxWaitTime = 60;
 }
 
 const Module module{"MainStates/MainWait", Load};

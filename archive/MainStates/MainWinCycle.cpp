@@ -100,6 +100,9 @@ void ReadLayout(WinCycle& state) {
     const Tree& lyt = state.game.LYT;
     state.CycleLength = lyt.Number("WINCYCLE.CYCLE_LENGTH", 0);
     state.Ext<OlderWinCycle>().RewindsMovies = lyt.Is("WINCYCLE.CONTINUOUS_ANIMATION", "FALSE");
+    // A switch that is there but off leaves the meters under the celebration, as one that is not there does.
+    if (!lyt.IsSet("PRESENTATION.SHOW_METER_ABOVE_CELEBRATION") && lyt.Has("LAYERS.MeterPanel"))
+        state.game.LYT.Set("LAYERS.Celebration", state.game.Layer("MeterPanel") + 1);
 }
 
 void Load(Game& game) {

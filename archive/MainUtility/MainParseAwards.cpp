@@ -1,8 +1,9 @@
 // The older award parsing: the step itself shows the lines and the total for the animate and preShow states, so the
 // preparations show nothing; a tumbling stage always animates; the preShow needs only its layout switch; continuous
 // animation is a scene switch of the win cycle, off in tumbling stages; the animate preparation runs the stack check and
-// registers the super symbols of the winning cells, whose explode movies a tumbling stage rewinds; a win sound is a symbol's,
-// a super symbol's or its super stack's, with no split variants.
+// registers the super symbols of the winning cells, whose explode movies a tumbling stage rewinds; grouped payline awards
+// have no second order; each award's win sound is played until the host reports one playing; a win sound is a symbol's, a super symbol's or
+// its super stack's, with no split variants.
 #include "common/MainUtility/MainParseAwards.h"
 
 #include "archive/MainStates/OlderAnimate.h"
@@ -12,9 +13,11 @@
 #include "common/Library/Stage.h"
 #include "common/Library/SuperStacks.h"
 #include "common/Library/SuperSymbols.h"
+#include "common/Library/Symbol.h"
 #include "common/MainStates/Explode.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "common/UnderscoreMusic.h"
 
 namespace rw {
 namespace {
@@ -84,6 +87,66 @@ bool ShouldDoContinuousAnimation(ParseAwards& self) {
     return !game.Utility().tumbling && LayoutScenes(game).GetSceneString("WINCYCLE", "CONTINUOUS_ANIMATION") == "TRUE";
 }
 
+void CollectWinSymbols(ParseAwards& self, Awards& awards) {
+    self.winSymbols.emplace();
+    self.GetAudioControlInvolved(awards);
+}
+
+// Each award's sound is played in turn until the host reports one playing.
+void AudioControl(ParseAwards& self, Awards& awards) {
+    if (awards.empty()) return;
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    utility.CurrentAward = 1;
+    CollectWinSymbols(self, awards);
+    for (;;) {
+        const int symbol = self.GetWinningSymbolSoundType(awards);
+        utility.highestWin = symbol;
+        self.winSound = self.GetWinSoundForSymbolType(symbol);
+        game.Stage->PlaySound(self.winSound);
+        if (game.Stage->IsSoundPlaying(self.winSound)) {
+            if (self.PlayOverlaySound) self.PlayOverlaySound(self.winSound, awards);
+            break;
+        }
+        if (utility.CurrentAward >= awards.size()) {
+            self.winSound.clear();
+            break;
+        }
+        ++utility.CurrentAward;
+        CollectWinSymbols(self, awards);
+    }
+    if (!self.winSound.empty() && utility.UnderscoreVoice) {
+        const std::string key =
+            Cat("SOUND.UNDERSCORE_DUCKING_", game.InBonus() ? "BONUS" : "BASE", self.stackSound ? "_STACKS" : "_SYMBOLS");
+        game.UnderscoreMusic->SetUnderscoreVolume(game.LYT.Number(key, 1));
+    }
+    utility.CurrentAward = 1;
+    self.winSymbols.reset();
+}
+
+// Grouped payline awards go by their whole win alone: equal wins have no order between them.
+bool SortAwards(ParseAwards& self, const host::Award& a, const host::Award& b) {
+    if (!a.paylines.empty() && !b.paylines.empty() && self.game.LYT.IsSet("WINCYCLE.GROUP_PAYLINES")) return a.win > b.win;
+    const auto isBonus = [](Game& game, const host::Award& award) { return award.type == game.Stage->GetBonusSymbol(); };
+    return SortAwardsLeadingWith(self, a, b, isBonus, true);
+}
+
+// A listed wild among the award's symbols sounds instead; where wilds pay, only in place of a royal answer, so a wild that
+// took the answer must itself be royal for a later one to take it again.
+int GetWinningSymbolSoundType(ParseAwards& self, Awards& awards) {
+    Game& game = self.game;
+    if (!self.winSymbols) self.winSymbols.emplace();
+    const host::Act& act = game.CurrentAct();
+    const bool staysInStage = !act.nextStageKey || (game.InBonus() && *act.nextStageKey == "Main");
+    const bool wildPays = game.LYT.IsSet("PRESENTATION.DOES_WILD_PAY");
+    std::optional<int> symbol = awards[game.Utility().CurrentAward].type;
+    for (const int wild : self.WildListForSound)
+        if (staysInStage && self.winSymbols->contains(game.Stage->GetSymbolName(wild)) && (!wildPays || game.Symbol->Attr(symbol, "Royal")))
+            symbol = wild;
+    // An award without a type sounds as one of no symbol.
+    return symbol.value_or(-1);
+}
+
 // The super stack of the symbol sounds instead while its own sound is not already playing.
 std::string GetWinSoundForSymbolType(ParseAwards& self, int symbol) {
     Game& game = self.game;
@@ -119,7 +182,9 @@ void Load(Game& game) {
     parse.ShouldGoToAnimate.Wrap(ShouldGoToAnimate);
     parse.ShouldGoToPreShow = ShouldGoToPreShow;
     parse.ShouldDoContinuousAnimation = ShouldDoContinuousAnimation;
-    parse.CheckForSplitSymbolSoundType = [](ParseAwards&, const host::Award&, int symbol) { return symbol; };
+    parse.AudioControl = AudioControl;
+    parse.SortAwards = SortAwards;
+    parse.GetWinningSymbolSoundType = GetWinningSymbolSoundType;
     parse.GetWinSoundForSymbolType = GetWinSoundForSymbolType;
 }
 

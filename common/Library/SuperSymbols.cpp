@@ -23,6 +23,10 @@ char SuperSymbols::ReelDigit(int reel) const {
     return reel >= 1 && reel <= static_cast<int>(SuperSymbolReel.size()) ? SuperSymbolReel[reel - 1] : '0';
 }
 
+char SuperSymbols::ReelGroup(int reel) const {
+    return PastTheReelTextIsZero || reel <= static_cast<int>(SuperSymbolReel.size()) ? ReelDigit(reel) : '\0';
+}
+
 // With one art per symbol it is drawn scaled from one source size: the window's rows square, unless SS_SOURCE_SIZE says.
 SuperSize SuperSymbols::ArtSize(Game& game, SuperSize size) const {
     if (UseMultipleMovies) return size;
@@ -154,11 +158,11 @@ IndicatorCell FindSuperSymbolIndicator(Game& game, int reel, int row, const Matr
     // A cell that the matrix lacks counts as a plain symbol.
     const int* const start = FindCell(matrix, reel, row);
     if (!start || !supers.IsFiller(*start)) return start && supers.IsIndicator(*start) ? IndicatorCell{reel, row} : IndicatorCell{};
-    const char digit = supers.ReelDigit(reel);
+    const char group = supers.ReelGroup(reel);
     // Rows of the matrix upward, then once through the rows above it.
     const auto search = [&](const Matrix& grid, int fromRow, int sign) -> IndicatorCell {
         for (int r = fromRow; r >= 1; --r)
-            for (int column = reel; column >= 1 && supers.ReelDigit(column) == digit; --column) {
+            for (int column = reel; column >= 1 && supers.ReelGroup(column) == group; --column) {
                 const int* value = FindCell(grid, column, r);
                 if (!value) break;
                 if (supers.IsIndicator(*value)) return {column, sign * r};

@@ -143,6 +143,9 @@ struct SuperSymbols : Extension<Game> {
     bool PerSizeArtWhereSharedLacks = true;
     // Whether the reel getters' override divider is its width both ways; else its width and height.
     bool OverrideDividerSquare = true;
+    // Whether the reels past the end of SUPERSYMBOLREEL take '0'; else they share a group of their own, which no reel of the
+    // text is in.
+    bool PastTheReelTextIsZero = true;
     // Whether an Above of fewer rows than the window, as the older reels keep, still ends directly above the window; else
     // its rows stand where those of an Above as deep as the window would.
     bool ShallowAboveMeetsWindow = false;
@@ -162,7 +165,9 @@ struct SuperSymbols : Extension<Game> {
     } panning;
 
     bool On() const { return SuperSymbolIndex < 10000; }
-    bool IsIndicator(int value) const { return value >= SuperSymbolIndex; }
+    // A game without super symbols has no indicator, whatever a cell holds (such as the host's 65535 for a cell that it has
+    // no symbol for).
+    bool IsIndicator(int value) const { return On() && value >= SuperSymbolIndex; }
     bool IsFiller(int value) const { return value == SuperSymbolFillerIndex; }
 
     GAME_HOOK(IsAbove, std::pair<int, bool>(int row));
@@ -196,6 +201,8 @@ struct SuperSymbols : Extension<Game> {
 
     // The digit of a reel in SUPERSYMBOLREEL; '0' past its end.
     char ReelDigit(int reel) const;
+    // The character of a reel's big-reel group, which the indicator search never leaves.
+    char ReelGroup(int reel) const;
     // The art's size in cells, for a super symbol of this size.
     SuperSize ArtSize(Game& game, SuperSize size) const;
 };

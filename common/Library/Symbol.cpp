@@ -12,6 +12,7 @@
 #include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SymbolBridge.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -67,6 +68,12 @@ bool DrawsMonochrome(const Symbol& symbol) {
 
 namespace {
 
+// The bridge scale that the drawer's statics and movies take.
+double DrawerBridgeScale(Game& game) {
+    const SymbolBridge* const bridge = game.Symbol ? game.Symbol->FindExt<SymbolBridge>() : nullptr;
+    return bridge && bridge->unscaled ? 1 : XBridgeScale(game);
+}
+
 int VisibleSymbol(Game& game, int reel, int segment) {
     return game.Utility().VisibleSymbols[reel][segment];
 }
@@ -86,7 +93,7 @@ std::string GetName(Symbol& self, int reel, int segment) {
 
 // The settings' symbol scales at the bridge's scale, which every symbol's static properties share.
 AssetProperties StaticScales(Game& game, const Settings& settings) {
-    const double bridge = XBridgeScale(game);
+    const double bridge = DrawerBridgeScale(game);
     return {.scaleX = settings.horizontalSymbolScale * bridge, .scaleY = settings.verticalSymbolScale * bridge};
 }
 
@@ -142,7 +149,7 @@ AssetProperties GetAnimationProperties(Symbol& self, std::string_view movie) {
             properties.scaleX *= *extra, properties.scaleY *= *extra;
     }
     const Point gameScale = settings.scale ? settings.scale->For(game.StageName()) : Point{1, 1};
-    const double bridge = XBridgeScale(game);
+    const double bridge = DrawerBridgeScale(game);
     return {properties.scaleX * bridge, properties.scaleY * bridge, properties.x * gameScale.x, properties.y * gameScale.y};
 }
 
@@ -163,7 +170,7 @@ PropertiesSource SourceOf(Game& game, std::string_view stage) {
             .layoutScales = settings.animationsLayout,
             .horizontal = settings.horizontalAnimationScale,
             .vertical = settings.verticalAnimationScale,
-            .bridge = XBridgeScale(game),
+            .bridge = DrawerBridgeScale(game),
             .symbolScale = settings.symbolAnimationScale,
             .stageScale = settings.scale ? settings.scale->For(stage) : Point{1, 1}};
 }
@@ -540,7 +547,7 @@ bool AnimateStatic(Symbol& self, int reel, int segment, std::string_view sprite,
                    double scaleY, std::optional<double> x, std::optional<double> y) {
     Game& game = self.game;
     const Settings& settings = ActiveSettings(game);
-    const double bridge = XBridgeScale(game);
+    const double bridge = DrawerBridgeScale(game);
     const CellPoint& cell = settings.Cell(reel, segment);
     SymbolSurface(game).DrawSprite(sprite, cell.x + x.value_or(0), cell.y + y.value_or(0), depth ? *depth : game.Layer("SymbolStatic"), {},
                                    nullptr, settings.horizontalSymbolScale * bridge * scaleX,

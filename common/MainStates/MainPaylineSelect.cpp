@@ -35,7 +35,7 @@ std::string NextState(PaylineSelect& self) {
     StageUtility& stage = game.Utility();
     if (game.Platform->Input->SpinPressed()) {
         // The development host takes no bet that the credits do not cover.
-        const bool covered = !game.IsPrototype() || BetCovered(game);
+        const bool covered = !game.IsPrototype() || self.SpinCovered();
         if (covered) return stage.newBet();
         if (self.holdOnRefusedSpin) return "paylineSelect";
     }
@@ -47,6 +47,10 @@ std::string NextState(PaylineSelect& self) {
     }
     if (self.Duration > 0 && game.Now() > stage.timer + self.Duration) return "idle";
     return "paylineSelect";
+}
+
+bool SpinCovered(PaylineSelect& self) {
+    return BetCovered(self.game);
 }
 
 void DrawPaylineWithShader(PaylineSelect& self, int payline) {
@@ -87,6 +91,7 @@ void Load(Game& game) {
     state->OnStateStart = OnStateStart;
     state->OnStateEnd = OnStateEnd;
     state->DrawPaylineWithShader = DrawPaylineWithShader;
+    state->SpinCovered = SpinCovered;
     state->Duration = game.LYT.Number("PRESENTATION.PAYLINE_SELECT_DURATION", 0);
     game.MainStates.paylineSelect = state;
 }

@@ -11,6 +11,8 @@ struct PaylineSelect : Kind<PaylineSelect, State> {
 
     // A payline that has a shader of its own, drawn still, as the pre-show's lines begin from the right.
     HOOK(DrawPaylineWithShader, void(int payline));
+    // Whether the development platform takes a spin press from the main credits: where the new bet would take the bet.
+    HOOK(SpinCovered, bool());
 
     // Seconds before it goes back to idle; 0 keeps it until something else ends it.
     double Duration = 0;

@@ -1,6 +1,8 @@
 // What the centre capture's modules share: the layout's capture keys, the bonus stage's meters and the capture roll-up state.
 #include "features/CENTERCAPTURE/CenterCapture.h"
 
+#include "common/Platform.h"
+
 namespace rw {
 namespace {
 
@@ -46,6 +48,12 @@ double CaptureConfig::Multiplier(Game& game, int meter) {
 
 double CaptureConfig::RollupDelay(Game& game, int type) {
     return game.LYT.Number(Key(Cat("ROLLUP_BY_TYPE.", type)));
+}
+
+Ref<State> SlamCaptureRollup(WebCaptureRollUp& self, std::string_view name) {
+    Game& game = self.game;
+    if (game.Platform->Input->SpinPressed()) self.RollupSlammed = true;
+    return game.SlotState->DeriveNextState(self, name);
 }
 
 const std::map<int, Money>& NextCaptureValue(const Act& act) {

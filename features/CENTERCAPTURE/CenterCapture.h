@@ -41,6 +41,10 @@ struct CaptureSpinnerUpdate : Extension<SpinnerUpdate> {
     HOOK(DoSmartCapture, bool());
 };
 
+// The touch and canvas platforms' DeriveNextState of "webCaptureRollUp": a spin press slams the roll-up, and the meters take
+// their new values on the next frame.
+Ref<State> SlamCaptureRollup(WebCaptureRollUp& self, std::string_view name);
+
 // The act's capture values, which mark a capture still to be presented; an Error naming the field where the act lacks it.
 const std::map<int, Money>& NextCaptureValue(const Act& act);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/Library/Settings.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/StageUtility.h"
@@ -93,7 +94,7 @@ void Setup(Game& game) {
 void Load(Game& game) {
     game.Load({"MajorCaptureHighlight", "MajorCaptureState", "MajorCaptureBanner"});
     MajorCapture& record = MajorCaptureOf(game);
-    record.MaxCaptures = game.LYT.Int("FEATURE.MAJOR_CAPTURE_CONFIG.MAX_CAPTURES");
+    record.MaxCaptures = LayoutScenes(game).GetSceneFloat("GAME_FEATURE.MAJOR_CAPTURE_CONFIG", "MAX_CAPTURES");
     record.CheckForCaptures = CheckForCaptures;
     record.Setup = Setup;
     record.Setup();

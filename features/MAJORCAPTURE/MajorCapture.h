@@ -25,8 +25,8 @@ struct HighlightStep : CaptureStep {
 
 // `MajorCapture` of the game: `game.Ext<MajorCapture>()`, made by whichever step module loads first.
 struct MajorCapture : Extension<Game> {
-    // Captures after which the banner follows.
-    int MaxCaptures = 0;
+    // Captures after which the banner follows: the layout's number.
+    double MaxCaptures = 0;
     // Capture numbers (a major's symbol index less 1), in the order they were captured.
     List<int> captures;
     bool allCaptured = false;

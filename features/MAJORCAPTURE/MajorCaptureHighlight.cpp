@@ -1,5 +1,6 @@
 // "MajorCaptureHighlight": the reels dim, and the new major's cells stay bright over the dim, until the step's time is up or
 // the player presses spin. It takes the award parsing over from the spin for the end of the chain.
+#include "common/Library/Settings.h"
 #include "features/MAJORCAPTURE/MajorCapture.h"
 
 namespace rw {
@@ -30,8 +31,10 @@ Ref<State> StateFunction(State& state) {
 
 void Load(Game& game) {
     HighlightStep& step = MajorCaptureOf(game).Highlight;
-    step.fadeDuration = game.LYT.Number("FEATURE.MAJOR_CAPTURE_CONFIG.HIGHLIGHT.FADE_TIME");
-    step.totalDuration = game.LYT.Number("FEATURE.MAJOR_CAPTURE_CONFIG.HIGHLIGHT.TOTAL_TIME");
+    // Numbers of the layout's scene, read once: a missing one is 0.
+    host::Scenes& scenes = LayoutScenes(game);
+    step.fadeDuration = scenes.GetSceneFloat("GAME_FEATURE.MAJOR_CAPTURE_CONFIG.HIGHLIGHT", "FADE_TIME");
+    step.totalDuration = scenes.GetSceneFloat("GAME_FEATURE.MAJOR_CAPTURE_CONFIG.HIGHLIGHT", "TOTAL_TIME");
     step.StateFunction = StateFunction;
     step.StateStart = StateStart;
     step.StateEnd = ShowAllCells;

@@ -175,6 +175,10 @@ void ResetPickBonus(Game& game) {
     pick.PickLevel = std::string(game.LYT.Text(level));
 }
 
+bool PickKeyGiven(Game& game, std::string_view key) {
+    return game.LYT.Has(Key(key));
+}
+
 void NamePickMusic(Game& game, std::string_view name) {
     game.UnderscoreMusic->Name = name;
     game.RollupPlayer->UnderscoreName = name;

@@ -325,6 +325,8 @@ void SettlePickWin(Game& game);
 // Adds to the stage's win meter, and to the credits where `credits`, keeping count.
 void CountPickWin(Game& game, const Money& win, bool credits);
 
+// Whether the layout's GAME_FEATURE.PICK_BONUS gives the key a value, whatever its text: INSERT_AFTER_MAIN and _BONUS.
+bool PickKeyGiven(Game& game, std::string_view key);
 // The transition lookup's "PickState" entries of these source stages, where the layout puts the intro after the win cycle.
 void AddPickStateEntries(Game& game, std::initializer_list<std::string_view> stages);
 

@@ -11,6 +11,7 @@
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "common/ReelSpinSound.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "tests/archive/Road.h"
@@ -43,6 +44,14 @@ TEST_F(ArchivedAwards, TheBonusAwardGoesFirstThenTheHigherWinOrWinPerLine) {
         << "equal wins per line on single lines go by the higher line";
     game.LYT.Set("WINCYCLE.GROUP_PAYLINES", true);
     EXPECT_THAT(Order({AwardOf(50, {3}), AwardOf(50, {7}), AwardOf(80, {1, 2})}), ElementsAre("80/1", "50/3", "50/7"));
+}
+
+TEST_F(ArchivedAwards, GroupedPaylineAwardsOfEqualWinsHaveNoOrderBetweenThem) {
+    game.LYT.Set("WINCYCLE.GROUP_PAYLINES", true);
+    const host::Award low = AwardOf(50, {3}, 2), high = AwardOf(50, {7}, 5);
+    EXPECT_FALSE(parse.SortAwards(low, high));
+    EXPECT_FALSE(parse.SortAwards(high, low));
+    EXPECT_TRUE(parse.SortAwards(AwardOf(60, {3}, 5), low));
 }
 
 // A bonus award with paylines among scatters: the first rule puts it before them, the per-line rule after a line win that
@@ -82,13 +91,21 @@ TEST_F(ArchivedAwards, TheStateThatPresentsAnAct) {
     }
 }
 
-TEST_F(ArchivedAwards, TheStepShowsTheLinesAndTotalForAnimateButTheBellOnlyItsAward) {
+TEST_F(ArchivedAwards, TheStepShowsTheLinesAndTotalForAnimateAndPreShowButTheBellOnlyItsAward) {
     Result({ActOf(300, {AwardOf(300, {2})})});
     EXPECT_EQ(parse(), "animate");
     EXPECT_EQ(main.messages.left.text, "1 Line!");
     EXPECT_EQ(main.messages.right.text, Cat("GAME PAYS ", Cash(300)));
     EXPECT_TRUE(FindCell(main.SymbolAttr(), 1, 2)->win);
     EXPECT_FALSE(FindCell(main.SymbolAttr(), 1, 1)->win);
+
+    main.messages.left.text = main.messages.right.text = "";
+    game.LYT.Set("PRESENTATION.PRESHOW.SHOW", true);
+    Result({ActOf(50, {AwardOf(50, {2})})});
+    EXPECT_EQ(parse(), "preShow");
+    EXPECT_EQ(main.messages.left.text, "1 Line!");
+    EXPECT_EQ(main.messages.right.text, Cat("GAME PAYS ", Cash(50)));
+    game.LYT.Set("PRESENTATION.PRESHOW.SHOW", false);
 
     main.messages.right.text = "before";
     List<host::Act>& acts = Result({ActOf(0, {Scatter(0, 1)})});
@@ -119,6 +136,41 @@ TEST_F(ArchivedAwards, AWildAmongTheFirstAwardsSymbolsSoundsUnlessTheActLeadsToT
     parse.AudioControl(acts[1].awards);
     EXPECT_EQ(parse.winSound, "M2SuperStack");
     EXPECT_TRUE(parse.stackSound);
+}
+
+// The sound of each award is played until the host reports one playing: a sound it lacks is tried too.
+TEST_F(ArchivedAwards, EachAwardsSoundIsPlayedInTurnUntilOnePlays) {
+    testHost.main.sounds = {"F5"};
+    List<host::Act>& acts = Result({ActOf(80, {AwardOf(50, {1}, 3), AwardOf(30, {2}, 5)})});
+    parse.AudioControl(acts[1].awards);
+    EXPECT_EQ(parse.winSound, "F5");
+    EXPECT_EQ(main.highestWin, 5);
+    EXPECT_EQ(main.CurrentAward, 1);
+    EXPECT_THAT(Logged("Main.PlaySound"), ElementsAre("Main.PlaySound M2", "Main.PlaySound F5"));
+    game.Stage->StopSound("F5");
+    testHost.main.sounds.clear();
+    testHost.log.clear();
+    parse.AudioControl(acts[1].awards);
+    EXPECT_EQ(parse.winSound, "");
+    EXPECT_THAT(Logged("Main.PlaySound"), ElementsAre("Main.PlaySound M2", "Main.PlaySound F5"));
+}
+
+// Where wilds pay, a listed wild takes the sound only from a royal answer: the royal award's symbol gives way to the first
+// wild, and the second wild finds the first, which is not royal, in its place.
+TEST_F(ArchivedAwards, AWildThatPaysTakesTheSoundOnlyFromARoyalAnswer) {
+    testHost.main.sounds = {"WW", "M2", "F5"};
+    testHost.attributes[3] = "Royal";
+    game.LYT.Set("PRESENTATION.DOES_WILD_PAY", true);
+    parse.WildListForSound = {5, 0};
+    main.VisibleSymbols[1][1] = 0;
+    main.VisibleSymbols[2][1] = 5;
+    List<host::Act>& acts = Result({ActOf(50, {AwardOf(50, {}, 3, {{0, 0}, {1, 0}})})});
+    parse.AudioControl(acts[1].awards);
+    EXPECT_EQ(parse.winSound, "F5");
+    EXPECT_EQ(main.highestWin, 5);
+    testHost.attributes.erase(3);
+    parse.AudioControl(acts[1].awards);
+    EXPECT_EQ(parse.winSound, "M2") << "no wild takes a sound from a symbol that is not royal";
 }
 
 // A wild super symbol over reels 1 and 2, rows 1 and 2, whose cells show other symbols: its first cell animates it once, and
@@ -179,6 +231,17 @@ TEST_F(ArchivedWinCycleEntry, TheWinRollsUpIsBookedOnceAndItsFirstAwardShows) {
     game.Event->Trigger("SpinStateStarted");
     enter();
     EXPECT_EQ(main.credits, 1500) << "the next act books its own";
+}
+
+// The payline layer and the music's level are the presenting states' to set, not the way in's.
+TEST_F(ArchivedWinCycleEntry, TheStepLeavesThePaylineLayerAndTheMusicAlone) {
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP", 0.5);
+    Result({ActOf(250, {AwardOf(250, {2})})});
+    testHost.log.clear();
+    enter();
+    EXPECT_EQ(main.winMeter, 250);
+    EXPECT_THAT(testHost.log.Starting("Main.SetPaylineDepth"), testing::IsEmpty());
+    EXPECT_FALSE(game.ReelSpinSound->GoingToWinCycle);
 }
 
 TEST_F(ArchivedWinCycleEntry, PostRollUpHoldsTheTriggersAndTheBonusWinsBackFromTheCredits) {

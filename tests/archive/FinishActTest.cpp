@@ -4,6 +4,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Banners.h"
+#include "common/Library/Events.h"
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainFinishAct.h"
@@ -89,6 +90,18 @@ TEST_F(ArchivedFinishAct, TheWayBackCarriesTheBonusWinAndWithPostRollUpEndsOnThe
     }
 }
 
+TEST_F(ArchivedFinishAct, TheWayBackRaisesNoEventShowsEveryRestingSymbolAndSetsTheBetLevelAgain) {
+    game.Event->Register("MainUtility.PrepStage", [](Game& game, const EventArgs&) { game.Print("prepared"); });
+    game.MainStage->SetBetLevel = [](GameStage& self, int level) { self.game.Print("bet level {}", level); };
+    testHost.raz = true;
+    testHost.betLevel = 2;
+    main.SymbolAttr()[2][2].show = false;
+    (*main.PrepStage)(main, *game.BonusStage);
+    EXPECT_THAT(testHost.printed, testing::Not(testing::Contains("prepared")));
+    EXPECT_THAT(testHost.printed, testing::Contains("bet level 2")) << "a real-money host's too";
+    EXPECT_TRUE(main.SymbolAttr()[2][2].show);
+}
+
 TEST_F(ArchivedFinishAct, CoinInFillsTheHostsCreditsToTenThousand) {
     game.LYT.Set("PRESENTATION.COIN_IN_TIMER", 2);
     game.LYT.Set("PRESENTATION.COIN_OUT_TIMER", 2);
@@ -109,6 +122,7 @@ TEST_F(ArchivedFinishAct, TheRestingReelsDrawTheirShownCellsThenWhatTheRecordAdd
     FindCell(main.SymbolAttr(), 2, 3)->show = false;
     FindCell(main.SymbolAttr(), 1, 1)->name = "Replaced";
     main.DrawAboveSymbols = [](StageUtility& self) { self.game.Print("above"); };
+    main.DrawSymbolOverLay = [](StageUtility& self) { self.game.Print("over"); };
     testHost.printed.clear();
     testHost.log.clear();
     (*main.DrawSymbols)(std::nullopt);
@@ -116,7 +130,7 @@ TEST_F(ArchivedFinishAct, TheRestingReelsDrawTheirShownCellsThenWhatTheRecordAdd
     EXPECT_EQ(drawn.size(), 14u) << "every cell but the hidden one";
     ASSERT_FALSE(drawn.empty());
     EXPECT_THAT(drawn.front(), testing::StartsWith("Main.DrawSprite Replaced "));
-    EXPECT_THAT(testHost.printed, ElementsAre("above"));
+    EXPECT_THAT(testHost.printed, ElementsAre("above", "over"));
 }
 
 }  // namespace

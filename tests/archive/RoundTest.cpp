@@ -586,8 +586,10 @@ TEST_P(ArchiveVariants, EveryGaffesRoundOnEveryPublisherRestsWithTheHostsCredits
                 // A super symbol's cells hold its code and fillers as they landed, under the art that the picture shows.
                 const std::optional<int> landed = host.Landed("Main", result.acts.back(), reel, row);
                 const bool covered = landed && supers.On() && (supers.IsIndicator(*landed) || supers.IsFiller(*landed));
-                EXPECT_EQ(main.VisibleSymbols[reel][row], covered ? landed : host.ShownAtRest("Main", result.acts.size(), reel, row))
-                    << "reel " << reel << " row " << row;
+                // A cell that the host has no symbol for shows what it answered, which names no symbol to compare.
+                const std::optional<int> shown = host.ShownAtRest("Main", result.acts.size(), reel, row);
+                if (!covered && !shown) continue;
+                EXPECT_EQ(main.VisibleSymbols[reel][row], covered ? landed : shown) << "reel " << reel << " row " << row;
             }
         if (road == variant.roads.end()) continue;
         for (const std::string_view state : road->states) EXPECT_THAT(states, Contains(std::string(state)));

@@ -55,8 +55,9 @@ TEST_F(ArchiveStartUp, TheBootLeavesTheMainDefaultsAndOnlyTheFirstStageStartBoot
     EXPECT_FALSE(game.HasModule("TransitionDemo")) << "the older generation borrows no transition demo";
 
     Count({"OnStageStart:Main", "JustBootedUp"});
+    game.MainUtility->LYTOverride = [](StageUtility& self) { ++self.game.Ext<Raised>().counts["LYTOverride"]; };
     host::OnStageStart(game);
-    EXPECT_THAT(game.Ext<Raised>().counts, ElementsAre(std::pair("OnStageStart:Main", 1)));
+    EXPECT_THAT(game.Ext<Raised>().counts, ElementsAre(std::pair("OnStageStart:Main", 1))) << "no second boot, no layout override";
 }
 
 TEST_F(ArchiveStartUp, TheQualityCheckAsksWhetherSuperSymbolsAreInUse) {
@@ -71,7 +72,10 @@ TEST_F(ArchiveStartUp, TheQualityCheckAsksWhetherSuperSymbolsAreInUse) {
     check(10000);
     EXPECT_TRUE(game.LITE);
     EXPECT_TRUE(game.LYT.IsSet("PRESENTATION.ANIMATE.ZOOM.ZOOM"));
-    EXPECT_FALSE(game.LYT.Has("WINCYCLE.ZOOM")) << "a record that the layout lacks stays unset";
+    EXPECT_FALSE(game.LYT.Has("WINCYCLE.ZOOM")) << "a zoom whose record the layout lacks stays unset";
+    EXPECT_TRUE(game.LYT.IsSet("WINCYCLE.SHOW_DIM")) << "a dim is set all the same";
+    EXPECT_TRUE(game.LYT.IsSet("PRESENTATION.ANIMATE.SHOW_DIM"));
+    EXPECT_TRUE(game.LYT.IsSet("PRESENTATION.ROLLUP_POPUP"));
     check(std::nullopt);
     EXPECT_TRUE(game.LITE) << "an absent indicator counts as no super symbols";
     // Super symbols keep the full presentation without its zooms.

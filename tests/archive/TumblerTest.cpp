@@ -1,5 +1,5 @@
 // The older reel tumbler: the fall of a fresh and a continued tumble, its landing and bonus-stop sounds, the slam, the
-// layout refresh, and the answers it refuses.
+// layout refresh, and a refill the host has no symbol for.
 #include <gmock/gmock.h>
 
 #include "archive/MainStates/Spin.h"
@@ -220,20 +220,21 @@ TEST_F(ArchiveTumbler, TheSpinTimesATumbleByTheFirstMovingCellFromTheLastReel) {
     EXPECT_EQ(cell->howFarAwayItIsNow, 100);
 }
 
-TEST_F(ArchiveTumbler, TheWaitRefusesARefillThatTheHostHasNoSymbolFor) {
-    SecondAct({{false, false, true}, {}, {}, {}, {}});
+// A refill cell that the host has no symbol for is reported and dropped in as the host answered; the wait takes the answer.
+TEST_F(ArchiveTumbler, ARefillThatTheHostHasNoSymbolForIsReportedAndDroppedInAllTheSame) {
+    Start();
+    ASSERT_GT(Tumble(), 0);
+    Grid<bool>& pops = SecondAct({{false, false, true}, {}, {}, {}, {}});
     game.MainStage->GetReelPicture = [](GameStage&, int act, int reel, int segment) {
         return act == 2 && reel == 1 && segment == 1 ? 65535 : 3;
     };
-    Wait& wait = *game.MainStates.wait;
-    EXPECT_THAT([&] { CheckAnswer(wait, game.GameResults["Main"]); },
-                testing::ThrowsMessage<Error>(testing::HasSubstr("act 2 of the Main stage drops no symbol into reel 1 row 1")));
-    // A cell that stays needs no symbol from the host, nor does a stage that does not tumble.
-    game.MainStage->GetReelPicture = [](GameStage&, int, int reel, int segment) { return reel == 1 && segment == 3 ? 65535 : 3; };
-    EXPECT_NO_THROW(CheckAnswer(wait, game.GameResults["Main"]));
-    game.MainStage->GetReelPicture = [](GameStage&, int, int, int) { return 65535; };
-    main.tumbling = false;
-    EXPECT_NO_THROW(CheckAnswer(wait, game.GameResults["Main"]));
+    EXPECT_NO_THROW(CheckAnswer(*game.MainStates.wait, game.GameResults["Main"]));
+    testHost.printed.clear();
+    Start(&pops);
+    EXPECT_THAT(testHost.printed, testing::Contains("invalid symbol returned from reel 1 stop 1"));
+    EXPECT_EQ(Cell(1, 1).symbolNumber, 65535);
+    EXPECT_EQ(main.VisibleSymbols[1][1], 65535);
+    EXPECT_GT(Tumble(), 0) << "the drop ends once every symbol has landed";
 }
 
 }  // namespace

@@ -21,13 +21,14 @@ DrawnSymbol DrawSymbol(Reel& self, int symbol, int reel, int segment, double x, 
     LootReel& earlier = self.Ext<LootReel>();
     const DrawnSymbol drawn =
         earlier.lootlineDrawSymbol(loot ? symbol - LootConfig::Offset(game) : symbol, reel, segment, x, y, symbolOffset, noClip);
-    if (!drawn.drawn || !loot) return drawn;
+    // The drawer answers nothing, whatever the earlier one drew.
+    if (!drawn.drawn || !loot) return {};
     const Settings& settings = ActiveSettings(game);
     const Rect* const source = drawn.source ? &*drawn.source : nullptr;
     self.GetSymbolSurface().DrawSprite(LootConfig::StaticOverlay(game), drawn.x, drawn.y, game.Layer("SymbolStatic"), {}, source,
                                        settings.horizontalSymbolScale, settings.verticalSymbolScale, {});
     earlier.DrawSmartLanding(reel, drawn);
-    return drawn;
+    return {};
 }
 
 void DrawSmartLanding(Reel& self, int reel, const DrawnSymbol& drawn) {

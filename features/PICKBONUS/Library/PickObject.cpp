@@ -238,8 +238,6 @@ void HandleLoopHighlight(PickLoopObjectState&, PickObject& self) {
         }
         self.HighlightTime += step;
     }
-    surface.RewindMovie(movie);
-    self.RenderHighlight = now > self.HighlightTime;
 }
 
 void HandlePickedObject(PickLoopObjectState&, PickObject& self) {

@@ -11,6 +11,8 @@
 namespace rw {
 namespace {
 
+constexpr std::string_view Id = "MainStates.returnFromBonusWinCycle.PickBonus";
+
 Ref<rw::State> Frame(Previous<&rw::State::exec> previous, rw::State& self) {
     if (PickBonusOf(self.game).RollupAfterOutro) self.game.RollupPlayer->Update();
     return previous(self);
@@ -49,6 +51,7 @@ void SwapMessage(Game& game, const EventArgs&) {
 }
 
 void Load(Game& game) {
+    game.MainStates.returnFromBonusWinCycle = extendWithId(game.MainStates.returnFromBonusWinCycle, Id);
     WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
     state.exec.Wrap(Frame);
     state.OnStateStart.Wrap(OnStateStart);

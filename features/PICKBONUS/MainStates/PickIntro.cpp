@@ -212,8 +212,7 @@ void Load(Game& game) {
         game.Ext<IntroForm>() = {intro, "MainStates"};
         return;
     }
-    const Stages stages{.main = !scenes.GetSceneString("GAME_FEATURE.PICK_BONUS", "INSERT_AFTER_MAIN").empty(),
-                        .bonus = !scenes.GetSceneString("GAME_FEATURE.PICK_BONUS", "INSERT_AFTER_BONUS").empty()};
+    const Stages stages{.main = PickKeyGiven(game, "INSERT_AFTER_MAIN"), .bonus = PickKeyGiven(game, "INSERT_AFTER_BONUS")};
     const Ref<InsertedState> intro = game.ShadowState->InsertAfter({after}, stages, "PickIntro", ShadowFrame);
     intro->EntryCondition = OnAPickAct;
     Install(*intro);

@@ -180,7 +180,8 @@ Ref<TransitionState> MakeMovingOutro(Game& game) {
     const Ref<Component> sprite = t.Position(t.Sprite(Word(OutroName), {}), pick, Number(game.LYT.Number(Key("MOVE.Z"))),
                                              ScaleValues{Number(OutroScaleX), Number(OutroScaleY)});
     const Ref<Component> moving = t.Move(sprite, pick, PointValues{Number(OutroFinalX), Number(OutroFinalY)}, duration, std::nullopt);
-    return t.New({moving, t.Sound("TransitionPick", false, {}, false)}, t.Condition->TimeElapsed(duration), std::nullopt);
+    // Done with the move: once more than its seconds have passed.
+    return t.New({moving, t.Sound("TransitionPick", false, {}, false)}, t.Condition->AssetComplete(1), std::nullopt);
 }
 
 void InstallOutro(TransitionState& outro) {

@@ -104,6 +104,18 @@ TEST_F(ArchivedSuperSymbols, AnIndicatorInTheOneRowAboveTheWindowIsFoundAndShows
     EXPECT_FALSE(supers.IsSuperSymbol(2, -2)) << "a row that Above lacks holds no indicator";
 }
 
+// The search stays in its big-reel group; the reels past the end of the text form one of their own, even where the text's
+// last reel is '0' as the reels of no group are.
+TEST_F(ArchivedSuperSymbols, TheIndicatorSearchStaysInTheGroupAndTheReelsPastTheTextAreAGroupOfTheirOwn) {
+    Cells()[4][1] = 2205;
+    Cells()[5][1] = 11;
+    for (const auto& [reels, found] : {std::pair{"01100", true}, {"0110", false}, {"01110", false}, {"", true}}) {
+        SCOPED_TRACE(reels);
+        supers.SuperSymbolReel = reels;
+        EXPECT_EQ(supers.FindSuperSymbolIndicator(5, 1, Cells(), &Cells().Above).reel.has_value(), found);
+    }
+}
+
 // Nothing wins, so nothing breaks; the saved symbols stay for the revert that pairs with the break-up.
 TEST_F(ArchivedSuperSymbols, ABreakUpThatBreaksNothingPairsWithItsRevert) {
     Cells()[2][1] = 3302;
@@ -195,6 +207,8 @@ TEST_F(ArchivedStackCheck, ARunOfThreeFullReelsWithAWinBelowItsTopIsOneStack) {
     EXPECT_EQ(utility.StackCheck(), 1);
     EXPECT_EQ((*utility.stackMovies)[1].startReel, 3) << "the run begins on the reel that wins";
 
+    // Two reels are no stack, even where a movie of that width exists.
+    testHost.main.movies.insert("M1_2Reels");
     Land({2, 2, 3, 3, 3});
     utility.AnimateMatrix[1][2] = utility.AnimateMatrix[3][2] = true;
     EXPECT_EQ(utility.StackCheck(), 1) << "two reels are no stack";

@@ -36,6 +36,35 @@ TEST_F(ArchivedSymbol, ARestingSymbolDrawsOnTheStaticLayerEvenWhenOversized) {
     EXPECT_THAT(Drawn(), testing::ElementsAre(fmt::format("Main.DrawSprite M1 {} {} {}", cell.x, cell.y, game.Layer("SymbolStatic"))));
 }
 
+// In a game without super symbols no cell holds an indicator: the host's 65535, for a cell that it has no symbol for, draws
+// nothing.
+TEST_F(ArchivedSymbol, ACellThatTheHostHasNoSymbolForDrawsNothingWithoutSuperSymbols) {
+    ASSERT_FALSE(Supers(game).On());
+    game.MainUtility->VisibleSymbols[2][3] = 65535;
+    EXPECT_NO_THROW(symbol.Draw(2, 3, "NoSuchSprite"));
+    EXPECT_THAT(Drawn(), testing::IsEmpty());
+}
+
+// The older drawer scales by the settings and the layout alone: a bridge of twice the size changes no static, movie or
+// static in a movie's place.
+TEST_F(ArchivedSymbol, StaticsAndMoviesKeepTheirScalesUnderTheHostsBridge) {
+    host::XBridge bridge{.Enabled = true, .Scale = 2};
+    game.host.xBridge = &bridge;
+    testHost.main.sprites = {"M1", "M1Still"};
+    testHost.main.movies = {"M1Win"};
+    game.LYT.Set("MOVIE_PROPERTIES.M1Win.All.width", 0.5);
+    game.LYT.Set("MOVIE_PROPERTIES.M1Win.All.height", 0.25);
+    symbol.Draw(2, 3, "M1");
+    symbol.Animate(2, 3, "M1Win", false);
+    symbol.AnimateStatic(2, 3, "M1Still", false, std::nullopt, 1, 1);
+    game.host.xBridge = nullptr;
+    EXPECT_EQ(testHost.main.spriteDrawn.at("M1").scaleX, settings.horizontalSymbolScale);
+    EXPECT_EQ(testHost.main.spriteDrawn.at("M1").scaleY, settings.verticalSymbolScale);
+    EXPECT_EQ(testHost.main.movieDrawn.at("M1Win").scaleX, 0.5);
+    EXPECT_EQ(testHost.main.movieDrawn.at("M1Win").scaleY, 0.25);
+    EXPECT_EQ(testHost.main.spriteDrawn.at("M1Still").scaleX, settings.horizontalSymbolScale);
+}
+
 // A layout that asks the current drawer for a monochrome look leaves the older statics in their colours through the animate
 // and win-cycle states, and the shader untouched.
 TEST_F(ArchivedSymbol, TheStatesLeaveTheStaticsInTheirColours) {

@@ -53,18 +53,13 @@ TEST_F(ArchivedExplode, TheMarkedCellsExplodeOverTheirHiddenStaticsAndTheFinishF
     EXPECT_THAT(Logged("Slot.RewindMovie"), Contains("Slot.RewindMovie common_EXPLODE")) << "as the state ends";
 }
 
-// The shared explosion does not end the state while another cell's movie still plays, whichever comes last.
-TEST_F(ArchivedExplode, InTheReducedPresentationEveryExplosionHoldsTheState) {
+// In the reduced presentation the shared explosion holds the state while it plays and hides its cell's static after 0.375
+// seconds; the answer of the last winning cell that shows it decides, over an earlier cell's movie that still plays.
+TEST_F(ArchivedExplode, InTheReducedPresentationTheLastSharedExplosionDecides) {
     game.LITE = true;
-    Mark(1, 1);
     utility.SymbolAttr()[3][2].win = true;
-    testHost.slot.movies.clear();
-    Enter(explodeState, 10);
-    EXPECT_EQ(Current(), "explode") << "M1's movie plays on, though the shared one is done";
-    EXPECT_TRUE(Shown(3, 2));
-    testHost.slot.movies = {"common_EXPLODE"};
     testHost.main.movies.clear();
-    Frame(10.2);
+    Enter(explodeState, 10);
     EXPECT_EQ(Current(), "explode") << "the shared explosion plays";
     EXPECT_TRUE(Shown(3, 2)) << "its static stays for 0.375 seconds";
     const host::MovieDraw& drawn = testHost.slot.movieDrawn.at("common_EXPLODE");
@@ -74,6 +69,13 @@ TEST_F(ArchivedExplode, InTheReducedPresentationEveryExplosionHoldsTheState) {
     EXPECT_FALSE(Shown(3, 2));
     Frame(10.5);
     EXPECT_EQ(Current(), "elsewhere");
+
+    Mark(1, 1);
+    testHost.main.movies = {"M1Explode"};
+    testHost.slot.movies.clear();
+    Enter(explodeState, 20);
+    EXPECT_FALSE(Shown(1, 1)) << "M1's movie plays over its cell";
+    EXPECT_EQ(Current(), "elsewhere") << "the later cell's shared explosion has nothing left to play";
 }
 
 TEST_F(ArchivedExplode, TheSharedExplosionNeedsItsFrameSize) {

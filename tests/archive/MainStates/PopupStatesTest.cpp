@@ -8,6 +8,7 @@
 #include "common/MainStates/LowCredits.h"
 #include "common/MainStates/PaylineSelect.h"
 #include "common/MainStates/Paytable.h"
+#include "common/MainUtility/MainNewBet.h"
 #include "tests/archive/Platform/PrototypeUI.h"
 
 namespace rw::test {
@@ -133,11 +134,11 @@ TEST_F(PopupStates, ThePayTableReturnsToTheStateItInterruptedWithTheInputAsItWas
     }
 }
 
-// On the development platform a spin press needs credits that cover the bet, and one that they do not cover holds the state
-// for its frame: the replay key pressed with it is not taken. Equal credits spin, as from idle.
-TEST_F(PopupStates, PaylineSelectSpinsWhenTheCreditsCoverTheBetAndHoldsTheFrameOfARefusedPress) {
+// On the development platform a spin press needs credits above the bet, and one refused holds the state for its frame: the
+// replay key pressed with it is not taken. Credits equal to the bet take no spin here.
+TEST_F(PopupStates, PaylineSelectSpinsOnCreditsAboveTheBetAndHoldsTheFrameOfARefusedPress) {
     const Money bet = game.Stage->GetBet();
-    for (const auto& [credits, next] : {std::pair{bet - 1, "paylineSelect"}, {bet, "before"}}) {
+    for (const auto& [credits, next] : {std::pair{bet - 1, "paylineSelect"}, {bet, "paylineSelect"}, {bet + 1, "before"}}) {
         SCOPED_TRACE(credits.ToText());
         Enter(game.MainStates.paylineSelect);
         main.credits = credits;
@@ -147,7 +148,20 @@ TEST_F(PopupStates, PaylineSelectSpinsWhenTheCreditsCoverTheBetAndHoldsTheFrameO
         Frame();
         Frame();
         EXPECT_EQ(Current(), next);
-        EXPECT_THAT(testHost.printed, Contains(credits < bet ? "Replay" : "newBet").Times(credits < bet ? 0 : 1));
+        EXPECT_THAT(testHost.printed, Contains(credits > bet ? "newBet" : "Replay").Times(credits > bet ? 1 : 0));
+        game.Ext<PlayerInput>().spin = false;
+    }
+    // A game that leaves a short bet to the host sends the press on, for the host to refuse; equal credits still take none.
+    main.newBet->Ext<BetCover>().Covered = [](NewBet&, const Money&) { return true; };
+    for (const auto& [credits, next] : {std::pair{bet - 1, "before"}, {bet, "paylineSelect"}}) {
+        SCOPED_TRACE(credits.ToText());
+        Enter(game.MainStates.paylineSelect);
+        main.credits = credits;
+        game.Ext<PlayerInput>().spin = true;
+        testHost.keysPressed = {};
+        Frame();
+        Frame();
+        EXPECT_EQ(Current(), next);
         game.Ext<PlayerInput>().spin = false;
     }
     Enter(game.MainStates.paylineSelect);

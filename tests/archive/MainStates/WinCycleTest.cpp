@@ -186,6 +186,23 @@ TEST_F(ArchivedWinCycle, ALayoutWithoutACycleLengthChangesAwardEveryFrame) {
     EXPECT_EQ(AwardsShown({0.01, 0.02, 0.03}), (std::vector{2, 3, 1}));
 }
 
+// A switch that is there but off leaves the celebration above the meters, as one that is not there does.
+TEST(ArchivedWinCycleLayers, TheCelebrationCoversTheMetersUnlessTheLayoutsSwitchIsOn) {
+    for (const auto& [value, covers] : {std::pair{"", true}, {"false", true}, {"true", false}}) {
+        ArchiveGame archive;
+        if (*value) {
+            Tree presentation = Tree::Table("PRESENTATION");
+            presentation.Set("SHOW_METER_ABOVE_CELEBRATION", Tree(value));
+            archive.testHost.tags["PRESENTATION"] = presentation;
+        }
+        Game& game = archive.Boot();
+        EXPECT_EQ(game.LYT.Has("LAYERS.Celebration"), covers) << "switch \"" << value << "\"";
+        if (covers) {
+            EXPECT_EQ(game.Layer("Celebration"), game.Layer("MeterPanel") + 1);
+        }
+    }
+}
+
 // The drawing.
 
 TEST_F(ArchivedWinCycle, AWinBoxWhoseArtHasNoSizeIsNotDrawnAndIsToldOnce) {

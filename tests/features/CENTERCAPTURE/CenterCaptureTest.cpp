@@ -96,6 +96,34 @@ TEST(CenterCapture, SeveralMetersAtOnceAreTypeOneAndTheTouchTextShowsWhatMetersT
     EXPECT_THAT(play.Lines({"PlaySound \"CaptureM1Loop\""}), IsEmpty());
 }
 
+// The canvas takes the space bar for its spin button.
+void Space(Play& play) {
+    play.session.host.ReleaseKey(dev::KeySpace);
+    play.session.host.PressKey(dev::KeySpace);
+    play.session.Step();
+    play.session.host.ReleaseKey(dev::KeySpace);
+}
+
+// The canvas win cycles wait for the player: a press every half second until the state comes.
+bool PressUntil(Play& play, std::string_view state) {
+    for (int press = 0; press < 200; ++press) {
+        if (play.Until(state, 30)) return true;
+        Space(play);
+    }
+    return false;
+}
+
+TEST(CenterCapture, OnTheWebCanvasASpinPressSlamsTheRollUpAsOnTouchScreens) {
+    Play play(PackConfig("centercapture"), "CANVAS");
+    play.session.host.ArmGaffe("capture-all");
+    ASSERT_TRUE(PressUntil(play, "Bonus:webCaptureRollUp")) << testing::PrintToString(play.States());
+    play.session.Step();
+    Space(play);
+    play.session.Step();
+    EXPECT_NE(play.session.StateName(), "Bonus:webCaptureRollUp");
+    EXPECT_EQ(CaptureMetersOf(play.game()).Shown(4), Money(25 * Bet));
+}
+
 TEST(CenterCapture, AMeterWhoseNewValueIsLowerDoesNotCountDownButTakesItAtTheEnd) {
     Play play(PackConfig("centercapture"));
     play.Start("capture-drop");

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "devhost/DevHost.h"
 #include "features/CLUSTERTALLEX/ClusterTallex.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -101,6 +104,33 @@ TEST(ClusterFrame, UnderTheWinCycleZoomTheFrameFollowsTheSymbolOneLayerUpAndNotD
     EXPECT_THAT(drawn[1], HasSubstr("\"LeftFrame\" 152 77 -5 1 1"));
 }
 
+// The top and bottom pieces that reach towards a neighbour are shifted by divider widths, the sides and short pieces not.
+TEST(ClusterFrame, TheLongerPiecesReachOverTheDividers) {
+    Play play(PackConfig("clustertallex"));
+    Game& game = play.game();
+    Settings& settings = ActiveSettings(game);
+    settings.dividerWidth = 10;
+    const FrameOffsets& offsets = settings.Ext<ClusterSettings>().frameOffset;
+    struct Case {
+        bool left, right;
+        std::string_view top;
+        Point FrameOffsets::*offset;
+        double shift;
+    };
+    for (const Case& c :
+         {Case{true, true, "TopFrameShort", &FrameOffsets::topShort, 0}, Case{true, false, "TopFrameRight", &FrameOffsets::topRight, 20},
+          Case{false, true, "TopFrameLeft", &FrameOffsets::topLeft, -10},
+          Case{false, false, "TopFrameLong", &FrameOffsets::topLong, -10}}) {
+        SCOPED_TRACE(c.top);
+        const std::size_t before = play.trace.size();
+        game.MainStates.winCycle->Ext<ClusterWinCycle>().DrawBorder(1, 1, c.left, c.right, true, false);
+        const std::vector<std::string> drawn(play.trace.begin() + before, play.trace.end());
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_THAT(drawn.back(),
+                    HasSubstr(fmt::format("\"{}\" {} {} ", c.top, 160 + (offsets.*c.offset).x + c.shift, 85 + (offsets.*c.offset).y)));
+    }
+}
+
 TEST(ClusterTexts, TouchScreensUseTheClusterKeysAndCountSymbolPositions) {
     Play play(PackConfig("clustertallex"), "TABLET/VRX");
     Game& game = play.game();
@@ -110,6 +140,26 @@ TEST(ClusterTexts, TouchScreensUseTheClusterKeysAndCountSymbolPositions) {
     EXPECT_EQ(game.SystemText->BetMessage(), "InGame.PlayingSymbols");
     game.SystemText->Update->ShowLines();
     EXPECT_EQ(game.MainUtility->messages.left.text, "InGame.WinClustertallexNoPayout");
+}
+
+// The pack's own bet message, on every publisher: it asks nothing of the platform's, and its bet is in the host's format.
+TEST(ClusterTexts, EveryPublisherTakesThePacksBetMessageWithTheBetInTheHostsFormat) {
+    static int platformAsked = 0;
+    for (const std::string_view platform : {"TABLET/VRX", "TABLET/RAZ"}) {
+        SCOPED_TRACE(platform);
+        Play play(PackConfig("clustertallex", fmt::format("platforms = [\"{}\"]\n", platform)), platform);
+        Game& game = play.game();
+        platformAsked = 0;
+        game.SystemText->Ext<MobileBetMessage>().GroupPaysBet = [](SystemText&, const Money&) {
+            ++platformAsked;
+            return std::string("the platform's");
+        };
+        EXPECT_EQ(game.SystemText->BetMessage(), "InGame.PlayingSymbols");
+        const auto& variables = play.session.host.Screen("Main").variables();
+        EXPECT_EQ(variables.at("BET"), MobileMoney(game, game.Stage->GetBet()));
+        EXPECT_EQ(variables.at("SYMBOLS"), std::to_string(game.Utility().GetNumberOfLines()));
+        EXPECT_EQ(platformAsked, 0);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Reel.h"
 #include "core/Error.h"
 #include "features/LOOTLINE/LootLine.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -171,6 +172,22 @@ TEST(LootLine, PoolsChooseTheDanceByTheWinAgainstTheBetAndTheLastTakesWhatNoOthe
     ASSERT_TRUE(play.Until("Main:VardleLineDance"));
     play.session.Step();
     EXPECT_EQ(DanceOf(play.game()).MovieNo, 1);
+}
+
+TEST(LootLine, TheReelDrawerDrawsALootSymbolAsItsBaseUnderTheOverlayAndAnswersNothing) {
+    Play play(PackConfig("lootline"));
+    Game& game = play.game();
+    Reel& reel = *game.Reel;
+    const DrawnSymbol drawn = reel.Ext<LootReel>().lootlineDrawSymbol(0, 1, 1, 0, 0, 0, false);
+    ASSERT_TRUE(drawn.drawn) << "the earlier drawer draws M1 inside the window";
+    play.trace.clear();
+    // LM1, the loot form of M1.
+    const DrawnSymbol answered = reel.DrawSymbol(11, 1, 1, 0, 0, 0, false);
+    EXPECT_FALSE(answered.drawn);
+    EXPECT_FALSE(answered.source);
+    EXPECT_THAT(play.Lines({"\"M1\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({fmt::format("\"{}\"", LootConfig::StaticOverlay(game))}), SizeIs(1));
+    EXPECT_FALSE(reel.DrawSymbol(0, 1, 1, 0, 0, 0, false).drawn);
 }
 
 TEST(LootLine, AMissingRequiredKeyIsAnErrorThatNamesIt) {

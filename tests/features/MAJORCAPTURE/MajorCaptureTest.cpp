@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "common/StageUtility.h"
-#include "core/Error.h"
 #include "features/MAJORCAPTURE/MajorCapture.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -41,6 +40,30 @@ TEST(MajorCapture, TwoNewMajorsAreHighlightedAndCapturedInTurnTheLaterInTheListF
     EXPECT_THAT(sounds[1], HasSubstr("\"Capture1\""));
     // The captures paid nothing: the scans took both awards, and the act is left without any.
     EXPECT_THAT(game.CurrentAct().awards, IsEmpty());
+}
+
+// The maximum is the layout's number as it stands.
+TEST(MajorCapture, TheCaptureMovieQuietensTheUnderscoreAndGivesItBackAtItsEnd) {
+    Play play(PackConfig("majorcapture"));
+    play.Start("major-one");
+    ASSERT_TRUE(play.Until("Bonus:MajorCaptureHighlight"));
+    Game& game = play.game();
+    // The bonus stage of this game has no underscore of its own: one as if it played.
+    const host::Voice voice{.id = 42};
+    game.Utility().UnderscoreVoice = voice;
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    EXPECT_THAT(play.Lines({fmt::format("SetVoiceVolume {} ", voice.id)}), ElementsAre(testing::EndsWith(" 0.2"), testing::EndsWith(" 1")));
+}
+
+TEST(MajorCapture, TheMaximumIsTheLayoutsNumberAsItStands) {
+    Play play(PackConfig("majorcapture", "[layout.GAME_FEATURE.MAJOR_CAPTURE_CONFIG]\nMAX_CAPTURES = \"2.5\"\n"));
+    EXPECT_EQ(MajorCaptureOf(play.game()).MaxCaptures, 2.5);
+    play.Start("major-two");
+    ASSERT_TRUE(play.Until("Bonus:MajorCaptureHighlight"));
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    // Two captures stay below 2.5: no banner.
+    EXPECT_THAT(FirstFreeSpin(play), ElementsAre("Bonus:spin", "Bonus:MajorCaptureHighlight", "Bonus:MajorCapture",
+                                                 "Bonus:MajorCaptureHighlight", "Bonus:MajorCapture", "Bonus:idle"));
 }
 
 TEST(MajorCapture, AnActLeftWithoutAwardsLeavesTheChainOnceAndACapturedMajorIsNotShownAgain) {
@@ -155,9 +178,15 @@ TEST(MajorCapture, TheOlderStatesPresentTheSameStepsWithTheRecordThatTheGameSupp
     EXPECT_THAT(play.Lines({"PlaySound \"CompleteShrink\""}), SizeIs(1));
 }
 
-TEST(MajorCapture, ALayoutWithoutTheMaximumIsAnErrorThatNamesIt) {
-    EXPECT_THAT([] { Play play(PackConfig("majorcapture", "[layout.GAME_FEATURE.MAJOR_CAPTURE_CONFIG]\nMAX_CAPTURES = false\n")); },
-                testing::ThrowsMessage<Error>(HasSubstr("MAX_CAPTURES")));
+// A layout without the maximum reads 0, as the scene's numbers do: every capture brings the banner.
+TEST(MajorCapture, ALayoutWithoutTheMaximumReadsZero) {
+    Play play(PackConfig("majorcapture", "[layout.GAME_FEATURE.MAJOR_CAPTURE_CONFIG]\nMAX_CAPTURES = false\n"));
+    EXPECT_EQ(MajorCaptureOf(play.game()).MaxCaptures, 0);
+    play.Start("major-one");
+    ASSERT_TRUE(play.Until("Bonus:MajorCaptureHighlight"));
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    EXPECT_THAT(FirstFreeSpin(play),
+                ElementsAre("Bonus:spin", "Bonus:MajorCaptureHighlight", "Bonus:MajorCapture", "Bonus:CaptureBanner", "Bonus:idle"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/LevelUp.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -8,6 +10,8 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "common/TransitionLookup.h"
+#include "common/TransitionState.h"
 #include "core/Error.h"
 #include "features/PICKBONUS/PickBonus.h"
 #include "tests/features/PICKBONUS/Picks.h"
@@ -596,6 +600,144 @@ TEST(PickBonus, TouchScreensHoldTheCreditsDuringASinglePicksRollupAndDescribeThe
     }();
     ASSERT_TRUE(pickAward);
     EXPECT_EQ((*game.MainUtility->DescribeAward)(*pickAward, 1), "InGame.PickBonusPayout");
+}
+
+// A layer below the pack whose award parsing animates every act and puts the lower win first: the pack's rules are whole.
+bool AlwaysAnimate(ParseAwards&, ParseAwards::Awards&) {
+    return true;
+}
+bool LowerWinFirst(ParseAwards&, const host::Award& a, const host::Award& b) {
+    return a.win < b.win;
+}
+void ParseEarlier(Game& game) {
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    parse.ShouldGoToAnimate = AlwaysAnimate;
+    parse.SortAwards = LowerWinFirst;
+}
+const Module earlierParse{"tests/earlier-parse", "MainUtility/MainParseAwards", ParseEarlier};
+
+TEST(PickBonus, ThePickAwardsAnimateAndOrderRulesReplaceTheLayersBelow) {
+    Play play(PackConfig("pickbonus", "layers = [\"common\", \"tests/earlier-parse\", \"features/PICKBONUS\"]\n"));
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    Game& game = play.game();
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    // The act's win without the pick is 0, below the bet; an ordinary award goes to the win cycle.
+    const auto award = [](int type, int win, List<int> paylines) {
+        host::Award made;
+        made.type = type;
+        made.win = win;
+        made.paylines = std::move(paylines);
+        return made;
+    };
+    ParseAwards::Awards ordinary{award(2, 50, {1})};
+    EXPECT_FALSE(parse.ShouldGoToAnimate(ordinary));
+    // A pick award below the bet still animates.
+    const int pickSymbol = 11;
+    ParseAwards::Awards pick{award(pickSymbol, 50, {})};
+    EXPECT_TRUE(parse.ShouldGoToAnimate(pick));
+    // With lines, the higher win per line first; without, the special award first, then the higher win.
+    EXPECT_TRUE(parse.SortAwards(award(2, 200, {1}), award(3, 100, {2})));
+    EXPECT_FALSE(parse.SortAwards(award(3, 100, {2}), award(2, 200, {1})));
+    EXPECT_TRUE(parse.SortAwards(award(pickSymbol, 10, {}), award(2, 200, {1})));
+    EXPECT_TRUE(parse.SortAwards(award(2, 200, {}), award(3, 100, {})));
+}
+
+// A layer below the pack whose roll-up start on the social publisher only counts its calls: the pack's start is whole.
+struct EarlierRollupStarts {
+    int calls = 0;
+};
+void CountRollupStart(MetaGame& self, const Money&) {
+    ++self.game.Ext<EarlierRollupStarts>().calls;
+}
+void RollupStartEarlier(Game& game) {
+    if (game.MetaGame) game.MetaGame->RollupStart = CountRollupStart;
+}
+const Module earlierRollupStart{"tests/earlier-rollup-start", "Platform/Mobile/Publisher/VRX/MetaGame", RollupStartEarlier};
+
+TEST(PickBonus, ThePickRollupMovesTheExperienceByThePacksOwnRollupStart) {
+    Play play(PackConfig("pickbonus", "layers = [\"common\", \"tests/earlier-rollup-start\", \"features/PICKBONUS\"]\n"), "TABLET/VRX");
+    play.Start("pick");
+    PickObjects(play, 1, {1, 2});
+    Game& game = play.game();
+    const Money before = game.MetaGame->XP_PACKET.game.currentXP.value_or(0);
+    PickObjects(play, 2, {1});
+    ASSERT_TRUE(play.Until("Main:PickRollup"));
+    play.session.Step();
+    EXPECT_EQ(game.Ext<EarlierRollupStarts>().calls, 0);
+    EXPECT_GT(game.MetaGame->XP_PACKET.game.currentXP.value_or(0), before);
+}
+
+// The frame that finds a highlight played out past its window still shows it, and moves its next time on by the delays
+// until the movie's length no longer reaches now; the frame after shows none.
+TEST(PickBonus, AHighlightPlayedOutShowsOnItsLastFrameAndComesBackAfterTheDelay) {
+    Play play(PackConfig("pickbonus", R"(
+[layout.GAME_FEATURE.PICK_BONUS]
+USES_LOOP_HIGHLIGH = "TRUE"
+HIGHLIGHT_MIN_DELAY = "1"
+HIGHLIGHT_MAX_DELAY = "1"
+)"));
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.session.Step();
+    Game& game = play.game();
+    PickObject& chest = Object(game, 1, 1);
+    PickLoopObjectState& loop = *PickObjectStatesOf(game).Loop;
+    // A highlight that the surface lacks has played out at once, with no length.
+    chest.LoopHighlightAsset = "NoHighlight";
+    const double now = game.Now();
+    chest.HighlightTime = now - 2.5;
+    loop.HandleLoopHighlight(chest);
+    EXPECT_TRUE(chest.RenderHighlight);
+    EXPECT_NEAR(chest.HighlightTime, now + 0.5, 1e-9);
+    loop.HandleLoopHighlight(chest);
+    EXPECT_FALSE(chest.RenderHighlight);
+}
+
+// A layer after the pack whose lookup is the framework's again: the pick's entry is set once every layer's lookup is in place.
+void CommonLookupLater(Game& game) {
+    UseCommonTransitionLookup(game);
+}
+const Module laterLookup{"tests/later-lookup", "TransitionLookup", CommonLookupLater};
+
+// An INSERT_AFTER key that the layout gives puts the entry in, whatever its text; one that it lacks puts none.
+TEST(PickBonus, ThePickStateEntryFollowsTheGivenKeysAndOutlastsALaterLayersLookup) {
+    {
+        Play play(PackConfig("pickbonus", "layers = [\"common\", \"features/PICKBONUS\", \"tests/later-lookup\"]\n"));
+        for (const std::string_view stage : {"Main", "Bonus"})
+            EXPECT_EQ(play.game().Transition->Lookup->Find(stage, "PickState"), "PickIntro") << stage;
+    }
+    dev::Config config = PackConfig("pickbonus");
+    config.layout.Set("GAME_FEATURE.PICK_BONUS.INSERT_AFTER_MAIN", Tree(""));
+    config.layout.Set("GAME_FEATURE.PICK_BONUS.INSERT_AFTER_BONUS", Tree());
+    Play play(config);
+    EXPECT_EQ(play.game().Transition->Lookup->Find("Main", "PickState"), "PickIntro");
+    EXPECT_EQ(play.game().Transition->Lookup->Find("Bonus", "PickState"), "");
+}
+
+// The pack's return win cycle is a state of its own, derived from the earlier one, which keeps its own frame and start.
+TEST(PickBonus, TheReturnWinCycleIsDerivedAndItsParentKeepsItsBodies) {
+    Play play(PackConfig("pickbonus"));
+    Game& game = play.game();
+    WinCycle& state = *game.MainStates.returnFromBonusWinCycle;
+    WinCycle& parent = state.Parent("MainStates.returnFromBonusWinCycle.PickBonus");
+    EXPECT_NE(&parent, &state);
+    EXPECT_FALSE(parent.exec.Get() == state.exec.Get());
+    EXPECT_FALSE(parent.OnStateStart.Get() == state.OnStateStart.Get());
+}
+
+// With a roll-up after each pick into the win meter alone, the outro's start gives back what those roll-ups put there.
+TEST(PickBonus, TheOutroTakesTheSinglePicksRollupsOffTheWinMeter) {
+    Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
+    play.Start("pick-lines");
+    ASSERT_TRUE(play.Until("Main:PickLoop"));
+    play.session.Step();
+    Game& game = play.game();
+    const Money before = game.MainUtility->winMeter;
+    ASSERT_TRUE(PickUntil(play, "Main:PickOutro"));
+    play.session.Step();
+    EXPECT_GT(PickBonusOf(game).TotalAfterBonusWin, 0);
+    EXPECT_EQ(game.MainUtility->winMeter, before);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Settings.h"
+#include "common/Transition/Components.h"
+#include "common/Transition/Conditions.h"
+#include "common/TransitionState.h"
 #include "core/Error.h"
 #include "features/PICKBONUSMAJOR/PickBonusMajor.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -96,6 +99,38 @@ TEST(PickBonusMajor, ATriggerWithoutItsTargetSymbolIsAnErrorNamingTheField) {
             throw;
         },
         Error);
+}
+
+// The moving outro ends with its move, once more than MOVE.DURATION seconds have passed, and with a move that a layer made
+// longer.
+TEST(PickBonusMajor, TheMovingOutroEndsWithItsMove) {
+    Play play(PackConfig("pickbonusmajor"), "TABLET/VRX");
+    Game& game = play.game();
+    TransitionState& outro = game.TransitionStates.Find("PickOutro")->As<TransitionState>();
+    Condition& done = *outro.StateDoneCondition;
+    EXPECT_FALSE(done.Evaluate(&outro, 1.0));
+    EXPECT_TRUE(done.Evaluate(&outro, 1.01));
+    outro.Components[1]->As<MoveComponent>().Duration = Number(2.0);
+    EXPECT_FALSE(done.Evaluate(&outro, 1.5));
+    EXPECT_TRUE(done.Evaluate(&outro, 2.01));
+}
+
+// The moving outro's sprite is the picked symbol, with OUTRO_NAME after it only where USE_OUTRO_NAME is set; the intro swaps
+// the stages at 1.5 seconds.
+TEST(PickBonusMajor, TheOutroSpriteTakesItsSuffixOnlyWhenAskedAndTheIntroSwapsAtOneAndAHalfSeconds) {
+    for (const bool suffix : {false, true}) {
+        dev::Config config = PackConfig("pickbonusmajor");
+        config.layout.Set("GAME_FEATURE.PICK_BONUS_MAJOR_CONFIG.OUTRO_NAME", Tree("Glow"));
+        if (suffix) config.layout.Set("GAME_FEATURE.PICK_BONUS_MAJOR_CONFIG.USE_OUTRO_NAME", Tree("TRUE"));
+        Play play(config, "TABLET/VRX");
+        PBMajor& major = PBMajorOf(play.game());
+        major.pickSymbol = "M3";
+        EXPECT_EQ(major.GetOutroName(), suffix ? "M3Glow" : "M3");
+    }
+    Play play(PackConfig("pickbonusmajor"), "TABLET/VRX");
+    TransitionState& intro = play.game().TransitionStates.Find("TransitionIntro")->As<TransitionState>();
+    EXPECT_FALSE(intro.SwapStageCondition->Evaluate(&intro, 1.49));
+    EXPECT_TRUE(intro.SwapStageCondition->Evaluate(&intro, 1.5));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 constexpr int T1 = 11, T2 = 12, T3 = 13, U1 = 14, U3 = 16, J1 = 17, K1 = 18;
 
@@ -105,6 +106,35 @@ TEST(TorrikCollection, TwoGroupsOfOneActComeInTurnAndARetriggerInTheBonusRingsNo
     ASSERT_TRUE(play.Until("Bonus:Branch", 4000));
     EXPECT_EQ(play.FrameOf("state Bonus:bell"), -1);
     EXPECT_THAT(play.States(), Contains("Bonus:winCycle"));
+}
+
+TEST(TorrikCollection, AnActThatPaysPresentsItsTorriksAfterItsWinCycleInPlaceOfTheNextFreeSpin) {
+    Play play(PackConfig("torrikcollection"));
+    play.Start("torriks-paid");
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    ASSERT_TRUE(play.Until("Bonus:wait", 4000));
+    const std::vector<std::string> states = From(play.States(), "Bonus:winCycle");
+    ASSERT_THAT(states, SizeIs(testing::Ge(3u)));
+    EXPECT_THAT(std::vector(states.begin(), states.begin() + 3), ElementsAre("Bonus:winCycle", "Bonus:PreEasing", "Bonus:Easing"));
+    EXPECT_THAT(TorrikRecord(play.game()).TorriksDonePresentation, ElementsAre(T1, T2));
+}
+
+// The group lands on the first frame past 1.5 s, while its cell movies still play: its panel sprites show from there on.
+TEST(TorrikCollection, AGroupLandsHalfASecondAfterItsFlightWhileItsMoviesPlayOn) {
+    Play play(PackConfig("torrikcollection"));
+    Game& game = play.game();
+    play.Start("torriks");
+    ASSERT_TRUE(play.Until("Bonus:Easing"));
+    const TorrikStage& record = TorrikRecord(game);
+    const double start = *record.EasingStartTime;
+    double landed = 0;
+    for (int frame = 0; frame < 600 && play.session.StateName() == "Bonus:Easing" && !landed; ++frame) {
+        play.session.Step();
+        if (record.TorriksDonePresentation.Contains(T1)) landed = game.Now();
+    }
+    EXPECT_GT(landed - start, 1.5);
+    EXPECT_LT(landed - start, 1.5 + 0.05);
+    EXPECT_EQ(play.session.StateName(), "Bonus:Easing");
 }
 
 TEST(TorrikCollection, AGroupWithShortMoviesLandsByTimeAndTheQueueGoesOn) {

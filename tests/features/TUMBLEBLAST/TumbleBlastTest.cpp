@@ -53,6 +53,11 @@ TEST(Blast, ActivatorsWithoutAWinBlastStraightFromTheReelsAndTurnIntoTheReplacem
     const int transformTo = game.host.evaluator->GetSymbolAtAttributeIndex("Main", "TransformTo", 0);
     EXPECT_EQ(game.MainUtility->VisibleSymbols[2][2], transformTo);
     EXPECT_TRUE(game.MainUtility->tumbling);
+    // The state's end, in the next frame, stops the blast's sound and forgets the activators and the sound for the next blast.
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"StopSound \"U1\""}), SizeIs(1));
+    EXPECT_THAT(blast.ExplodeLocations, IsEmpty());
+    EXPECT_EQ(blast.playSound, "");
     for (int frame = 0; frame < 5000 && !play.session.AtRest(); ++frame) play.session.Step();
     EXPECT_THAT(play.Lines({"console Continue tumbling"}), SizeIs(1));
     EXPECT_THAT(From(play.States(), "Main:spin"), ElementsAre("Main:spin", "Main:explode", "Main:spin", "Main:idle"));
@@ -67,6 +72,32 @@ TEST(Blast, AnActWithAWinBlastsAfterItsWinCycleAndASpinPressEndsTheBlastAtOnce) 
     play.session.Step();
     play.Press();
     play.session.Step();
+    EXPECT_EQ(play.session.StateName(), "Main:spin");
+    EXPECT_TRUE(play.game().MainStates.Slot<Explode>("explode")->Slammed);
+}
+
+// The canvas has no explode state of its own: the blast still ends when its movies do, or at once at a press of space.
+TEST(Blast, OnTheCanvasTheBlastEndsByItsMoviesOrASpinPress) {
+    // The canvas spins at the space bar; it is held for one frame.
+    const auto space = [](Play& play) {
+        play.session.host.PressKey(dev::KeySpace);
+        play.session.Step();
+        play.session.host.ReleaseKey(dev::KeySpace);
+    };
+    {
+        Play play(PackConfig("tumbleblast"), "CANVAS");
+        play.session.host.ArmGaffe("blast");
+        space(play);
+        for (int frame = 0; frame < 3000 && !play.session.AtRest(); ++frame) play.session.Step();
+        EXPECT_TRUE(play.session.AtRest()) << play.session.StateName();
+        EXPECT_THAT(From(play.States(), "Main:spin"), ElementsAre("Main:spin", "Main:explode", "Main:spin", "Main:idle"));
+    }
+    Play play(PackConfig("tumbleblast"), "CANVAS");
+    play.session.host.ArmGaffe("blast");
+    space(play);
+    ASSERT_TRUE(play.Until("Main:explode"));
+    play.session.Step();
+    space(play);
     EXPECT_EQ(play.session.StateName(), "Main:spin");
     EXPECT_TRUE(play.game().MainStates.Slot<Explode>("explode")->Slammed);
 }

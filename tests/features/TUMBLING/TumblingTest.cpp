@@ -523,10 +523,12 @@ TEST(RealMoney, OnTalvoTheCascadeExplodesAndThePostSlamWindowCountsAsBusy) {
     ASSERT_TRUE(play.session.AtRest()) << play.session.StateName();
     const std::vector<std::string> states = RoundStates(play);
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:explode"), Acts(game) - 1);
-    // The interface, held while the cascade went on, is back from the first frame of idle, and the host hears so.
-    play.session.Step();
+    // The cascade's hold on the interface is lifted by idle's exit: its first frame still reports busy, the next does not.
     PublisherInput& input = game.Platform->Input->Ext<PublisherInput>();
+    play.session.Step();
     EXPECT_TRUE(game.UI_ACTIVE);
+    EXPECT_TRUE(input.IsBusy);
+    play.session.Step();
     EXPECT_FALSE(input.IsBusy);
     ASSERT_FALSE(input.BusyCheck());
     game.MainStates.spin->SlamTime = game.Now() - 0.1;

@@ -62,6 +62,26 @@ TEST(Upgrade, AMajorSymbolTakesItsSplitFormAndAToWildSymbolTheWildOncePerExplosi
     EXPECT_EQ(explode.GetMovieForPosition(1, 1), "M1Upgrade");
 }
 
+// Each explosion's start rewinds the upgrade movies of the configured symbols, so that survivors of a later step play theirs
+// again from the start instead of upgrading at once.
+TEST(Upgrade, EachExplosionRewindsTheUpgradeMovies) {
+    Play play(PackConfig("upgradeonretumble"));
+    Game& game = play.game();
+    GameStage& stage = *game.Stage;
+    const List<int>& indices = MakeUpgradeOnRetumble(game).upgradeSymbolIndices;
+    ASSERT_THAT(indices, Not(IsEmpty()));
+    for (const int symbol : indices) {
+        const std::string movie = Cat(stage.GetSymbolName(symbol), "Upgrade");
+        stage.StopMovie(movie);
+        ASSERT_TRUE(stage.MovieIsDone(movie)) << movie;
+    }
+    game.MainStates.Slot<Explode>("explode")->OnStateStart(nullptr);
+    for (const int symbol : indices) {
+        const std::string movie = Cat(stage.GetSymbolName(symbol), "Upgrade");
+        EXPECT_FALSE(stage.MovieIsDone(movie)) << movie;
+    }
+}
+
 TEST(Upgrade, AnUpgradeSlowerThanTheExplosionsIsDropped) {
     Play play(PackConfig("upgradeonretumble", "[assets.movies]\n\"{symbol}Upgrade\" = [256, 256, 3]\n"));
     play.Start("cascade");

@@ -6,11 +6,28 @@
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "common/Platform/Mobile/Publisher/VRX/Social.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
 namespace rw {
+
+void MoveExperienceTargets(MetaGame& self, const host::Act& act, const Money& win) {
+    Game& game = self.game;
+    const bool triggersBonus = act.nextStageKey == "Bonus";
+    const Money gameXP = act.gameXP.value_or(0), playerXP = act.playerXP.value_or(0);
+    for (auto [targets, xp] : {std::pair{&self.XP_PACKET.game, gameXP}, std::pair{&self.XP_PACKET.player, playerXP}})
+        if (targets->curActXP < xp || triggersBonus) {
+            targets->prevActXP = targets->curActXP;
+            targets->curActXP = xp;
+        }
+    // A roll-up larger than the win moves the targets further.
+    const Money share = win > 0 ? game.RollupPlayer->GetTargetValue() / win : Money(1);
+    for (auto [targets, xp] : {std::pair{&self.XP_PACKET.game, gameXP}, std::pair{&self.XP_PACKET.player, playerXP}})
+        targets->currentXP = targets->currentXP.value_or(0) + (xp - targets->prevActXP) * share;
+}
+
 namespace {
 
 using Meter = MetaGame::Bar;
@@ -97,21 +114,9 @@ void Init(MetaGame& self) {
 }
 
 void RollupStart(MetaGame& self, const Money&) {
-    Game& game = self.game;
-    const host::Act* act = game.FindCurrentAct();
+    const host::Act* act = self.game.FindCurrentAct();
     if (!act) return;
-    const bool triggersBonus = act->nextStageKey == "Bonus";
-    const Money gameXP = act->gameXP.value_or(0), playerXP = act->playerXP.value_or(0);
-    for (auto [targets, xp] : {std::pair{&self.XP_PACKET.game, gameXP}, std::pair{&self.XP_PACKET.player, playerXP}})
-        if (targets->curActXP < xp || triggersBonus) {
-            targets->prevActXP = targets->curActXP;
-            targets->curActXP = xp;
-        }
-    // A roll-up larger than the act's win moves the targets further.
-    const Money win = self.RolledUpWin ? self.RolledUpWin() : act->win;
-    const Money share = win > 0 ? game.RollupPlayer->GetTargetValue() / win : Money(1);
-    for (auto [targets, xp] : {std::pair{&self.XP_PACKET.game, gameXP}, std::pair{&self.XP_PACKET.player, playerXP}})
-        targets->currentXP = targets->currentXP.value_or(0) + (xp - targets->prevActXP) * share;
+    MoveExperienceTargets(self, *act, self.RolledUpWin ? self.RolledUpWin() : act->win);
 }
 
 void ProgressiveRollupStart(MetaGame& self, const host::Act&) {

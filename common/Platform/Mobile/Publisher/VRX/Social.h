@@ -6,7 +6,11 @@
 namespace rw {
 
 class Game;
+struct MetaGame;
 struct WinCycle;
+namespace host {
+struct Act;
+}
 
 // The win that the big-win checks measure, on each win cycle: `state.Ext<WinValue>()`. The win cycles measure the act's win,
 // the win cycle after a bonus the bonus win meter; a pack that pays part of a win apart changes them.
@@ -14,6 +18,9 @@ struct WinValue : Extension<State> {
     HOOK(GetWinValue, Money());
 };
 
+// A roll-up's start on the experience meters: an act that gained experience (or leads into the bonus) becomes the current
+// one, and each meter's target moves by the part of the act's gain that the roll-up pays of `win`.
+void MoveExperienceTargets(MetaGame& meta, const host::Act& act, const Money& win);
 // Tells the host whether the main game has finished presenting the spin, where its service listens.
 void ReportPresentationComplete(Game& game, bool complete);
 bool PresentationReported(Game& game);

@@ -3,23 +3,24 @@
 #include "common/MetaGame.h"
 
 #include "common/Game.h"
+#include "common/Platform/Mobile/Publisher/VRX/Social.h"
 #include "features/PICKBONUS/PickBonus.h"
 
 namespace rw {
 namespace {
 
-void RollupStart(Previous<&MetaGame::RollupStart> previous, MetaGame& self, const Money& award) {
+// The whole roll-up start outside tournaments: a single pick's roll-up into the win meter alone moves no experience; the
+// share of the act's experience divides by the pick win while the pick is on, or after it, else by the act's win.
+void RollupStart(MetaGame& self, const Money&) {
     Game& game = self.game;
     const PickBonus& pick = PickBonusOf(game);
     if (pick.InPick && PickLoopOf(game).RollupFromPickLoop && !pick.AfterPickRollupToCredits) return;
-    previous(self, award);
+    const host::Act* const act = game.FindCurrentAct();
+    if (!act) return;
+    MoveExperienceTargets(self, *act, pick.InPick || pick.AfterPick ? pick.Win : act->win);
 }
 
-Money RolledUpWin(MetaGame& self) {
-    Game& game = self.game;
-    const PickBonus& pick = PickBonusOf(game);
-    return pick.InPick || pick.AfterPick ? pick.Win : game.CurrentAct().win;
-}
+void NoExperience(MetaGame&, const Money&) {}
 
 Money GameCredits(Previous<&MetaGameMeter::AwardCredits> previous, MetaGameMeter& self) {
     const PickBonus& pick = PickBonusOf(self.game);
@@ -41,10 +42,7 @@ int PlayerSpins(Previous<&MetaGameMeter::AwardSpins> previous, MetaGameMeter& se
 void Load(Game& game) {
     MetaGame& meta = *game.MetaGame;
     // In a tournament nothing moves the experience.
-    if (!meta.Tournament.IsEnabled && meta.RollupStart) {
-        meta.RollupStart.Wrap(RollupStart);
-        meta.RolledUpWin = RolledUpWin;
-    }
+    meta.RollupStart = meta.Tournament.IsEnabled ? NoExperience : RollupStart;
     if (meta.Game) {
         meta.Game->AwardCredits.Wrap(GameCredits);
         meta.Game->AwardSpins.Wrap(GameSpins);

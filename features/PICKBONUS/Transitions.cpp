@@ -1,9 +1,9 @@
-// The act's next-stage key "PickState" names the pick intro in the transition lookup, when the intro follows the win cycle.
-#include "common/TransitionLookup.h"
-
+// The act's next-stage key "PickState" names the pick intro in the transition lookup, when the intro follows the win cycle;
+// set once the framework's transitions and every layer's lookup are in place.
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
+#include "common/TransitionLookup.h"
 #include "common/TransitionState.h"
 #include "features/PICKBONUS/PickBonus.h"
 #include "host/Scenes.h"
@@ -19,7 +19,7 @@ void Load(Game& game) {
     AddPickStateEntries(game, {"Main", "Bonus"});
 }
 
-const Module module{"TransitionLookup", Load};
+const Module module{"Transitions", Load};
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void AddPickStateEntries(Game& game, std::initializer_list<std::string_view> sta
     TransitionLookupTable& lookup = *game.Transition->Lookup;
     for (const std::string_view stage : stages) {
         const std::string key = Cat("INSERT_AFTER_", stage == "Main" ? "MAIN" : "BONUS");
-        if (!scenes.GetSceneString(tag, key).empty()) lookup.entries[std::string(stage)]["PickState"] = ToPick;
+        if (PickKeyGiven(game, key)) lookup.entries[std::string(stage)]["PickState"] = ToPick;
     }
 }
 
