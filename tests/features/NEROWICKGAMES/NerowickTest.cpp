@@ -238,6 +238,23 @@ TEST(NerowickTest, ItsOwnWayIntoTheWinCycleCreditsTheWinWithoutTheFrameworksStep
     EXPECT_EQ(play.game().MainUtility->messages.right.text, "");
 }
 
+// On the way back from the bonus the win meter takes the bonus total only when the scene's text is "TRUE" as written; a
+// lower-case "true" still holds the credits, as a flag, but adds the act's win to the win meter.
+TEST(NerowickTest, TheWayBackFromTheBonusReadsThePostRollupTextAsWritten) {
+    for (const auto& [text, meter] : {std::pair{"TRUE", Money(12345)}, std::pair{"true", Money(100 + 7500)}}) {
+        Nerowick play(Cat("[layout.PRESENTATION]\nPOST_ROLL_UP = \"", text, "\"\n"));
+        Game& game = play.game();
+        play.Start("small-win");
+        ASSERT_TRUE(play.Until("Main:spin"));
+        game.MainUtility->returnFromBonus = true;
+        game.BonusUtility->totalBonusWin = Money(12345);
+        game.MainUtility->winMeter = Money(100);
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        play.Steps(2);
+        EXPECT_EQ(game.MainUtility->winMeter, meter) << text;
+    }
+}
+
 // The main stage's animation leaves the total win to the roll-up's end; the bonus stage's award parsing, copied before the
 // pack changed the main one, still shows it as the animation starts.
 TEST(NerowickTest, OnlyTheMainStagesAnimationLeavesTheTotalWinToTheRollup) {
