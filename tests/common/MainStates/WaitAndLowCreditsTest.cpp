@@ -211,6 +211,9 @@ TEST_F(LowCreditsTest, BuyOpensTheCoinStore) {
     EXPECT_EQ(Frame(), "idle");
     EXPECT_THAT(testHost.log.lines, testing::IsSupersetOf({"SetBusyState 0", "LogAnalyticsEvent buy_clicked", "OpenCoinStore"}));
     EXPECT_TRUE(game.UI_ACTIVE);
+    // The layout places the texts; each is centred vertically at its place.
+    for (const char* font : {"common_LowCreditsText", "common_LowCreditsBuyText", "common_LowCreditsPlayText"})
+        EXPECT_EQ(testHost.slot.alignments[font], host::Align::VCenter) << font;
 }
 
 }  // namespace
