@@ -135,6 +135,11 @@ TEST_F(ProgressiveTest, TheStartupDisplayShowsEligibilityForAWhile) {
     EXPECT_THAT(testHost.log.Starting("Slot.PlaySound"), ElementsAre("Slot.PlaySound common_ProgressiveBetChange"));
     helper.DrawProgressives();
     EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawSprite common_ProgressiveEligible 0 0 30"));
+    // The notice and the meter labels sit centred in their layout boxes.
+    for (const char* text : {"InGame.ProgressiveMeter.HigherBet.Notification", "InGame.MeterLabel.Minor", "InGame.MeterLabel.Grand"}) {
+        ASSERT_TRUE(testHost.slot.stringDrawn.contains(text)) << text;
+        EXPECT_EQ(testHost.slot.stringDrawn[text].alignment, host::Align::VCenter) << text;
+    }
 
     testHost.now = 0.5;
     testHost.buttonsPressed.insert(MOUSE_LEFT);

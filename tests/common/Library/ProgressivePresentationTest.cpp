@@ -134,6 +134,12 @@ TEST_F(JackpotPresentationTest, DecorativeSymbolsKeepTheirDistance) {
     for (int reel = 1; reel <= 5; ++reel) EXPECT_FALSE(Strip(reel).Contains(-99));
 }
 
+// The presentation seeds the shared generator by the calendar's second as it loads, as the reel-spin sounds do after it.
+TEST_F(JackpotPresentationTest, TheDecorativeDrawsComeFromAGeneratorSeededByTheCalendarAtLoad) {
+    const auto calendar = static_cast<std::uint64_t>(testHost.wallTime);
+    EXPECT_EQ(std::ranges::count_if(testHost.seeds, [&](const auto& seed) { return seed.first == calendar; }), 2);
+}
+
 TEST_F(JackpotPresentationTest, WithoutAWinTheSymbolsShowThenFadeBack) {
     Land({{1, 1}, {2, 1}});
     State().OnStateStart(nullptr);
@@ -202,6 +208,7 @@ TEST_F(JackpotPresentationTest, TheIntroFadesInItsTextsAndNotTheButton) {
         const host::Tint& color = testHost.slot.stringDrawn[text].color;
         ASSERT_TRUE(color) << text;
         EXPECT_NEAR(color->alpha, faded.alpha, 1e-9) << text;
+        EXPECT_EQ(testHost.slot.stringDrawn[text].alignment, host::Align::VCenter) << text;
     }
     EXPECT_FALSE(testHost.slot.spriteDrawn["common_ProgressiveContinue"].color);
     EXPECT_TRUE(testHost.slot.spriteDrawn["common_ProgressiveWinnerMinor"].color);
