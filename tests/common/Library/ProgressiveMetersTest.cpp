@@ -269,6 +269,20 @@ TEST_F(ProgressiveTest, AnOwnWinReplacesAnotherPlayersTextButNotTheReverse) {
     EXPECT_EQ(helper.DrawException[2], 0);
 }
 
+// The set-up tells the bridge, and the console, whether the stage's bet takes part, either way.
+TEST_F(ProgressiveTest, TheSetupReportsEligibilityToTheBridgeEitherWay) {
+    testHost.host.bridge = &bridge;
+    for (const auto& [bet, word] : {std::pair{Money(500), "false"}, std::pair{Money(1000), "true"}}) {
+        testHost.bet = bet;
+        testHost.printed.clear();
+        testHost.log.clear();
+        Init();
+        EXPECT_THAT(testHost.printed, Contains(Cat("Progressive Event: OnProgressiveEnabled ", word))) << word;
+        ASSERT_FALSE(testHost.log.Starting("Bridge OnProgressiveEnabled").empty()) << word;
+        EXPECT_EQ(testHost.log.Starting("Bridge OnProgressiveEnabled").back(), Cat("Bridge OnProgressiveEnabled ", word));
+    }
+}
+
 TEST_F(ProgressiveTest, TheBridgeCallbacksNeedTheBridgeAndTheJackpots) {
     Init();
     host::PROGRESSIVE_SET_QUILLON_BOUNDS(game);
