@@ -27,8 +27,11 @@ void BeginBonusStage(StageUtility& self) {
     self.CurrentAct = 1;
     StageUtility& current = game.Utility();
     if (!current.symbolAttr) current.BuildSymbolAttr();
-    // The main stage's start puts its own section back.
-    if (game.LYT.Has("SPINNER_BONUS.SPEED")) game.LYT.SetAt("SPINNER", game.LYT.At("SPINNER_BONUS"));
+    // The main stage's start puts its own section back, taken before this one takes its place.
+    if (game.LYT.Has("SPINNER_BONUS.SPEED")) {
+        MainSpinner(game);
+        game.LYT.SetAt("SPINNER", game.LYT.At("SPINNER_BONUS"));
+    }
     self.messages.CurrentGaffe = game.MainUtility->messages.CurrentGaffe;
 }
 

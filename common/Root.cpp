@@ -20,21 +20,22 @@ namespace {
 
 // The root's own memory.
 struct StartUp {
-    // The main stage's spinner section of the layout table as last built: the bonus puts its own in its place.
-    Tree mainSpinner;
+    // The main stage's spinner section, and the layout table that it was taken from: the bonus puts its own section in its
+    // place, and a table built since has none remembered yet.
+    Tree mainSpinner, mainSpinnerTable;
     bool betLevelChangedBefore = false;
 };
 
-void RememberMainSpinner(Game& game) {
-    game.Ext<StartUp>().mainSpinner = game.LYT.At("SPINNER");
-}
-
-void RebuildLayout(Previous<&Game::LoadLYT> previous, Game& game) {
-    previous(game);
-    RememberMainSpinner(game);
-}
-
 }  // namespace
+
+const Tree& MainSpinner(Game& game) {
+    StartUp& startUp = game.Ext<StartUp>();
+    if (!(startUp.mainSpinnerTable == game.LYT)) {
+        startUp.mainSpinnerTable = game.LYT;
+        startUp.mainSpinner = game.LYT.At("SPINNER");
+    }
+    return startUp.mainSpinner;
+}
 
 namespace root {
 
@@ -60,7 +61,7 @@ void OnStageStart(StageUtility& self) {
     game.Event->Trigger("OnStageStart:Main");
     StageUtility& stage = game.Utility();
     if (!stage.symbolAttr) stage.BuildSymbolAttr();
-    game.LYT.SetAt("SPINNER", game.Ext<StartUp>().mainSpinner);
+    game.LYT.SetAt("SPINNER", MainSpinner(game));
     game.Event->TriggerOnCondition("JustBootedUp", self.justBootedUp);
     if (self.justBootedUp) {
         self.LYTOverride();
@@ -328,10 +329,6 @@ void Load(Game& game) {
     game.Ext<StageNames>().OptimizeCallsToC = OptimizeCallsToC;
 
     game.Platform->Settings->Reload.Wrap(ReloadSettings);
-
-    // The main spinner settings are those of the table as built, whichever stage is in play when it is rebuilt.
-    RememberMainSpinner(game);
-    game.LoadLYT.Wrap(RebuildLayout);
 
     // The main start-up of the packs, family and game: it runs once the framework stands, and before the bonus copies.
     game.Load("Main");

@@ -5,6 +5,7 @@
 
 #include "core/List.h"
 #include "core/Money.h"
+#include "core/Tree.h"
 #include "host/Results.h"
 
 namespace rw {
@@ -14,6 +15,11 @@ struct StageUtility;
 namespace host {
 class Material;
 }
+
+// The main stage's spinner section for the layout table in force. It is taken from the table the first time that it is asked
+// for after each build, by the main stage's start or by the bonus stage's before it puts its own section in its place, so
+// that a table rebuilt in either stage keeps the main settings as built, whichever loader built it.
+const Tree& MainSpinner(Game& game);
 
 // The main root's bodies that a base layer of the older generation shares.
 namespace root {

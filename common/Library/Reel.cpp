@@ -228,10 +228,19 @@ bool IsAnticipated(Reel& self, int reel) {
 
 // The zoom of an anticipated reel's symbols: 1 + the named fade's weight x SCALE, growing over SCALE_UP_TIMER of the
 // duration and shrinking over SCALE_DOWN_TIMER of it.
+// The zoom's start is kept per spin record, so that the reels of a model that moves several as one share it.
+int ZoomedRecordNumber(Reel& self, int reel) {
+    const SpinRecord* const record = RecordOf(self, reel);
+    const List<Ref<SpinRecord>>& records = self.GetSpinnerState();
+    for (int number = 1; record && number <= records.size(); ++number)
+        if (records[number].get() == record) return number;
+    return reel;
+}
+
 double AnticipationZoom(Reel& self, int reel) {
     Game& game = self.game;
     const Tree& zoom = game.LYT.Find("SPINNER.ANTICIPATION.ZOOM");
-    const double start = self.AnimateStartTimer.try_emplace(reel, game.Now()).first->second;
+    const double start = self.AnimateStartTimer.try_emplace(ZoomedRecordNumber(self, reel), game.Now()).first->second;
     const double duration = zoom.Number("DURATION"), down = duration * zoom.Number("SCALE_DOWN_TIMER");
     const double weight =
         EaseFade(game, zoom.Text("EASING_FUNCTION"), 0, duration * zoom.Number("SCALE_UP_TIMER"), duration - down, down, start);

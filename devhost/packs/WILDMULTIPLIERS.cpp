@@ -3,7 +3,9 @@
 // layout's VALUES. The reels show each landing wild as the multiplier wild of its reel's first value, and an award pays its
 // win times the sum of the values that its wild cells show.
 //
-// Gaffe key: `multipliers`, the values of the forced spin's landing wilds in turn.
+// Gaffe keys: `multipliers`, the values of the forced spin's landing wilds in turn; `values`, an act's whole list as the host
+// sends it, which may hold fewer values than wilds land; `replacements`, each reel's replacement for the stage's starting
+// region, in the act's replacement data.
 #include "features/WILDMULTIPLIERS/WildMultipliers.h"
 
 #include "core/Text.h"
@@ -49,9 +51,22 @@ void Shape(PackSpin& spin) {
     if (!config.IsTable()) return;
     const List<Tree>& choices = config.Items("VALUES");
     if (choices.empty()) Fail("GAME_FEATURE.WILD_MULTIPLIER.{} has no VALUES", ToUpper(spin.stage));
-    const List<Tree>* forced = spin.gaffe && spin.gaffe->options.Has("multipliers") ? &spin.gaffe->options.Items("multipliers") : nullptr;
+    const auto gaffeItems = [&spin](std::string_view key) {
+        return spin.gaffe && spin.gaffe->options.Has(key) ? &spin.gaffe->options.Items(key) : nullptr;
+    };
+    const List<Tree>* forced = gaffeItems("multipliers");
+    const List<Tree>* listed = gaffeItems("values");
+    const List<Tree>* replacements = gaffeItems("replacements");
+    const int region = host.GetStartingRegionIndex(spin.stage);
     int drawn = 0;
     for (host::Act& act : spin.result.acts) {
+        if (replacements) {
+            host::Act::Replacement& replacement = act.replacement.emplace();
+            for (const Tree& each : *replacements) {
+                replacement.reels.push_back({{region, each.Int()}});
+                replacement.prev.push_back({});
+            }
+        }
         const Picture picture = PictureOf(host.Reels(spin.stage), act);
         List<int> values;
         for (const std::vector<int>& reel : picture)
@@ -63,6 +78,10 @@ void Shape(PackSpin& spin) {
                                      : choices[std::min(choices.size(), static_cast<int>(host.uniform() * choices.size()) + 1)].Int());
             }
         if (values.empty()) continue;
+        if (listed) {
+            values.clear();
+            for (const Tree& each : *listed) values.push_back(each.Int());
+        }
         act.Ext<WildMultiplierAct>().WILD_MULTIPLIER_VALUES = values;
         const auto shown = ShownValues(act, picture);
         act.win = 0;

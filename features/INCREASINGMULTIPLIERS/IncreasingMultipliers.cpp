@@ -148,8 +148,8 @@ void DoFlyUps(IncreasingMultipliersState& self) {
     const double t = game.Now() - self.FlyUpTimer;
     const double arrival = self.FlyUpDelay + self.FlyUpDuration;
     const double progress = std::clamp((t - self.FlyUpDelay) / self.FlyUpDuration, 0.0, 1.0);
-    // The explode movies take over on arrival.
-    const bool exploding = t >= arrival && self.HasExplodeMovie;
+    // The explode movies take over once the flight is past its arrival.
+    const bool exploding = t > arrival && self.HasExplodeMovie;
 
     Animate& animate = *game.StageState(&StageStates::animate);
     for (const FlyUp& cell : self.FlyUpMovies)

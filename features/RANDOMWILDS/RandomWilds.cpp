@@ -2,6 +2,9 @@
 // flies them in while the reels spin.
 #include "features/RANDOMWILDS/RandomWilds.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "common/Library/Easing.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
@@ -76,6 +79,8 @@ void SetupFlyouts(RandomWildsEvent& self) {
     for (int reel = 2; reel < geometry.size(); ++reel)
         for (int segment = 1; segment <= geometry[reel].size(); ++segment) slots.push_back(now + start + interval * (slots.size() + 1));
     self.flyoutHandlers.clear();
+    // By the clock's milliseconds: the slots that the wilds take do not follow the draws made before the spin.
+    game.Seed(static_cast<std::uint64_t>(std::floor(now * 1000)));
     const List<RandomWilds::Position>& positions = game.Ext<RandomWilds>().wildPositions;
     for (int index = 1; index <= positions.size(); ++index) {
         if (slots.empty()) {

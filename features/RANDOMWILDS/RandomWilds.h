@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/Library/ShadowState.h"
+#include "common/Library/Spinner.h"
+#include "common/Library/State.h"
 #include "core/List.h"
 
 // Random wilds: the host reports the cells that turn wild as a zero-win "ScatterTallex" award, which the pack takes out of
@@ -48,6 +50,16 @@ struct RandomWildsEvent : Kind<RandomWildsEvent, ShadowEvent> {
     HOOK(DrawFlyOuts, void());
     HOOK(DrawOverlay, void());
     HOOK(HandleSounds, void());
+};
+
+// `spin.Ext<RandomWildsSpin>()` of the main spin state (and the bonus copy): its start as it was before the pack.
+struct RandomWildsSpin {
+    BodyOf<&State::OnStateStart> RandomWilds_OnStateStart;
+};
+
+// `update.Ext<RandomWildsUpdate>()` of the standard spinner's update: its body as it was before the pack.
+struct RandomWildsUpdate {
+    BodyOf<&SpinnerUpdate::exec> RandomWilds_Update;
 };
 
 }  // namespace rw

@@ -6,8 +6,8 @@
 namespace rw {
 namespace {
 
-bool Update(Previous<&SpinnerUpdate::exec> previous, SpinnerUpdate& self) {
-    const bool done = previous(self);
+bool Update(SpinnerUpdate& self) {
+    const bool done = self.Ext<RandomWildsUpdate>().RandomWilds_Update(self);
     RandomWilds& wilds = self.game.Ext<RandomWilds>();
     // Again on every such frame: turning a wild cell wild changes nothing.
     if (done && wilds.ActiveThisSpin()) wilds.UpdateVisibleSymbols();
@@ -22,7 +22,8 @@ double GetSpinDuration(StandardSpinner& self) {
 
 void Load(Game& game) {
     StandardSpinner& spinner = *game.StandardSpinner;
-    spinner.Update->exec.Wrap(Update);
+    spinner.Update->Ext<RandomWildsUpdate>().RandomWilds_Update = spinner.Update->exec.Get();
+    spinner.Update->exec = Update;
     spinner.GetSpinDuration = GetSpinDuration;
 }
 

@@ -1,6 +1,8 @@
 // The super-symbol pack: its library, spinner and at-rest drawing, the super spinner in the main stage from launch on, and
 // layout overrides that keep a super-symbol game's win presentation where the common code would reduce it. The stage's
 // LYTOverride runs both after every layout load.
+#include "common/Root.h"
+
 #include "common/Library/Settings.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
@@ -34,6 +36,8 @@ void Load(Game& game) {
     game.Load({"Library/SuperSymbols", "SuperSpinner", "MainUtility/MainDrawAboveSymbols"});
     StageUtility& main = *game.MainUtility;
     main.OnGameLaunch.Wrap(LaunchSuperSpinner);
+    // The pack's own: the quality check, then the operator tags, whatever an earlier layer put there.
+    main.LYTOverride = root::LYTOverride;
     game.checkQualityLevel = CheckQualityLevel;
     game.overrideMobileOpTags = OverrideMobileOpTags;
 }

@@ -58,9 +58,14 @@ public:
     // The value at a strip position: the act's super symbol there, else the strip's.
     int At(int position) const {
         const int value = start_.GetSymbolFromReel(reel_, position);
+        return Replaced(position).value_or(value);
+    }
+
+    // The act's value at a strip position, where the act gives one.
+    std::optional<int> Replaced(int position) const {
         if (replaced_)
             if (const auto shown = replaced_->find(position); shown != replaced_->end()) return shown->second;
-        return value;
+        return std::nullopt;
     }
 
 private:
@@ -295,10 +300,13 @@ void SpinnerStart(SuperStart& self) {
     game.Event->Trigger("ReelSpinnerStart");
 }
 
-void RewindSmart(Game& game, std::string_view name, int bigReel) {
+// A bonus symbol in the picture rewinds its loop whether or not the layout names one; the bonus symbol's own rewinds below
+// name it only where the layout does.
+void RewindSmart(Game& game, std::string_view name, int bigReel, bool loopOnlyWhereNamed) {
     const Tree& movie = game.LYT.Find("SPINNER.ANTICIPATION.SMART_MOVIE");
     game.Stage->RewindMovie(Cat(name, movie.Text("INTRO", ""), bigReel));
-    if (const std::optional<std::string_view> loop = movie.FindText("LOOP")) game.Stage->RewindMovie(Cat(name, *loop));
+    const std::optional<std::string_view> loop = movie.FindText("LOOP");
+    if (loop || !loopOnlyWhereNamed) game.Stage->RewindMovie(Cat(name, loop.value_or("")));
 }
 
 void AnticipationHandlerStart(SuperStart& self) {
@@ -325,17 +333,17 @@ void AnticipationHandlerStart(SuperStart& self) {
             for (int s = 1; s <= rows; ++s) {
                 int value = stage.GetReelPicture(act, reel, s);
                 const int position = Modulo(stop + s - 1, count) + 1;
-                if (value > Supers(game).SuperSymbolFillerIndex) value = shown.At(position);
+                if (const std::optional<int> replaced = shown.Replaced(position)) value = *replaced;
                 column.push_back(value);
                 if (value >= 0 && value < Supers(game).SuperSymbolFillerIndex && stage.GetBasicSymbolType(value) == bonus)
-                    RewindSmart(game, stage.GetSymbolName(value), i);
+                    RewindSmart(game, stage.GetSymbolName(value), i, false);
             }
             List<int>& rowsAbove = above.push_back({});
             for (int s = 1; s <= rows; ++s) rowsAbove.push_back(shown.At(Modulo(stop + s - rows - 1, count) + 1));
         }
     }
     if (game.LYT.Has("SPINNER.ANTICIPATION.SMART_MOVIE"))
-        for (int i = 1; i <= State(game).size(); ++i) RewindSmart(game, stage.GetSymbolName(bonus), i);
+        for (int i = 1; i <= State(game).size(); ++i) RewindSmart(game, stage.GetSymbolName(bonus), i, true);
 }
 
 void Start(SuperStart& self) {
@@ -472,7 +480,7 @@ void CancelAnticipation(Game& game, SpinRecord& landed) {
                                   : records[k - 1]->advances - config.CalculateAdvanceOffset(gap, 0, record.speed, false));
     }
     if (bool* const trigger = game.AnticipationHandler->antiTrigger.Find(i - 1)) *trigger = false;
-    for (const int reel : Big(landed).reels) game.Reel->AnimateStartTimer.erase(reel);
+    game.Reel->AnimateStartTimer.erase(i);
     game.Reel->Fade = true;
     game.Reel->FadeStart.reset();
 }

@@ -10,6 +10,7 @@ namespace rw {
 namespace {
 
 constexpr int Wild = 0;
+constexpr std::string_view Id = "WILDMULTIPLIERS.ReelSpinner.Start";
 
 // GROUP; else the group of the player's bonus choice; else the first three multiplier wilds.
 List<int> Group(Game& game, const Tree& config) {
@@ -52,19 +53,23 @@ void SwapLandingWilds(Game& game, const Tree& config, const List<int>& values) {
     }
 }
 
-// The wild that spins by on a reel: by the reel's replacement for the starting region, or at random. A reel without
-// replacement data for that region takes its chance like the others.
-int PassingSymbol(Game& game, const SpinRecord& record, const List<int>& group, const List<Tree>& symbols, int region, bool byReplacement) {
-    int position = game.Random(1, group.size());
+// The group position of the wild that spins by on a reel: by the reel's replacement for the starting region, or at random.
+// A reel without replacement data for that region takes its chance like the others.
+int PassingPosition(Game& game, const SpinRecord& record, int groupSize, int region, bool byReplacement) {
     if (byReplacement && record.replacementData)
         if (const auto found = record.replacementData->find(region); found != record.replacementData->end())
-            position = Modulo(found->second - 1, group.size()) + 1;
-    const int entry = group[position];
+            return Modulo(found->second - 1, groupSize) + 1;
+    return game.Random(1, groupSize);
+}
+
+int PassingSymbol(Game& game, const SpinRecord& record, const List<int>& group, const List<Tree>& symbols, int region, bool byReplacement) {
+    const int entry = group[PassingPosition(game, record, group.size(), region, byReplacement)];
     return symbols.Has(entry) ? symbols[entry].Int() : Wild;
 }
 
-void SpinnerStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart& self) {
-    previous(self);
+// The earlier start's records first, through the functor this one extends.
+void SpinnerStart(StandardStart& self) {
+    self.Parent(Id).SpinnerStart.Get()(self);
     Game& game = self.game;
     const int region = game.Stage->GetStartingRegionIndex();
     const Tree& config = StageMultiplierConfig(game);
@@ -82,7 +87,9 @@ void SpinnerStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart
 }
 
 void Load(Game& game) {
-    game.StandardSpinner->start().SpinnerStart.Wrap(SpinnerStart);
+    StandardSpinner& spinner = *game.StandardSpinner;
+    spinner.Start = extendWithId(spinner.Start, Id);
+    spinner.start().SpinnerStart = SpinnerStart;
 }
 
 const Module module{"ReelSpinner", Load};

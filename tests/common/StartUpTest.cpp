@@ -1,3 +1,4 @@
+#include "common/BonusRoot.h"
 #include "common/Library/Banners.h"
 #include "common/Library/Events.h"
 #include "common/Library/ProgressiveHelper.h"
@@ -66,9 +67,9 @@ TEST(Boot, TheRootsComeBeforeEachStagesModulesAndPlatformAndTheFirstStageStartCo
                             "MakeModules Bonus", "bonus override", "OnStageStart:Main", "JustBootedUp"));
 }
 
-// What the bonus stage's start does to the spinner section.
+// The bonus stage's start, which puts its own spinner section in force.
 void StartBonus(Game& game) {
-    if (game.LYT.Has("SPINNER_BONUS.SPEED")) game.LYT.SetAt("SPINNER", game.LYT.At("SPINNER_BONUS"));
+    BeginBonusStage(*game.BonusUtility);
 }
 
 struct StartUpTest : testing::Test {

@@ -6,13 +6,15 @@
 namespace rw {
 namespace {
 
-void OnStateStart(Previous<&State::OnStateStart> previous, State& self, State* last) {
+void OnStateStart(State& self, State* last) {
     self.game.Ext<RandomWilds>().Check();
-    previous(self, last);
+    if (const auto& earlier = self.Ext<RandomWildsSpin>().RandomWilds_OnStateStart) earlier(self, last);
 }
 
 void Load(Game& game) {
-    game.MainStates.spin->OnStateStart.Wrap(OnStateStart);
+    State& spin = *game.MainStates.spin;
+    spin.Ext<RandomWildsSpin>().RandomWilds_OnStateStart = spin.OnStateStart.Get();
+    spin.OnStateStart = OnStateStart;
 }
 
 const Module module{"MainStates/MainSpin", Load};

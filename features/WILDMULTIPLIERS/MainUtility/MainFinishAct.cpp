@@ -16,7 +16,6 @@ void DisableWinBanners(FinishAct& self) {
         const Tree& config = StageMultiplierConfig(game);
         if (const std::optional<std::string_view> banner = config.FindText("MULTIPLIER_BANNER")) TakeMultiplierBannerDown(game, *banner);
         banners.WIN_BANNER_QTY = 0;
-        game.Ext<WildMultipliers>().banner.clear();
     }
     if (const auto& earlier = self.Ext<WildMultiplierFinishAct>().wildMultipliers_DisableWinBanners) earlier(self);
 }

@@ -86,6 +86,26 @@ TEST(IncreasingMultipliers, EachFreeSpinsMultipliersFlyToTheMeterExplodeThereAnd
     EXPECT_EQ(Total(play), 21);
 }
 
+// The explode movies take over once the flight's progress is past 1, not on the frame on which it reaches 1.
+TEST(IncreasingMultipliers, TheExplodeMoviesFollowTheArrival) {
+    Play play(PackConfig("increasingmultipliers"));
+    Game& game = play.game();
+    play.Start("bonus-multipliers");
+    ASSERT_TRUE(play.Until(State));
+    play.session.Step();
+    IncreasingMultipliersState& state = game.States().Find("increasingMultipliers")->As<IncreasingMultipliersState>();
+    state.FlyUpDelay = 0;
+    state.FlyUpDuration = 1;
+    state.FlyUpTimer = game.Now() - 1;
+    ASSERT_EQ(game.Now() - state.FlyUpTimer, 1.0);
+    state.DoFlyUps();
+    EXPECT_THAT(play.Lines({"draw Bonus.movie \"X2Fly\" 1180 10 95"}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"X2FlyExplode"}), IsEmpty());
+    state.FlyUpTimer = game.Now() - 1.25;
+    state.DoFlyUps();
+    EXPECT_THAT(play.Lines({"draw Bonus.movie \"X2FlyExplode\" 1180 10 95"}), Not(IsEmpty()));
+}
+
 TEST(IncreasingMultipliers, ASlamEndsTheStateAtOnceAndStillAddsTheSpinsMultiplier) {
     Play play(PackConfig("increasingmultipliers"));
     play.Start("bonus-multipliers");

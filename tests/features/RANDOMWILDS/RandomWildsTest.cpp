@@ -3,7 +3,10 @@
 #include <set>
 
 #include "common/Library/Spinner.h"
+#include "common/MainStates/Spin.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
+#include "core/Text.h"
 #include "features/RANDOMWILDS/RandomWilds.h"
 #include "tests/features/TUMBLING/Play.h"
 
@@ -134,6 +137,46 @@ TEST(RandomWilds, AsManyWildsAsSlotsUseEverySlot) {
     EXPECT_EQ(slots, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
+// The spin state's start and the spinner's update that the pack replaced stay reachable under its names: the earlier update
+// lands the reels without turning the cells wild, the pack's turns them.
+TEST(RandomWilds, TheEarlierStartAndUpdateStayReachable) {
+    Play play(PackConfig("randomwilds"));
+    Game& game = play.game();
+    EXPECT_TRUE(static_cast<State&>(*game.MainStates.spin).Ext<RandomWildsSpin>().RandomWilds_OnStateStart);
+    play.Start("wilds");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    const RandomWilds::Position cell = game.Ext<RandomWilds>().wildPositions[1];
+    ASSERT_EQ(game.MainUtility->VisibleSymbols[cell.r][cell.s], WW);
+    game.Ext<RandomWilds>().wildPositions = {cell};
+    game.MainUtility->VisibleSymbols[cell.r][cell.s] = B1 + 1;
+    SpinnerUpdate& update = *game.StandardSpinner->Update;
+    EXPECT_TRUE(update.Ext<RandomWildsUpdate>().RandomWilds_Update(update));
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[cell.r][cell.s], B1 + 1);
+    EXPECT_TRUE(update());
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[cell.r][cell.s], WW);
+}
+
+// The slots are drawn from a generator seeded by the clock, so draws made before them do not move them.
+TEST(RandomWilds, TheSlotsFollowTheClockOnly) {
+    Play play(PackConfig("randomwilds"));
+    Game& game = play.game();
+    play.Start("wilds");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    RandomWildsEvent& event = EventOf(game);
+    const auto starts = [&event] {
+        List<double> times;
+        for (const RandomWildsEvent::Flyout& handler : event.flyoutHandlers) times.push_back(handler.startTime);
+        return times;
+    };
+    event.SetupFlyouts();
+    const List<double> first = starts();
+    ASSERT_THAT(first, SizeIs(3));
+    for (int draw = 0; draw < 7; ++draw) game.Random();
+    event.SetupFlyouts();
+    EXPECT_EQ(starts(), first);
+}
+
 TEST(RandomWilds, ABonusSymbolOfATriggerKeepsItsPlace) {
     Play play(PackConfig("randomwilds"));
     Game& game = play.game();
@@ -141,6 +184,46 @@ TEST(RandomWilds, ABonusSymbolOfATriggerKeepsItsPlace) {
     ASSERT_TRUE(PastSpin(play, "Main:spin"));
     EXPECT_EQ(game.MainUtility->VisibleSymbols[1][2], B1);
     EXPECT_EQ(game.MainUtility->VisibleSymbols[4][1], WW);
+}
+
+// Only an act that leads to another stage keeps its bonus symbol.
+TEST(RandomWilds, ABonusSymbolOfAnActThatStaysTurnsWild) {
+    Play play(PackConfig("randomwilds"));
+    Game& game = play.game();
+    play.Start("bonus-trigger-wilds");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    game.CurrentAct().nextStageKey.reset();
+    ASSERT_TRUE(PastSpin(play, "Main:spin"));
+    EXPECT_EQ(game.MainUtility->VisibleSymbols[1][2], WW);
+}
+
+// The volumes that the underscore is set to.
+struct SetVolumes {
+    std::vector<double> volumes;
+};
+
+void RecordVolume(Previous<&UnderscoreMusic::SetUnderscoreVolume> previous, UnderscoreMusic& self, double volume,
+                  std::optional<std::string_view> stage) {
+    self.game.Ext<SetVolumes>().volumes.push_back(volume);
+    previous(self, volume, stage);
+}
+
+// The underscore is ducked only below full volume; the spin sound is muted on every active spin.
+TEST(RandomWilds, TheUnderscoreDucksOnlyBelowFullVolume) {
+    for (const auto& [ducking, expected] : {std::pair{"0.4", std::vector<double>{0.4}}, std::pair{"1", std::vector<double>{}}}) {
+        Play play(PackConfig("randomwilds",
+                             Cat("[layout.GAME_FEATURE.RANDOM_WILDS_CONFIG]\nUNDERSCORE_DUCKING_RANDOM_WILDS = \"", ducking, "\"\n")));
+        Game& game = play.game();
+        play.Start("wilds");
+        ASSERT_TRUE(play.Until("Main:spin"));
+        play.session.Step();
+        EXPECT_THAT(play.Lines({"SetSoundVolume \"ReelSpin", " 0"}), Not(IsEmpty())) << ducking;
+        // The layout plays no underscore; a voice stands for one.
+        game.MainUtility->UnderscoreVoice = {.id = 1};
+        game.UnderscoreMusic->SetUnderscoreVolume.Wrap(RecordVolume);
+        EventOf(game).HandleSounds();
+        EXPECT_EQ(game.Ext<SetVolumes>().volumes, expected) << ducking;
+    }
 }
 
 // Mended: the check ran in the main spin only, so a free spin drew the last main spin's wilds again.

@@ -101,6 +101,16 @@ struct SinglesTest : testing::Test, Played {
     SinglesTest() : Played("supersymbols-singles") {}
 };
 
+// Paid right to left, with a two-by-two in rows 2 and 3 of reels 3 and 4.
+struct RightToLeftTest : testing::Test, Played {
+    RightToLeftTest() : Played("supersymbols-rtl") {}
+};
+
+// One art per symbol from a source of four by four cells with a divider of 8, and the wild drawn from its own art.
+struct SourceTest : testing::Test, Played {
+    SourceTest() : Played("supersymbols-source") {}
+};
+
 TEST_F(SuperTest, IndicatorsDecodeAndCoveredCellsFindThem) {
     const SuperSymbolInfo info = supers().GetSuperSymbolByIndex(325);
     EXPECT_EQ(info.size, (SuperSize{3, 2}));
@@ -444,6 +454,17 @@ TEST_F(SuperTest, ABonusSuperSymbolCountsItsCellsWhenItFitsTheColumn) {
     EXPECT_TRUE(record.antiTrigger.ValueOr(2));
     EXPECT_TRUE(record.smartSound.ValueOr(1) && record.smartSound.ValueOr(2));
     EXPECT_FALSE(record.smartSound.ValueOr(3));
+
+    // Once a column of the big reel has counted an ordinary bonus cell, a bonus block in a later column adds nothing: two
+    // bonus symbols in all fall short of three.
+    AnticipationHandler later(game());
+    later.threshold = 3;
+    later.symbol = 1;
+    later.symbolByReel = {"1", "3", "1"};
+    later.Ext<SuperAnticipation>().ReelPicture = {Grid<int>{{1, 5, 5}}, Grid<int>{{1, 5, 5}, {BigBonus, Filler, Filler}, {5, 5, 5}},
+                                                  Grid<int>{{5, 5, 5}}};
+    game().IntelliSymbols->ProcessBySymbol(later);
+    EXPECT_FALSE(later.antiTrigger.ValueOr(2));
 }
 
 // The common code would reduce the presentation of a game without win movies; a super-symbol game keeps its own.
@@ -542,6 +563,154 @@ TEST_F(SuperTest, TheSpinnerReadsTheGroupingAfreshWhileTheLibraryKeepsItsOwn) {
     EXPECT_THAT(records[2]->Ext<BigReel>().reels, ElementsAre(2, 3, 4));
     EXPECT_EQ(supers().SuperSymbolReel, "00000");
     EXPECT_EQ(supers().ReelDigit(3), '0');
+}
+
+// Each bonus symbol in the act's picture rewinds its intro and its loop, the loop named without a layout's LOOP as the bare
+// symbol; the rewinds of the bonus symbol for every big reel take the loop only where the layout names one.
+TEST_F(SuperTest, TheActsBonusSymbolsRewindTheirSmartMoviesAtTheSpinsStart) {
+    game().Stage->RewindMovie.Wrap([](Previous<&GameStage::RewindMovie> previous, GameStage& self, std::string_view name) {
+        self.game.Print("rewinds {}", name);
+        previous(self, name);
+    });
+    const auto count = [this](std::string_view name) { return std::ranges::count(printed, Cat("rewinds ", name)); };
+    game().LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "Intro");
+    game().LYT.Erase("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP");
+    // Reels 1 and 2 land one B1 each.
+    Spin("anticipation");
+    EXPECT_EQ(count("B1Intro1"), 2);
+    EXPECT_EQ(count("B1Intro2"), 2);
+    EXPECT_EQ(count("B1Intro3"), 1);
+    EXPECT_EQ(count("B1"), 2);
+    StepUntil("Main:idle");
+    printed.clear();
+    game().LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", "Loop");
+    Spin("anticipation");
+    EXPECT_EQ(count("B1Loop"), 5);
+    EXPECT_EQ(count("B1"), 0);
+}
+
+// The zoom's start is kept per big reel: one entry for the three reels of big reel 2, and big reel 3's under its own number,
+// which its cancelled anticipation takes back.
+TEST_F(SuperTest, TheAnticipationZoomStartsOncePerBigReel) {
+    Spin("no-win");
+    Tree zoom = Tree::Table();
+    zoom.Set("ZOOM", true);
+    zoom.Set("DURATION", 1.0);
+    zoom.Set("SCALE_UP_TIMER", 0.5);
+    zoom.Set("SCALE_DOWN_TIMER", 0.25);
+    zoom.Set("SCALE", 1);
+    zoom.Set("EASING_FUNCTION", "linear");
+    game().LYT.Set("SPINNER.ANTICIPATION.ZOOM", zoom);
+    List<Ref<rw::SpinRecord>>& records = SuperSpinnerOf(game()).SuperState;
+    AnticipationHandler& anticipation = *game().AnticipationHandler;
+    records[1]->state = records[2]->state = "Done";
+    records[3]->state = "Advance";
+    anticipation.antiTrigger = {true, true, false};
+    game().Reel->AnimateStartTimer.clear();
+    game().Reel->Ext<BigReels>().Draw(*records[2]);
+    game().Reel->Ext<BigReels>().Draw(*records[3]);
+    std::vector<int> started;
+    for (const auto& [bigReel, start] : game().Reel->AnimateStartTimer) started.push_back(bigReel);
+    EXPECT_THAT(started, ElementsAre(2, 3));
+    anticipation.antiTrigger = {true, false, false};
+    anticipation.Ext<SuperAnticipation>().SuperSymbolAnti = {false, false, false};
+    records[3]->anticipating = true;
+    records[3]->speed = anticipation.speed;
+    records[3]->OnSpinDone();
+    ASSERT_THAT(printed, testing::Contains("*****Aniticipation Cancelled ******* "));
+    EXPECT_FALSE(game().Reel->AnimateStartTimer.contains(3));
+    EXPECT_TRUE(game().Reel->AnimateStartTimer.contains(2));
+}
+
+// A super symbol a row shorter than the window in the second reel of the big reel sets off the next big reel's anticipation
+// where the game pays right to left, and only there.
+TEST_F(RightToLeftTest, ASuperSymbolARowShortInTheBigReelsSecondReelAnticipates) {
+    EXPECT_TRUE(game().LYT.IsSet("SUPERSYMBOLS.PAYS_RTL")) << "as the configuration's layout says";
+    for (const bool rightToLeft : {true, false}) {
+        game().LYT.Set("SUPERSYMBOLS.PAYS_RTL", rightToLeft);
+        events.clear(), sounds.clear();
+        Spin("super-rtl");
+        EXPECT_EQ(game().AnticipationHandler->Ext<SuperAnticipation>().SuperSymbolAnti.ValueOr(2, false), rightToLeft);
+        StepUntil("Main:idle", 4000);
+        EXPECT_EQ(grid()[3][2], 2203) << "the two-by-two of M2 in reel 3's second row";
+        EXPECT_EQ(std::ranges::count(events, "AnticipationTriggered 2"), rightToLeft ? 1 : 0);
+        EXPECT_EQ(
+            std::ranges::count_if(sounds, [](const std::string& line) { return line.find("SSAnticipation") != std::string::npos; }) > 0,
+            rightToLeft);
+    }
+}
+
+// The layout's source size and divider size the art at rest and on the spinning reels alike; the wild keeps its own art.
+TEST_F(SourceTest, TheLayoutsSourceSizeAndDividerSizeTheArt) {
+    constexpr int Wild = 0, Art = 4 * 256 + 3 * 8;
+    Reel& reel = *game().Reel;
+    EXPECT_DOUBLE_EQ(reel.GetImageWidth(Big, "M1_SS"), Art);
+    EXPECT_DOUBLE_EQ(reel.GetSymbolScale(Big).y, 3 * 224.0 / Art);
+    EXPECT_EQ(reel.GetSymbolName(Wild), "WW");
+    EXPECT_DOUBLE_EQ(reel.GetImageWidth(Wild, "WW"), 256);
+    Spin("super-win");
+    StepUntil("Main:winCycle");
+    session.Step();
+    const DrawCall* art = Drawn("M1_SS", DrawCall::Kind::Sprite);
+    ASSERT_TRUE(art);
+    EXPECT_DOUBLE_EQ(art->place.scaleX, 3 * 224.0 / Art);
+    supers().UseRegularSymbolStatics = false;
+    EXPECT_EQ(reel.GetSymbolName(Wild), "WW_SS");
+}
+
+// Each big reel's stop sound is panned by its number over the real reels, so the last of three is not fully right; a landed
+// bonus symbol counts its big reel smart before naming the smart sound; a slam stops both anticipation sounds.
+TEST_F(SuperTest, TheBigReelsSoundTheirLandingsAndASlamStopsBothAnticipations) {
+    game().LYT.Set("SOUND.PAN_REEL_STOP", true);
+    Spin("anticipation");
+    StepUntil("Main:idle", 4000);
+    std::string heard;
+    for (const std::string& sound : sounds)
+        if (sound.find("ReelStop") != std::string::npos || sound.find("BonusStop") != std::string::npos)
+            heard += sound.substr(sound.find("PlaySound")) + "; ";
+    EXPECT_EQ(heard,
+              "PlaySound \"ReelStop1\" pan=-1; PlaySound \"BonusStop1\" ; PlaySound \"ReelStop2\" pan=-0.5; PlaySound \"BonusStop2\" ; "
+              "PlaySound \"ReelStop3\" pan=0; ");
+    sounds.clear();
+    Spin("no-win");
+    main().ReelSpinner->Slam();
+    EXPECT_THAT(sounds, testing::Contains(HasSubstr("StopSound \"Anticipation")));
+    EXPECT_THAT(sounds, testing::Contains(HasSubstr("StopSound \"SSAnticipation")));
+}
+
+// The anticipation picture shows the act's value at a position wherever the act gives one, an ordinary cell's too.
+TEST_F(SuperTest, TheAnticipationPictureTakesTheActsValueWhereverItGivesOne) {
+    Spin("no-win");
+    SuperSpinner& spinner = SuperSpinnerOf(game());
+    const auto picture = [this] { return game().AnticipationHandler->Ext<SuperAnticipation>().ReelPicture[1][1][2]; };
+    const int given = picture() == M1 ? M1 + 1 : M1;
+    const int position = Modulo(spinner.targetStops[1] + 1, game().Stage->GetStopCount(1)) + 1;
+    (*game().CurrentAct().Ext<SuperSymbolAct>().BigReelReplacement)[1][position] = given;
+    spinner.start().AnticipationHandlerStart();
+    EXPECT_EQ(picture(), given);
+}
+
+// A layer before the pack that keeps the layout as it is after every load.
+void KeepsTheLayout(StageUtility&) {}
+
+void KeepTheLayout(Game& game) {
+    game.MainUtility->LYTOverride = KeepsTheLayout;
+}
+
+const Module keepsTheLayout{"features/KEEPSLAYOUT", "Root", KeepTheLayout};
+
+// The pack's layout override is its own, whatever a layer before it set: a layout load gives the win cycle its zoom from
+// the singles switch.
+TEST(SuperOverride, ThePacksLayoutOverrideReplacesAnEarlierLayers) {
+    Config config = LoadConfig("supersymbols-singles", DefaultConfigFolder());
+    const auto pack = std::ranges::find(config.layers, "features/SUPERSYMBOLS", &Layer::name);
+    ASSERT_NE(pack, config.layers.end());
+    config.layers.insert(pack, Layer{"features/KEEPSLAYOUT"});
+    Played played(std::move(config));
+    Game& game = played.game();
+    game.LYT.Set("WINCYCLE.ZOOM.ZOOM", false);
+    game.MainUtility->LYTOverride();
+    EXPECT_TRUE(game.LYT.IsSet("WINCYCLE.ZOOM.ZOOM"));
 }
 
 // A later revert must not bring back an earlier spin's symbols, nor its marks hide the super symbols that land now.
@@ -859,8 +1028,6 @@ TEST_F(SuperTest, TheRestingRowsAboveReachTheWindowOnceWhatDecidedItChanges) {
 namespace rw::dev {
 namespace {
 
-// With singles in the win cycle: the whole winning block plays its movie, turns into nine ordinary cells half a second
-// before the movie ends while the movie fades out, and the win cycle shows the cells alone.
 // A winning wild super symbol partly outside the window is broken up at the parsing, as the layout lets wilds be; one that
 // the layout keeps whole stays whole until the animate state breaks it up.
 TEST_F(SinglesTest, APartlyVisibleWinningWildIsBrokenUpWhereTheLayoutLetsWildsBe) {
@@ -876,6 +1043,8 @@ TEST_F(SinglesTest, APartlyVisibleWinningWildIsBrokenUpWhereTheLayoutLetsWildsBe
     }
 }
 
+// With singles in the win cycle: the whole winning block plays its movie, turns into nine ordinary cells half a second
+// before the movie ends while the movie fades out, and the win cycle shows the cells alone.
 TEST_F(SinglesTest, AWholeWinningSuperSymbolIsBrokenUpAsItsMovieFadesOut) {
     Spin("super-win");
     StepUntil("Main:animate");

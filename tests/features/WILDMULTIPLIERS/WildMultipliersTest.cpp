@@ -67,6 +67,64 @@ TEST(WildMultipliers, TheWildsOfOneReelShareTheValueOfItsFirst) {
     EXPECT_EQ(game.BannerManager->WIN_BANNER_QTY, 10);
 }
 
+// With fewer values than landing wilds the values start again from the first.
+TEST(WildMultipliers, FourWildsWithTwoValuesShowTheValuesInTurn) {
+    Play play(PackConfig("wildmultipliers"));
+    Game& game = play.game();
+    ToWinCycle(play, "fewer-values");
+    ASSERT_EQ(play.session.StateName(), "Main:winCycle");
+    EXPECT_THAT(*game.CurrentAct().Ext<WildMultiplierAct>().WILD_MULTIPLIER_VALUES, ElementsAre(2, 3));
+    EXPECT_THAT(Row(game, 2), ElementsAre(Not(0), W2, W3, W2, W3));
+    EXPECT_EQ(game.BannerManager->WIN_BANNER_QTY, 5);
+}
+
+// The start is a copy of the earlier one under the pack's id, so a later layer can replace its records' step and still run
+// the earlier step through the parent.
+TEST(WildMultipliers, TheStartExtendsTheEarlierOne) {
+    Play play(PackConfig("wildmultipliers"));
+    Game& game = play.game();
+    play.Start("multipliers");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    StandardStart& start = game.StandardSpinner->start();
+    const auto wilds = [&game](int reel) {
+        std::set<int> symbols;
+        for (const int symbol : game.SpinnerState[reel]->advanceReelStrip)
+            if (symbol == 0 || symbol >= W2) symbols.insert(symbol);
+        return symbols;
+    };
+    start.Parent("WILDMULTIPLIERS.ReelSpinner.Start").SpinnerStart.Get()(start);
+    EXPECT_THAT(wilds(2), ElementsAre(0));
+    start.SpinnerStart();
+    EXPECT_THAT(wilds(2), ElementsAre(W2));
+}
+
+// With USES_REPLACEMENT a reel's passing wilds are the group entry that its replacement for the starting region numbers.
+TEST(WildMultipliers, ThePassingWildsFollowEachReelsReplacement) {
+    Play play(PackConfig("wildmultipliers-replacement"));
+    Game& game = play.game();
+    play.Start("replacements");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    const List<int> expected{W2, W3, W5, W2, W3};
+    int swapped = 0;
+    for (int reel = 1; reel <= 5; ++reel)
+        for (const int symbol : game.SpinnerState[reel]->advanceReelStrip) {
+            EXPECT_NE(symbol, 0) << "reel " << reel;
+            if (symbol < W2) continue;
+            EXPECT_EQ(symbol, expected[reel]) << "reel " << reel;
+            ++swapped;
+        }
+    EXPECT_GT(swapped, 0);
+    // Every reel follows its replacement, so a start draws nothing from the generator.
+    StandardStart& start = game.StandardSpinner->start();
+    game.Seed(5);
+    const double first = game.Random();
+    game.Seed(5);
+    start.SpinnerStart();
+    EXPECT_EQ(game.Random(), first);
+}
+
 // A progressive symbol placed over a landing wild gives the cell back as the multiplier wild that the reel shows: the second
 // wild of reel 2 as the first one's W2, that of reel 4 as its own W5.
 TEST(WildMultipliers, ACellUnderAProgressiveSymbolComesBackAsItsMultiplierWild) {
@@ -153,6 +211,34 @@ TEST(WildMultipliers, ALevelUpKeepsTheBannerUp) {
     EXPECT_TRUE(game.BannerManager->frozen);
     const Ref<State> idle = game.Make<State>("idle");
     winCycle.OnStateEnd(idle.get());
+    EXPECT_TRUE(game.Ext<WildMultipliers>().banner.empty());
+}
+
+// The end of an act takes the banner down where the win cycle has not; the win cycle's own end then only shows the next
+// banner again.
+TEST(WildMultipliers, TheFinishActTakesTheBannerDownFirst) {
+    Play play(PackConfig("wildmultipliers"));
+    Game& game = play.game();
+    ToWinCycle(play, "multipliers");
+    BannerManager& banners = *game.BannerManager;
+    const auto enabled = [&banners](std::string_view tag) {
+        for (const Banner& banner : banners.Current())
+            if (banner.tag == tag) return banner.enabled;
+        return false;
+    };
+    ASSERT_EQ(banners.WIN_BANNER_QTY, 10);
+    banners.EnableBanner("WildMultiplierBanner", true);
+    game.MainUtility->finishAct->DisableWinBanners();
+    EXPECT_EQ(banners.WIN_BANNER_QTY, 0);
+    EXPECT_FALSE(enabled("WildMultiplierBanner"));
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
+    EXPECT_EQ(game.Ext<WildMultipliers>().banner, "WildMultiplierBanner");
+    banners.frozen = true;
+    const Ref<State> idle = game.Make<State>("idle");
+    game.MainStates.winCycle->OnStateEnd(idle.get());
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(banners.Current()[banners.currentBanner].tag, "LogoBanner");
     EXPECT_TRUE(game.Ext<WildMultipliers>().banner.empty());
 }
 

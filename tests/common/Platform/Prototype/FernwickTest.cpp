@@ -1,5 +1,9 @@
+#include "common/BonusRoot.h"
+#include "common/Library/Banners.h"
+#include "common/Library/Layout.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainDescribeAward.h"
+#include "common/MainUtility/MainNewBet.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/RollupPlayer.h"
 #include "common/TransitionState.h"
@@ -233,6 +237,38 @@ TEST_F(FernwickWinCycleTest, TheLastFeatureSpinHandsBackToTheStakePickUnlessItWo
 namespace rw::test {
 namespace {
 
+// In the fortune game the idle starts no bet: a press gives way to the hand-back to the stake pick, which a pending pay table
+// still comes before, as in the base game; on the way back from a bonus it does not hand back.
+TEST_F(FernwickTest, TheIdleInTheFortuneGameHandsBackInsteadOfStartingABet) {
+    Result({Act{}});
+    utility().inFortuneSpin = true;
+    State& idle = *game.MainStates.Find("idle");
+    game.Platform->Input->SpinPressed = [](PlatformInput&) { return true; };
+    game.PENDING_PAYTABLE_STATE_REQUEST = true;
+    EXPECT_EQ(idle.DeriveNextState("invalid")->Name, "paytable");
+    testHost.log.clear();
+    EXPECT_EQ(idle.DeriveNextState("invalid")->Name, "FortuneSpinFeature");
+    EXPECT_EQ(ui().QuistrelSprite, "QS_FortunePickStakeNoWin");
+    EXPECT_EQ(idle.DeriveNextState("returnFromBonusWinCycle")->Name, "returnFromBonusWinCycle");
+    EXPECT_THAT(testHost.log.lines, Not(Contains("DoGame Main")));
+}
+
+// The free spins go on whenever the next is due, a transition playing or not; the last one of a fortune bonus hands back to
+// the stake pick across the stages.
+TEST_F(FernwickTest, TheBonusIdleGoesOnWhenDueAndAFortuneBonusHandsBack) {
+    Result({Act{}});
+    State& idle = *game.BonusStates.Find("idle");
+    game.BonusUtility->newBet->exec = [](NewBet&) { return std::string("spin"); };
+    game.Autoplay->SpinsRemaining = 1;
+    game.TransitionPlaying = true;
+    EXPECT_EQ(idle.DeriveNextState("invalid")->Name, "spin");
+    game.TransitionPlaying = false;
+    game.BonusUtility->newBet->exec = [](NewBet&) { return std::string("BonusComplete"); };
+    utility().inFortuneSpin = true;
+    fortune().currentFeature = "FortuneBonusSpin";
+    EXPECT_EQ(idle.DeriveNextState("invalid")->Name, "FortuneSpinIntoBonus");
+}
+
 TEST_F(FernwickTest, AWinOnTheLastReelShowsFiveOfAKindUnlessTheActLeadsOn) {
     const Ref<State> five = game.MainStates.Find("FiveOfAKind");
     ASSERT_TRUE(five);
@@ -253,6 +289,36 @@ TEST_F(FernwickTest, AWinOnTheLastReelShowsFiveOfAKindUnlessTheActLeadsOn) {
     game.CurrentAct().nextStageKey.reset();
     five->OnStateStart(nullptr);
     EXPECT_THAT(testHost.log.lines, Not(Contains("Slot.PlaySound FiveOfAKind")));
+
+    // Once it plays, the movie shows until a press, which stops it with its sound and goes on to the animation.
+    cells[5][2].win = true;
+    testHost.slot.movies.insert("FiveOfAKind");
+    five->OnStateStart(nullptr);
+    testHost.log.clear();
+    EXPECT_EQ((*five)()->Name, "FiveOfAKind");
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawMovie FiveOfAKind"));
+    game.Platform->Input->SpinPressed = [](PlatformInput&) { return true; };
+    const Ref<State> next = (*five)();
+    EXPECT_FALSE(next && next->Name == "FiveOfAKind");
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.StopSound FiveOfAKind"));
+}
+
+// A win cycle of either stage holds the banner area on the win display; its end disables the display and shows the logo, which
+// cycles again.
+TEST_F(FernwickTest, TheWinCycleHoldsTheWinDisplayAndItsEndDisablesIt) {
+    BannerManager& banners = *game.BannerManager;
+    banners.Banners["Main"] = BannerList{Banner{"LogoBanner"}, Banner{"BannerWinDisplay", false}, Banner{"Other"}};
+    for (const std::string_view stage : {"Main", "Bonus"}) {
+        SCOPED_TRACE(stage);
+        game.Event->Trigger(Cat(stage, "winCycle:Start"));
+        EXPECT_EQ(banners.currentBanner, 2);
+        EXPECT_TRUE(banners.frozen);
+        EXPECT_TRUE(banners.Current()[2].enabled);
+        game.Event->Trigger(Cat(stage, "winCycle:End"));
+        EXPECT_EQ(banners.currentBanner, 1);
+        EXPECT_FALSE(banners.frozen);
+        EXPECT_FALSE(banners.Current()[2].enabled);
+    }
 }
 
 }  // namespace
@@ -328,6 +394,24 @@ TEST_F(FernwickRollupTest, APickResultRollsUpAsACelebrationOfItsOwnOnThePicksMus
     EXPECT_DOUBLE_EQ(player.targetTime - 100, 4);
 }
 
+// With both beats mapped a celebration's roll-up sound waits for the beat in the place of the celebration's wait, and so
+// without the celebration's loop.
+TEST_F(FernwickRollupTest, ABeatMappedRollupTakesTheCelebrationsWaitWithoutItsLoop) {
+    RollupPlayer& player = *game.RollupPlayer;
+    Result({Act{}});
+    game.LYT.Set("SOUND.BEAT_MAPPING_ROLLUP", true);
+    game.LYT.Set("SOUND.BEAT_MAPPING_CELEBRATION", true);
+    testHost.main.soundDurations[player.UnderscoreName] = 30;
+    game.MainUtility->UnderscoreVoice = host::Voice{7};
+    std::vector<std::vector<bool>> waits;
+    game.Event->Register("CheckCurrentBeatRollUp", Callback::Capturing([&](Game&, const EventArgs& event) {
+                             waits.push_back({event.p1.IsSet(), event.p2.IsSet(), event.p3.IsSet()});
+                         }));
+    player.Start(1000, 100, std::nullopt);
+    ASSERT_TRUE(player.celebration);
+    EXPECT_THAT(waits, ElementsAre(std::vector{false, false, true}, std::vector{true, false, false}));
+}
+
 // A layer below the cabinet that names its own roll-up sounds.
 RollupSounds OwnSounds(RollupPlayer&, const Money&, const Money&) {
     return {"OwnRollup", "OwnRollupTerm"};
@@ -349,6 +433,35 @@ TEST(FernwickRollupSoundsTest, TheCabinetNamesTheTiersSoundsWhateverTheLayersBel
     EXPECT_EQ(player.index, 2);
     EXPECT_EQ(player.rollupName, "Rollup2");
     EXPECT_EQ(player.rollupTermName, "RollupTerm2");
+}
+
+// A layer below the cabinet with a layout loader of its own, which marks the tables that it builds.
+void MarkedLayout(Game& game) {
+    LoadLayoutTable(game);
+    game.LYT.Set("FEATURE.MARKED", true);
+}
+void LoadMarkedLayout(Game& game) {
+    game.LoadLYT = MarkedLayout;
+    game.LoadLYT();
+}
+const Module markedLayout{"tests/fernwicklayout", "Library/Layout", LoadMarkedLayout};
+
+// The cabinet's loader builds every table from its load on, in place of the loader it finds; the main stage's spinner settings
+// are those of the table as the cabinet rebuilt it, across a bonus.
+TEST(FernwickLayoutTest, TheCabinetsLoaderTakesThePlaceOfAnyEarlierOneAndTheMainSpinnerFollowsItsTables) {
+    TestHost testHost;
+    MakeFernwickHost(testHost);
+    testHost.tags["SPINNER_BONUS"] = Tree::Table("SPINNER_BONUS");
+    testHost.tags["SPINNER_BONUS"].Set("SPEED", "20");
+    const auto game = host::LoadGame(testHost.host, {.layers = {{"common"}, {"tests/fernwicklayout"}}});
+    EXPECT_FALSE(game->LYT.Has("FEATURE.MARKED"));
+    testHost.tags["SPINNER"].Set("SPEED", "3");
+    game->LoadLYT();
+    EXPECT_FALSE(game->LYT.Has("FEATURE.MARKED"));
+    BeginBonusStage(*game->BonusUtility);
+    EXPECT_EQ(game->LYT.Int("SPINNER.SPEED"), 20);
+    host::OnStageStart(*game);
+    EXPECT_EQ(game->LYT.Int("SPINNER.SPEED"), 3);
 }
 
 }  // namespace

@@ -96,6 +96,10 @@ TEST_F(WheelTest, ASymbolIsCutToTheWheelsWindow) {
     EXPECT_EQ(wheel.GetFortuneSpinSourceRect(560, -1845, 1, 1, false, 0, 1).first, (Rect{0, 0, 0, 0}));
     EXPECT_EQ(wheel.GetFortuneSpinSourceRect(560, 1000, 1, 5, false, 0, 1).first, (Rect{0, 0, 540, 175}));
     EXPECT_FALSE(wheel.GetFortuneSpinSourceRect(560, 175, 1, 4, false, 0, 1).first);
+    // A symbol a whole segment above the window is still drawn, from the empty rectangle.
+    wheel.DrawFortuneSpinSymbol(2, 1, 1, 0, -490, 0);
+    ASSERT_TRUE(testHost.main.spriteDrawn.contains("M1"));
+    EXPECT_EQ(testHost.main.spriteDrawn["M1"].source, (Rect{0, 0, 0, 0}));
 }
 
 // A pick of two keys over four chests; chests 1 and 2 share an edge.
@@ -328,6 +332,31 @@ TEST_F(FernwickTest, AFeatureTransitionPreparesItsNextStateAtItsMidpointAndEndsO
     EXPECT_EQ(feature().get(), &feature);
     Advance(0.01);
     EXPECT_EQ(feature()->Name, "fortuneSpinPickStake");
+}
+
+// The message stands over the transition's art; the feature transition tells the music and the deck
+// of its start and its end, the one into the bonus of neither.
+TEST_F(FernwickTest, AFortuneTransitionsMessageStandsOverItsArtAndTheFeatureOneAnnouncesItsStartAndEnd) {
+    Result({Act{}});
+    std::vector<std::string> heard;
+    for (const char* name : {"FinishFortuneWheelFeature", "StartFortuneWheelFeature"})
+        game.Event->Register(name, Callback::Capturing([&](Game&, const EventArgs& event) { heard.emplace_back(event.name); }));
+    for (const std::string_view name : {"FortuneSpinFeature", "FortuneSpinIntoBonus"}) {
+        SCOPED_TRACE(name);
+        utility().GoToFeatureTransition("fortuneSpinPickStake", "FortuneWildSpin", std::string(name));
+        State& transition = *game.TransitionStates.Find(name);
+        heard.clear();
+        transition.OnStateStart(nullptr);
+        transition.OnStateEnd(nullptr);
+        if (name == "FortuneSpinFeature")
+            EXPECT_THAT(heard, testing::ElementsAre("FinishFortuneWheelFeature", "StartFortuneWheelFeature"));
+        else
+            EXPECT_THAT(heard, testing::IsEmpty());
+        testHost.log.clear();
+        transition();
+        EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Slot.DrawSprite IntroTransitionMessage3 0 0 12")));
+        EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Slot.DrawSprite FWTransitionIntro 0 0 11")));
+    }
 }
 
 // The way back draws its loading art alone, its last frame too: the base game takes the screen over from its idle.

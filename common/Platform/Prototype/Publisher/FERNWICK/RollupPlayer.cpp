@@ -84,11 +84,10 @@ void HandleSoundsOnStart(RollupPlayer& self) {
     const bool main = stageName == "Main";
     StageUtility& utility = game.Utility(stageName);
     self.CurrentBeat = 0;
-    bool celebrationOnBeat = false;
     if (utility.UnderscoreVoice) {
         if (self.celebration) {
             game.UnderscoreMusic->SetUnderscoreVolume(0);
-            celebrationOnBeat = game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && UnderscoreHasLength(self);
+            const bool celebrationOnBeat = game.LYT.IsSet("SOUND.BEAT_MAPPING_CELEBRATION") && UnderscoreHasLength(self);
             game.Event->TriggerOnCondition(BeatCheck, celebrationOnBeat, 0, true, false, false, true);
         } else {
             game.UnderscoreMusic->SetUnderscoreVolume(
@@ -100,8 +99,8 @@ void HandleSoundsOnStart(RollupPlayer& self) {
     const bool looped = (sync && !self.celebration) || (self.celebration && RollupType(game) == "QEP");
     const bool onBeat = game.LYT.IsSet("SOUND.BEAT_MAPPING_ROLLUP") && UnderscoreHasLength(self);
     game.Event->TriggerOnCondition("PlayRollUpSound", !onBeat, 0, false, looped);
-    // One check per name: this one takes the place of the celebration's, so it carries the celebration loop too.
-    if (onBeat) game.Event->TriggerOnCondition(BeatCheck, true, 0, true, true, looped, celebrationOnBeat);
+    // One check per name: this one takes the place of a celebration's, whose loop then does not start.
+    if (onBeat) game.Event->TriggerOnCondition(BeatCheck, true, 0, true, true, looped, false);
 
     const double underscoreAt = stage.GetSoundPosition(self.UnderscoreName);
     if (sync && !self.celebration) stage.SetSoundPosition(self.rollupName, underscoreAt);

@@ -11,7 +11,7 @@ Ref<State> DeriveNextState(Idle& self, std::string_view name) {
     std::string next(name);
     const bool due =
         game.Now() > game.Utility().timer + self.SpinDelay || game.Platform->Input->SpinPressed() || game.Autoplay->SpinsRemaining > 0;
-    if (!game.TransitionPlaying && due) next = (*game.BonusUtility->newBet)();
+    if (due) next = (*game.BonusUtility->newBet)();
     const bool fortuneBonus = game.Ext<FortuneSpin>().currentFeature.find("FortuneBonus") != std::string::npos;
     if (Fortune(game).inFortuneSpin && (next == "Mathscreen" || next == "BonusComplete") && fortuneBonus)
         next = HandBackToStakePick(game, "FortuneSpinIntoBonus");

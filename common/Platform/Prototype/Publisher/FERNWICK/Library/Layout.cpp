@@ -1,23 +1,18 @@
-// The cabinet's layout table: the common one, rebuilt whole on every load, without the scaled web build's extra asset scale.
+// The cabinet's own layout loader, in place of any earlier one: the framework's sections and asset scales, rebuilt whole on
+// every load, without the scaled web build's extra asset scale.
+#include "common/Library/Layout.h"
+
 #include "common/Game.h"
 
 namespace rw {
 namespace {
 
-void DropExtraScale(const Tree& properties) {
-    for (const Tree::Entry& asset : properties.Entries())
-        for (const Tree::Entry& stage : asset.value.Entries())
-            if (stage.value.IsTable()) Tree(stage.value).Erase("xBridgeAdditionalScale");
-}
-
-void LoadLayoutTable(Previous<&Game::LoadLYT> previous, Game& game) {
-    previous(game);
-    DropExtraScale(game.LYT.At("MOVIE_PROPERTIES"));
-    DropExtraScale(game.LYT.At("SPRITE_PROPERTIES"));
+void LoadLayout(Game& game) {
+    LoadLayoutTable(game, false);
 }
 
 void Load(Game& game) {
-    game.LoadLYT.Wrap(LoadLayoutTable);
+    game.LoadLYT = LoadLayout;
     game.LoadLYT();
 }
 

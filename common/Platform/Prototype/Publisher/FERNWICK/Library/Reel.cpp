@@ -27,9 +27,8 @@ void DrawFortuneSpinSymbol(Reel& self, int symbol, int reel, int segment, double
     const FortuneSpin& fortune = game.Ext<FortuneSpin>();
     const Point& corner = fortune.segments[segment];
     const double x = corner.x + xOffset, y = corner.y + yOffset + symbolOffset * fortune.symbolHeight;
+    // A symbol wholly outside the window is drawn from an empty rectangle, which shows nothing.
     const auto [source, origin] = wheel.GetFortuneSpinSourceRect(x, y, reel, segment, false, 0, 1);
-    // An empty rectangle lies wholly outside the window.
-    if (source && source->Width() <= 0) return;
     game.Stage->DrawSprite(game.Stage->GetSymbolName(symbol), origin.x, origin.y, game.Layer("SymbolStatic"), std::nullopt,
                            source ? &*source : nullptr, 1, 1, {.renderKey = "WHEELMAPPER"});
 }

@@ -16,9 +16,9 @@ std::string Input(Game& game, std::string_view proposed) {
     StageUtility& stage = game.Utility();
     Prototype& prototype = game.Ext<Prototype>();
     std::string next(proposed);
-    // In the fortune game the hand-back comes first: a spin press here would start a base bet with the fortune choice in force.
-    if (Fortune(game).inFortuneSpin && next != "returnFromBonusWinCycle") return HandBackToStakePick(game);
-    if (game.SWIPE_DATA && !stage.flags.gaffes && !stage.flags.replays) {
+    // In the fortune game no swipe or press starts a bet: the fortune choice is in force until the way back to the base game.
+    const bool fortune = Fortune(game).inFortuneSpin;
+    if (!fortune && game.SWIPE_DATA && !stage.flags.gaffes && !stage.flags.replays) {
         const host::Swipe& swipe = *game.SWIPE_DATA;
         if (!DownwardOnReels(game, swipe)) return next;
         if (swipe.endY - swipe.startY > prototype.MIN_SPIN_SWIPE_DISTANCE) {
@@ -28,7 +28,7 @@ std::string Input(Game& game, std::string_view proposed) {
         game.Print("...but swipe was too short to count");
         return next;
     }
-    if (game.Platform->Input->SpinPressed() || GaffeHeld(game)) {
+    if (!fortune && (game.Platform->Input->SpinPressed() || GaffeHeld(game))) {
         stage.flags.gaffes = false;
         next = (*stage.newBet)();
         game.Slot->PlaySound("ReBet");
@@ -40,6 +40,7 @@ std::string Input(Game& game, std::string_view proposed) {
         return next;
     }
     if (TakePaytableRequest(game)) return "paytable";
+    if (fortune && next != "returnFromBonusWinCycle") return HandBackToStakePick(game);
     if (game.Bet->CheckLineChange()) {
         next = "paylineSelect";
     } else if (game.Bet->Ext<FernwickBet>().CheckFortuneSpin()) {
