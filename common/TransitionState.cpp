@@ -18,10 +18,22 @@
 
 namespace rw {
 
-void FollowStageSwap(Game& game, std::string_view stageBefore, bool reloadAsSwap) {
-    if (game.Platform && game.Platform->Settings) game.Platform->Settings->Reload(reloadAsSwap);
+namespace {
+
+void ReloadSettings(Game& game, bool asSwap) {
+    if (game.Platform && game.Platform->Settings) game.Platform->Settings->Reload(asSwap);
+}
+
+void RenewAfterSwap(Game& game, std::string_view stageBefore) {
     if (game.StageName() != stageBefore) game.VisibleSymbolAttr->Init();
     game.BannerManager->currentBanner = 1;
+}
+
+}  // namespace
+
+void FollowStageSwap(Game& game, std::string_view stageBefore, bool reloadAsSwap) {
+    ReloadSettings(game, reloadAsSwap);
+    RenewAfterSwap(game, stageBefore);
 }
 
 void SwapStagesAndFollow(Game& game) {
@@ -210,11 +222,13 @@ void SwapStages(TransitionState& self) {
         game.Slot->SwapStages();
         game.Event->Trigger(Cat("SwapStages:", game.StageName()));
     }
+    // The reload comes first: a layer's reload still sees the link as not yet swapped.
+    ReloadSettings(game, true);
     self.StagesHaveSwapped = true;
     // The state that the chain leads to draws under the rest of it.
     const std::string* const final = self.FinalName();
     self.SubState = final ? game.States().Find(*final) : nullptr;
-    FollowStageSwap(game, self.StageAtStart);
+    RenewAfterSwap(game, self.StageAtStart);
 }
 
 Ref<TransitionState> New(Transition& self, const Components& components, const Ref<Condition>& done, std::optional<Ref<Condition>> swap) {

@@ -901,6 +901,12 @@ void DevHost::AddExperience(host::Act& act, const Money& bet) {
     act.playerLV = GetPlayerLevel();
 }
 
+void DevHost::ImplicitShare(const Money& bet, std::string_view stage) {
+    if (std::exchange(sharedThisGame_, true)) return;
+    ++shares_;
+    Note(Cat("shares the bet of ", bet.ToText(), " on ", stage));
+}
+
 bool DevHost::DoGame(std::string_view stage) {
     if (!game_) return false;
     // A spin starts with no reel marked.
@@ -915,6 +921,7 @@ bool DevHost::DoGame(std::string_view stage) {
     }
     if (std::exchange(replayQueued_, false)) {
         Answer([this] {
+            sharedThisGame_ = false;
             DoReplayProcess(0);
             game_->SPIN_RESPONSE_RECEIVED = true;
         });
@@ -932,6 +939,8 @@ bool DevHost::DoGame(std::string_view stage) {
 
 void DevHost::SpinMain(const Gaffe* gaffe) {
     Game& game = *game_;
+    // The posts from here on are of this game: the last one's may still come as the request for this one goes out.
+    sharedThisGame_ = false;
     if (gaffe) sharesToOffer_ = gaffe->shares;
     game.WAIT_FOR_SERVER_RESPONSE = false;
     requestLost_ = true;

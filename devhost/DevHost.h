@@ -387,13 +387,14 @@ public:
         ShowPopup(Cat(bigWin ? "big-win" : "bonus-win", " pop-up ", win, fromBonus ? " after the bonus" : ""));
     }
     void HidePopup(std::string_view popup) override { Note(Cat("hide ", popup)); }
-    // The store builds' post of the bet played, and their rating prompt, which the store wants once, after the third post.
-    void ImplicitShare(const Money& bet, std::string_view stage) override {
-        ++shares_;
-        Note(Cat("shares the bet of ", bet.ToText(), " on ", stage));
+    // The store builds' post of the bet played, which the store takes once for each game answered however often the game
+    // posts it, and their rating prompt, which the store wants from the third post until it has been shown.
+    void ImplicitShare(const Money& bet, std::string_view stage) override;
+    bool ShouldWeRate() override { return shares_ >= 3 && !rated_; }
+    void RateMyApp() override {
+        rated_ = true;
+        Note("asks for a rating");
     }
-    bool ShouldWeRate() override { return shares_ >= 3 && !std::exchange(ratingWanted_, true); }
-    void RateMyApp() override { Note("asks for a rating"); }
     void DrawDim(bool dim) override { Note(dim ? "dim" : "no dim"); }
     std::string MoneyFormat(std::string_view cents, std::string_view currency) override;
     bool IsMaxBetPopupEnabled() override { return !registry_.contains("MaxBetPopupDisabled"); }
@@ -683,7 +684,8 @@ private:
     std::deque<std::string> console_;
     int levelUpsToShow_ = 0;
     int shares_ = 0;
-    bool ratingWanted_ = false;
+    bool sharedThisGame_ = false;
+    bool rated_ = false;
     std::vector<std::pair<std::string, std::string>> sharesToOffer_;
     bool feature_ = false;
     // The text variables of every screen: the host's text tables are one.

@@ -1,4 +1,4 @@
-// The older low-credit pop-up tells no analytics of the player's choice, and centres its texts vertically at their places.
+// The older low-credit pop-up tells no analytics of the player's choice.
 #include "common/Game.h"
 #include "common/MainStates/LowCredits.h"
 
@@ -10,7 +10,6 @@ void LogNothing(LowCredits&, std::string_view) {}
 void Load(Game& game) {
     LowCredits& lowCredits = *game.MainStates.lowCredits;
     lowCredits.LogChoice = LogNothing;
-    lowCredits.textAlignment = Align::VCenter;
 }
 
 const Module module{"MainStates/MainLowCredits", Load};

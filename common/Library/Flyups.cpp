@@ -40,12 +40,11 @@ void DrawInFlight(const Flyup::Record& flyup, double progress) {
     }
 }
 
-// Whether the burst is still to be seen. A burst without a movie ends with its sound, so it cannot hold the fly-up forever.
+// Whether the burst is still to be seen. A movie that the host lacks counts as done, so it holds its fly-up no longer.
 bool DrawBurst(Flyup::Record& flyup) {
     Surface& object = *flyup.DrawObject;
     const FlyupAsset& burst = *flyup.burstAsset;
     if (!std::exchange(flyup.playedBurstSound, true)) object.PlaySound(burst.name);
-    if (!object.MovieExists(burst.name)) return false;
     if (!std::exchange(flyup.rewoundBurstAsset, true)) object.RewindMovie(burst.name);
     object.DrawMovie(burst.name, flyup.endLoc.x - burst.assetSize.x / 2, flyup.endLoc.y - burst.assetSize.y / 2, flyup.depth, 1, 1);
     return !object.MovieIsDone(burst.name);

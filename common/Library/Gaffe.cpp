@@ -80,11 +80,13 @@ Point WalkingPoint(InputObject& self) {
     return run.point;
 }
 
+// Without the host's automated gaffes the entry stays and does nothing.
 void SendAllStopGaffe(SpecialFunction& self, int) {
     Game& game = self.game;
     host::Developer* const developer = game.host.developer;
-    if (developer && developer->HasAutoGaffe()) developer->GenerateAllStopGaffe();
-    if (!developer || !developer->HasAutoGaffe() || developer->AllGaffeDone()) game.specialFunction->RemoveSpecialFunction(self);
+    if (!developer || !developer->HasAutoGaffe()) return;
+    developer->GenerateAllStopGaffe();
+    if (developer->AllGaffeDone()) game.specialFunction->RemoveSpecialFunction(self);
 }
 
 void SendNextGaffe(SpecialFunction& self, int) {

@@ -281,7 +281,7 @@ void LoopCellMovies(Game& game) {
 }
 
 void DrawText(Game& game, std::string_view tag, std::string_view text, int layer, const Tint& color) {
-    game.Slot->DrawString(tag, text, 0, 0, layer, Align::Center, color, 1, 1, {});
+    game.Slot->DrawString(tag, text, 0, 0, layer, Align::VCenter, color, 1, 1, {});
 }
 
 void DrawPopup(ProgressiveState& self, int layer) {
@@ -447,6 +447,8 @@ Ref<State> Body(State& self) {
 }
 
 void Load(Game& game) {
+    // The decorative symbols draw from the shared generator, by the calendar's second so that sessions differ.
+    game.Seed(static_cast<std::uint64_t>(std::floor(game.WallTime())));
     game.Load({"Library/ProgressiveHelper", "Library/ProgressiveSetup"});
     Helper& helper = *game.ProgressiveHelper;
     helper.HandleProgressiveSpinSetup = HandleProgressiveSpinSetup;

@@ -41,7 +41,7 @@ void Sprite(Game& game, std::string_view name, int layer, std::string_view widge
 
 // A text key in a text tag of the layout, which places it.
 void Label(Game& game, std::string_view tag, std::string_view text, int layer) {
-    game.Slot->DrawString(tag, text, 0, 0, layer, Align::Center, {}, 1, 1, {});
+    game.Slot->DrawString(tag, text, 0, 0, layer, Align::VCenter, {}, 1, 1, {});
 }
 
 Money Units(const Money& cents) {

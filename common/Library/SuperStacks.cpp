@@ -27,9 +27,9 @@ int SuperStackLayer(Game& game, std::optional<int> layer, int zoomLift) {
 }
 
 bool DrawSuperStackMovie(Game& game, const SuperStack& stack, std::string_view movie, int layer, double scaleX, double scaleY, double addX,
-                         double addY, const Tint& color, Point padding) {
+                         double addY, const Tint& color, Point padding, Surface* surface) {
     const Settings& settings = *game.Settings2;
-    Surface& owner = SymbolSurface(game);
+    Surface& owner = surface ? *surface : SymbolSurface(game);
     const CellPoint& top = settings.Cell(stack.startReel, 1);
     if (game.LYT.IsSet("PRESENTATION.ANIMATE.SCALE_UNCROPPED_SUPERSTACK_ANIMATION")) {
         const double width = owner.GetMovieWidth(movie) - padding.x, height = owner.GetMovieHeight(movie) - padding.y;
@@ -43,9 +43,9 @@ bool DrawSuperStackMovie(Game& game, const SuperStack& stack, std::string_view m
 }
 
 bool DrawCroppedStackMovie(Game& game, const SuperStack& stack, std::string_view movie, int layer, double offset, double scaleX,
-                           double scaleY, double addX, double addY, Point windowScaleAdded) {
+                           double scaleY, double addX, double addY, Point windowScaleAdded, Surface* surface) {
     const Settings& settings = *game.Settings2;
-    Surface& owner = SymbolSurface(game);
+    Surface& owner = surface ? *surface : SymbolSurface(game);
     const double width = owner.GetMovieWidth(movie), height = owner.GetMovieHeight(movie);
     if (width <= 0 || height <= 0) return false;
     const Area& window = ReelWindow(game);
@@ -80,14 +80,14 @@ std::map<int, bool> ProcessSuperStacks(Animate& self) {
     return LaySuperStacks(self, nullptr);
 }
 
-std::map<int, bool> LaySuperStacks(Animate& self, void (*drawStatics)(Game& game, int reel)) {
+std::map<int, bool> LaySuperStacks(Animate& self, void (*drawStatics)(Game& game, int reel), Surface* surface) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     SuperStackAnimate& stacks = SuperStacksOf(self);
     std::map<int, bool> uncovered;
     for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) uncovered[reel] = true;
     if (!utility.stackMovies) return uncovered;
-    Surface& owner = SymbolSurface(game);
+    Surface& owner = surface ? *surface : SymbolSurface(game);
     for (const SuperStack& stack : *utility.stackMovies) {
         if (stack.width <= 0) continue;
         for (int reel = stack.startReel; reel < stack.startReel + stack.width; ++reel) {
@@ -192,11 +192,14 @@ int BasicTypeAt(Game& game, int reel, int segment) {
 }
 
 void KeepSuperStackRun(StackCheck& self, int start, int width, Type type) {
+    KeepSuperStackRunOn(self, SymbolSurface(self.game), start, width, type);
+}
+
+void KeepSuperStackRunOn(StackCheck& self, Surface& owner, int start, int width, Type type) {
     Game& game = self.game;
     if (width < self.MinimumStackWidth || !type) return;
     SuperStack stack{.startReel = start, .width = width, .symbolName = self.GetStackSymbolName(*type)};
     const SuperStackMovie movie = SuperStacksOf(*game.MainStates.animate).GetSuperStackMovie(stack);
-    Surface& owner = SymbolSurface(game);
     if (movie.name.empty() || !owner.MovieExists(movie.name)) return;
     StackMoviesOf(game.Utility()).push_back(std::move(stack));
     owner.RewindMovie(movie.name);

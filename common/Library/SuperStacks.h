@@ -32,18 +32,18 @@ struct SuperStackDrawing : Extension<Symbol> {
 SuperStackDrawing& SuperStackDrawingOf(Game& game);
 // The cropped form's draw on the layer given: the window of the movie over the stack's reels, centred on the movie's middle
 // shifted by the offset, at the reel window's scale (plus `windowScaleAdded`, before the window is cut) times the scales
-// given, moved by the shifts given.
+// given, moved by the shifts given. The movie is the surface's, the symbol surface where none is given.
 bool DrawCroppedStackMovie(Game& game, const SuperStack& stack, std::string_view movie, int layer, double offset, double scaleX,
-                           double scaleY, double addX, double addY, Point windowScaleAdded = {});
+                           double scaleY, double addX, double addY, Point windowScaleAdded = {}, Surface* surface = nullptr);
 
 // The layer of a stack's movie: the one given, else just above the cells' movies; the layout's StackAnimation layer wins,
 // and the animate zoom lifts it `zoomLift` over the higher of the cells' movies and the bezel.
 int SuperStackLayer(Game& game, std::optional<int> layer, int zoomLift);
 // The uncropped form's draw: fitted to the stack's reels and the reel window's height where the layout scales uncropped
 // stacks (the frame less `padding` being the art), else at the strip's top as it is; then the scales given. A movie without
-// a frame is drawn as it is, never divided by.
+// a frame is drawn as it is, never divided by. The movie is the surface's, the symbol surface where none is given.
 bool DrawSuperStackMovie(Game& game, const SuperStack& stack, std::string_view movie, int layer, double scaleX, double scaleY, double addX,
-                         double addY, const Tint& color, Point padding = {});
+                         double addY, const Tint& color, Point padding = {}, Surface* surface = nullptr);
 
 // What super stacks add to an animate state: `animate.Ext<SuperStackAnimate>()`, copied with the state into the bonus.
 struct SuperStackAnimate : Extension<Animate> {
@@ -76,8 +76,9 @@ std::optional<double> GetSuperStackMovieCropOffset(Animate& self, const SuperSta
 std::string GetSuperStackSound(Animate& self, const SuperStack& stack);
 std::map<int, bool> ProcessSuperStacks(Animate& self);
 // Its body: each stack's reels are marked covered and their cells hidden, or, with the statics shown under super stacks,
-// left shown and handed to `drawStatics` when one is given, before the stack's movie is drawn.
-std::map<int, bool> LaySuperStacks(Animate& self, void (*drawStatics)(Game& game, int reel));
+// left shown and handed to `drawStatics` when one is given, before the stack's movie is drawn. Whether a movie still plays
+// is asked of the surface given, else of the symbol surface.
+std::map<int, bool> LaySuperStacks(Animate& self, void (*drawStatics)(Game& game, int reel), Surface* surface = nullptr);
 void LoadSuperStackSwitches(Animate& self);
 void StopSuperStackSounds(Animate& self);
 
@@ -111,8 +112,9 @@ int CheckSuperStacks(StackCheck& self);
 // whose cells below the top one win; each run found goes to `endRun` with its first reel, its width and its type.
 void ScanSuperStackRuns(StackCheck& self, void (*endRun)(StackCheck& self, int start, int width, StackCheck::Type type));
 // The library's end of a run: kept when it is wide enough and the main animate state names a movie for it that exists, and
-// that movie rewound.
+// that movie rewound, on the symbol surface; or on the surface given.
 void KeepSuperStackRun(StackCheck& self, int start, int width, StackCheck::Type type);
+void KeepSuperStackRunOn(StackCheck& self, Surface& owner, int start, int width, StackCheck::Type type);
 // The stage's stack records; an Error where the stage shows no stacks.
 List<SuperStack>& StackMoviesOf(StageUtility& utility);
 // Whether the cell is marked to animate; a cell that the marks lack is not.

@@ -14,8 +14,8 @@ struct LowCredits : Kind<LowCredits, State> {
 
     // Tells the host's analytics which button the player chose ("buy_clicked", "play_clicked").
     HOOK(LogChoice, void(std::string_view event));
-    // How the pop-up's texts are aligned at their fonts' places.
-    host::Align textAlignment = host::Align::Center;
+    // How the pop-up's texts are aligned at their fonts' places: centred vertically.
+    host::Align textAlignment = host::Align::VCenter;
 };
 
 }  // namespace rw

@@ -16,11 +16,18 @@ void AddWinToMeters(Game& game, const Money& win) {
     const Tree& lyt = game.LYT;
     // Read as the return from the bonus reads it: a value that is not "TRUE" holds no credits back, which that return
     // would never roll up.
-    const bool preRollUp = lyt.Is("PRESENTATION.PRE_ROLL_UP", "TRUE"), postRollUp = lyt.Is("PRESENTATION.POST_ROLL_UP", "TRUE");
+    const bool postRollUp = lyt.Is("PRESENTATION.POST_ROLL_UP", "TRUE");
     if (game.MainUtility->returnFromBonus && postRollUp)
         utility.winMeter = game.BonusUtility->totalBonusWin;
     else
         utility.winMeter += win;
+    AddWinToCredits(game, win);
+}
+
+void AddWinToCredits(Game& game, const Money& win) {
+    StageUtility& utility = game.Utility();
+    const Tree& lyt = game.LYT;
+    const bool preRollUp = lyt.Is("PRESENTATION.PRE_ROLL_UP", "TRUE"), postRollUp = lyt.Is("PRESENTATION.POST_ROLL_UP", "TRUE");
     if (game.InBonus()) {
         utility.totalBonusWin += win;
         if (!postRollUp) utility.credits += win;

@@ -26,6 +26,8 @@ struct GoToWinCycle : Functor<GoToWinCycle, void()> {
 // The framework's meters step: the win meter, the credits and the bonus total take the act's win, as the layout's pre- and
 // post-roll-up switches say.
 void AddWinToMeters(Game& game, const Money& win);
+// Its second half: the credits and the bonus total, without the win meter.
+void AddWinToCredits(Game& game, const Money& win);
 // The framework's last steps, after its total-win message: the payline depth, the first award's description and the
 // underscore's ducking.
 void ShowFirstAward(GoToWinCycle& self);

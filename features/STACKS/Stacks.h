@@ -35,9 +35,10 @@ struct SuperStackCover {
     std::map<int, bool> noSuperStackOnReel;
 };
 
-// The pack's movie of a stack, looked up on the symbol draw object: "<symbol>_<width>Reels", or none without it; while the
-// state crops, "<symbol>SuperStack", else that name, else the widest "<symbol>_<n>Reels" there is, with the crop offset.
-SuperStackMovie FindSuperStackMovie(Animate& self, const SuperStack& stack);
+// The pack's movie of a stack: "<symbol>_<width>Reels", or none without it; while the state crops, "<symbol>SuperStack",
+// else that name, else the widest "<symbol>_<n>Reels" there is, with the crop offset. The pack looks its movies up on the
+// stage; a layer that keeps them among the shared symbol assets gives the surface.
+SuperStackMovie FindSuperStackMovie(Animate& self, const SuperStack& stack, Surface* surface = nullptr);
 
 // The first of the stage's stack records whose symbol is the symbol's, or its basic type's; null for none.
 const SuperStack* StackOfSymbol(Game& game, int symbol);

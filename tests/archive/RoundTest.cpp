@@ -656,8 +656,8 @@ TEST(ArchiveTournament, FiveRoundsAtTheHostsFixedBetAndNoMore) {
 
 // On the web canvas each spin posts its bet once: as the next press leaves its win cycle, or as a level-up interrupts it,
 // and not again when the level-up comes back to the win cycle. The store wants a rating after the third post, and the
-// prompt opens in a later win cycle once its roll-up is over: the level-up that follows it, whose post hears "no", does not
-// drop it.
+// prompt opens in a later win cycle once its roll-up is over: through the level-up that follows it, whose post asks again and
+// hears that the store still wants it.
 TEST(ArchiveCanvasRounds, TheThirdPostedBetBringsTheRatingPromptInTheNextWinCycle) {
     Rounds rounds(dev::LoadConfig("archive", dev::DefaultConfigFolder()), "CANVAS");
     int posts = 0, levelUps = 0;

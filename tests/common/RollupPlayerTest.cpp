@@ -240,6 +240,23 @@ TEST_F(RollupTest, TheMainUnderscoreIsDuckedAndFadesBackInAfterTheRollUp) {
     EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), testing::ElementsAre("Main.SetVoiceVolume 1 1"));
 }
 
+// The bonus underscore has no handler of its own to bring it back: the roll-up's end sets it to full again.
+TEST_F(RollupTest, ABonusRollUpDucksTheBonusUnderscoreAndItsEndRestoresIt) {
+    game.LYT.Set("ROLLUP.Bonus.NUM_ROLLUP", 2);
+    game.LYT.Set("ROLLUP.Bonus.ROLLUP_1", 1);
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BONUS_ROLLUP", 0.25);
+    EnterBonus();
+    testHost.bonus.sounds.insert("Underscore");
+    game.BonusUtility->UnderscoreVoice = game.BonusStage->PlaySound("Underscore", "loop");
+    const int voice = game.BonusUtility->UnderscoreVoice.id;
+    testHost.log.clear();
+    player.Start(50, 100);
+    player.Slam();
+    EXPECT_THAT(testHost.log.Starting("Bonus.SetVoiceVolume"),
+                testing::ElementsAre(Cat("Bonus.SetVoiceVolume ", voice, " 0.25"), Cat("Bonus.SetVoiceVolume ", voice, " 1")));
+    EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Bonus"], 1);
+}
+
 TEST_F(RollupTest, ARollUpIntoTheBonusLeavesTheMainUnderscoreAlone) {
     game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_START", true);
     game.MainUtility->justBootedUp = false;

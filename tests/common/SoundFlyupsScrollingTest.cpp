@@ -51,7 +51,11 @@ TEST_F(FlyupTest, OnArrivalTheCallbackRunsOnceAndTheBurstPlaysToItsEnd) {
 TEST_F(FlyupTest, ABurstWithoutAMovieDoesNotHoldItsFlyupForever) {
     flyup.CreateNewFlyup({0, 0}, {10, 10}, {"Life", {}}, 0, *game.MainStage, {}, FlyupAsset{"Missing", {}});
     flyup.CreateNewFlyup({0, 0}, {10, 10}, {"Life", {}}, 5, *game.MainStage);
+    testHost.log.clear();
     flyup.UpdateAll();
+    EXPECT_THAT(testHost.log.Starting("Main"),
+                testing::ElementsAre("Main.PlaySound Missing", "Main.RewindMovie Missing", "Main.DrawSprite Life 0 0 7"))
+        << "the burst's movie is asked for as any other, and the host's answer that it is done ends the fly-up";
     ASSERT_EQ(flyup.flyups.size(), 1);
     EXPECT_EQ(flyup.flyups[1].flyTime, 5) << "the walk goes on past a removed fly-up";
 }

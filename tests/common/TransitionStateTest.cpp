@@ -1,6 +1,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/State.h"
+#include "common/Platform.h"
 #include "common/Transition/LegacyTransitions.h"
 #include "common/TransitionState.h"
 #include "core/Error.h"
@@ -103,6 +104,25 @@ TEST_F(TransitionStateTest, ASwapInTheFirstFrameFindsTheTransitionRunning) {
     Frame(0);
     EXPECT_EQ(seen, Ref<State>(state)) << "the new stage's preparation goes on with it";
     seen = nullptr;
+}
+
+// The settings reload right after the host's swap, before the link counts as swapped and takes its new state underneath.
+TEST_F(TransitionStateTest, TheSwapReloadsTheSettingsBeforeTheLinkCountsAsSwapped) {
+    static TransitionState* running;
+    static std::vector<std::string> seen;
+    game.Platform->Settings->Reload = [](PlatformSettings&, bool swapping) {
+        if (running) seen.push_back(Cat(swapping, running->StagesHaveSwapped, bool(running->SubState)));
+    };
+    const Ref<TransitionState> state = transition.New({}, conditions.TimeElapsed(1.0), conditions.TimeElapsed(0.5));
+    state->NextState = std::string("after");
+    running = state.get();
+    Enter(state);
+    Frame(0);
+    Frame(0.5);
+    EXPECT_TRUE(state->StagesHaveSwapped);
+    EXPECT_THAT(seen, testing::ElementsAre("101")) << "swapping, not yet swapped, the interrupted state still underneath";
+    running = nullptr;
+    seen.clear();
 }
 
 TEST_F(TransitionStateTest, WithoutANextStateATransitionPresentsForever) {

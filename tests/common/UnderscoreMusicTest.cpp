@@ -1,4 +1,5 @@
 #include "common/Game.h"
+#include "common/RollupPlayer.h"
 #include "common/UnderscoreMusic.h"
 #include "tests/common/Presentation.h"
 
@@ -165,11 +166,39 @@ TEST_F(UnderscoreTest, StartingOnIdleTheMusicPausesWithEachSpinAndFadesBackIn) {
 TEST_F(UnderscoreTest, TheReturnFromTheBonusBringsASilentUnderscoreBack) {
     game.LYT.Set("SOUND.START_BASE_UNDERSCORE_ON_START", true);
     Booted();
+    game.RollupPlayer->index = 2;
+    game.Event->Trigger("MainreturnFromBonusWinCycle:Start");
+    EXPECT_FALSE(voice()) << "a roll-up still running brings the music back when it ends";
+    game.RollupPlayer->index = 0;
     game.Event->Trigger("MainreturnFromBonusWinCycle:Start");
     EXPECT_TRUE(voice());
     testHost.log.clear();
     game.Event->Trigger("MainreturnFromBonusWinCycle:Start");
     EXPECT_TRUE(testHost.log.Starting("Main.PlaySound").empty()) << "a playing underscore is left alone";
+}
+
+TEST_F(UnderscoreTest, ACoinOutStopsTheMusicAndTheNextStartPlaysItAfresh) {
+    Booted();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    const Voice first = voice();
+    testHost.log.clear();
+    game.Event->Trigger("CoinOut:Start");
+    EXPECT_THAT(testHost.log.Starting("Main."), testing::ElementsAre(Cat("Main.StopVoice ", first.id)));
+    EXPECT_FALSE(paused[first.id]) << "stopped, not paused";
+    testHost.main.playing.erase("Underscore");
+    testHost.log.clear();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), testing::ElementsAre("Main.PlaySound Underscore loop"));
+}
+
+// A fade-out raised by another layer without a starting volume fades from full.
+TEST_F(UnderscoreTest, AFadeOutWithoutAStartingVolumeStartsFromFull) {
+    Booted();
+    game.Event->Trigger("UnderScoreMusic:Start");
+    game.Event->TriggerOnCondition("UnderScoreMusic:FadeOut", true, 0, true, 10.0, 4.0);
+    testHost.log.clear();
+    Frame(11);
+    EXPECT_THAT(testHost.log.Starting("Main.SetVoiceVolume"), testing::ElementsAre(Cat("Main.SetVoiceVolume ", voice().id, " 0.75")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -956,6 +957,32 @@ TEST(Menus, AStageOrTheSharedAssetsSwitchLanguageAlone) {
     session.game->Slot->SwitchSlotLanguage();
     EXPECT_THAT(trace, testing::ElementsAre(testing::EndsWith("language stage Main"), testing::EndsWith("language stage Bonus"),
                                             testing::EndsWith("language slot")));
+}
+
+// The store takes the post of a game's bet once, however often the game posts it until the next game is answered, and wants a
+// rating from the third post until the prompt has been shown.
+TEST(Menus, TheStoreTakesOnePostOfAGamesBetAndWantsARatingFromTheThirdUntilShown) {
+    const Configs configs;
+    const Config config = configs.Load("standard");
+    Session session(config, "PROTOTYPE/VRX", 1);
+    session.Boot();
+    DevHost& host = session.host;
+    std::vector<std::string> trace;
+    host.recorder.trace = [&trace](const std::string& line) { trace.push_back(line); };
+    std::vector<bool> answers;
+    for (int game = 1; game <= 4; ++game) {
+        ASSERT_TRUE(host.DoGame("Main"));
+        // The press that asks for the next game leaves the last one's win cycle, which posts its bet once more.
+        if (game > 1) host.ImplicitShare(Money(100), "Main");
+        session.Step();
+        for (int frame = 0; frame < 3; ++frame) {
+            host.ImplicitShare(Money(100), "Main");
+            answers.push_back(host.ShouldWeRate());
+        }
+        if (game == 3) host.RateMyApp();
+    }
+    EXPECT_EQ(std::ranges::count_if(trace, [](const std::string& line) { return line.ends_with("shares the bet of 100 on Main"); }), 4);
+    EXPECT_THAT(answers, testing::ElementsAre(false, false, false, false, false, false, true, true, true, false, false, false));
 }
 
 // A layer may set a stage's spins in all, and the host answers them from then on.

@@ -11,10 +11,8 @@ namespace rw {
 
 // What the older phone's win cycles keep beside the current ones: `winCycle.Ext<OlderMobileWinCycle>()`.
 struct OlderMobileWinCycle : Extension<WinCycle> {
-    // The host asked for a rating as a win cycle ended; the prompt comes on a later frame without a roll-up.
+    // The host's last answer on a rating, asked as a win cycle ended; the prompt comes on a later frame without a roll-up.
     bool RateMyApp = false;
-    // The spin's bet has been shared and the rating asked about: once a spin.
-    bool sharedThisSpin = false;
     // The act whose win cycle this is ends the spin, as the cycle started.
     bool endsSpin = false;
 };
@@ -33,10 +31,10 @@ void GiveOlderMobileWinBox(WinCycle& cycle, const BodyOf<&WinCycle::DrawWinBox>&
 // asked for is prompted.
 std::string OlderHandleLevelUp(WinCycle& self, std::string_view next);
 // Leaving the win cycle of the act that ends the spin posts the bet played and asks the host whether to prompt for a rating,
-// once a spin: a level-up comes back to the win cycle, which is left again. `ShareOncePerSpinFrom` has a main win cycle note
-// as it starts whether its act ends the spin, and clears the mark as a spin starts.
-void ShareOncePerSpin(WinCycle& self);
-void ShareOncePerSpinFrom(WinCycle& winCycle);
+// on every frame that leaves it (a rest after the last award leaves it for "invalid" on each frame); the host takes one post
+// of a spin. `NoteTheSpinsEndFrom` has a main win cycle note as it starts whether its act ends the spin.
+void ShareAtTheSpinsEnd(WinCycle& self);
+void NoteTheSpinsEndFrom(WinCycle& winCycle);
 // What the start notes: whether the act in view ends the spin.
 void NoteWhetherTheSpinEnds(WinCycle& self);
 // The main act in view ends the spin: the last of the main results, or in a tumbling game the one before it, which only explodes.

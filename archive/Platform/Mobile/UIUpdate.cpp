@@ -1,20 +1,33 @@
-// The older phone's meters beside the current ones: the start-up also chooses the opening bet and starts the meta-game;
-// each frame the credits shown go to the host outside tournaments, where the win is the plain amount, and the experience
-// bars move. The stop display counts one entry a cell on independent reels.
+// The older phone's meters beside the current ones: the start-up also chooses the opening bet and starts the meta-game, and
+// leaves the gaffe menu where the host puts it; each frame the credits shown go to the host outside tournaments, where the
+// win is the plain amount, and the experience bars move. The stop display counts one entry a cell on independent reels.
 #include "common/Game.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
 #include "common/StageUtility.h"
+#include "host/Host.h"
 
 namespace rw {
 namespace {
 
-void Init(Previous<&PlatformUI::Init> previous, PlatformUI& self) {
+void Init(PlatformUI& self) {
     Game& game = self.game;
+    host::Control& control = Require(game.host.control, "the host's control");
+    host::Scenes& scenes = LayoutScenes(game);
     game.CALC_INIT_BET();
     game.MetaGame->Init();
-    previous(self);
+    game.Utility().credits = Money::Parse(game.Slot->GetCreditsAsString());
+    game.Platform->Settings->ConfigureReelArea();
+    game.PLATFORM = control.GetRuntimePlatform();
+    game.PUBLISHER = control.GetGamePublisher();
+    ReadMeterBars(game, true);
+    const double speed = scenes.GetSceneFloat("SWIPE_SETTINGS", "MIN_SPEED");
+    game.Platform->MIN_SWIPE_SPEED = speed == 0 ? 0.3 : speed;
+    self.Ext<MobileUI>().CurrencyAbbrev = scenes.GetSceneString("ABBREVIATION", "CURRENCY");
+    self.Customize();
+    game.Slot->ShowWidget("FreeGamesMeter", false);
 }
 
 void Update(Previous<&PlatformUI::Update> previous, PlatformUI& self) {
@@ -48,7 +61,7 @@ void InitStops(Previous<&MobileUI::InitStops> previous, PlatformUI& owner) {
 
 void Load(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
-    ui.Init.Wrap(Init);
+    ui.Init = Init;
     ui.Update.Wrap(Update);
     ui.Ext<MobileUI>().InitStops.Wrap(InitStops);
     if (TournamentEnabled(game)) ui.Ext<MobileUI>().WinText = PlainWin;

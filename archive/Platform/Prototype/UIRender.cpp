@@ -1,8 +1,9 @@
-// The older development platform's picture: a plain meter panel drawn by the stage, the help menu of shortcuts with the
-// touch areas marked, the symbol names crossed at the symbols' own scale, and on a stage whose cells spin alone each cell's
-// own stop.
+// The older development platform's picture: the stage's coin prompts, a plain meter panel drawn by the stage, the help menu
+// of shortcuts with the touch areas marked, the symbol names crossed at the symbols' own scale, and on a stage whose cells
+// spin alone each cell's own stop.
 #include "archive/Platform/Prototype/OlderPrototype.h"
 #include "common/Game.h"
+#include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Platform/StopOverlay.h"
@@ -49,6 +50,34 @@ const std::vector<Prototype::Shortcut> helpRows{
     {"Set Bet Multiplier x5", "9"},
     {"Set Bet Multiplier x10", "0"},
 };
+
+// The stage's prompt, until its timer runs out or the host reports its movie done; for a prompt without a movie that answer
+// is the host's, so it may last a single frame.
+bool DrawPrompt(Game& game, std::string_view asset) {
+    GameStage& stage = *game.Stage;
+    StageUtility& main = *game.MainUtility;
+    const std::optional<PanelPoint>& place = ActiveSettings(game).coinPrompt;
+    const double x = place ? place->x : 0, y = place ? place->y : 0;
+    const int layer = game.Layer("CoinPrompt");
+    if (stage.MovieExists(asset))
+        stage.DrawMovie(asset, x, y, layer, 1, 1, {}, nullptr);
+    else
+        stage.DrawSprite(asset, x, y, layer, {}, nullptr, 1, 1);
+    if (game.Now() < main.coinTimer && !stage.MovieIsDone(asset)) return false;
+    main.coinTimer = 0;
+    stage.RewindMovie(asset);
+    return true;
+}
+
+void DrawCoinPrompt(PlatformUI& self) {
+    Game& game = self.game;
+    StageUtility& main = *game.MainUtility;
+    if (main.coinJustPutIn && DrawPrompt(game, "CoinIn")) {
+        main.coinJustPutIn = false;
+        game.Event->Trigger("CoinIn:End");
+    }
+    if (main.coinJustRemoved && DrawPrompt(game, "CoinOut")) main.coinJustRemoved = false;
+}
 
 // A meter's art and its amount, each where the settings place it; the replay mode colours the credits and the bet only.
 void DrawMeterPanel(PlatformUI& self) {
@@ -118,6 +147,7 @@ std::pair<double, double> GetCrossScale(PlatformUI& self) {
 void Load(Game& game) {
     PlatformUI& ui = *game.Platform->UI;
     PrototypeUI& parts = ui.Ext<PrototypeUI>();
+    parts.DrawCoinPrompt = DrawCoinPrompt;
     parts.DrawMeterPanel = DrawMeterPanel;
     parts.DrawHelpMenu = DrawHelpMenu;
     parts.GetCrossScale = GetCrossScale;

@@ -26,8 +26,7 @@ bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string
                               std::optional<double> addY) {
     Game& game = self.game;
     const Settings& settings = *game.Settings2;
-    // The symbols' own surface, in either stage: the animate state waits on the movie there.
-    Surface& owner = SymbolSurface(game);
+    GameStage& owner = *game.Stage;
     const double width = owner.GetMovieWidth(movie), height = owner.GetMovieHeight(movie);
     if (width <= 0 || height <= 0) return false;
     const Point scale = StackScale(game, movie, width, height);

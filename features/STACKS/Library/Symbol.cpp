@@ -23,7 +23,7 @@ bool AnimateSuperStack(Symbol& self, const SuperStack& stack, std::string_view m
     const Point padding{game.LYT.Number("PRESENTATION.ANIMATE.SUPERSTACK_PADDING_OFFSET.X", 0),
                         game.LYT.Number("PRESENTATION.ANIMATE.SUPERSTACK_PADDING_OFFSET.Y", 0)};
     return DrawSuperStackMovie(game, stack, movie, depth, scaleX.value_or(1), scaleY.value_or(1), addX.value_or(0), addY.value_or(0), color,
-                               padding);
+                               padding, &*game.Stage);
 }
 
 bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string_view movie, std::optional<int> layer,
@@ -32,7 +32,7 @@ bool AnimateCroppedSuperStack(Symbol& self, const SuperStack& stack, std::string
     Game& game = self.game;
     const int depth = SuperStackLayer(game, layer, game.LYT.Int("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET_SYMBOL", 0));
     return DrawCroppedStackMovie(game, stack, movie, depth, offset.value_or(0), scaleX.value_or(1), scaleY.value_or(1), addX.value_or(0),
-                                 addY.value_or(0));
+                                 addY.value_or(0), {}, &*game.Stage);
 }
 
 void Load(Game& game) {

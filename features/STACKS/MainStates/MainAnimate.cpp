@@ -23,9 +23,9 @@ std::string ReelsMovie(const SuperStack& stack, int width) {
 
 }  // namespace
 
-SuperStackMovie FindSuperStackMovie(Animate& self, const SuperStack& stack) {
+SuperStackMovie FindSuperStackMovie(Animate& self, const SuperStack& stack, Surface* surface) {
     Game& game = self.game;
-    Surface& owner = SymbolSurface(game);
+    Surface& owner = surface ? *surface : *game.Stage;
     std::string name = ReelsMovie(stack, stack.width);
     if (!self.CropAnimation) return {owner.MovieExists(name) ? name : "", std::nullopt};
     SuperStackMovie movie{name, std::nullopt};
@@ -57,6 +57,16 @@ void DrawSuperStack(Animate& self, const SuperStack& stack, std::string_view mov
     }
     const double fromCentre = self.SuperAnimationOffset ? offset.value_or(0) : 0;
     drawing.AnimateCroppedSuperStack(stack, movie, std::nullopt, fromCentre, scale.x, scale.y, shift.x, shift.y);
+}
+
+SuperStackMovie StackMovieOnStage(Animate& self, const SuperStack& stack) {
+    return FindSuperStackMovie(self, stack);
+}
+
+// The stacks are drawn, and their movies asked whether they still play, on the stage.
+std::map<int, bool> ProcessStacksOnStage(Animate& self) {
+    Surface& stage = *self.game.Stage;
+    return LaySuperStacks(self, nullptr, &stage);
 }
 
 void ProcessAnimations(Animate& self) {
@@ -102,11 +112,11 @@ void ReadLayout(Game& game, const EventArgs&) {
 void Load(Game& game) {
     Animate& animate = *game.MainStates.animate;
     SuperStackAnimate& stacks = SuperStacksOf(animate);
-    stacks.GetSuperStackMovie = FindSuperStackMovie;
+    stacks.GetSuperStackMovie = StackMovieOnStage;
     stacks.GetSuperStackMovieCropOffset = GetSuperStackMovieCropOffset;
     stacks.GetSuperStackSound = GetSuperStackSound;
     stacks.DrawSuperStack = DrawSuperStack;
-    stacks.ProcessSuperStacks = ProcessSuperStacks;
+    stacks.ProcessSuperStacks = ProcessStacksOnStage;
     stacks.LoadLayoutSettings = LoadSuperStackSwitches;
     animate.ProcessAnimations = ProcessAnimations;
     animate.OnStateStart.Wrap(OnStateStart);
@@ -140,9 +150,8 @@ void AnimateWinningCell(Animate& self, int reel, int segment, const std::map<int
         self.MoviesToRewind.insert(*movie);
     } else if (cell.win && zoom) {
         game.VisibleSymbolAttr->Hide(reel, segment);
-        self.DrawSymbolMovieAtPosition(reel, segment, cell.name);
-        // A zoomed sprite holds the state until the zoom's time-out.
-        self.Finished = false;
+        // The flag is the drawing's answer, whatever the cells before it said; the zoom's time-out ends a sprite's hold.
+        self.Finished = self.DrawSymbolMovieAtPosition(reel, segment, cell.name);
     }
 }
 

@@ -17,7 +17,7 @@ void CheckForTallStacks(StackCheck& self) {
     Game& game = self.game;
     StageUtility& utility = game.Utility();
     const TallStacks& tall = self.Ext<TallStacks>();
-    Surface& owner = SymbolSurface(game);
+    Surface& owner = *game.Stage;
     for (int reel = 1; reel <= game.Stage->GetReelCount(); ++reel) {
         const int segments = game.Stage->GetSegmentCount(reel);
         for (int top = 1; top < segments; ++top) {
@@ -37,6 +37,15 @@ void CheckForTallStacks(StackCheck& self) {
             }
         }
     }
+}
+
+// A run wide enough is kept where the stage has its movie.
+void KeepRunOnStage(StackCheck& self, int start, int width, StackCheck::Type type) {
+    KeepSuperStackRunOn(self, *self.game.Stage, start, width, type);
+}
+
+void CheckForSuperStacks(StackCheck& self) {
+    ScanSuperStackRuns(self, KeepRunOnStage);
 }
 
 int Check(StackCheck& self) {
@@ -70,6 +79,7 @@ void HandleAnimate(Previous<&ParseAwards::HandleAnimate> previous, ParseAwards& 
 void Load(Game& game) {
     StackCheck& check = GiveStackCheck(game);
     check.exec = Check;
+    check.CheckForSuperStacks = CheckForSuperStacks;
     TallStacks& tall = check.Ext<TallStacks>();
     tall.CheckForTallStacks = CheckForTallStacks;
     tall.LoadLayoutSettings = LoadLayoutSettings;

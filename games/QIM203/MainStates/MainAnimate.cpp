@@ -19,7 +19,7 @@ void DrawStatics(Game& game, int reel) {
 }
 
 std::map<int, bool> ProcessSuperStacks(Animate& self) {
-    return LaySuperStacks(self, DrawStatics);
+    return LaySuperStacks(self, DrawStatics, &*self.game.Stage);
 }
 
 void Load(Game& game) {

@@ -10,9 +10,9 @@
 namespace rw {
 namespace {
 
-// The game's own super-stack members; the pack's bodies are its rule, on the symbol draw object, so both are shared.
+// The game's own super-stack members: the pack's rules, with the movies looked up on the symbol draw object.
 SuperStackMovie GetSuperStackMovie(Animate& self, const SuperStack& stack) {
-    return FindSuperStackMovie(self, stack);
+    return FindSuperStackMovie(self, stack, &SymbolSurface(self.game));
 }
 
 std::map<int, bool> ProcessSuperStacks(Animate& self) {

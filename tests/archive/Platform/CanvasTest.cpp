@@ -172,8 +172,8 @@ TEST_F(ArchivedCanvas, TheLastActsWinCycleSharesTheBetAndARatingPromptOpensLater
     EXPECT_EQ(Exit(winCycle, "winCycle"), "winCycle");
     EXPECT_THAT(testHost.printed, IsEmpty()) << "asked once";
     EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin");
-    EXPECT_THAT(testHost.printed, Not(Contains(testing::StartsWith("ImplicitShare"))))
-        << "posted once a spin, though the cycle is left again with no new spin begun, as after a level-up";
+    EXPECT_THAT(testHost.printed, Contains(testing::StartsWith("ImplicitShare")))
+        << "posted again as the cycle is left again with no new spin begun, as after a level-up: the host takes one post a spin";
 
     // A tumbling spin's last act only explodes: the one before it ends the spin.
     main.tumbling = true;
@@ -257,6 +257,25 @@ TEST_F(ArchivedCanvas, TheInterfaceComesBackAfterTheRollUpOutsideTumblingOnly) {
     main.tumbling = false;
     Exit(winCycle, "winCycle");
     EXPECT_TRUE(game.UI_ACTIVE);
+}
+
+// A prompt asked for and not yet shown (a level-up took every quiet frame of the next spin) gives way to the host's answer at
+// the end of that spin: a "no" drops it.
+TEST_F(ArchivedCanvas, ARatingPromptNotYetShownTakesTheHostsLaterAnswer) {
+    for (const bool later : {false, true}) {
+        game.Ext<Rating>().answer = true;
+        Spin(1);
+        EXPECT_EQ(Exit(winCycle, "winCycle", true), "spin");
+        game.Ext<Rating>().answer = later;
+        Spin(1);
+        ReachALevel(game);
+        testHost.printed.clear();
+        EXPECT_EQ(Exit(winCycle, "winCycle"), "levelUp");
+        EXPECT_THAT(testHost.printed, Contains(testing::StartsWith("ImplicitShare")));
+        game.MetaGame->LevelUpStart();
+        EXPECT_EQ(Exit(winCycle, "winCycle"), "winCycle") << "back from the level-up";
+        EXPECT_EQ(std::ranges::count(testHost.printed, "RateMyApp"), later ? 1 : 0) << later;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "tests/archive/Platform/MobileRoot.h"
+#include "tests/common/Library/DeveloperHost.h"
 
 namespace rw::test {
 namespace {
@@ -85,6 +86,19 @@ TEST_F(OlderPhoneInterface, TheFirstFrameChoosesTheOpeningBetAndStartsTheMetaGam
     game.Platform->UI->Update();
     game.Platform->UI->Update();
     EXPECT_THAT(game.Ext<InitSteps>().steps, ElementsAre("bet", "meta-game", "customize"));
+}
+
+// The current phone places the host's gaffe menu from the layout as its interface starts; the older one leaves it where the
+// host puts it.
+TEST_F(OlderPhoneInterface, TheFirstFrameLeavesTheGaffeMenuWhereTheHostPutsIt) {
+    testHost.SetScene({{"GAFFE_MENU/X", "40"}, {"GAFFE_MENU/Y", "50"}});
+    TestDeveloper developer{testHost.log};
+    testHost.host.developer = &developer;
+    Game& game = Boot();
+    game.Platform->UI->Update();
+    EXPECT_THAT(testHost.log.Starting("SetMenuPosition"), IsEmpty());
+    EXPECT_THAT(testHost.log.lines, Contains("ShowWidget FreeGamesMeter 0")) << "the start-up ran";
+    testHost.host.developer = nullptr;
 }
 
 // A cell of an independent game is its own reel: (reel - 1) x its reel's segments + its segment.

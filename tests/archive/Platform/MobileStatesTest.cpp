@@ -29,6 +29,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 // The host answers the same for a release in every question of a frame, as the development host does.
 struct Releases {
@@ -173,23 +174,21 @@ TEST_F(OlderPhone, ATapAnywhereSlamsTheReelsAndATumbleOnlyWhereItsLayoutAllows) 
     }
 }
 
-TEST_F(OlderPhone, TheWinCycleSharesTheSpinsBetAndAsksForARatingOncePerSpin) {
+TEST_F(OlderPhone, TheWinCycleSharesTheSpinsBetAndAsksForARatingOnEveryFrameItIsLeft) {
     testHost.shouldRate = true;
     OneAct();
-    for (int frame = 0; frame < 4; ++frame) EXPECT_EQ(Exit("winCycle", "invalid"), "winCycle");
+    EXPECT_EQ(Exit("winCycle", "invalid"), "winCycle");
     EXPECT_THAT(Logged("ImplicitShare"), ElementsAre("ImplicitShare 100 Main"));
-    EXPECT_THAT(Logged("ShouldWeRate"), ElementsAre("ShouldWeRate"));
-    EXPECT_THAT(Logged("RateMyApp"), ElementsAre("RateMyApp")) << "prompted on the frame after it was asked for";
+    EXPECT_THAT(Logged("RateMyApp"), IsEmpty()) << "not in the frame that asks";
+    testHost.shouldRate = false;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Exit("winCycle", "invalid"), "winCycle");
+    EXPECT_THAT(Logged("ImplicitShare"), SizeIs(4)) << "every frame of the rest after the last award leaves for \"invalid\"";
+    EXPECT_THAT(Logged("ShouldWeRate"), SizeIs(4));
+    EXPECT_THAT(Logged("RateMyApp"), ElementsAre("RateMyApp")) << "prompted on the frame after the yes; each answer replaces the last";
     EXPECT_THAT(Printed("WinCycleEnd"), Not(IsEmpty()));
-
-    testHost.log.clear();
-    game.Event->Trigger("SpinStateStarted");
-    Exit("winCycle", "invalid");
-    EXPECT_THAT(Logged("ImplicitShare"), ElementsAre("ImplicitShare 100 Main")) << "the next spin shares again";
 
     // A press on the first of two acts: finish act counts the second at once, which is not yet shown.
     testHost.log.clear();
-    game.Event->Trigger("SpinStateStarted");
     OneAct(std::nullopt, 2, 1);
     utility.finishAct->exec = [](FinishAct& self, bool) {
         ++self.game.MainUtility->CurrentAct;
@@ -199,13 +198,11 @@ TEST_F(OlderPhone, TheWinCycleSharesTheSpinsBetAndAsksForARatingOncePerSpin) {
     EXPECT_EQ(Exit("winCycle", "invalid"), "spin");
     NoRelease();
     EXPECT_THAT(Logged("ImplicitShare"), IsEmpty()) << "the spin goes on";
-    game.Event->Trigger("SpinStateStarted");
     NoteWhetherTheSpinEnds(*game.MainStates.winCycle);
     Exit("winCycle", "invalid");
-    EXPECT_THAT(Logged("ImplicitShare"), ElementsAre("ImplicitShare 100 Main")) << "its last act shares, once";
+    EXPECT_THAT(Logged("ImplicitShare"), ElementsAre("ImplicitShare 100 Main")) << "its last act shares";
 
     testHost.log.clear();
-    game.Event->Trigger("SpinStateStarted");
     OneAct(std::nullopt, 2, 1);
     Exit("winCycle", "invalid");
     utility.tumbling = true;
@@ -255,23 +252,25 @@ TEST_F(OlderPhone, ALevelUpHoldsTheActAndTakesTheWinCycleOnceTheRollupIsOverTheP
 }
 
 // The older cycle finishes its act by itself: a pay table asked for as it leaves for the next act's spin, which it has counted
-// already, waits for that act's cycle, so that the act is not dropped unseen and unpaid.
-TEST_F(OlderPhone, APayTableAskedForAsTheCycleLeavesForTheNextActWaitsForThatActsCycle) {
+// already, is dropped, so that the act is not dropped unseen and unpaid, and its own cycle opens no pay table later.
+TEST_F(OlderPhone, APayTableAskedForAsTheCycleLeavesForTheNextActIsDropped) {
     OneAct(std::nullopt, 2, 2);
     game.PENDING_PAYTABLE_STATE_REQUEST = true;
     EXPECT_EQ(Exit("winCycle", "spin"), "spin");
-    EXPECT_TRUE(game.PENDING_PAYTABLE_STATE_REQUEST);
-    EXPECT_EQ(Exit("winCycle", "invalid"), "paytable") << "the act's own cycle takes it";
+    EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST);
+    EXPECT_EQ(Exit("winCycle", "invalid"), "winCycle") << "dropped, not deferred";
 }
 
 TEST_F(OlderPhone, APressOrTheAutoplayDelayFinishesTheActAsThePlayersAndTheBonusCountsNoSpin) {
     game.Ext<WinFlow>().finish = "wait";
     game.LYT.Set("SPINNER.AUTO_PLAY_DELAY", 1);
     OneAct();
+    game.Platform->SWIPE_TO_SPIN = true;
     Release(710, 610);
     EXPECT_EQ(Exit("winCycle", "winCycle"), "wait");
     EXPECT_THAT(testHost.printed, Contains("finishAct true"));
     EXPECT_THAT(Logged("Slot.PlaySound ReBet"), ElementsAre("Slot.PlaySound ReBet"));
+    EXPECT_FALSE(game.Platform->SWIPE_TO_SPIN) << "a press, not a swipe";
 
     NoRelease();
     testHost.printed.clear();

@@ -29,6 +29,9 @@ struct ReplayingDeveloper final : host::BasicDeveloper {
 struct PaysAsked {
     std::vector<std::pair<int, int>> asked;
 };
+struct CoinEnds {
+    int count = 0;
+};
 struct Music {
     bool paused = true;
     std::vector<bool> resumed;
@@ -251,6 +254,35 @@ TEST_F(PrototypeUITest, PaysOfSplitAndSuperSymbolCells) {
     parts.DrawSymbolPays();
     EXPECT_EQ(asked.front(), (std::pair{5, 1}));
     EXPECT_THAT(asked, SizeIs(5)) << "only the cell that the evaluation saw as a symbol asks";
+}
+
+// The coin prompts are the stage's, also where the shared assets would play the coin's sound, and end with the timer or as
+// soon as the host reports the movie done: a movie after its last frame, a prompt without one (which the host reports done)
+// on its first frame. Only the coin in raises its end.
+TEST_F(PrototypeUITest, ACoinPromptIsTheStagesAndEndsWhenTheHostReportsItsMovieDone) {
+    game.Event->Register("CoinIn:End", [](Game& game) { ++game.Ext<CoinEnds>().count; });
+    struct Case {
+        bool movie, coinOut;
+        int framesShown;
+    } cases[] = {{true, false, 3}, {false, false, 1}, {false, true, 1}, {true, true, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.movie << c.coinOut);
+        testHost.main.movies.clear();
+        if (c.movie) testHost.main.movies.insert(c.coinOut ? "CoinOut" : "CoinIn");
+        testHost.main.sprites = {"CoinIn", "CoinOut"};
+        game.Ext<CoinEnds>().count = 0;
+        (c.coinOut ? main.coinJustRemoved : main.coinJustPutIn) = true;
+        main.coinTimer = 100;
+        testHost.log.clear();
+        int frames = 0;
+        while ((main.coinJustPutIn || main.coinJustRemoved) && frames < 10) parts.DrawCoinPrompt(), ++frames;
+        EXPECT_EQ(frames, c.framesShown);
+        EXPECT_EQ(main.coinTimer, 0);
+        const std::string asset = c.coinOut ? "CoinOut" : "CoinIn";
+        EXPECT_THAT(Drawn(Cat("Main.Draw", c.movie ? "Movie " : "Sprite ", asset)), SizeIs(c.framesShown));
+        EXPECT_THAT(Drawn("Slot.Draw"), IsEmpty());
+        EXPECT_EQ(game.Ext<CoinEnds>().count, c.coinOut ? 0 : 1);
+    }
 }
 
 // A postponed music plays on once the coin is in and its sound is over; without the layout's "TRUE" it is left alone.

@@ -25,6 +25,7 @@ struct TestDeveloper final : host::Developer {
     bool canGaffe = true;
     bool CanGaffe() override { return canGaffe; }
     std::string CurrentGaffe() override { return ""; }
+    void SetMenuPosition(int x, int y) override { log.Add(Cat("SetMenuPosition ", x, " ", y)); }
     void ClearGaffe() override {}
     void UpdateReplays(bool held) override { log.Add(Cat("UpdateReplays ", held ? "held" : "free")); }
     void UpdateShortcuts(bool held) override { log.Add(Cat("UpdateShortcuts ", held ? "held" : "free")); }

@@ -135,6 +135,11 @@ TEST_F(ProgressiveTest, TheStartupDisplayShowsEligibilityForAWhile) {
     EXPECT_THAT(testHost.log.Starting("Slot.PlaySound"), ElementsAre("Slot.PlaySound common_ProgressiveBetChange"));
     helper.DrawProgressives();
     EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawSprite common_ProgressiveEligible 0 0 30"));
+    // The notice and the meter labels sit centred in their layout boxes.
+    for (const char* text : {"InGame.ProgressiveMeter.HigherBet.Notification", "InGame.MeterLabel.Minor", "InGame.MeterLabel.Grand"}) {
+        ASSERT_TRUE(testHost.slot.stringDrawn.contains(text)) << text;
+        EXPECT_EQ(testHost.slot.stringDrawn[text].alignment, host::Align::VCenter) << text;
+    }
 
     testHost.now = 0.5;
     testHost.buttonsPressed.insert(MOUSE_LEFT);
@@ -262,6 +267,20 @@ TEST_F(ProgressiveTest, AnOwnWinReplacesAnotherPlayersTextButNotTheReverse) {
     helper.TriggerScrollingText(2, true, "BOB");
     EXPECT_THAT(testHost.log.lines, ElementsAre("Bridge OnProgressiveWon false 1 \"BOB\""));
     EXPECT_EQ(helper.DrawException[2], 0);
+}
+
+// The set-up tells the bridge, and the console, whether the stage's bet takes part, either way.
+TEST_F(ProgressiveTest, TheSetupReportsEligibilityToTheBridgeEitherWay) {
+    testHost.host.bridge = &bridge;
+    for (const auto& [bet, word] : {std::pair{Money(500), "false"}, std::pair{Money(1000), "true"}}) {
+        testHost.bet = bet;
+        testHost.printed.clear();
+        testHost.log.clear();
+        Init();
+        EXPECT_THAT(testHost.printed, Contains(Cat("Progressive Event: OnProgressiveEnabled ", word))) << word;
+        ASSERT_FALSE(testHost.log.Starting("Bridge OnProgressiveEnabled").empty()) << word;
+        EXPECT_EQ(testHost.log.Starting("Bridge OnProgressiveEnabled").back(), Cat("Bridge OnProgressiveEnabled ", word));
+    }
 }
 
 TEST_F(ProgressiveTest, TheBridgeCallbacksNeedTheBridgeAndTheJackpots) {

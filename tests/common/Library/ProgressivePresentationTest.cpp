@@ -134,6 +134,12 @@ TEST_F(JackpotPresentationTest, DecorativeSymbolsKeepTheirDistance) {
     for (int reel = 1; reel <= 5; ++reel) EXPECT_FALSE(Strip(reel).Contains(-99));
 }
 
+// The presentation seeds the shared generator by the calendar's second as it loads, as the reel-spin sounds do after it.
+TEST_F(JackpotPresentationTest, TheDecorativeDrawsComeFromAGeneratorSeededByTheCalendarAtLoad) {
+    const auto calendar = static_cast<std::uint64_t>(testHost.wallTime);
+    EXPECT_EQ(std::ranges::count_if(testHost.seeds, [&](const auto& seed) { return seed.first == calendar; }), 2);
+}
+
 TEST_F(JackpotPresentationTest, WithoutAWinTheSymbolsShowThenFadeBack) {
     Land({{1, 1}, {2, 1}});
     State().OnStateStart(nullptr);
@@ -202,6 +208,7 @@ TEST_F(JackpotPresentationTest, TheIntroFadesInItsTextsAndNotTheButton) {
         const host::Tint& color = testHost.slot.stringDrawn[text].color;
         ASSERT_TRUE(color) << text;
         EXPECT_NEAR(color->alpha, faded.alpha, 1e-9) << text;
+        EXPECT_EQ(testHost.slot.stringDrawn[text].alignment, host::Align::VCenter) << text;
     }
     EXPECT_FALSE(testHost.slot.spriteDrawn["common_ProgressiveContinue"].color);
     EXPECT_TRUE(testHost.slot.spriteDrawn["common_ProgressiveWinnerMinor"].color);
@@ -279,6 +286,47 @@ TEST_F(JackpotPresentationTest, AnOutroPlaysOutBeforeTheFade) {
     EXPECT_THAT(testHost.log.Starting("Slot.DrawMovie common_Celebration"), testing::Contains(testing::EndsWith("Outro")));
     EXPECT_TRUE(State().PostWinFade);
     EXPECT_GT(frames, 1) << "it faded only once the outro was done";
+}
+
+// The close button inside the pop-up: during the roll-up it slams and closes a second later; after it, at once.
+TEST_F(JackpotPresentationTest, TheCloseButtonClosesASecondAfterItsSlamAndAtOnceAfterTheRollup) {
+    testHost.scene["CELEBRATION_POPUP/WIDTH"] = "1000";
+    testHost.scene["CELEBRATION_POPUP/HEIGHT"] = "1000";
+    testHost.scene["CELEBRATION_CLOSE/X"] = "100";
+    testHost.scene["CELEBRATION_CLOSE/Y"] = "100";
+    testHost.scene["CELEBRATION_CLOSE/WIDTH"] = "50";
+    testHost.scene["CELEBRATION_CLOSE/HEIGHT"] = "50";
+    game.LoadProgressiveLYT();
+    int slams = 0;
+    game.Event->Register("RollupPlayerSlam", Callback::Capturing([&](Game&, const EventArgs&) { ++slams; }));
+    testHost.mouse = {120, 120};
+    for (const bool duringRollup : {true, false}) {
+        Land({{1, 1}, {2, 1}, {3, 1}}, 50000);
+        testHost.now = duringRollup ? 0 : 100;
+        State().OnStateStart(nullptr);
+        testHost.now += 1.5;
+        Frame();
+        if (!duringRollup) {
+            testHost.now += 6;  // The roll-up has run out by itself.
+            Frame();
+        }
+        const double slammed = testHost.now += 0.5;
+        Release();
+        Frame();
+        EXPECT_FALSE(game.ProgressiveHelper->RollupIsActive) << duringRollup;
+        EXPECT_EQ(game.ProgressiveHelper->RollupCurrentValue, 50000) << duringRollup;
+        if (duringRollup) {
+            EXPECT_EQ(State().CloseTimer, 1);
+            EXPECT_FALSE(State().PopupClose);
+            testHost.now = slammed + 0.9;
+            Frame();
+            EXPECT_FALSE(State().PopupClose);
+            testHost.now = slammed + 1.1;
+            Frame();
+        }
+        EXPECT_TRUE(State().PopupClose) << duringRollup;
+    }
+    EXPECT_EQ(slams, 2) << "each roll-up's end, by a slam or by time, tells the listeners";
 }
 
 TEST_F(JackpotPresentationTest, TheShareButtonPostsOncePerPresentation) {

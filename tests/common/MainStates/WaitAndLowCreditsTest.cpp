@@ -59,6 +59,15 @@ TEST_F(WaitTest, WithoutAnAnswerItGivesUpAndOnceTheAnswerCameItWaitsWithoutLimit
     EXPECT_FALSE(game.SPIN_BUTTON_WAIT);
 }
 
+TEST_F(WaitTest, ALongWaitShowsItsCountdownOnlyAfterAThousandSeconds) {
+    game.MainStates.wait->MaxWaitTime = 2000;
+    game.SPIN_RESPONSE_RECEIVED = false;
+    EXPECT_EQ(FrameAt(0), Shown("wait", false));
+    EXPECT_EQ(FrameAt(999), Shown("wait", false));
+    EXPECT_EQ(FrameAt(1500.5), Shown("wait", true));
+    EXPECT_THAT(testHost.log.Starting("Main.DrawString Message"), ElementsAre(testing::HasSubstr("\"Waiting for server ...    499\"")));
+}
+
 TEST_F(WaitTest, ALostRequestShowsTheHostsCreditsAgainWhicheverWayTheWaitGivesUp) {
     const auto lost = [this](std::optional<std::string> error, double time) {
         game.MainUtility->credits = testHost.credits - 100;  // as new bet left them
@@ -211,6 +220,9 @@ TEST_F(LowCreditsTest, BuyOpensTheCoinStore) {
     EXPECT_EQ(Frame(), "idle");
     EXPECT_THAT(testHost.log.lines, testing::IsSupersetOf({"SetBusyState 0", "LogAnalyticsEvent buy_clicked", "OpenCoinStore"}));
     EXPECT_TRUE(game.UI_ACTIVE);
+    // The layout places the texts; each is centred vertically at its place.
+    for (const char* font : {"common_LowCreditsText", "common_LowCreditsBuyText", "common_LowCreditsPlayText"})
+        EXPECT_EQ(testHost.slot.alignments[font], host::Align::VCenter) << font;
 }
 
 }  // namespace
@@ -225,8 +237,11 @@ struct GameStarts {
 
 TEST_F(MainRoadTest, OnlyTheFirstIdleOfTheGameStartsIt) {
     game.Event->Register("GameStart", [](Game& game, const EventArgs&) { ++game.Ext<GameStarts>().count; });
+    game.Platform->Input->Enable = [](PlatformInput& self, bool on) { self.game.Print("Enable {}", on); };
+    testHost.printed.clear();
     Enter("idle");
     Frame();
+    EXPECT_THAT(testHost.printed, testing::Contains("Enable true")) << "every idle takes the player's input again";
     EXPECT_EQ(game.Ext<GameStarts>().count, 1);
     EXPECT_FALSE(game.SpinComplete);
     Enter("wait");

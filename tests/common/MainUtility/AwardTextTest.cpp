@@ -44,6 +44,15 @@ TEST_F(MainRoadTest, EachKindOfAwardHasItsText) {
     EXPECT_EQ((*game.MainUtility->DescribeAward)(LineAward(100, {3, 7}), 1), Cat("WIN ", Money(50), " X 2 LINES"));
     EXPECT_EQ((*game.MainUtility->DescribeAward)(LineAward(100, {3}), 1), Cat("WIN ", Money(100), " X 1 LINE"));
 
+    // A trigger that a layer marked as a pick bonus or a bonus select; the select goes before the pick.
+    Act trigger = ActOf(0, {ScatterAward(0, 1)});
+    trigger.nextStageKey = "Bonus";
+    Result({trigger});
+    game.MainUtility->pickBonus = true;
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(ScatterAward(0, 1), 1), "PICK BONUS AWARDED!");
+    game.MainUtility->bonusSelect = true;
+    EXPECT_EQ((*game.MainUtility->DescribeAward)(ScatterAward(0, 1), 1), "BONUS SELECT AWARDED!");
+
     // Back from the bonus, the award that carries its win.
     Result({ActOf(0, {})});
     game.MainUtility->returnFromBonus = true;

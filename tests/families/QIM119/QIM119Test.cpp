@@ -182,7 +182,8 @@ TEST(QIM119, SuperStacksAreCutFromReelWideMoviesAndTheBonusSymbolsTakeTheStackSc
     }
 }
 
-// In the free games the stack's movie plays on the symbols' surface, where the animate state waits for it to end.
+// In the free games, whose swap raises no swap event, the stack's movie plays on the bonus stage, where the animate state
+// waits for it to end.
 TEST(QIM119, AFreeGamesSuperStackPlaysOut) {
     Play play(PackConfig("family-QIM119"));
     play.Start("bonus-super-stack");
@@ -193,6 +194,7 @@ TEST(QIM119, AFreeGamesSuperStackPlaysOut) {
     ASSERT_TRUE(play.Until("Bonus:animate", 60000));
     ASSERT_THAT(*play.game().BonusUtility->stackMovies, Not(IsEmpty()));
     EXPECT_TRUE(play.Until("Bonus:winCycle", 6000));
+    EXPECT_THAT(play.Lines({"draw Bonus.movie \"M1SuperStack\""}), Not(IsEmpty()));
 }
 
 // The fifth reel's anticipation after a trigger on the fourth lasts the layout's LENGTH_REEL_4 in the main stage.

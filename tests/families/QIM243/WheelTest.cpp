@@ -164,11 +164,11 @@ TEST(WheelSeeds, TheWheelSeedsByTheCalendarThenByTheProcessClock) {
     host.wallTime = 1767225600.75;
     host.now = 42.5;
     booted.Boot({{"features/SCATTERTALLEX"}, {"families/QIM243"}});
-    // The framework's reel-spin sounds seed by the calendar first, as they load.
-    ASSERT_EQ(host.seeds.size(), 3);
-    EXPECT_EQ(host.seeds[1].first, 1767225600);
-    EXPECT_EQ(host.seeds[2].first, 42);
-    EXPECT_EQ(host.seeds[2].second - host.seeds[1].second, 6);
+    // The framework's progressive presentation and reel-spin sounds seed by the calendar first, as they load.
+    ASSERT_EQ(host.seeds.size(), 4);
+    EXPECT_EQ(host.seeds[2].first, 1767225600);
+    EXPECT_EQ(host.seeds[3].first, 42);
+    EXPECT_EQ(host.seeds[3].second - host.seeds[2].second, 6);
 }
 
 // Minor is on wedges 1, 4 and 7: the host's draw picks among them. A free-games wheel stops only where its count shows.

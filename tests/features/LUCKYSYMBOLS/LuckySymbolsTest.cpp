@@ -3,6 +3,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
 #include "common/MainStates/Idle.h"
+#include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "features/LUCKYSYMBOLS/LuckySymbols.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -228,6 +229,28 @@ TEST(LuckyWin, ASpinWithoutAwardsEndsWithTheOutroAndTheBordersFadeInTheFirstSeco
     EXPECT_TRUE(std::is_sorted(alphas.rbegin(), alphas.rend()));
     EXPECT_GT(alphas.back(), 0);
     EXPECT_EQ(alphas.size() % 3, 0u);
+}
+
+// An act without awards ahead of one with awards: its reels' stop finishes it into "spin", which starts again at once for
+// the next act, the pack's start included, and that act's awards are parsed once its reels stop.
+TEST(LuckyWin, AnActWithoutAwardsSpinsTheNextActAtOnceWithoutLeavingTheSpin) {
+    Play play(PackConfig("luckysymbols"));
+    Game& game = play.game();
+    play.Round("no-win");
+    List<host::Act>& acts = game.GameResults["Main"].acts;
+    host::Act next = acts[1];
+    next.awards.push_back({.win = Money(100), .type = 1, .paylines = {1}, .involved = {{0, 0}, {1, 0}, {2, 0}}, .ofAKindCount = 3});
+    acts[1].awards.clear();
+    acts.push_back(next);
+    StageUtility& utility = *game.MainUtility;
+    utility.CurrentAct = 1;
+    Spin& spin = *game.MainStates.spin;
+    const int restarts = spin.restartsInPlace;
+    utility.Ext<LuckyStage>().loopFadeTimer = 5;
+    EXPECT_EQ(spin.DetermineNextState(), "spin");
+    EXPECT_EQ(spin.restartsInPlace, restarts + 1);
+    EXPECT_EQ(utility.CurrentAct, 2);
+    EXPECT_EQ(utility.Ext<LuckyStage>().loopFadeTimer, 0);
 }
 
 TEST(LuckySymbols, ABonusSymbolPlaysTheSmartLoopEvenWhereTheStageLacksIt) {

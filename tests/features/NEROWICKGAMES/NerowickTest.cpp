@@ -45,7 +45,9 @@ std::string Thresholds(std::string_view threshold, std::string_view chance) {
     return fmt::format("[layout.GAME_FEATURE.NEROWICK_GAMES_CONFIG.PRECOG.Main]\nTHRESHOLD = \"{}\"\nCHANCE = \"{}\"\n", threshold, chance);
 }
 
-// The small win pays one and a half times the bet.
+int anticipationChoices = 0;
+
+// The small win pays one and a half times the bet. A spin that shakes skips the anticipation choice; one that does not makes it.
 TEST(NerowickTest, OnlyASpinPayingMoreThanTheThresholdShakesByItsChance) {
     struct Case {
         std::string_view gaffe, threshold, chance;
@@ -54,8 +56,11 @@ TEST(NerowickTest, OnlyASpinPayingMoreThanTheThresholdShakesByItsChance) {
     for (const Case& c : {Case{"small-win", "1.5", "1", false}, Case{"small-win", "1.4", "1", true}, Case{"big-win", "20", "0", false},
                           Case{"big-win", "20", "1", true}, Case{"no-win", "-1", "1", true}}) {
         Nerowick play(Thresholds(c.threshold, c.chance));
+        anticipationChoices = 0;
+        play.game().IntelliSymbols->ProcessBySymbol = [](IntelliSymbols&, AnticipationHandler&) { ++anticipationChoices; };
         play.SpinFor(c.gaffe, 0.1);
         EXPECT_EQ(play.triggered(), c.shakes) << c.gaffe << " " << c.threshold << " " << c.chance;
+        EXPECT_EQ(anticipationChoices, c.shakes ? 0 : 1) << c.gaffe << " " << c.threshold << " " << c.chance;
     }
 }
 
@@ -82,6 +87,15 @@ TEST(NerowickTest, TheShakeMovesOutAndBackAndASlamStopsItAtOnce) {
     EXPECT_EQ(precog.xOffset, static_cast<int>(std::floor(precog.targetX * (precog.resetting ? 1 - lambda : lambda))));
     EXPECT_NE(precog.xOffset, 0);
     EXPECT_THAT(play.Lines({"PlaySound \"PreCog\""}), SizeIs(1));
+    // The rest of the first shake: out to the peak, then straight back.
+    int backFrames = 0;
+    for (int frame = 0; frame < 20 && !precog.done; ++frame) {
+        play.session.Step();
+        const double part = std::min((play.game().Now() - precog.StartTime) / 0.125, 1.0);
+        EXPECT_EQ(precog.xOffset, static_cast<int>(std::floor(precog.targetX * (precog.resetting ? 1 - part : part)))) << frame;
+        if (precog.resetting && precog.xOffset != 0 && std::abs(precog.xOffset) < std::abs(precog.targetX) - 1) ++backFrames;
+    }
+    EXPECT_GT(backFrames, 0);
     // Every reel keeps advancing while it shakes.
     for (const Ref<SpinRecord>& record : play.game().SpinnerState) EXPECT_TRUE(record->dontStop || record->state != "Advance");
 
@@ -150,6 +164,13 @@ TEST(NerowickTest, RollupTiersFollowTheWinInWholeUnits) {
     EXPECT_EQ(player.rollupName, "Rollup2");
     EXPECT_EQ(player.rollupTermName, "RollupTerm");
     EXPECT_NEAR(player.targetTime - player.startTime, 2, 1e-9);
+
+    // The stage's TERM_OFFSET ends the roll-up that much before its sound.
+    Nerowick early("[layout.ROLLUP.STANDARD.Main]\nTERM_OFFSET = \"0.5\"\n");
+    early.game().Stage->GetBetMultiplier = [](GameStage&) { return 2.0; };
+    RollupPlayer& cut = *early.game().RollupPlayer;
+    cut.Start(5500, 100000, std::nullopt);
+    EXPECT_NEAR(cut.targetTime - cut.startTime, 1.5, 1e-9);
 }
 
 TEST(NerowickTest, CelebrationsComeByTheWinAgainstTheBet) {
@@ -236,6 +257,23 @@ TEST(NerowickTest, ItsOwnWayIntoTheWinCycleCreditsTheWinWithoutTheFrameworksStep
     EXPECT_EQ(play.game().MainUtility->winMeter, Money(7500));
     EXPECT_EQ(play.game().MainStates.winCycle->totalWin, Money(7500));
     EXPECT_EQ(play.game().MainUtility->messages.right.text, "");
+}
+
+// On the way back from the bonus the win meter takes the bonus total only when the scene's text is "TRUE" as written; a
+// lower-case "true" still holds the credits, as a flag, but adds the act's win to the win meter.
+TEST(NerowickTest, TheWayBackFromTheBonusReadsThePostRollupTextAsWritten) {
+    for (const auto& [text, meter] : {std::pair{"TRUE", Money(12345)}, std::pair{"true", Money(100 + 7500)}}) {
+        Nerowick play(Cat("[layout.PRESENTATION]\nPOST_ROLL_UP = \"", text, "\"\n"));
+        Game& game = play.game();
+        play.Start("small-win");
+        ASSERT_TRUE(play.Until("Main:spin"));
+        game.MainUtility->returnFromBonus = true;
+        game.BonusUtility->totalBonusWin = Money(12345);
+        game.MainUtility->winMeter = Money(100);
+        ASSERT_TRUE(play.Until("Main:winCycle"));
+        play.Steps(2);
+        EXPECT_EQ(game.MainUtility->winMeter, meter) << text;
+    }
 }
 
 // The main stage's animation leaves the total win to the roll-up's end; the bonus stage's award parsing, copied before the

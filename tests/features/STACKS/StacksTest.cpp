@@ -80,6 +80,23 @@ TEST(StackCheck, DropsARunWhoseMovieIsMissing) {
     EXPECT_EQ(board.Check({M2, M2, M2, Mixed, Mixed}, {{1, 2}}), 0);
 }
 
+// The symbols share the slot's assets; the stacks' movies stay the stage's: found, drawn and held on while they play there.
+TEST(StackCheck, TheStacksMoviesAreTheStagesWhereTheSymbolsShareTheSlotsAssets) {
+    Play play(PackConfig("stacks-shared-symbols"));
+    play.session.Step();
+    Game& game = play.game();
+    ASSERT_NE(&SymbolSurface(game), static_cast<Surface*>(&*game.Stage));
+    Board board(play);
+    EXPECT_EQ(board.Check({M1, M1, M1, Mixed, Mixed}, {{1, 2}}), 1);
+    Animate& animate = *game.MainStates.animate;
+    animate.Finished = true;
+    const std::map<int, bool> uncovered = SuperStacksOf(animate).ProcessSuperStacks();
+    EXPECT_FALSE(uncovered.at(1));
+    EXPECT_THAT(play.Lines({"draw Main.movie \"M1_3Reels\""}), Not(IsEmpty()));
+    EXPECT_THAT(play.Lines({"draw Slot.movie \"M1_3Reels\""}), IsEmpty());
+    EXPECT_FALSE(animate.Finished);
+}
+
 TEST(StackCheck, TallStacksOfTheConfiguredAttributeTakeTheirCellsOutOfTheCellAnimation) {
     Play play(PackConfig("stacks",
                          "[layout.PRESENTATION]\nTALL_STACKS = \"TRUE\"\n[layout.GAME_FEATURE.STACKS_CONFIG]\n"
@@ -204,6 +221,94 @@ TEST(SuperStacks, TheBonusStageShowsStacksToo) {
     ASSERT_THAT(*game.BonusUtility->stackMovies, SizeIs(1));
     EXPECT_THAT(play.Lines({"draw Bonus.movie \"M1_3Reels\""}), Not(IsEmpty()));
     EXPECT_THAT(play.Lines({"PlaySound \"M1SuperStack\""}), Not(IsEmpty()));
+}
+
+// A stack's movie goes just above the cells' movies, or on the layer given; the layout's StackAnimation layer wins over both,
+// and the zoom lifts it over the higher of the cells' movies and the bezel.
+TEST(SuperStacks, TheStackMoviesLayerIsTheOneGivenElseAboveTheCellsMoviesUnlessTheLayoutSaysOtherwise) {
+    Play play(PackConfig("stacks"));
+    Game& game = play.game();
+    play.session.Step();
+    const SuperStack stack{.startReel = 1, .width = 3, .symbolName = "M1"};
+    const int cells = game.Layer("SymbolAnimation"), bezel = game.Layer("Bezel");
+    const struct Case {
+        std::string_view layout;
+        std::optional<int> layer;
+        int expected;
+    } cases[] = {
+        {"", std::nullopt, cells + 1},
+        {"", 7, 7},
+        {"LAYERS.StackAnimation", 7, 30},
+        {"PRESENTATION.ANIMATE.ZOOM.ZOOM", 7, std::max(cells, bezel) + 2},
+    };
+    for (const Case& c : cases) {
+        if (c.layout == "LAYERS.StackAnimation") game.LYT.Set(c.layout, 30);
+        if (c.layout == "PRESENTATION.ANIMATE.ZOOM.ZOOM") {
+            game.LYT.Set(c.layout, true);
+            game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.LAYER_OFFSET_SYMBOL", 2);
+        }
+        SuperStackDrawingOf(game).AnimateSuperStack(stack, "M1_3Reels", c.layer, 1.0, 1.0, 0.0, 0.0, std::nullopt);
+        EXPECT_EQ(play.session.host.recorder.draws.back().place.layer, c.expected) << c.layout << " " << c.layer.value_or(0);
+    }
+}
+
+// A layer's overlay follows each stack's movie, with that stack and its movie.
+void RecordOverlay(Animate& self, const SuperStack& stack, std::string_view movie) {
+    self.game.Print("Overlay {} {} {}", stack.startReel, stack.width, movie);
+}
+
+void AddStackOverlay(Game& game) {
+    SuperStacksOf(*game.MainStates.animate).DrawSuperStackOverlay = RecordOverlay;
+}
+
+const Module stackOverlay{"tests/stack-overlay", "MainStates/MainAnimate", AddStackOverlay};
+
+// With the statics shown under stacks, the animate state's start shows the cells of the covered reels again, which the
+// framework's start hid as winning cells; each stack's movie is followed by the overlay.
+TEST(SuperStacks, TheStartShowsTheStaticsOfTheCoveredReelsWhereTheLayoutKeepsThemAndEachStackCallsTheOverlay) {
+    Play play(PackConfig("stacks",
+                         "layers = [\"common\", \"features/STACKS\", \"tests/stack-overlay\"]\n[layout.PRESENTATION.ANIMATE]\n"
+                         "SHOW_STATIC_UNDER_SUPERSTACK = \"TRUE\"\nHIDE_STATICS = \"TRUE\"\n"));
+    Game& game = play.game();
+    play.Start("superstack");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    play.session.Step();
+    ASSERT_THAT(*game.MainUtility->stackMovies, SizeIs(1));
+    const Grid<SymbolCell>& cells = game.MainUtility->SymbolAttr();
+    for (int reel = 1; reel <= 3; ++reel)
+        for (int segment = 1; segment <= 3; ++segment) EXPECT_TRUE(cells[reel][segment].show) << reel << segment;
+    EXPECT_THAT(play.Lines({"console Overlay 1 3 M1_3Reels"}), Not(IsEmpty()));
+}
+
+bool ZoomedStillPlays(Animate&, int, int, std::string_view, std::optional<int>) {
+    return true;
+}
+
+bool ZoomedSpriteDrawn(Animate&, int, int, std::string_view, std::optional<int>) {
+    return false;
+}
+
+// Under the zoom a winning cell without a win movie of its own is drawn zoomed under its name, and the state's finished flag
+// is that drawing's answer, whatever the cells before it left there.
+TEST(SuperStacks, AZoomedWinWithoutItsOwnMovieGivesTheFinishedFlagItsDrawingsAnswer) {
+    Play play(PackConfig("stacks"));
+    Game& game = play.game();
+    play.session.Step();
+    game.LYT.Set("PRESENTATION.ANIMATE.ZOOM.ZOOM", true);
+    Animate& animate = *game.MainStates.animate;
+    StageUtility& utility = *game.MainUtility;
+    utility.stackMovies->clear();
+    for (auto& reel : utility.SymbolAttr())
+        for (SymbolCell& cell : reel) cell.win = cell.animatedWin = false;
+    utility.SymbolAttr()[2][2].win = true;
+    for (const auto& [draw, finished] : {std::pair{&ZoomedStillPlays, true}, {&ZoomedSpriteDrawn, false}}) {
+        animate.DrawSymbolMovieAtPosition = draw;
+        animate.Finished = !finished;
+        utility.SymbolAttr()[2][2].show = true;
+        animate.ProcessAnimations();
+        EXPECT_EQ(animate.Finished, finished);
+        EXPECT_FALSE(utility.SymbolAttr()[2][2].show);
+    }
 }
 
 TEST(SuperStacks, AStageWhoseSwitchIsOffNeverChecks) {

@@ -17,7 +17,7 @@ std::optional<std::string> Explode(WinCycle& self) {
 }
 
 void OnWinCycleLeft(State& self, std::string_view) {
-    ShareOncePerSpin(self.As<WinCycle>());
+    ShareAtTheSpinsEnd(self.As<WinCycle>());
 }
 
 void Load(Game& game) {
@@ -27,7 +27,7 @@ void Load(Game& game) {
     winCycle->FinishActAlternative = Explode;
     winCycle->HandleLevelUp = OlderHandleLevelUp;
     winCycle->Ext<CanvasWinCycle>().OnWinCycleLeft = OnWinCycleLeft;
-    ShareOncePerSpinFrom(*winCycle);
+    NoteTheSpinsEndFrom(*winCycle);
 }
 
 const Module module{"Platform/Canvas/MainStates/MainWinCycle", Load};

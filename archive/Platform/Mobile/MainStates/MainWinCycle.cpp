@@ -2,9 +2,8 @@
 // slammed roll-up or autoplay after its delay finish the act as the player's, or send a tumbling act that leads to no
 // other stage to its explosion; otherwise the gaffe area or, on the spin's last act, the paytable. Once the roll-up is over
 // a level-up reached interrupts it, and the rating that the host asked for is prompted. As it ends on the spin's last act
-// the spin's bet is shared and the host asked about a rating, once a spin; a bet change opens the payline screen only once
-// nothing of the round is left to play; a tournament ends when its spins or time run out. Its win box is drawn from the
-// shared assets.
+// the spin's bet is shared and the host asked about a rating, on every frame that leaves it; a bet change opens the payline screen only
+// once nothing of the round is left to play; a tournament ends when its spins or time run out. Its win box is drawn from the shared assets.
 #include <utility>
 
 #include "archive/MainStates/OlderWinCycle.h"
@@ -91,17 +90,17 @@ std::string Leave(WinCycle& self, bool downward) {
     return next;
 }
 
-// A paytable request while the spin has more to show is dropped; one that comes as the cycle leaves by itself (for the next
-// bet, already asked for, or the next act, already counted) waits for that spin or act.
+// A paytable request while the spin has more to show is dropped, and so is one that comes as the cycle leaves by itself (for
+// the next bet, already asked for, or the next act, already counted): the pay table would put off the spin begun.
 void Stay(Game& game, std::string& next) {
     StageUtility& stage = game.Utility();
     if (game.ButtonPressed(&Touch(game).gaffeButton) && !stage.flags.gaffes) {
         stage.flags.gaffes = true;
         return;
     }
-    if (!game.UI_ACTIVE || !game.PENDING_PAYTABLE_STATE_REQUEST || !StaysInAWinCycle(game, next)) return;
+    if (!game.UI_ACTIVE || !game.PENDING_PAYTABLE_STATE_REQUEST) return;
     game.PENDING_PAYTABLE_STATE_REQUEST = false;
-    if (!MainActIsLastWithoutNextStage(game)) return;
+    if (!StaysInAWinCycle(game, next) || !MainActIsLastWithoutNextStage(game)) return;
     game.Platform->UI->DrawDimOverlay(game.LYT.Int("LAYERS.Paytable", 0));
     game.PAYTABLE_INDEX = 1;
     next = "paytable";
@@ -122,7 +121,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     if (!rolling) next = self.HandleLevelUp(next);
     if (next != self.Name) {
         game.MetaGame->WinCycleEnd();
-        ShareOncePerSpin(self);
+        ShareAtTheSpinsEnd(self);
     }
     if (next == "invalid") next = self.Name;
     if (next == self.Name && !game.TransitionPlaying && !game.CurrentTransition && game.MainUtility->BetLevelChanged && self.RoundAtRest())
@@ -187,12 +186,12 @@ void Load(Game& game) {
     winCycle->HandleLevelUp = OlderHandleLevelUp;
     winCycle->DoCelebration = MobileCelebration;
     GiveOlderMobileWinBox(*winCycle, DrawWinBox);
-    ShareOncePerSpinFrom(*winCycle);
+    NoteTheSpinsEndFrom(*winCycle);
 }
 
 const Module module{"Platform/Mobile/MainStates/MainWinCycle", Load};
 
-// The share mark and the prompt asked for are the main win cycle's, whichever win cycle runs: the bonus's shows the prompt too.
+// The prompt asked for is the main win cycle's, whichever win cycle runs: the bonus's shows the prompt too.
 OlderMobileWinCycle& MainShare(Game& game) {
     return game.MainStates.winCycle->Ext<OlderMobileWinCycle>();
 }
@@ -219,13 +218,13 @@ std::string OlderHandleLevelUp(WinCycle& self, std::string_view next) {
     return std::string(next);
 }
 
-void ShareOncePerSpin(WinCycle& self) {
+void ShareAtTheSpinsEnd(WinCycle& self) {
     Game& game = self.game;
-    OlderMobileWinCycle& older = MainShare(game);
-    if (!self.Ext<OlderMobileWinCycle>().endsSpin || std::exchange(older.sharedThisSpin, true)) return;
+    if (!self.Ext<OlderMobileWinCycle>().endsSpin) return;
+    // Asked on every frame that leaves, or stays after the last award: the host takes a spin's post once.
     game.Slot->ImplicitShare(game.Stage->GetBet(), game.StageName());
-    // A prompt asked for and not yet shown stays asked for: a later "no" would drop it.
-    if (game.Slot->ShouldWeRate()) older.RateMyApp = true;
+    // The host's latest answer stands: a "no" drops a prompt asked for earlier and not yet shown.
+    MainShare(game).RateMyApp = game.Slot->ShouldWeRate();
 }
 
 void NoteWhetherTheSpinEnds(WinCycle& self) {
@@ -233,9 +232,8 @@ void NoteWhetherTheSpinEnds(WinCycle& self) {
     self.Ext<OlderMobileWinCycle>().endsSpin = game.StageName() == "Main" && SpinsLastAct(game);
 }
 
-void ShareOncePerSpinFrom(WinCycle& winCycle) {
+void NoteTheSpinsEndFrom(WinCycle& winCycle) {
     winCycle.OnStateStart.Wrap(NoteAtStart);
-    winCycle.game.Event->Register("SpinStateStarted", [](Game& game, const EventArgs&) { MainShare(game).sharedThisSpin = false; });
 }
 
 bool SpinsLastAct(Game& game) {

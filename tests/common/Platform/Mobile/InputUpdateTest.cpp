@@ -139,6 +139,10 @@ public:
     void SendNextGaffes() override { log_.Add("SendNextGaffes"); }
     void DumpTagLog() override { log_.Add("DumpTagLog"); }
     void ReloadLayout() override { log_.Add("ReloadLayout"); }
+    bool HasAutoGaffe() const override { return autoGaffe; }
+    void GenerateAllStopGaffe() override { log_.Add("GenerateAllStopGaffe"); }
+    bool AllGaffeDone() override { return allGaffesDone; }
+    bool autoGaffe = false, allGaffesDone = false;
     int GetShortcutIndex() override { return row; }
     bool advance = false;
     int row = 0;
@@ -242,6 +246,26 @@ TEST_F(DeveloperKeyTest, JTogglesTheJackpotsAndLoadsTestTiersOnlyWithoutRealOnes
     game.ProgressiveHelper = {};
     Press(KEY_J);
     EXPECT_EQ(game.PROGRESSIVE_ENABLED, before) << "no jackpots, nothing to toggle";
+}
+
+// Shift and G: every stop is sent as a gaffe, a frame at a time, until the host has them all; a host without automated
+// gaffes leaves the entry waiting, doing nothing.
+TEST_F(DeveloperKeyTest, ShiftGSendsEveryStopUntilTheHostHasThemAllAndWaitsWithoutAutomatedGaffes) {
+    testHost.keysHeld = {KEY_LSHIFT};
+    Press(KEY_G);
+    testHost.keysHeld.clear();
+    const auto entries = [this] { return game.specialFunction->GetspecialFunctionTable().size(); };
+    ASSERT_EQ(entries(), 1);
+    for (int frame = 0; frame < 3; ++frame) game.specialFunction->Update();
+    EXPECT_EQ(entries(), 1) << "waits for the host's automated gaffes";
+    EXPECT_THAT(testHost.log.Starting("GenerateAllStopGaffe"), testing::IsEmpty());
+    developer.autoGaffe = true;
+    for (int frame = 0; frame < 2; ++frame) game.specialFunction->Update();
+    EXPECT_EQ(entries(), 1);
+    developer.allGaffesDone = true;
+    game.specialFunction->Update();
+    EXPECT_THAT(testHost.log.Starting("GenerateAllStopGaffe"), testing::SizeIs(3));
+    EXPECT_EQ(entries(), 0);
 }
 
 struct Skips {
