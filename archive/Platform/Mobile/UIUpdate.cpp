@@ -6,6 +6,7 @@
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/UIStart.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
 
@@ -14,20 +15,9 @@ namespace {
 
 void Init(PlatformUI& self) {
     Game& game = self.game;
-    host::Control& control = Require(game.host.control, "the host's control");
-    host::Scenes& scenes = LayoutScenes(game);
     game.CALC_INIT_BET();
     game.MetaGame->Init();
-    game.Utility().credits = Money::Parse(game.Slot->GetCreditsAsString());
-    game.Platform->Settings->ConfigureReelArea();
-    game.PLATFORM = control.GetRuntimePlatform();
-    game.PUBLISHER = control.GetGamePublisher();
-    ReadMeterBars(game, true);
-    const double speed = scenes.GetSceneFloat("SWIPE_SETTINGS", "MIN_SPEED");
-    game.Platform->MIN_SWIPE_SPEED = speed == 0 ? 0.3 : speed;
-    self.Ext<MobileUI>().CurrencyAbbrev = scenes.GetSceneString("ABBREVIATION", "CURRENCY");
-    self.Customize();
-    game.Slot->ShowWidget("FreeGamesMeter", false);
+    StartMobileInterface(self);
 }
 
 void Update(Previous<&PlatformUI::Update> previous, PlatformUI& self) {

@@ -7,6 +7,7 @@
 #include "common/Library/Stage.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "common/Platform/Mobile/UIStart.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "host/Host.h"
@@ -23,6 +24,22 @@ std::string MobileMoney(Game& game, const Money& cents) {
 
 std::string MultiplierOption(PlatformUI& owner, double value, std::string_view) {
     return owner.game.MULTIPLIER_FORMAT(value);
+}
+
+void StartMobileInterface(PlatformUI& self) {
+    Game& game = self.game;
+    host::Control& control = Require(game.host.control, "the host's control");
+    host::Scenes& scenes = LayoutScenes(game);
+    game.Utility().credits = Money::Parse(game.Slot->GetCreditsAsString());
+    game.Platform->Settings->ConfigureReelArea();
+    game.PLATFORM = control.GetRuntimePlatform();
+    game.PUBLISHER = control.GetGamePublisher();
+    ReadMeterBars(game, true);
+    const double speed = scenes.GetSceneFloat("SWIPE_SETTINGS", "MIN_SPEED");
+    game.Platform->MIN_SWIPE_SPEED = speed == 0 ? 0.3 : speed;
+    self.Ext<MobileUI>().CurrencyAbbrev = scenes.GetSceneString("ABBREVIATION", "CURRENCY");
+    self.Customize();
+    game.Slot->ShowWidget("FreeGamesMeter", false);
 }
 
 namespace {
@@ -61,19 +78,9 @@ void InitStops(PlatformUI& owner) {
 }
 
 void Init(PlatformUI& self) {
+    StartMobileInterface(self);
     Game& game = self.game;
-    host::Control& control = Require(game.host.control, "the host's control");
     host::Scenes& scenes = LayoutScenes(game);
-    game.Utility().credits = Money::Parse(game.Slot->GetCreditsAsString());
-    game.Platform->Settings->ConfigureReelArea();
-    game.PLATFORM = control.GetRuntimePlatform();
-    game.PUBLISHER = control.GetGamePublisher();
-    ReadMeterBars(game, true);
-    const double speed = scenes.GetSceneFloat("SWIPE_SETTINGS", "MIN_SPEED");
-    game.Platform->MIN_SWIPE_SPEED = speed == 0 ? 0.3 : speed;
-    self.Ext<MobileUI>().CurrencyAbbrev = scenes.GetSceneString("ABBREVIATION", "CURRENCY");
-    self.Customize();
-    game.Slot->ShowWidget("FreeGamesMeter", false);
     const int x = scenes.GetSceneInt("GAFFE_MENU", "X"), y = scenes.GetSceneInt("GAFFE_MENU", "Y");
     if ((x != 0 || y != 0) && game.host.developer) game.host.developer->SetMenuPosition(x, y);
 }
