@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Maybe.h"
+
 namespace rw {
 
 // What the game keeps of the host's answers to its stage swaps (`game.Ext<HostSwap>()`), so that a host that answers none is
@@ -11,7 +13,7 @@ struct HostSwap {
     // PrepStage calls so far: a swap is answered when the count moves while the host's SwapStages runs.
     int prepared = 0;
     // The stage that the game asked to leave, while the host has left that swap unanswered.
-    std::optional<std::string> unanswered;
+    Maybe<std::string> unanswered;
 };
 
 }  // namespace rw

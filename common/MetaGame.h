@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Functor.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 
 namespace rw::host {
@@ -22,13 +23,13 @@ struct QueuedLevelUp {
 
 // The experience targets of one bar. Absent bounds and experience are the empty text that comes before Init.
 struct XPTargets {
-    std::optional<Money> prevLevelXP, nextLevelXP, currentXP;
+    Maybe<Money> prevLevelXP, nextLevelXP, currentXP;
     // The experience total of the act whose roll-up last moved the target, and the one before it.
     Money curActXP, prevActXP;
     // Oldest first.
     std::deque<QueuedLevelUp> levelUps;
     // The bet's experience for the coming spin, on the bet-experience publishers; absent when none is pending.
-    std::optional<Money> betXP;
+    Maybe<Money> betXP;
 };
 
 // One experience bar as every layer reads it, the game's or the player's. The publisher binds the getters to its record.
@@ -65,9 +66,9 @@ struct MetaGame : Kind<MetaGame> {
         bool AdvancedDuringThisAct = false;
         Money AwardCredits;
         int AwardSpins = 0;
-        std::optional<Money> PreviousXP;
+        Maybe<Money> PreviousXP;
         // Absent until the first Update.
-        std::optional<double> XPLambda;
+        Maybe<double> XPLambda;
         // What the host says the bar shows once the spin is over (per-spin experience).
         Money FinalXPAfterSpin;
     };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/TransitionState.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -11,7 +12,7 @@ namespace rw {
 struct RetriggerPopUpAssets {
     std::string popUp = "RetriggerPopUp", limit = "RetriggerLimit", sound = "RetriggerPopUp";
     // The stages swap this many seconds in; none swaps them as the movie ends.
-    std::optional<double> swapAfter;
+    Maybe<double> swapAfter;
 };
 
 // The retrigger pop-up of the movie and the enduring sound, or, where the chooser answers 2, the limit's movie with the same

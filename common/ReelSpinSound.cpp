@@ -11,6 +11,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
+#include "core/Maybe.h"
 
 namespace rw {
 namespace {
@@ -155,7 +156,7 @@ struct SpinSoundFade : Kind<SpinSoundFade, SpecialFunction> {
     double start = 0;
     double length = 0;
     std::string sound;
-    std::optional<std::string> overlay;
+    Maybe<std::string> overlay;
 };
 
 void StopSpinSounds(GameStage& stage, std::string_view sound, const std::optional<std::string>& overlay) {

@@ -6,16 +6,17 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
 // What the main spin state keeps of the sound under the reels, in its `Ext<SpinSound>()`; both stages read the main one.
 struct SpinSound {
     // "ReelSpin<n>"; absent before the first spin.
-    std::optional<std::string> SpinSoundName;
+    Maybe<std::string> SpinSoundName;
     // The number of the last spin sound: absent before the first spin, when the scene integer COUNTER stands for it, and
     // after a spin that found the frozen loop running.
-    std::optional<int> SpinSoundIndex;
+    Maybe<int> SpinSoundIndex;
     // The player slammed the spin.
     bool Slammed = false;
 };
@@ -51,7 +52,7 @@ struct ReelSpinSound : Kind<ReelSpinSound> {
     // The spin leads into a roll-up that ducks the music itself.
     bool GoingToWinCycle = false;
     int SpinOverlaySoundIndex = 0;
-    std::optional<std::string> SpinOverlaySoundName;
+    Maybe<std::string> SpinOverlaySoundName;
 
     // The looping "ReelSpin1" of the frozen type, and its fade watcher in the special-function list (its key is its place
     // there). Both stay for the whole game once made.

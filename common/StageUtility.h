@@ -5,6 +5,7 @@
 
 #include "core/Functor.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "host/Results.h"
 #include "host/Screen.h"
@@ -81,7 +82,7 @@ struct NewBet : Functor<NewBet, std::string()> {
     // A developer replay of a stored spin.
     HOOK(Replay, std::string());
     // The last act of the stage's previous result.
-    std::optional<host::Act> PrevGameResults;
+    Maybe<host::Act> PrevGameResults;
 };
 
 // The presentation of the spin in play in one stage, and the steps that carry it along: `game.MainUtility` and
@@ -104,7 +105,7 @@ struct StageUtility : Kind<StageUtility> {
     // The stage spins every cell as a reel of its own.
     bool independent = false;
     // The symbol whose win sound plays for the act.
-    std::optional<int> highestWin;
+    Maybe<int> highestWin;
     bool BetLevelChanged = false;
     bool justBootedUp = true;
 
@@ -136,14 +137,14 @@ struct StageUtility : Kind<StageUtility> {
     // Cells whose symbol animates in place of its resting image.
     Grid<bool> AnimateMatrix;
     // The super stacks of the win being presented; absent where the layout enables none for the stage.
-    std::optional<List<SuperStack>> stackMovies;
+    Maybe<List<SuperStack>> stackMovies;
     // Reading builds it first when it is absent, with the read rule `BuildSymbolAttr`; an Error when even that leaves
     // none, as before the stage's visible symbols are known.
     Grid<SymbolCell>& SymbolAttr();
     // Whether there are attributes, built now where the visible symbols allow: before the stage's first spin there may be none.
     bool HasSymbolAttr();
     // What there is, built or not: the builder writes it here.
-    std::optional<Grid<SymbolCell>> symbolAttr;
+    Maybe<Grid<SymbolCell>> symbolAttr;
     // The same for the cells above and below each reel.
     Grid<SymbolCell> AboveSymbolAttr, BelowSymbolAttr;
 

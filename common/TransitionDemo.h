@@ -5,6 +5,7 @@
 
 #include "common/Library/State.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -18,7 +19,7 @@ struct TransitionDemo : Kind<TransitionDemo> {
         // Feeds the transition the values that it shows.
         Body<Game, void()> setUp;
         // The start members that the demo took from the transition and its inner state while it plays them.
-        std::optional<BodyOf<&State::OnStateStart>> savedStart, savedInnerStart;
+        Maybe<BodyOf<&State::OnStateStart>> savedStart, savedInnerStart;
     };
 
     bool Looping = false, Exiting = false;

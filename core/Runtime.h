@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/Hook.h"
+#include "core/Maybe.h"
 #include "core/Module.h"
 #include "core/Ref.h"
 
@@ -29,7 +30,8 @@ public:
     // Whether the path has been loaded, so that its modules have run.
     bool WasLoaded(std::string_view path) const;
 
-    // Writes the data of `saved`, an earlier copy of `live`, back into it. Bodies stay as they are.
+    // Writes the data of `saved`, an earlier copy of `live`, back into it. Bodies stay as they are, and so do the parts
+    // and Maybe members that were absent in `saved`.
     template <class T>
     void Restore(T& live, const T& saved) {
         const Restoring restoring(*this);
@@ -48,8 +50,14 @@ private:
     friend class detail::AnyRef;
     struct Paths;
     struct Restoring {
-        explicit Restoring(Runtime& runtime) : flag(runtime.restoring_) { flag = true; }
-        ~Restoring() { flag = false; }
+        explicit Restoring(Runtime& runtime) : flag(runtime.restoring_) {
+            flag = true;
+            ++detail::restoring;
+        }
+        ~Restoring() {
+            flag = false;
+            --detail::restoring;
+        }
         bool& flag;
     };
 

@@ -9,6 +9,7 @@
 #include "common/Library/SuperSymbolMovies.h"
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -16,7 +17,7 @@ namespace rw {
 // symbols are `animate.Ext<SuperAnimate>()` and its super stacks `animate.Ext<SuperStackAnimate>()`, as the packs'.
 struct OlderAnimate : Extension<Animate> {
     // The layer "SymbolAnimation" as it was when the state started.
-    std::optional<int> SavedAnimLayer;
+    Maybe<int> SavedAnimLayer;
     // This frame's reels, from 1, that no super stack covers.
     std::map<int, bool> uncovered;
 };

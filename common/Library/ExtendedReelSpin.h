@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/Game.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -15,9 +16,9 @@ struct ExtendedReelSpin {
     // The clock at the last start request.
     double timeSinceReelSpin = 0;
     // The clock at which the current fade began.
-    std::optional<double> reelSpinFadeTimer;
+    Maybe<double> reelSpinFadeTimer;
     // Where an abrupt stop cut the loop, in milliseconds.
-    std::optional<double> reelSoundPosition;
+    Maybe<double> reelSoundPosition;
     // The idle limit is the typed layout's SPINNER.REELSPIN_SOUND_TIME, which may have a fraction, rather than the scene's
     // whole number.
     bool limitFromLayout = false;

@@ -5,6 +5,7 @@
 
 #include "common/Library/Stage.h"
 #include "core/Functor.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -30,7 +31,7 @@ struct Flyup : Kind<Flyup> {
     struct Record {
         Point startLoc, endLoc;
         FlyupAsset asset;
-        std::optional<FlyupAsset> burstAsset;
+        Maybe<FlyupAsset> burstAsset;
         double flyTime = 0;
         Ref<Surface> DrawObject;
         int depth = 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/Game.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -22,7 +23,7 @@ public:
     const std::string& Of(Game& game, const Money& cents);
 
 private:
-    std::optional<Money> cents_;
+    Maybe<Money> cents_;
     std::string text_;
     // The game's display, found at the first frame.
     Game* game_ = nullptr;
@@ -35,7 +36,7 @@ public:
     const std::string& Of(int count);
 
 private:
-    std::optional<int> count_;
+    Maybe<int> count_;
     std::string text_;
 };
 
@@ -52,7 +53,7 @@ private:
         bool addCommas = false, isMonetary = false, lengthIncludesSymbols = false;
         bool operator==(const Asked&) const = default;
     };
-    std::optional<Asked> asked_;
+    Maybe<Asked> asked_;
     std::string text_;
 };
 

@@ -8,6 +8,7 @@
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -63,8 +64,8 @@ namespace {
 struct AutoRun {
     Point start, point;
     double width = 0, height = 0;
-    std::optional<BodyOf<&InputObject::GetBufferedMouseButton>> button;
-    std::optional<BodyOf<&InputObject::GetMouseCoords>> coords;
+    Maybe<BodyOf<&InputObject::GetBufferedMouseButton>> button;
+    Maybe<BodyOf<&InputObject::GetMouseCoords>> coords;
 };
 
 bool AlwaysClicked(InputObject&, int) {

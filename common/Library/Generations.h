@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/Maybe.h"
 #include "core/Tree.h"
 #include "host/Evaluator.h"
 #include "host/Screen.h"
@@ -34,7 +35,7 @@ public:
     }
 
 private:
-    std::optional<T> value_;
+    Maybe<T> value_;
     std::uint64_t writes_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Spinner.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "core/Maybe.h"
 #include "host/Mechanisms.h"
 
 // Independent reels, which both generations have: on a stage whose math flags hold "Independent", every cell of the window
@@ -61,7 +62,7 @@ struct IndependentSpinner : Kind<IndependentSpinner, Spinner> {
     int NumSegmentsPerIndReel = 1;
     // [display reel][segment]: the stops and replacement maps of the spin being started.
     Grid<int> targetStops;
-    std::optional<Grid<std::map<int, int>>> replacementData;
+    Maybe<Grid<std::map<int, int>>> replacementData;
     // Cells that have landed with a smart sound in this spin.
     int runningBonusCount = 0;
     // A layout refresh waits for the end of the spin.
@@ -181,7 +182,7 @@ private:
     Reel& reel_;
     IndependentReel& earlier_;
     int displayReel_;
-    std::optional<ColumnCells> cells_;
+    Maybe<ColumnCells> cells_;
     // The pack's window getter, which answers the window of the cell placed last.
     bool placedWindow_ = false;
 };

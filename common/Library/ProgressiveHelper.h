@@ -9,6 +9,7 @@
 #include "common/Platform.h"
 #include "core/Functor.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "host/Bridge.h"
 #include "host/Progressives.h"
@@ -20,7 +21,7 @@ struct ProgressiveTier {
     std::string id;
     Money startAmount, nextAmount, deltaAmount;
     // "STANDARD", "MINI", "MINOR", "MAJOR" or "GRAND", when the host sends types.
-    std::optional<std::string> progressiveType;
+    Maybe<std::string> progressiveType;
 };
 
 // The player's own jackpot, whose meter reset waits for its presentation.
@@ -46,14 +47,14 @@ struct ProgressiveHelper : Kind<ProgressiveHelper> {
     // What the host sent.
     List<ProgressiveTier> progressiveData;
     int numProgressives = 0;
-    std::optional<Money> MinimumBetRequirement;
+    Maybe<Money> MinimumBetRequirement;
     // When the current climb began, and how long it takes.
     double LastUpdateTime = 0, timeToLive = 0;
     // Real data arrived.
     bool IsActive = false;
     std::string userID;
     List<std::string> ProgressiveLabels{"Minor", "Major", "Grand"};
-    std::optional<QueuedWin> queuedWin;
+    Maybe<QueuedWin> queuedWin;
     // The host's identifier of each jackpot, to its tier.
     std::map<std::string, int, std::less<>> progIdToIndexMap;
 
@@ -79,7 +80,7 @@ struct ProgressiveHelper : Kind<ProgressiveHelper> {
     std::string currentState = "ProgressiveInit";
     std::map<std::string, Owned<ProgressiveDisplay>, std::less<>> ProgressiveStates;
     // The start-up display runs once a run; absent until its first update.
-    std::optional<double> startupClock;
+    Maybe<double> startupClock;
     bool playBetChangeSound = true;
     List<std::string> ScrollingTextIDs{"ScrollingTextMinor", "ScrollingTextMajor", "ScrollingTextGrand"};
     struct {
@@ -96,7 +97,7 @@ struct ProgressiveHelper : Kind<ProgressiveHelper> {
     // Progressive symbols landed in the tumble in play.
     int tumbleProgressives = 0;
     // The winner label's pivot, made by the first pop-up and kept for every later one.
-    std::optional<Rotation> WinnerAnchor;
+    Maybe<Rotation> WinnerAnchor;
 
     // Whether INIT_PROGRESSIVES or the test data has run.
     bool HasData() const { return numProgressives > 0 && MinimumBetRequirement.has_value(); }
@@ -166,7 +167,7 @@ struct ProgressiveState : Kind<ProgressiveState, InsertedState> {
     HOOK(ValidateSpinningPosition, bool(int reel, int position));
 
     double WaitTimer = 0;
-    std::optional<double> FadeTimer;
+    Maybe<double> FadeTimer;
     // Progress of the cross-fade, from 0 to 1.
     double alpha = 0;
     // -1 while the roll-up has not ended; 0 closes at once.

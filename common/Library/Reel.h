@@ -11,6 +11,7 @@
 #include "common/Library/Generations.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -54,13 +55,13 @@ private:
 // Where a symbol went and how it was cut: `drawn` is false for a symbol outside its window.
 struct DrawnSymbol {
     double x = 0, y = 0;
-    std::optional<Rect> source;
+    Maybe<Rect> source;
     bool drawn = false;
 };
 
 // A cut of a source image at a window, and where the cut part goes; add the offset's y only while `offsetTop` holds.
 struct SourceCut {
-    std::optional<Rect> source;
+    Maybe<Rect> source;
     Point position;
     bool offsetTop = true;
 };
@@ -70,7 +71,7 @@ enum class WindowEdge { Inside, Top, Bottom, Outside };
 
 // A source cut with where it was made: `dTop` and `dBottom` run from the symbol's top to the window's edges.
 struct WindowCut {
-    std::optional<Rect> source;
+    Maybe<Rect> source;
     Point position;
     bool offsetTop = true;
     double dTop = 0, dBottom = 0;
@@ -129,7 +130,7 @@ struct KeptDrawAnswers {
     bool learnt = false;
     // SPINNER.CUTOFF_WINDOW_OFFSET's TOP and BOTTOM.
     double cutoffTop = 0, cutoffBottom = 0;
-    std::optional<int> staticLayer;
+    Maybe<int> staticLayer;
     // The anticipation's zoom and texture switches, and PRESENTATION.DRAW_OVERSIZED_ABOVE_BELOW.
     bool zoom = false, fadeIn = false, oversizedAboveBelow = false;
     // Each symbol's "Oversized" attribute, by symbol from 0: -1 until asked.
@@ -150,9 +151,9 @@ struct ColumnShared {
     const Settings* settings = nullptr;
     KeptDrawAnswers* kept = nullptr;
     bool keptAttrs = false;
-    std::optional<YWindow> window;
-    std::optional<int> staticLayer;
-    std::optional<bool> movesArt;
+    Maybe<YWindow> window;
+    Maybe<int> staticLayer;
+    Maybe<bool> movesArt;
     const SpinRecord* record = nullptr;
     // The record was given by the reel model (ColumnCells::Record), not asked.
     bool recordGiven = false;
@@ -315,7 +316,7 @@ struct Reel : Kind<Reel> {
 
     // The anticipation texture is still fading in; one flag for all reels.
     bool Fade = true;
-    std::optional<double> FadeStart;
+    Maybe<double> FadeStart;
     // Reel -> when its anticipation zoom began.
     std::map<int, double> AnimateStartTimer;
 
@@ -324,7 +325,7 @@ struct Reel : Kind<Reel> {
     DrawRecords cellDraws;
     KeptDrawAnswers keptAnswers;
     // While a ColumnDraw lives: what the standard drawer asked of the reel that it drew last, for that reel's next cells.
-    std::optional<ColumnShared> drawingColumn;
+    Maybe<ColumnShared> drawingColumn;
     // The drawer that Configure last put in place: a layout refresh configures again only while it is still there.
     BodyOf<&Reel::DrawSymbol> configuredDrawSymbol;
 };
@@ -340,7 +341,7 @@ public:
 
 private:
     Reel& reel_;
-    std::optional<ColumnShared> outer_;
+    Maybe<ColumnShared> outer_;
 };
 
 // Draws a reel's column as its DrawSymbol would, cell by cell at x 0, asking once what the cells share: while DrawSymbol is
@@ -402,8 +403,8 @@ private:
     bool placed_ = false;
     const int* bottomSegment_ = nullptr;
     // The column, while the bare standard drawer draws it; else the scope of the hook's calls.
-    std::optional<ColumnShared> bare_;
-    std::optional<ColumnDraw> scope_;
+    Maybe<ColumnShared> bare_;
+    Maybe<ColumnDraw> scope_;
 };
 
 // ColumnCells::Reaches of a reel's column without asking the column's other answers: for rows that nearly never reach the
@@ -418,7 +419,7 @@ private:
     int reelNumber_;
     const Settings* settings_ = nullptr;
     // Only under the bare standard drawer with its own window.
-    std::optional<YWindow> window_;
+    Maybe<YWindow> window_;
 };
 
 struct KeptRowsAbove;

@@ -2,6 +2,7 @@
 
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
+#include "core/Maybe.h"
 
 // The bodies that Configure of the reel library puts together into DrawSymbol, and its standard getters: for a base that
 // puts them together by rules of its own.
@@ -16,7 +17,7 @@ DrawnSymbol DrawSymbolOld(Reel& self, int symbol, int reel, int segment, double 
 struct OldDrawCell {
     std::string sprite;
     WindowCell place;
-    std::optional<std::string> overlay;
+    Maybe<std::string> overlay;
 };
 std::optional<OldDrawCell> AskOldDrawCell(Reel& self, int symbol, int reel, int segment);
 // Wrappers of a drawer: the settings' offset of the symbol's art; the stage's overlay of the cell above a drawn symbol; no

@@ -13,6 +13,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -34,7 +35,7 @@ struct RestingLook {
     AssetProperties properties;
     bool oversized = false;
     // The layer of its resting cells, once the library's pass has drawn one in the era.
-    std::optional<int> restingLayer;
+    Maybe<int> restingLayer;
 };
 
 // What the looks of an era were learnt under, besides the library's bodies and the host's forwarders.
@@ -51,7 +52,7 @@ struct RestingEra {
 // What an era's cells share that only the layout decides, read at the first cell that needs each.
 struct RestingLayout {
     Tree spriteProperties;
-    std::optional<int> staticLayer, oversizedLayer;
+    Maybe<int> staticLayer, oversizedLayer;
     // The layout's switches of the two monochrome looks.
     bool wincycleMonochrome = false, animateMonochrome = false;
 };
@@ -218,7 +219,7 @@ private:
     // Draw keeps the library's body, which the pass runs without the hook, or that body with DrawOverCells' `over` after it.
     bool direct_;
     OverCell over_ = nullptr;
-    std::optional<int> overFrom_;
+    Maybe<int> overFrom_;
     // The symbols shown, where the pass runs the library's Draw itself.
     const VisibleSymbolGrid* visible_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "common/Library/SettingsCells.h"
 #include "common/Library/Stage.h"
 #include "common/Library/StageBackgrounds.h"
+#include "core/Maybe.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -442,7 +443,7 @@ void SetBackgroundSources(Settings& settings, Size source) {
 }
 
 void DropPanelPoints(Settings& settings) {
-    for (std::optional<PanelPoint>* point :
+    for (Maybe<PanelPoint>* point :
          {&settings.leftGauge,     &settings.rightGauge,       &settings.creditDisplay,     &settings.creditMeter, &settings.creditLabel,
           &settings.winDisplay,    &settings.winMeter,         &settings.winLabel,          &settings.betDisplay,  &settings.betMeter,
           &settings.betLabel,      &settings.informationMeter, &settings.totalSpins,        &settings.spinsPlayed, &settings.spinsMeter,
@@ -480,7 +481,7 @@ void PlaceLowPanel3x5(Settings& settings) {
 }
 
 void DropMeterPanel(Settings& settings) {
-    for (std::optional<PanelPoint>* point :
+    for (Maybe<PanelPoint>* point :
          {&settings.leftGauge, &settings.rightGauge, &settings.creditDisplay, &settings.creditMeter, &settings.creditLabel,
           &settings.winDisplay, &settings.winMeter, &settings.winLabel, &settings.betDisplay, &settings.betMeter, &settings.betLabel,
           &settings.informationMeter, &settings.totalSpins, &settings.spinsPlayed, &settings.spinsMeter, &settings.doubleUpButton,
@@ -489,10 +490,9 @@ void DropMeterPanel(Settings& settings) {
 }
 
 void DropSceneKeyAbsentees(Settings& settings) {
-    for (std::optional<PanelPoint>* point :
-         {&settings.leftGauge, &settings.rightGauge, &settings.creditLabel, &settings.winLabel, &settings.betLabel,
-          &settings.informationMeter, &settings.doubleUpButton, &settings.gameOptionsButton, &settings.denomButton,
-          &settings.autoPlayButton, &settings.creditsSummary})
+    for (Maybe<PanelPoint>* point : {&settings.leftGauge, &settings.rightGauge, &settings.creditLabel, &settings.winLabel,
+                                     &settings.betLabel, &settings.informationMeter, &settings.doubleUpButton, &settings.gameOptionsButton,
+                                     &settings.denomButton, &settings.autoPlayButton, &settings.creditsSummary})
         point->reset();
 }
 

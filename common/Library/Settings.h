@@ -6,6 +6,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Stage.h"
+#include "core/Maybe.h"
 #include "host/Scenes.h"
 
 namespace rw {
@@ -22,9 +23,9 @@ struct BackgroundSize {
 // Where a meter, label, text or button sits; the optional members only where its readers take them.
 struct PanelPoint {
     double x = 0, y = 0;
-    std::optional<int> z;
-    std::optional<double> width, height;
-    std::optional<std::string> alignment;
+    Maybe<int> z;
+    Maybe<double> width, height;
+    Maybe<std::string> alignment;
 };
 
 struct MessageAreas {
@@ -34,17 +35,17 @@ struct MessageAreas {
 // The top-left corner of a reel cell; `height` where rows differ in height.
 struct CellPoint {
     double x = 0, y = 0;
-    std::optional<double> height;
+    Maybe<double> height;
 };
 
 // Moves one symbol's static image, and its movies besides `symbolAnimationOffset`.
 struct SymbolOffset {
-    std::optional<Point> offset, animationOffset;
+    Maybe<Point> offset, animationOffset;
 };
 
 // The background scale: one pair for all stages, or an entry per stage name.
 struct StageScale {
-    std::optional<Point> pair;
+    Maybe<Point> pair;
     std::map<std::string, Point, std::less<>> stages;
 
     // The stage's entry, else the pair, else 1 x 1.
@@ -68,13 +69,13 @@ struct Settings : Kind<Settings> {
     double symbolAnimationWidth = 224, symbolAnimationHeight = 224;
 
     std::map<std::string, BackgroundSize, std::less<>> backgroundDimensions;
-    std::optional<std::map<std::string, Point, std::less<>>> backgroundOffsets;
+    Maybe<std::map<std::string, Point, std::less<>>> backgroundOffsets;
     // The one-pair form, which the one-pair scale is taken from.
-    std::optional<double> backgroundWidth, backgroundHeight, backgroundImageWidth, backgroundImageHeight;
+    Maybe<double> backgroundWidth, backgroundHeight, backgroundImageWidth, backgroundImageHeight;
     bool backgroundClipping = false;
 
     Point reelStripStart;
-    std::optional<Point> bonusReelStripStart;
+    Maybe<Point> bonusReelStripStart;
     double dividerWidth = 0, dividerHeight = 0;
     // One per reel: `y` lowers every cell of the reel. Bounds the reels that can be placed.
     List<Point> reelOffsets = List<Point>::Filled(5);
@@ -93,41 +94,41 @@ struct Settings : Kind<Settings> {
 
     int blankSymbol = 99;
     double howManyTimesTheBetYouMustWinToTriggerAnimation = 1;
-    std::optional<bool> groupedPaylines = false;
+    Maybe<bool> groupedPaylines = false;
 
-    std::optional<PanelPoint> leftGauge, rightGauge;
-    std::optional<PanelPoint> creditDisplay, creditMeter, creditLabel;
-    std::optional<PanelPoint> winDisplay, winMeter, winLabel;
-    std::optional<PanelPoint> betDisplay, betMeter, betLabel;
-    std::optional<PanelPoint> informationMeter;
-    std::optional<PanelPoint> totalSpins, spinsPlayed, spinsMeter;
-    std::optional<MessageAreas> messageArea;
-    std::optional<PanelPoint> banner;
-    std::optional<PanelPoint> doubleUpButton, gameOptionsButton, denomButton, autoPlayButton;
-    std::optional<PanelPoint> creditsSummary;
+    Maybe<PanelPoint> leftGauge, rightGauge;
+    Maybe<PanelPoint> creditDisplay, creditMeter, creditLabel;
+    Maybe<PanelPoint> winDisplay, winMeter, winLabel;
+    Maybe<PanelPoint> betDisplay, betMeter, betLabel;
+    Maybe<PanelPoint> informationMeter;
+    Maybe<PanelPoint> totalSpins, spinsPlayed, spinsMeter;
+    Maybe<MessageAreas> messageArea;
+    Maybe<PanelPoint> banner;
+    Maybe<PanelPoint> doubleUpButton, gameOptionsButton, denomButton, autoPlayButton;
+    Maybe<PanelPoint> creditsSummary;
 
     // Fields of later settings modules that common code reads when present.
-    std::optional<PanelPoint> background, bezel, reelTexture, coinPrompt;
-    std::optional<PanelPoint> retriggerFont, retriggerLimitFont, retriggerCapFont;
-    std::optional<PanelPoint> totalWin, fontOffset;
+    Maybe<PanelPoint> background, bezel, reelTexture, coinPrompt;
+    Maybe<PanelPoint> retriggerFont, retriggerLimitFont, retriggerCapFont;
+    Maybe<PanelPoint> totalWin, fontOffset;
     // The respin frame, its pulse, its banners and its count; z is the layer. Read by the templates where the layout has them.
-    std::optional<PanelPoint> respinPosition, respinPulse, respinBanner, respinFont;
-    std::optional<int> FeatureIndicators;
+    Maybe<PanelPoint> respinPosition, respinPulse, respinBanner, respinFont;
+    Maybe<int> FeatureIndicators;
 
     // The further points, texts and draw layers of the scene-key style.
-    std::optional<double> backgroundX, backgroundY;
-    std::optional<PanelPoint> introFont, outroFont, retrigger;
-    std::optional<Point> winboxScale;
-    std::optional<std::string> postRollup;
-    std::optional<int> symbolStatic, symbolAnimation, stackAnimation, reelTextureRect, reelFade, winBox;
+    Maybe<double> backgroundX, backgroundY;
+    Maybe<PanelPoint> introFont, outroFont, retrigger;
+    Maybe<Point> winboxScale;
+    Maybe<std::string> postRollup;
+    Maybe<int> symbolStatic, symbolAnimation, stackAnimation, reelTextureRect, reelFade, winBox;
 
     // The reduced-symbol geometry's factors on the drawn symbols and their spacing.
-    std::optional<double> BonusStageSymbolWidth, BonusStageSymbolHeight;
+    Maybe<double> BonusStageSymbolWidth, BonusStageSymbolHeight;
 
     // Derived by CalculateSettings.
     double horizontalSymbolScale = 1, verticalSymbolScale = 1;
     double horizontalAnimationScale = 1, verticalAnimationScale = 1;
-    std::optional<StageScale> scale;
+    Maybe<StageScale> scale;
     // Per reel, its cells from the top: the lengths are the reel and segment counts.
     Grid<CellPoint> reel;
     List<double> dividerX, dividerY;

@@ -7,6 +7,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "core/Maybe.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -143,7 +144,7 @@ struct SpinRecord : Kind<SpinRecord> {
     List<int> advanceReelStrip;
     // The act's stop: the strip position of the top visible row, from 0.
     int targetStop = 0;
-    std::optional<std::map<int, int>> replacementData;
+    Maybe<std::map<int, int>> replacementData;
 
     std::string state = "Done";
     int splineIndex = 1;
@@ -151,7 +152,7 @@ struct SpinRecord : Kind<SpinRecord> {
     double splineTime = 0;
     // Curve seconds per real second.
     double speed = 1;
-    std::optional<double> lastUpdateTime;
+    Maybe<double> lastUpdateTime;
 
     bool slammed = false;
     // Keep advancing past the landing advance, while an earlier reel anticipates.
@@ -274,7 +275,7 @@ struct StandardSpinner : Kind<StandardSpinner, Spinner> {
     double uniformDelay = 0.2;
     // The stops and replacement maps of the spin being started.
     List<int> targetStops;
-    std::optional<ReplacementMaps> replacementData;
+    Maybe<ReplacementMaps> replacementData;
     // Smart reels whose landing triggered anticipation in this spin: it numbers the anticipation sound.
     int AnticipationNumber = 0;
     // Reels that landed a progressive smart symbol in this spin.

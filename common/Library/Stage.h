@@ -5,6 +5,7 @@
 
 #include "core/Functor.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "host/Screen.h"
 
@@ -30,13 +31,13 @@ struct SpriteOptions {
     std::string_view renderKey;
     // The layout item that places and sizes the sprite.
     std::string_view widgetTag;
-    std::optional<Rotation> rotation;
+    Maybe<Rotation> rotation;
 };
 
 // What a movie draw may add at its end.
 struct MovieOptions {
     static constexpr bool omittable = true;
-    std::optional<Rotation> rotation;
+    Maybe<Rotation> rotation;
     // The layout item that places and sizes the movie.
     std::string_view widgetTag;
     // An entry of the render attributes.
@@ -56,7 +57,7 @@ struct StringOptions {
     // Pixels between letters; negative draws them closer.
     double spacing = 0;
     // The pivot is measured from the corner that the alignment puts at the point.
-    std::optional<Rotation> rotation;
+    Maybe<Rotation> rotation;
     // The older games' alignment text, which the host reads (host::StringDraw).
     std::string_view alignmentText;
 };

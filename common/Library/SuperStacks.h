@@ -9,6 +9,7 @@
 #include "common/MainStates/Animate.h"
 #include "common/StageUtility.h"
 #include "core/Functor.h"
+#include "core/Maybe.h"
 
 // Super stacks: one movie over a run of reels that one symbol covers whole, drawn through two members of `Symbol`.
 namespace rw {
@@ -16,7 +17,7 @@ namespace rw {
 // A stack's movie, and its crop offset in movie pixels where one applies.
 struct SuperStackMovie {
     std::string name;
-    std::optional<double> offset;
+    Maybe<double> offset;
 };
 
 // What the pack adds to `Symbol`: one movie over the reels of a stack, scaled to them or cropped from a movie as wide as the

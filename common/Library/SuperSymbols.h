@@ -10,6 +10,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 
 // Super symbols: one picture over a block of reels and rows. A cell holds an ordinary symbol (below the filler value), the
 // filler (a cell that a super symbol covers other than its top-left one), or an indicator (at or above the indicator
@@ -22,7 +23,7 @@ struct Reel;
 // What the host adds to an act: `act.Ext<SuperSymbolAct>()`.
 struct SuperSymbolAct {
     // [reel][strip position from 1] -> the indicator shown there in this act, where the strip holds a super symbol.
-    std::optional<std::map<int, std::map<int, int>>> BigReelReplacement;
+    Maybe<std::map<int, std::map<int, int>>> BigReelReplacement;
 };
 
 struct SuperSize {
@@ -39,7 +40,7 @@ struct SuperSymbolInfo {
 
 // The indicator of the super symbol that covers a cell; no reel when the cell belongs to none.
 struct IndicatorCell {
-    std::optional<int> reel;
+    Maybe<int> reel;
     int segment = 0;
 };
 
@@ -70,8 +71,8 @@ struct BrokenSuperSymbols {
 
 // Where and how much of a super symbol's art shows: no position when it lies outside the window, no source for the whole art.
 struct SuperSourceRect {
-    std::optional<Rect> source;
-    std::optional<Point> position;
+    Maybe<Rect> source;
+    Maybe<Point> position;
     Point scale{1, 1};
     // Art pixels that the art has slid by.
     double pan = 0;
@@ -94,8 +95,8 @@ struct PanDecision {
 // What the families' pan state (`pan` of MainStates) keeps: `state.Ext<PanClock>()`. Absent until a pan begins.
 struct PanClock {
     // Seconds of the clock at which the pan began; 0 once it has ended.
-    std::optional<double> panTimer;
-    std::optional<double> panDelta;
+    Maybe<double> panTimer;
+    Maybe<double> panDelta;
     double PanDuration = 2;
 };
 
@@ -118,7 +119,7 @@ struct SuperSymbolStage {
     bool SuperSymbol = false;
 };
 struct SuperSymbolCell {
-    std::optional<int> evalIndex;
+    Maybe<int> evalIndex;
 };
 
 // `game.Ext<SuperSymbols>()`: the super-symbol library's settings and helpers, which every caller reaches through here, so a
@@ -160,7 +161,7 @@ struct SuperSymbols : Extension<Game> {
     } decoded;
     // Whether the pan offsets enable panning, as the layout said at its count of writes.
     struct Panning {
-        std::optional<std::uint64_t> writes;
+        Maybe<std::uint64_t> writes;
         bool on = false;
     } panning;
 

@@ -14,6 +14,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/SymbolBridge.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -185,7 +186,7 @@ struct AnimationLooks {
     // Counts the times that the kept properties were forgotten.
     std::uint64_t era = 1;
     // Whether these settings shift any symbol's animation, learnt once a pass.
-    std::optional<bool> shifted;
+    Maybe<bool> shifted;
     const Settings* shiftedBy = nullptr;
     // The layout's count of writes that they were learnt under: a hook between two cells may write it.
     std::uint64_t writes = 0;
@@ -262,8 +263,8 @@ constexpr std::string_view MonochromeKey = "MONOCHROME";
 
 // Draw's depth, alpha and a pop-up's scales and offsets.
 struct StaticDraw {
-    std::optional<int> depth;
-    std::optional<double> alpha, scaleX, scaleY, x, y;
+    Maybe<int> depth;
+    Maybe<double> alpha, scaleX, scaleY, x, y;
 };
 
 // The sprite at its cell's point, moved and sized by its static properties and the pop-up.

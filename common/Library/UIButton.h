@@ -5,6 +5,7 @@
 
 #include "common/Library/Stage.h"
 #include "core/Functor.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -21,7 +22,7 @@ struct ButtonRect : Kind<ButtonRect> {
 
 // Sprite names of a button's looks; any may be missing, and then that look leaves the shown one as it is.
 struct ButtonImages {
-    std::optional<std::string> Up, Down, Hover, Disabled, Label;
+    Maybe<std::string> Up, Down, Hover, Disabled, Label;
 };
 
 // A clickable button of the platform layers. Its owner calls Update each frame with the pointer, draws StateAsset on Layer at
@@ -34,12 +35,12 @@ struct UIButton : Kind<UIButton> {
 
     ButtonImages Images;
     Ref<ButtonRect> Area;
-    std::optional<std::string> StateAsset;
+    Maybe<std::string> StateAsset;
     // For the frame on which the button was clicked.
     bool Clicked = false;
     // An invisible button is never clicked.
     bool Visible = true;
-    std::optional<std::string> Label;
+    Maybe<std::string> Label;
     int Layer = 0;
     double Alpha = 1.0;
     Tint Color;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/Library/State.h"
+#include "core/Maybe.h"
 #include "host/Results.h"
 #include "host/Screen.h"
 
@@ -25,9 +26,9 @@ struct Animate : Kind<Animate, State> {
     bool Finished = false;
     // Set by the platform layers on a spin press.
     bool Slammed = false;
-    std::optional<bool> FinishCompleted;
+    Maybe<bool> FinishCompleted;
     // The start of the presentation: zoom, sheen and time-out count from it.
-    std::optional<double> animatestarttimer;
+    Maybe<double> animatestarttimer;
     // The animated cells' movies, rewound on leaving.
     std::set<std::string, std::less<>> MoviesToRewind;
     // Read by the stack features.
@@ -41,7 +42,7 @@ struct Animate : Kind<Animate, State> {
     // Seconds of the zoom and of the sheen's sweep.
     double ScaleDuration = 0;
     // The centre of the reel area, found once.
-    std::optional<host::Point> centerPoint;
+    Maybe<host::Point> centerPoint;
     Size Sheen{512, 512};
     // A skipped presentation stops the best award's win sound; a base whose win sound plays on into the win cycle says not.
     bool SkipStopsWinSound = true;
@@ -50,7 +51,7 @@ struct Animate : Kind<Animate, State> {
     // The light build draws the resting sprite of every cell that does not animate; a base that draws only the zoomed
     // winning ones says not.
     bool LiteDrawsEveryCell = true;
-    std::optional<double> zoomScale;
+    Maybe<double> zoomScale;
 
     HOOK(CheckForSkip, bool());
     // The animate movie of a cell, none when the symbol asset owner lacks it.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/Library/State.h"
+#include "core/Maybe.h"
 #include "host/Screen.h"
 
 namespace rw {
@@ -14,8 +15,8 @@ namespace rw {
 // own attribute, the art that it is drawn as and the symbol type that it stands for. A plain yes or no is one.
 struct BrightCell {
     bool bright = false;
-    std::optional<std::string> art;
-    std::optional<int> type;
+    Maybe<std::string> art;
+    Maybe<int> type;
 
     BrightCell(bool bright = false, std::optional<std::string> art = std::nullopt, std::optional<int> type = std::nullopt)
         : bright(bright), art(std::move(art)), type(type) {}

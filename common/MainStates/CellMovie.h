@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Maybe.h"
 #include "host/Screen.h"
 
 namespace rw {
@@ -15,7 +16,7 @@ struct WinCycle;
 // and whether the bonus symbol's plain movie holds its last frame.
 struct WinSymbolMovie {
     Surface* owner = nullptr;
-    std::optional<int> zoomLayerOffset;
+    Maybe<int> zoomLayerOffset;
     bool holdBonusMovie = true;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/Library/Generations.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -38,7 +39,7 @@ public:
 private:
     struct Answer {
         bool asked = false;
-        std::optional<std::string> movie;
+        Maybe<std::string> movie;
     };
     const GameStage* stage_ = nullptr;
     const Surface* surface_ = nullptr;

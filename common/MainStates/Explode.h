@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Library/State.h"
+#include "core/Maybe.h"
 
 // The explosion of a tumbling stage: the act's winning symbols blow away before the next act's tumble closes their cells.
 // Both generations have it, the current one in its tumbling pack and the older one built in.
@@ -27,7 +28,7 @@ struct ExplodeState : Kind<ExplodeState, State> {
     // Reads the layout's PRESENTATION.EXPLODE OVERSIZE into `oversize`.
     HOOK(OnFirstCall, void());
 
-    std::optional<double> explodeStart;
+    Maybe<double> explodeStart;
     // "TRUE" draws the explode movies in the oversized position.
     std::string oversize;
 };

@@ -18,6 +18,7 @@
 #include "common/ReelSpinSound.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "core/Maybe.h"
 #include "host/Developer.h"
 #include "host/Host.h"
 #include "host/Mechanisms.h"
@@ -38,7 +39,7 @@ struct SpinFade : Kind<SpinFade, SpecialFunction> {
     // Under a rule that captures it, the sound named at the fade's first step: the spin's own sound, which starts after
     // the fade is set up, and which a later spin's does not replace.
     bool captureSound = false;
-    std::optional<std::optional<std::string>> captured;
+    Maybe<std::optional<std::string>> captured;
     bool stopWhenSilent = true;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Library/State.h"
+#include "core/Maybe.h"
 #include "host/Results.h"
 
 namespace rw {
@@ -45,13 +46,13 @@ struct Spin : Kind<Spin, State> {
     double SlamTime = 0;
     // A replay moves the reels to the act's previous stops first; the main state's serves both stages.
     bool replaySpin = false;
-    std::optional<double> SpinStartTime;
+    Maybe<double> SpinStartTime;
     // The spin duration that the last sound fade was set up with.
-    std::optional<double> Duration;
+    Maybe<double> Duration;
     // Waiting for the underscore's next beat once the reels are done: the beat seen then (0 before), and its length.
-    std::optional<bool> waitForBeat;
-    std::optional<int> curBeat;
-    std::optional<double> mspb;
+    Maybe<bool> waitForBeat;
+    Maybe<int> curBeat;
+    Maybe<double> mspb;
     // Restarts in place so far: layers that each restart after the earlier ReturnToSpin then restart once between them.
     int restartsInPlace = 0;
 };
@@ -62,7 +63,7 @@ struct SpinFadeRule {
     bool captureSound = false;
     bool stopWhenSilent = true;
     // The name to fade, fixed as the fade is set up, where the spin's sound is chosen before its reels start.
-    std::optional<std::string> sound;
+    Maybe<std::string> sound;
 };
 // The framework's HandleSpinFadeSound under a rule: from FADE_OUT_START to FADE_OUT_END of the spin's duration (fractions of
 // SOUND.SPIN_SOUND), the spin sound's volume falls to 0 on the stage it began on; nothing when the sound trails (TRAIL).

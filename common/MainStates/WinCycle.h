@@ -7,6 +7,7 @@
 
 #include "common/Library/Events.h"
 #include "common/Library/State.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "core/Numbers.h"
 #include "host/Results.h"
@@ -85,12 +86,12 @@ struct WinCycle : Kind<WinCycle, State> {
     // The cell given to a capture-win award, from 0.
     host::Cell captureSegment{.reel = 2, .segment = 1};
     double startTime = 0, animateStartTime = 0, blendTimer = 0;
-    std::optional<double> GameOverStart;
+    Maybe<double> GameOverStart;
     // The zoom of this frame, computed by the first cell that needs it.
-    std::optional<double> zoomScale;
-    std::optional<int> SavedAnimLayer;
+    Maybe<double> zoomScale;
+    Maybe<int> SavedAnimLayer;
     // The act's win as the total-win message shows it; zero counts as present.
-    std::optional<Money> totalWin;
+    Maybe<Money> totalWin;
     double MessageLeftCycleDuration = 3;
     std::string CelebrationMovie = "MobileCelebration";
     host::Point CelebrationPosition;

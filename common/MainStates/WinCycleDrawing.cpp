@@ -28,6 +28,7 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -160,10 +161,10 @@ private:
 
     Game* game_;
     int symbol_;
-    std::optional<std::string> name_;
+    Maybe<std::string> name_;
     std::array<std::optional<std::string>, VariantSuffixes.size()> movies_;
-    std::optional<bool> bonus_;
-    std::optional<int> wildMultiple_;
+    Maybe<bool> bonus_;
+    Maybe<int> wildMultiple_;
     std::uint8_t asked_ = 0, held_ = 0, moviesAsked_ = 0, moviesHeld_ = 0;
 };
 
@@ -201,7 +202,7 @@ struct DrawnCell {
 // the symbols in its cells, in order (none for a cell outside the grid).
 struct KeptWilds {
     std::uint64_t learnt = 0;
-    std::optional<int> type;
+    Maybe<int> type;
     std::vector<std::optional<int>> symbols;
     WildsPresent wilds;
 };
@@ -229,13 +230,13 @@ private:
 // layers write some between cells.
 struct AwardPass {
     int depth = 0;
-    std::optional<AnswerKey> kept;
+    Maybe<AnswerKey> kept;
     std::vector<SymbolAnswers> symbols;
     // Counts the times that the answers were asked afresh.
     std::uint64_t learnt = 0;
     KeptWilds wilds;
     // The stage has the "WinBox" sprite.
-    std::optional<bool> stageWinBox;
+    Maybe<bool> stageWinBox;
     // The cells that the outermost drawing drew, kept for their room.
     std::vector<DrawnCell> drawn;
     // Shared by every movie that the library draws during the pass, whoever draws the cells.

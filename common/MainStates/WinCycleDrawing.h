@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/MainStates/WinCycle.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -60,7 +61,7 @@ public:
     const std::string* Get() const { return movie_; }
 
 private:
-    std::optional<std::string> asked_;
+    Maybe<std::string> asked_;
     const std::string* movie_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/Functor.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "host/Results.h"
 
 namespace rw {
@@ -63,7 +64,7 @@ struct ParseAwards : Functor<ParseAwards, std::string()> {
     // The act's win sound, "" when no award has one.
     std::string winSound;
     // The symbol names of the award under test, while AudioControl runs.
-    std::optional<std::set<std::string, std::less<>>> winSymbols;
+    Maybe<std::set<std::string, std::less<>>> winSymbols;
     // Wilds whose sound may stand for a win's.
     List<int> WildListForSound{0};
     // Set by family layers when the win sound is a stack's.

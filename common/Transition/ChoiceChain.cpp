@@ -11,6 +11,7 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -18,8 +19,8 @@ namespace {
 
 // The main stage's results and act number as the intro found them, until the host has answered.
 struct HeldResults {
-    std::optional<host::StageResult> TableHolder;
-    std::optional<int> act;
+    Maybe<host::StageResult> TableHolder;
+    Maybe<int> act;
 };
 
 // The loop's part of the family's chain.

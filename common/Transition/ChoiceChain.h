@@ -8,6 +8,7 @@
 #include "common/Library/Settings.h"
 #include "common/Platform.h"
 #include "common/TransitionState.h"
+#include "core/Maybe.h"
 #include "host/Screen.h"
 
 // The bonus choice inside the transition into the free games: an intro, a looping choice screen that sends the player's
@@ -18,7 +19,7 @@ namespace rw {
 // One choice area in design-screen pixels; a point is inside only strictly within its four edges.
 struct ChoiceArea : host::Rect {
     // Where the layout gives one, how visible the area is drawn.
-    std::optional<double> alpha;
+    Maybe<double> alpha;
 };
 
 // The settings' choice areas, one per option in order: as many areas as the choice has options.
@@ -51,13 +52,13 @@ struct ChoiceChainAssets {
     void (*onAnswer)(Game& game) = nullptr;
     // The reveal swaps the stages this many seconds in (or at its end, if that comes first); none reads the layout's
     // "SWAP_STAGE_INTRO_TIME" of "PRESENTATION".
-    std::optional<double> swapAfter;
+    Maybe<double> swapAfter;
     // The reveal's sound plays on after the reveal; else it stops with it.
     bool revealSoundEndures = true;
     // The three states' names, in chain order.
     std::string introName = "TransitionIntro", loopName = "PickLoop", revealName = "PickReveal";
     // A choice played on the stage it was offered on: the reveal swaps no stages and leads to this state.
-    std::optional<std::string> revealLeadsTo;
+    Maybe<std::string> revealLeadsTo;
     // The host's answer stays in the stage's results, for the family to put the held ones back when its feature ends.
     bool keepAnswer = false;
     // Where the choice made decides it: whether the host's answer stays, as keepAnswer.

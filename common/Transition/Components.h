@@ -8,6 +8,7 @@
 #include "common/Library/Stage.h"
 #include "core/Functor.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 
 namespace rw {
@@ -68,7 +69,7 @@ struct PointValues {
 
 // A place, with the draw layer that overrides the transition's own when given.
 struct PositionValues : PointValues {
-    std::optional<Number> z;
+    Maybe<Number> z;
 };
 
 struct ScaleValues {
@@ -93,9 +94,9 @@ struct Component : Kind<Component> {
     HOOK(GetLayer, int(int layer));
 
     Word Asset;
-    std::optional<ColorValues> Color;
-    std::optional<PositionValues> Position;
-    std::optional<ScaleValues> Scale;
+    Maybe<ColorValues> Color;
+    Maybe<PositionValues> Position;
+    Maybe<ScaleValues> Scale;
     // The component that a modifier acts on.
     Owned<Component> Child;
     int LoopCount = 0;
@@ -127,7 +128,7 @@ struct SoundComponent : Kind<SoundComponent, Component> {
     bool AsksIfPlaying = true;
     Voice voice;
     // Absent until the sound has started in this run.
-    std::optional<double> StartTime;
+    Maybe<double> StartTime;
 };
 
 struct SpriteComponent : Kind<SpriteComponent, Component> {
@@ -161,7 +162,7 @@ struct MoveComponent : Kind<MoveComponent, Component> {
     using Kind::Kind;
     PointValues Start, Finish;
     Number Duration;
-    std::optional<int> LayerOverride;
+    Maybe<int> LayerOverride;
 };
 
 using Components = List<Ref<Component>>;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/Transition/Components.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -17,7 +18,7 @@ struct RetriggerParts {
     // The font of the cap's number.
     std::string_view capFont = "SmallRetriggerFont";
     // Where given, the texts fade by the PRESENTATION keys of this prefix (FADEIN, FADEIN_DURATION, FADEOUT, ...).
-    std::optional<std::string_view> fadePrefix;
+    Maybe<std::string_view> fadePrefix;
 };
 
 // Puts the texts after the parts, each at its settings point where the settings give one (the spins added at

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/Library/Settings.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -17,7 +18,7 @@ struct ScatterPopUps {
 
 // What the family adds to each stage record: the bet level that the bet-level handler saw last; none before its first call.
 struct SeenBetLevel {
-    std::optional<int> betLevel;
+    Maybe<int> betLevel;
 };
 
 }  // namespace rw

@@ -5,6 +5,7 @@
 #include "common/Library/AnimationScale.h"
 #include "common/Library/Banners.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 
 namespace rw {
 namespace {
@@ -19,16 +20,16 @@ enum class AnimationScales { Template, None, SymbolScales };
 
 // What a family changes of its geometry's template; what is left out keeps the template's value.
 struct ScreenChanges {
-    std::optional<Size> image, animation;
+    Maybe<Size> image, animation;
     // The bonus stage's background from its own bezel rather than the main one's.
     bool bonusBezel = false;
     // The source size of both backgrounds from the layout.
-    std::optional<NumberPair> backgroundSource;
-    std::optional<NumberPair> animationOffset, animationScale;
-    std::optional<Point> transitionOffset;
-    std::optional<bool> animationsShouldScale, animationsLoop, animationsLayout;
-    std::optional<MessageAreas> messageArea;
-    std::optional<PanelPoint> banner, creditDisplay;
+    Maybe<NumberPair> backgroundSource;
+    Maybe<NumberPair> animationOffset, animationScale;
+    Maybe<Point> transitionOffset;
+    Maybe<bool> animationsShouldScale, animationsLoop, animationsLayout;
+    Maybe<MessageAreas> messageArea;
+    Maybe<PanelPoint> banner, creditDisplay;
     bool noButtons = false;
     AnimationScales scales = AnimationScales::Template;
 };

@@ -6,6 +6,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
 #include "common/MainStates/Animate.h"
+#include "core/Maybe.h"
 
 // Family QIM037: a wild that doubles the awards it completes. The folder also holds the screen settings and banner lists
 // that it shares with the families QIM039, QIM041 and QIM043, which name it in their `needs`.
@@ -14,7 +15,7 @@ namespace rw {
 // Of the award parsing of each stage (`parseAwards->Ext<WildDouble>()`): whether the act parsed last that had a wild in an
 // award doubles by it. Absent until such a parse.
 struct WildDouble {
-    std::optional<bool> isWildDouble;
+    Maybe<bool> isWildDouble;
 };
 
 // The main animate state's movie choice before the family replaced it, asked for every cell that is not a wild.

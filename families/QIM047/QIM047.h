@@ -5,6 +5,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 
 // Family QIM047: cascading games whose drops sound and roll up by number, with a random free-games award and a capped
 // retrigger.
@@ -15,7 +16,7 @@ struct CascadeSettings : Extension<Settings> {
     // The one scale of every symbol and explode movie.
     Point weirdAnimScale{1, 1};
     // An extra shift of the explode movies.
-    std::optional<Point> explodeAnimationOffset;
+    Maybe<Point> explodeAnimationOffset;
 };
 
 // What the family adds to each stage's utility.

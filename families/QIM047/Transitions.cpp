@@ -8,6 +8,7 @@
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "core/Maybe.h"
 
 namespace rw {
 namespace {
@@ -18,7 +19,7 @@ constexpr std::string_view IntroMovies[] = {"TransitionIntro", "TransitionLoop",
 // The retrigger pop-up's choice, made once a retrigger.
 struct CappedRetrigger : Extension<State> {
     int spinsAwarded = 0;
-    std::optional<int> RetriggerIndex;
+    Maybe<int> RetriggerIndex;
     std::string OutroSound;
 };
 

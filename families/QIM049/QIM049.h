@@ -2,6 +2,7 @@
 
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 
 // Family QIM049: tumbling games whose exploding mystery symbols reveal credits, switched on by the side bet of bet level 1.
@@ -20,7 +21,7 @@ struct SideBetUtility : Extension<StageUtility> {
     // Cents: the act's win less its mystery win, which the win cycle rolls up.
     Money PrimaryWin;
     // The last bet level that the host reported; none before the first report.
-    std::optional<int> betLevel;
+    Maybe<int> betLevel;
     // The main utility's: clock times until which the overlay of the feature switched on, or off, shows; 0 for none.
     double featureOn = 0, featureOff = 0;
 };

@@ -6,6 +6,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "core/Functor.h"
+#include "core/Maybe.h"
 
 // Family QIM066: free spins that last for a number of wins, with a wins-remaining meter.
 namespace rw {
@@ -15,7 +16,7 @@ struct WinsRemaining {
     // Set from the layout as the intro starts, and changed by each bonus act with awards.
     int winsRemaining = 4;
     // The change movie of the meter, until it has played.
-    std::optional<std::string> winsRemainingMovie;
+    Maybe<std::string> winsRemainingMovie;
     // The free games of the bonus, taken as its summary starts.
     int spinsPlayed = 0;
 };

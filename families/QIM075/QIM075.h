@@ -7,6 +7,7 @@
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "core/Maybe.h"
 
 // Family QIM075: ways pays beside the lines while the bet level is 1, switched by the host's maximum-bet feature.
 namespace rw {
@@ -14,7 +15,7 @@ namespace rw {
 // What the family adds to the stage utility records: `utility.Ext<WaysToggle>()`.
 struct WaysToggle : Extension<StageUtility> {
     // The ways pays are on; unset until launch. Kept on the main record.
-    std::optional<bool> waysEnabled;
+    Maybe<bool> waysEnabled;
     // When the bet level last crossed level 1: the switch's sprite shows for two seconds from then.
     double messageTimer = 0;
 };
@@ -24,7 +25,7 @@ inline constexpr std::string_view CommonRenderId = "QIM075.CommonRender";
 // The family's globals: `game.Ext<WaysToggleGlobals>()`.
 struct WaysToggleGlobals {
     // The bet level of the last bet-level call, or of the launch; unset before either.
-    std::optional<int> PREVIOUS_BET_LEVEL;
+    Maybe<int> PREVIOUS_BET_LEVEL;
     // No bet-level call has come yet: the first neither marks the bet changed nor clicks.
     bool firstBetLevelCall = true;
 };

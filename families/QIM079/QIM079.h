@@ -6,6 +6,7 @@
 #include "common/Library/State.h"
 #include "common/Platform.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 
 // The four-tier pick: an act that carries an option list becomes a pick of four tiers of four picks, played on a board in
@@ -18,7 +19,7 @@ struct PickProgression : Extension<Game> {
     enum class Types { Credits = 0, Advance = 1, Grobble = 2, Multiplier = 3 };
     struct Choice {
         // The option placed on the pick, as its absolute value; none until placed.
-        std::optional<double> Amount;
+        Maybe<double> Amount;
         Types Type = Types::Credits;
         // Its face is shown.
         bool Revealed = false;
@@ -36,12 +37,12 @@ struct PickProgression : Extension<Game> {
     // The current tier's option numbers, from 1, not yet placed.
     List<int> TierOptions;
     // The pick act's optionsList, four a tier in tier order, and pickedList: option numbers from 0 in the order of the touches.
-    std::optional<List<double>> OptionsList;
-    std::optional<List<int>> PickedList;
+    Maybe<List<double>> OptionsList;
+    Maybe<List<int>> PickedList;
     // Won on the last tier; 1 at the start of a pick.
-    std::optional<double> Multiplier;
+    Maybe<double> Multiplier;
     // Cents of the whole pick, the multiplier's share included.
-    std::optional<Money> TotalWin;
+    Maybe<Money> TotalWin;
 
     // The current tier's background, with the static images of the tiers above it unless hidden.
     GAME_HOOK(DrawBackground, void(bool hideStaticTiers));

@@ -5,6 +5,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "features/PICKBONUSMAJOR/PickBonusMajor.h"
 
@@ -29,7 +30,7 @@ struct MultiplierAwardSpin {
 // What the family adds to the main utility: `game.MainUtility->Ext<PostBonusRollup>()`.
 struct PostBonusRollup {
     // While the multiplier award waits for, or runs, its roll-up after the bonus; unset reads as false.
-    std::optional<bool> postBonusRollup;
+    Maybe<bool> postBonusRollup;
 };
 
 // The family's globals: `game.Ext<PickAMajor>()`.

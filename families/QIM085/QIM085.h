@@ -6,6 +6,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
+#include "core/Maybe.h"
 
 // The charmed-choice family: before spinning, the player touches one of up to four choice buttons to feature a high-pay
 // symbol; the choice goes to the host with the bet, is framed wherever the symbol shows, names the intro into the free
@@ -40,7 +41,7 @@ struct ChoiceHandlerFlag {
 // What the family's common render adds to its functor: `game.MainUtility->CommonRender->Ext<ChoiceRender>()`.
 struct ChoiceRender {
     // "CHOICE_COUNT" of the scene "FEATURE", read at the first call.
-    std::optional<int> numOfChoices;
+    Maybe<int> numOfChoices;
     // "SHOW_STATIC_PICK_CHOICE" of the scene "FEATURE": the earlier choice's art stays under the new choice's movie.
     bool showStaticBehindPick = false;
 };

@@ -9,6 +9,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "host/Screen.h"
 
@@ -71,10 +72,10 @@ struct MultiplierBonus : Extension<StageUtility> {
     int netCollected = 0;
     bool maxMultiplierReached = false;
     // The multiplier's cap; without it the cap is never reached.
-    std::optional<double> maxCap;
+    Maybe<double> maxCap;
     // A copy of the animate matrix that a layer entering the fly sequence may keep: the bonus reels prefer it for their
     // alternate statics while it exists.
-    std::optional<Grid<bool>> savedAnimateMatrix;
+    Maybe<Grid<bool>> savedAnimateMatrix;
 
     // Puts the kept animate matrix back, whenever the sequence returns to `savedState`.
     HOOK(RestoreAnimateMatrix, void());
@@ -87,7 +88,7 @@ struct MultiplierMain : Extension<StageUtility> {
     // Alternate ("b") statics on the bonus reels; a later layer sets it.
     bool altFlag = false;
     // The activator's symbol index; a later layer gives it, and without it no cell is an activator.
-    std::optional<int> activatorID;
+    Maybe<int> activatorID;
 };
 
 // `game.Ext<MultiplierFlash>()`: multiplier rises shown since the intro into the bonus.
@@ -134,7 +135,7 @@ struct SummaryPlaces {
 // are the collection pack's CollectionPlaces).
 struct CollectionRecord {
     host::Point flyTarget;
-    std::optional<double> flyStartTime;
+    Maybe<double> flyStartTime;
     double maxDelay = 0.0;
     // Seconds into the fly outro before the meter counts.
     double incrementDelay = 0.3;

@@ -6,6 +6,7 @@
 #include "common/StageUtility.h"
 #include "core/Functor.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "host/Results.h"
 
 // Family QIM095: a pick between the intro of the free spins and their meter roll-up decides how many free spins the bonus
@@ -35,7 +36,7 @@ struct SpinsPickList {
     double SpinsWonSoFar = 0;
     bool PickingDone = false;
     // When the reveal of every choice began, on the game's clock.
-    std::optional<double> revealTime;
+    Maybe<double> revealTime;
     List<SpinsChoice> choices;
 };
 
@@ -57,7 +58,7 @@ struct QIM095Utility : Extension<StageUtility> {
     // The bezel shows the free-games-awarded sprite in place of the logo.
     bool FGBanner = false;
     bool InPayTableState = false;
-    std::optional<SpinsPickList> pList;
+    Maybe<SpinsPickList> pList;
     // Draws the pick screen from pList.
     Ref<struct SpinsPickDraw> DrawPicks;
 };
@@ -79,7 +80,7 @@ struct SpinsPickDraw : Functor<SpinsPickDraw, void()> {
 // `pickAct` of the "PickLoop" transition: the main act that triggered the bonus, stored as the act ends, since the stages
 // swap before the pick begins.
 struct SpinsPickAct : Extension<State> {
-    std::optional<host::Act> pickAct;
+    Maybe<host::Act> pickAct;
 };
 // The act that the pick loop holds; an Error where the game has no such loop.
 SpinsPickAct& PickLoopAct(Game& game);

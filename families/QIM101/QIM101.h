@@ -9,6 +9,7 @@
 #include "common/StageUtility.h"
 #include "common/Transition/Conditions.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 
 // The capture-the-majors family: free games that the host may end with a nine-tier jackpot ladder, wild reels that expand
@@ -122,7 +123,7 @@ struct QIM101Settings {
     struct SlidingBanner {
         double x = 0, y = 0, scaleX = 1, scaleY = 1, imgHeight = 0, imgWidth = 0;
     };
-    std::optional<SlidingBanner> banner;
+    Maybe<SlidingBanner> banner;
 };
 const QIM101Settings& QIM101SettingsOf(Game& game);
 

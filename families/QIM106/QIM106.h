@@ -7,6 +7,7 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 
 // Family QIM106: a choice of five buttons inside the transition into the free games, over an animated background.
 namespace rw {
@@ -39,7 +40,7 @@ struct PickUtility : Extension<StageUtility> {
 struct AnimatedBackgroundRender : Extension<CommonRender> {
     HOOK(DrawAnimatedBackground, void());
     // None until first asked.
-    std::optional<bool> HasAnimatedBG;
+    Maybe<bool> HasAnimatedBG;
 };
 
 // The state in which the bonus stage begins when it is prepared while no transition runs: it shows the chosen option's

@@ -10,6 +10,7 @@
 #include "common/MainUtility/MainPrepStage.h"
 #include "common/TransitionState.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 
 // Family QIM119: before the free games the player picks where a high and a low symbol are revealed; the host chose both with
 // the triggering act, and the free-game reels show every placeholder of their strips as the chosen symbol.
@@ -40,7 +41,7 @@ HighLowPick& HighLowPickOf(Game& game);
 
 // What the host adds to a main act that leads into the free games: `act.Ext<HighLowAct>()`.
 struct HighLowAct {
-    std::optional<int> HiSymbol, LoSymbol;
+    Maybe<int> HiSymbol, LoSymbol;
 };
 
 // One touch area of the pick, in design pixels: its corner, the scales of the movies drawn on it, and its size.

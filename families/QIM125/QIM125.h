@@ -8,6 +8,7 @@
 #include "common/Library/State.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 
 // Family QIM125: free games with a collection meter, and a four-pick credit and multiplier bonus after the free games whose
@@ -68,7 +69,7 @@ struct PickChoice {
         std::string szType;
         double fValue = 0;
     };
-    std::optional<Data> data;
+    Maybe<Data> data;
     std::string revealingState = "before";
     double revealStartTimer = 0;
     bool picked = false, revealed = false, multiplierCollected = false;
@@ -96,7 +97,7 @@ struct PickRecord {
 PickRecord& PickOf(Game& game);
 // Where the pick record lives: `game.Ext<PickGlobals>()`.
 struct PickGlobals : Extension<Game> {
-    std::optional<PickRecord> Pick;
+    Maybe<PickRecord> Pick;
 };
 
 // "pickIntro" of BonusStates.

@@ -8,6 +8,7 @@
 #include "common/Library/Spinner.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 
 // Family QIM129: the bonus symbol "BO1" lands in full stacks on reels 2 to 4; each landing reel plays its own movie over the
 // whole reel, only the next reel anticipates, and the three stacks show as one picture after the spin.
@@ -29,7 +30,7 @@ BonusStackSettings& BonusStackSettingsOf(Game& game);
 // What the family adds to each stage's utility. Reels count from 1.
 struct BonusStacks : Extension<StageUtility> {
     // The main stage's only: the reel's landing movie has been drawn in this spin, so its symbols are not.
-    std::optional<List<bool>> SmartAnimPlayed;
+    Maybe<List<bool>> SmartAnimPlayed;
     // While set for reel r, "Anticipation<r+1>" shows over reel r + 1 as long as that reel spins: set when reel r lands the
     // bonus stack whose landing slows reel r + 1.
     List<bool> StackTrigger;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 
 // Family QIM135: five reels of four rows whose free games last until three hairpins are gone; each free game whose act has
 // a hairpin award takes one away. Stacks of two mixable symbols join into one mixed super stack.
@@ -16,7 +17,7 @@ struct Hairpins : Extension<StageUtility> {
     // whose act has a hairpin award. Hairpin k stands while the count is at least k.
     int PinDisplayCount = 0;
     // The free game and act whose hairpin went: a retrigger brings the same act's win cycle back, whose end takes none.
-    std::optional<std::pair<int, int>> removedFor;
+    Maybe<std::pair<int, int>> removedFor;
 };
 Hairpins& HairpinsOf(Game& game);
 

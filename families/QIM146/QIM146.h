@@ -10,6 +10,7 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "host/Results.h"
 
@@ -29,7 +30,7 @@ struct PickProgression : Extension<Game> {
     enum class Types { Credits = 0, Advance = 1, Grobble = 2 };
     struct Choice {
         // Multiples of the total bet; unset until the slot's value is known (a losing slot's 0 counts as known).
-        std::optional<double> Amount;
+        Maybe<double> Amount;
         Types Type = Types::Credits;
         bool Revealed = false;
     };
@@ -64,7 +65,7 @@ struct PickStage : Extension<StageUtility> {
     // The pending pick win: above 0 exactly while an awarded pick has not been played.
     Money pickWin;
     // The award list that the family's respin intro keeps, for the return win cycle.
-    std::optional<List<host::Award>> SavedAwardList;
+    Maybe<List<host::Award>> SavedAwardList;
     // The family's respin transition pair runs.
     bool inRespin = false;
     int respinCounter = 0;

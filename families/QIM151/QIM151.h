@@ -12,6 +12,7 @@
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/Platform.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "host/Results.h"
 
@@ -60,7 +61,7 @@ struct PickBonus : Extension<Game> {
     // -1 while no level is chosen.
     int volatility = -1;
     // The main game's results, saved when the level is chosen.
-    std::optional<host::StageResult> MainActs;
+    Maybe<host::StageResult> MainActs;
     // The pick board replaces the main game, from the pick outro's start to the reset for the main stage.
     bool inPick = false;
     bool overlayDrawMovie = false, overlayPlaySound = false;
@@ -68,7 +69,7 @@ struct PickBonus : Extension<Game> {
     // The latest pick's reveal still plays: no pick is taken and the next reel's intro waits.
     bool waitForReveal = false;
     // -1 when the pick loop starts, 0 after each pick; game layers time their reveals by it.
-    std::optional<double> revealDelay;
+    Maybe<double> revealDelay;
     std::string SoundState;
     bool soundPlayed = false;
     // The pick win rolls up: the roll-up player takes the pick's sounds and the bonus stage's tiers.
@@ -90,7 +91,7 @@ struct Globals : Extension<Game> {
     // Per cell: "" while unpicked, else the revealed amount in cents as decimal text.
     Grid<std::string> RevealedChoices;
     // The act that drives every reveal, captured when the pick loop starts.
-    std::optional<host::Act> actData;
+    Maybe<host::Act> actData;
     bool PBMathscreenStarted = false;
     // The pick win cycle's roll-up is over, by itself or by a slam.
     bool winCycleSlammed = false;
@@ -192,7 +193,7 @@ bool SpinFadeMode(Game& game);
 // The fade-in owed to music that an idle moment restarts, since the restart silences it and cancels every pending fade; a
 // spin's start forgets it, as it cancels a pending fade-in.
 struct OwedFadeIn : Extension<Game> {
-    std::optional<double> length;
+    Maybe<double> length;
 };
 
 }  // namespace rw::QIM151

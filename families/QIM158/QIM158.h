@@ -10,6 +10,7 @@
 #include "common/MainStates/Animate.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 
 namespace rw {
 
@@ -38,7 +39,7 @@ struct ColorBet : Extension<StageUtility> {
     bool fontStripMoving = false;
     double arrowPressTime = 0;
     // "Up" or "Down" and the deck column of the last stake changed there.
-    std::optional<std::string> pressedArrow;
+    Maybe<std::string> pressedArrow;
     bool playBetMultiplierAnim = false;
     bool ShowStartingPopup = false;
 
@@ -79,7 +80,7 @@ struct ColorBetPlaces {
         PanelPiece upArrow, downArrow, dimOverlay;
         Area upArrowArea, downArrowArea, swipeArea;
         // The colours' number strips; the multiplier column has none.
-        std::optional<Point> numStrip;
+        Maybe<Point> numStrip;
     };
     List<DeckColumn> KelpadColors;
     struct PopupColor {
@@ -125,7 +126,7 @@ bool ShowsPreShow(Game& game);
 // Where the publishers' panels differ.
 struct PanelRules {
     // While progressives show, the touch rectangles move and scale with their layout (x, y scales, then offsets).
-    std::optional<std::array<double, 4>> progressiveScaling;
+    Maybe<std::array<double, 4>> progressiveScaling;
     // A touch outside the open pop-up closes it.
     bool closesOutside = false;
     // Phones show the starting pop-up at boot, closed by its own area.

@@ -9,6 +9,7 @@
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 
 // Family QIM164: tumbling reels whose value symbols show the credit amount of their reel.
@@ -16,7 +17,7 @@ namespace rw {
 
 // What the host adds to an act: `act.Ext<ReelValues>()`, per reel from 1, the credits in cents that its value symbols show.
 struct ReelValues {
-    std::optional<List<Money>> wilds;
+    Maybe<List<Money>> wilds;
 };
 
 // The art of a value symbol, from the layout: with an amount, and on a reel whose amount is 0.

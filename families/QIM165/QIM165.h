@@ -9,6 +9,7 @@
 #include "common/Library/State.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 
 // Family QIM165: a major symbol that fills whole reels on two or more reels at once turns into its stacked symbol.
 // Other families load its transform state ("MainStates/MainTransform"), and game folders read each stage's table.
@@ -32,9 +33,9 @@ struct TransformTable {
     // By plain major symbol, from 0.
     std::map<int, TransformGroup> transformTable;
     // One per reel: the reel belongs to a group of the last fill. Absent until the stage's first fill.
-    std::optional<List<bool>> currentStacks;
+    Maybe<List<bool>> currentStacks;
     // The plain symbol whose "Stacked<name>" banner shows; absent when none does.
-    std::optional<int> currentStackBanner;
+    Maybe<int> currentStackBanner;
 };
 TransformTable& Transforms(StageUtility& utility);
 
@@ -53,7 +54,7 @@ struct Transform : Kind<Transform, State> {
     bool swap = false;
     double transformTimer = 0;
     // The stacked symbol that the sound and banner belong to; kept after the state ends, for the win sound.
-    std::optional<int> highestSymbol;
+    Maybe<int> highestSymbol;
 
     // The spin's earlier choice, "bell" read as "animate".
     HOOK(DetermineNextState, std::string());

@@ -10,6 +10,7 @@
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 
@@ -23,7 +24,7 @@ struct FamilyStage : Extension<StageUtility> {
     bool inPick = false;
     // The cells broken out of super symbols by the last award parsing, each from 1; absent before the first. The main
     // record's serves both stages.
-    std::optional<List<BrokenCell>> replacedSymbol;
+    Maybe<List<BrokenCell>> replacedSymbol;
     // The break-up of this act has been made (by the spin's look-ahead or by the parse), so a second decision keeps its list.
     bool replacementMade = false;
 };

@@ -9,6 +9,7 @@
 #include "common/Library/Spinner.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "host/Results.h"
 
 // Family QIM172: five reels of three rows with respins. The host's random wilds are revealed cell by cell after the spin,
@@ -20,13 +21,13 @@ struct RandomWildsUtility : Extension<StageUtility> {
     // Whether a reel that has just landed plays its trigger-reel intro; never in the free games.
     HOOK(RespinTriggerCheck, bool(int reel));
     // The current act's random wild cells, counted from 0; absent when the act has none.
-    std::optional<List<host::Cell>> Transforms;
+    Maybe<List<host::Cell>> Transforms;
     // The bonus's: [reel][segment] of the cells revealed as wilds in these free games; absent until the first bonus.
-    std::optional<Grid<bool>> LockedWilds;
+    Maybe<Grid<bool>> LockedWilds;
     // The main record's, read in both stages: reels 1 to hideStatics draw no resting symbols.
     int hideStatics = 0;
     // The main record's, read in both stages: [reel][segment] alphas of the resting symbols while a reveal runs.
-    std::optional<Grid<double>> symbolAlpha;
+    Maybe<Grid<double>> symbolAlpha;
     // The bonus's: the solo layer that the award sound control started, which the animate state's end stops.
     std::string soloSound;
 };

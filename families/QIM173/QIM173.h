@@ -15,6 +15,7 @@
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/ReelSpinSound.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "host/Results.h"
 #include "host/Screen.h"
 
@@ -207,7 +208,7 @@ private:
     struct Kept;
 
     Symbol& symbol_;
-    std::optional<Shared> shared_;
+    Maybe<Shared> shared_;
     Kept* kept_ = nullptr;
     // Tells this one's answers from those of the one before, and the era of the pass's looks while it outlasts the pass.
     std::uint64_t stamp_ = 0, era_ = 0;
@@ -221,7 +222,7 @@ struct SpinLayers : Extension<ReelSpinSound> {
     // The voices of layers 1 to 4, then of the accents 5 to 8.
     std::array<Voice, 8> LoopVoice{};
     // The lowest layer playing when the spin started, whose beat the next layer waits for; 0 for a beat not yet measured.
-    std::optional<int> measured;
+    Maybe<int> measured;
     int beat = 0;
     // An underscore fade-out has begun to fade the layers.
     bool fading = false;

@@ -12,6 +12,7 @@
 #include "common/StageUtility.h"
 #include "core/Hook.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "host/Results.h"
 #include "host/Screen.h"
@@ -71,7 +72,7 @@ struct PickBonus : Extension<Game> {
     List<double> optionsList;
     List<int> pickedList;
     List<int> permutation;
-    std::optional<int> currentPick;
+    Maybe<int> currentPick;
     int currentIndex = 1, currentTier = 0;
     int currentLeftLevel = 1, currentRightLevel = 1;
     // The ladder in cents at a bet multiplier of 1, level 1 first.
@@ -239,7 +240,7 @@ struct AnticipationKinds {
     std::string smartType;
     // The reel that landed last, in this spin or the one before, started an anticipation, at this speed.
     bool antiTriggered = false;
-    std::optional<double> antiSpeed;
+    Maybe<double> antiSpeed;
     // Some kind has an anticipation reel in this spin.
     bool willAnticipated = false;
 };

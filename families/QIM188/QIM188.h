@@ -11,6 +11,7 @@
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "host/Results.h"
 #include "host/Screen.h"
@@ -52,7 +53,7 @@ struct PickStage : Extension<StageUtility> {
     Money PickWin;
     bool inPickState = false;
     // The host's win of the pick award, held out of the act's win until the pick starts; absent for an act without one.
-    std::optional<Money> PBWin;
+    Maybe<Money> PBWin;
     // The symbols with the attribute "Respin", in the evaluator's order, filled at game launch.
     List<int> RespinWildListForSound;
     host::Voice PBUnderscoreVoice;
@@ -65,7 +66,7 @@ PickStage& PickStageOf(Game& game);
 
 // The experience held back from the pick award until the pick pays: `PickXPOf(game)`.
 struct PickXP {
-    std::optional<Money> player_lastActXP, game_lastActXP, player_TotalXP, game_TotalXP;
+    Maybe<Money> player_lastActXP, game_lastActXP, player_TotalXP, game_TotalXP;
 };
 PickXP& PickXPOf(Game& game);
 
@@ -79,7 +80,7 @@ struct TieredPick : Extension<Game> {
     double runningMultiplier = 1;
     double pickTimeStamp = 0;
     bool swap = false, confirmed = false;
-    std::optional<List<host::Award>> SavedAwards;
+    Maybe<List<host::Award>> SavedAwards;
     // The finished tier's untouched options' values, shuffled.
     List<double> RandomizedUnpickedOptions;
     // The pick's math screen has just ended: the return that follows leaves the restored awards as they are.
@@ -123,7 +124,7 @@ host::Award* PickAward(Game& game, host::Act& act);
 // The family's win-sound rule: `parseAwards->Ext<RespinWinSounds>()`. The respin implementation's module puts it back in
 // place after the respins pack has wrapped the earlier one, so the pack's "RS" prefix is not applied on top.
 struct RespinWinSounds {
-    std::optional<BodyOf<&ParseAwards::GetWinSoundForSymbolType>> LocalGetWinSoundForSymbolType;
+    Maybe<BodyOf<&ParseAwards::GetWinSoundForSymbolType>> LocalGetWinSoundForSymbolType;
 };
 
 // An award of a symbol with the attribute "Respin": one that awards respins.

@@ -6,6 +6,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "common/Transition/ChoiceChain.h"
+#include "core/Maybe.h"
 #include "features/STACKS/Stacks.h"
 
 // Family QIM191: a trigger of three to five bonus symbols opens a choice, inside the transition into the bonus, between free
@@ -38,18 +39,18 @@ struct RewardBoard : Extension<Game> {
     std::array<bool, RewardPositions + 1> choicesThatAreClicked{};
     // The pick number with which each position was opened, 0 for none.
     std::array<int, RewardPositions + 1> userPicks{};
-    std::optional<int> rollupPick;
+    Maybe<int> rollupPick;
     Money currentPickWin;
     bool rewardPicksCompleted = false;
-    std::optional<int> actualBannerLayer;
+    Maybe<int> actualBannerLayer;
     Money winHolder;
     List<double> options;
     List<int> picked;
     int picksMade = 0, allowedPicks = 0;
-    std::optional<double> finishDelayTimer;
+    Maybe<double> finishDelayTimer;
     int delayFrame = 0;
     // The triggering spin's results, kept from the choice until the board ends.
-    std::optional<host::StageResult> heldResults;
+    Maybe<host::StageResult> heldResults;
     // From the board's loop to the end of its outro.
     bool IsInPick = false;
     // From the end of the outro to the end of the next main win cycle.
@@ -73,7 +74,7 @@ List<int> GetShuffle(Game& game, int count);
 // One wait on the process clock shared by all its callers, for games built on the family.
 struct Timer : Extension<Game> {
     // When the wait in progress runs out, or none.
-    std::optional<double> waitco;
+    Maybe<double> waitco;
     // The first call starts a wait of that many seconds; every call tests it, and the one that finds it over answers true
     // and ends it, so that the next call starts a new one.
     bool Done(const Game& game, double seconds);

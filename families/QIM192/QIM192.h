@@ -5,6 +5,7 @@
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 
 // Family QIM192: a base-game superstack of three or more major reels wins free games that spin only those reels, with a
@@ -15,7 +16,7 @@ namespace rw {
 struct StackReels : Extension<StageUtility> {
     // The first and last reel that the stage's spinner spins and that its awards refer to: 1 to 5 in the main stage; in the
     // free games the last superstack's, none before the first.
-    std::optional<int> startReel, endReel;
+    Maybe<int> startReel, endReel;
     // The basic symbol index of each record of the stage's stack list, in the list's order.
     List<int> symbolIndex;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/Game.h"
+#include "core/Maybe.h"
 
 // The main game's music of family QIM192: a calm low-impact loop in ordinary play and a high-impact loop after wins, swapped
 // on the beats of the loop that plays, the way back to low through a one-shot transition sound. A state machine stepped once
@@ -24,9 +25,9 @@ struct UnderscorePlayer : Extension<Game> {
     int beatCount = 0;
     double timeSinceUnderscoreStart = 0, mainUnderscoreFadeTimer = 0, underscoreFadeInTimer = 0;
     // The sound position at the last start, in milliseconds; beats are counted while it is set.
-    std::optional<double> lastSoundTime;
+    Maybe<double> lastSoundTime;
     // Kept by an abrupt stop for the next start to resume from.
-    std::optional<double> underscoreSoundPosition;
+    Maybe<double> underscoreSoundPosition;
     // The step of each state, by name.
     std::map<std::string, void (*)(Game&), std::less<>> states;
 

@@ -8,6 +8,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/State.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 
 // Family QIM199: six reels of four rows, free games, and a pick bonus of its own played on the main stage after the win cycle
@@ -79,13 +80,13 @@ Pick& PickOf(Game& game);
 // The family's fields of the main stage's utility: `MainExtrasOf(game)`.
 struct MainExtras {
     // The main win meter carried past a bonus or the pick; the win messages add it to their totals.
-    std::optional<Money> extraReturnWin;
+    Maybe<Money> extraReturnWin;
     // The act's experience as the host sent it, and the pick awards' win, held from the reel stop to the pick's return.
-    std::optional<Money> heldPlayerXP, heldGameXP, heldPickReward;
+    Maybe<Money> heldPlayerXP, heldGameXP, heldPickReward;
     // The pick awards' win that the return from the pick pays once into the credits; absent once paid.
-    std::optional<Money> pickPayout;
+    Maybe<Money> pickPayout;
     // The stage that the pick act leads to, kept through the return from the pick, which clears it as a bonus's return does.
-    std::optional<std::string> nextStageAfterPick;
+    Maybe<std::string> nextStageAfterPick;
 };
 MainExtras& MainExtrasOf(Game& game);
 

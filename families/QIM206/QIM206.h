@@ -9,6 +9,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "features/PICKBONUS/PickBonus.h"
 
@@ -19,7 +20,7 @@ namespace rw {
 // What the host adds to an act: `act.Ext<QIM206Act>()`. Per reel from 1, the offset of that reel's wild variant from
 // BASE_WILD_INDEX; absent for an act that sends none.
 struct QIM206Act {
-    std::optional<List<int>> wilds;
+    Maybe<List<int>> wilds;
 };
 
 // The family's members of the framework objects it changes, kept for the games built on it.
@@ -27,7 +28,7 @@ struct QIM206Globals {
     Body<IntelliSymbols, void(AnticipationHandler& record)> common_ProcessBySymbol;
     Body<Reel, PulledSymbol(SpinRecord& record)> common_PullNewSymbol;
     // A pick win of the main stage: the win cycle and the prototype's win meter use it while it holds a value.
-    std::optional<Money> PickWin;
+    Maybe<Money> PickWin;
 };
 QIM206Globals& QIM206Of(Game& game);
 

@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/Settings.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 
 // The credit-value family: credit values on the wilds as on the scatters, wild movies drawn over every other cell of a
 // frame, the wild-award banners and a per-reel anticipation spinner. Its scene-keyed settings are also the expanding-wild
@@ -34,12 +35,12 @@ struct HeldWilds {
 
 // What the family adds to the win cycle: the LAYERS.OversizedStatic value at its start, put back at its end.
 struct SavedOversizedLayer {
-    std::optional<double> layer;
+    Maybe<double> layer;
 };
 
 // What the family adds to the game: the height of the reel window that values are clipped to, found on the first value drawn.
 struct ValueWindow {
-    std::optional<double> height;
+    Maybe<double> height;
 };
 
 // What the family adds to the anticipation record: per anticipated reel (3 to 5), its length in seconds and its advances.

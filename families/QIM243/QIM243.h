@@ -11,6 +11,7 @@
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "host/Results.h"
 
@@ -23,19 +24,19 @@ namespace rw::QIM243 {
 // emptied again when the wheel ends.
 struct WheelAward {
     // The bonus symbol's "ScatterRecord" award: the credit award of the wheel; absent for a free-games wheel.
-    std::optional<host::Award> award;
+    Maybe<host::Award> award;
     bool triggered = false;
     // The credit award's win, in cents; -1 for a free-games wheel.
-    std::optional<Money> ammount;
+    Maybe<Money> ammount;
     // The tier: 1 Minor, 2 Major, 3 Grand, 4 free games; absent when the credit award matches no tier.
-    std::optional<int> win;
+    Maybe<int> win;
     // The free-game counts of the free-games wedges, in wedge order, and the count won.
     List<double> options;
-    std::optional<double> freeSpins;
+    Maybe<double> freeSpins;
     // The wheel's share of the act's experience and of the first pending level-ups, which its own level-up presents.
     Money PickPlayerXP, PickGameXP;
-    std::optional<Money> PickPlayerCreditLevelupAward, PickGameCreditLevelupAward;
-    std::optional<int> PickPlayerSpinsLevelupAward, PickGameSpinsLevelupAward;
+    Maybe<Money> PickPlayerCreditLevelupAward, PickGameCreditLevelupAward;
+    Maybe<int> PickPlayerSpinsLevelupAward, PickGameSpinsLevelupAward;
     // The act's experience was split: without it the act keeps its whole experience for the wheel's roll-up.
     bool shared = false;
 };
@@ -73,7 +74,7 @@ WheelAward& WheelOf(Game& game);
 // The members that the family adds to the main win cycle: `game.MainStates.winCycle->Ext<WaysWinCycle>()`.
 struct WaysWinCycle {
     // The banner that showed before the win presentation took the banner area.
-    std::optional<int> bannerHolder;
+    Maybe<int> bannerHolder;
     // The win cycle lowered the underscore for the bonus symbol's sound.
     bool duckedUnderscore = false;
     // The cell's win movie before the cash wild's swap.

@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/State.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "families/QIM243/QIM243.h"
 #include "host/Screen.h"
@@ -63,7 +64,7 @@ struct WheelSpin : Kind<WheelSpin, State> {
     int winningSegmentIndex = -1;
     double StateStartTime = 0, SpinStartTime = 0;
     // The drag: the last pointer point, none between drags, and the backward turn so far, which carries over between wheels.
-    std::optional<host::Point> previousPoint;
+    Maybe<host::Point> previousPoint;
     double backwardTurn = 0;
 
     HOOK(Update, std::string());
@@ -105,7 +106,7 @@ struct WheelRevealRollup : Kind<WheelRevealRollup, State> {
     using Kind::Kind;
     Money StartWinMeter;
     double StartTime = 0;
-    std::optional<double> StopTime;
+    Maybe<double> StopTime;
 
     HOOK(StartRollup, void());
     HOOK(Render, void());

@@ -6,6 +6,7 @@
 #include "common/Game.h"
 #include "common/Library/State.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 
 // Family QIM244: three-by-three stepper games whose free spins carry a multiplier for each row. Every visible multiplier
 // symbol (basic type 0, worth its index plus one) raises its row's meter by a fly-up before the spin's wins are shown. The
@@ -22,7 +23,7 @@ List<int>& MultipliersOf(Game& game, std::string_view stage);
 struct FlyUpDecision {
     bool willFlyUp = false;
     // When the bonus spin began to wait for the third reel's smart sound; none while no wait runs.
-    std::optional<double> smartSoundWait;
+    Maybe<double> smartSoundWait;
 };
 FlyUpDecision& FlyUpDecisionOf(Game& game);
 

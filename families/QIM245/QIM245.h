@@ -9,6 +9,7 @@
 #include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "host/Results.h"
 
@@ -22,7 +23,7 @@ struct PickParse : Extension<ParseAwards> {
     // Collects the award list's pick awards into `pickBonusAwards` and their win into `pickBonusWin`.
     HOOK(SeperatePickBonusAwards, void(List<host::Award>& awards));
     // Absent until the first parse and again from the next spin start; absent counts as empty.
-    std::optional<List<host::Award>> pickBonusAwards;
+    Maybe<List<host::Award>> pickBonusAwards;
     Money pickBonusWin;
 };
 PickParse& PickParseOf(Game& game);
@@ -48,7 +49,7 @@ struct PickFlags {
     bool swappedToPickBonus = false;
     bool showDummyProgressiveMeter = true;
     // The main result as it stood when the pick was entered.
-    std::optional<host::StageResult> prevGameResults;
+    Maybe<host::StageResult> prevGameResults;
     // From the outro's start until the return win cycle it leads to has started: that return is the pick's, not the free
     // spins'.
     bool returningFromPick = false;
@@ -82,7 +83,7 @@ struct PickBoard : Kind<PickBoard, State> {
     Money win;
     double rollupClock = 0;
     // Where the frame's touch leads; none stays on the board.
-    std::optional<std::string> NextState;
+    Maybe<std::string> NextState;
 };
 
 // "pickBonusRollup": the pick's win on the meters.

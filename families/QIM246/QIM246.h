@@ -8,6 +8,7 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Symbol.h"
 #include "common/MainUtility/MainParseAwards.h"
+#include "core/Maybe.h"
 
 // Family QIM246: three-by-three stepper games with the host's respins. In a respin the centre reel stays where it is while
 // the others spin again, and a multiplier over the centre cell shows the number of the coming act; a burst raises it before
@@ -44,7 +45,7 @@ struct RespinBurst : Kind<RespinBurst, InsertedState> {
     bool playedBurstSound = true;
     // The beat at which a swap became pending; -1 for none. The music that the coming respin asks for.
     int currentBeat = -1;
-    std::optional<std::string> newUnderscore;
+    Maybe<std::string> newUnderscore;
 };
 
 // What the family adds to `game.Symbol`.
@@ -77,7 +78,7 @@ struct MiddleRunTriggers {
 
 // What the family adds to `game.StandardSpinner`: the symbol announced by "AnticipationSymbol" for this spin.
 struct AnnouncedSymbol : Extension<StandardSpinner> {
-    std::optional<int> AnticipationSymbol;
+    Maybe<int> AnticipationSymbol;
 };
 
 // Symbols of the family: the wild, the second wild that the anticipation counts as the first, the major symbol.

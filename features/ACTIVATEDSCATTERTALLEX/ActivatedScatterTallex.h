@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/MainStates/Spin.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 
 // The activated scatter cash-value pack: unactivated scatters carry cash values, which an activator symbol elsewhere on the
 // screen makes pay. The values are drawn on the value symbols (every symbol index above 12), scatters are drawn above the
@@ -16,7 +17,7 @@ namespace rw {
 // What the host adds to an act: `act.Ext<ActivatedScatterTallexAct>()`.
 struct ActivatedScatterTallexAct {
     // By symbol index, the value in cents (as text) that every cell of that value symbol shows in this act.
-    std::optional<std::map<int, std::string>> wilds;
+    Maybe<std::map<int, std::string>> wilds;
 };
 
 // Symbol indices above this one show a value in the reel drawer.

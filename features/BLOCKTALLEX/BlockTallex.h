@@ -10,6 +10,7 @@
 #include "common/Library/State.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 
 // The block bonus: three or more adjacent main-stage reels that each show one symbol in every row start free spins on those
 // reels alone. Collect symbols of three groups land there; each flies as a gem into its group's meter above the block, every
@@ -20,15 +21,15 @@ namespace rw {
 // What the host adds to a bonus act: `act.Ext<BlockTallexAct>()`.
 struct BlockTallexAct {
     // By group ("SF1" ...), the pay multiples of the bet by completed tier, from 1.
-    std::optional<std::map<std::string, List<Money>, std::less<>>> collection;
+    Maybe<std::map<std::string, List<Money>, std::less<>>> collection;
     // On the first bonus act: "AuxSize<n>", the auxiliary strip length of each block reel, n being the act's stop count.
-    std::optional<std::map<std::string, List<int>, std::less<>>> sizes;
+    Maybe<std::map<std::string, List<int>, std::less<>>> sizes;
 };
 
 // The block: its width in reels, its first reel (none without one) and whether it is a block of wilds.
 struct Block {
     int width = 0;
-    std::optional<int> start;
+    Maybe<int> start;
     bool isWild = true;
 };
 
@@ -82,7 +83,7 @@ BlockStage& BonusBlock(Game& game);
 // The values of the transitions that the bonus reads: `game.Ext<BlockTransitions>()`.
 struct BlockTransitions {
     // The stack movie of the transition into the bonus, chosen once per bonus; none after each return.
-    std::optional<std::string> stackAnim;
+    Maybe<std::string> stackAnim;
     int pos = 1;
     std::string reelAnim = "TransitionIntro3";
     // The chosen sound, the reel movie's delay and the block's first cell.

@@ -5,6 +5,7 @@
 
 #include "common/Library/State.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Tree.h"
 #include "host/Results.h"
 
@@ -27,7 +28,7 @@ struct WildConnections {
 
 // What the host adds to an act: `act.Ext<ConnectingAct>()`, absent where the host wrote none.
 struct ConnectingAct {
-    std::optional<rw::WildConnections> WildConnections;
+    Maybe<rw::WildConnections> WildConnections;
 };
 
 // The act's connection: an Error naming the field when a main act lacks it; none for a bonus act without one.

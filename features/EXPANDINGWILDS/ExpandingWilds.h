@@ -8,6 +8,7 @@
 #include "common/Library/ShadowState.h"
 #include "common/Transition/Components.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 
 // The expanding-wilds pack: a trigger symbol that comes to rest grows across its row, or down its reel, in a movie over the
 // reels; the symbols beneath fade or hide, and the covered cells may become the wild before the awards are presented.
@@ -33,7 +34,7 @@ struct MoviePosition {
     Ref<Component> Asset;
     // The trigger's reel, and for vertical records its row.
     int StartReel = 1;
-    std::optional<int> StartSegment;
+    Maybe<int> StartSegment;
     // Only in cascade mode: the sound that starts with the movie.
     Ref<Component> Sound;
 };
@@ -98,7 +99,7 @@ struct ExpandingWilds : Extension<Game> {
     bool main = false, bonus = false;
     std::string type;
     bool animateLargeMovie = false, winCycleLargeMovie = false;
-    std::optional<int> maxExpansion;
+    Maybe<int> maxExpansion;
     std::string direction;
     bool debug = false;
     Ref<ExpandingWildsState> State;

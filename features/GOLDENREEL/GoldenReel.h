@@ -9,6 +9,7 @@
 #include "common/Library/State.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "host/Screen.h"
 
 // The golden-reel pack: in the free spins a reel that the host's act makes golden turns with a staggered transform movie while
@@ -31,7 +32,7 @@ struct GoldenReelStage : Extension<StageUtility> {
     // Golden by the acts seen since the bonus began; turned golden on screen.
     List<bool> GoldenReels, ReelsTurnedGolden;
     // Symbol 1 -> the first symbol with the attribute "Split"; made on first use.
-    std::optional<std::map<int, int>> splitSymbolIndex;
+    Maybe<std::map<int, int>> splitSymbolIndex;
     GoldenReelAssets Assets;
 
     HOOK(ClearReelsTurnedGolden, void());

@@ -8,6 +8,7 @@
 #include "common/MainStates/Spin.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "host/Results.h"
 
@@ -20,7 +21,7 @@ namespace rw {
 struct InARowAct {
     // [reel][segment], both from 1: the symbols of the act in the order of the reveal path, though laid out reel by reel.
     // A cell may hold several symbols, of which the first counts.
-    std::optional<Grid<List<int>>> replacement;
+    Maybe<Grid<List<int>>> replacement;
 };
 
 // What the pack adds to a cell of the stage's symbol attributes: `cell.Ext<InARowCellFlag>()`.
@@ -55,8 +56,8 @@ struct InARowProgression {
     Grid<bool> TriggerLocations;
     Grid<int> FinalSymbolMatrix;
     // Counted, and fetched, once for the life of the game.
-    std::optional<int> TotalSymbols;
-    std::optional<int> HiddenStatic;
+    Maybe<int> TotalSymbols;
+    Maybe<int> HiddenStatic;
     bool DebugHelp = true;
     bool DebugHelpVerbose = false;
     // The bonus animate state is running.
@@ -97,13 +98,13 @@ struct CellReveal {
 
 // What the pack adds to the bonus spin state.
 struct InARowSpin : Extension<Spin> {
-    std::optional<int> currentReel;
+    Maybe<int> currentReel;
     int currentSegment = 1, currentReelIncrement = -1;
     List<CellReveal> revealSegments;
     List<std::string> dead;
     double revealDelay = 0, revealStart = 0;
     bool goToRevealState = false;
-    std::optional<double> waitTimer;
+    Maybe<double> waitTimer;
     HOOK(InARowBonus_OnStateStart, void(State* previous));
     // The reveal step of one frame: "InARowReveal" when a trigger cell's reveal has just ended, else the state's name.
     HOOK(DoRenderOp, std::string());

@@ -7,6 +7,7 @@
 #include "common/Library/Events.h"
 #include "common/Library/ShadowState.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "host/Results.h"
 #include "host/Screen.h"
 
@@ -18,7 +19,7 @@ namespace rw {
 // What the host adds to an act: `act.Ext<LockingWildsAct>()`.
 struct LockingWildsAct {
     // [reel][row] from 1: true on every cell that holds a locked wild after the act, those of earlier acts included.
-    std::optional<Grid<bool>> WildMatrix;
+    Maybe<Grid<bool>> WildMatrix;
 };
 
 // The stages in which the shadow states are inserted: MAIN and BONUS of the layout.
@@ -81,7 +82,7 @@ struct LockingWildsState : Kind<LockingWildsState, InsertedState> {
     // Inserted before its state: it locks the wilds of the act kept at an earlier test.
     bool before = false;
     // The act's own matrix while the kept one stands in for it.
-    std::optional<Grid<bool>> ownMatrix;
+    Maybe<Grid<bool>> ownMatrix;
     HOOK(LockWilds, void());
 };
 

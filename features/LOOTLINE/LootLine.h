@@ -15,6 +15,7 @@
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 
 // The loot line: every regular symbol has a loot form, drawn as the symbol with an overlay. A panel beside the reels shows a
 // character, the line multiplier, a border and the loot symbols that the act collected; a loot line that wins sends the
@@ -29,8 +30,8 @@ struct LootEntry {
 
 // What the host adds to an act: `act.Ext<LootAct>()`. An act without the fields has an empty line that wins nothing.
 struct LootAct {
-    std::optional<List<LootEntry>> LootLine;
-    std::optional<Money> LootLineWin;
+    Maybe<List<LootEntry>> LootLine;
+    Maybe<Money> LootLineWin;
 };
 // And to the loot-line award: its involved list carries the host's mark that the win sound comes from the loot line.
 struct LootAward {
@@ -68,7 +69,7 @@ struct DanceMovie {
     double x = 0, y = 0, scale = 1;
     int numSounds = 1;
     // The height's own scale, where the layout gives one; `scale` serves both otherwise.
-    std::optional<double> scaleY;
+    Maybe<double> scaleY;
 };
 // What the pack reads of `Settings2`: `settings.Ext<LootSettings>()`, filled by the game's settings module.
 struct LootSettings {

@@ -8,6 +8,7 @@
 #include "common/Library/Reel.h"
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "host/Results.h"
 
 // The lucky-symbols pack: each act names a lucky symbol, or all of them, and a multiplier for its wins. The reels mark every
@@ -18,11 +19,11 @@ namespace rw {
 // What the host adds to every act: `act.Ext<LuckyAct>()`.
 struct LuckyAct {
     // The lucky symbol's index, 1 to 4, or AllLucky.
-    std::optional<int> affectedType;
+    Maybe<int> affectedType;
     // More than one entry makes the act all lucky.
-    std::optional<List<int>> LuckyValues;
+    Maybe<List<int>> LuckyValues;
     // The multiplier of the wins on the lucky symbol.
-    std::optional<double> multiplier;
+    Maybe<double> multiplier;
 };
 
 // Every symbol from 1 below this index is lucky.

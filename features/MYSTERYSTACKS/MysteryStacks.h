@@ -7,6 +7,7 @@
 #include "common/Library/Spinner.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 
 // The mystery-stacks pack: the reels that the act marks land showing the mystery symbol, and a reveal state after them turns
 // every mystery cell into the symbol that it stands for on this spin, with a transform movie over each. The family layer gives
@@ -16,7 +17,7 @@ namespace rw {
 // What the host adds to an act: `act.Ext<MysteryStacksAct>()`.
 struct MysteryStacksAct {
     // The mysterious reels, a bit a reel: bit 0 for reel 1. Absent: none.
-    std::optional<long long> bonusMajor;
+    Maybe<long long> bonusMajor;
 };
 
 // What the family layer gives the stage utility: the base-2 digits of a whole number, least significant first, so that entry
@@ -26,7 +27,7 @@ struct MysteriousReels : Extension<StageUtility> {
 };
 // The mystery symbol's index in the act's replacement maps, which the family layer gives the standard spinner.
 struct MysteryReplacement {
-    std::optional<int> Replacement;
+    Maybe<int> Replacement;
 };
 
 // Reel r of the act is mysterious. An Error naming the family's member where a layer should give it and none has.
@@ -34,7 +35,7 @@ bool IsMysterious(Game& game, const List<int>& digits, int reel);
 
 // `game.Ext<MysteryStacksHelper>()`: the symbol that the mystery cells become on this spin; none before it is known.
 struct MysteryStacksHelper {
-    std::optional<int> hiddenSymbol;
+    Maybe<int> hiddenSymbol;
 };
 
 // The reveal state, after the state that GAME_FEATURE.MYSTERY_STACKS_CONFIG STATE names; a copy in each stage that it serves.
@@ -50,7 +51,7 @@ struct MysteryStacks : Kind<MysteryStacks, InsertedState> {
     double Duration = 0;
     std::string transformAsset;
     // Unset until a layout reload: the movies then take the symbol animation layer.
-    std::optional<int> TransformLayer;
+    Maybe<int> TransformLayer;
 
     // True when no transform movie plays.
     HOOK(DoStackReveal, bool());

@@ -9,6 +9,7 @@
 #include "common/Platform.h"
 #include "core/Functor.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "host/Results.h"
 
@@ -20,7 +21,7 @@ struct Surface;
 
 // What the host adds to an award: the award that carries a picked list is the pick award. `award.Ext<PickAward>()`.
 struct PickAward {
-    std::optional<List<int>> pickedList;
+    Maybe<List<int>> pickedList;
     // The award's own win, which the award take-over holds back until the intro ends.
     Money HeldWin;
 };
@@ -40,9 +41,9 @@ struct PickBonus {
     bool RollupAfterTier = false, RollupAfterPick = false, AfterPickRollupToCredits = false, RollupBeforeOutro = false,
          RollupAfterOutro = false;
     bool UsesLoopHighlight = false, DrawsOnReel = false, PlaysExplode = false;
-    std::optional<double> HighlightMinDelay, HighlightMaxDelay;
+    Maybe<double> HighlightMinDelay, HighlightMaxDelay;
     bool MultiplierAddsPick = false;
-    std::optional<double> PostRevealPause;
+    Maybe<double> PostRevealPause;
     bool UsesSequentialIntroMovies = false, UsesMultipleIntroMovies = false, UsesMultipleLoopMovies = false;
     bool UsesGrobbleLives = false, DrawPickAreas = false, UsesPickLevels = false, DrawMeterPanel = false, IntroSoundTrail = false;
     std::string AfterPickState, WidgetPrefix;
@@ -55,11 +56,11 @@ struct PickBonus {
     Money CurrentCreditValue;
     double CurrentMultiplierValue = 1;
     bool InPick = false, GoToBonus = false;
-    std::optional<std::string> NextStageHolder;
+    Maybe<std::string> NextStageHolder;
     bool AfterPick = false, FinishPickLoop = false, EndPick = false;
     Money TotalAfterBonusWin;
     int NumberLives = -1;
-    std::optional<std::string> PickLevel;
+    Maybe<std::string> PickLevel;
     // What this pick has put on the win meter and the credits so far, so that the pick win reaches each once.
     Money CountedWin, CreditedWin;
 
@@ -113,7 +114,7 @@ PickObjectStates& PickObjectStatesOf(Game& game);
 
 // The running pick's globals: `PickOfGame(game)`.
 struct PickGlobals {
-    std::optional<PickBonus> Record;
+    Maybe<PickBonus> Record;
     // By tier, by option: the pick objects, rebuilt at every intro start.
     List<List<Ref<PickObject>>> PickObjects;
     // The act's own lists, not copies: the index swap edits the act record.
@@ -121,7 +122,7 @@ struct PickGlobals {
     List<int>* PickList = nullptr;
     // The object whose behaviour members every new object copies, and the shared behaviour tables.
     Ref<PickObject> Prototype;
-    std::optional<PickObjectStates> States;
+    Maybe<PickObjectStates> States;
 };
 PickGlobals& PickOfGame(Game& game);
 // The record; an Error before the pack has loaded.
@@ -268,7 +269,7 @@ struct PickLoop : Kind<PickLoop, PickState> {
     // several.
     HOOK(MusicName, std::string());
     bool ObjectPicked = false;
-    std::optional<bool> RollupFromPickLoop;
+    Maybe<bool> RollupFromPickLoop;
     Money CurrentObjectWin;
 };
 struct PickReveal : Kind<PickReveal, PickState> {

@@ -8,6 +8,7 @@
 #include "common/Library/State.h"
 #include "common/Transition/Components.h"
 #include "core/Functor.h"
+#include "core/Maybe.h"
 
 // The pick of a major: when an act leads into the free spins, the player touches one cell of the pick reels, and the cell
 // reveals the major that the host named in the act's `targetSymbol`; the intro into the bonus is themed by it. Three
@@ -20,7 +21,7 @@ struct TransitionState;
 // What the host adds to the act that triggers the bonus: `act.Ext<PBMajorAct>()`.
 struct PBMajorAct {
     // The major's symbol index.
-    std::optional<int> targetSymbol;
+    Maybe<int> targetSymbol;
 };
 // The act's targetSymbol; an Error naming it where the act lacks it.
 int TargetSymbol(const host::Act& act);
@@ -34,7 +35,7 @@ struct PBMajor : Kind<PBMajor> {
         int r = 1, s = 1;
     };
     // The touched cell; none until the first pick.
-    std::optional<Cell> pickPosition;
+    Maybe<Cell> pickPosition;
     // The major's symbol name, set at the pick.
     std::string pickSymbol;
     // "movie" selects the movie outro, any other value the moving static; a layer that changes it calls getOutroBranch and

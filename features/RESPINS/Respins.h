@@ -12,6 +12,7 @@
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "host/Results.h"
 #include "host/Screen.h"
 
@@ -23,9 +24,9 @@ namespace rw {
 // What the host adds to an act: `act.Ext<RespinAct>()`.
 struct RespinAct {
     // Respins that this act awards; on every act of a game with the pack, 0 for none.
-    std::optional<int> RespinsAwarded;
+    Maybe<int> RespinsAwarded;
     // On the acts after the first: per reel from 1, the respin strip of symbol indices that the reel spins on.
-    std::optional<List<List<int>>> RespinReel;
+    Maybe<List<List<int>>> RespinReel;
     // The act starts respins: the spin's first act, where it awards them. A retrigger during the respins does not.
     bool respinTriggered = false;
 };
@@ -50,7 +51,7 @@ struct RespinStage {
     // From the start of the outro until the next paid spin.
     bool returnFromFeature = false;
     // The symbols of act 1, kept over the respins.
-    std::optional<Grid<SymbolCell>> SavedSymbols;
+    Maybe<Grid<SymbolCell>> SavedSymbols;
     // The touch meter's respins left.
     int remainingSpins = 0;
 

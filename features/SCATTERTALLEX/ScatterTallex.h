@@ -8,6 +8,7 @@
 #include "common/Library/Symbol.h"
 #include "common/Platform.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 
 // The scatter cash-value pack: every scatter symbol carries a cash value, which travels with it through the spinning reels,
 // rests over it, and shows over it while a scatter-value award animates. The host gives the values per reel (the act's
@@ -17,9 +18,9 @@ namespace rw {
 // What the host adds to an act: `act.Ext<ScatterTallexAct>()`. Values are cents as text.
 struct ScatterTallexAct {
     // Per reel from 1, the value of every scatter on it; "0" for none, which turns the reel's spinning scatters into symbol 0.
-    std::optional<List<std::string>> wilds;
+    Maybe<List<std::string>> wilds;
     // Per reel from 1, the value at each strip position from 1 (stop 0 is position 1); "" for none.
-    std::optional<List<List<std::string>>> WYSIWYGData;
+    Maybe<List<List<std::string>>> WYSIWYGData;
 };
 
 // The values of one stage's cells [reel][row] from 1, and per reel those of the slots just above and below the window.

@@ -12,6 +12,7 @@
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/RollupPlayer.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 
 // The stepper pack: three reels of three rows whose strips alternate a symbol and a blank. Each reel keeps two symbols above
 // its window and one below; a spin pulls an even number of strip entries, so symbols and blanks keep alternating, and lands
@@ -61,7 +62,7 @@ struct StepperSpinner : Extension<StandardSpinner> {
     // The base name of the anticipation sound; every "SetAnticipationSound" replaces it.
     std::string AnticipationSound = "Anticipation";
     // The reel whose landing raised "AnticipationTriggered" in this spin.
-    std::optional<int> AnticipatingReel;
+    Maybe<int> AnticipatingReel;
 };
 
 // The pack's spinner start. A layer that holds a reel passes `recordsMade`, run once the reel records exist and before they
@@ -85,7 +86,7 @@ struct StepperAnticipation {
 // and 3, and takes the finds of row 3 as row 2.
 struct SmartBunch {
     std::map<int, int> first;
-    std::optional<std::map<int, int>> second;
+    Maybe<std::map<int, int>> second;
 };
 
 // The three chances that the spin in play can still complete: a big win, the jackpot, a bonus.
@@ -94,7 +95,7 @@ struct Possibilities {
 };
 
 struct SegmentFinding {
-    std::optional<int> firstSymbol;
+    Maybe<int> firstSymbol;
     SmartBunch bunch;
 };
 
@@ -162,7 +163,7 @@ struct StepperRollup : Extension<RollupPlayer> {
 
 // `bellAward` of `MainUtility`: the first award of the act, in presentation order, at or above the bell threshold.
 struct StepperBell {
-    std::optional<host::Award> bellAward;
+    Maybe<host::Award> bellAward;
 };
 
 // What the pack adds to `parseAwards`: an award winning at least the bet times this rings the bell.

@@ -10,6 +10,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "core/Tree.h"
 
@@ -47,7 +48,7 @@ struct SelectList {
     int MaxPicks = 0, NumChoices = 0, PickedCount = 0;
     std::string symbolName;
     int startReel = 1;
-    std::optional<int> pickGameIndex;
+    Maybe<int> pickGameIndex;
     double startX = 0, startY = 0;
     bool PickingDone = false;
     double pickTimer = 0;
@@ -60,7 +61,7 @@ struct SelectList {
 // `game.Ext<SuperSelect>()`.
 struct SuperSelect {
     StackPickOptions options;
-    std::optional<SelectList> pList;
+    Maybe<SelectList> pList;
     // The return-from-bonus message swap shows the game-over message.
     bool showingGameOver = false;
     // TALVO: from the win of a main act that leads to the bonus until a roll-up ends on the way back.
@@ -100,7 +101,7 @@ SuperSelectStage& PickStageOf(Game& game);
 // keys "<table>.<p>.x" and so on; an offset of 0 and a scale of 1 where the settings give none.
 struct PickPlacement {
     double x = 0, y = 0, scaleX = 1, scaleY = 1;
-    std::optional<double> xbAddScale, alternateOffset;
+    Maybe<double> xbAddScale, alternateOffset;
 };
 PickPlacement PickEntry(Game& game, std::string_view table, int p);
 

@@ -15,6 +15,7 @@
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 
 // The super-symbols pack: spinners, reels and states of super symbols over the library in common/Library/SuperSymbols.h.
 namespace rw {
@@ -25,7 +26,7 @@ struct BigReel {
     List<int> reels;
     // Its digit in SUPERSYMBOLREEL.
     int reelValue = 0;
-    std::optional<int> lastTargetStop;
+    Maybe<int> lastTargetStop;
     // Per sub-reel position, what enters it, in pull order; each has `totalStops` entries.
     Grid<int> advanceReelStrip;
     int totalStops = 0;
@@ -84,7 +85,7 @@ struct SuperSpinner : Kind<SuperSpinner, Spinner> {
     SuperStart& start() const { return Start->As<SuperStart>(); }
 
     List<int> targetStops;
-    std::optional<ReplacementMaps> replacementData;
+    Maybe<ReplacementMaps> replacementData;
     int AnticipationNumber = 0;
     bool RefreshLayout = false;
     List<Ref<SpinRecord>> SuperState;
@@ -147,7 +148,7 @@ int SuperWinBannerCount(Game& game, const host::Award& award);
 // How a cell's win box is drawn where a super symbol may cover it: as the covering super symbol's own symbol, and as a split
 // for a wild one in an award of a "Major" symbol. Other cells keep their symbol and the split flag as given.
 struct SuperWinBox {
-    std::optional<int> symbol;
+    Maybe<int> symbol;
     bool split = false;
 };
 SuperWinBox SuperWinBoxOf(Game& game, int symbol, int reel, int segment, bool split);

@@ -8,6 +8,7 @@
 #include "common/Library/State.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "host/Screen.h"
 
 // The torrik collection: torrik symbols that land in the free spins are collected into a panel, group by group in the
@@ -18,21 +19,21 @@ namespace rw {
 // What the host adds to an act: `act.Ext<TorrikAct>()`. Its lists are sorted and pruned in place as they are presented.
 struct TorrikAct {
     // Its presence, even empty, marks an act of this pack.
-    std::optional<List<int>> TorrikCollected;
+    Maybe<List<int>> TorrikCollected;
     // Lower first; equal priorities form one group.
     std::map<int, double> TorrikCollectedPriority;
-    std::optional<List<int>> MajorTransform;
+    Maybe<List<int>> MajorTransform;
     std::map<int, double> MajorTransformPriority;
 };
 
 // The pack's record of the bonus: `BonusUtility->Ext<TorrikStage>()`. Emptied only as the bonus ends, so that each torrik
 // and each major is presented once a bonus.
 struct TorrikStage {
-    std::optional<int> MajorDoingPresentation;
+    Maybe<int> MajorDoingPresentation;
     List<int> TorriksDoingPresentation;
     List<int> TorriksDonePresentation;
     List<int> MajorDonePresentation;
-    std::optional<double> EasingStartTime;
+    Maybe<double> EasingStartTime;
 };
 TorrikStage& TorrikRecord(Game& game);
 

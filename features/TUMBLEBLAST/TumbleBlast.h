@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "features/TUMBLING/Tumbling.h"
 #include "host/Screen.h"
 
@@ -15,7 +16,7 @@ namespace rw {
 // What the host adds to an act: `act.Ext<BlastAct>()`. [reel][segment] from 1: for each cell that a blast removed, the
 // index of the activator that removed it; -1 elsewhere.
 struct BlastAct {
-    std::optional<Grid<int>> popsActivator;
+    Maybe<Grid<int>> popsActivator;
 };
 
 struct TumbleBlast;

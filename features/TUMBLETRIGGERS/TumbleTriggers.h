@@ -9,6 +9,7 @@
 #include "common/MainStates/Spin.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "features/TUMBLING/Tumbling.h"
 
 // The tumble-trigger add-on: activators on the spinning reels turn a paid spin into a cascade. They play their movies over a
@@ -17,26 +18,26 @@ namespace rw {
 
 // The add-on's configuration, from GAME_FEATURE.TUMBLE_TRIGGERS_CONFIG; a key that the tag lacks is absent.
 struct TumbleTriggers {
-    std::optional<int> ActivatorSymbol;
-    std::optional<std::string> ExplodingSymbolAttrId;
+    Maybe<int> ActivatorSymbol;
+    Maybe<std::string> ExplodingSymbolAttrId;
     bool ShowDim = false;
     bool IsSequential = false;
     // Kept as the layout has it; explosions take their oversize switch from PRESENTATION.EXPLODE.
     bool ExplodeOversized = false;
-    std::optional<double> SequenceTimer;
+    Maybe<double> SequenceTimer;
     List<int> SymbolSoundThresholds;
-    std::optional<double> DimTimer;
+    Maybe<double> DimTimer;
     List<int> ActivatorReels;
     List<std::string> ActivatorNames;
-    std::optional<double> ExplodeTransformEndTimer;
+    Maybe<double> ExplodeTransformEndTimer;
     std::string ExplodeTierSound = "RoyalExplodeTier";
-    std::optional<double> IntroStartTimer;
-    std::optional<std::string> CharacterIdleMovie;
+    Maybe<double> IntroStartTimer;
+    Maybe<std::string> CharacterIdleMovie;
 };
 
 // `game.Ext<TumbleTriggersConfig>()`: made as the add-on loads unless a layer has made it first.
 struct TumbleTriggersConfig {
-    std::optional<TumbleTriggers> table;
+    Maybe<TumbleTriggers> table;
 };
 TumbleTriggers& MakeTumbleTriggers(Game& game);
 // The record; an Error before the add-on has made it.
@@ -76,7 +77,7 @@ struct TriggerExplode : Extension<Explode> {
     bool slammed = false;
     std::string tieredExplodeSound;
     bool PlayedRumbleSound = false;
-    std::optional<double> dimTimerStart;
+    Maybe<double> dimTimerStart;
     List<ExplodeCell> SymbolsToExplode;
     List<ExplodeCell> ExplodedSymbols;
     std::set<std::string, std::less<>> MoviesToRewind;

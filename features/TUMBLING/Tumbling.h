@@ -11,6 +11,7 @@
 #include "common/MainStates/Explode.h"
 #include "common/Platform.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "host/Mechanisms.h"
 
@@ -262,7 +263,7 @@ struct TumblingSpin : Extension<struct Spin> {
 // The main stage's return-from-bonus credits.
 struct TumblingBonusCredits {
     Money PreBonusWinnings;
-    std::optional<Money> AdditionalBonusCredits;
+    Maybe<Money> AdditionalBonusCredits;
 };
 
 }  // namespace rw

@@ -6,6 +6,7 @@
 
 #include "common/MainUtility/MainParseAwards.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "features/TUMBLING/Tumbling.h"
 
 // The upgrade-on-re-tumble add-on: in each explosion, the symbols that survive it and carry "Major" or "ToWild" play
@@ -23,7 +24,7 @@ struct UpgradeOnRetumble {
 // `game.Ext<UpgradeConfig>()`: the configuration, made from the layout as the add-on loads unless a game has made it first
 // (in its settings module, which runs before every root).
 struct UpgradeConfig {
-    std::optional<UpgradeOnRetumble> table;
+    Maybe<UpgradeOnRetumble> table;
 };
 // Makes the table from the layout, unless there is one.
 UpgradeOnRetumble& MakeUpgradeOnRetumble(Game& game);

@@ -6,6 +6,7 @@
 #include "common/Game.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Tree.h"
 
 // The wild-multipliers pack: every wild that lands carries a multiplier that the host chose, shown by a multiplier wild of its
@@ -17,7 +18,7 @@ namespace rw {
 struct WildMultiplierAct {
     // The multipliers of the act's landing wilds, reels from the first and within a reel rows from the top; absent in acts
     // without multipliers.
-    std::optional<List<int>> WILD_MULTIPLIER_VALUES;
+    Maybe<List<int>> WILD_MULTIPLIER_VALUES;
 };
 
 // The act's values, or null when it has none.

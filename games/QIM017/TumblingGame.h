@@ -5,6 +5,7 @@
 
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
+#include "core/Maybe.h"
 #include "host/Screen.h"
 
 // The tumbling games QIM015, QIM016, QIM017 and QIM018: the same screen, with their own placement and scale of every symbol
@@ -16,7 +17,7 @@ namespace rw {
 struct TumblingScales {
     Point weirdScale1_Main, weirdScale1_Bonus, weirdScale2, explodeScale, royalexplodeScale;
     // QIM017's further shift of the explodes.
-    std::optional<Point> symbolExplodeOffset;
+    Maybe<Point> symbolExplodeOffset;
     // QIM016's symbol and explode movies scale with the host's presentation bridge.
     bool scaleWithBridge = false;
 };

@@ -7,6 +7,7 @@
 #include "common/Library/Stage.h"
 #include "common/StageUtility.h"
 #include "common/TransitionState.h"
+#include "core/Maybe.h"
 #include "families/QIM009/QIM009.h"
 
 namespace rw {
@@ -21,7 +22,7 @@ constexpr double Never = 999;
 
 // The running intro's start, and whether it has started the music.
 struct IntroMusic {
-    std::optional<double> start;
+    Maybe<double> start;
     bool started = false;
 };
 IntroMusic& IntroMusicOf(Game& game) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/Library/State.h"
+#include "core/Maybe.h"
 
 // The story of twelve scenes in the free games: a next-award win plays its reel-3 intro over the scene's first picture,
 // then the scene with its own sound and the roll-up of the win; the bonus banner strip tells the story along.
@@ -11,7 +12,7 @@ namespace rw {
 // What the next-award intro keeps: `NextAwardIntro` of `MainStates`, `.Ext<NextAwardIntroState>()`.
 struct NextAwardIntroState : Extension<State> {
     // The segment of reel 3 that holds the next-award symbol: the last one found, none before any was.
-    std::optional<int> AwardSegment;
+    Maybe<int> AwardSegment;
     double sceneStart = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/Library/State.h"
+#include "core/Maybe.h"
 #include "core/Tree.h"
 
 // The door pick of QIM139 takes the place of the free games: the doors pulse until the player lets go over one, the picked
@@ -17,7 +18,7 @@ struct DoorPulseLoop : Kind<DoorPulseLoop, State> {
     // The loop's picture; the intro's last frame draws it too, so that the doors show without a blank frame.
     HOOK(Render, void());
     // The layout's banner switch as the loop found it, given back when the outro ends.
-    std::optional<Tree> drawBanners;
+    Maybe<Tree> drawBanners;
 };
 
 // "PickRollup": the picked door's credit frame counts the win up.

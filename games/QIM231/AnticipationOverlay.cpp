@@ -6,6 +6,7 @@
 #include "common/Library/ShadowState.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "core/Maybe.h"
 #include "games/QIM231/QIM231.h"
 
 namespace rw {
@@ -13,7 +14,7 @@ namespace {
 
 // The reel that anticipates and its movie.
 struct AnticipatedReel : Extension<ShadowEvent> {
-    std::optional<int> reel;
+    Maybe<int> reel;
     std::string movie;
 };
 

@@ -9,6 +9,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 
 // The game QIM231: a spin may have further acts, each a respin. Before a respin the symbol on top of the middle reel is the
 // stack symbol and the first run of reels that it covers whole is the locked block; the block stands still and every cell of
@@ -20,9 +21,9 @@ namespace rw {
 // intro clears it, so that every reader asks first whether the act is a respin.
 struct LockedBlock {
     // The stack symbol, from 0.
-    std::optional<int> StackMajor;
+    Maybe<int> StackMajor;
     // The block's first reel, from 1; absent when no reel was covered whole.
-    std::optional<int> startReel;
+    Maybe<int> startReel;
     int LockReelWidth = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/Library/State.h"
 #include "common/Platform/Mobile/Publisher/Publisher.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 
 namespace rw {
@@ -30,7 +31,7 @@ struct LevelUp : Kind<LevelUp, State> {
 
     // Between frames: which pop-ups are pending, when the shown one's timer started, and the controls as they were.
     bool playerPending = false, gamePending = false;
-    std::optional<double> popupStart;
+    Maybe<double> popupStart;
     bool uiWasEnabled = true;
 };
 

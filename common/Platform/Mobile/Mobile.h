@@ -12,6 +12,7 @@
 #include "common/Library/Stage.h"
 #include "common/Platform.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 
 namespace rw {
@@ -161,7 +162,7 @@ struct MobileUI : Extension<PlatformUI> {
     // The envelopes' tint; none draws them as their art is.
     Tint TransitionEnvelopeColor;
     // Whether the shared assets have the production overlay, decided on first use.
-    std::optional<bool> appOverlay;
+    Maybe<bool> appOverlay;
 };
 
 // The panel's publisher logo where only QEP and DURNA have one, on the given layer.
@@ -277,7 +278,7 @@ namespace rw {
 
 // The autoplay rule of the idle exits: the next state, and whether it decides the frame at once.
 struct IdleDecision {
-    std::optional<std::string> next;
+    Maybe<std::string> next;
     bool final = false;
 };
 IdleDecision IdleAutoplay(Game& game, std::string_view name);

@@ -14,6 +14,7 @@
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "core/Tree.h"
 #include "host/Exchange.h"
@@ -67,7 +68,7 @@ struct PrototypeUI : Extension<PlatformUI> {
     KeptLayout<bool> postRollUp;
     KeptLayout<int> meterLayer, textLayer, backgroundLayer, reelTextureLayer, bezelLayer, freeGamesLayer;
     // Whether the shared assets have the meter art, under the asset generation that answered.
-    std::optional<std::uint64_t> meterArtAssets;
+    Maybe<std::uint64_t> meterArtAssets;
     bool meterArt = false;
     // The records of the panel's own draws.
     DrawRecords records;
@@ -109,7 +110,7 @@ struct PrototypeUI : Extension<PlatformUI> {
     // The publishers' buttons; Input's ButtonUpdate runs only when there are some.
     bool hasButtons = false;
     // GetCrossScale's answer, taken at its first use.
-    std::optional<std::pair<double, double>> crossScale;
+    Maybe<std::pair<double, double>> crossScale;
 };
 
 // The idle exit's input rules, taken by the return-from-bonus states while no transition plays.

@@ -12,6 +12,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "core/Maybe.h"
 #include "families/QIM033/QIM033.h"
 #include "host/Host.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 // Of the animate state: the symbol-animation layer that the state sets aside.
 struct AnimateIntro {
-    std::optional<Tree> symbolAnimationLayer;
+    Maybe<Tree> symbolAnimationLayer;
 };
 
 bool LeadsToBonus(Game& game) {

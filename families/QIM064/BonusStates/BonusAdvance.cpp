@@ -9,6 +9,7 @@
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/Platform.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "families/QIM064/QIM064.h"
 
 namespace rw {
@@ -18,7 +19,7 @@ constexpr int PopUps = 4;
 
 // One visit of the state, on the bonus table's copy; cleared as it ends.
 struct Visit {
-    std::optional<double> pauseStart;
+    Maybe<double> pauseStart;
     bool advancing = false, paused = true, popUp = false;
     // When the meter movie of the level shown began: the end of the pause, then each step.
     double stepTime = 0;

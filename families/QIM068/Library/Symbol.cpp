@@ -4,6 +4,7 @@
 
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "core/Maybe.h"
 #include "families/QIM060/QIM060.h"
 #include "families/QIM068/QIM068.h"
 
@@ -41,7 +42,7 @@ bool Animate(Symbol& self, int reel, int segment, std::string_view movie, bool o
 // A split wild is drawn whole on its visible row; one wider than two cells at the scale of its own cells.
 struct Placed {
     SuperSourceRect rect;
-    std::optional<std::string> split;
+    Maybe<std::string> split;
 };
 
 Placed Place(Game& game, int reel, int row, SuperSize size) {

@@ -11,6 +11,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "families/QIM151/QIM151.h"
 
 namespace rw::QIM151 {
@@ -18,7 +19,7 @@ namespace {
 
 struct Placed {
     double y = 0;
-    std::optional<Rect> source;
+    Maybe<Rect> source;
 };
 
 // The source rectangle and the point, for a symbol whose top is at y, against the window [top, bottom).

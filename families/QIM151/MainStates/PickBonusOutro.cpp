@@ -8,6 +8,7 @@
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
 #include "common/TransitionState.h"
+#include "core/Maybe.h"
 #include "families/QIM151/QIM151.h"
 #include "host/Control.h"
 #include "host/Host.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The layer of the oversized idle movies, kept while the math screen draws them on layer 0.
 struct KeptLayer : Extension<Game> {
-    std::optional<double> HP1;
+    Maybe<double> HP1;
 };
 
 double FadeIn(Game& game) {

@@ -4,6 +4,7 @@
 
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "families/QIM162/QIM162.h"
 
 namespace rw {
@@ -11,7 +12,7 @@ namespace {
 
 // `MajorOffset` of `Symbol`: the bonus stage's shift of a Major's single-cell movie, found on its first need.
 struct MajorShift {
-    std::optional<double> MajorOffset;
+    Maybe<double> MajorOffset;
 };
 
 int CellSymbol(Game& game, int reel, int segment) {

@@ -12,6 +12,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Symbol.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "families/QIM173/QIM173.h"
 #include "features/INDEPENDENTREELS/IndependentReels.h"
 
@@ -96,7 +97,7 @@ struct HalfScene {
     };
 
     bool open = false;
-    std::optional<Common> common;
+    Maybe<Common> common;
     // Each symbol's layer. While Attr passes the stage's answer on and the stage the evaluator's, it depends only on the
     // layout and the symbol answers, and is kept across updates while their generations and the stage stay; else it is
     // asked again in each update. Grown to the symbols drawn, then kept, so that an update allocates none.

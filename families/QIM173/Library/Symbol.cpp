@@ -10,6 +10,7 @@
 #include "common/Library/RestingPass.h"
 #include "common/Library/Settings.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "families/QIM173/QIM173.h"
 
 namespace rw {
@@ -100,7 +101,7 @@ struct RestingCells::Known {
     std::string sprite;
     RestingLook look;
     // The layer of its cells, and the layout's count of writes that it was read under.
-    std::optional<int> layer;
+    Maybe<int> layer;
     std::uint64_t layerWrites = 0;
 };
 

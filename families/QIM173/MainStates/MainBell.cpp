@@ -4,6 +4,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Bell.h"
+#include "core/Maybe.h"
 #include "families/QIM173/QIM173.h"
 
 namespace rw {
@@ -11,7 +12,7 @@ namespace {
 
 // The lists that award parsing built, kept while the bell shows its own: `bell.Ext<SavedBlocks>()`.
 struct SavedBlocks {
-    std::optional<std::pair<BlockFlags, BlockFlags>> bigAndInactive;
+    Maybe<std::pair<BlockFlags, BlockFlags>> bigAndInactive;
 };
 
 std::string_view AwardedBanner(Game& game) {

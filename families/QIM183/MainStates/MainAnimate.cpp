@@ -16,6 +16,7 @@
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
 #include "common/UnderscoreMusic.h"
+#include "core/Maybe.h"
 #include "families/QIM183/QIM183.h"
 #include "features/STACKS/Stacks.h"
 #include "host/Scenes.h"
@@ -25,7 +26,7 @@ namespace {
 
 // The layer's value outside the state, kept on the state.
 struct KeptLayer {
-    std::optional<Tree> symbolAnimation;
+    Maybe<Tree> symbolAnimation;
 };
 
 // The stacks pack's members of the state, where it has given them.

@@ -22,6 +22,7 @@
 #include "common/RollupPlayer.h"
 #include "common/SystemText.h"
 #include "common/UnderscoreMusic.h"
+#include "core/Maybe.h"
 #include "families/QIM188/QIM188.h"
 #include "host/Keys.h"
 #include "host/Scenes.h"
@@ -519,7 +520,7 @@ void WipeEnd(State& self, State*) {
 
 // The level-up state's drawing while a level-up interrupts the final reveal.
 struct LevelupDraw {
-    std::optional<BodyOf<&LevelUp::CommonDraw>> LevelupDrawHolder;
+    Maybe<BodyOf<&LevelUp::CommonDraw>> LevelupDrawHolder;
 };
 
 Ref<LevelUp> LevelUpState(Game& game) {

@@ -10,6 +10,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "core/Maybe.h"
 #include "families/QIM191/QIM191.h"
 
 namespace rw::QIM191 {
@@ -17,7 +18,7 @@ namespace {
 
 // The layer that winning symbols animate on outside the win cycle.
 struct AnimationLayer : Extension<WinCycle> {
-    std::optional<int> _animationLayer;
+    Maybe<int> _animationLayer;
 };
 
 void PassOverUnpaidAward(Game& game, WinCycle& self) {

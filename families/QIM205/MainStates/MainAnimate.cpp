@@ -8,6 +8,7 @@
 #include "common/Library/Stage.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Animate.h"
+#include "core/Maybe.h"
 #include "families/QIM205/QIM205.h"
 
 namespace rw {
@@ -15,7 +16,7 @@ namespace {
 
 // The layer in force before the state began.
 struct SavedLayer {
-    std::optional<int> SymbolAnimation;
+    Maybe<int> SymbolAnimation;
 };
 
 void OnStateStart(Previous<&Animate::OnStateStart> previous, Animate& self, State* last) {

@@ -6,6 +6,7 @@
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MainUtility/MainParseAwards.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "core/Money.h"
 #include "features/COLLECTION/Collection.h"
 
@@ -85,10 +86,10 @@ struct CollectionPlaces {
 // where the game counts them.
 struct CollectionAct {
     struct Record {
-        std::optional<double> multiplier;
-        std::optional<int> activators;
+        Maybe<double> multiplier;
+        Maybe<int> activators;
     };
-    std::optional<Record> collection;
+    Maybe<Record> collection;
 };
 // The act's `collection.multiplier`; an Error naming the field where the act lacks it.
 double CollectionMultiplier(Game& game);
@@ -147,7 +148,7 @@ struct CollectionConfig {
     } stackAnimOffsets;
 };
 struct StackCollectionGlobals : Extension<Game> {
-    std::optional<CollectionConfig> config;
+    Maybe<CollectionConfig> config;
     // Multiples of the bet, by tier from 1.
     List<double> TIER_AWARDS;
     // The sprite and movie offsets and scales of its own element states, read once without defaults.

@@ -14,6 +14,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "core/Maybe.h"
 #include "games/QIM182/QIM182.h"
 
 namespace rw {
@@ -28,7 +29,7 @@ void DrawSymbolMovie(State& self, int reel, int segment, std::string_view movie)
 }
 
 struct WinningCell {
-    std::optional<int> symbol;
+    Maybe<int> symbol;
     int reel = 1, segment = 1;
 };
 

@@ -3,12 +3,13 @@
 #include "common/Game.h"
 #include "common/Library/Symbol.h"
 #include "common/MainStates/Spin.h"
+#include "core/Maybe.h"
 
 namespace rw {
 namespace {
 
 struct Group {
-    std::optional<host::Award> award;
+    Maybe<host::Award> award;
 
     void Add(const host::Award& award) {
         if (!this->award) return void(this->award = award);

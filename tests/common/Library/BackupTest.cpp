@@ -7,6 +7,7 @@ struct Meter : Kind<Meter> {
     using Kind::Kind;
     HOOK(Shown, int());
     int value = 0;
+    Maybe<int> peak;
 };
 
 int Shown(Meter& self) {
@@ -67,6 +68,25 @@ TEST_F(BackupTest, RestoringBringsBackDataIntoTheLiveObjectsAndLeavesBodies) {
     ASSERT_TRUE(game.MainStates.Find("idle"));
     EXPECT_NE(game.MainStates.Find("idle").get(), &idle);
     EXPECT_EQ(game.MainStates.Find("idle")->ShadowIter, 4);
+}
+
+// What was absent at the snapshot stays as it is now; what was there comes back, and a later absence does not win.
+TEST_F(BackupTest, MembersAbsentAtTheSnapshotAreLeftAsTheyAre) {
+    game.MainUtility->highestWin = 4;
+    host::BackupAllTables(game);
+    game.MainUtility->highestWin.reset();
+    meter->peak = 12;
+    game.BonusUtility->highestWin = 6;
+    host::RestoreAllTables(game);
+
+    EXPECT_EQ(game.MainUtility->highestWin, 4);
+    EXPECT_EQ(meter->peak, 12);
+    EXPECT_EQ(game.BonusUtility->highestWin, 6);
+
+    Maybe<int> copy;
+    copy = meter->peak;
+    meter->peak = copy = Maybe<int>();
+    EXPECT_FALSE(meter->peak) << "outside a restore an absent value is written as any other";
 }
 
 // A state that a restore had to put back is a copy of the snapshot, so a second restore still writes the snapshot.

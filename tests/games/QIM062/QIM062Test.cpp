@@ -95,7 +95,7 @@ TEST(QIM062Settings, SymbolMoviesTakeTheLayoutsAnimationSize) {
     EXPECT_EQ(settings.FeatureIndicators, -1);
     // The points that differ from the template's.
     ASSERT_TRUE(settings.banner && settings.messageArea && settings.creditDisplay);
-    EXPECT_EQ(std::pair(settings.banner->y, settings.banner->z), std::pair(18.0, std::optional<int>(5)));
+    EXPECT_EQ(std::pair(settings.banner->y, settings.banner->z), std::pair(18.0, Maybe<int>(5)));
     EXPECT_EQ(std::pair(settings.messageArea->left.y, settings.messageArea->center.x), std::pair(776.0, 730.0));
     EXPECT_EQ(settings.creditDisplay->x, 474);
     EXPECT_EQ(std::pair(*settings.backgroundX, *settings.backgroundY), std::pair(0.0, -40.0));

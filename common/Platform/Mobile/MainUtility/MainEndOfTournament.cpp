@@ -2,6 +2,7 @@
 #include "common/Game.h"
 #include "common/Library/Events.h"
 #include "common/Platform/Mobile/Mobile.h"
+#include "core/Maybe.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -9,7 +10,7 @@ namespace {
 
 // The request, kept once made: after the exit a later request only moves a countdown that no longer runs.
 struct TournamentEnd {
-    std::optional<double> seconds;
+    Maybe<double> seconds;
     double start = 0;
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view RespinLoop = "RespinLoop";
 
-PanelPoint Point(Game& game, std::optional<PanelPoint> Settings::*point) {
+PanelPoint Point(Game& game, Maybe<PanelPoint> Settings::*point) {
     return (game.Settings2.get()->*point).value_or(PanelPoint{});
 }
 

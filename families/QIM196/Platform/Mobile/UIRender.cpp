@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view FrameIntro = "FeatureFrame_Intro";
 
-PanelPoint PointOf(Game& game, std::optional<PanelPoint> Settings::*point) {
+PanelPoint PointOf(Game& game, Maybe<PanelPoint> Settings::*point) {
     return (ActiveSettings(game).*point).value_or(PanelPoint{});
 }
 

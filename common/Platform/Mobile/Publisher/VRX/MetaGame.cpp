@@ -9,6 +9,7 @@
 #include "common/Platform/Mobile/Publisher/VRX/Social.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "core/Maybe.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -34,8 +35,8 @@ using Meter = MetaGame::Bar;
 
 // The act's figures of one bar.
 struct ActXP {
-    std::optional<Money> xp, prev, next;
-    std::optional<int> level;
+    Maybe<Money> xp, prev, next;
+    Maybe<int> level;
 };
 
 ActXP GameFigures(const host::Act& act) {

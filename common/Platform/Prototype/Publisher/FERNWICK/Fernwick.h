@@ -12,6 +12,7 @@
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "core/List.h"
+#include "core/Maybe.h"
 #include "host/Exchange.h"
 
 namespace rw {
@@ -28,7 +29,7 @@ struct FortuneAct {
     // By reel set from 1, then by reel from 1: the strip of a feature spin, symbol indices by stop from 1.
     std::map<int, List<List<int>>> FeatureSpinReel;
     // The feature spins awarded; after a pick only its presence counts.
-    std::optional<int> RespinsAwarded;
+    Maybe<int> RespinsAwarded;
 };
 
 // One queued feature spin: the feature and the spins of its run left, this one included.
@@ -77,7 +78,7 @@ struct FortuneUtility : Extension<StageUtility> {
     // From the intro until the player goes back to the base game.
     bool inFortuneSpin = false;
     // A feature whose run begins with the next spin and still needs its transition.
-    std::optional<std::string> nextFeature;
+    Maybe<std::string> nextFeature;
 
     // Queues numSpins entries of a feature, counting down to 1.
     HOOK(AddFortuneSpins, void(std::string_view name, int numSpins));
@@ -123,7 +124,7 @@ struct FortuneReelSpinner : Kind<FortuneReelSpinner, Spinner> {
     FortuneStart& start() const { return Start->As<FortuneStart>(); }
 
     List<int> targetStops;
-    std::optional<Act::Replacement> replacementData;
+    Maybe<Act::Replacement> replacementData;
     // A layout refresh came while the wheel turned.
     bool RefreshLayout = false;
     List<Ref<SpinRecord>> FortuneSpinnerState;
@@ -208,8 +209,8 @@ struct PickResult {
 };
 struct Chest {
     double x = 0, y = 0, width = 0, height = 0;
-    std::optional<PickResult> pickResults;
-    std::optional<int> keyIndex;
+    Maybe<PickResult> pickResults;
+    Maybe<int> keyIndex;
     bool revealDone = false;
     double revealTimer = 0;
     bool burstDone = false;

@@ -10,6 +10,7 @@
 #include "common/Platform.h"
 #include "common/SystemText.h"
 #include "common/Transition/Components.h"
+#include "core/Maybe.h"
 #include "core/Tree.h"
 
 namespace rw {
@@ -70,10 +71,10 @@ struct MeterCelebrations : Kind<MeterCelebrations, ShadowEvent> {
     HOOK(DrawCelebrationWinMeter, void());
 
     // Empty until the first start.
-    std::optional<List<Level>> Levels;
+    Maybe<List<Level>> Levels;
     // Per enabled level, the names of this run's variant.
     List<std::string> Movies, LoopSounds, OverlaySounds;
-    std::optional<Shown> Current;
+    Maybe<Shown> Current;
     int previousLevelIndex = -1;
     double StartTime = 0;
     // The clock of the text animation.
@@ -130,7 +131,7 @@ struct Displays : Extension<Component> {
     // A movie's or a sound's owner flag, and a text's.
     bool isStageAsset = false, isStageObject = false;
     Ref<Surface> Object;
-    std::optional<List<Ref<Surface>>> DrawObjects;
+    Maybe<List<Ref<Surface>>> DrawObjects;
 };
 
 // The one celebration, made when its module loads.

@@ -5,6 +5,7 @@
 #include "common/MainStates/WinCycle.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
+#include "core/Maybe.h"
 #include "families/QIM151/QIM151.h"
 
 namespace rw::QIM151 {
@@ -12,7 +13,7 @@ namespace {
 
 // The symbol-animation layer as the state found it.
 struct CachedLayer : Extension<State> {
-    std::optional<int> CacheLayer;
+    Maybe<int> CacheLayer;
 };
 
 void CycleAwards(WinCycle& self) {

@@ -28,8 +28,8 @@ namespace {
 
 struct PendingShare {
     Money WheelAward::*xp;
-    std::optional<Money> WheelAward::*credits;
-    std::optional<int> WheelAward::*spins;
+    Maybe<Money> WheelAward::*credits;
+    Maybe<int> WheelAward::*spins;
 };
 
 void SplitBar(Game& game, const WinShare& share, std::optional<Money>& actXP, XPTargets& targets, const PendingShare& fields) {

@@ -2,6 +2,7 @@
 // of its gain since the last act with awards.
 #include "common/Game.h"
 #include "common/MainStates/Spin.h"
+#include "core/Maybe.h"
 #include "features/COMPLIMENTARYAWARD/ComplimentaryAward.h"
 
 namespace rw {
@@ -9,7 +10,7 @@ namespace {
 
 // The experience of the act for which the hook last ran, in either stage.
 struct RememberedXP : Extension<Spin> {
-    std::optional<Money> playerXP, gameXP;
+    Maybe<Money> playerXP, gameXP;
 };
 
 Money HeldBack(const Money& value, const Money& remembered, const Money& ratio) {
