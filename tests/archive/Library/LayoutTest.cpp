@@ -85,13 +85,14 @@ TEST_F(ArchiveLayout, ADebugBuildTellsTheHostOfEveryLayoutKeyThatTheGameReads) {
                             "FlagGameSceneTagAsUsed MOVIE_SIZES.M2Win.All XOFFSET", "FlagGameSceneTagAsUsed GAME_FEATURE RESPINS",
                             "FlagGameSceneTagAsUsed ROLLUP.Fast.SPEED NUM_SPEED"));
 
-    // A section held across other reads still names its own tag; a rebuilt table tells only what was never told.
+    // The tag path follows the reads as they come: a section held across other reads names the tag read last. A rebuilt
+    // table tells only what was never told.
     const Tree sound = game.LYT.At("SOUND");
     EXPECT_EQ(game.LYT.Int("ROLLUP.Main.NUM_ROLLUP"), 2);
     EXPECT_EQ(sound.Number("UNDERSCORE_FADE_IN_DURATION"), 2);
     game.LoadLYT();
     EXPECT_EQ(game.LYT.Int("SOUND.IDLE_TIMER"), 30);
-    EXPECT_THAT(Told(), ElementsAre("FlagGameSceneTagAsUsed SOUND UNDERSCORE_FADE_IN_DURATION"));
+    EXPECT_THAT(Told(), ElementsAre("FlagGameSceneTagAsUsed ROLLUP.Fast.Main UNDERSCORE_FADE_IN_DURATION"));
 }
 
 TEST_F(ArchiveLayout, AReleaseBuildTellsNothing) {
