@@ -13,6 +13,8 @@
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainUtility/MainFinishAct.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/ReelSpinSound.h"
 #include "common/StageUtility.h"
@@ -156,6 +158,28 @@ void ReturnToSpin(Previous<&Spin::ReturnToSpin> previous, Spin& self, std::strin
     ReturnToSpinInPlace(previous, self, next);
 }
 
+// The older decision hands the awards to the stage's award parsing at once: no state inserted after the spin takes their
+// presentation over. The event stays, for the cabinet's fortune spins, which count their queue on it.
+std::string DetermineNextState(Spin& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    game.Event->Trigger("MainSpin:DetermineNextState");
+    self.GrabCaptureWins();
+    if (self.HasAwards()) {
+        List<host::Award>& awards = game.CurrentAct().awards;
+        if (Spin& main = MainSpin(game); main.ModifyAwardList) main.ModifyAwardList(awards);
+        // A layer that took every award out leaves an act without awards.
+        if (!awards.empty()) return (*utility.parseAwards)();
+    }
+    if (self.HasMoreActs()) {
+        const std::string next = (*utility.finishAct)(true);
+        self.ReturnToSpin(next);
+        return next;
+    }
+    self.GoToIdle();
+    return "idle";
+}
+
 void GoToIdle(Previous<&Spin::GoToIdle> previous, Spin& self) {
     Game& game = self.game;
     if (game.Autoplay) game.Autoplay->TimeOfLastSpin = game.Now();
@@ -178,6 +202,7 @@ void Load(Game& game) {
     spin.CheckReelsForReplay.Wrap(CheckReelsForReplay);
     spin.ReturnToSpin.Wrap(ReturnToSpin);
     spin.GoToIdle.Wrap(GoToIdle);
+    spin.DetermineNextState = DetermineNextState;
     // The state ends its sound itself, as it ends.
     spin.EndSlammedSound = [](Spin&) {};
     OlderSpin& older = spin.Ext<OlderSpin>();

@@ -4,6 +4,7 @@
 
 #include "archive/MainStates/Spin.h"
 #include "common/Game.h"
+#include "common/Library/ShadowState.h"
 #include "common/MainStates/Spin.h"
 #include "common/ReelSpinSound.h"
 #include "common/StageUtility.h"
@@ -69,6 +70,22 @@ TEST_F(ArchivedSpin, AnActWithoutAwardsLeadsToTheNextInPlaceWithItsReTumbleSound
     EXPECT_THAT(Reels().calls, ElementsAre("Start", "Start", "Start"));
     EXPECT_THAT(testHost.printed, testing::Contains("Next Act: 2 out of 3"));
     EXPECT_EQ(main.messages.right.text, "Game Over") << "the last act's end is the game's";
+}
+
+// The awards are parsed as the reels are done: a state inserted after the spin is entered after the parsing, on its answer,
+// and takes nothing over.
+TEST_F(ArchivedSpin, TheDecisionParsesTheAwardsItselfWithAStateInsertedAfterTheSpin) {
+    Result({ActOf(50, {AwardOf(50, {1})})});
+    main.CurrentAct = 1;
+    const Ref<InsertedState> inserted = game.Make<InsertedState>("Inserted");
+    inserted->EntryCondition = [](InsertedState&, std::string_view) { return true; };
+    game.MainStates.Add(inserted);
+    spin.ShadowStates = {"Inserted"};
+
+    const std::string next = spin.DetermineNextState();
+    EXPECT_FALSE(inserted->afterFunctor) << "no award parsing left for later";
+    EXPECT_EQ(spin.DeriveNextState(next), inserted);
+    EXPECT_EQ(inserted->afterState, next) << "the shadow state goes on to the parsing's answer";
 }
 
 // A layout without re-tumble sounds or a fade plays the spin's own sound and fades nothing.
