@@ -19,6 +19,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+Voice PrintPlayed(Previous<&Surface::PlaySound> previous, Surface& self, std::string_view name, std::optional<std::string_view> option) {
+    self.game.Print("played {}", name);
+    return previous(self, name, option);
+}
+
 struct ArchivedSpin : testing::Test, ArchiveRoad {
     StageUtility& main = *game.MainUtility;
     rw::Spin& spin = *game.MainStates.spin;
@@ -58,6 +63,23 @@ TEST_F(ArchivedSpin, SequentialSoundsGoRoundAndRandomOnesNeverRepeatNorHangWitho
     // No sound to draw from: the draw ends.
     Sound({{"COUNTER", "0"}});
     EXPECT_EQ(SpinOf({ActOf(0)}), "idle");
+}
+
+// The start prints the act's results before it chooses and plays the act's sound.
+TEST_F(ArchivedSpin, TheStartPrintsTheActBeforeItsSoundPlays) {
+    Sound({{"TYPE", "SEQUENTIAL"}, {"COUNTER", "3"}});
+    game.MainStage->PlaySound.Wrap(PrintPlayed);
+    Result({ActOf(50, {AwardOf(50, {1})})});
+    main.CurrentAct = 1;
+    Enter("spin");
+    testHost.printed.clear();
+    Frame(0);
+    const std::vector<std::string>& printed = testHost.printed;
+    const auto win = std::ranges::find_if(printed, [](const std::string& line) { return line.starts_with("Win: "); });
+    const auto played = std::ranges::find(printed, "played ReelSpin1");
+    ASSERT_NE(win, printed.end()) << testing::PrintToString(printed);
+    ASSERT_NE(played, printed.end()) << testing::PrintToString(printed);
+    EXPECT_LT(win, played);
 }
 
 TEST_F(ArchivedSpin, AnActWithoutAwardsLeadsToTheNextInPlaceWithItsReTumbleSound) {
