@@ -134,6 +134,28 @@ TEST_F(ArchivedAnimate, ASuperStackPlaysAcrossItsReelsInPlaceOfTheirCellsAndASla
     EXPECT_THAT(testHost.log.Starting("Main.StopSound M1SuperStack"), ElementsAre("Main.StopSound M1SuperStack"));
 }
 
+void StackDrawn(Previous<&SuperStackAnimate::DrawSuperStack> previous, Animate& self, const SuperStack& stack, std::string_view movie,
+                std::optional<double> offset) {
+    self.game.Print("Drawn {}", movie);
+    previous(self, stack, movie, offset);
+}
+
+// On one layer, the order decides what the dim covers: the super stacks, and not the cells' movies.
+TEST_F(ArchivedAnimate, TheDimCoversTheSuperStacksAndLiesUnderTheCellsMovies) {
+    game.LYT.Set("PRESENTATION.ANIMATE.SHOW_DIM", true);
+    testHost.main.movies = {"M1_2Reels", game.Stage->GetSymbolName(utility.VisibleSymbols[3][1])};
+    Animated(3, 1);
+    utility.stackMovies.emplace().push_back({.startReel = 1, .width = 2, .symbolName = "M1"});
+    SuperStacksOf(*TheState()).DrawSuperStack.Wrap(StackDrawn);
+    TheState()->DrawSymbolMovieAtPosition.Wrap(Drawn);
+    testHost.printed.clear();
+    Enter(TheState(), 0);
+    std::vector<std::string> order;
+    for (const std::string& line : testHost.printed)
+        if (line.starts_with("Dim") || line.starts_with("Drawn")) order.push_back(line.substr(0, line.find(' ', 6)));
+    EXPECT_THAT(order, ElementsAre("Drawn M1_2Reels", "Dim 11", "Drawn 3")) << testing::PrintToString(testHost.printed);
+}
+
 TEST_F(ArchivedAnimate, ASuperSymbolPlaysOneMovieAndHoldsTheStateWhileItPlays) {
     OneSuperSymbol();
     Animated(1, 1);
