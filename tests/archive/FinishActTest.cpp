@@ -123,8 +123,20 @@ TEST_F(ArchivedFinishAct, TheWayBackCarriesTheBonusWinAndWithPostRollUpEndsOnThe
     }
 }
 
+std::optional<int> BannerGoneTo(Previous<&BannerManager::GoTo> previous, BannerManager& self, std::string_view tag, bool freeze) {
+    self.game.Print("GoTo {} {}", tag, freeze);
+    return previous(self, tag, freeze);
+}
+
+void BannerEnabled(Previous<&BannerManager::EnableBanner> previous, BannerManager& self, std::string_view tag, bool enabled) {
+    self.game.Print("EnableBanner {} {}", tag, enabled);
+    previous(self, tag, enabled);
+}
+
 TEST_F(ArchivedFinishAct, TheWayBackRaisesNoEventShowsEveryRestingSymbolAndSetsTheBetLevelAgain) {
     game.Event->Register("MainUtility.PrepStage", [](Game& game, const EventArgs&) { game.Print("prepared"); });
+    game.BannerManager->GoTo.Wrap(BannerGoneTo);
+    game.BannerManager->EnableBanner.Wrap(BannerEnabled);
     game.MainStage->SetBetLevel = [](GameStage& self, int level) { self.game.Print("bet level {}", level); };
     testHost.raz = true;
     testHost.betLevel = 2;
@@ -133,6 +145,10 @@ TEST_F(ArchivedFinishAct, TheWayBackRaisesNoEventShowsEveryRestingSymbolAndSetsT
     EXPECT_THAT(testHost.printed, testing::Not(testing::Contains("prepared")));
     EXPECT_THAT(testHost.printed, testing::Contains("bet level 2")) << "a real-money host's too";
     EXPECT_TRUE(main.SymbolAttr()[2][2].show);
+    std::vector<std::string> banners;
+    std::ranges::copy_if(testHost.printed, std::back_inserter(banners),
+                         [](const std::string& line) { return line.starts_with("GoTo") || line.starts_with("EnableBanner"); });
+    EXPECT_THAT(banners, ElementsAre("EnableBanner FGAwardedBanner false", "GoTo LogoBanner false")) << "the logo, not frozen";
 }
 
 TEST_F(ArchivedFinishAct, CoinInFillsTheHostsCreditsToTenThousand) {

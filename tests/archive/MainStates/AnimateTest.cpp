@@ -87,6 +87,23 @@ TEST_F(ArchivedAnimate, ARecordedSuperStackKeepsTheStateFromSkippingItsDrawing) 
     }
 }
 
+// The pre-show follows where its scene text is "TRUE" and some award of the act has a payline; else the win cycle.
+TEST_F(ArchivedAnimate, ThePreShowFollowsOnlyForAnAwardWithAPaylineAndTheLayoutsTrue) {
+    const Award line = Line(500, {1}, {{0, 0}}), scatter = Line(200, {}, {{0, 0}});
+    struct Case {
+        const char* show;
+        std::vector<Award> awards;
+        const char* next;
+    };
+    for (const Case& c : {Case{"TRUE", {scatter, line}, "preShow"}, {"TRUE", {scatter}, "winCycle"}, {"true", {line}, "winCycle"}}) {
+        testHost.scene["PRESENTATION.PRESHOW/SHOW"] = c.show;
+        Act act;
+        for (const Award& award : c.awards) act.awards.push_back(award);
+        Acts({act});
+        EXPECT_EQ(TheState()->GetNextState(), c.next) << c.show << " with " << c.awards.size() << " awards";
+    }
+}
+
 // With nothing to animate the state leaves at once, the best award's win sound playing on into the win cycle.
 TEST_F(ArchivedAnimate, ASkippedStateLeavesTheWinSoundPlaying) {
     utility.highestWin = 1;
