@@ -59,8 +59,11 @@ TEST_F(CanvasUITest, TheMaximumBetConfirmationTurnsOffOnlyWhenTickedAndConfirmed
     EXPECT_TRUE(testHost.maxBetPopupEnabled);
     EXPECT_TRUE(CanvasButton(game, "MaxOff").Visible);
     Click(100);
+    const UIButton& box = *game.Platform->Dialogs.at("MaxBet")->Ext<DialogButtons>().Buttons.at("Checkbox");
     Click(400);
+    EXPECT_EQ(box.Images.Up, "common_MaxBetCheckbox");
     Click(400);
+    EXPECT_EQ(box.Images.Up, "");
     Click(200);
     EXPECT_TRUE(testHost.maxBetPopupEnabled) << "ticked twice is unticked";
     EXPECT_TRUE(CanvasButton(game, "Max").Visible);
