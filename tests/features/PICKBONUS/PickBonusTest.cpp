@@ -489,6 +489,24 @@ TEST(PickBonus, AfterAPickTheReturnWinCycleRaisesThePickWinsPopupNotAnEarlierBon
     EXPECT_TRUE(popup.IsBigWin);
 }
 
+// After a pick the return win cycle's presentation is complete once the spin is over and nothing rolls up, whatever state
+// comes next, so a spin already asked for does not pass over the pick's pop-ups.
+TEST(PickBonus, AfterAPickThePresentationIsCompleteWhateverStateComesNext) {
+    Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("pick");
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+    WinCycle& returnWinCycle = *game.MainStates.returnFromBonusWinCycle;
+    ASSERT_TRUE(PickUntil(play, "Main:levelUp"));
+    for (const std::string_view next : {std::string_view(returnWinCycle.Name), std::string_view("idle"), std::string_view("spin")}) {
+        SCOPED_TRACE(next);
+        EXPECT_TRUE(returnWinCycle.IsPresentationComplete(next));
+    }
+    // A spin with more to show is not complete.
+    game.CurrentAct().nextStageKey = "Bonus";
+    EXPECT_FALSE(returnWinCycle.IsPresentationComplete("idle"));
+}
+
 // A reload during a pick rereads the objects' widgets but keeps their states, the pick count and the meter panel switch; a new
 // pick starts from the layout again, undoing a multiplier pick's extra pick and a free-games pick's "idle".
 TEST(PickBonus, AReloadKeepsThePickUnderWayAndANewPickStartsFromTheLayout) {
