@@ -507,6 +507,33 @@ TEST(PickBonus, AfterAPickThePresentationIsCompleteWhateverStateComesNext) {
     EXPECT_FALSE(returnWinCycle.IsPresentationComplete("idle"));
 }
 
+Money AHundredCents(MetaGameMeter&) {
+    return 100;
+}
+
+// A level-up that pays an award before the pick, with no level left for the pick to pass, adds the pick's held share; one
+// entered from elsewhere only marks the award dealt with.
+TEST(PickBonus, OnlyTheLevelUpAfterTheStandardWinCycleAddsThePicksHeldShare) {
+    Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    ASSERT_EQ(game.CurrentAct().nextStageKey, "PickState");
+    MetaGame& meta = *game.MetaGame;
+    ASSERT_TRUE(meta.Player);
+    meta.Player->AwardCredits = AHundredCents;
+    meta.XP_PACKET.player.levelUps.clear();
+    rw::State& levelUp = *game.MainStates["levelUp"];
+    PickBonus& pick = PickBonusOf(game);
+    for (const auto& [last, adds] : {std::pair{"winCycle", true}, std::pair{"PickRollup", false}}) {
+        SCOPED_TRACE(last);
+        pick.AddAdditionalPlayer = pick.HandledPlayerLevelup = false;
+        levelUp.OnStateStart(&*game.MainStates[last]);
+        EXPECT_EQ(pick.AddAdditionalPlayer, adds);
+        EXPECT_TRUE(pick.HandledPlayerLevelup);
+    }
+}
+
 // A reload during a pick rereads the objects' widgets but keeps their states, the pick count and the meter panel switch; a new
 // pick starts from the layout again, undoing a multiplier pick's extra pick and a free-games pick's "idle".
 TEST(PickBonus, AReloadKeepsThePickUnderWayAndANewPickStartsFromTheLayout) {
