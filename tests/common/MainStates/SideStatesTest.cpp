@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Settings.h"
 #include "common/Library/State.h"
 #include "common/MainStates/PaylineSelect.h"
 #include "common/MainStates/Paytable.h"
@@ -11,9 +12,11 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "core/Error.h"
 #include "host/Entry.h"
 #include "tests/common/Presentation.h"
@@ -160,6 +163,41 @@ TEST_F(SideStatesTest, ThePayTableReturnsToTheStateItInterruptedAndGivesTheInput
     }
 }
 
+// The page at the reel area's corner in its own scale; one button only shows pressed, back before next; the labels centred.
+TEST_F(SideStatesTest, ThePayTableDrawsItsPageButtonsAndLabels) {
+    PlatformSettings& settings = *game.Platform->Settings;
+    settings.backPayButton = {10, 10, 100, 40};
+    settings.nextPayButton = {50, 10, 100, 40};
+    settings.returnToGameButton = {300, 10, 100, 40};
+    game.Settings2->reelStripStart = {7, 9};
+    game.PAYTABLE_IMAGES = 2;
+    game.PAYTABLE_INDEX = 2;
+    testHost.buttonsHeld = {MOUSE_LEFT};
+    testHost.mouse = {60, 20};
+    game.CurrentMainState = game.MainStates.Find("paytable");
+    testHost.log.clear();
+    Frame(1);
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite"),
+                testing::ElementsAre("Slot.DrawSprite common_Dim 0 0 90", "Slot.DrawSprite common_Paytable2 7 9 90",
+                                     "Slot.DrawSprite common_BackButtonDown 10 10 90", "Slot.DrawSprite common_NextButton 50 10 90",
+                                     "Slot.DrawSprite common_ReturnButton 300 10 90"));
+    const host::SpriteDraw& page = testHost.slot.spriteDrawn.at("common_Paytable2");
+    EXPECT_DOUBLE_EQ(page.scaleX, 852.0 / 838.0);
+    EXPECT_DOUBLE_EQ(page.scaleY, 491.0 / 489.0);
+    for (const auto& [font, label, x] : {std::tuple{"common_PaytableBackButtonText", "BACK", 60.0},
+                                         {"common_PaytableNextButtonText", "NEXT", 100.0},
+                                         {"common_PaytableReturnButtonText", "RETURN TO GAME", 350.0}}) {
+        EXPECT_EQ(testHost.slot.alignments.at(font), host::Align::VCenter) << font;
+        const host::StringDraw& drawn = testHost.slot.stringDrawn.at(label);
+        EXPECT_EQ(std::tuple(drawn.x, drawn.y, drawn.layer), std::tuple(x, 30.0, 90)) << label;
+    }
+    testHost.buttonsHeld.clear();
+    testHost.log.clear();
+    Frame(2);
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_BackButton"),
+                testing::ElementsAre(testing::StartsWith("Slot.DrawSprite common_BackButton ")));
+}
+
 // On the development platform a pay table whose return button the layout gives no area is an error, not a pay table that is
 // never left.
 TEST_F(SideStatesTest, ThePayTableWithAReturnButtonOfNoAreaIsAnErrorOnTheDevelopmentPlatform) {
@@ -287,6 +325,31 @@ TEST_F(SideStatesTest, ThePreShowShowsEachBucketForItsDurationAndStartsTheRollUp
     EXPECT_EQ(Current(), "winCycle");
     Frame(20.2);
     EXPECT_THAT(testHost.printed, testing::Contains("GoToWinCycle"));
+}
+
+// Under a win sound the underscore is ducked to the stage's level (the bonus key where the main one is absent, the stacked
+// keys under a stacked sound) and given back whole as the pre-show ends, its win sound spent.
+TEST_F(SideStatesTest, ThePreShowDucksTheUnderscoreUnderItsWinSoundAndGivesItBack) {
+    ASSERT_TRUE(main.parseAwards);
+    ParseAwards& parser = *main.parseAwards;
+    main.UnderscoreVoice = host::Voice{1};
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BONUS_PRESHOW", 0.3);
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_PRESHOW_STACK", 0.2);
+    game.LYT.Set("PRESENTATION.PRESHOW.MAX_PAYLINES_PER_BUCKET", 3);
+    game.MainStates.preShow->Duration = 1;
+    Act().awards = {WithLines(1)};
+    for (const auto& [stack, ducked] : {std::pair{false, 0.3}, {true, 0.2}}) {
+        parser.winSound = "Win";
+        parser.stackSound = stack;
+        game.CurrentMainState = game.MainStates.Find("preShow");
+        Frame(10);
+        EXPECT_DOUBLE_EQ(game.UnderscoreMusic->CurrentVolume["Main"], ducked) << stack;
+        EXPECT_THAT(testHost.printed, testing::Contains(fmt::format("enter preshow: {}", ducked)));
+        Frame(12);
+        Frame(12.1);
+        EXPECT_DOUBLE_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 1) << stack;
+        EXPECT_TRUE(parser.winSound.empty());
+    }
 }
 
 TEST_F(SideStatesTest, ThePreShowDrawsTheActiveLinesOfTheBucketOnRealMoneyBuildsOnly) {
