@@ -40,7 +40,7 @@ Ref<State>& Game::CurrentState() {
 }
 
 host::Act& Game::CurrentAct() {
-    return Utility().GetCurrentAct();
+    return Utility().ActInPlay();
 }
 
 host::Act* Game::FindCurrentAct() {
@@ -55,7 +55,7 @@ host::Act* Game::FindCurrentAct(std::string_view stage) {
 
 host::Award* Game::CurrentAward() {
     StageUtility& utility = Utility();
-    return utility.GetCurrentAct().awards.Find(utility.CurrentAward);
+    return utility.ActInPlay().awards.Find(utility.CurrentAward);
 }
 
 host::StageResult& Game::CurrentResult() {

@@ -51,7 +51,7 @@ public:
     struct StageUtility& Utility();
     struct StageUtility& Utility(std::string_view stage);
     Ref<State>& CurrentState();
-    // `Utility().GetCurrentAct()`; an Error before the host's first answer.
+    // `Utility().ActInPlay()`: an Error where the stage has no current act.
     Act& CurrentAct();
     // The stage's current act, null before the host's first answer for that stage.
     Act* FindCurrentAct();

@@ -47,9 +47,10 @@ Money GetBet(StageUtility& self) {
     return self.game.Stage->GetBet();
 }
 
-host::Act& GetCurrentAct(StageUtility& self) {
+// An Error, not null, before the first result.
+host::Act* GetCurrentAct(StageUtility& self) {
     Game& game = self.game;
-    return game.CurrentResult().acts[game.Utility().CurrentAct];
+    return &game.CurrentResult().acts[game.Utility().CurrentAct];
 }
 
 }  // namespace root

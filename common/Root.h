@@ -31,7 +31,7 @@ void SetMainUtilityDefaults(StageUtility& main);
 void SetMainGlobals(Game& game);
 
 // These answer for the stage in play, whichever record they are reached through.
-host::Act& GetCurrentAct(StageUtility& self);
+host::Act* GetCurrentAct(StageUtility& self);
 int GetNumberOfLines(StageUtility& self);
 Money GetBet(StageUtility& self);
 

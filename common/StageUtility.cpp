@@ -21,6 +21,12 @@ bool StageUtility::HasSymbolAttr() {
     return symbolAttr.has_value();
 }
 
+host::Act& StageUtility::ActInPlay() {
+    host::Act* const act = GetCurrentAct();
+    if (!act) Fail("the stage \"{}\" has no current act yet", game.StageName());
+    return *act;
+}
+
 bool StageUtility::CheckFeature(std::string_view name) const {
     return Contains(game.Stage->GetMathFlags(), name);
 }

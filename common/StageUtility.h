@@ -182,7 +182,10 @@ struct StageUtility : Kind<StageUtility> {
     HOOK(BuildSymbolAttr, void());
 
     // These answer for the stage in play, whichever record they are reached through.
-    HOOK(GetCurrentAct, host::Act&());
+    // Null where a layer answers nothing before the host's first result.
+    HOOK(GetCurrentAct, host::Act*());
+    // What `GetCurrentAct` answers; an Error where it answers nothing.
+    host::Act& ActInPlay();
     bool CheckFeature(std::string_view name) const;
     // Neither ways nor scatters pay: the host draws paylines.
     bool HasPaylines() const { return !CheckFeature("Ways") && !CheckFeature("Scatter"); }

@@ -159,7 +159,7 @@ std::string AwardedSpins(Game& game) {
 
 void KeepAwardedSpins(Previous<&State::OnStateStart> previous, State& self, State* from) {
     Game& game = self.game;
-    game.NEXT_STAGE_SPINS = game.Utility().GetCurrentAct().nextStageSpins;
+    game.NEXT_STAGE_SPINS = game.Utility().ActInPlay().nextStageSpins;
     previous(self, from);
 }
 

@@ -51,12 +51,12 @@ Ref<ComponentList> TransitionPopUp(Game& game, std::string_view sprite, std::vec
 
 void TakeAwarded(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
-    self.game.Ext<EightSpins>().awarded = self.game.Utility().GetCurrentAct().nextStageSpins;
+    self.game.Ext<EightSpins>().awarded = self.game.Utility().ActInPlay().nextStageSpins;
 }
 
 void TakeRetriggered(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
-    self.game.Ext<EightSpins>().retriggered = self.game.Utility().GetCurrentAct().nextStageSpins;
+    self.game.Ext<EightSpins>().retriggered = self.game.Utility().ActInPlay().nextStageSpins;
 }
 
 Ref<BranchState> RetriggerOverComponents(Game& game) {

@@ -19,7 +19,7 @@ bool LargeWaysWin(InsertedState& self, std::string_view) {
     const std::optional<Money> multiple = text ? Money::TryParse(*text) : std::nullopt;
     if (!multiple) return false;
     const Money threshold = game.Stage->GetBet() * *multiple;
-    for (const host::Award& award : game.Utility().GetCurrentAct().awards)
+    for (const host::Award& award : game.Utility().ActInPlay().awards)
         if (award.outcomeType == "Ways" && award.win > threshold) return true;
     return false;
 }

@@ -37,7 +37,7 @@ int ReelWild(Game& game, int reel, const std::string& text) {
 void SpinnerStart(Previous<&StandardStart::SpinnerStart> previous, StandardStart& self) {
     previous(self);
     Game& game = self.game;
-    const WildValuesAct* const act = game.Utility().GetCurrentAct().FindExt<WildValuesAct>();
+    const WildValuesAct* const act = game.Utility().ActInPlay().FindExt<WildValuesAct>();
     if (!act || !act->wilds) return;
     const List<Tree>& symbols = StageMultiplierConfig(game).Items("SYMBOL_NUMBERS");
     const int reels = game.Utility().SymbolAttr().size();

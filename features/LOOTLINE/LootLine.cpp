@@ -18,7 +18,7 @@ Money LootLineWinOf(const Act& act) {
 
 const List<LootEntry>& CurrentLootLine(Game& game) {
     static const List<LootEntry> none;
-    const Act* const act = game.FindCurrentAct();
+    const Act* const act = game.Utility().GetCurrentAct();
     return act ? LootLineOf(*act) : none;
 }
 

@@ -16,7 +16,7 @@ std::string NoTransition(Game&) {
 
 // An act without awards is no random award: nothing says that its spins were won without trigger symbols.
 std::string MainToBonus(Game& game) {
-    const List<host::Award>& awards = game.MainUtility->GetCurrentAct().awards;
+    const List<host::Award>& awards = game.MainUtility->ActInPlay().awards;
     bool& random = Cascade(*game.MainUtility).RandomBonus;
     random = !awards.empty() && awards[1].involved.empty();
     if (random && game.MainUtility->CurrentAct == game.GameResults["Main"].acts.size()) return "RandomAward";

@@ -21,7 +21,7 @@ struct IntroSpins {
 void TakeAwarded(Previous<&State::OnStateStart> previous, State& self, State* from) {
     previous(self, from);
     Game& game = self.game;
-    game.Ext<IntroSpins>().awarded = std::to_string(game.Utility().GetCurrentAct().nextStageSpins);
+    game.Ext<IntroSpins>().awarded = std::to_string(game.Utility().ActInPlay().nextStageSpins);
 }
 
 std::string AwardedText(Game& game) {

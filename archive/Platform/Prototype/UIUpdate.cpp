@@ -14,7 +14,7 @@ Money GetWin(PlatformUI& self) {
     Game& game = self.game;
     const bool postRollUp = self.Ext<PrototypeUI>().postRollUp.Of([&] { return game.LYT.Is("PRESENTATION.POST_ROLL_UP", "TRUE"); });
     if (postRollUp && game.MainUtility->returnFromBonus) return game.BonusUtility->winMeter;
-    return game.Utility().GetCurrentAct().win;
+    return game.Utility().ActInPlay().win;
 }
 
 void CheckToPlayUnderscore(PlatformUI& self) {

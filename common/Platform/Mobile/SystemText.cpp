@@ -104,7 +104,7 @@ namespace {
 
 void ShowLines(SystemTextUpdate& self) {
     Game& game = self.game;
-    const Act& act = game.Utility().GetCurrentAct();
+    const Act& act = game.Utility().ActInPlay();
     if (const int count = WinningLines(game, act); count > 0) {
         Variable(game, "WINLINES", std::to_string(count));
         Say(game, SystemText::Left, "InGame.WinLine");

@@ -24,7 +24,7 @@ std::optional<std::string> DoublingPerAward(Previous<&WinCycle::GetMovieForPosit
     std::optional<std::string> movie = previous(self, reel, segment);
     Game& game = self.game;
     StageUtility& utility = game.Utility();
-    const host::Award* const award = utility.GetCurrentAct().awards.Find(utility.CurrentAward);
+    const host::Award* const award = utility.ActInPlay().awards.Find(utility.CurrentAward);
     if (!award || !IsWild(game, reel, segment) || !AwardDoubles(game, *award)) return movie;
     return game.Stage->GetSymbolName(utility.VisibleSymbols[reel][segment]) + "DoubleIntro";
 }

@@ -21,7 +21,7 @@ bool HasAwardOf(const host::Act& act, int symbol) {
 // The count has no floor: the host ends the bonus, and the meter shows whatever the count is.
 void UpdateWinsRemaining(ParseAwards& self) {
     Game& game = self.game;
-    const host::Act& act = game.Utility().GetCurrentAct();
+    const host::Act& act = game.Utility().ActInPlay();
     if (act.awards.empty()) return;
     WinsRemaining& wins = WinsOf(game);
     const int before = wins.winsRemaining;

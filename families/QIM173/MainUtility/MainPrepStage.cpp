@@ -15,7 +15,7 @@ void Prepare(PrepStage& self, StageUtility&, GameStage&) {
     Game& game = self.game;
     BlockUtility& blocks = BlocksOf(*game.MainUtility);
     BlockFlags trigger;
-    for (const host::Award& award : game.MainUtility->GetCurrentAct().awards)
+    for (const host::Award& award : game.MainUtility->ActInPlay().awards)
         if (IsTrigger(game, award))
             for (const int block : BlocksOf(award)) {
                 blocks.BigSymbols[block + 1] = false;

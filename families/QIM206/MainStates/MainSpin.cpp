@@ -14,7 +14,7 @@ constexpr int FirstPickReel = 2, LastPickReel = 4, PickRows = 4;
 
 void PreparePickAward(Game& game) {
     StageUtility& main = *game.MainUtility;
-    host::Act& act = main.GetCurrentAct();
+    host::Act& act = main.ActInPlay();
     if (act.optionsList.empty()) return;
     for (host::Award& award : act.awards) {
         if (award.type) continue;

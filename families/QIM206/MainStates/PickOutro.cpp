@@ -40,7 +40,7 @@ void UpdateSingleMovie(PickOutro& self) {
         main.CurrentAward = main.CurrentLine = 1;
         WinCycle& returnWinCycle = *game.MainStates.returnFromBonusWinCycle;
         returnWinCycle.animateStartTime = game.Now();
-        returnWinCycle.MarkWinningSegments(main.GetCurrentAct().awards.Find(1));
+        returnWinCycle.MarkWinningSegments(main.ActInPlay().awards.Find(1));
     }
     if (PickMovieDone(surface, movie)) self.GoToNextState = true;
 }

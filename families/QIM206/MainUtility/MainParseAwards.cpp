@@ -28,12 +28,12 @@ namespace {
 using Awards = List<host::Award>;
 
 bool HasOptions(Game& game) {
-    return !game.MainUtility->GetCurrentAct().optionsList.empty();
+    return !game.MainUtility->ActInPlay().optionsList.empty();
 }
 
 Money ComputeWin(ParseAwards& self) {
     Game& game = self.game;
-    const host::Act& act = game.MainUtility->GetCurrentAct();
+    const host::Act& act = game.MainUtility->ActInPlay();
     if (!HasOptions(game)) return act.win;
     const int pick = PickBonusSymbol(game);
     for (const host::Award& award : act.awards)

@@ -68,7 +68,7 @@ void ParseWheelAward(StageUtility& self, Awards&) {
     ways.wheelAward = {};
     ways.returnFromWheel = false;
     self.allAwardsShown = false;
-    host::Act& act = self.GetCurrentAct();
+    host::Act& act = self.ActInPlay();
     act.awards = ifilter(act.awards, [&](const host::Award& award) { return TakeInto(game, ways.wheelAward, act, award); });
     // A credit award that matches no tier cannot be shown by the wheel: it stays in the act and the win cycle pays it. The
     // bonus symbols' ways award, wherever it stood, still makes a free-games wheel.

@@ -54,7 +54,7 @@ void OnStateStart(VardleLineDance& self, State*) {
     }
     game.Stage->PlaySound(self.SoundName);
     game.Stage->RewindMovie(movie);
-    const Act* const act = game.FindCurrentAct();
+    const Act* const act = game.Utility().GetCurrentAct();
     self.NumLootSymbols = act ? LootLineOf(*act).size() : 0;
 }
 
@@ -93,7 +93,7 @@ Ref<State> Frame(VardleLineDance& self) {
 
 void HighlightRender(VardleSymbolHighlightRender& self) {
     Game& game = self.game;
-    const Act* const act = game.FindCurrentAct();
+    const Act* const act = game.Utility().GetCurrentAct();
     const std::optional<std::string> movie = LootConfig::Asset(game, "MOVIE_OVERLAY_ASSET");
     if (!act || !movie) return;
     const List<LootEntry>& line = LootLineOf(*act);

@@ -72,7 +72,7 @@ void DrawBorder(DrawLootLineUI& self) {
 // While the reels spin, the spinner fills the panel as loot symbols land.
 void DrawSymbols(DrawLootLineUI& self) {
     Game& game = self.game;
-    const Act* const act = game.FindCurrentAct();
+    const Act* const act = game.Utility().GetCurrentAct();
     if (!act || LootFlagsOf(game).IsSpinning) return;
     const List<LootEntry>& line = LootLineOf(*act);
     DrawPanelSymbols(game, line, line.size(), game.Layer("VardleLootUIBase"));

@@ -16,7 +16,7 @@ bool IsCollectionAward(Game& game, const host::Award& award) {
 
 std::string ParseCollection(ParseAwards& self) {
     Game& game = self.game;
-    Awards& awards = game.Utility().GetCurrentAct().awards;
+    Awards& awards = game.Utility().ActInPlay().awards;
     std::string next = "invalid";
     if (!awards.empty()) {
         SortInPresentationOrder(self, awards);

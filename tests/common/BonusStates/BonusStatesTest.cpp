@@ -65,8 +65,8 @@ struct BonusTest : PresentationTest {
 TEST_F(BonusTest, TheRootSharesTheStageGenericMembersAndCopiesNothingItHasNot) {
     EXPECT_EQ(bonus.credits, 10000) << "a placeholder until the first entry";
     EXPECT_EQ(bonus.totalBonusWin, 0);
-    EXPECT_EQ(&bonus.GetCurrentAct(), &Act()) << "either record answers for the stage in play";
-    EXPECT_EQ(&main.GetCurrentAct(), &Act());
+    EXPECT_EQ(bonus.GetCurrentAct(), &Act()) << "either record answers for the stage in play";
+    EXPECT_EQ(main.GetCurrentAct(), &Act());
     EXPECT_THAT(bootPrinted, testing::Contains("Bonus scripts loaded"));
     EXPECT_TRUE(game.BonusStates.Find("freeSpinMeterRollup"));
     EXPECT_TRUE(game.BonusStates.Find("hold"));

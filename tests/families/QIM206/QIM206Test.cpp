@@ -127,7 +127,7 @@ TEST(QIM206Parse, AnUnmarkedPickAwardTakesThePickSymbolAndTheMiddleReelsBonusCel
     Play play(PackConfig("family-QIM206"));
     ASSERT_TRUE(play.Enter("pick-unmarked", "Main:bell"));
     Game& game = play.game();
-    host::Act& act = game.MainUtility->GetCurrentAct();
+    host::Act& act = game.MainUtility->ActInPlay();
     host::Award* pick = nullptr;
     for (host::Award& award : act.awards)
         if (IsPickAward(award)) pick = &award;

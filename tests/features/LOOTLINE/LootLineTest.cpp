@@ -199,6 +199,23 @@ TEST(LootLine, TheReelDrawerDrawsALootSymbolAsItsBaseUnderTheOverlayAndAnswersNo
     EXPECT_FALSE(reel.DrawSymbol(0, 1, 1, 0, 0, 0, false).drawn);
 }
 
+// Before the host's first result neither stage has a current act: the panel shows the character, and the spinner's start sees
+// no loot line.
+TEST(LootLine, BeforeTheFirstResultTheCurrentActIsNoneAndThePanelDrawsNoSymbols) {
+    Play play(PackConfig("lootline"));
+    Game& game = play.game();
+    game.GameResults.clear();
+    EXPECT_EQ(game.MainUtility->GetCurrentAct(), nullptr);
+    EXPECT_EQ(game.BonusUtility->GetCurrentAct(), nullptr);
+    EXPECT_THAT(CurrentLootLine(game), IsEmpty());
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_THAT(LastFrame(play, "\"Zantor\""), SizeIs(1));
+    // The panel draws its symbols at a third of their size; the reels' loot forms show "M2" at theirs.
+    EXPECT_THAT(LastFrame(play, " 0.3 0.3 "), IsEmpty());
+    EXPECT_THAT([&] { game.CurrentAct(); }, testing::ThrowsMessage<Error>(HasSubstr("no current act")));
+}
+
 TEST(LootLine, AMissingRequiredKeyIsAnErrorThatNamesIt) {
     Play play(PackConfig("lootline"));
     Game& game = play.game();

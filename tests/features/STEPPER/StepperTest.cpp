@@ -308,8 +308,8 @@ TEST(StepperAwards, SortingIsAStrictOrderWithZeroWinScattersAtTheEnds) {
     for (const host::Award& a : awards)
         for (const host::Award& b : awards) EXPECT_FALSE(parse.SortAwards(a, b) && parse.SortAwards(b, a));
     List<host::Award> sorted = awards;
-    game.MainUtility->GetCurrentAct().awards = sorted;
-    List<host::Award>& list = game.MainUtility->GetCurrentAct().awards;
+    game.MainUtility->ActInPlay().awards = sorted;
+    List<host::Award>& list = game.MainUtility->ActInPlay().awards;
     for (int next = 2; next <= list.size(); ++next)
         for (int place = next; place > 1 && parse.SortAwards(list[place], list[place - 1]); --place)
             std::swap(list[place], list[place - 1]);

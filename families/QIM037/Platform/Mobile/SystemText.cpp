@@ -16,7 +16,7 @@ bool HasScatterPay(const host::Act& act) {
 }
 
 void LinesAndScatter(SystemTextUpdate& self) {
-    const host::Act& act = self.game.Utility().GetCurrentAct();
+    const host::Act& act = self.game.Utility().ActInPlay();
     SayLinesAndScatter(self.game, act, HasScatterPay(act));
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 void ScatterFirst(Previous<&SystemTextUpdate::ShowLines> previous, SystemTextUpdate& self) {
     Game& game = self.game;
-    const List<host::Award>& awards = game.Utility().GetCurrentAct().awards;
+    const List<host::Award>& awards = game.Utility().ActInPlay().awards;
     const int symbol = awards.empty() ? -1 : awards[1].type.value_or(-1);
     if (symbol >= 0 && game.Stage->CheckSymbolAttr(symbol, "Scatter"))
         Say(game, SystemText::Left, "InGame.WinScatterNoPayout");

@@ -16,7 +16,7 @@ bool HasScatterAward(const host::Act& act) {
 }
 
 void ShowLines(SystemTextUpdate& self) {
-    const host::Act& act = self.game.Utility().GetCurrentAct();
+    const host::Act& act = self.game.Utility().ActInPlay();
     SayLinesAndScatter(self.game, act, HasScatterAward(act));
 }
 

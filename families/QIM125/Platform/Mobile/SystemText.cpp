@@ -22,7 +22,7 @@ void ShowTotalWin(Previous<&SystemTextUpdate::ShowTotalWin> previous, SystemText
 
 void ShowLines(SystemTextUpdate& self) {
     Game& game = self.game;
-    const host::Act& act = game.Utility().GetCurrentAct();
+    const host::Act& act = game.Utility().ActInPlay();
     const bool pickWinOnly = act.awards.size() == 1 && act.awards[1].involved.empty();
     if (const int count = WinningLines(game, act); count > 0) {
         game.Stage->SetVarValue("WINLINES", std::to_string(count));

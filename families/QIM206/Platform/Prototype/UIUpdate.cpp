@@ -15,7 +15,7 @@ Money GetWin(PlatformUI& self) {
     StageUtility& main = *game.MainUtility;
     if (game.LYT.IsSet("PRESENTATION.POST_ROLL_UP") && main.returnFromBonus) return game.BonusUtility->winMeter;
     const std::optional<Money>& pickWin = QIM206Of(game).PickWin;
-    const host::Act& act = main.GetCurrentAct();
+    const host::Act& act = main.ActInPlay();
     if (!act.optionsList.empty() && !pickWin) return main.parseAwards->ComputeWin();
     return pickWin ? *pickWin : game.CurrentAct().win;
 }
