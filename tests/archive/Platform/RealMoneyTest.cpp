@@ -152,6 +152,23 @@ TEST_F(ArchivedRealMoney, APaytableRequestOpensOnlyOnceTheSpinHasNothingMoreToSh
     EXPECT_FALSE(game.UI_ACTIVE) << "a tumble's interface stays held";
 }
 
+// The bonus's win cycle runs the same exit on its own records: a request opens the pay table when the free spins' results
+// hold as many acts as the main game's act number, and the main act's way into the bonus does not hold it back.
+TEST_F(ArchivedRealMoney, InTheBonusThePaytableTestReadsTheFreeSpinsResultsAgainstTheMainAct) {
+    Frame();
+    Spin(1, true);
+    game.Stage = game.BonusStage;
+    WinCycle& bonus = *game.BonusStates.winCycle;
+    for (const int acts : {1, 3}) {
+        host::StageResult& result = game.GameResults["Bonus"] = {};
+        for (int act = 1; act <= acts; ++act) result.acts.push_back(host::Act{});
+        game.BonusUtility->CurrentAct = 1;
+        game.PENDING_PAYTABLE_STATE_REQUEST = true;
+        EXPECT_EQ(Exit(bonus, "winCycle"), acts == 1 ? "paytable" : "winCycle") << acts;
+        EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST);
+    }
+}
+
 TEST_F(ArchivedRealMoney, TheWinCyclesThatCopyTheMainOneDrawItsWinBox) {
     WinCycle& bonus = *game.BonusStates.winCycle;
     WinCycle& after = *game.MainStates.returnFromBonusWinCycle;
@@ -213,6 +230,29 @@ TEST_F(ArchivedRealMoneyTournament, AutoplayGetsTheTournamentsSpinsAndTheMetersS
     EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawString tournament_RankValue \"2\" 0 0"));
     EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Slot.DrawSprite tournament_Meters")));
     EXPECT_THAT(testHost.log.lines, Not(Contains(testing::StartsWith("Slot.DrawString depositValue"))));
+}
+
+// In the bonus the tournament's end of act asks whether the free spin's own awards are all shown and whether its act leads
+// on, not the main game's.
+TEST_F(ArchivedRealMoneyTournament, InTheBonusTheTournamentsEndOfActReadsTheFreeSpinsRecords) {
+    host::TournamentSetInitData(game, 10, 5, 600);
+    Spin(1, true);
+    game.GameResults["Bonus"].acts.push_back(host::Act{});
+    game.BonusUtility->CurrentAct = 1;
+    game.Stage = game.BonusStage;
+    WinCycle& bonus = *game.BonusStates.winCycle;
+    struct Case {
+        bool bonusShown, mainShown, sent;
+    } cases[] = {{true, false, true}, {false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bonusShown);
+        testHost.log.clear();
+        game.BonusUtility->allAwardsShown = c.bonusShown;
+        main.allAwardsShown = c.mainShown;
+        game.sendEndOfActMsg = true;
+        Exit(bonus, "winCycle");
+        EXPECT_EQ(testHost.log.Starting("SendEndOfActPresentation").size(), c.sent ? 1u : 0u);
+    }
 }
 
 struct ArchivedRealMoneyInDollars : ArchivedRealMoney {

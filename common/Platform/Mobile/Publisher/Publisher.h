@@ -50,6 +50,9 @@ const host::Act* ActOf(Game& game, std::string_view stage, int act);
 bool MainActIsLastWithoutNextStage(Game& game);
 // The current stage's current act leads to another stage.
 bool CurrentActHasNextStage(Game& game);
+// The act in view leads to no other stage and the results of the stage in play hold as many acts as the main game's act
+// number, in either stage.
+bool StageResultsEndAtTheMainAct(Game& game);
 
 // The platform input's part on the publishers.
 struct PublisherInput : Extension<PlatformInput> {
@@ -114,6 +117,9 @@ struct RealMoneyRules {
     bool leaveAtRest = true;
     // Every way out of the win cycle finishes the act as the player's: autoplay and a replay start the next spin as a press does.
     bool finishAsPlayer = false;
+    // The win cycle's paytable and tournament tests read the records of the stage in play, its results, act and awards
+    // shown, and not the main game's: the bonus's win cycle asks them of its own free spin.
+    bool stageRecords = false;
 };
 
 // The modules of a real-money root that states no list of its own.
