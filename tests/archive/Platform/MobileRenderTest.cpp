@@ -5,6 +5,7 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/Platform/StopOverlay.h"
 #include "tests/archive/Platform/ArchivedMobile.h"
 #include "tests/archive/Platform/MobileRoot.h"
@@ -56,6 +57,30 @@ TEST_F(MobileRenderTest, TheSpinButtonAnimatesEverySpinButATumblesLaterActs) {
                   std::vector<std::string>{c.animates ? "Slot.DrawMovie common_SpinAnimation" : "Slot.DrawSprite common_Spin 100 100 61"});
         game.Event->Trigger("SpinStateEnded");
         EXPECT_THAT(ButtonArt(), ElementsAre("Slot.DrawSprite common_Spin 100 100 61")) << "the spin's end stops it";
+    }
+}
+
+// The spin's end rewinds the animation of the look in view only: the other look's movie is left where it stopped.
+TEST_F(MobileRenderTest, TheSpinsEndRewindsTheAnimationOfTheLookInViewOnly) {
+    struct Case {
+        bool armed;
+        int spinsRemaining;
+        std::string rewound;
+    } cases[] = {{false, 0, "Slot.RewindMovie common_SpinAnimation"},
+                 {false, 4, "Slot.RewindMovie common_AutoplayAnimation"},
+                 {true, 0, "Slot.RewindMovie common_AutoplayAnimation"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rewound);
+        game.Platform->UI->Ext<PublisherUI>().Autoplay = c.armed;
+        game.Autoplay->SpinsRemaining = c.spinsRemaining;
+        game.Event->Trigger("SpinStateStarted");
+        testHost.log.clear();
+        game.Event->Trigger("SpinStateEnded");
+        std::vector<std::string> rewinds;
+        for (const std::string& line : testHost.log.lines)
+            if (line.find("RewindMovie") != line.npos) rewinds.push_back(line);
+        EXPECT_THAT(rewinds, ElementsAre(c.rewound));
+        EXPECT_FALSE(game.Platform->UI->Ext<SpinAnimation>().showSpinAnimation);
     }
 }
 

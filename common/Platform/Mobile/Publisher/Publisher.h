@@ -81,7 +81,13 @@ struct SpinAnimation : Extension<PlatformUI> {
     // body registered, kept here, and register their own.
     GAME_HOOK(OnSpinStateStarted, void(const EventArgs& event));
     Callback registeredOnSpinStateStarted;
+    // Registered for "SpinStateEnded": rewinds the animations and ends the one showing; kept the same way.
+    GAME_HOOK(OnSpinStateEnded, void(const EventArgs& event));
+    Callback registeredOnSpinStateEnded;
 };
+
+// The animation movie of the look the spin button is in now: the autoplay look while autoplay is armed or runs.
+const std::string& SpinButtonAnimation(Game& game);
 
 // The spin button with its hold-to-autoplay art, from the tournament's set or the common one.
 void InstallSpinButton(Game& game, bool tournamentArt);
