@@ -190,6 +190,21 @@ TEST_F(MobileRenderTest, AFrameDrawsTheEnvelopesOfATransitionAndNothingOfTheCurr
     EXPECT_THAT(keys, ElementsAre("F1", "G", "0(zero)", "TAB", "F5", "F8", "F12")) << "the older menu has no jackpot row";
 }
 
+// In the bonus a transition draws the envelopes unless the free spin in view leads into the bonus again: a retrigger.
+TEST_F(MobileRenderTest, ARetriggerInTheBonusDrawsNoEnvelopes) {
+    mobile.TransitionEnvelope = "TRUE";
+    game.TransitionPlaying = true;
+    game.Stage = game.BonusStage;
+    game.BonusUtility->CurrentAct = 1;
+    for (const bool retrigger : {true, false}) {
+        game.GameResults["Bonus"].acts = {};
+        game.GameResults["Bonus"].acts.push_back({}).nextStageKey = retrigger ? std::optional<std::string>("Bonus") : std::nullopt;
+        testHost.log.clear();
+        ui.Render();
+        EXPECT_EQ(Drawn("Slot.DrawSprite common_leftMovieEnvelope").size(), retrigger ? 0u : 1u) << retrigger;
+    }
+}
+
 // In the bonus the indicator waits for the transition into it unless a free spin has been played, and shows only where the
 // layout asks for it.
 TEST_F(MobileRenderTest, TheFreeSpinsIndicatorWaitsForTheTransitionIntoTheBonus) {

@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -136,6 +137,45 @@ TEST_F(ArchivedRealMoney, TheWinCycleLeavesOnThePlayersPressAReplayOrAutoplayAft
     game.WAIT_FOR_SERVER_RESPONSE = true;
     EXPECT_EQ(Exit(winCycle, "winCycle"), "wait") << "autoplay starts the spin as a press does";
     EXPECT_EQ(game.Autoplay->SpinsRemaining, 2);
+    EXPECT_THAT(testHost.log.Starting("Slot.PlaySound ReBet"), ElementsAre("Slot.PlaySound ReBet"));
+}
+
+// With the bridge the host's interface owns the buttons: a tap on one of its rectangles does nothing and the host's press
+// does; the gaffe area and a rectangle without a tag still take taps.
+TEST_F(ArchivedRealMoney, WithTheBridgeOnlyTheGaffeAreaAndUntaggedRectanglesTakeTaps) {
+    Frame();
+    TestBridge bridge(testHost.log, {});
+    game.host.bridge = &bridge;
+    testHost.mouse = {125, 125};
+    for (const std::string_view id : {"SPIN", "GAFFE_TOUCH_AREA", ""}) {
+        SCOPED_TRACE(id);
+        testHost.buttonsReleased = {MOUSE_LEFT};
+        const Area area{.x = 100, .y = 100, .width = 50, .height = 50, .id = std::string(id)};
+        EXPECT_EQ(game.ButtonPressed(&area), id != "SPIN");
+    }
+    testHost.buttonsReleased.clear();
+    game.PRESSED_BUTTON = "SPIN";
+    const Area spin{.x = 100, .y = 100, .width = 50, .height = 50, .id = "SPIN"};
+    EXPECT_TRUE(game.ButtonPressed(&spin)) << "the host's press";
+    game.host.bridge = nullptr;
+}
+
+// The spin press slams the reels, and a tumbling stage's only where its layout allows it.
+TEST_F(ArchivedRealMoney, ASpinPressSlamsTheReelsAndATumbleOnlyWhereItsLayoutAllows) {
+    Frame();
+    rw::Spin& spin = *game.MainStates.spin;
+    struct Case {
+        bool tumbling, canSlam, slams;
+    } cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tumbling << c.canSlam);
+        main.tumbling = c.tumbling;
+        game.LYT.Set("TUMBLER.CAN_SLAM", c.canSlam);
+        spin.SlamTime = 0;
+        testHost.now = 12;
+        Exit(spin, "spin", true);
+        EXPECT_EQ(spin.SlamTime, c.slams ? 12 : 0);
+    }
 }
 
 TEST_F(ArchivedRealMoney, APaytableRequestOpensOnlyOnceTheSpinHasNothingMoreToShow) {
