@@ -12,9 +12,23 @@
 namespace rw {
 namespace {
 
-// A start with nothing to count starts nothing: a roll-up that runs keeps its tier and end time.
-void Start(Previous<&RollupPlayer::Start> previous, RollupPlayer& self, const Money& win, const Money& bet, std::optional<double>) {
-    previous(self, win, bet, RollupRatio(self.game, win, bet));
+// The whole older start: the celebration is announced by the sounds' start, once the music is ducked and before the
+// roll-up sound plays. A start with nothing to count starts nothing: a roll-up that runs keeps its tier and end time.
+void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional<double>) {
+    Game& game = self.game;
+    const double ratio = RollupRatio(game, win, bet);
+    const double now = game.Now();
+    ResetRollup(self, win, now);
+    game.Slot->RewindMovie("common_RollupPopupIntro");
+    if (ratio <= 0) return;
+
+    const std::string type = RollupType(game), stage = self.GetCurrentStage();
+    TakeTier(self, ratio, RollupThresholds(game, stage), win, bet);
+    self.TakeSoundObject();
+    if (RollupSetting(game, stage, "TERM_BAKED_IN").IsSet() && !self.celebration) self.rollupTermName = "RollupTerm";
+    self.targetTime = self.GetEndTime(type, stage, win, ratio, now);
+    self.HandleSoundsOnStart();
+    if (win >= bet && game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP")) self.drawRollupPopUp = true;
 }
 
 // The main stage takes the bonus stage's level where the layout gives it none of its own.
@@ -28,6 +42,7 @@ void HandleSoundsOnStart(RollupPlayer& self) {
     Game& game = self.game;
     const std::string_view stage = game.StageName();
     if (self.RollupMusicPlaying(stage)) self.SetRollupMusicVolume(self.celebration ? 0 : DuckedVolume(game, stage));
+    if (self.celebration) game.Event->Trigger("CelebrationStart");
     const std::string rollupStage = self.GetCurrentStage();
     const bool sync = RollupSetting(game, rollupStage, "SYNC").IsSet();
     const bool loop = FrameworkLoopRule(self, RollupType(game), sync);
@@ -42,7 +57,7 @@ void SetRollupMusicVolume(RollupPlayer& self, double volume) {
 
 void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
-    player.Start.Wrap(Start);
+    player.Start = Start;
     player.QEPTimedBySound = NeverTimedBySound;
     player.GetEndTime.Wrap(KeepEndQEPBelowEverySpeed);
     player.HandleSoundsOnStart = HandleSoundsOnStart;

@@ -11,7 +11,8 @@
 namespace rw {
 namespace {
 
-// The advance counts that the spinner's initialisation gave each reel, which every spin starts from.
+// The advance counts that the spinner's initialisation gave each reel (its own stop delay included), which every spin starts
+// from.
 struct InitialCounts {
     List<int> counts;
 };
@@ -34,7 +35,7 @@ void EnsureRecords(StandardStart& self) {
     self.Init->SpinnerState();
     initial.counts.clear();
     for (const Ref<SpinRecord>& record : game.SpinnerState) {
-        initial.counts.push_back(record->currentAdvanceCount - record->stopDelay);
+        initial.counts.push_back(record->currentAdvanceCount);
         record->state = "Done";
     }
 }

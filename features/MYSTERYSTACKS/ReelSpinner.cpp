@@ -24,7 +24,9 @@ void PrepareMysteriousReels(Game& game) {
         if (!IsMysterious(game, digits, reel)) continue;
         const int mystery = *game.StandardSpinner->Ext<MysteryReplacement>().Replacement;
         std::map<int, int>& map = maps[reel];
-        if (const auto found = map.find(mystery); found != map.end()) helper.hiddenSymbol = found->second;
+        // The last mysterious reel decides, also where its map has no entry for the mystery symbol: then the spin has none.
+        const auto found = map.find(mystery);
+        helper.hiddenSymbol = found != map.end() ? std::optional(found->second) : std::nullopt;
         map[mystery] = mystery;
     }
     spinner.replacementData = maps;

@@ -19,7 +19,7 @@ void OnStateStart(MultiWinCycle& self, State*) {
     Game& game = self.game;
     WinCycle& drawing = *self.drawing;
     self.awardList = game.CurrentAct().awards;
-    game.Stage->RewindMovie(drawing.CelebrationMovie);
+    game.Stage->RewindMovie(game.MainStates.winCycle->CelebrationMovie);
     ClearStepperMarks(game);
     for (const host::Award& award : self.awardList) MarkStepperAward(drawing, award);
     self.StartTime = drawing.blendTimer = game.Now();

@@ -15,6 +15,10 @@ namespace {
 
 using testing::ElementsAre;
 
+void AnnounceCelebration(Game& game, const EventArgs&) {
+    game.Print("announced {} its sound", game.Stage->IsSoundPlaying("Rollup4") ? "after" : "before");
+}
+
 struct ArchiveRollup : testing::Test {
     ArchiveGame archive;
     Game& game = archive.Boot();
@@ -88,8 +92,11 @@ TEST_F(ArchiveRollup, TheSoundStartsAtOnceWithTheMusicDuckedOnItsVoiceAndTheBonu
     EXPECT_THAT(Sounds(), ElementsAre("Main.SetVoiceVolume 5 0.3", "Main.PlaySound Rollup2")) << "the bonus level where the main has none";
 
     game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_ROLLUP", 0.5);
+    game.Event->Register("CelebrationStart", AnnounceCelebration);
+    testHost.printed.clear();
     player.Start(2000, 100);
     EXPECT_TRUE(player.celebration);
+    EXPECT_THAT(testHost.printed, ElementsAre("announced before its sound"));
     EXPECT_THAT(Sounds(), ElementsAre("Main.SetVoiceVolume 5 0", "Main.PlaySound Rollup4"));
     testHost.now = 100;
     EXPECT_EQ(player.Update(), true);
@@ -106,6 +113,7 @@ TEST_F(ArchiveRollup, TheSoundStartsAtOnceWithTheMusicDuckedOnItsVoiceAndTheBonu
     testHost.printed.clear();
     player.Start(300, 100);
     EXPECT_THAT(Sounds(), ElementsAre("Bonus.SetVoiceVolume 7 0", "Bonus.PlaySound Rollup1")) << "a celebration silences it";
+    testHost.printed.clear();
     player.Slam();
     EXPECT_THAT(Sounds(), ElementsAre("Bonus.PlaySound RollupTerm1", "Bonus.StopSound Rollup1", "Slot.StopSound Celebration",
                                       "Bonus.SetVoiceVolume 7 1"));

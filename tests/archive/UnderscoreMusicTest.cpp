@@ -64,12 +64,21 @@ TEST_F(ArchiveUnderscore, TheLoopIsSwitchedOnByTheGeneralLoopValuesAtAPlayWithou
     EXPECT_THAT(Lines(), ElementsAre("Main.PlaySound Underscore loop")) << "the base values alone switch nothing on";
 
     // As the act's end leaves it, at a transition into the bonus.
-    game.MainUtility->UnderscoreVoice = {};
-    testHost.main.playing.clear();
+    const auto playAfresh = [this] {
+        game.MainUtility->UnderscoreVoice = {};
+        testHost.main.playing.clear();
+    };
+    playAfresh();
+    Sound("UNDERSCORE_LOOP_START", 0);
+    Sound("UNDERSCORE_LOOP_END", 8000);
+    game.Event->Trigger("UnderScoreMusic:Start");
+    EXPECT_THAT(Lines(), ElementsAre("Main.PlaySound Underscore loop")) << "a loop that starts at 0 is none";
+
+    playAfresh();
     Sound("UNDERSCORE_LOOP_START", 200);
     Sound("UNDERSCORE_LOOP_END", 8000);
     game.Event->Trigger("UnderScoreMusic:Start");
-    EXPECT_THAT(Lines(), ElementsAre("Main.PlaySound Underscore loop", "Main.SetSoundLoopPoints 2"));
+    EXPECT_THAT(Lines(), ElementsAre("Main.PlaySound Underscore loop", "Main.SetSoundLoopPoints 3"));
     game.Event->Trigger("UnderScoreMusic:Start");
     EXPECT_THAT(Lines(), IsEmpty()) << "music that plays is left alone";
 

@@ -90,8 +90,11 @@ void DrawBonusFrame(Game& game) {
     DrawMeters(game, block, origin);
 }
 
-void RenderBonus(Previous<&CommonRender::exec> previous, CommonRender& self) {
-    previous(self);
+// Made anew from the main render under the bonus copy's id, so what the bonus copy had gained before is not carried over.
+constexpr std::string_view RenderId = "BonusUtility.CommonRender";
+
+void RenderBonus(CommonRender& self) {
+    self.Parent(RenderId).CallFor(self);
     BlockRender& render = self.Ext<BlockRender>();
     if (!render.IsTransitionPlaying()) DrawBonusFrame(self.game);
     render.RenderSpinsRemaining();
@@ -127,8 +130,10 @@ void RenderSpinsRemaining(CommonRender& self) {
 }
 
 void Load(Game& game) {
-    CommonRender& render = *game.BonusUtility->CommonRender;
-    render.exec.Wrap(RenderBonus);
+    const Ref<CommonRender> derived = extendWithId(game.MainUtility->CommonRender, RenderId);
+    game.BonusUtility->CommonRender = derived;
+    CommonRender& render = *derived;
+    render.exec = RenderBonus;
     BlockRender& block = render.Ext<BlockRender>();
     block.IsTransitionPlaying = IsTransitionPlaying;
     block.RenderSpinsRemaining = RenderSpinsRemaining;

@@ -81,6 +81,10 @@ TEST_F(ArchiveBet, MoneyTextsAsTheOlderGenerationWritesThem) {
         {game.SOCIAL_CONCISE_FORMAT(-56789, 4, true, true, false), "-567"},
         {game.SOCIAL_CONCISE_FORMAT(5678901, 4, true, true, false), "56K"},
         {game.SOCIAL_CONCISE_FORMAT(567890, 0, false, true, false), "5678.90"},
+        // Units and cents of one rounded count.
+        {game.SOCIAL_CONCISE_FORMAT(99999.6, 0, false, true, false), "1000.00"},
+        {game.SOCIAL_CONCISE_FORMAT(-99999.6, 0, false, true, false), "-1000.00"},
+        {game.SOCIAL_CONCISE_FORMAT(99999.6, 4, true, true, false), "1,000"},
         {game.PUT_COMMAS(5678901, ".", false), "5.678.901"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);

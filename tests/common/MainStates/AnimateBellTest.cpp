@@ -372,14 +372,17 @@ TEST_F(BellTest, ASmartLoopShorterThanTheBellRestartsWhenItEnds) {
 }
 
 TEST_F(BellTest, LeavingStopsTheBellAndPlaysItsEndingWhenTheLayoutAsks) {
-    game.LYT.Set("SOUND.BELL_TERM", true);
-    Enter(game.MainStates.bell);
-    game.VisibleSymbolAttr->Hide(2, 2);
-    testHost.log.clear();
-    Enter(elsewhere, 1);
-    EXPECT_THAT(testHost.log.Starting("Main.StopSound"), ElementsAre("Main.StopSound Bell"));
-    EXPECT_THAT(testHost.log.Starting("Main.PlaySound"), ElementsAre("Main.PlaySound BellTerm"));
-    EXPECT_TRUE(Cell(2, 2).show);
+    for (const bool term : {true, false}) {
+        game.LYT.Set("SOUND.BELL_TERM", term);
+        Enter(game.MainStates.bell);
+        game.VisibleSymbolAttr->Hide(2, 2);
+        testHost.log.clear();
+        Enter(elsewhere, 1);
+        EXPECT_THAT(testHost.log.Starting("Main.StopSound"), ElementsAre("Main.StopSound Bell")) << term;
+        const std::vector<std::string> ending = term ? std::vector<std::string>{"Main.PlaySound BellTerm"} : std::vector<std::string>{};
+        EXPECT_EQ(testHost.log.Starting("Main.PlaySound"), ending) << term;
+        EXPECT_TRUE(Cell(2, 2).show) << term;
+    }
 }
 
 // What the bell offers later layers: a dim that grows at half the elapsed time up to 0.6, and the older rule that dims every

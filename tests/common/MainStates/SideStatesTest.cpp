@@ -2,6 +2,7 @@
 
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
+#include "common/Library/Settings.h"
 #include "common/Library/State.h"
 #include "common/MainStates/PaylineSelect.h"
 #include "common/MainStates/Paytable.h"
@@ -158,6 +159,41 @@ TEST_F(SideStatesTest, ThePayTableReturnsToTheStateItInterruptedAndGivesTheInput
         Frame(4);
         EXPECT_EQ(platform.enabled, enabled);
     }
+}
+
+// The page at the reel area's corner in its own scale; one button only shows pressed, back before next; the labels centred.
+TEST_F(SideStatesTest, ThePayTableDrawsItsPageButtonsAndLabels) {
+    PlatformSettings& settings = *game.Platform->Settings;
+    settings.backPayButton = {10, 10, 100, 40};
+    settings.nextPayButton = {50, 10, 100, 40};
+    settings.returnToGameButton = {300, 10, 100, 40};
+    game.Settings2->reelStripStart = {7, 9};
+    game.PAYTABLE_IMAGES = 2;
+    game.PAYTABLE_INDEX = 2;
+    testHost.buttonsHeld = {MOUSE_LEFT};
+    testHost.mouse = {60, 20};
+    game.CurrentMainState = game.MainStates.Find("paytable");
+    testHost.log.clear();
+    Frame(1);
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite"),
+                testing::ElementsAre("Slot.DrawSprite common_Dim 0 0 90", "Slot.DrawSprite common_Paytable2 7 9 90",
+                                     "Slot.DrawSprite common_BackButtonDown 10 10 90", "Slot.DrawSprite common_NextButton 50 10 90",
+                                     "Slot.DrawSprite common_ReturnButton 300 10 90"));
+    const host::SpriteDraw& page = testHost.slot.spriteDrawn.at("common_Paytable2");
+    EXPECT_DOUBLE_EQ(page.scaleX, 852.0 / 838.0);
+    EXPECT_DOUBLE_EQ(page.scaleY, 491.0 / 489.0);
+    for (const auto& [font, label, x] : {std::tuple{"common_PaytableBackButtonText", "BACK", 60.0},
+                                         {"common_PaytableNextButtonText", "NEXT", 100.0},
+                                         {"common_PaytableReturnButtonText", "RETURN TO GAME", 350.0}}) {
+        EXPECT_EQ(testHost.slot.alignments.at(font), host::Align::VCenter) << font;
+        const host::StringDraw& drawn = testHost.slot.stringDrawn.at(label);
+        EXPECT_EQ(std::tuple(drawn.x, drawn.y, drawn.layer), std::tuple(x, 30.0, 90)) << label;
+    }
+    testHost.buttonsHeld.clear();
+    testHost.log.clear();
+    Frame(2);
+    EXPECT_THAT(testHost.log.Starting("Slot.DrawSprite common_BackButton"),
+                testing::ElementsAre(testing::StartsWith("Slot.DrawSprite common_BackButton ")));
 }
 
 // On the development platform a pay table whose return button the layout gives no area is an error, not a pay table that is

@@ -61,6 +61,21 @@ int PastTheEnd(CollectionMeter& self, std::optional<int>) {
 
 // Whether a stack fits is asked of the meter's own index, which a layer may replace: one past the end lights nothing and ends
 // the run.
+// The element offsets are whole numbers, the scales reals.
+TEST(StackCollection, TheElementOffsetsAreWholeNumbers) {
+    Play play(PackConfig("collection-stackcollection",
+                         "[layout.GAME_FEATURE.COLLECTION.ELEMENT_ANIM_OFFSET]\nX = \"2.5\"\nY = \"-1.5\"\n"
+                         "[layout.GAME_FEATURE.COLLECTION.ELEMENT_STATIC_OFFSET]\nX = \"3.75\"\nY = \"4\"\n"
+                         "[layout.GAME_FEATURE.COLLECTION.ELEMENT_SCALE]\nX = \"1.5\"\nY = \"0.5\"\n"));
+    const StackCollectionGlobals& globals = play.game().Ext<StackCollectionGlobals>();
+    EXPECT_EQ(globals.animOffset.x, 2);
+    EXPECT_EQ(globals.animOffset.y, -2);
+    EXPECT_EQ(globals.staticOffset.x, 3);
+    EXPECT_EQ(globals.staticOffset.y, 4);
+    EXPECT_EQ(globals.xScale, 1.5);
+    EXPECT_EQ(globals.yScale, 0.5);
+}
+
 TEST(StackCollection, AStackThatTheMetersIndexPutsPastItsEndLightsNothing) {
     Play play(PackConfig("collection-stackcollection"));
     Game& game = play.game();

@@ -1,16 +1,22 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <sstream>
 
 #include "common/Library/Banners.h"
+#include "common/Library/ReelStart.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Spinner.h"
+#include "common/Library/Stage.h"
 #include "common/MainStates/Animate.h"
+#include "common/MainStates/ReturnFromBonus.h"
 #include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDescribeAward.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "core/Body.h"
 #include "core/Error.h"
 #include "features/BLOCKTALLEX/BlockTallex.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -64,8 +70,11 @@ TEST(BlockTallex, ABlockGoesIntoTheTransitionAndTheBonusSpinsOnlyItsReels) {
     Game& game = play.game();
     EXPECT_TRUE(game.MainStates.animate->Finished);
     EXPECT_EQ(game.BannerManager->Banners["Main"][game.BannerManager->currentBanner].tag, "FGAwardedBanner");
+    int starts = 0;
+    game.Event->Register("ReelSpinnerStart", Callback::Capturing([&starts](Game&, const EventArgs&) { ++starts; }));
     ASSERT_TRUE(play.Until("Bonus:spin"));
     play.session.Step();
+    EXPECT_EQ(starts, 1);
     const std::vector<std::string> intro = From(play.States(), "Main:animate");
     EXPECT_THAT(std::vector(intro.begin(), std::find(intro.begin(), intro.end(), "Bonus:freeSpinMeterRollup")),
                 Not(Contains("Main:winCycle")));
@@ -122,10 +131,16 @@ TEST(BlockTallex, EveryJackpotOfTheBonusReachesTheMainWinMeter) {
     EXPECT_EQ(settings.Cell(5, 2).y, 200 + settings.symbolHeight);
     EXPECT_EQ(settings.Cell(1, 1).y, settings.reelStripStart.y);
     EXPECT_EQ(settings.Cell(1, 2).y, settings.reelStripStart.y + settings.symbolHeight + settings.dividerHeight);
+    // Every bonus spin starts from the counts of the spinner's initialisation: the block's first reel, reel 2, gets its
+    // initial count (which holds its stop delay) plus its stop delay again, and each further reel that count plus its own.
+    for (int spin = 1; spin <= 2; ++spin) {
+        ASSERT_TRUE(play.Until("Bonus:spin"));
+        const int first = StandardAdvanceCount(game) + 2 * game.SpinnerState[2]->stopDelay;
+        EXPECT_EQ(game.SpinnerState[2]->currentAdvanceCount, first) << spin;
+        EXPECT_EQ(game.SpinnerState[4]->currentAdvanceCount, first + game.SpinnerState[4]->stopDelay) << spin;
+    }
     // The last free spin's pop-up rolls up its collect pays; the gems' state does not count them again. The bonus meter holds
     // the two jackpots beside them.
-    ASSERT_TRUE(play.Until("Bonus:spin"));
-    ASSERT_TRUE(play.Until("Bonus:spin"));
     ASSERT_TRUE(play.Until("Bonus:spin"));
     ASSERT_TRUE(play.Until("Bonus:spin"));
     ASSERT_TRUE(play.Until("Bonus:progressivePopup"));
@@ -138,6 +153,13 @@ TEST(BlockTallex, EveryJackpotOfTheBonusReachesTheMainWinMeter) {
     ASSERT_TRUE(play.Until("Main:returnFromBonus"));
     play.session.Step();
     EXPECT_EQ(game.MainUtility->winMeter, game.GameResults["Main"].win + bonusWin + Money(200000));
+    // Back from the pay table the return starts again; the jackpots, spent into the meters, stay on them.
+    State& returnFromBonus = *game.MainStates.returnFromBonus;
+    const Ref<State> paytable = game.MainStates.Find("paytable");
+    ASSERT_TRUE(paytable);
+    returnFromBonus.OnStateStart(paytable.get());
+    EXPECT_EQ(game.MainUtility->winMeter, game.GameResults["Main"].win + bonusWin + Money(200000));
+    EXPECT_EQ(game.BonusUtility->winMeter, game.GameResults["Main"].win + bonusWin + Money(200000));
 }
 
 // An answer whose jackpot award wins another sum than the act's jackpot credits, which the host pays, is refused; credits of
@@ -205,6 +227,17 @@ TEST(BlockTallex, RunsOfMajorStacksDriveTheAnticipationAndTheLandingSounds) {
     EXPECT_TRUE(twins.CheckTwoReels(2, 1));
     EXPECT_FALSE(twins.CheckReel(3));
     EXPECT_TRUE(CheckReel(game).CheckTwoReels(2, 1));
+    // Reel 3 anticipates, and wears the loop movie only in frames that begin with reel 2 landed.
+    int overlays = 0;
+    for (int frame = 0; frame < 2000 && game.CurrentState()->Name == "spin"; ++frame) {
+        const bool leftLanded = game.SpinnerState[2]->state == "Done";
+        play.trace.clear();
+        play.session.Step();
+        const int drawn = play.Lines({"draw Main.movie \"Anticipation\""}).size();
+        EXPECT_TRUE(leftLanded || drawn == 0) << frame;
+        overlays += drawn;
+    }
+    EXPECT_GT(overlays, 0);
 
     Play bonus(PackConfig("blocktallex"));
     ASSERT_TRUE(bonus.Enter("block-collect", "Bonus:spin"));
@@ -220,7 +253,15 @@ TEST(BlockTallex, TheIntroChoosesItsMoviesByTheBlock) {
     first.Start("block-collect");
     ASSERT_TRUE(first.Until("Bonus:freeSpinMeterRollup"));
     EXPECT_THAT(first.Lines({"draw Slot.movie \"M1_3Reels\""}), Not(IsEmpty()));
-    EXPECT_LT(first.FrameOf("draw Slot.movie \"M1_3Reels\""), first.FrameOf("draw Slot.movie \"TransitionIntro3\""));
+    // The reel movie waits for the fade-in ("INTRO_FADEIN_DURATION" 0.5 s) behind the stack movie.
+    const auto timeOf = [&first](std::string_view text) {
+        std::istringstream line(first.Lines({text}).at(0));
+        int frame = 0;
+        double time = 0;
+        line >> frame >> time;
+        return time;
+    };
+    EXPECT_GT(timeOf("draw Slot.movie \"TransitionIntro3\"") - timeOf("draw Slot.movie \"M1_3Reels\""), 0.45);
     EXPECT_FALSE(first.game().RollupPlayer->IsRollingUp());
 
     Play later(PackConfig("blocktallex"));
@@ -228,6 +269,30 @@ TEST(BlockTallex, TheIntroChoosesItsMoviesByTheBlock) {
     ASSERT_TRUE(later.Until("Bonus:freeSpinMeterRollup"));
     EXPECT_THAT(later.Lines({"draw Slot.movie \"TransitionIntro4\""}), Not(IsEmpty()));
     EXPECT_THAT(later.Lines({"_4Reels"}), IsEmpty());
+}
+
+// A layer below the pack that adds to the bonus stage's render.
+void DrawEarlierBonusFrame(Previous<&CommonRender::exec> previous, CommonRender& self) {
+    previous(self);
+    self.game.Stage->DrawSprite("SReelFade", 7, 7, 0, {}, nullptr, 1, 1);
+}
+
+void AddToTheBonusRender(Game& game) {
+    game.BonusUtility->CommonRender->exec.Wrap(DrawEarlierBonusFrame);
+}
+
+const Module earlierBonusRender{"tests/earlier-bonus-render", "BonusUtility/BonusCommonRender", AddToTheBonusRender};
+
+// The bonus render is made anew from the main one: what a layer below gave the bonus copy is gone, the block's frame is drawn.
+TEST(BlockTallex, TheBonusRenderIsMadeFromTheMainOne) {
+    Play play(PackConfig("blocktallex", "layers = [\"common\", \"tests/earlier-bonus-render\", \"features/BLOCKTALLEX\"]\n"));
+    Game& game = play.game();
+    EXPECT_EQ(&game.BonusUtility->CommonRender->Parent("BonusUtility.CommonRender"), &*game.MainUtility->CommonRender);
+    play.Start("block-collect");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"draw Bonus.sprite \"3ReelMeter\""}), Not(IsEmpty()));
+    EXPECT_EQ(play.Lines({"draw Bonus.sprite \"SReelFade\" 7 7"}).size(), 0);
 }
 
 // The meters: a whole number of tiers shows a full meter, a group at its maximum wears the mark, a held tier the value before.
@@ -267,6 +332,33 @@ TEST(BlockTallex, ASlamSetsEveryMeterAtOnce) {
     EXPECT_NE(game.BonusUtility->VisibleSymbols[4][3], FillerSymbol);
     ASSERT_TRUE(play.Until("Bonus:winCycle"));
     EXPECT_THAT(play.Lines({"draw Bonus.movie \"TierUpgrade\""}), Not(IsEmpty()));
+}
+
+// The free-spins counter names the spins left, with their number while there are any; the block's bezel loops.
+TEST(BlockTallex, TheCounterNamesTheSpinsLeftAndTheBezelLoops) {
+    Play play(PackConfig("blocktallex"));
+    ASSERT_TRUE(play.Enter("block-collect", "Bonus:spin"));
+    Game& game = play.game();
+    StageUtility& bonus = *game.BonusUtility;
+    const int total = bonus.totalFreeSpinsMeter, played = game.Stage->spinsPlayed();
+    struct Case {
+        int left;
+        std::string sprite;  // none with a total of 0
+        bool number;
+    };
+    for (const Case& each : {Case{3, "FGsRemaining", true}, Case{1, "FGRemaining", true}, Case{0, "LastFG", false}, Case{-1, "", false}}) {
+        bonus.totalFreeSpinsMeter = each.left < 0 ? 0 : played + each.left;
+        play.trace.clear();
+        play.session.Step();
+        for (const std::string_view sprite : {"FGsRemaining", "FGRemaining", "LastFG"})
+            EXPECT_EQ(play.Lines({Cat("draw Bonus.sprite \"", sprite, "\"")}).size(), sprite == each.sprite ? 1 : 0) << each.left << sprite;
+        EXPECT_EQ(play.Lines({"\"FGMeter\"", Cat("\"", each.left, "\"")}).size(), each.number ? 1 : 0) << each.left;
+    }
+    bonus.totalFreeSpinsMeter = total;
+    const double length = game.Stage->GetMovieDuration("Bezel3");
+    ASSERT_GT(length, 0);
+    for (double start = game.Now(); game.Now() - start < length * 1.5;) play.session.Step();
+    EXPECT_LT(game.Stage->GetMovieTime("Bezel3"), length);
 }
 
 // The burst of the last gem of the last group rewinds the collect movie of the group after it, the empty cell's "SF4".

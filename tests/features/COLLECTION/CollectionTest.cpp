@@ -157,6 +157,24 @@ TEST(CollectToMultiplier, AFullMeterEmptiesRaisesTheLevelAndFillsOnUpToTheCap) {
     EXPECT_THAT(play.Lines({"draw", "\"CollectMeterMultiplierFont\" \"X3\""}), Not(IsEmpty()));
 }
 
+// The reset starts the meter again at level 1; the marks of a level-up under way are not its to clear.
+TEST(CollectToMultiplier, AResetStartsAgainAtLevelOneAndLeavesTheLevelUpsMarks) {
+    Play play(PackConfig("collection-collecttomultiplier"));
+    CollectionMeter& meter = MultiplierMeterOf(play.game());
+    MultiplierMeter& fields = meter.Ext<MultiplierMeter>();
+    fields._currentMultiplierLevel = 3;
+    fields._currentMultiplier = 3;
+    fields._numCollectedSymbols = 9;
+    fields.cappedAnnounced = fields.meterUpdate = fields.continueCollecting = true;
+    meter.Reset();
+    EXPECT_EQ(fields._currentMultiplierLevel, 1);
+    EXPECT_EQ(fields._currentMultiplier, 1);
+    EXPECT_EQ(fields._numCollectedSymbols, 0);
+    EXPECT_FALSE(fields.cappedAnnounced);
+    EXPECT_TRUE(fields.meterUpdate);
+    EXPECT_TRUE(fields.continueCollecting);
+}
+
 TEST(CollectToMultiplier, WithoutItsStateTheMeterFillsOnceAndStaysComplete) {
     Play play(PackConfig("collection-collecttomultiplier-nostate"));
     Game& game = play.game();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/Banners.h"
 #include "common/Library/Spinner.h"
+#include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/StageUtility.h"
@@ -112,6 +114,34 @@ TEST(GoldenReel, EveryBonusBeginsWithoutGoldenReels) {
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup", 40000));
     EXPECT_THAT(golden.GoldenReels, ElementsAre(false, false, false, false, false));
     EXPECT_THAT(golden.ReelsTurnedGolden, ElementsAre(false, false, false, false, false));
+}
+
+// A free spin that ends while a reel's transform movie still holds the locked banner lets it go for the logo.
+TEST(GoldenReel, ASpinThatEndsWhileAReelTurnsPutsTheLogoBack) {
+    Play play(PackConfig("goldenreel"));
+    Game& game = play.game();
+    play.Start("golden");
+    ASSERT_TRUE(play.Until("Bonus:spin", 40000));
+    play.session.Step();
+    BannerManager& banners = *game.BannerManager;
+    banners.GoTo("FGGoldenReelLocked", true);
+    ASSERT_TRUE(banners.frozen);
+    EXPECT_EQ(game.BonusStates.spin->DetermineNextState(), "transform");
+    EXPECT_FALSE(banners.frozen);
+    EXPECT_EQ(banners.Banners["Bonus"][banners.currentBanner].tag, "LogoBanner");
+}
+
+// The pack lists no banner of its own: a game names the locked banner in its bonus list, as this configuration's game does.
+TEST(GoldenReel, TheLockedBannerIsTheGamesToList) {
+    const auto bonusTags = [](Play& play) {
+        std::vector<std::string> tags;
+        for (const Banner& banner : play.game().BannerManager->BonusBanners) tags.push_back(banner.tag);
+        return tags;
+    };
+    Play bare(PackConfig("goldenreel", "layers = [\"common\", \"features/GOLDENREEL\"]\n"));
+    EXPECT_THAT(bonusTags(bare), Not(testing::Contains("FGGoldenReelLocked")));
+    Play play(PackConfig("goldenreel"));
+    EXPECT_THAT(bonusTags(play), testing::Contains("FGGoldenReelLocked"));
 }
 
 TEST(GoldenReel, TheWinCycleShowsThePieceOfTheGoldenArtBehindACellOfAGoldenReel) {

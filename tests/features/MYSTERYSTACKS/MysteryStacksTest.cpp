@@ -3,6 +3,7 @@
 #include "common/Library/Spinner.h"
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/StageUtility.h"
+#include "core/Body.h"
 #include "core/Error.h"
 #include "features/MYSTERYSTACKS/MysteryStacks.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -47,6 +48,22 @@ TEST(MysteryStacks, TheMarkedReelsLandOnTheMysterySymbolAndTurnIntoTheHiddenOneU
     EXPECT_EQ(game.MainUtility->SymbolAttr()[3][2].name, "M1");
 }
 
+// The last mysterious reel names the hidden symbol: where its map has none for the mystery symbol, the spin has none, and the
+// mystery cells are not revealed, whatever an earlier reel's map said.
+TEST(MysteryStacks, TheLastMysteriousReelWithoutAHiddenSymbolLeavesTheSpinWithoutOne) {
+    Play play(PackConfig("mysterystacks"));
+    Game& game = play.game();
+    game.Event->Register("ReelSpinnerStart", Callback::Capturing([](Game& game, const EventArgs&) {
+                             Act& act = game.CurrentAct();
+                             if (act.replacement && act.replacement->reels.Has(3)) act.replacement->reels[3].erase(MY);
+                         }));
+    play.Start("mystery");
+    ASSERT_TRUE(play.Until("Main:animate"));
+    EXPECT_FALSE(game.Ext<MysteryStacksHelper>().hiddenSymbol);
+    EXPECT_THAT(play.States(), Not(testing::Contains("Main:MysteryStacks")));
+    EXPECT_EQ(Shown(game, 1, 1), MY);
+}
+
 // The rows just above and below the window turn too, without a movie.
 TEST(MysteryStacks, TheRowsOutsideTheWindowTurnWithoutAMovie) {
     Play play(PackConfig("mysterystacks"));
@@ -58,11 +75,34 @@ TEST(MysteryStacks, TheRowsOutsideTheWindowTurnWithoutAMovie) {
     for (Grid<int>* rows : {&visible.Above, &visible.Below})
         for (List<int>& row : *rows)
             for (int& symbol : row) symbol = MY, ++outside;
-    ASSERT_GT(outside, 0);
+    ASSERT_GT(outside, 1);
+    // Only the mystery symbols turn.
+    visible.Above[1][1] = M2;
     game.MainStates.Find("MysteryStacks")->As<MysteryStacks>().RevealAboveBelowSymbols();
     for (Grid<int>* rows : {&visible.Above, &visible.Below})
-        for (const List<int>& row : *rows)
-            for (const int symbol : row) EXPECT_EQ(symbol, M1);
+        for (List<int>& row : *rows)
+            for (const int& symbol : row) EXPECT_EQ(symbol, &symbol == &visible.Above[1][1] ? M2 : M1);
+}
+
+// The transform movie starts from its beginning, and while it plays the cells' records already name the hidden symbol.
+TEST(MysteryStacks, TheRevealRewindsItsMovieAndRefreshesTheCellsUnderIt) {
+    Play play(PackConfig("mysterystacks"));
+    Game& game = play.game();
+    play.Start("mystery");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    for (int frame = 0; frame < 3; ++frame) {
+        game.Stage->DrawMovie("MysteryTransform", 0, 0, 1, 1, 1, {}, nullptr);
+        play.session.Step();
+    }
+    const double drawn = game.Stage->GetMovieTime("MysteryTransform");
+    ASSERT_GT(drawn, 0);
+    ASSERT_TRUE(play.Until("Main:MysteryStacks"));
+    play.session.Step();
+    EXPECT_LT(game.Stage->GetMovieTime("MysteryTransform"), drawn);
+    play.session.Step();
+    const SymbolCell& cell = game.MainUtility->SymbolAttr()[1][2];
+    EXPECT_TRUE(cell.show);
+    EXPECT_EQ(cell.name, "M1");
 }
 
 TEST(MysteryStacks, WithoutMarkedReelsEveryMysteryTurnsWhileSpinningAndNothingIsRevealed) {

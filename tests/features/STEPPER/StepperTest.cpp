@@ -20,6 +20,7 @@
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/StateTable.h"
+#include "common/UnderscoreMusic.h"
 #include "devhost/DevHost.h"
 #include "devhost/Run.h"
 #include "features/STEPPER/Stepper.h"
@@ -346,10 +347,37 @@ TEST(StepperAwards, TheHighestAwardsSymbolChoosesTheBell) {
         awards[1].type = highest;
         awards[2].win = Money(1000);
         awards[2].type = F5;
+        game.MainUtility->messages.center.text = "Good Luck";
         game.MainUtility->parseAwards->HandleBell(awards);
         EXPECT_EQ(game.MainUtility->highestWin, highest);
+        const Messages& messages = game.MainUtility->messages;
+        EXPECT_EQ(messages.left.text + messages.center.text + messages.right.text, "") << "the bell clears every message area";
         EXPECT_EQ(play.Count({"sound", Cat("PlaySound \"", sound, "\"")}), 1) << sound;
     }
+}
+
+// With a threshold of 10, an award of ten bets rings the bell and keeps its own cells bright; a cent less goes to the win
+// cycle.
+TEST(StepperAwards, AnAwardOfTheThresholdTimesTheBetRingsTheBellWithItsCellsBright) {
+    Stepper play;
+    play.Round("no-win");
+    Game& game = play.game();
+    ParseAwards& parse = *game.MainUtility->parseAwards;
+    parse.Ext<StepperParse>().WinMultiplierBellThreshold = 10;
+    const Money limit = game.Stage->GetBet() * 10;
+    ParseAwards::Awards awards = ParseAwards::Awards::Filled(1);
+    awards[1].type = M1;
+    awards[1].involved = {{.reel = 0, .segment = 2}, {.reel = 1, .segment = 2}};
+    awards[1].win = limit - Money(1);
+    EXPECT_EQ(parse.DetermineNextState(awards), "winCycle");
+    awards[1].win = limit;
+    EXPECT_EQ(parse.DetermineNextState(awards), "bell");
+    ASSERT_TRUE(game.MainUtility->Ext<StepperBell>().bellAward);
+    Bell& bell = *game.MainStates.bell;
+    EXPECT_TRUE(bell.SymbolShouldNotDim(1, 3));
+    EXPECT_TRUE(bell.SymbolShouldNotDim(2, 3));
+    EXPECT_FALSE(bell.SymbolShouldNotDim(1, 2));
+    EXPECT_FALSE(bell.SymbolShouldNotDim(3, 3));
 }
 
 TEST(StepperAwards, ABonusTriggerBelowTheThresholdRingsTheBellWithItsScattersBright) {
@@ -382,6 +410,31 @@ TEST(StepperWinCycle, SeveralAwardsShowTogetherForOneCycleThenOneByOne) {
     single.Round("big-win");
     const std::vector<std::string> states = single.States();
     EXPECT_EQ(std::count(states.begin(), states.end(), "Main:MultiWinCycle"), 0);
+}
+
+// The movies the stage is asked to rewind.
+struct Rewound {
+    std::vector<std::string> names;
+};
+
+void RecordRewind(Previous<&GameStage::RewindMovie> previous, GameStage& self, std::string_view name) {
+    self.game.Ext<Rewound>().names.emplace_back(name);
+    previous(self, name);
+}
+
+// The multi-win cycle rewinds the celebration that the win cycle draws while it runs, not the one its own drawing copy had
+// when it loaded.
+TEST(StepperWinCycle, TheMultiWinCycleRewindsTheWinCyclesCelebrationMovie) {
+    Stepper play;
+    Game& game = play.game();
+    game.MainStates.winCycle->CelebrationMovie = "StepperCheer";
+    game.Stage->RewindMovie.Wrap(RecordRewind);
+    play.Start("multi-win");
+    ASSERT_TRUE(play.Until("Main:MultiWinCycle"));
+    play.session.Step();
+    const std::vector<std::string>& names = game.Ext<Rewound>().names;
+    EXPECT_THAT(names, testing::Contains("StepperCheer"));
+    EXPECT_THAT(names, testing::Not(testing::Contains("MobileCelebration"))) << "the copy's celebration movie";
 }
 
 // The pack's layout override keeps the zoom off; where a layer turns it on later, a zoomed movie stands one layer above the
@@ -507,6 +560,56 @@ TEST(StepperRollup, ASlamBeforeTheBeatLeavesTheRollupSoundUnplayed) {
     // A second: past the next beat.
     for (int frame = 0; frame < 60; ++frame) play.session.Step();
     EXPECT_EQ(play.Count({"sound", played}), 0) << "it would start after the end and never stop";
+}
+
+// The stage that the roll-up player takes itself to be on.
+struct RollupStage {
+    std::string name;
+};
+
+std::string StageNamed(RollupPlayer& self) {
+    return self.game.Ext<RollupStage>().name;
+}
+
+// A quick roll-up's first tier on the main stage plays on to its end unless the layout lets it be slammed; elsewhere a slam
+// stops the sound and plays the term.
+TEST(StepperRollup, AQuickFirstTierKeepsItsSoundOnlyOnTheMainStageWithoutItsSlamFlag) {
+    struct Case {
+        std::string_view stage;
+        bool slamFlag;
+        bool term;
+    };
+    for (const Case& row : {Case{"Main", false, false}, Case{"Main", true, true}, Case{"Bonus", false, true}}) {
+        Stepper play("[layout.ROLLUP]\nTYPE = \"QEP\"\n");
+        Game& game = play.game();
+        game.LYT.Set("ROLLUP.Main.SLAM_ROLLUP_1", row.slamFlag);
+        game.Ext<RollupStage>().name = row.stage;
+        RollupPlayer& rollup = *game.RollupPlayer;
+        rollup.GetCurrentStage = StageNamed;
+        rollup.index = 1;
+        rollup.rollupName = "Rollup1";
+        rollup.rollupTermName = "RollupTerm1";
+        rollup.slammed = true;
+        rollup.Slam();
+        EXPECT_EQ(play.Count({"sound", "StopSound \"Rollup1\""}), row.term ? 1 : 0) << row.stage << " " << row.slamFlag;
+        EXPECT_EQ(play.Count({"sound", "PlaySound \"RollupTerm1\""}), row.term ? 1 : 0) << row.stage << " " << row.slamFlag;
+    }
+}
+
+// The bonus underscore, ducked under the roll-up, is back at full volume once the roll-up ends.
+TEST(StepperRollup, TheEndOfABonusRollupBringsTheUnderscoreBack) {
+    Stepper play("[assets.Bonus.sounds]\nUnderscore = 30\n");
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:idle"));
+    if (!game.BonusUtility->UnderscoreVoice) game.BonusUtility->UnderscoreVoice = game.BonusStage->PlaySound("Underscore", "loop");
+    ASSERT_TRUE(game.BonusUtility->UnderscoreVoice);
+    RollupPlayer& rollup = *game.RollupPlayer;
+    rollup.Start(Money(5000), Money(5000), std::nullopt);
+    ASSERT_GT(rollup.index, 0);
+    game.UnderscoreMusic->SetUnderscoreVolume(0.25);
+    rollup.Slam();
+    EXPECT_EQ(game.UnderscoreMusic->CurrentVolume["Bonus"], 1);
 }
 
 // The phone's settings reload rebuilds the layout from the host's scenes, and the zooms stay off after it.

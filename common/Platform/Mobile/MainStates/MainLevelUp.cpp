@@ -141,7 +141,7 @@ Ref<State> Body(LevelUp& self) {
 
 void EndLevelupPopupDisplay(Game& game) {
     LevelUp& state = *game.MainStates.Slot<LevelUp>("levelUp");
-    state.numPopups = std::max(0, state.numPopups - 1);
+    state.numPopups -= 1;
     if (state.numPopups == 0) state.endState = true;
 }
 
@@ -173,7 +173,7 @@ Ref<State> ResolveAsCopy(Previous<&State::DeriveNextState> previous, State& self
 void PickEndLevelupPopupDisplay(Game& game) {
     const RunningLevelUpCopy& running = game.Ext<RunningLevelUpCopy>();
     LevelUp& state = *game.States(running.stage).Slot<LevelUp>(running.name);
-    state.numPopups = std::max(0, state.numPopups - 1);
+    state.numPopups -= 1;
     if (state.numPopups == 0) state.endState = true;
 }
 

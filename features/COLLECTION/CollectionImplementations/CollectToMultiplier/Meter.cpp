@@ -48,8 +48,6 @@ void Reset(Previous<&CollectionMeter::Reset> previous, CollectionMeter& self) {
     fields._currentMultiplier = 1;
     fields._numCollectedSymbols = 0;
     fields.cappedAnnounced = false;
-    fields.meterUpdate = false;
-    fields.continueCollecting = false;
     GameStage& stage = *self.game.Stage;
     stage.RewindMovie("MultiplierMeterIntro");
     stage.RewindMovie("MultiplierMeterCapped");

@@ -269,8 +269,13 @@ void ReadConfig(Game& game) {
                                .xScale = scenes.GetSceneFloat(offset, "XSCALE"),
                                .yScale = scenes.GetSceneFloat(offset, "YSCALE")};
     const auto point = [&](std::string_view tag) { return ScenePoint(scenes, Cat("GAME_FEATURE.COLLECTION.", tag)); };
-    globals.animOffset = point("ELEMENT_ANIM_OFFSET");
-    globals.staticOffset = point("ELEMENT_STATIC_OFFSET");
+    // The offsets are whole numbers, as the framework reads them; the scales are reals.
+    const auto whole = [&](std::string_view tag) {
+        const std::string item = Cat("GAME_FEATURE.COLLECTION.", tag);
+        return host::Point{static_cast<double>(scenes.GetSceneInt(item, "X")), static_cast<double>(scenes.GetSceneInt(item, "Y"))};
+    };
+    globals.animOffset = whole("ELEMENT_ANIM_OFFSET");
+    globals.staticOffset = whole("ELEMENT_STATIC_OFFSET");
     const host::Point scale = point("ELEMENT_SCALE"), animScale = point("ELEMENT_ANIM_SCALE");
     globals.xScale = scale.x;
     globals.yScale = scale.y;

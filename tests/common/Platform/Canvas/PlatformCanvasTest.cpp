@@ -1,9 +1,11 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/Library/State.h"
+#include "common/MainStates/WinCycle.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/MetaGame.h"
 #include "common/Platform.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/StateTable.h"
 #include "tests/common/TestHost.h"
@@ -65,6 +67,41 @@ TEST(CanvasTest, AutoplayFinishesTheWinCycleAsThePlayerWouldAndCountsItsNewBet) 
     finished.answer = "wait";
     winCycle.DeriveNextState("winCycle");
     EXPECT_EQ(game.Autoplay->SpinsRemaining, 1);
+}
+
+struct Seen {
+    bool rolling = false;
+    int levelUps = 0, ends = 0;
+};
+
+// The win cycle asks for a level-up only once the roll-up has ended, tells the meta-game only when it leaves, and a new bet
+// it starts plays "ReBet".
+TEST(CanvasTest, TheWinCycleAsksForALevelUpAfterTheRollUpAndReportsOnlyALeaving) {
+    TestHost testHost;
+    testHost.platform = "CANVAS";
+    const auto owned = host::LoadGame(testHost.host, {.layers = {{"common"}}});
+    Game& game = *owned;
+    game.MainUtility->finishAct->exec = NoteFinish;
+    game.RollupPlayer->IsRollingUp = [](RollupPlayer& self) { return self.game.Ext<Seen>().rolling; };
+    game.MetaGame->WinCycleEnd = [](MetaGame& self) { ++self.game.Ext<Seen>().ends; };
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    winCycle.HandleLevelUp = [](WinCycle& self, std::string_view next) {
+        ++self.game.Ext<Seen>().levelUps;
+        return std::string(next);
+    };
+    Seen& seen = game.Ext<Seen>();
+    seen.rolling = true;
+    winCycle.DeriveNextState("winCycle");
+    EXPECT_EQ(seen.levelUps, 0) << "no level-up while the roll-up counts";
+    seen.rolling = false;
+    winCycle.DeriveNextState("invalid");
+    EXPECT_EQ(std::tuple(seen.levelUps, seen.ends), std::tuple(1, 0)) << "staying is no leaving";
+    EXPECT_TRUE(testHost.log.Starting("Slot.PlaySound ReBet").empty());
+    game.Autoplay->SpinsRemaining = 2;
+    game.Ext<Finished>().answer = "wait";
+    winCycle.DeriveNextState("winCycle");
+    EXPECT_EQ(seen.ends, 1);
+    EXPECT_THAT(testHost.log.Starting("Slot.PlaySound"), testing::ElementsAre("Slot.PlaySound ReBet"));
 }
 
 }  // namespace

@@ -57,8 +57,16 @@ TEST_F(PopupsTest, WithoutTheBridgeTheLevelUpLeavesOnceTheHostClosedEveryPopup) 
     EXPECT_FALSE(levelUp.endState);
     host::EndLevelupPopupDisplay(game);
     EXPECT_TRUE(levelUp.endState);
+    // A closing with none open counts below none and changes nothing else; the next start counts afresh.
+    host::EndLevelupPopupDisplay(game);
+    EXPECT_EQ(levelUp.numPopups, -1);
+    EXPECT_TRUE(levelUp.endState);
     levelUp.OnStateEnd(nullptr);
     EXPECT_TRUE(input.IsEnabled());
+    levelUp.OnStateStart(game.MainStates.Find("winCycle").get());
+    EXPECT_EQ(levelUp.numPopups, 1);
+    host::EndLevelupPopupDisplay(game);
+    EXPECT_TRUE(levelUp.endState);
 }
 
 // With the bridge the state times its own pop-ups: a tap outside the pop-up or on its close button skips one, a tap inside it
