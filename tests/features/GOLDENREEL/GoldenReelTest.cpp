@@ -13,6 +13,7 @@ namespace rw::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -114,6 +115,30 @@ TEST(GoldenReel, EveryBonusBeginsWithoutGoldenReels) {
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup", 40000));
     EXPECT_THAT(golden.GoldenReels, ElementsAre(false, false, false, false, false));
     EXPECT_THAT(golden.ReelsTurnedGolden, ElementsAre(false, false, false, false, false));
+}
+
+// A later bonus reads its golden reels from its own acts alone: the last bonus's final act, which made reels 2 and 4 golden,
+// turns none of them at the first free spin of the next.
+TEST(GoldenReel, ALaterBonusTurnsOnlyWhatItsOwnActsMakeGolden) {
+    Play play(PackConfig("goldenreel"));
+    Game& game = play.game();
+    play.Settle("golden", 200000);
+    ASSERT_FALSE(game.InBonus());
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup", 40000));
+    ASSERT_TRUE(play.Until("Bonus:wait", 40000));
+    GoldenReelStage& golden = GoldenReelsOf(game);
+    EXPECT_THAT(golden.GoldenReels, ElementsAre(false, false, false, false, false));
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    // Whatever the spin's own act maps to the split symbol, and nothing else.
+    std::vector<bool> own(5, false);
+    const host::Act& act = game.CurrentAct();
+    for (int reel = 1; act.replacement && reel <= act.replacement->reels.size(); ++reel) {
+        const std::map<int, int>& map = act.replacement->reels[reel];
+        own[reel - 1] = map.contains(M1) && map.at(M1) == S1;
+    }
+    EXPECT_THAT(golden.GoldenReels, ElementsAreArray(own));
 }
 
 // A free spin that ends while a reel's transform movie still holds the locked banner lets it go for the logo.
