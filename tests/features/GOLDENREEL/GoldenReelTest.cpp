@@ -81,6 +81,8 @@ TEST(GoldenReel, LaterSpinsKeepTheGoldenReelsAndTurnNewOnesOneAfterAnother) {
     EXPECT_THAT(LinesFrom(play, second, {"Disabling \"FGGoldenReelLocked\""}), Not(IsEmpty()));
     ASSERT_TRUE(play.Until("Bonus:animate"));
     EXPECT_EQ(game.BonusUtility->VisibleSymbols[3][1], S1);
+    // The cells' movies were rewound as the first transform ended, so they play out again, frame after frame.
+    EXPECT_THAT(LinesFrom(play, second, {"draw Bonus.movie \"M1Transform\" 608"}), SizeIs(testing::Gt(5)));
     ASSERT_TRUE(play.Until("Bonus:winCycle"));
     // The third turns reels 2 and 4, half a second apart; each reel spins six advances longer.
     ASSERT_TRUE(play.Until("Bonus:spin", 40000));
@@ -139,6 +141,19 @@ TEST(GoldenReel, ALaterBonusTurnsOnlyWhatItsOwnActsMakeGolden) {
         own[reel - 1] = map.contains(M1) && map.at(M1) == S1;
     }
     EXPECT_THAT(golden.GoldenReels, ElementsAreArray(own));
+}
+
+// The golden art grows with the presentation bridge's scale while the bridge is on.
+TEST(GoldenReel, TheGoldenArtTakesTheBridgesScale) {
+    Play play(PackConfig("goldenreel"));
+    GoldenReelStage& golden = GoldenReelsOf(play.game());
+    const Point plain = golden.GetGoldenReelScale();
+    host::XBridge bridge{.Enabled = true, .Scale = 2};
+    play.game().host.xBridge = &bridge;
+    EXPECT_EQ(golden.GetGoldenReelScale(), (Point{plain.x * 2, plain.y * 2}));
+    bridge.Enabled = false;
+    EXPECT_EQ(golden.GetGoldenReelScale(), plain);
+    play.game().host.xBridge = nullptr;
 }
 
 // A free spin that ends while a reel's transform movie still holds the locked banner lets it go for the logo.
