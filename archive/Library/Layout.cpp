@@ -22,12 +22,16 @@ constexpr auto Sections = [] {
     return sections;
 }();
 
-// What the read log keeps for the whole run, across rebuilds of the table: the keys told once already.
+// What the read log keeps for the whole run, across rebuilds of the table: the keys told once already, and one tag path
+// and asset-size mode for every view of the table, which follow the reads as they come. So a chained read from the top of
+// the table (SOUND, then a key of it) names its tag; a section record kept and read after other reads names theirs.
 struct ReadLog {
     host::Developer* developer = nullptr;
     std::set<std::string, std::less<>> told;
     // The roll-up variant whose tag the ROLLUP section was read from.
     std::string rollupType;
+    std::string path;
+    bool assetSizes = false;
 
     void Tell(std::string_view tag, std::string_view key) { developer->FlagGameSceneTagAsUsed(tag, key); }
 };
@@ -36,35 +40,40 @@ struct KeptReadLog {
     std::shared_ptr<ReadLog> log = std::make_shared<ReadLog>();
 };
 
-// Reads of one table of the layout, by the layout's own names: the tag it was read from, and whether it is an asset's sizes,
-// whose scales stand for the layout's XSCALE and WIDTH (or YSCALE and HEIGHT).
+// The layout's own name of a key: an asset's sizes and the features by their tags, an asset's offsets by their keys.
+std::string_view LayoutName(ReadLog& log, std::string_view key) {
+    if (key == "MOVIE_PROPERTIES" || key == "SPRITE_PROPERTIES") {
+        log.assetSizes = true;
+        return key == "MOVIE_PROPERTIES" ? "MOVIE_SIZES" : "SPRITE_SIZES";
+    }
+    if (key == "FEATURE") return "GAME_FEATURE";
+    if (log.assetSizes && (key == "xOffset" || key == "yOffset")) return key == "xOffset" ? "XOFFSET" : "YOFFSET";
+    return key;
+}
+
+// Reads of one view of the table; a read on the top view starts the path afresh. An asset's scales stand for the layout's
+// XSCALE and WIDTH (or YSCALE and HEIGHT).
 class TagReads final : public Tree::Reader {
 public:
-    TagReads(std::shared_ptr<ReadLog> log, std::string tag, bool assetSizes)
-        : log_(std::move(log)), tag_(std::move(tag)), assetSizes_(assetSizes) {}
+    TagReads(std::shared_ptr<ReadLog> log, bool top) : log_(std::move(log)), top_(top) {}
 
     void Reading(std::string_view key, const Tree& value) override {
         ReadLog& log = *log_;
-        const bool top = tag_.empty();
-        std::string_view name = key;
-        bool assetSizes = assetSizes_;
-        if (top) {
-            for (const auto& [section, tag] : Sections)
-                if (section == key) name = tag;
-            assetSizes = key == "MOVIE_PROPERTIES" || key == "SPRITE_PROPERTIES";
-        } else if (assetSizes && (key == "xOffset" || key == "yOffset")) {
-            name = key == "xOffset" ? "XOFFSET" : "YOFFSET";
+        if (value.IsTable() && !value.reader()) Tree(value).ObserveReads(std::make_shared<TagReads>(log_, false));
+        if (top_) {
+            log.path.clear();
+            log.assetSizes = false;
         }
+        const std::string_view name = LayoutName(log, key);
         // The ROLLUP section is the tag of the game's roll-up variant.
-        const std::string holder = tag_ == "ROLLUP" && key != "TYPE" ? Cat("ROLLUP.", log.rollupType) : tag_;
-        const std::string whole = holder.empty() ? std::string(name) : Cat(holder, ".", name);
-
+        const std::string holder = log.path == "ROLLUP" && key != "TYPE" ? Cat("ROLLUP.", log.rollupType) : log.path;
+        std::string whole = holder.empty() ? std::string(name) : Cat(holder, ".", name);
         if (value.IsTable()) {
-            if (!value.reader()) Tree(value).ObserveReads(std::make_shared<TagReads>(log_, whole, assetSizes));
-        } else if (assetSizes && (key == "width" || key == "height")) {
+            log.path = std::move(whole);
+        } else if (log.assetSizes && (key == "width" || key == "height")) {
             const bool width = key == "width";
-            log.Tell(tag_, width ? "XSCALE" : "YSCALE");
-            log.Tell(tag_, width ? "WIDTH" : "HEIGHT");
+            log.Tell(log.path, width ? "XSCALE" : "YSCALE");
+            log.Tell(log.path, width ? "WIDTH" : "HEIGHT");
         } else if (log.told.insert(whole).second) {
             log.Tell(holder, name);
         }
@@ -72,8 +81,7 @@ public:
 
 private:
     std::shared_ptr<ReadLog> log_;
-    std::string tag_;
-    bool assetSizes_;
+    bool top_;
 };
 
 void LoadTable(Game& game) {
@@ -83,7 +91,7 @@ void LoadTable(Game& game) {
     std::shared_ptr<ReadLog>& log = game.Ext<KeptReadLog>().log;
     log->developer = developer;
     log->rollupType = RollupType(game);
-    game.LYT.ObserveReads(std::make_shared<TagReads>(log, "", false));
+    game.LYT.ObserveReads(std::make_shared<TagReads>(log, true));
 }
 
 void Load(Game& game) {

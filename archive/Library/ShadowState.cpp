@@ -39,8 +39,7 @@ void Install(ShadowStateLibrary& self, StateTable& states, const ShadowStateLibr
     }
     const Ref<State> target = states.Find(insertion.target);
     if (!target) return;
-    if (!target->ShadowStates.empty() && target->ShadowStates[1] != name)
-        game.Print("\t<!> ShadowState > {} follows {} in place of {}, which is never entered", name, target->Name, target->ShadowStates[1]);
+    // The last pair for a state wins its redirect, silently; the earlier shadow states stay in the table by name.
     target->ShadowStates = {name};
     states.Add(insertion.state);
 }
@@ -93,10 +92,8 @@ void OlderShadowStateLibrary::Queue(std::string_view after, Stages stages, const
     state->exec = body;
     state->GetNextState = AfterState;
     ShadowStateLibrary& library = *game.ShadowState;
-    if (library.installed) {
-        game.Print("\t<!> ShadowState > {} comes after the shadow states were installed, and is never entered", state->Name);
-        return;
-    }
+    // Installed once, at the boot: a later insertion is never applied, and nothing says so.
+    if (library.installed) return;
     if (stages.main) library.mainInsertions.push_back({std::string(after), state, false});
     if (stages.bonus) library.bonusInsertions.push_back({std::string(after), state, false});
 }

@@ -10,9 +10,12 @@
 #include "common/Library/Events.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Settings.h"
+#include "common/Library/Sound.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/Spin.h"
+#include "common/MainUtility/MainFinishAct.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/ReelSpinSound.h"
 #include "common/StageUtility.h"
@@ -47,13 +50,41 @@ bool ChooseSound(Spin& self) {
     return SceneText(game, "TYPE") == "FROZEN" && sound.SpinSoundIndex == 1;
 }
 
-void OnSpinStart(Previous<&State::OnStateStart> previous, State& self, State* from) {
+// The whole older start: the act's results printed, the clock and the beat hold taken and the flags cleared, then the act's
+// sound chosen and played, then the reels started or, for a replay that needs it, sought back.
+void OnSpinStart(State& state, State*) {
+    Spin& self = state.As<Spin>();
     Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    // The borrowed finish act's automated slam of a gaffe counts its frames from each spin.
+    if (game.ShouldSlamEverything) game.SpinComplete = game.FrameScraped = false;
     Quillon(game, "OnSpinStart");
-    const SpinSound& sound = self.Ext<SpinSound>();
+    utility._printAwardList();
+    self.SpinStartTime = game.Now();
+    if (game.LYT.Is("SOUND.UNDERSCORE_ANIMATION_BEAT_SYNC", "TRUE")) {
+        // Without a tempo there is no beat to wait for.
+        if (const int bpm = game.Sound->GetCurrentUnderscoreBPM(); bpm > 0) {
+            self.waitForBeat = true;
+            self.curBeat = 0;
+            self.mspb = 60000.0 / bpm;
+        }
+    }
+    Spin& main = MainSpin(game);
+    main.replaySpin = false;
+    SpinSound& sound = self.Ext<SpinSound>();
+    sound.Slammed = false;
     if (sound.SpinSoundName) game.Stage->SetSoundVolume(*sound.SpinSoundName, 1);
-    if (!ChooseSound(self.As<Spin>())) game.Stage->PlaySound(*sound.SpinSoundName);
-    previous(self, from);
+    if (!ChooseSound(self)) game.Stage->PlaySound(*sound.SpinSoundName);
+    if (self.ReplayCheck() && self.ReplayReelsNeedSetting()) {
+        host::Act& act = game.CurrentAct();
+        const ReplacementMaps* const before = act.replacement ? &act.replacement->prev : nullptr;
+        (*utility.ReelSpinner->Seek)(*act.prevStops, before);
+        main.replaySpin = true;
+    } else {
+        self.SpinBegin();
+    }
+    utility.ClearAnimateMatrix();
+    game.Event->Trigger("SpinStateStarted");
 }
 
 // A slammed spin's fade of its sound: on whichever stage is current as it runs, unlike the spin's other fades, which keep the
@@ -156,6 +187,28 @@ void ReturnToSpin(Previous<&Spin::ReturnToSpin> previous, Spin& self, std::strin
     ReturnToSpinInPlace(previous, self, next);
 }
 
+// The older decision hands the awards to the stage's award parsing at once: no state inserted after the spin takes their
+// presentation over. The event stays, for the cabinet's fortune spins, which count their queue on it.
+std::string DetermineNextState(Spin& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    game.Event->Trigger("MainSpin:DetermineNextState");
+    self.GrabCaptureWins();
+    if (self.HasAwards()) {
+        List<host::Award>& awards = game.CurrentAct().awards;
+        if (Spin& main = MainSpin(game); main.ModifyAwardList) main.ModifyAwardList(awards);
+        // A layer that took every award out leaves an act without awards.
+        if (!awards.empty()) return (*utility.parseAwards)();
+    }
+    if (self.HasMoreActs()) {
+        const std::string next = (*utility.finishAct)(true);
+        self.ReturnToSpin(next);
+        return next;
+    }
+    self.GoToIdle();
+    return "idle";
+}
+
 void GoToIdle(Previous<&Spin::GoToIdle> previous, Spin& self) {
     Game& game = self.game;
     if (game.Autoplay) game.Autoplay->TimeOfLastSpin = game.Now();
@@ -170,7 +223,7 @@ void ArmFrozenOnSlam(Game& game, const EventArgs&) {
 
 void Load(Game& game) {
     Spin& spin = *game.MainStates.spin;
-    spin.OnStateStart.Wrap(OnSpinStart);
+    spin.OnStateStart = OnSpinStart;
     spin.OnStateEnd.Wrap(OnSpinEnd);
     spin.SpinBegin = SpinBegin;
     spin.GetSpinDuration.Wrap(GetSpinDuration);
@@ -178,6 +231,7 @@ void Load(Game& game) {
     spin.CheckReelsForReplay.Wrap(CheckReelsForReplay);
     spin.ReturnToSpin.Wrap(ReturnToSpin);
     spin.GoToIdle.Wrap(GoToIdle);
+    spin.DetermineNextState = DetermineNextState;
     // The state ends its sound itself, as it ends.
     spin.EndSlammedSound = [](Spin&) {};
     OlderSpin& older = spin.Ext<OlderSpin>();

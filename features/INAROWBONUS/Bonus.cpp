@@ -9,7 +9,7 @@ namespace {
 void SwapStagesHandler(StageUtility& self) {
     Game& game = self.game;
     Reset(game);
-    InARowOf(game).Multiplier = static_cast<int>(InARowConfig(game, "TRIGGER_MULTIPLIER"));
+    InARowOf(game).Multiplier = InARowConfig(game, "TRIGGER_MULTIPLIER");
     self.Ext<InARowStage>().baseWin = game.MainUtility->winMeter;
 }
 

@@ -48,7 +48,7 @@ struct PathStep {
 
 // `InARowOf(game)`: the progression of the bonus, one per game.
 struct InARowProgression {
-    int Multiplier = 1;
+    double Multiplier = 1;
     int CurrentBundle = 0;
     List<InARowBundle> Bundles;
     List<InARowBundle> WinboxBundles;

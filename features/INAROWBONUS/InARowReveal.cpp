@@ -16,14 +16,14 @@ namespace {
 constexpr double RevealDuration = 2.0;
 
 std::string StepText(Game& game) {
-    return Cat("+", static_cast<int>(InARowConfig(game, "MULTIPLIER_PER_ADDITIONAL")));
+    return Cat("+", NumberText(InARowConfig(game, "MULTIPLIER_PER_ADDITIONAL")));
 }
 
 void AddStep(InARowReveal& self) {
     Game& game = self.game;
     self.MultiplierAdded = true;
     game.Stage->PlaySound("MultInc", std::nullopt);
-    InARowOf(game).Multiplier += static_cast<int>(InARowConfig(game, "MULTIPLIER_PER_ADDITIONAL"));
+    InARowOf(game).Multiplier += InARowConfig(game, "MULTIPLIER_PER_ADDITIONAL");
 }
 
 void HandleFlyUp(InARowReveal& self) {

@@ -140,6 +140,12 @@ TEST_F(ArchivedBonus, TheNewBetStartsTheWayBackItselfOnceTheRollupIsOverAndEndsT
     EXPECT_TRUE(bonus.UnderscoreVoice);
 
     game.RollupPlayer->IsRollingUp = [](RollupPlayer&) { return false; };
+    game.DELAY_TRANSITION = true;
+    EXPECT_EQ((*bonus.newBet)(), "invalid");
+    EXPECT_THAT(testHost.log.Starting("StartTransition"), IsEmpty()) << "a delay holds it back as well";
+    EXPECT_TRUE(bonus.UnderscoreVoice);
+
+    game.DELAY_TRANSITION = false;
     EXPECT_EQ((*bonus.newBet)(), "invalid");
     EXPECT_THAT(testHost.log.Starting("StartTransition"), ElementsAre("StartTransition BonusComplete"));
     EXPECT_FALSE(Key()) << "the host's transition takes the key";

@@ -132,6 +132,27 @@ TEST_F(ArchivedWait, AnAnswerThatNoGameCanPlayIsRefused) {
     EXPECT_THROW(At(1), Error);
 }
 
+// An error shows from its first second to its tenth, hidden in the whole seconds divisible by 3; a reconnection means the
+// request was lost: idle at once.
+TEST_F(ArchivedWait, AnErrorBlinksUntilItsLimitAndAReconnectionGoesToIdleAtOnce) {
+    game.WAIT_FOR_SERVER_RESPONSE = false;
+    game.SERVER_ERROR_MESSAGE = "NO LINE";
+    std::vector<double> shown;
+    for (const double at : {0.5, 4.5, 6.0, 6.5, 7.0, 9.5, 10.0}) {
+        testHost.log.clear();
+        EXPECT_EQ(At(at), "wait");
+        if (!Logged("Main.DrawString Message \"NO LINE\"").empty()) shown.push_back(at);
+    }
+    EXPECT_THAT(shown, ElementsAre(4.5, 7.0, 10.0));
+    EXPECT_EQ(At(10.5), "idle");
+    EXPECT_FALSE(game.SERVER_ERROR_MESSAGE);
+
+    Enter("wait");
+    game.SERVER_ERROR_MESSAGE = "SERVER_RECONNECTED";
+    EXPECT_EQ(Frame(0), "idle");
+    EXPECT_FALSE(game.SERVER_ERROR_MESSAGE);
+}
+
 // A layer that shows the wait's messages its own way is asked with each message and its limits.
 struct Asked {
     std::vector<std::string> lines;

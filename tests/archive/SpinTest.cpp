@@ -4,6 +4,7 @@
 
 #include "archive/MainStates/Spin.h"
 #include "common/Game.h"
+#include "common/Library/ShadowState.h"
 #include "common/MainStates/Spin.h"
 #include "common/ReelSpinSound.h"
 #include "common/StageUtility.h"
@@ -17,6 +18,11 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+Voice PrintPlayed(Previous<&Surface::PlaySound> previous, Surface& self, std::string_view name, std::optional<std::string_view> option) {
+    self.game.Print("played {}", name);
+    return previous(self, name, option);
+}
 
 struct ArchivedSpin : testing::Test, ArchiveRoad {
     StageUtility& main = *game.MainUtility;
@@ -59,6 +65,23 @@ TEST_F(ArchivedSpin, SequentialSoundsGoRoundAndRandomOnesNeverRepeatNorHangWitho
     EXPECT_EQ(SpinOf({ActOf(0)}), "idle");
 }
 
+// The start prints the act's results before it chooses and plays the act's sound.
+TEST_F(ArchivedSpin, TheStartPrintsTheActBeforeItsSoundPlays) {
+    Sound({{"TYPE", "SEQUENTIAL"}, {"COUNTER", "3"}});
+    game.MainStage->PlaySound.Wrap(PrintPlayed);
+    Result({ActOf(50, {AwardOf(50, {1})})});
+    main.CurrentAct = 1;
+    Enter("spin");
+    testHost.printed.clear();
+    Frame(0);
+    const std::vector<std::string>& printed = testHost.printed;
+    const auto win = std::ranges::find_if(printed, [](const std::string& line) { return line.starts_with("Win: "); });
+    const auto played = std::ranges::find(printed, "played ReelSpin1");
+    ASSERT_NE(win, printed.end()) << testing::PrintToString(printed);
+    ASSERT_NE(played, printed.end()) << testing::PrintToString(printed);
+    EXPECT_LT(win, played);
+}
+
 TEST_F(ArchivedSpin, AnActWithoutAwardsLeadsToTheNextInPlaceWithItsReTumbleSound) {
     Sound({{"TYPE", "SEQUENTIAL"}, {"COUNTER", "3"}, {"RE_TUMBLE_TYPE", "SEQUENTIAL"}, {"RE_TUMBLE_COUNTER", "2"}});
     Result({ActOf(0), ActOf(0), ActOf(0)});
@@ -69,6 +92,22 @@ TEST_F(ArchivedSpin, AnActWithoutAwardsLeadsToTheNextInPlaceWithItsReTumbleSound
     EXPECT_THAT(Reels().calls, ElementsAre("Start", "Start", "Start"));
     EXPECT_THAT(testHost.printed, testing::Contains("Next Act: 2 out of 3"));
     EXPECT_EQ(main.messages.right.text, "Game Over") << "the last act's end is the game's";
+}
+
+// The awards are parsed as the reels are done: a state inserted after the spin is entered after the parsing, on its answer,
+// and takes nothing over.
+TEST_F(ArchivedSpin, TheDecisionParsesTheAwardsItselfWithAStateInsertedAfterTheSpin) {
+    Result({ActOf(50, {AwardOf(50, {1})})});
+    main.CurrentAct = 1;
+    const Ref<InsertedState> inserted = game.Make<InsertedState>("Inserted");
+    inserted->EntryCondition = [](InsertedState&, std::string_view) { return true; };
+    game.MainStates.Add(inserted);
+    spin.ShadowStates = {"Inserted"};
+
+    const std::string next = spin.DetermineNextState();
+    EXPECT_FALSE(inserted->afterFunctor) << "no award parsing left for later";
+    EXPECT_EQ(spin.DeriveNextState(next), inserted);
+    EXPECT_EQ(inserted->afterState, next) << "the shadow state goes on to the parsing's answer";
 }
 
 // A layout without re-tumble sounds or a fade plays the spin's own sound and fades nothing.

@@ -9,7 +9,7 @@ namespace {
 void CommonRenderBody(CommonRender& self) {
     self.Parent("InARowBonus.CommonRender").CallFor(self);
     Game& game = self.game;
-    game.Stage->DrawString("MultiplierFont", Cat("X", InARowOf(game).Multiplier), 0, 0, game.Layer("Banners"), Align::Left, {},
+    game.Stage->DrawString("MultiplierFont", Cat("X", NumberText(InARowOf(game).Multiplier)), 0, 0, game.Layer("Banners"), Align::Left, {},
                            std::nullopt, std::nullopt);
 }
 

@@ -21,7 +21,7 @@ struct ArchiveLayout : testing::Test {
         testHost.host.developer = &developer;
         testHost.host.xBridge = &bridge;
         testHost.SetScene({{"SYMBOL/WIDTH", "256"}, {"SYMBOL/HEIGHT", "256"}, {"ROLLUP/TYPE", "Fast"}});
-        Tag("ROLLUP.Fast", {{"Main.NUM_ROLLUP", "2"}, {"SPEED.NUM_SPEED", "1"}});
+        Tag("ROLLUP.Fast", {{"Main.NUM_ROLLUP", "2"}, {"SPEED.NUM_SPEED", "1"}, {"TYPE", "Fast"}});
         Tag("SOUND", {{"IDLE_TIMER", "30"}, {"UNDERSCORE_FADE_IN_DURATION", "2"}});
         Tag("GAME_FEATURE", {{"RESPINS", "TRUE"}});
         Tag("MOVIE_SIZES", {{"M1Win.Main.WIDTH", "128"},
@@ -84,14 +84,18 @@ TEST_F(ArchiveLayout, ADebugBuildTellsTheHostOfEveryLayoutKeyThatTheGameReads) {
                             "FlagGameSceneTagAsUsed MOVIE_SIZES.M1Win.Main XSCALE", "FlagGameSceneTagAsUsed MOVIE_SIZES.M1Win.Main WIDTH",
                             "FlagGameSceneTagAsUsed MOVIE_SIZES.M2Win.All XOFFSET", "FlagGameSceneTagAsUsed GAME_FEATURE RESPINS",
                             "FlagGameSceneTagAsUsed ROLLUP.Fast.SPEED NUM_SPEED"));
+    // The roll-up's TYPE is told under the section's own tag, not the variant's.
+    EXPECT_FALSE(game.LYT.Find("ROLLUP.TYPE").IsAbsent());
+    EXPECT_THAT(Told(), ElementsAre("FlagGameSceneTagAsUsed ROLLUP TYPE"));
 
-    // A section held across other reads still names its own tag; a rebuilt table tells only what was never told.
+    // The tag path follows the reads as they come: a section held across other reads names the tag read last. A rebuilt
+    // table tells only what was never told.
     const Tree sound = game.LYT.At("SOUND");
     EXPECT_EQ(game.LYT.Int("ROLLUP.Main.NUM_ROLLUP"), 2);
     EXPECT_EQ(sound.Number("UNDERSCORE_FADE_IN_DURATION"), 2);
     game.LoadLYT();
     EXPECT_EQ(game.LYT.Int("SOUND.IDLE_TIMER"), 30);
-    EXPECT_THAT(Told(), ElementsAre("FlagGameSceneTagAsUsed SOUND UNDERSCORE_FADE_IN_DURATION"));
+    EXPECT_THAT(Told(), ElementsAre("FlagGameSceneTagAsUsed ROLLUP.Fast.Main UNDERSCORE_FADE_IN_DURATION"));
 }
 
 TEST_F(ArchiveLayout, AReleaseBuildTellsNothing) {

@@ -6,8 +6,8 @@
 namespace rw::test {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 void NoteRunStart(ShadowEvent& self) {
     Note(self.game, "shadow start");
@@ -174,19 +174,21 @@ struct OlderInsertTest : OlderStatesTest {
     State& Main(std::string_view name) { return *game.MainStates.Find(name); }
 };
 
-TEST_F(OlderInsertTest, TheBootInstallsOneShadowStateAfterAStateAndSaysWhatItLeavesOut) {
+TEST_F(OlderInsertTest, TheBootInstallsOneShadowStateAfterAStateAndReportsOnlyANameTaken) {
     EXPECT_THAT(Main("spin").ShadowStates, ElementsAre("second"));
-    EXPECT_THAT(bootPrinted, Contains("\t<!> ShadowState > second follows spin in place of first, which is never entered"));
-    EXPECT_THAT(bootPrinted,
-                Contains("\tERROR: ShadowState > Attempting to create a shadow state with the same name as a slotState: bell"));
+    EXPECT_TRUE(game.MainStates.Find("first")) << "the earlier shadow state stays in the table by name";
+    std::vector<std::string> shadowLines;
+    std::ranges::copy_if(bootPrinted, std::back_inserter(shadowLines),
+                         [](const std::string& line) { return Contains(line, "ShadowState"); });
+    EXPECT_THAT(shadowLines,
+                ElementsAre("\tERROR: ShadowState > Attempting to create a shadow state with the same name as a slotState: bell"));
     EXPECT_TRUE(Main("show").ShadowStates.empty());
     EXPECT_TRUE(Main("bell").ShadowStates.empty());
     EXPECT_FALSE(game.BonusStates.Find("chime")) << "the bonus stage has no spin to follow";
     EXPECT_EQ(game.MainStates.Find("flourish"), game.BonusStates.Find("flourish")) << "one object in both stages";
 
     game.Ext<OlderGeneration>().ShadowState->Insert("show", MainOnly, "late", Flourish);
-    EXPECT_THAT(testHost.printed,
-                ElementsAre("\t<!> ShadowState > late comes after the shadow states were installed, and is never entered"));
+    EXPECT_THAT(testHost.printed, IsEmpty()) << "a late insertion is not applied, and not reported";
     EXPECT_TRUE(Main("show").ShadowStates.empty());
 }
 

@@ -183,10 +183,18 @@ TEST(InARowBonus, FreeSpinsRevealTheirCellsRaiseTheMultiplierAndTheSummaryPaysTh
 
     ASSERT_TRUE(play.Until("Bonus:MathSummary", 200000));
     const Money before = game.BonusUtility->winMeter, bonusWin = game.BonusUtility->totalBonusWin;
+    const Money credits = game.BonusUtility->credits, actWin = game.FindCurrentAct("Main")->win;
     const int lines = TriggerLines(game);
     ASSERT_GT(lines, 1);
+    // Once the total has faded in (before the stages swap), the further lines are paid to the meter, the credits of the
+    // stage current then, and the main act's win.
+    const double start = game.Now();
+    while (game.Now() - start < 0.6) play.session.Step();
+    const Money increase = bonusWin * Money(lines - 1);
+    EXPECT_EQ(game.BonusUtility->credits, credits + increase);
+    EXPECT_EQ(game.FindCurrentAct("Main")->win, actWin + increase);
     ASSERT_TRUE(play.Until("Main:returnFromBonus"));
-    EXPECT_EQ(game.MainUtility->winMeter, before + bonusWin * Money(lines - 1));
+    EXPECT_EQ(game.MainUtility->winMeter, before + increase);
 }
 
 TEST(InARowBonus, ABonusStageWithoutAHiddenStaticIsAnErrorThatNamesTheAttribute) {
@@ -236,6 +244,51 @@ TEST(InARowBonus, TheFirstCellOfASpinHoldsNoRevealsEvenWhenItCompletesARun) {
     const double start = game.Now();
     while (game.Now() - start < 0.3 && play.session.StateName() == "Bonus:spin") play.session.Step();
     EXPECT_EQ(game.Utility().SymbolAttr()[4][1].name, "M1");
+}
+
+// The multiplier and its step are numbers as the layout gives them: a half step shows and adds a half.
+TEST(InARowBonus, AFractionalStepFliesUpAsGivenAndRaisesTheMultiplierByIt) {
+    Play play(PackConfig("inarowbonus",
+                         "[layout.GAME_FEATURE.INAROWBONUS_CONFIG]\nTRIGGER_MULTIPLIER = \"2\"\n"
+                         "MULTIPLIER_PER_ADDITIONAL = \"0.5\"\n"));
+    Game& game = play.game();
+    play.Start("summary");
+    ASSERT_TRUE(play.Until("Bonus:InARowReveal"));
+    EXPECT_EQ(InARowOf(game).Multiplier, 2);
+    play.session.Step();
+    EXPECT_FALSE(play.Lines({"string \"FlyUpFont\" \"+0.5\""}).empty());
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    EXPECT_EQ(InARowOf(game).Multiplier, 2.5);
+    play.trace.clear();
+    play.session.Step();
+    EXPECT_FALSE(play.Lines({"string \"MultiplierFont\" \"X2.5\""}).empty());
+}
+
+// The reveal state leaves after 2 seconds even when the fly-up would land later, and adds the step as it leaves; a spin
+// without a run goes on to its awards half a second after the path has ended.
+TEST(InARowBonus, TheRevealStateLeavesAfterTwoSecondsAndARunlessSpinWaitsHalfASecondAfterThePath) {
+    {
+        Play play(PackConfig("inarowbonus", "[layout.GAME_FEATURE.INAROWBONUS_CONFIG]\nFLYUP_DELAY = \"1.5\"\n"));
+        Game& game = play.game();
+        play.Start("summary");
+        ASSERT_TRUE(play.Until("Bonus:InARowReveal"));
+        const double start = game.Now();
+        play.trace.clear();
+        ASSERT_TRUE(play.Until("Bonus:spin"));
+        EXPECT_NEAR(game.Now() - start, 2.0, 0.05);
+        EXPECT_EQ(InARowOf(game).Multiplier, 2);
+        EXPECT_EQ(play.Lines({"StopSound \"MultRise\""}).size(), 1u);
+    }
+    Play play(PackConfig("inarowbonus"));
+    Game& game = play.game();
+    play.Start("one-line");
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    const InARowSpin& spin = game.BonusStates.spin->Ext<InARowSpin>();
+    while (!spin.waitTimer) play.session.Step();
+    const double ended = *spin.waitTimer;
+    while (play.session.StateName() == "Bonus:spin") play.session.Step();
+    EXPECT_NEAR(game.Now() - ended, 0.5, 0.05);
+    EXPECT_TRUE(InARowOf(game).Bundles.empty());
 }
 
 }  // namespace

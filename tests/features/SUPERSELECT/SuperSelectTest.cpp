@@ -9,6 +9,7 @@
 #include "common/Platform/Mobile/Publisher/VRX/Social.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/SystemText.h"
 #include "common/TransitionState.h"
 #include "core/Error.h"
 #include "features/SUPERSELECT/SuperSelect.h"
@@ -95,6 +96,30 @@ TEST(SuperSelect, TouchesRevealThePicksThenTheRestAndTheCreditsRollUpApartFromTh
     EXPECT_EQ(game.MainUtility->winMeter, game.CurrentAct().win);
     EXPECT_THAT(From(play.States(), "Main:PickIntroStart"),
                 testing::IsSupersetOf({"Main:PickIntro", "Main:PickReveal", "Main:PickRevealAll", "Main:PickRollup", "Main:PickOutro"}));
+}
+
+// The message areas cleared, each with the state that cleared it.
+struct ClearedAreas {
+    std::vector<std::pair<std::string, std::string>> cleared;
+};
+
+void RecordClear(Previous<&SystemTextUpdate::Clear> previous, SystemTextUpdate& self, std::string_view area) {
+    Game& game = self.game;
+    if (const Ref<State> state = game.CurrentState()) game.Ext<ClearedAreas>().cleared.emplace_back(state->Name, area);
+    previous(self, area);
+}
+
+TEST(SuperSelect, TheIntrosStartAndTheOutrosSwapPointClearBothMessageAreas) {
+    Play play(PackConfig("superselect"));
+    Game& game = play.game();
+    game.SystemText->Update->Clear.Wrap(RecordClear);
+    play.Start("pick-credits");
+    ASSERT_TRUE(TouchTheFirst(play, 3));
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    const auto& cleared = game.Ext<ClearedAreas>().cleared;
+    for (const std::string_view state : {"PickIntroStart", "PickOutro"})
+        for (const std::string_view area : {SystemText::Left, SystemText::Right})
+            EXPECT_THAT(cleared, Contains(std::pair<std::string, std::string>(state, area))) << state << " " << area;
 }
 
 TEST(SuperSelect, EveryPickRewindsTheIntroOverTheStackSoThatASecondPickShowsItsBoard) {
