@@ -119,8 +119,8 @@ TEST(GoldenReel, EveryBonusBeginsWithoutGoldenReels) {
     EXPECT_THAT(golden.ReelsTurnedGolden, ElementsAre(false, false, false, false, false));
 }
 
-// A later bonus reads its golden reels from its own acts alone: the last bonus's final act, which made reels 2 and 4 golden,
-// turns none of them at the first free spin of the next.
+// A later bonus reads its golden reels from its own acts alone: the reels that the last bonus's final act made golden do not
+// turn at the first free spin of the next.
 TEST(GoldenReel, ALaterBonusTurnsOnlyWhatItsOwnActsMakeGolden) {
     Play play(PackConfig("goldenreel"));
     Game& game = play.game();
