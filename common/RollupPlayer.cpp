@@ -55,11 +55,14 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
     const double now = game.Now();
     ResetRollup(self, win, now);
     game.Slot->RewindMovie(PopupIntro);
+    // Every start reads the type, the stage and its tiers; a stage without tiers fails only where a roll-up would use them.
+    const std::string type = RollupType(game), stage = self.GetCurrentStage();
+    const bool tiered = game.LYT.Has(Cat("ROLLUP.", stage, ".NUM_ROLLUP"));
+    const List<double> thresholds = tiered ? RollupThresholds(game, stage) : List<double>{};
 
     if (share <= 0) return;
 
-    const std::string type = RollupType(game), stage = self.GetCurrentStage();
-    TakeTier(self, share, RollupThresholds(game, stage), win, bet);
+    TakeTier(self, share, tiered ? thresholds : RollupThresholds(game, stage), win, bet);
     self.TakeSoundObject();
     if (RollupSetting(game, stage, "TERM_BAKED_IN").IsSet() && !self.celebration) self.rollupTermName = "RollupTerm";
 

@@ -1,7 +1,7 @@
 // The older animate state. Beside the current one: its symbol movies draw on the layer "SymbolAnimation_Intro" while it
 // runs, where the layout has one, and zoomed one layer above the higher of the symbol animations and the bezel; super
-// stacks play one movie across their reels in place of those reels' cell movies, and super symbols one movie each, both
-// holding the state until they have played; a stage with a super stack is never skipped, and a skipped one leaves the
+// stacks play one movie across their reels in place of those reels' cell movies, under the dim, and super symbols one movie
+// each over it, both holding the state until they have played; a stage with a super stack is never skipped, and a skipped one leaves the
 // best award's win sound playing on into the win cycle; and once a winning cell's movie has played, a tumbling stage shows
 // the cell's win-cycle movie, holding the state until that movie has played too. The pre-show follows where the layout asks
 // for it alone, and the light build draws the sprites of the zoomed winning cells only.
@@ -18,6 +18,8 @@
 #include "common/MainStates/Animate.h"
 #include "common/MainStates/AnimateZoom.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -84,12 +86,23 @@ bool WinShouldZoom(Previous<&Animate::WinShouldZoom> previous, Animate& self, in
     return Uncovered(self, reel) && previous(self, reel, segment);
 }
 
-// The super stacks first, then the cells of the reels they leave, then the super symbols.
-void ProcessAnimations(Previous<&Animate::ProcessAnimations> previous, Animate& self) {
-    OlderAnimate& older = self.Ext<OlderAnimate>();
-    older.uncovered = SuperStacksOf(self).ProcessSuperStacks();
-    previous(self);
-    self.Ext<SuperAnimate>().ProcessSuperSymbols();
+// The super stacks first, under the dim, then the cells of the reels they leave, then the super symbols.
+Ref<State> Frame(Animate& self) {
+    Game& game = self.game;
+    StageUtility& utility = game.Utility();
+    self.zoomScale.reset();
+    (*utility.CommonRender)();
+    if (!self.Finished) {
+        self.Finished = true;
+        self.Ext<OlderAnimate>().uncovered = SuperStacksOf(self).ProcessSuperStacks();
+        if (game.LYT.IsSet("PRESENTATION.ANIMATE.SHOW_DIM")) self.DrawFade();
+        self.ProcessAnimations();
+        self.Ext<SuperAnimate>().ProcessSuperSymbols();
+    }
+    (*utility.DrawSymbols)();
+    if (self.ForceQuitAnimate && game.Now() - self.animatestarttimer.value_or(game.Now()) >= self.ForceQuitAnimatetimer)
+        self.Finished = true;
+    return self.DeriveNextState(self.FinishState("animate"));
 }
 
 std::string ReelsMovie(const SuperStack& stack) {
@@ -144,6 +157,7 @@ std::string GetNextState(Animate& self) {
 
 void Load(Game& game) {
     Animate& animate = *game.MainStates.animate;
+    animate.exec = Frame;
     animate.GetNextState = GetNextState;
     LoadSuperStackSwitches(animate);
     animate.OnStateStart.Wrap(OnStateStart);
@@ -155,7 +169,6 @@ void Load(Game& game) {
     animate.ShowWinCycleAnimOnLastFrame = ShowWinCycleAnimOnLastFrame;
     animate.IsAnimatedWin.Wrap(IsAnimatedWin);
     animate.WinShouldZoom.Wrap(WinShouldZoom);
-    animate.ProcessAnimations.Wrap(ProcessAnimations);
     animate.FinishState.Wrap(FinishState);
     animate.Ext<ZoomLayerStep>().step = 1;
     SuperAnimate& supers = animate.Ext<SuperAnimate>();

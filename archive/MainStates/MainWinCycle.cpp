@@ -7,6 +7,7 @@
 #include "archive/MainStates/OlderWinCycle.h"
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/SuperSymbolMovies.h"
 #include "common/Library/Symbol.h"
@@ -17,6 +18,7 @@
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "host/Scenes.h"
 
 namespace rw {
 namespace {
@@ -99,7 +101,12 @@ void CelebrationEnd(Game& game, const EventArgs& event) {
 void ReadLayout(WinCycle& state) {
     const Tree& lyt = state.game.LYT;
     state.CycleLength = lyt.Number("WINCYCLE.CYCLE_LENGTH", 0);
-    state.Ext<OlderWinCycle>().RewindsMovies = lyt.Is("WINCYCLE.CONTINUOUS_ANIMATION", "FALSE");
+    // Scene texts, taken as they stand: "true" is neither "TRUE" nor "FALSE".
+    host::Scenes& scenes = LayoutScenes(state.game);
+    const std::string continuous = scenes.GetSceneString("WINCYCLE", "CONTINUOUS_ANIMATION");
+    state.ContinuousAnimation = continuous == "TRUE";
+    state.ContinuousBonusAnimation = scenes.GetSceneString("WINCYCLE", "CONTINUOUS_BONUS_ANIMATION") == "TRUE";
+    state.Ext<OlderWinCycle>().RewindsMovies = continuous == "FALSE";
     // A switch that is there but off leaves the meters under the celebration, as one that is not there does.
     if (!lyt.IsSet("PRESENTATION.SHOW_METER_ABOVE_CELEBRATION") && lyt.Has("LAYERS.MeterPanel"))
         state.game.LYT.Set("LAYERS.Celebration", state.game.Layer("MeterPanel") + 1);

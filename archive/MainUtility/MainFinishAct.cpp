@@ -1,7 +1,9 @@
-// The older finish act counts the next act itself, before the spin state starts it; otherwise it is the framework's.
+// The older finish act counts the next act itself, before the spin state starts it, and a roll-up holds the act while
+// its pop-up still shows; otherwise it is the framework's.
 #include "common/MainUtility/MainFinishAct.h"
 
 #include "common/Game.h"
+#include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 
 namespace rw {
@@ -15,8 +17,14 @@ std::string GoToNextAct(FinishAct& self) {
     return self.StateAfterPresentation();
 }
 
+bool RollupRuns(FinishAct& self) {
+    return self.game.RollupPlayer->IsRollingUp();
+}
+
 void Load(Game& game) {
-    game.MainUtility->finishAct->GoToNextAct = GoToNextAct;
+    FinishAct& finishAct = *game.MainUtility->finishAct;
+    finishAct.GoToNextAct = GoToNextAct;
+    finishAct.RollupRuns = RollupRuns;
 }
 
 const Module module{"MainUtility/MainFinishAct", Load};

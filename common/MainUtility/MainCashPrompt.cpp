@@ -12,11 +12,6 @@
 namespace rw {
 namespace {
 
-// The surface that plays the coin sounds and movies: chosen at the first coin action, and kept.
-struct CoinMemory {
-    Ref<Surface> CoinObject;
-};
-
 // What the round in play still owes the credit meter: from the bet that new bet took off it until the game rests, the
 // meter lags the host by the bet not yet charged or the wins not yet shown. Coins keep that lag, so that the two meet
 // at the round's end. Before the first round the meter has never been set from the host and owes nothing.

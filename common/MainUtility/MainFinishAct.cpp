@@ -35,7 +35,7 @@ std::string Finish(FinishAct& self, bool userInitiated) {
     StageUtility& utility = game.Utility();
     const Act& act = game.CurrentAct();
     const std::string transition = act.nextStageKey ? game.TransitionLookup(game.StageName(), *act.nextStageKey) : std::string();
-    const bool rollingUp = game.RollupPlayer->index > 0;
+    const bool rollingUp = self.RollupRuns();
     const bool automatedSlam = self.honoursAutomatedSlam && game.ShouldSlamEverything;
     if ((userInitiated || automatedSlam) && rollingUp) {
         self.HandleUserSlam();
@@ -121,6 +121,7 @@ void Load(Game& game) {
     finishAct->DisableWinBanners = DisableWinBanners;
     finishAct->EndWinLoop = [](FinishAct& self) { StopWinLoop(self.game); };
     finishAct->GoToNextAct = GoToNextAct;
+    finishAct->RollupRuns = [](FinishAct& self) { return self.game.RollupPlayer->index > 0; };
     game.MainUtility->finishAct = finishAct;
 }
 

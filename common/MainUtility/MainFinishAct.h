@@ -28,6 +28,8 @@ struct FinishAct : Functor<FinishAct, std::string(bool userInitiated)> {
     // The next act of the spin, once the roll-up has ended: marks the spin state's respin and goes on to the state after the
     // presentation; a layer may count the act here instead.
     HOOK(GoToNextAct, std::string());
+    // Whether a roll-up still holds the act: a slam on the player's press, and no transition or next act until it ends.
+    HOOK(RollupRuns, bool());
 
     // The developer tools' automated slam acts as a player's press: it slams the roll-up and starts the next bet.
     bool honoursAutomatedSlam = true;

@@ -71,6 +71,39 @@ TEST_F(ArchivedFinishAct, ATransitionWaitsForTheRollUpAndTheDelayAndARetriggerKe
     EXPECT_EQ(Finish(true), "winCycle");
 }
 
+// A roll-up that has ended still holds the act while its pop-up shows: no transition and no next act until it has faded.
+TEST_F(ArchivedFinishAct, TheRollUpsPopUpHoldsTheTransitionAndTheNextActUntilItHasFaded) {
+    game.LYT.Set("PRESENTATION.ROLLUP_POPUP_HOLD_TIME", 1.0);
+    game.LYT.Set("PRESENTATION.ROLLUP_POPUP_FADE_TIME", 1.0);
+    RollupPlayer& rollup = *game.RollupPlayer;
+    const auto popUpShowing = [&] {
+        rollup.index = 0;
+        rollup.drawRollupPopUp = true;
+        rollup.slammed = false;
+        rollup.slamTime = testHost.now;
+    };
+
+    List<host::Act>& acts = Result({ActOf(500), ActOf(0)});
+    main.CurrentAct = 1;
+    popUpShowing();
+    EXPECT_EQ(Finish(false), "invalid") << "the next act waits for the pop-up";
+    EXPECT_EQ(main.CurrentAct, 1);
+    const auto popUpFaded = [&] {
+        testHost.now += 2.5;
+        rollup.IsRollingUp();  // the frame on which the pop-up goes
+    };
+    popUpFaded();
+    EXPECT_EQ(Finish(false), "spin");
+
+    acts[2].nextStageKey = "Bonus";
+    popUpShowing();
+    EXPECT_EQ(Finish(false), "invalid");
+    EXPECT_THAT(Logged("StartTransition"), IsEmpty()) << "the transition waits for the pop-up";
+    popUpFaded();
+    EXPECT_EQ(Finish(false), "invalid");
+    EXPECT_THAT(Logged("StartTransition"), ElementsAre("StartTransition TransitionIntro"));
+}
+
 // The way back from a bonus whose win meter went from the main stage's 500 to 2500.
 TEST_F(ArchivedFinishAct, TheWayBackCarriesTheBonusWinAndWithPostRollUpEndsOnTheHostsCredits) {
     StageUtility& bonus = *game.BonusUtility;
@@ -90,8 +123,20 @@ TEST_F(ArchivedFinishAct, TheWayBackCarriesTheBonusWinAndWithPostRollUpEndsOnThe
     }
 }
 
+std::optional<int> BannerGoneTo(Previous<&BannerManager::GoTo> previous, BannerManager& self, std::string_view tag, bool freeze) {
+    self.game.Print("GoTo {} {}", tag, freeze);
+    return previous(self, tag, freeze);
+}
+
+void BannerEnabled(Previous<&BannerManager::EnableBanner> previous, BannerManager& self, std::string_view tag, bool enabled) {
+    self.game.Print("EnableBanner {} {}", tag, enabled);
+    previous(self, tag, enabled);
+}
+
 TEST_F(ArchivedFinishAct, TheWayBackRaisesNoEventShowsEveryRestingSymbolAndSetsTheBetLevelAgain) {
     game.Event->Register("MainUtility.PrepStage", [](Game& game, const EventArgs&) { game.Print("prepared"); });
+    game.BannerManager->GoTo.Wrap(BannerGoneTo);
+    game.BannerManager->EnableBanner.Wrap(BannerEnabled);
     game.MainStage->SetBetLevel = [](GameStage& self, int level) { self.game.Print("bet level {}", level); };
     testHost.raz = true;
     testHost.betLevel = 2;
@@ -100,6 +145,10 @@ TEST_F(ArchivedFinishAct, TheWayBackRaisesNoEventShowsEveryRestingSymbolAndSetsT
     EXPECT_THAT(testHost.printed, testing::Not(testing::Contains("prepared")));
     EXPECT_THAT(testHost.printed, testing::Contains("bet level 2")) << "a real-money host's too";
     EXPECT_TRUE(main.SymbolAttr()[2][2].show);
+    std::vector<std::string> banners;
+    std::ranges::copy_if(testHost.printed, std::back_inserter(banners),
+                         [](const std::string& line) { return line.starts_with("GoTo") || line.starts_with("EnableBanner"); });
+    EXPECT_THAT(banners, ElementsAre("EnableBanner FGAwardedBanner false", "GoTo LogoBanner false")) << "the logo, not frozen";
 }
 
 TEST_F(ArchivedFinishAct, CoinInFillsTheHostsCreditsToTenThousand) {
@@ -115,6 +164,16 @@ TEST_F(ArchivedFinishAct, CoinInFillsTheHostsCreditsToTenThousand) {
     main.CreditsToZero();
     EXPECT_EQ(testHost.credits, 0);
     EXPECT_EQ(main.credits, 0);
+}
+
+// The coins sound on the stage in play, even where its "CoinIn" has no length (the host's slot would play them then).
+TEST_F(ArchivedFinishAct, TheCoinsSoundOnTheStageInPlay) {
+    game.LYT.Set("PRESENTATION.COIN_IN_TIMER", 2);
+    game.LYT.Set("PRESENTATION.COIN_OUT_TIMER", 2);
+    main.CoinIn();
+    main.CreditsToZero();
+    EXPECT_THAT(Logged("Main.PlaySound Coin"), ElementsAre("Main.PlaySound CoinIn", "Main.PlaySound CoinOut"));
+    EXPECT_THAT(Logged("Slot.PlaySound Coin"), IsEmpty());
 }
 
 TEST_F(ArchivedFinishAct, TheRestingReelsDrawTheirShownCellsThenWhatTheRecordAdds) {

@@ -87,6 +87,23 @@ TEST_F(ArchivedAnimate, ARecordedSuperStackKeepsTheStateFromSkippingItsDrawing) 
     }
 }
 
+// The pre-show follows where its scene text is "TRUE" and some award of the act has a payline; else the win cycle.
+TEST_F(ArchivedAnimate, ThePreShowFollowsOnlyForAnAwardWithAPaylineAndTheLayoutsTrue) {
+    const Award line = Line(500, {1}, {{0, 0}}), scatter = Line(200, {}, {{0, 0}});
+    struct Case {
+        const char* show;
+        std::vector<Award> awards;
+        const char* next;
+    };
+    for (const Case& c : {Case{"TRUE", {scatter, line}, "preShow"}, {"TRUE", {scatter}, "winCycle"}, {"true", {line}, "winCycle"}}) {
+        testHost.scene["PRESENTATION.PRESHOW/SHOW"] = c.show;
+        Act act;
+        for (const Award& award : c.awards) act.awards.push_back(award);
+        Acts({act});
+        EXPECT_EQ(TheState()->GetNextState(), c.next) << c.show << " with " << c.awards.size() << " awards";
+    }
+}
+
 // With nothing to animate the state leaves at once, the best award's win sound playing on into the win cycle.
 TEST_F(ArchivedAnimate, ASkippedStateLeavesTheWinSoundPlaying) {
     utility.highestWin = 1;
@@ -132,6 +149,28 @@ TEST_F(ArchivedAnimate, ASuperStackPlaysAcrossItsReelsInPlaceOfTheirCellsAndASla
     testHost.log.clear();
     Frame(testHost.now + 0.1);
     EXPECT_THAT(testHost.log.Starting("Main.StopSound M1SuperStack"), ElementsAre("Main.StopSound M1SuperStack"));
+}
+
+void StackDrawn(Previous<&SuperStackAnimate::DrawSuperStack> previous, Animate& self, const SuperStack& stack, std::string_view movie,
+                std::optional<double> offset) {
+    self.game.Print("Drawn {}", movie);
+    previous(self, stack, movie, offset);
+}
+
+// On one layer, the order decides what the dim covers: the super stacks, and not the cells' movies.
+TEST_F(ArchivedAnimate, TheDimCoversTheSuperStacksAndLiesUnderTheCellsMovies) {
+    game.LYT.Set("PRESENTATION.ANIMATE.SHOW_DIM", true);
+    testHost.main.movies = {"M1_2Reels", game.Stage->GetSymbolName(utility.VisibleSymbols[3][1])};
+    Animated(3, 1);
+    utility.stackMovies.emplace().push_back({.startReel = 1, .width = 2, .symbolName = "M1"});
+    SuperStacksOf(*TheState()).DrawSuperStack.Wrap(StackDrawn);
+    TheState()->DrawSymbolMovieAtPosition.Wrap(Drawn);
+    testHost.printed.clear();
+    Enter(TheState(), 0);
+    std::vector<std::string> order;
+    for (const std::string& line : testHost.printed)
+        if (line.starts_with("Dim") || line.starts_with("Drawn")) order.push_back(line.substr(0, line.find(' ', 6)));
+    EXPECT_THAT(order, ElementsAre("Drawn M1_2Reels", "Dim 11", "Drawn 3")) << testing::PrintToString(testHost.printed);
 }
 
 TEST_F(ArchivedAnimate, ASuperSymbolPlaysOneMovieAndHoldsTheStateWhileItPlays) {

@@ -65,6 +65,7 @@ TEST_F(ArchivedExplode, InTheReducedPresentationTheLastSharedExplosionDecides) {
     const host::MovieDraw& drawn = testHost.slot.movieDrawn.at("common_EXPLODE");
     EXPECT_EQ(drawn.x, 300 - 100);
     EXPECT_EQ(drawn.scaleX, 0.5);
+    EXPECT_EQ(drawn.layer, game.Layer("SymbolAnimation") + 1) << "just over the symbol animations";
     Frame(10.4);
     EXPECT_FALSE(Shown(3, 2));
     Frame(10.5);

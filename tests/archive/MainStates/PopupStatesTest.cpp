@@ -142,12 +142,14 @@ TEST_F(PopupStates, PaylineSelectSpinsOnCreditsAboveTheBetAndHoldsTheFrameOfARef
         SCOPED_TRACE(credits.ToText());
         Enter(game.MainStates.paylineSelect);
         main.credits = credits;
+        main.BetLevelChanged = true;
         game.Ext<PlayerInput>().spin = true;
         testHost.keysPressed = {KEY_R};
         testHost.printed.clear();
         Frame();
         Frame();
         EXPECT_EQ(Current(), next);
+        EXPECT_EQ(main.BetLevelChanged, credits <= bet) << "the state's end clears the level change";
         EXPECT_THAT(testHost.printed, Contains(credits > bet ? "newBet" : "Replay").Times(credits > bet ? 1 : 0));
         game.Ext<PlayerInput>().spin = false;
     }
@@ -229,6 +231,8 @@ TEST_F(PopupStates, TheLowCreditPopUpBuysOrKeepsPlayingAtTheHighestBetCovered) {
     EXPECT_FALSE(game.UI_ACTIVE);
     EXPECT_FALSE(game.Ext<PlayerInput>().enabled);
     EXPECT_EQ(testHost.slot.alignments["common_LowCreditsText"], host::Align::VCenter);
+    const host::SpriteDraw& popUp = testHost.slot.spriteDrawn.at("common_LowCreditsPopup");
+    EXPECT_EQ(std::pair(popUp.x, popUp.y), std::pair(390.0, 220.0));
     Frame(Middle(settings().playButton));
     Frame();
     EXPECT_EQ(Current(), "idle");

@@ -203,6 +203,26 @@ TEST(ArchivedWinCycleLayers, TheCelebrationCoversTheMetersUnlessTheLayoutsSwitch
     }
 }
 
+// The continuous-animation switches are scene texts: only "TRUE" animates throughout and only "FALSE" rewinds.
+TEST(ArchivedWinCycleLayers, TheContinuousAnimationSwitchesAreTakenExactlyAsTheLayoutWritesThem) {
+    for (const auto& [value, continuous, rewinds] :
+         {std::tuple{"TRUE", true, false}, {"true", false, false}, {"FALSE", false, true}, {"false", false, false}}) {
+        ArchiveGame archive;
+        // The layout as the host holds it: its tag, and the same values as scene texts.
+        for (const char* key : {"CONTINUOUS_ANIMATION", "CONTINUOUS_BONUS_ANIMATION"}) {
+            archive.testHost.tags["WINCYCLE"].Set(key, Tree(value));
+            archive.testHost.scene[Cat("WINCYCLE/", key)] = value;
+        }
+        archive.testHost.main.movies.insert("B1");  // a win movie keeps the full presentation
+        Game& game = archive.Boot();
+        ASSERT_FALSE(game.LITE);
+        WinCycle& winCycle = *game.MainStates.winCycle;
+        EXPECT_EQ(winCycle.ContinuousAnimation, continuous) << value;
+        EXPECT_EQ(winCycle.ContinuousBonusAnimation, continuous) << value;
+        EXPECT_EQ(winCycle.Ext<OlderWinCycle>().RewindsMovies, rewinds) << value;
+    }
+}
+
 // The drawing.
 
 TEST_F(ArchivedWinCycle, AWinBoxWhoseArtHasNoSizeIsNotDrawnAndIsToldOnce) {
