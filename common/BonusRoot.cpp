@@ -20,10 +20,14 @@ void StartBonusUnderscore(Game& game, std::string_view name) {
     if (start && end && *start > 0) stage.SetSoundLoopPoints(bonus.UnderscoreVoice, *start, *end);
 }
 
-void BeginBonusStage(StageUtility& self) {
+namespace {
+
+// The music, where asked, comes third, before the act and the grid.
+void StartStage(StageUtility& self, bool music) {
     Game& game = self.game;
     game.Event->Trigger("OnStageStart:Bonus");
     self.totalBonusWin = 0;
+    if (music) StartBonusUnderscore(game);
     self.CurrentAct = 1;
     StageUtility& current = game.Utility();
     if (!current.symbolAttr) current.BuildSymbolAttr();
@@ -35,14 +39,17 @@ void BeginBonusStage(StageUtility& self) {
     self.messages.CurrentGaffe = game.MainUtility->messages.CurrentGaffe;
 }
 
-namespace {
-
 void OnStageStart(StageUtility& self) {
-    BeginBonusStage(self);
-    StartBonusUnderscore(self.game);
+    StartStage(self, true);
 }
 
 }  // namespace
+
+void BeginBonusStage(StageUtility& self) {
+    StartStage(self, false);
+}
+
+namespace {}  // namespace
 
 void SetBonusUtilityDefaults(StageUtility& bonus) {
     // A placeholder until the first entry from the main stage brings the main credits.

@@ -48,9 +48,9 @@ void ShareMainMembers(StageUtility& bonus, const StageUtility& main);
 // and _END, when both are there and the start is above 0), unless one is playing already or the stage has none.
 void StartBonusUnderscore(Game& game, std::string_view name = "Underscore");
 
-// The bonus stage's start without its music, which the framework's start then begins: "OnStageStart:Bonus" raised, the
-// total bonus win and the act reset, the symbol attributes built where there are none, the layout's bonus spinner section
-// in force where it has a speed, and the main stage's gaffe message carried over.
+// The bonus stage's start without the music that the framework's start begins once the total is reset: "OnStageStart:Bonus"
+// raised, the total bonus win and the act reset, the symbol attributes built where there are none, the layout's bonus
+// spinner section in force where it has a speed, and the main stage's gaffe message carried over.
 void BeginBonusStage(StageUtility& bonus);
 
 // A retrigger without awards has had no win cycle to start its transition: the bonus new bet shows it, through the act's

@@ -60,9 +60,10 @@ bool IdleRulesApply(Game& game) {
     return !game.TransitionPlaying && !game.RollupPlayer->IsRollingUp();
 }
 
+// The dialog is told while it is still the open one.
 void Platform::CloseDialog() {
-    const Ref<Dialog> open = std::exchange(UI->ActiveDialog, nullptr);
-    if (open) open->OnClose();
+    if (const Ref<Dialog> open = UI->ActiveDialog) open->OnClose();
+    UI->ActiveDialog = nullptr;
 }
 
 namespace {

@@ -55,11 +55,14 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
     const double now = game.Now();
     ResetRollup(self, win, now);
     game.Slot->RewindMovie(PopupIntro);
+    // Every start reads the type, the stage and its tiers; a stage without tiers fails only where a roll-up would use them.
+    const std::string type = RollupType(game), stage = self.GetCurrentStage();
+    const bool tiered = game.LYT.Has(Cat("ROLLUP.", stage, ".NUM_ROLLUP"));
+    const List<double> thresholds = tiered ? RollupThresholds(game, stage) : List<double>{};
 
     if (share <= 0) return;
 
-    const std::string type = RollupType(game), stage = self.GetCurrentStage();
-    TakeTier(self, share, RollupThresholds(game, stage), win, bet);
+    TakeTier(self, share, tiered ? thresholds : RollupThresholds(game, stage), win, bet);
     self.TakeSoundObject();
     if (RollupSetting(game, stage, "TERM_BAKED_IN").IsSet() && !self.celebration) self.rollupTermName = "RollupTerm";
 
@@ -207,26 +210,10 @@ std::optional<bool> Update(RollupPlayer& self) {
 
 void Slam(RollupPlayer& self) {
     if (self.index <= 0) return;
-    Game& game = self.game;
-    self.slamTime = game.Now();
-    self.currentTime = self.targetTime;
-    if (self.slammed) self.drawRollupPopUp = false;
+    StopRollupClock(self);
     // A sound still waiting for its beat would start after the end and never stop.
-    game.Event->CancelDelayedEvent(BeatCheck);
-
-    const std::string stage = self.GetCurrentStage();
-    const bool plainFirstTier = RollupType(game) == "QEP" && self.rollupName == "Rollup1" && stage == "Main" &&
-                                !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
-    bool& loops = RollupSoundLooping(self);
-    if (!plainFirstTier && !self.muteTerm) {
-        Surface& on = RollupSoundSurface(self);
-        on.PlaySound(self.rollupTermName);
-        on.StopSound(self.rollupName);
-    } else if (loops) {
-        // Left to play on, a looping sound would never end: it stops, still without a term.
-        RollupSoundSurface(self).StopSound(self.rollupName);
-    }
-    loops = false;
+    self.game.Event->CancelDelayedEvent(BeatCheck);
+    EndRollupSounds(self);
     EndRollup(self);
 }
 
@@ -349,6 +336,29 @@ void TakeTier(RollupPlayer& player, double ratio, const List<double>& thresholds
     RollupSounds sounds = player.GetRollupSounds(win, bet);
     player.rollupName = std::move(sounds.rollup);
     player.rollupTermName = std::move(sounds.term);
+}
+
+void StopRollupClock(RollupPlayer& player) {
+    player.slamTime = player.game.Now();
+    player.currentTime = player.targetTime;
+    if (player.slammed) player.drawRollupPopUp = false;
+}
+
+void EndRollupSounds(RollupPlayer& player) {
+    Game& game = player.game;
+    const std::string stage = player.GetCurrentStage();
+    const bool plainFirstTier = RollupType(game) == "QEP" && player.rollupName == "Rollup1" && stage == "Main" &&
+                                !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
+    bool& loops = RollupSoundLooping(player);
+    if (!plainFirstTier && !player.muteTerm) {
+        Surface& on = RollupSoundSurface(player);
+        on.PlaySound(player.rollupTermName);
+        on.StopSound(player.rollupName);
+    } else if (loops) {
+        // Left to play on, a looping sound would never end: it stops, still without a term.
+        RollupSoundSurface(player).StopSound(player.rollupName);
+    }
+    loops = false;
 }
 
 void EndRollup(RollupPlayer& player) {

@@ -138,7 +138,9 @@ double DuckingVolume(PreShow& self) {
     const std::string_view suffix = Parser(game)->stackSound ? "_STACK" : "";
     const std::string bonusKey = Cat("SOUND.UNDERSCORE_DUCKING_BONUS_PRESHOW", suffix);
     if (game.InBonus()) return game.LYT.Number(bonusKey);
-    return game.LYT.FindNumber(Cat("SOUND.UNDERSCORE_DUCKING_BASE_PRESHOW", suffix)).value_or(game.LYT.Number(bonusKey));
+    // The bonus key is read only where the main one is absent.
+    if (const std::optional<double> main = game.LYT.FindNumber(Cat("SOUND.UNDERSCORE_DUCKING_BASE_PRESHOW", suffix))) return *main;
+    return game.LYT.Number(bonusKey);
 }
 
 void OnStateStart(PreShow& self, State*) {

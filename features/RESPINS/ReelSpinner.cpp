@@ -4,6 +4,7 @@
 #include "common/Library/ReelStart.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
+#include "common/StageUtility.h"
 #include "features/RESPINS/Respins.h"
 
 namespace rw {
@@ -21,6 +22,21 @@ int GetSymbolFromReel(Previous<&StandardStart::GetSymbolFromReel> previous, Stan
     return strip[Modulo(position - 1, strip.size()) + 1];
 }
 
+// A reel's advance strip from the stage's own strips, or from the act's respin strip on the main stage's later acts: the
+// spinner's strip queries, which other layers change, are not asked.
+void BuildRespinAdvanceStrip(Game& game, SpinRecord& record) {
+    const int reel = record.reelIndex, count = record.currentAdvanceCount;
+    const List<int>* const respin = OnRespinStrips(game) ? &RespinStrip(game, reel) : nullptr;
+    const int length = respin ? respin->size() : game.Stage->GetStopCount(reel);
+    record.advanceReelStrip.clear();
+    for (int entry = 1; entry <= count; ++entry) {
+        const int raw =
+            record.direction == "Up" ? record.targetStop - count + entry + record.segCount : record.targetStop + (count - entry) - 1;
+        const int position = Modulo(raw, length) + 1;
+        record.advanceReelStrip.push_back(respin ? (*respin)[position] : game.Stage->GetSymbolFromReel(reel, position));
+    }
+}
+
 // The pack's own start, in place of the standard one: the records stay as the spinner's first start or a layout refresh made
 // them, every reel spins at the layout's speed without the free spins' increment, and the anticipation count and flags and
 // the big-slam flags carry over. Reel 1 counts again from the spin's length, or a stop delay would lengthen every spin.
@@ -31,12 +47,29 @@ void SpinnerStart(StandardStart& self) {
     if (game.SpinnerState.empty()) self.Init->SpinnerState();
     if (SpinRecord& lead = *game.SpinnerState[1]; lead.stopDelay != 0)
         lead.currentAdvanceCount = StandardAdvanceCount(game) + lead.stopDelay;
+    StandardSpinner& spinner = *game.StandardSpinner;
+    Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
     const double now = game.Now(), speed = game.LYT.Number("SPINNER.SPEED");
-    for (int reel = 1; reel <= game.Utility().SymbolAttr().size(); ++reel) {
+    for (int reel = 1; reel <= cells.size(); ++reel) {
         SpinRecord& record = *game.SpinnerState[reel];
-        StartReelRecord(self, record, now, ReelStartDelay(game, reel));
-        record.speed = speed;
+        record.currentAdvanceCount = game.SpinnerState[1]->currentAdvanceCount + record.stopDelay;
+        record.segCount = cells[reel].size();
+        record.targetStop = spinner.targetStops[reel];
+        record.smartReel = false;
+        BuildRespinAdvanceStrip(game, record);
+        record.replacementData =
+            spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
+        record.state = "BuckUp";
+        game.Event->Trigger("ReelSpinnerBuckUp", reel);
+        record.advances = 1;
+        // The entering row takes the strip's first entry, so that the reel lands on the act's stop at the least count.
+        SeedEnteringRow(game, record);
+        record.splineIndex = 1;
+        record.lastUpdateTime = now;
+        record.slammed = record.dontStop = false;
         record.Ext<RespinReelRecord>().smartRSReel = false;
+        record.splineTime = ReelStartDelay(game, reel);
+        record.speed = speed;
     }
     game.Event->Trigger("ReelSpinnerStart");
 }

@@ -42,7 +42,10 @@ struct NotedDialog {
     static Ref<Dialog> Make(Game& game, std::string name) {
         const Ref<Dialog> dialog = game.Make<Dialog>();
         dialog->OnOpen = [](Dialog& self) { self.game.Print("open"); };
-        dialog->OnClose = [](Dialog& self) { self.game.Print("close"); };
+        // A dialog closes while it is still the one open.
+        dialog->OnClose = [](Dialog& self) {
+            self.game.Print("{}", self.game.Platform->UI->ActiveDialog.get() == &self ? "close" : "closed already");
+        };
         game.Platform->Dialogs[std::move(name)] = dialog;
         return dialog;
     }

@@ -43,5 +43,25 @@ TEST(ArchiveSettings, TheFiveByThreeTemplateIsTheCurrentOne) {
     EXPECT_THROW(older.CalculateSettings({3, 3, 3, 3, 3, 3}), Error) << "five reels at most, one offset each";
 }
 
+// The legacy positions of the older generation place the retrigger texts at the origin and leave their alignment to the
+// pop-up; the meters still come from the layout.
+TEST(ArchiveSettings, TheLegacyPositionsGiveTheRetriggerTextsNoAlignment) {
+    ArchiveGame archive;
+    archive.testHost.SetScene({{"CREDIT_METER/X", "300"}, {"CREDIT_METER/Y", "850"}});
+    Game& game = archive.Boot();
+    Settings& settings = *game.Settings2;
+    settings.retriggerFont = settings.retriggerLimitFont = settings.retriggerCapFont = PanelPoint{.x = 5, .y = 6, .alignment = "left"};
+    game.Load("Platform/Prototype/LegacySettings");
+    for (const std::optional<PanelPoint>& text : {settings.retriggerFont, settings.retriggerLimitFont, settings.retriggerCapFont}) {
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->x, 0);
+        EXPECT_EQ(text->y, 0);
+        EXPECT_EQ(text->alignment, std::nullopt);
+    }
+    ASSERT_TRUE(settings.creditMeter);
+    EXPECT_EQ(settings.creditMeter->x, 300);
+    EXPECT_EQ(settings.creditMeter->y, 850);
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -42,6 +42,24 @@ struct RollupTest : PresentationTest {
     }
 };
 
+std::string CountedStage(Previous<&RollupPlayer::GetCurrentStage> previous, RollupPlayer& self) {
+    self.game.Print("stage asked");
+    return previous(self);
+}
+
+// A start reads its stage and the stage's tiers before it looks at the ratio, a win of nothing too; a stage without tiers
+// stops only a roll-up that would need them.
+TEST_F(RollupTest, EveryStartReadsItsStageBeforeTheRatioTest) {
+    player.GetCurrentStage.Wrap(CountedStage);
+    player.Start(0, 100);
+    EXPECT_THAT(testHost.printed, testing::ElementsAre("stage asked"));
+    EXPECT_EQ(player.index, 0);
+    game.LYT.Erase("ROLLUP.Main.NUM_ROLLUP");
+    player.Start(0, 100);
+    EXPECT_EQ(player.index, 0);
+    EXPECT_ANY_THROW(player.Start(300, 100));
+}
+
 TEST_F(RollupTest, ASoundTimedRollUpCountsUpAndEndsWithItsTermSound) {
     player.Start(300, 100);
     EXPECT_EQ(player.index, 2);

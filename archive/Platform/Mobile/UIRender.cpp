@@ -25,6 +25,12 @@ void AnimateEverySpinThatDoesNotTumble(Previous<&SpinAnimation::OnSpinStateStart
     if (!game.Utility().tumbling) game.Platform->UI->Ext<SpinAnimation>().showSpinAnimation = true;
 }
 
+// Only the look in view is rewound: the other look's movie stays where it stopped.
+void RewindTheLookInView(Game& game, const EventArgs&) {
+    game.Slot->RewindMovie(SpinButtonAnimation(game));
+    game.Platform->UI->Ext<SpinAnimation>().showSpinAnimation = false;
+}
+
 void InstallPlatformSpinButton(Game& game) {
     InstallSpinButton(game, game.MetaGame->Tournament.IsEnabled);
     SpinAnimation& animation = game.Platform->UI->Ext<SpinAnimation>();
@@ -32,6 +38,10 @@ void InstallPlatformSpinButton(Game& game) {
     animation.OnSpinStateStarted.Wrap(AnimateEverySpinThatDoesNotTumble);
     animation.registeredOnSpinStateStarted = animation.OnSpinStateStarted;
     game.Event->Register("SpinStateStarted", animation.registeredOnSpinStateStarted);
+    game.Event->Unregister("SpinStateEnded", animation.registeredOnSpinStateEnded);
+    animation.OnSpinStateEnded = RewindTheLookInView;
+    animation.registeredOnSpinStateEnded = animation.OnSpinStateEnded;
+    game.Event->Register("SpinStateEnded", animation.registeredOnSpinStateEnded);
 }
 
 std::string GetBackgroundTag(PlatformUI& self) {

@@ -36,11 +36,10 @@ void Render(PlatformUI& self, std::optional<int>) {
         const int raised = game.Layer("Max") - 1;
         game.LYT.Set("LAYERS.UIBase", raised);
         host::Scenes& scenes = LayoutScenes(game);
-        const double width = game.Slot->GetSpriteWidth("common_Dim"), height = game.Slot->GetSpriteHeight("common_Dim");
+        // The dim is one pixel, scaled by the tag's size.
         game.Slot->DrawSprite("common_Dim", scenes.GetSceneX("GLOBAL_BG", "X"), scenes.GetSceneX("GLOBAL_BG", "Y"), raised,
-                              Surface::GenerateColor(0.7, 0, 0, 0), nullptr,
-                              width > 0 ? scenes.GetSceneWidth("GLOBAL_BG", "WIDTH") / width : 1,
-                              height > 0 ? scenes.GetSceneHeight("GLOBAL_BG", "HEIGHT") / height : 1);
+                              Surface::GenerateColor(0.7, 0, 0, 0), nullptr, scenes.GetSceneWidth("GLOBAL_BG", "WIDTH"),
+                              scenes.GetSceneHeight("GLOBAL_BG", "HEIGHT"));
     }
     self.DrawAppBackground();
     ui.DrawUserInterface();

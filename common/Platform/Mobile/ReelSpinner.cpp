@@ -1,6 +1,7 @@
-// A downward swipe over the reels starts them all at once, with no buck-up, and their stops still come one after another.
-// Only the reels that the start set off: a reel that it left at rest (a disabled one, or one outside a layer's range) would
-// be put in motion that nothing ends, or spin on a strip that was never built for this spin.
+// A downward swipe over the reels starts them all at once, with no buck-up, and their stops still come one after another:
+// reel r of n as if it had made its n - r steps already. Only the reels that the start set off: a reel that it left at rest
+// (a disabled one, or one outside a layer's range) would be put in motion that nothing ends, or spin on a strip that was
+// never built for this spin.
 #include <algorithm>
 
 #include "common/Game.h"
@@ -17,17 +18,16 @@ void StartReelsBySwipe(StandardStart& self, int advancesApart) {
         const SpinRecord& record = *game.SpinnerState[reel];
         return !record.isDisabled && record.state != "Done";
     };
-    int last = game.SpinnerState.size();
-    while (last >= 1 && !setOff(last)) --last;
-    for (int reel = 1; reel <= last; ++reel) {
+    const int reels = game.SpinnerState.size();
+    for (int reel = 1; reel <= reels; ++reel) {
         if (!setOff(reel)) continue;
         SpinRecord& record = *game.SpinnerState[reel];
         record.splineTime = 0;
         record.state = "Advance";
         game.Event->Trigger("ReelSpinnerAdvance", reel);
-        // As if the reel had already made the advances that set it apart from the last reel set off; a spin too short for that
-        // still leaves the reel the advances that bring its whole window in, or it would land showing the last picture.
-        record.advances = std::min(advancesApart * (last - reel), record.currentAdvanceCount - record.segCount);
+        // A spin too short for the head start still leaves the reel the advances that bring its whole window in, or it would
+        // land showing the last picture.
+        record.advances = std::min(advancesApart * (reels - reel), record.currentAdvanceCount - record.segCount);
         SeedEnteringRow(game, record);
         record.splineIndex = 1;
     }

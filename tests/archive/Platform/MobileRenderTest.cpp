@@ -5,6 +5,7 @@
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Events.h"
 #include "common/Library/Stage.h"
+#include "common/Platform/Mobile/Publisher/Publisher.h"
 #include "common/Platform/StopOverlay.h"
 #include "tests/archive/Platform/ArchivedMobile.h"
 #include "tests/archive/Platform/MobileRoot.h"
@@ -56,6 +57,30 @@ TEST_F(MobileRenderTest, TheSpinButtonAnimatesEverySpinButATumblesLaterActs) {
                   std::vector<std::string>{c.animates ? "Slot.DrawMovie common_SpinAnimation" : "Slot.DrawSprite common_Spin 100 100 61"});
         game.Event->Trigger("SpinStateEnded");
         EXPECT_THAT(ButtonArt(), ElementsAre("Slot.DrawSprite common_Spin 100 100 61")) << "the spin's end stops it";
+    }
+}
+
+// The spin's end rewinds the animation of the look in view only: the other look's movie is left where it stopped.
+TEST_F(MobileRenderTest, TheSpinsEndRewindsTheAnimationOfTheLookInViewOnly) {
+    struct Case {
+        bool armed;
+        int spinsRemaining;
+        std::string rewound;
+    } cases[] = {{false, 0, "Slot.RewindMovie common_SpinAnimation"},
+                 {false, 4, "Slot.RewindMovie common_AutoplayAnimation"},
+                 {true, 0, "Slot.RewindMovie common_AutoplayAnimation"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rewound);
+        game.Platform->UI->Ext<PublisherUI>().Autoplay = c.armed;
+        game.Autoplay->SpinsRemaining = c.spinsRemaining;
+        game.Event->Trigger("SpinStateStarted");
+        testHost.log.clear();
+        game.Event->Trigger("SpinStateEnded");
+        std::vector<std::string> rewinds;
+        for (const std::string& line : testHost.log.lines)
+            if (line.find("RewindMovie") != line.npos) rewinds.push_back(line);
+        EXPECT_THAT(rewinds, ElementsAre(c.rewound));
+        EXPECT_FALSE(game.Platform->UI->Ext<SpinAnimation>().showSpinAnimation);
     }
 }
 
@@ -163,6 +188,21 @@ TEST_F(MobileRenderTest, AFrameDrawsTheEnvelopesOfATransitionAndNothingOfTheCurr
     std::vector<std::string> keys;
     for (const MobileInput::Shortcut& row : game.Platform->Input->Ext<MobileInput>().ShortcutList) keys.push_back(row.key);
     EXPECT_THAT(keys, ElementsAre("F1", "G", "0(zero)", "TAB", "F5", "F8", "F12")) << "the older menu has no jackpot row";
+}
+
+// In the bonus a transition draws the envelopes unless the free spin in view leads into the bonus again: a retrigger.
+TEST_F(MobileRenderTest, ARetriggerInTheBonusDrawsNoEnvelopes) {
+    mobile.TransitionEnvelope = "TRUE";
+    game.TransitionPlaying = true;
+    game.Stage = game.BonusStage;
+    game.BonusUtility->CurrentAct = 1;
+    for (const bool retrigger : {true, false}) {
+        game.GameResults["Bonus"].acts = {};
+        game.GameResults["Bonus"].acts.push_back({}).nextStageKey = retrigger ? std::optional<std::string>("Bonus") : std::nullopt;
+        testHost.log.clear();
+        ui.Render();
+        EXPECT_EQ(Drawn("Slot.DrawSprite common_leftMovieEnvelope").size(), retrigger ? 0u : 1u) << retrigger;
+    }
 }
 
 // In the bonus the indicator waits for the transition into it unless a free spin has been played, and shows only where the

@@ -261,6 +261,22 @@ TEST_F(OlderPhone, APayTableAskedForAsTheCycleLeavesForTheNextActIsDropped) {
     EXPECT_EQ(Exit("winCycle", "invalid"), "winCycle") << "dropped, not deferred";
 }
 
+// The bonus shares the exit: its pay table opens when the free spins' results hold as many acts as the main game's act
+// number, whatever the main act leads to.
+TEST_F(OlderPhone, InTheBonusThePayTableTestReadsTheFreeSpinsResultsAgainstTheMainAct) {
+    OneAct(std::string("Bonus"));
+    game.Stage = game.BonusStage;
+    for (const int acts : {1, 2}) {
+        game.GameResults["Bonus"].acts = {};
+        for (int act = 1; act <= acts; ++act) game.GameResults["Bonus"].acts.push_back({}).win = 100;
+        game.BonusUtility->CurrentAct = 1;
+        game.PENDING_PAYTABLE_STATE_REQUEST = true;
+        const Ref<State> next = game.BonusStates.winCycle->DeriveNextState("invalid");
+        EXPECT_EQ(next ? next->Name : "", acts == 1 ? "paytable" : "winCycle") << acts;
+        EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST);
+    }
+}
+
 TEST_F(OlderPhone, APressOrTheAutoplayDelayFinishesTheActAsThePlayersAndTheBonusCountsNoSpin) {
     game.Ext<WinFlow>().finish = "wait";
     game.LYT.Set("SPINNER.AUTO_PLAY_DELAY", 1);

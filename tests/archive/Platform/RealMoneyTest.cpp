@@ -7,6 +7,7 @@
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
+#include "common/MainStates/Spin.h"
 #include "common/MainStates/WinCycle.h"
 #include "common/MetaGame.h"
 #include "common/Platform/Mobile/Mobile.h"
@@ -136,6 +137,45 @@ TEST_F(ArchivedRealMoney, TheWinCycleLeavesOnThePlayersPressAReplayOrAutoplayAft
     game.WAIT_FOR_SERVER_RESPONSE = true;
     EXPECT_EQ(Exit(winCycle, "winCycle"), "wait") << "autoplay starts the spin as a press does";
     EXPECT_EQ(game.Autoplay->SpinsRemaining, 2);
+    EXPECT_THAT(testHost.log.Starting("Slot.PlaySound ReBet"), ElementsAre("Slot.PlaySound ReBet"));
+}
+
+// With the bridge the host's interface owns the buttons: a tap on one of its rectangles does nothing and the host's press
+// does; the gaffe area and a rectangle without a tag still take taps.
+TEST_F(ArchivedRealMoney, WithTheBridgeOnlyTheGaffeAreaAndUntaggedRectanglesTakeTaps) {
+    Frame();
+    TestBridge bridge(testHost.log, {});
+    game.host.bridge = &bridge;
+    testHost.mouse = {125, 125};
+    for (const std::string_view id : {"SPIN", "GAFFE_TOUCH_AREA", ""}) {
+        SCOPED_TRACE(id);
+        testHost.buttonsReleased = {MOUSE_LEFT};
+        const Area area{.x = 100, .y = 100, .width = 50, .height = 50, .id = std::string(id)};
+        EXPECT_EQ(game.ButtonPressed(&area), id != "SPIN");
+    }
+    testHost.buttonsReleased.clear();
+    game.PRESSED_BUTTON = "SPIN";
+    const Area spin{.x = 100, .y = 100, .width = 50, .height = 50, .id = "SPIN"};
+    EXPECT_TRUE(game.ButtonPressed(&spin)) << "the host's press";
+    game.host.bridge = nullptr;
+}
+
+// The spin press slams the reels, and a tumbling stage's only where its layout allows it.
+TEST_F(ArchivedRealMoney, ASpinPressSlamsTheReelsAndATumbleOnlyWhereItsLayoutAllows) {
+    Frame();
+    rw::Spin& spin = *game.MainStates.spin;
+    struct Case {
+        bool tumbling, canSlam, slams;
+    } cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tumbling << c.canSlam);
+        main.tumbling = c.tumbling;
+        game.LYT.Set("TUMBLER.CAN_SLAM", c.canSlam);
+        spin.SlamTime = 0;
+        testHost.now = 12;
+        Exit(spin, "spin", true);
+        EXPECT_EQ(spin.SlamTime, c.slams ? 12 : 0);
+    }
 }
 
 TEST_F(ArchivedRealMoney, APaytableRequestOpensOnlyOnceTheSpinHasNothingMoreToShow) {
@@ -150,6 +190,23 @@ TEST_F(ArchivedRealMoney, APaytableRequestOpensOnlyOnceTheSpinHasNothingMoreToSh
     main.tumbling = true;
     Exit(winCycle, "winCycle");
     EXPECT_FALSE(game.UI_ACTIVE) << "a tumble's interface stays held";
+}
+
+// The bonus's win cycle runs the same exit on its own records: a request opens the pay table when the free spins' results
+// hold as many acts as the main game's act number, and the main act's way into the bonus does not hold it back.
+TEST_F(ArchivedRealMoney, InTheBonusThePaytableTestReadsTheFreeSpinsResultsAgainstTheMainAct) {
+    Frame();
+    Spin(1, true);
+    game.Stage = game.BonusStage;
+    WinCycle& bonus = *game.BonusStates.winCycle;
+    for (const int acts : {1, 3}) {
+        host::StageResult& result = game.GameResults["Bonus"] = {};
+        for (int act = 1; act <= acts; ++act) result.acts.push_back(host::Act{});
+        game.BonusUtility->CurrentAct = 1;
+        game.PENDING_PAYTABLE_STATE_REQUEST = true;
+        EXPECT_EQ(Exit(bonus, "winCycle"), acts == 1 ? "paytable" : "winCycle") << acts;
+        EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST);
+    }
 }
 
 TEST_F(ArchivedRealMoney, TheWinCyclesThatCopyTheMainOneDrawItsWinBox) {
@@ -213,6 +270,29 @@ TEST_F(ArchivedRealMoneyTournament, AutoplayGetsTheTournamentsSpinsAndTheMetersS
     EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawString tournament_RankValue \"2\" 0 0"));
     EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Slot.DrawSprite tournament_Meters")));
     EXPECT_THAT(testHost.log.lines, Not(Contains(testing::StartsWith("Slot.DrawString depositValue"))));
+}
+
+// In the bonus the tournament's end of act asks whether the free spin's own awards are all shown and whether its act leads
+// on, not the main game's.
+TEST_F(ArchivedRealMoneyTournament, InTheBonusTheTournamentsEndOfActReadsTheFreeSpinsRecords) {
+    host::TournamentSetInitData(game, 10, 5, 600);
+    Spin(1, true);
+    game.GameResults["Bonus"].acts.push_back(host::Act{});
+    game.BonusUtility->CurrentAct = 1;
+    game.Stage = game.BonusStage;
+    WinCycle& bonus = *game.BonusStates.winCycle;
+    struct Case {
+        bool bonusShown, mainShown, sent;
+    } cases[] = {{true, false, true}, {false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bonusShown);
+        testHost.log.clear();
+        game.BonusUtility->allAwardsShown = c.bonusShown;
+        main.allAwardsShown = c.mainShown;
+        game.sendEndOfActMsg = true;
+        Exit(bonus, "winCycle");
+        EXPECT_EQ(testHost.log.Starting("SendEndOfActPresentation").size(), c.sent ? 1u : 0u);
+    }
 }
 
 struct ArchivedRealMoneyInDollars : ArchivedRealMoney {

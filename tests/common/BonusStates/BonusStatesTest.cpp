@@ -306,6 +306,10 @@ TEST_F(BonusTest, TheCopiesAreTakenAsTheRootLoadsAndTheSharedStepsAreTheMainOnes
     EXPECT_NE(bonus.PrepStage, main.PrepStage);
 }
 
+struct MusicAtGrid {
+    bool playing = false;
+};
+
 TEST_F(BonusTest, TheBonusStartsItsOwnUnderscoreAndSpinnerSection) {
     testHost.bonus.sounds.insert("Underscore");
     game.LYT.Set("SOUND.BONUS_UNDERSCORE_LOOP_START", 1000);
@@ -314,7 +318,15 @@ TEST_F(BonusTest, TheBonusStartsItsOwnUnderscoreAndSpinnerSection) {
     bonus.totalBonusWin = 500;
     bonus.CurrentAct = 3;
     main.messages.CurrentGaffe = "retrigger";
+    // The music starts before the grid is built.
+    StageUtility& current = game.Utility();
+    current.symbolAttr.reset();
+    current.BuildSymbolAttr = [](StageUtility& self) {
+        self.game.Ext<MusicAtGrid>().playing = bool(self.game.BonusUtility->UnderscoreVoice);
+        self.symbolAttr.emplace();
+    };
     bonus.OnStageStart();
+    EXPECT_TRUE(game.Ext<MusicAtGrid>().playing);
     EXPECT_THAT(testHost.log.Starting("Bonus.PlaySound Underscore"), ElementsAre("Bonus.PlaySound Underscore loop"));
     EXPECT_EQ(testHost.log.Starting("Bonus.SetSoundLoopPoints").size(), 1);
     EXPECT_TRUE(bonus.UnderscoreVoice);

@@ -12,9 +12,11 @@
 #include "common/MainUtility/MainCommonRender.h"
 #include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainGotoWinCycle.h"
+#include "common/MainUtility/MainParseAwards.h"
 #include "common/Platform.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
+#include "common/UnderscoreMusic.h"
 #include "core/Error.h"
 #include "host/Entry.h"
 #include "tests/common/Presentation.h"
@@ -323,6 +325,31 @@ TEST_F(SideStatesTest, ThePreShowShowsEachBucketForItsDurationAndStartsTheRollUp
     EXPECT_EQ(Current(), "winCycle");
     Frame(20.2);
     EXPECT_THAT(testHost.printed, testing::Contains("GoToWinCycle"));
+}
+
+// Under a win sound the underscore is ducked to the stage's level (the bonus key where the main one is absent, the stacked
+// keys under a stacked sound) and given back whole as the pre-show ends, its win sound spent.
+TEST_F(SideStatesTest, ThePreShowDucksTheUnderscoreUnderItsWinSoundAndGivesItBack) {
+    ASSERT_TRUE(main.parseAwards);
+    ParseAwards& parser = *main.parseAwards;
+    main.UnderscoreVoice = host::Voice{1};
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BONUS_PRESHOW", 0.3);
+    game.LYT.Set("SOUND.UNDERSCORE_DUCKING_BASE_PRESHOW_STACK", 0.2);
+    game.LYT.Set("PRESENTATION.PRESHOW.MAX_PAYLINES_PER_BUCKET", 3);
+    game.MainStates.preShow->Duration = 1;
+    Act().awards = {WithLines(1)};
+    for (const auto& [stack, ducked] : {std::pair{false, 0.3}, {true, 0.2}}) {
+        parser.winSound = "Win";
+        parser.stackSound = stack;
+        game.CurrentMainState = game.MainStates.Find("preShow");
+        Frame(10);
+        EXPECT_DOUBLE_EQ(game.UnderscoreMusic->CurrentVolume["Main"], ducked) << stack;
+        EXPECT_THAT(testHost.printed, testing::Contains(fmt::format("enter preshow: {}", ducked)));
+        Frame(12);
+        Frame(12.1);
+        EXPECT_DOUBLE_EQ(game.UnderscoreMusic->CurrentVolume["Main"], 1) << stack;
+        EXPECT_TRUE(parser.winSound.empty());
+    }
 }
 
 TEST_F(SideStatesTest, ThePreShowDrawsTheActiveLinesOfTheBucketOnRealMoneyBuildsOnly) {

@@ -257,6 +257,10 @@ TEST(ComplimentaryAward, AMeterWithoutItsPlaceNamesTheSetting) {
     } catch (const Error& error) {
         EXPECT_THAT(error.what(), HasSubstr("\"TumbleBanner\""));
     }
+    // The pack places nothing itself: on the bare template, which has none of its points, the bonus stops with the name.
+    Play bare(PackConfig("complimentaryaward", "settings = \"16X10_3X5_SETTINGS\"\n"));
+    bare.Start("bonus");
+    EXPECT_THAT(ErrorWithin(bare, 3000), testing::AnyOf(HasSubstr("\"TumbleBanner\""), HasSubstr("\"FeaureMovie\"")));
 }
 
 }  // namespace

@@ -137,6 +137,15 @@ TEST(LootLine, ABrokenChainStopsTheSoundsAndALoneSymbolOnTheLastReelWaitsForTheR
     EXPECT_THAT(play.Lines({"Main.sprite \"F6\" 270 4 84"}), SizeIs(1));
 }
 
+// Each spin's panel fills from its own landings: a second spin starts with no loot symbol landed.
+TEST(LootLine, EverySpinFillsThePanelFromItsOwnLandings) {
+    Play play(PackConfig("lootline"));
+    play.Round("loot-broken");
+    ASSERT_THAT(LootSpinnerOf(play.game()).vardleReel, SizeIs(3));
+    play.Round("loot-broken");
+    EXPECT_THAT(LootSpinnerOf(play.game()).vardleReel, SizeIs(3));
+}
+
 TEST(LootLine, TheLootFormOfTheFirstSymbolLeadsAnyChain) {
     Play play(PackConfig("lootline"));
     play.Start("loot-joker");

@@ -489,6 +489,51 @@ TEST(PickBonus, AfterAPickTheReturnWinCycleRaisesThePickWinsPopupNotAnEarlierBon
     EXPECT_TRUE(popup.IsBigWin);
 }
 
+// After a pick the return win cycle's presentation is complete once the spin is over and nothing rolls up, whatever state
+// comes next, so a spin already asked for does not pass over the pick's pop-ups.
+TEST(PickBonus, AfterAPickThePresentationIsCompleteWhateverStateComesNext) {
+    Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("pick");
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+    WinCycle& returnWinCycle = *game.MainStates.returnFromBonusWinCycle;
+    ASSERT_TRUE(PickUntil(play, "Main:levelUp"));
+    for (const std::string_view next : {std::string_view(returnWinCycle.Name), std::string_view("idle"), std::string_view("spin")}) {
+        SCOPED_TRACE(next);
+        EXPECT_TRUE(returnWinCycle.IsPresentationComplete(next));
+    }
+    // A spin with more to show is not complete.
+    game.CurrentAct().nextStageKey = "Bonus";
+    EXPECT_FALSE(returnWinCycle.IsPresentationComplete("idle"));
+}
+
+Money AHundredCents(MetaGameMeter&) {
+    return 100;
+}
+
+// A level-up that pays an award before the pick, with no level left for the pick to pass, adds the pick's held share; one
+// entered from elsewhere only marks the award dealt with.
+TEST(PickBonus, OnlyTheLevelUpAfterTheStandardWinCycleAddsThePicksHeldShare) {
+    Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("pick");
+    ASSERT_TRUE(play.Until("Main:winCycle"));
+    ASSERT_EQ(game.CurrentAct().nextStageKey, "PickState");
+    MetaGame& meta = *game.MetaGame;
+    ASSERT_TRUE(meta.Player);
+    meta.Player->AwardCredits = AHundredCents;
+    meta.XP_PACKET.player.levelUps.clear();
+    rw::State& levelUp = *game.MainStates["levelUp"];
+    PickBonus& pick = PickBonusOf(game);
+    for (const auto& [last, adds] : {std::pair{"winCycle", true}, std::pair{"PickRollup", false}}) {
+        SCOPED_TRACE(last);
+        pick.AddAdditionalPlayer = pick.HandledPlayerLevelup = false;
+        levelUp.OnStateStart(&*game.MainStates[last]);
+        EXPECT_EQ(pick.AddAdditionalPlayer, adds);
+        EXPECT_TRUE(pick.HandledPlayerLevelup);
+    }
+}
+
 // A reload during a pick rereads the objects' widgets but keeps their states, the pick count and the meter panel switch; a new
 // pick starts from the layout again, undoing a multiplier pick's extra pick and a free-games pick's "idle".
 TEST(PickBonus, AReloadKeepsThePickUnderWayAndANewPickStartsFromTheLayout) {

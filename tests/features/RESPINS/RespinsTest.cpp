@@ -449,6 +449,53 @@ TEST(Respins, TheStartKeepsTheReelRecordsAndTheLayoutsSpeedInTheFreeSpins) {
     for (const Ref<SpinRecord>& record : game.SpinnerState) EXPECT_DOUBLE_EQ(record->speed, 1.0);
 }
 
+// What the spinner's own strip query answers, where a layer changes it.
+int FirstSymbolOnly(Previous<&StandardStart::GetSymbolFromReel>, StandardStart&, int, int) {
+    return 0;
+}
+
+// The advances each reel had made when its "ReelSpinnerBuckUp" was raised.
+struct BuckUpAdvances {
+    std::vector<int> advances;
+};
+
+void NoteAdvances(Game& game, const EventArgs& event) {
+    game.Ext<BuckUpAdvances>().advances.push_back(game.SpinnerState[static_cast<int>(event.p1.Number())]->advances);
+}
+
+// The start builds each reel's strip from the stage's strips, or from the act's respin strip, and never asks the spinner's
+// query, which another layer may have changed; each reel's "ReelSpinnerBuckUp" comes before its advances start again.
+TEST(Respins, TheStartReadsTheStripsItselfAndRaisesTheBuckUpBeforeTheReelIsSetOff) {
+    Play play(PackConfig("respins"));
+    Game& game = play.game();
+    auto& query = game.StandardSpinner->start().GetSymbolFromReel;
+    const auto own = query.Get();
+    const auto strips = [&game] {
+        std::vector<int> symbols;
+        for (const Ref<SpinRecord>& record : game.SpinnerState)
+            for (const int symbol : record->advanceReelStrip) symbols.push_back(symbol);
+        return symbols;
+    };
+    game.Event->Register("ReelSpinnerBuckUp", NoteAdvances);
+    query.Wrap(FirstSymbolOnly);
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    EXPECT_THAT(strips(), Contains(Not(0))) << "the first act spins on the stage's strips";
+    // Reels that spun on one symbol alone would never show the act's picture: the rest of the act plays on the real query.
+    query = own;
+    ASSERT_TRUE(play.Until("Main:RespinPause"));
+    std::vector<int>& advances = game.Ext<BuckUpAdvances>().advances;
+    advances.clear();
+    query.Wrap(FirstSymbolOnly);
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    ASSERT_GT(game.Utility().CurrentAct, 1);
+    EXPECT_THAT(strips(), Contains(Not(0))) << "a respin act spins on its own strips";
+    EXPECT_THAT(advances, Contains(testing::Gt(1))) << "the records are raised as the last act left them";
+    query = own;
+}
+
 TEST(Respins, AResultWithoutTheFieldsThatThePackReadsIsAnErrorNamingThem) {
     host::Act act;
     EXPECT_THAT([&] { RespinsAwarded(act); }, testing::ThrowsMessage<Error>(HasSubstr("RespinsAwarded")));

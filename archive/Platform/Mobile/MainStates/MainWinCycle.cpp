@@ -100,7 +100,7 @@ void Stay(Game& game, std::string& next) {
     }
     if (!game.UI_ACTIVE || !game.PENDING_PAYTABLE_STATE_REQUEST) return;
     game.PENDING_PAYTABLE_STATE_REQUEST = false;
-    if (!StaysInAWinCycle(game, next) || !MainActIsLastWithoutNextStage(game)) return;
+    if (!StaysInAWinCycle(game, next) || !StageResultsEndAtTheMainAct(game)) return;
     game.Platform->UI->DrawDimOverlay(game.LYT.Int("LAYERS.Paytable", 0));
     game.PAYTABLE_INDEX = 1;
     next = "paytable";

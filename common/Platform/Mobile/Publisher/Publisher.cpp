@@ -29,4 +29,10 @@ bool CurrentActHasNextStage(Game& game) {
     return act && act->nextStageKey;
 }
 
+bool StageResultsEndAtTheMainAct(Game& game) {
+    const auto found = game.GameResults.find(game.StageName());
+    return found != game.GameResults.end() && !CurrentActHasNextStage(game) &&
+           int(found->second.acts.size()) == game.MainUtility->CurrentAct;
+}
+
 }  // namespace rw

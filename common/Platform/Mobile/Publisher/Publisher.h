@@ -50,6 +50,9 @@ const host::Act* ActOf(Game& game, std::string_view stage, int act);
 bool MainActIsLastWithoutNextStage(Game& game);
 // The current stage's current act leads to another stage.
 bool CurrentActHasNextStage(Game& game);
+// The act in view leads to no other stage and the results of the stage in play hold as many acts as the main game's act
+// number, in either stage.
+bool StageResultsEndAtTheMainAct(Game& game);
 
 // The platform input's part on the publishers.
 struct PublisherInput : Extension<PlatformInput> {
@@ -78,7 +81,13 @@ struct SpinAnimation : Extension<PlatformUI> {
     // body registered, kept here, and register their own.
     GAME_HOOK(OnSpinStateStarted, void(const EventArgs& event));
     Callback registeredOnSpinStateStarted;
+    // Registered for "SpinStateEnded": rewinds the animations and ends the one showing; kept the same way.
+    GAME_HOOK(OnSpinStateEnded, void(const EventArgs& event));
+    Callback registeredOnSpinStateEnded;
 };
+
+// The animation movie of the look the spin button is in now: the autoplay look while autoplay is armed or runs.
+const std::string& SpinButtonAnimation(Game& game);
 
 // The spin button with its hold-to-autoplay art, from the tournament's set or the common one.
 void InstallSpinButton(Game& game, bool tournamentArt);
@@ -114,6 +123,9 @@ struct RealMoneyRules {
     bool leaveAtRest = true;
     // Every way out of the win cycle finishes the act as the player's: autoplay and a replay start the next spin as a press does.
     bool finishAsPlayer = false;
+    // The win cycle's paytable and tournament tests read the records of the stage in play, its results, act and awards
+    // shown, and not the main game's: the bonus's win cycle asks them of its own free spin.
+    bool stageRecords = false;
 };
 
 // The modules of a real-money root that states no list of its own.

@@ -393,7 +393,9 @@ void PaytableTest(Game& game, std::string& next) {
     if (!game.UI_ACTIVE || !game.PENDING_PAYTABLE_STATE_REQUEST) return;
     game.PENDING_PAYTABLE_STATE_REQUEST = false;
     // A request during a spin with more to show is dropped.
-    if (CurrentActHasNextStage(game) || !MainActIsLastWithoutNextStage(game)) return;
+    if (RulesOf(game).stageRecords ? !StageResultsEndAtTheMainAct(game)
+                                   : CurrentActHasNextStage(game) || !MainActIsLastWithoutNextStage(game))
+        return;
     game.Platform->UI->DrawDimOverlay(game.LYT.Int("LAYERS.Paytable", 0));
     game.PAYTABLE_INDEX = 1;
     next = "paytable";
@@ -411,8 +413,10 @@ void BigWinEvent(WinCycle& self) {
 
 void TournamentEnd(Game& game, std::string_view next) {
     MetaGame& meta = *game.MetaGame;
-    if (!meta.Tournament.IsEnabled || !game.MainUtility->allAwardsShown || game.RollupPlayer->IsRollingUp()) return;
-    const host::Act* act = ActOf(game, "Main", game.MainUtility->CurrentAct);
+    const bool inPlay = RulesOf(game).stageRecords;
+    const StageUtility& stage = inPlay ? game.Utility() : *game.MainUtility;
+    if (!meta.Tournament.IsEnabled || !stage.allAwardsShown || game.RollupPlayer->IsRollingUp()) return;
+    const host::Act* act = ActOf(game, inPlay ? game.StageName() : "Main", stage.CurrentAct);
     if (!((next == "winCycle" && act && !act->nextStageKey) || next == "returnFromBonusWinCycle")) return;
     if (game.sendEndOfActMsg) {
         game.sendEndOfActMsg = false;

@@ -30,7 +30,7 @@ void DrawSpinButtonDefault(PlatformUI& self) {
     const bool armed = self.Ext<PublisherUI>().Autoplay, autoplaying = armed || autoplay.SpinsRemaining > 0;
     const Area& at = autoplaying ? settings.autoplayToggle : settings.spinButton;
     const int base = game.Layer("UIBase") + 1;
-    const std::string& movie = autoplaying ? art.AUTOPLAYANIMATION : art.SPINANIMATION;
+    const std::string& movie = SpinButtonAnimation(game);
     if (held) {
         Sprite(game, autoplaying ? art.AUTOPLAYOFFDOWN : art.SPINDOWN, at, base);
         if (autoplaying) Sprite(game, art.SPINARROW, at, base);
@@ -54,7 +54,7 @@ void OnSpinStateStarted(Game& game, const EventArgs&) {
     game.Platform->UI->Ext<SpinAnimation>().showSpinAnimation = game.Utility().CurrentAct == 1;
 }
 
-void OnSpinStateEnded(Game& game) {
+void OnSpinStateEnded(Game& game, const EventArgs&) {
     SpinButtonArt& art = game.Platform->UI->Ext<SpinButtonArt>();
     game.Slot->RewindMovie(art.AUTOPLAYANIMATION);
     game.Slot->RewindMovie(art.SPINANIMATION);
@@ -62,6 +62,12 @@ void OnSpinStateEnded(Game& game) {
 }
 
 }  // namespace
+
+const std::string& SpinButtonAnimation(Game& game) {
+    const SpinButtonArt& art = game.Platform->UI->Ext<SpinButtonArt>();
+    const bool autoplaying = game.Platform->UI->Ext<PublisherUI>().Autoplay || game.Autoplay->SpinsRemaining > 0;
+    return autoplaying ? art.AUTOPLAYANIMATION : art.SPINANIMATION;
+}
 
 void InstallSpinButton(Game& game, bool tournamentArt) {
     PlatformUI& ui = *game.Platform->UI;
@@ -80,7 +86,9 @@ void InstallSpinButton(Game& game, bool tournamentArt) {
     animation.OnSpinStateStarted = OnSpinStateStarted;
     animation.registeredOnSpinStateStarted = animation.OnSpinStateStarted;
     game.Event->Register("SpinStateStarted", animation.registeredOnSpinStateStarted);
-    game.Event->Register("SpinStateEnded", OnSpinStateEnded);
+    animation.OnSpinStateEnded = OnSpinStateEnded;
+    animation.registeredOnSpinStateEnded = animation.OnSpinStateEnded;
+    game.Event->Register("SpinStateEnded", animation.registeredOnSpinStateEnded);
 }
 
 }  // namespace rw

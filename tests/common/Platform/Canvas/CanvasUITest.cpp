@@ -59,8 +59,11 @@ TEST_F(CanvasUITest, TheMaximumBetConfirmationTurnsOffOnlyWhenTickedAndConfirmed
     EXPECT_TRUE(testHost.maxBetPopupEnabled);
     EXPECT_TRUE(CanvasButton(game, "MaxOff").Visible);
     Click(100);
+    const UIButton& box = *game.Platform->Dialogs.at("MaxBet")->Ext<DialogButtons>().Buttons.at("Checkbox");
     Click(400);
+    EXPECT_EQ(box.Images.Up, "common_MaxBetCheckbox");
     Click(400);
+    EXPECT_EQ(box.Images.Up, "");
     Click(200);
     EXPECT_TRUE(testHost.maxBetPopupEnabled) << "ticked twice is unticked";
     EXPECT_TRUE(CanvasButton(game, "Max").Visible);
@@ -132,6 +135,24 @@ TEST_F(CanvasUITest, ValuesAndButtonLabelsAreVerticallyCentredAndLabelsCentred) 
     for (const char* font :
          {"common_MaxBetAreYouSureText", "common_MaxBetDoNotShowAgainText", "common_MaxBetConfirmText", "common_MaxBetCancelText"})
         EXPECT_EQ(testHost.slot.alignments[font], host::Align::VCenter) << font;
+}
+
+// A game the host dims lies under 70 % black over the background's tag, scaled by the tag's size, with the interface raised
+// above it.
+TEST_F(CanvasUITest, ADimmedGameIsCoveredByTheDimScaledByTheBackgroundsSize) {
+    testHost.slot.sprites.insert("common_Dim");
+    testHost.scene["GLOBAL_BG/X"] = "10";
+    testHost.scene["GLOBAL_BG/WIDTH"] = "1280";
+    testHost.scene["GLOBAL_BG/HEIGHT"] = "720";
+    game.LYT.Set("LAYERS.Max", 100);
+    Frame();
+    game.Platform->UI->GameIsDimmed = true;
+    game.Platform->UI->Render();
+    const host::SpriteDraw& dim = testHost.slot.spriteDrawn.at("common_Dim");
+    EXPECT_EQ(std::tuple(dim.x, dim.layer, dim.scaleX, dim.scaleY), std::tuple(10.0, 99, 1280.0, 720.0));
+    ASSERT_TRUE(dim.color);
+    EXPECT_DOUBLE_EQ(dim.color->alpha, 0.7);
+    EXPECT_EQ(std::tuple(dim.color->red, dim.color->green, dim.color->blue), std::tuple(0.0, 0.0, 0.0));
 }
 
 }  // namespace

@@ -125,6 +125,17 @@ TEST_F(InputTest, ASwipeStartsEveryReelAtOnceWithStaggeredStops) {
     EXPECT_EQ(game.MainUtility->VisibleSymbols.Above[1].back(), first.advanceReelStrip[3]);
     EXPECT_NE(first.advanceReelStrip[3], first.advanceReelStrip[1]);
     EXPECT_EQ(game.SpinnerState[5]->advances, 0);
+
+    // A reel left at rest is not set off, and the others keep their head starts from the last reel of the stage.
+    game.LYT.Set("SPINNER.START_DELAY.REEL5", 0.0);
+    game.LYT.Set("SPINNER.STOP_DELAY_COUNT.REEL1", 0.0);
+    (*game.StandardSpinner->Start)();
+    game.SpinnerState[5]->isDisabled = true;
+    game.SpinnerState[5]->state = "Done";
+    game.Platform->SWIPE_TO_SPIN = true;
+    StartReelsBySwipe(game.StandardSpinner->start(), 1);
+    for (int reel = 1; reel <= 4; ++reel) EXPECT_EQ(game.SpinnerState[reel]->advances, 5 - reel) << reel;
+    EXPECT_EQ(game.SpinnerState[5]->state, "Done");
 }
 
 // The developer services of the outcome runs and the progressive toggle, noted in the host's log.

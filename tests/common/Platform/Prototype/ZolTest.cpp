@@ -210,6 +210,20 @@ TEST_F(CelebrationTest, ARollupThatEndsByItselfLetsTheMovieFinishFirst) {
     EXPECT_THAT(testHost.log.Starting("Slot.StopSound"), ElementsAre("Slot.StopSound CelebrationLevel0", "Slot.StopSound OverlayLevel0"));
 }
 
+// Whether a level's movie has played out is what the shared assets answer, even of a movie they lack.
+TEST_F(CelebrationTest, ALevelsMovieLastsUntilTheSharedAssetsReportItDone) {
+    Game& game = this->game();
+    testHost.slot.movies.erase("CelebrationLevel0");
+    game.Slot->MovieIsDone = [](Surface&, std::string_view) { return false; };
+    Counted(1);
+    Celebration().OnStateStart();
+    Celebration().OnStateUpdate();
+    game.RollupPlayer->index = 0;
+    game.RollupPlayer->slammed = false;
+    Celebration().OnStateUpdate();
+    EXPECT_TRUE(Render().hideWinMeter) << "the celebration goes on while its movie plays";
+}
+
 TEST_F(ZolTest, EachDisplayAlternatesItsBackgroundsWhereItHasTheSecondAndLoopsOtherwise) {
     Game& game = this->game();
     game.LYT.Set("PRESENTATION.BACKGROUND_LOOP_THRESHOLD", 3);
@@ -273,6 +287,9 @@ TEST_F(ZolTest, ATransitionMovieAndTextShowOnEveryDisplayWithTheirAsset) {
     own->Present(0, 5);
     EXPECT_THAT(testHost.log.lines, ElementsAre("Top.DrawMovie Intro")) << "the stage lacks it; the top screen has it";
     EXPECT_TRUE(own->IsPresentationDone(0)) << "an owner without the movie has nothing to wait for";
+    // Done is what the owner says, even of a movie its assets lack.
+    game.Stage->MovieIsDone = [](Surface&, std::string_view) { return false; };
+    EXPECT_FALSE(own->IsPresentationDone(0));
 
     top.fonts.insert("Spins");
     const Ref<Component> text = transition.Text("Spins", "10 FREE GAMES");

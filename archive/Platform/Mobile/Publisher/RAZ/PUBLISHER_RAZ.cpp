@@ -16,7 +16,8 @@ const RealMoneyRules rules{.folder = "RAZ",
                            .phoneInput = true,
                            .inlineWinCycleExit = true,
                            .leaveAtRest = false,
-                           .finishAsPlayer = true};
+                           .finishAsPlayer = true,
+                           .stageRecords = true};
 
 void Load(Game& game) {
     game.Ext<RealMoneyState>().rules = &rules;

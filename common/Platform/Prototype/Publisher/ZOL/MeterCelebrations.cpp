@@ -26,11 +26,6 @@ ZolRender& Panel(Game& game) {
     return game.Platform->UI->Ext<ZolRender>();
 }
 
-// A movie that the shared assets lack has nothing left to play.
-bool Done(Game& game, std::string_view movie) {
-    return !game.Slot->MovieExists(movie) || game.Slot->MovieIsDone(movie);
-}
-
 // The share of a move made by time t, from 0 before it starts to 1 once it is done.
 double Share(double t, double start, double done) {
     if (done <= start) return t >= start ? 1 : 0;
@@ -152,7 +147,7 @@ void Present(MeterCelebrations& self) {
     Game& game = self.game;
     SlotObject& slot = *game.Slot;
     const double now = game.Now();
-    if (!self.Current || (now - self.StartTime > self.Current->Duration && Done(game, self.Current->Movie))) {
+    if (!self.Current || (now - self.StartTime > self.Current->Duration && game.Slot->MovieIsDone(self.Current->Movie))) {
         if (self.Current) self.previousLevelIndex = self.Current->LevelIndex;
         self.Current = self.GetCurrentMovie();
         self.StartTime = now;
@@ -164,7 +159,7 @@ void Present(MeterCelebrations& self) {
     }
     const MeterCelebrations::Shown& shown = *self.Current;
     const int layer = game.Layer("MeterPanel");
-    if (!Done(game, shown.Movie)) {
+    if (!game.Slot->MovieIsDone(shown.Movie)) {
         slot.DrawMovie(shown.Movie, 0, 0, layer, 1, 1, {}, nullptr);
         if (game.Top->MovieExists(shown.Movie)) game.Top->DrawMovie(shown.Movie, 0, 0, layer, 1, 1, {}, nullptr);
     } else if (shown.Loops) {
@@ -181,7 +176,8 @@ void OnStateUpdate(ShadowEvent& event) {
     MeterCelebrations& self = event.As<MeterCelebrations>();
     Game& game = self.game;
     RollupPlayer& rollup = *game.RollupPlayer;
-    const bool active = !self.finished && (rollup.IsRollingUp() || (self.Current && !Done(game, self.Current->Movie) && !rollup.slammed));
+    const bool active =
+        !self.finished && (rollup.IsRollingUp() || (self.Current && !game.Slot->MovieIsDone(self.Current->Movie) && !rollup.slammed));
     ZolRender& panel = Panel(game);
     if (active) {
         Present(self);

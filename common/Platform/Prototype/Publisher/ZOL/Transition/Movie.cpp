@@ -13,13 +13,6 @@ Surface& Owner(Game& game, bool stageAsset) {
     return *game.Slot;
 }
 
-// A movie that its owner lacks has nothing to wait for.
-bool OwnerDone(Component& self) {
-    Surface& owner = *self.Ext<Displays>().Object;
-    const std::string asset = self.GetAsset();
-    return !owner.MovieExists(asset) || owner.MovieIsDone(asset);
-}
-
 void Reset(Component& self) {
     Game& game = self.game;
     Displays& displays = self.Ext<Displays>();
@@ -55,7 +48,7 @@ void Present(MovieComponent& self, double t, int layer) {
 }
 
 bool IsPresentationDone(Component& self, double) {
-    return OwnerDone(self);
+    return self.Ext<Displays>().Object->MovieIsDone(self.GetAsset());
 }
 
 Ref<Component> Movie(Previous<&Transition::Movie> previous, Transition& self, Word asset, Flag loop, Number duration,

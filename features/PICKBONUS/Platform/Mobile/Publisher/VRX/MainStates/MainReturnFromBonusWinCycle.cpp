@@ -35,10 +35,10 @@ void QueueHeld(Previous<&rw::State::OnStateStart> previous, rw::State& self, rw:
     previous(self, last);
 }
 
-// Only while the state stays: a new spin that the player has already asked for is not held back.
-bool PickPresented(WinCycle& self, std::string_view next) {
+// Whatever state comes next: the pick's pop-ups come before a new spin that the player has already asked for.
+bool PickPresented(WinCycle& self, std::string_view) {
     Game& game = self.game;
-    return game.StageName() == "Main" && next == self.Name && MainActIsLastWithoutNextStage(game) && PresentationReported(game) &&
+    return game.StageName() == "Main" && MainActIsLastWithoutNextStage(game) && PresentationReported(game) &&
            !game.RollupPlayer->IsRollingUp();
 }
 
