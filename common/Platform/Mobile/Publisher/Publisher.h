@@ -123,8 +123,8 @@ struct RealMoneyRules {
     bool leaveAtRest = true;
     // Every way out of the win cycle finishes the act as the player's: autoplay and a replay start the next spin as a press does.
     bool finishAsPlayer = false;
-    // The win cycle's paytable and tournament tests read the records of the stage in play, its results, act and awards
-    // shown, and not the main game's: the bonus's win cycle asks them of its own free spin.
+    // The win cycle's tournament test reads the records of the stage in play, its act and awards shown, and not the main
+    // game's: the bonus's win cycle asks them of its own free spin.
     bool stageRecords = false;
 };
 

@@ -392,10 +392,8 @@ std::string Leave(WinCycle& self) {
 void PaytableTest(Game& game, std::string& next) {
     if (!game.UI_ACTIVE || !game.PENDING_PAYTABLE_STATE_REQUEST) return;
     game.PENDING_PAYTABLE_STATE_REQUEST = false;
-    // A request during a spin with more to show is dropped.
-    if (RulesOf(game).stageRecords ? !StageResultsEndAtTheMainAct(game)
-                                   : CurrentActHasNextStage(game) || !MainActIsLastWithoutNextStage(game))
-        return;
+    // A request during a spin with more to show is dropped; the bonus asks it of its own results against the main act.
+    if (!StageResultsEndAtTheMainAct(game)) return;
     game.Platform->UI->DrawDimOverlay(game.LYT.Int("LAYERS.Paytable", 0));
     game.PAYTABLE_INDEX = 1;
     next = "paytable";
