@@ -682,25 +682,26 @@ TEST(ArchiveCanvasRounds, AutoplaysNextBetKeepsTheControlsOffThroughTheWait) {
     EXPECT_FALSE(rounds.game().Platform->Input->IsEnabled());
 }
 
-// The real-money tournament: its meters count the host's five spins down, autoplay takes what is left of them, and the win
-// cycle of the last spin asks the host to end it.
-TEST(ArchiveTournament, TheMetersCountTheHostsSpinsDownAndTheLastSpinEndsTheTournament) {
+// The real-money tournament: the facade's tournament never takes the host's data, so it starts with no spins left; the
+// first press asks the host to end it, with no bet taken and no spin requested, and autoplay gets no spins.
+TEST(ArchiveTournament, TheHostsSpinsNeverReachTheFacadeAndTheFirstPressEndsTheTournament) {
     const dev::Config config = dev::LoadConfig("archive-raz-tournament", dev::DefaultConfigFolder());
     for (const std::string& platform : config.platforms) {
         SCOPED_TRACE(platform);
         Rounds rounds(config, platform);
         Game& game = rounds.game();
-        EXPECT_EQ(game.MetaGame->Tournament.MaxSpins, 5) << "the host's spins";
-        rounds.Round("small-win");
-        rounds.MetersAgree("a tournament's spin", rounds.MainWin());
-        EXPECT_TRUE(rounds.Traced("draw Slot.string \"tournament_MaxSpinsValue\" \"4\"")) << "one spin spent";
-        EXPECT_GT(game.MetaGame->Tournament.Rank, 0) << "the standings that the spin made";
+        EXPECT_EQ(game.MetaGame->Tournament.MaxSpins, 0) << "the facade's own start";
+        const Money credits = rounds.session.host.GetCredits();
         game.Platform->UI->Ext<PublisherUI>().Autoplay = true;
         rounds.session.Step();
         game.Platform->UI->Ext<PublisherUI>().Autoplay = false;
-        EXPECT_EQ(game.Autoplay->SpinsRemaining, 4) << "autoplay takes the spins left";
-        EXPECT_TRUE(rounds.Until([&] { return rounds.session.host.TournamentExited(); }, 20000)) << "the tournament ends";
-        EXPECT_EQ(game.MetaGame->Tournament.MaxSpins, 0);
+        EXPECT_EQ(game.Autoplay->SpinsRemaining, 0) << "no spins to take";
+        rounds.PressSpin();
+        EXPECT_TRUE(rounds.Until([&] { return rounds.session.host.TournamentExited(); }, 2000)) << "the tournament ends";
+        EXPECT_FALSE(rounds.session.host.RequestPending());
+        EXPECT_EQ(rounds.session.host.GetCredits(), credits) << "no bet";
+        EXPECT_EQ(game.MainUtility->credits, credits);
+        EXPECT_FALSE(rounds.Traced("tournament_MaxSpinsValue"));
     }
 }
 

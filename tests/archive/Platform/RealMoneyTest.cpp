@@ -228,24 +228,38 @@ TEST_F(ArchivedRealMoney, TheWinCyclesThatCopyTheMainOneDrawItsWinBox) {
     EXPECT_THAT(testHost.printed, ElementsAre("box", "marker", "box", "box")) << "a marker of the copy's own stays";
 }
 
-// The meta-game's callbacks used to write into a record that nothing read: the tournament ended at its first spin press and
-// autoplay got no spins, while every level-up queued an entry for ever. The mobile meta-game's tournament callbacks stay and
-// write into the meta-game that stands, this one; its level-up callbacks must go.
-TEST_F(ArchivedRealMoney, TheTournamentFollowsTheHostAndLevelUpsQueueNothing) {
+// The platform meta-game's host callbacks stay installed and write into that meta-game's own record: the facade's
+// tournament keeps its start values whatever the host sends, its levels and awards never move, and the level-ups queued
+// beside it are never consumed.
+TEST_F(ArchivedRealMoney, TheHostsCallbacksWriteIntoThePlatformsRecordWhichTheFacadeNeverReads) {
+    const Ref<MetaGame> record = game.Ext<RealMoneyState>().mobileMetaGame;
+    ASSERT_TRUE(record);
+    ASSERT_NE(record.get(), game.MetaGame.get());
     host::TournamentSetInitData(game, 10, 5, 600);
     host::TournamentSetRank(game, 3);
     host::TournamentSetScore(game, Money(4200));
-    const MetaGame::TournamentState& tournament = game.MetaGame->Tournament;
-    EXPECT_EQ(tournament.MaxSpins, 5);
-    EXPECT_EQ(tournament.Lines, 10);
-    EXPECT_EQ(tournament.Rank, 3);
-    EXPECT_EQ(tournament.Score, "4200");
-    for (int level = 2; level < 50; ++level) {
-        host::PlayerLevelUp(game, level, Money(0), Money(100), Money(10), 0, false);
+    for (const MetaGame* meta : {game.MetaGame.get(), record.get()}) {
+        const bool facade = meta == game.MetaGame.get();
+        SCOPED_TRACE(facade ? "facade" : "platform's record");
+        EXPECT_EQ(meta->Tournament.MaxSpins, facade ? 0 : 5);
+        EXPECT_EQ(meta->Tournament.Lines, facade ? 0 : 10);
+        EXPECT_EQ(meta->Tournament.Rank, facade ? 0 : 3);
+        EXPECT_EQ(meta->Tournament.Score, facade ? "0" : "4200");
+    }
+    for (int level = 2; level < 5; ++level) {
+        host::PlayerLevelUp(game, level, Money(0), Money(100), Money(10), 0, true);
         host::GameLevelUp(game, level, Money(0), Money(100), Money(10), 0);
     }
+    host::ASynchPlayerXPUp(game, 7, Money(50), Money(0), Money(100));
+    EXPECT_EQ(record->XP_PACKET.player.levelUps.size(), 3u);
+    EXPECT_EQ(record->XP_PACKET.game.levelUps.size(), 3u);
+    EXPECT_TRUE(record->Metagame.UnlockAnyGame);
+    EXPECT_EQ(record->Metagame.Player.Level, 7);
     EXPECT_THAT(game.MetaGame->XP_PACKET.player.levelUps, IsEmpty());
-    EXPECT_THAT(game.MetaGame->XP_PACKET.game.levelUps, IsEmpty());
+    EXPECT_EQ(game.MetaGame->Player->Level(), 1);
+    EXPECT_EQ(game.MetaGame->Game->Level(), 1);
+    EXPECT_FALSE(game.MetaGame->Metagame.UnlockAnyGame);
+    EXPECT_EQ(game.MetaGame->Player->AwardCredits(), 0);
 }
 
 struct ArchivedRealMoneyTournament : ArchivedRealMoney {
@@ -259,15 +273,17 @@ struct ArchivedRealMoneyTournament : ArchivedRealMoney {
           }) {}
 };
 
-TEST_F(ArchivedRealMoneyTournament, AutoplayGetsTheTournamentsSpinsAndTheMetersShowThem) {
+// The facade's tournament keeps its start values whatever the host sends: autoplay gets no spins, and the meters show the
+// tournament's rank of 0 and no spins left.
+TEST_F(ArchivedRealMoneyTournament, TheHostsDataLeavesTheFacadesTournamentAtItsStart) {
     host::TournamentSetInitData(game, 10, 5, 600);
     host::TournamentSetRank(game, 2);
     game.Platform->UI->Ext<PublisherUI>().Autoplay = true;
     Frame();
-    EXPECT_EQ(game.Autoplay->SpinsRemaining, 5);
+    EXPECT_EQ(game.Autoplay->SpinsRemaining, 0);
     game.Platform->UI->Render();
-    EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawString tournament_MaxSpinsValue \"5\" 0 0"));
-    EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawString tournament_RankValue \"2\" 0 0"));
+    EXPECT_THAT(testHost.log.lines, Not(Contains(testing::StartsWith("Slot.DrawString tournament_MaxSpinsValue"))));
+    EXPECT_THAT(testHost.log.lines, Contains("Slot.DrawString tournament_RankValue \"0\" 0 0"));
     EXPECT_THAT(testHost.log.lines, Contains(testing::StartsWith("Slot.DrawSprite tournament_Meters")));
     EXPECT_THAT(testHost.log.lines, Not(Contains(testing::StartsWith("Slot.DrawString depositValue"))));
 }

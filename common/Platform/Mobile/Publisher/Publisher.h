@@ -123,9 +123,12 @@ struct RealMoneyRules {
     bool leaveAtRest = true;
     // Every way out of the win cycle finishes the act as the player's: autoplay and a replay start the next spin as a press does.
     bool finishAsPlayer = false;
-    // The win cycle's paytable and tournament tests read the records of the stage in play, its results, act and awards
-    // shown, and not the main game's: the bonus's win cycle asks them of its own free spin.
+    // The win cycle's tournament test reads the records of the stage in play, its act and awards shown, and not the main
+    // game's: the bonus's win cycle asks them of its own free spin.
     bool stageRecords = false;
+    // The platform's meta-game that the facade replaces keeps its host callbacks: level-ups, experience and tournament data
+    // go on into its own record, which the facade never reads, so its levels, awards and tournament stay at their start.
+    bool mobileRecordStays = false;
 };
 
 // The modules of a real-money root that states no list of its own.
@@ -200,6 +203,8 @@ struct RealMoneyState : Extension<Game> {
     // A roll-up runs for a win below the bet: the spin state reports it when it ends, not the roll-up's start. Features
     // compare against a multiple of the bet instead.
     HOOK(TALVO_ROLLUP_SPIN_END, bool());
+    // The platform's meta-game that the facade replaced, where its host callbacks still write (see `mobileRecordStays`).
+    Ref<struct MetaGame> mobileMetaGame;
 };
 
 // The publishers' part of the platform interface.

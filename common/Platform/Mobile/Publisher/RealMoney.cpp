@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
@@ -392,10 +393,8 @@ std::string Leave(WinCycle& self) {
 void PaytableTest(Game& game, std::string& next) {
     if (!game.UI_ACTIVE || !game.PENDING_PAYTABLE_STATE_REQUEST) return;
     game.PENDING_PAYTABLE_STATE_REQUEST = false;
-    // A request during a spin with more to show is dropped.
-    if (RulesOf(game).stageRecords ? !StageResultsEndAtTheMainAct(game)
-                                   : CurrentActHasNextStage(game) || !MainActIsLastWithoutNextStage(game))
-        return;
+    // A request during a spin with more to show is dropped; the bonus asks it of its own results against the main act.
+    if (!StageResultsEndAtTheMainAct(game)) return;
     game.Platform->UI->DrawDimOverlay(game.LYT.Int("LAYERS.Paytable", 0));
     game.PAYTABLE_INDEX = 1;
     next = "paytable";
@@ -616,18 +615,48 @@ void RealMoneyPaytableRequest(Game& game, std::string& next) {
 
 // ---- Installation ---------------------------------------------------------------------------------------------------
 
+namespace {
+
+// A host callback of the platform's meta-game, run against that meta-game's own record while the facade stands.
+template <auto callback, class... Args>
+void IntoMobileRecord(Previous<callback> previous, Game& game, Args... args) {
+    Ref<MetaGame> facade = std::exchange(game.MetaGame, game.Ext<RealMoneyState>().mobileMetaGame);
+    struct PutBack {
+        Game& game;
+        Ref<MetaGame>& facade;
+        ~PutBack() { game.MetaGame = std::move(facade); }
+    } putBack{game, facade};
+    previous(game, args...);
+}
+
+void KeepMobileCallbacks(Game& game) {
+    game.Ext<RealMoneyState>().mobileMetaGame = game.MetaGame;
+    game.GameLevelUp.Wrap(IntoMobileRecord<&Game::GameLevelUp, int, const Money&, const Money&, const Money&, int>);
+    game.PlayerLevelUp.Wrap(IntoMobileRecord<&Game::PlayerLevelUp, int, const Money&, const Money&, const Money&, int, bool>);
+    game.ASynchGameXPUp.Wrap(IntoMobileRecord<&Game::ASynchGameXPUp, int, const Money&, const Money&, const Money&>);
+    game.ASynchPlayerXPUp.Wrap(IntoMobileRecord<&Game::ASynchPlayerXPUp, int, const Money&, const Money&, const Money&>);
+    game.TournamentSetInitData.Wrap(IntoMobileRecord<&Game::TournamentSetInitData, int, int, double>);
+    game.TournamentSetScore.Wrap(IntoMobileRecord<&Game::TournamentSetScore, const Money&>);
+    game.TournamentSetRank.Wrap(IntoMobileRecord<&Game::TournamentSetRank, int>);
+}
+
+}  // namespace
+
 void InstallRealMoneyMetaGame(Game& game) {
     using Experience = RealMoneyRules::Experience;
     const RealMoneyRules& rules = RulesOf(game);
+    if (rules.mobileRecordStays && game.MetaGame) KeepMobileCallbacks(game);
     game.MetaGame = game.Make<MetaGame>();
     game.MetaGame->BindMeters();
     MetaGame& meta = *game.MetaGame;
     // A layer that does not read the tournament is never in one.
     meta.Tournament.IsEnabled = rules.tournament && game.host.metaGame && game.host.metaGame->IsInTournament();
-    game.PlayerLevelUp.Clear();
-    game.GameLevelUp.Clear();
-    game.ASynchGameXPUp.Clear();
-    game.ASynchPlayerXPUp.Clear();
+    if (!rules.mobileRecordStays) {
+        game.PlayerLevelUp.Clear();
+        game.GameLevelUp.Clear();
+        game.ASynchGameXPUp.Clear();
+        game.ASynchPlayerXPUp.Clear();
+    }
     game.AddBetExp.Clear();
     game.AddGameBetExp.Clear();
     game.InitRollupTracking.Clear();

@@ -529,6 +529,37 @@ TEST_F(OmraTest, ALockedLevelUpLeavesTheSymbolsAsTheyShow) {
 }
 
 // The modules of the real-money roots, in the order that each loads them.
+// Every real-money publisher, without the bridge.
+struct RealMoneyEachTest : PublisherTest, testing::WithParamInterface<const char*> {
+    RealMoneyEachTest() : PublisherTest(GetParam(), false) {}
+};
+
+// The bonus's win cycle runs the main one's exit: a pay-table request opens once the free spins' own results end at the main
+// game's act number, though the main act leads into the bonus; with more free-spin acts to show it is dropped.
+TEST_P(RealMoneyEachTest, InTheBonusThePaytableTestReadsTheFreeSpinsResultsAgainstTheMainAct) {
+    GiveReels();
+    host::StageResult& main = game.GameResults["Main"] = {};
+    main.acts.push_back({}).nextStageKey = "Bonus";
+    main.acts.push_back({});
+    game.MainUtility->CurrentAct = 1;
+    game.Stage = game.BonusStage;
+    State& bonus = *game.BonusStates.winCycle;
+    for (const int acts : {1, 3}) {
+        SCOPED_TRACE(acts);
+        host::StageResult& result = game.GameResults["Bonus"] = {};
+        for (int act = 1; act <= acts; ++act) result.acts.push_back({});
+        game.BonusUtility->CurrentAct = 1;
+        game.BonusUtility->allAwardsShown = false;
+        game.UI_ACTIVE = true;
+        game.PENDING_PAYTABLE_STATE_REQUEST = true;
+        const Ref<State> next = bonus.DeriveNextState("winCycle");
+        EXPECT_EQ(next ? next->Name : "", acts == 1 ? "paytable" : "winCycle");
+        EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST) << "cleared either way";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Publishers, RealMoneyEachTest, testing::Values("RAZ", "TALVO", "OMRA_EMSCRIPTEN"));
+
 struct RootList {
     std::string_view folder;
     std::vector<std::string_view> paths;

@@ -17,7 +17,8 @@ const RealMoneyRules rules{.folder = "RAZ",
                            .inlineWinCycleExit = true,
                            .leaveAtRest = false,
                            .finishAsPlayer = true,
-                           .stageRecords = true};
+                           .stageRecords = true,
+                           .mobileRecordStays = true};
 
 void Load(Game& game) {
     game.Ext<RealMoneyState>().rules = &rules;
