@@ -598,11 +598,11 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     Config config;
     config.id = id;
     config.file = file;
-    reader.Keys(table, "", {"platforms",   "layers",        "settings", "bonus_settings", "bonus",        "bridge",
-                            "seed",        "screen",        "layout",   "maths",          "gaffes",       "assets",
-                            "wallet",      "xbridge",       "features", "fortune",        "partner",      "autoplay_tutorial",
-                            "plays",       "blank_statics", "makers",   "presses",        "layout_scale", "debug_overlay",
-                            "bridge_lacks"});
+    reader.Keys(table, "", {"platforms",    "layers",        "settings", "bonus_settings", "bonus",        "bridge",
+                            "seed",         "screen",        "layout",   "maths",          "gaffes",       "assets",
+                            "wallet",       "xbridge",       "features", "fortune",        "partner",      "autoplay_tutorial",
+                            "plays",        "blank_statics", "makers",   "presses",        "layout_scale", "debug_overlay",
+                            "bridge_lacks", "dims_game"});
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
     for (std::size_t i = 0; i < platforms.size(); ++i) {
         const std::string key = fmt::format("platforms[{}]", i);
@@ -655,6 +655,7 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
         if (!config.bridge) reader.Fail("bridge_lacks", "leaves events out of a bridge, so the configuration has one (bridge = true)");
     }
     if (const auto* tutorial = table["autoplay_tutorial"].node()) config.autoplayTutorial = reader.Flag(tutorial, "autoplay_tutorial");
+    if (const auto* dims = table["dims_game"].node()) config.dimsGame = reader.Flag(dims, "dims_game");
     if (const auto* plays = table["plays"].node()) config.plays = reader.Flag(plays, "plays");
     if (const auto* makers = table["makers"].node()) {
         const toml::array& names = reader.Array(makers, "makers");

@@ -182,6 +182,9 @@ struct Config {
     std::vector<std::string> bridgeLacks;
     // Whether the host of a touch build shows the autoplay tutorial, once, until its registry holds the player's OK.
     bool autoplayTutorial = false;
+    // Whether the host answers the game's request to dim it (`DrawDim`) by setting the interface's `GameIsDimmed`, so that
+    // the game draws the dim itself, as hosts without a dim layer of their own do.
+    bool dimsGame = false;
     // The partner firm the host reports to web builds.
     std::string partner;
     std::uint64_t seed = 1;

@@ -275,6 +275,7 @@ void DevHost::BeginFrame(int frame) {
     // Those that these ask for come next frame. An empty list is taken without making one.
     for (const std::function<void()>& deliver : std::exchange(callbacks_, {})) deliver();
     EarnElsewhere();
+    HandleBuyCreditsWidget();
     if (spoilFrame && game_) spoilFrame(frame, *game_);
     PlayOwnTransition();
     reelColours.Frame();
@@ -1345,8 +1346,31 @@ void DevHost::PayBesideActs(const Money& amount) {
     spins_.PayBeside(amount);
 }
 
+// A host without a dim layer of its own has the game draw the dim, by the interface's flag.
+void DevHost::DrawDim(bool dim) {
+    Note(dim ? "dim" : "no dim");
+    if (config.dimsGame && game_ && game_->Platform && game_->Platform->UI) game_->Platform->UI->GameIsDimmed = dim;
+}
+
+void DevHost::HandleBuyCreditsWidget() {
+    if (!game_ || platform != "CANVAS") return;
+    if (storeClosesAt_ && now_ >= *storeClosesAt_) {
+        storeClosesAt_.reset();
+        Note("the coin store closes");
+        DrawDim(false);
+    }
+    if (storeClosesAt_ || !buttonsReleased_.contains(MOUSE_LEFT)) return;
+    const std::string_view widget = "BUY_CREDITS_AREA";
+    const double x = GetSceneX(widget, "X"), y = GetSceneY(widget, "Y");
+    const double width = GetSceneWidth(widget, "WIDTH"), height = GetSceneHeight(widget, "HEIGHT");
+    if (width <= 0 || height <= 0 || mouse_.x < x || mouse_.x > x + width || mouse_.y < y || mouse_.y > y + height) return;
+    storeClosesAt_ = now_ + StoreSeconds;
+    OpenCoinStore();
+    DrawDim(true);
+}
+
 void DevHost::OpenCoinStore() {
-    if (config.wallet.store <= 0) return Note("the coin store opens and closes");
+    if (config.wallet.store <= 0) return Note("the coin store opens, with nothing to sell");
     credits_ += config.wallet.store;
     Note(Cat("the coin store sells ", config.wallet.store.ToText()));
     // As after a failure, the balance is sent until the meter agrees: the pop-up that opened the store may not take it yet.

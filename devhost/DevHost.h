@@ -395,7 +395,7 @@ public:
         rated_ = true;
         Note("asks for a rating");
     }
-    void DrawDim(bool dim) override { Note(dim ? "dim" : "no dim"); }
+    void DrawDim(bool dim) override;
     std::string MoneyFormat(std::string_view cents, std::string_view currency) override;
     bool IsMaxBetPopupEnabled() override { return !registry_.contains("MaxBetPopupDisabled"); }
     void DisableMaxBetPopup() override { registry_["MaxBetPopupDisabled"] = "1"; }
@@ -466,6 +466,10 @@ public:
     // acknowledged it, and the shares that the last gaffe's round asked for.
     void OfferPopups();
     static constexpr double LevelUpSeconds = 2;
+    // The canvas's buy-credits widget is the host's: a release over its layout area opens the coin store, which shows for
+    // a while; a host that dims the game under its pop-ups dims it meanwhile.
+    void HandleBuyCreditsWidget();
+    static constexpr double StoreSeconds = 2;
     // How long the host's own transition plays when the shared screen has no movie of its name.
     static constexpr double OwnTransitionSeconds = 2;
 
@@ -683,6 +687,7 @@ private:
     std::map<std::string, std::string, std::less<>> registry_;
     std::deque<std::string> console_;
     int levelUpsToShow_ = 0;
+    std::optional<double> storeClosesAt_;
     int shares_ = 0;
     bool sharedThisGame_ = false;
     bool rated_ = false;

@@ -2635,6 +2635,86 @@ TEST(Runs, TheHostsPopupsComeBetweenRoundsAndTheTutorialOnlyOnce) {
     }
 }
 
+// A host without a dim layer of its own dims the game by the interface's flag: the phone then dims all but the top layer
+// under the level-up pop-ups, the canvas covers the whole game, 70 % black, under the coin store that its buy-credits widget
+// opens; a tablet draws no dim. A host that dims the game itself leaves the flag alone.
+TEST(Runs, AHostWithoutADimLayerHasTheGameDrawItsDim) {
+    const Configs configs;
+    configs.Write("undimmed", "extends = \"levelups-dimmed\"\ndims_game = false\n");
+    struct Case {
+        std::string platform;
+        std::string dim;
+    };
+    const Case cases[] = {{"SMARTPHONE/VRX", "\"common_Dim\" 0 0 199 1440 900 - - -"},
+                          {"CANVAS", "\"common_Dim\" 0 0 199 1440 900 0.7,0,0,0 - -"},
+                          {"TABLET/VRX", ""}};
+    for (const std::string id : {"levelups-dimmed", "undimmed"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(id + " " + c.platform);
+            RunOptions options = Options(3, PlayerKind::Patient, "share");
+            options.platform = c.platform;
+            options.trace = (configs.folder / "dim.trace").string();
+            const RunOutcome outcome = dev::Run(configs.Load(id), options);
+            ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+            std::ifstream in(options.trace);
+            int dims = 0, raisedMeters = 0;
+            for (std::string line; std::getline(in, line);) {
+                if (line.find(" draw Slot.sprite \"common_Dim\" 0 0 199 ") != line.npos) {
+                    EXPECT_THAT(line, HasSubstr(c.dim));
+                    ++dims;
+                }
+                if (line.find(" draw Slot.sprite \"common_MeterBG\" ") != line.npos && line.find(" 199 1 1 ") != line.npos) ++raisedMeters;
+            }
+            const bool dimmed = id == "levelups-dimmed" && !c.dim.empty();
+            EXPECT_EQ(dims > 0, dimmed);
+            // Only the canvas raises its meter panel over the dim.
+            EXPECT_EQ(raisedMeters > 0, dimmed && c.platform == "CANVAS");
+        }
+}
+
+// Where each symbol's only movie is its plain one, the win cycle plays it: a winning symbol's movie starts again as it
+// ends, and the bonus symbol's stays on its last frame.
+TEST(Runs, TheWinCycleHoldsOnlyTheBonusSymbolsPlainMovieOnItsLastFrame) {
+    // The lowest progress of each movie in the win cycle's frames after it first played to its end there: the cycle starts
+    // each movie afresh, so one that the animate state left ended counts from its restart.
+    struct Ends : FrameProbe {
+        std::map<std::string, double> sinceDone;
+        std::set<std::string> playing, done;
+        void Before(const Session&) override {}
+        void After(const Session& session) override {
+            if (session.StateName() != "Main:winCycle") return;
+            for (const DrawCall& draw : session.host.recorder.draws) {
+                if (draw.kind != DrawCall::Kind::Movie || draw.screen != "Main" || draw.name.size() != 2) continue;
+                if (done.contains(draw.name)) {
+                    auto [at, fresh] = sinceDone.try_emplace(draw.name, draw.progress);
+                    if (!fresh) at->second = std::min(at->second, draw.progress);
+                }
+                if (draw.progress < 1)
+                    playing.insert(draw.name);
+                else if (playing.contains(draw.name))
+                    done.insert(draw.name);
+            }
+        }
+    };
+    const Configs configs;
+    const Config config = configs.Load("standard-plainmovies");
+    for (const std::string platform : {"PROTOTYPE/VRX", "SMARTPHONE/VRX"}) {
+        SCOPED_TRACE(platform);
+        Ends bonus, line;
+        for (auto [gaffe, ends] : {std::pair{"bonus", &bonus}, {"big-win", &line}}) {
+            RunOptions options = Options(1, PlayerKind::Patient, gaffe);
+            options.platform = platform;
+            options.probe = ends;
+            const RunOutcome outcome = dev::Run(config, options);
+            ASSERT_EQ(outcome.exitCode, 0) << outcome.failure;
+        }
+        ASSERT_TRUE(bonus.sinceDone.contains("B1")) << "the bonus symbol's movie never ended in the win cycle";
+        EXPECT_EQ(bonus.sinceDone["B1"], 1);
+        ASSERT_FALSE(line.sinceDone.empty()) << "no winning symbol's movie ended in the win cycle";
+        for (const auto& [movie, lowest] : line.sinceDone) EXPECT_LT(lowest, 0.5) << movie << " was not started again";
+    }
+}
+
 // Each configuration is a test of its own, so that the runs spread over the cores.
 class EachConfiguration : public testing::TestWithParam<std::string> {};
 

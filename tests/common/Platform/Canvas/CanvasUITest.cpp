@@ -1,3 +1,5 @@
+#include <set>
+
 #include "common/Game.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Stage.h"
@@ -153,6 +155,44 @@ TEST_F(CanvasUITest, ADimmedGameIsCoveredByTheDimScaledByTheBackgroundsSize) {
     ASSERT_TRUE(dim.color);
     EXPECT_DOUBLE_EQ(dim.color->alpha, 0.7);
     EXPECT_EQ(std::tuple(dim.color->red, dim.color->green, dim.color->blue), std::tuple(0.0, 0.0, 0.0));
+}
+
+// The canvas's developer keys: the first that matches acts, so G with or without shift leaves P's switch alone.
+TEST_F(CanvasUITest, TheFirstDeveloperKeyThatMatchesActs) {
+    struct Case {
+        std::set<int> pressed, held;
+        bool symbols, gaffes, pays;
+    };
+    const Case cases[] = {
+        {{KEY_G, KEY_P}, {}, true, false, false}, {{KEY_G, KEY_P}, {KEY_RSHIFT}, false, true, false}, {{KEY_P}, {}, false, false, true}};
+    for (const Case& c : cases) {
+        DeveloperFlags& flags = game.Utility().flags;
+        flags.symbols = flags.gaffes = flags.pays = false;
+        testHost.keysPressed = c.pressed;
+        testHost.keysHeld = c.held;
+        Frame();
+        EXPECT_EQ(std::tuple(flags.symbols, flags.gaffes, flags.pays), std::tuple(c.symbols, c.gaffes, c.pays));
+    }
+}
+
+// In the free games the messages come title-cased and the free-game label shows the meter and the games played, in cyan.
+TEST_F(CanvasUITest, TheFreeGamesShowTheirLabelAndCountsAtTheirPlaces) {
+    Frame();
+    game.Stage = game.BonusStage;
+    game.BonusUtility->totalFreeSpinsMeter = 23;
+    testHost.spinsPlayed = 41;
+    game.BonusUtility->messages.left.text = "GAME PAYS 500";
+    game.LYT.Set("LAYERS.UIBase", 50);
+    game.Platform->UI->Render();
+    EXPECT_TRUE(testHost.slot.stringDrawn.contains("Game Pays 500"));
+    const host::SpriteDraw& label = testHost.slot.spriteDrawn.at("common_FreeGameLabel");
+    EXPECT_EQ(std::tuple(label.x, label.y, label.layer), std::tuple(100.0, 30.0, 50));
+    for (const auto& [text, x] : {std::pair{"23", 255.0}, {"41", 190.0}}) {
+        const host::StringDraw& count = testHost.slot.stringDrawn.at(text);
+        EXPECT_EQ(std::tuple(count.x, count.y, count.layer, count.alignment), std::tuple(x, 43.0, 51, Align::Center)) << text;
+        ASSERT_TRUE(count.color);
+        EXPECT_EQ(std::tuple(count.color->alpha, count.color->red, count.color->green, count.color->blue), std::tuple(1.0, 0.0, 1.0, 1.0));
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "common/Library/Events.h"
+#include "common/Library/Settings.h"
 #include "common/Library/State.h"
 #include "common/MainStates/Idle.h"
 #include "common/MainUtility/MainCommonRender.h"
@@ -247,6 +248,29 @@ TEST_F(PopupsTest, TheSymbolOverlayBeforeAnySpinShowsNoEvaluatedName) {
     testHost.log.clear();
     ui.DrawStopIndices();
     EXPECT_EQ(ui.Stops["Main"].size(), testHost.reels);
+}
+
+// Each cell's stop stands at the cell's right edge, right-aligned, on the overlays' layer, counted down the reel from its stop.
+TEST_F(PopupsTest, EachStopStandsRightAlignedAtItsCellsRightEdge) {
+    game.GameResults.clear();
+    MobileUI& ui = game.Platform->UI->Ext<MobileUI>();
+    ui.Stops["Main"] = List<int>::Filled(testHost.reels, 0);
+    testHost.log.clear();
+    ui.DrawStopIndices();
+    const Settings& settings = ActiveSettings(game);
+    std::vector<std::string> expected;
+    for (int reel = 1; reel <= testHost.reels; ++reel)
+        for (int segment = 1; segment <= testHost.rows; ++segment) {
+            const CellPoint& cell = settings.Cell(reel, segment);
+            expected.push_back(
+                fmt::format("Slot.DrawString common_MenuText \"{}\" {} {}", segment - 1, cell.x + settings.symbolWidth, cell.y));
+        }
+    std::vector<std::string> drawn;
+    for (const std::string& line : testHost.log.lines)
+        if (line.find("DrawString common_MenuText") != std::string::npos) drawn.push_back(line);
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(testHost.slot.alignments.at("common_MenuText"), Align::Right);
+    EXPECT_EQ(testHost.slot.stringDrawn.at("0").layer, 6);
 }
 
 TEST_F(PopupsTest, TheBonusIdleStartsTheNextFreeSpinAfterItsDelayOrAtAutoplay) {
