@@ -193,6 +193,7 @@ void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double
     record.replacementData =
         spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
     record.state = "BuckUp";
+    game.Event->Trigger("ReelSpinnerBuckUp", reel);
     record.advances = 1;
     SeedEnteringRow(game, record);
     record.splineIndex = 1;
@@ -200,7 +201,6 @@ void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double
     record.slammed = record.dontStop = false;
     record.splineTime = startDelay;
     record.speed = self.GetSpeed();
-    game.Event->Trigger("ReelSpinnerBuckUp", reel);
 }
 
 namespace {

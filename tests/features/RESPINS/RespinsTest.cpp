@@ -496,6 +496,50 @@ TEST(Respins, TheStartReadsTheStripsItselfAndRaisesTheBuckUpBeforeTheReelIsSetOf
     query = own;
 }
 
+// A symbol of the respin picture that the stage counts as the bonus symbol under a name of its own, and the smart movies
+// rewound, by name.
+struct SmartVariant {
+    int symbol = -1, plain = -1;
+    std::vector<std::string> rewound;
+};
+
+int VariantIsBonus(Previous<&GameStage::GetBasicSymbolType> previous, GameStage& self, int symbol) {
+    return symbol == self.game.Ext<SmartVariant>().symbol ? self.GetBonusSymbol() : previous(self, symbol);
+}
+
+// On a respin act the anticipation start rewinds the smart movies of the picture that the respin strips will show, not of
+// the host's picture, and the bonus symbol's own intro of every reel and its loop.
+TEST(Respins, TheRespinAnticipationStartRewindsTheSmartMoviesOfTheRespinPicture) {
+    Play play(PackConfig("respins"));
+    Game& game = play.game();
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:RespinPause"));
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    ASSERT_GT(game.Utility().CurrentAct, 1);
+    GameStage& stage = *game.MainStage;
+    StandardStart& start = game.StandardSpinner->start();
+    start.AnticipationHandlerStart();
+    SmartVariant& seen = game.Ext<SmartVariant>();
+    const int bonus = stage.GetBonusSymbol();
+    seen.symbol = game.AnticipationHandler->ReelPicture[2][1];
+    ASSERT_NE(stage.GetBasicSymbolType(seen.symbol), bonus);
+    const std::string variant = stage.GetSymbolName(seen.symbol), bonusName = stage.GetSymbolName(bonus);
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "Intro");
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", "Loop");
+    stage.GetBasicSymbolType.Wrap(VariantIsBonus);
+    // The host's picture shows no bonus symbol of any name.
+    while (++seen.plain == seen.symbol || stage.GetBasicSymbolType(seen.plain) == bonus) {
+    }
+    stage.GetReelPicture = [](GameStage& self, int, int, int) { return self.game.Ext<SmartVariant>().plain; };
+    stage.RewindMovie = [](Surface& self, std::string_view name) { self.game.Ext<SmartVariant>().rewound.emplace_back(name); };
+    start.AnticipationHandlerStart();
+    EXPECT_THAT(seen.rewound, Contains(Cat(variant, "Intro", 2)));
+    EXPECT_THAT(seen.rewound, Contains(Cat(variant, "Loop")));
+    for (int reel = 1; reel <= stage.GetReelCount(); ++reel) EXPECT_THAT(seen.rewound, Contains(Cat(bonusName, "Intro", reel)));
+    EXPECT_THAT(seen.rewound, Contains(Cat(bonusName, "Loop")));
+}
+
 TEST(Respins, AResultWithoutTheFieldsThatThePackReadsIsAnErrorNamingThem) {
     host::Act act;
     EXPECT_THAT([&] { RespinsAwarded(act); }, testing::ThrowsMessage<Error>(HasSubstr("RespinsAwarded")));
