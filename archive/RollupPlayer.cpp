@@ -1,7 +1,7 @@
 // The older roll-up differs from the framework's in three ways: Start works out the ratio itself, against the tournament's
 // bet while a tournament runs; a "QEP" roll-up keeps to the speed table in a tournament too, and a win below every step of
 // it keeps the end time it had; and the roll-up sound starts at once, without waiting for the music's beat, with the music
-// ducked on its voice.
+// ducked on its voice, so its end has no beat check to call off.
 #include "common/RollupPlayer.h"
 
 #include "common/Game.h"
@@ -31,6 +31,14 @@ void Start(RollupPlayer& self, const Money& win, const Money& bet, std::optional
     if (win >= bet && game.LYT.IsTrue("PRESENTATION.ROLLUP_POPUP")) self.drawRollupPopUp = true;
 }
 
+// The older end: no sound waits for a beat, so there is no beat check to call off.
+void Slam(RollupPlayer& self) {
+    if (self.index <= 0) return;
+    StopRollupClock(self);
+    EndRollupSounds(self);
+    EndRollup(self);
+}
+
 // The main stage takes the bonus stage's level where the layout gives it none of its own.
 double DuckedVolume(Game& game, std::string_view stage) {
     if (stage == "Main")
@@ -58,6 +66,7 @@ void SetRollupMusicVolume(RollupPlayer& self, double volume) {
 void Load(Game& game) {
     RollupPlayer& player = *game.RollupPlayer;
     player.Start = Start;
+    player.Slam = Slam;
     player.QEPTimedBySound = NeverTimedBySound;
     player.GetEndTime.Wrap(KeepEndQEPBelowEverySpeed);
     player.HandleSoundsOnStart = HandleSoundsOnStart;

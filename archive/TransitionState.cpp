@@ -1,12 +1,13 @@
 // The older generation's transition states. A state resets only its own components as it starts, and while it runs its
 // movies say whether it plays (`TransitionPlaying`), which its end clears; the swap has the host apply the act's triggers
 // first and raises no event; a branch draws the stage before the interrupted state; no branch tells the presentation
-// bridge. It has no animation component.
+// bridge. It has no animation component and no per-frame hook.
 #include "archive/TransitionState.h"
 
 #include "common/Game.h"
 #include "common/Library/Helper.h"
 #include "common/Library/Stage.h"
+#include "common/TransitionFrame.h"
 
 namespace rw {
 
@@ -52,11 +53,17 @@ void SwapStages(TransitionState& self) {
     FollowStageSwap(game, self.StageAtStart, false);
 }
 
+// The older state has no per-frame hook: a body given to OnStateUpdate is never called.
+Ref<State> Frame(TransitionState& self) {
+    return TransitionFrame(self, false);
+}
+
 // A transition that is never done would hold the game for good.
 Ref<TransitionState> New(Previous<&Transition::New> previous, Transition& self, const Components& components, const Ref<Condition>& done,
                          std::optional<Ref<Condition>> swap) {
     if (!done) Fail("a transition state needs the condition that ends it");
     const Ref<TransitionState> state = previous(self, components, done, std::move(swap));
+    state->exec = Frame;
     state->OnStateStart = OnStateStart;
     state->StartTransitionChain = StartTransitionChain;
     state->SwapStages = SwapStages;

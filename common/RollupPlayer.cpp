@@ -210,26 +210,10 @@ std::optional<bool> Update(RollupPlayer& self) {
 
 void Slam(RollupPlayer& self) {
     if (self.index <= 0) return;
-    Game& game = self.game;
-    self.slamTime = game.Now();
-    self.currentTime = self.targetTime;
-    if (self.slammed) self.drawRollupPopUp = false;
+    StopRollupClock(self);
     // A sound still waiting for its beat would start after the end and never stop.
-    game.Event->CancelDelayedEvent(BeatCheck);
-
-    const std::string stage = self.GetCurrentStage();
-    const bool plainFirstTier = RollupType(game) == "QEP" && self.rollupName == "Rollup1" && stage == "Main" &&
-                                !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
-    bool& loops = RollupSoundLooping(self);
-    if (!plainFirstTier && !self.muteTerm) {
-        Surface& on = RollupSoundSurface(self);
-        on.PlaySound(self.rollupTermName);
-        on.StopSound(self.rollupName);
-    } else if (loops) {
-        // Left to play on, a looping sound would never end: it stops, still without a term.
-        RollupSoundSurface(self).StopSound(self.rollupName);
-    }
-    loops = false;
+    self.game.Event->CancelDelayedEvent(BeatCheck);
+    EndRollupSounds(self);
     EndRollup(self);
 }
 
@@ -352,6 +336,29 @@ void TakeTier(RollupPlayer& player, double ratio, const List<double>& thresholds
     RollupSounds sounds = player.GetRollupSounds(win, bet);
     player.rollupName = std::move(sounds.rollup);
     player.rollupTermName = std::move(sounds.term);
+}
+
+void StopRollupClock(RollupPlayer& player) {
+    player.slamTime = player.game.Now();
+    player.currentTime = player.targetTime;
+    if (player.slammed) player.drawRollupPopUp = false;
+}
+
+void EndRollupSounds(RollupPlayer& player) {
+    Game& game = player.game;
+    const std::string stage = player.GetCurrentStage();
+    const bool plainFirstTier = RollupType(game) == "QEP" && player.rollupName == "Rollup1" && stage == "Main" &&
+                                !RollupSetting(game, "Main", "SLAM_ROLLUP_1").IsSet();
+    bool& loops = RollupSoundLooping(player);
+    if (!plainFirstTier && !player.muteTerm) {
+        Surface& on = RollupSoundSurface(player);
+        on.PlaySound(player.rollupTermName);
+        on.StopSound(player.rollupName);
+    } else if (loops) {
+        // Left to play on, a looping sound would never end: it stops, still without a term.
+        RollupSoundSurface(player).StopSound(player.rollupName);
+    }
+    loops = false;
 }
 
 void EndRollup(RollupPlayer& player) {

@@ -26,4 +26,11 @@ bool FrameworkLoopRule(RollupPlayer& player, std::string_view type, bool sync);
 // stop it. The "PlayRollUpSound" handlers set it; a slam clears it.
 bool& RollupSoundLooping(RollupPlayer& player);
 
+// The framework's Slam in its steps, for a player whose end differs: first the end's time noted, the count at its end,
+// and the pop-up dropped where the roll-up was cut short; then the sounds: the term played and the roll-up sound stopped,
+// but for a muted term and a main "QEP" first tier without SLAM_ROLLUP_1, whose looping sound still stops. EndRollup
+// follows.
+void StopRollupClock(RollupPlayer& player);
+void EndRollupSounds(RollupPlayer& player);
+
 }  // namespace rw

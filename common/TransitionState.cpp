@@ -14,6 +14,7 @@
 #include "common/Platform.h"
 #include "common/StageUtility.h"
 #include "common/TransitionDemo.h"
+#include "common/TransitionFrame.h"
 #include "host/Host.h"
 
 namespace rw {
@@ -133,7 +134,9 @@ bool ShowMeter(Game& game, std::string_view key) {
     return game.LYT.IsSet(Cat("PRESENTATION.", key));
 }
 
-Ref<State> Frame(TransitionState& self) {
+}  // namespace
+
+Ref<State> TransitionFrame(TransitionState& self, bool withUpdate) {
     Game& game = self.game;
     const double t = game.Now() - self.StartTime;
     StateTarget next = Ref<State>(self);
@@ -142,7 +145,7 @@ Ref<State> Frame(TransitionState& self) {
         const Ref<Component> component = self.Components[position];
         component->Present(t, self.Layer);
     }
-    self.OnStateUpdate();
+    if (withUpdate) self.OnStateUpdate();
     const Ref<Condition> swap = self.SwapStageCondition;
     if (!self.StagesHaveSwapped && swap && swap->Evaluate(&self, t)) self.SwapStages();
     if (self.StateDoneCondition && self.StateDoneCondition->Evaluate(&self, t) && !std::holds_alternative<std::monostate>(self.NextState)) {
@@ -151,6 +154,12 @@ Ref<State> Frame(TransitionState& self) {
         next = self.NextState;
     }
     return self.DeriveNextTransition(next);
+}
+
+namespace {
+
+Ref<State> Frame(TransitionState& self) {
+    return TransitionFrame(self, true);
 }
 
 Ref<State> DeriveNextTransition(TransitionState& self, const StateTarget& next) {

@@ -1614,6 +1614,9 @@ std::optional<std::string> DevHost::ApplyTriggers() {
             // The count carries on from the last bonus, for a game that does not start it again.
             bonusTotal_ = bonusPlayed_ + pickedSpins_.value_or(leading->nextStageSpins);
             if (!std::exchange(bonusStored_, false)) game.StoredBonusSpins.clear();
+            // A new bonus has played no spin: the last bonus's result is not its own, and, as before the first bonus, the
+            // stage has none until its first free spin is answered.
+            game.GameResults.erase("Bonus");
             // The reel colours are the meter of this round, which the game starts empty.
             reelColours.Clear();
         } else {

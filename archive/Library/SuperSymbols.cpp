@@ -38,6 +38,7 @@ void Load(Game& game) {
     supers.OverrideDividerSquare = false;
     supers.ShallowAboveMeetsWindow = true;
     supers.PastTheReelTextIsZero = false;
+    supers.RealArtSizes = true;
     supers.CheckVisiblePortion.Wrap(CheckVisiblePortion);
     supers.ReplaceSuperSymbols = ReplaceSuperSymbols;
     supers.SharesSuperArt = SharesSuperArt;

@@ -4,7 +4,7 @@
 // never faded; a movie cell's resting symbol is hidden only where statics hide or the zoom is on, and nothing decorates
 // it; a zoomed movie goes one layer above the higher of the symbol animations and the bezel; a win box whose art has no
 // size is not drawn; and a winning super symbol plays its win-cycle movie once over its visible part, however many of its
-// cells the award involves.
+// cells the award involves, after the cells and before the continuous animation and the win boxes.
 #include <optional>
 #include <string>
 #include <utility>
@@ -88,18 +88,17 @@ void DrawWinBox(Previous<&WinCycle::DrawWinBox> previous, WinCycle& self, std::o
     if (WinBoxHasSize(self)) previous(self, symbol, reel, segment, color, split, triple);
 }
 
-// The super symbols that the award's cells entered, each drawn once; the statics hide by the main state's switch, and the
-// marks stay after the state.
-void DrawAward(Previous<&WinCycle::DrawAward> previous, WinCycle& self, const Award& award) {
-    previous(self, award);
+// The super symbols that the award's cells entered, each drawn once, after the cells and under the continuous animation
+// and the win boxes; the statics hide by the main state's switch, and the marks stay after the state.
+void DrawAwardSuperSymbols(WinCycle& self) {
     DrawEnteredSuperSymbols(self, self.game.MainStates.winCycle->HideStatics, false);
 }
 
-// DrawAward has rewound its own movies by now, so an ended one is rewound here, bar the bonus symbol's own.
+// An ended movie is rewound with the award's other movies, bar the bonus symbol's own.
 void DrawSuperSymbolMovieAtPosition(WinCycle& self, int reel, int segment, std::string_view movie, SuperSize size) {
     Game& game = self.game;
     if (game.Symbol->Ext<SuperDraw>().Animate(reel, segment, movie, size, std::nullopt, std::nullopt)) return;
-    if (movie != game.Stage->GetSymbolName(game.Stage->GetBonusSymbol())) game.Stage->RewindMovie(movie);
+    if (movie != game.Stage->GetSymbolName(game.Stage->GetBonusSymbol())) self.MoviesToRewind.insert(std::string(movie));
 }
 
 }  // namespace
@@ -123,8 +122,9 @@ void LoadOlderWinCycleDrawing(WinCycle& winCycle) {
     // The library's drawing of an award draws the cells from the movies that it knows, while DrawTexture is this one.
     winCycle.Ext<KnownCellDrawing>() = {.texture = DrawTexture, .drawing = DrawCell, .afterMovie = AfterMovie};
     winCycle.DrawSymbolMovieAtPosition = DrawSymbolMovieAtPosition;
-    winCycle.DrawAward.Wrap(DrawAward);
-    winCycle.Ext<SuperWinCycle>().DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
+    SuperWinCycle& supers = winCycle.Ext<SuperWinCycle>();
+    supers.DrawAwardSuperSymbols = DrawAwardSuperSymbols;
+    supers.DrawSuperSymbolMovieAtPosition = DrawSuperSymbolMovieAtPosition;
     winCycle.DrawWinBox.Wrap(DrawWinBox);
     winCycle.DrawWinIndicator = winCycle.DrawWinBox;
 }

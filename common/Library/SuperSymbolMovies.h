@@ -49,6 +49,9 @@ struct SuperWinCycle : Extension<WinCycle> {
     // The indicators that this win cycle hid while their movies played, where it shows them again when it ends.
     std::set<std::pair<int, int>> hiddenByMovie;
     HOOK(DrawSuperSymbolMovieAtPosition, void(int reel, int row, std::string_view movie, SuperSize size));
+    // DrawAward's step between the award's cells and the continuous animation, so that the super symbols lie under what
+    // follows; empty here, where layers draw them after the whole award.
+    HOOK(DrawAwardSuperSymbols, void());
 };
 
 // The registry of super symbols in the win presentation: the main animate state's.

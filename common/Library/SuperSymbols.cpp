@@ -37,6 +37,16 @@ SuperSize SuperSymbols::ArtSize(Game& game, SuperSize size) const {
     return {rows, rows};
 }
 
+ArtCells SuperSymbols::DrawnArtSize(Game& game, SuperSize size) const {
+    if (RealArtSizes && !UseMultipleMovies) {
+        host::Scenes& scenes = LayoutScenes(game);
+        if (const double width = scenes.GetSceneFloat("SS_SOURCE_SIZE", "WIDTH"); width != 0)
+            return {width, scenes.GetSceneFloat("SS_SOURCE_SIZE", "HEIGHT")};
+    }
+    const SuperSize art = ArtSize(game, size);
+    return {static_cast<double>(art.width), static_cast<double>(art.height)};
+}
+
 namespace {
 
 // The bridge's scale where super-symbol art follows it, else 1.
@@ -307,7 +317,7 @@ struct Placement {
     double W = 0, H = 0, SW = 0, SH = 0;
 };
 
-Placement Place(Game& game, int reel, int row, SuperSize size, SuperSize art, std::pair<double, double> divider) {
+Placement Place(Game& game, int reel, int row, SuperSize size, ArtCells art, std::pair<double, double> divider) {
     const Settings& settings = ActiveSettings(game);
     const int n = RowsOf(game, reel);
     row = WindowRowsAbove(game, reel, row);
@@ -330,7 +340,7 @@ std::pair<double, double> WindowOf(Game& game, int reel) {
 SuperSourceRect GetSuperSymbolSourceRect(Game& game, int reel, int row, SuperSize size) {
     SuperSymbols& supers = Supers(game);
     const Settings& settings = ActiveSettings(game);
-    const SuperSize art = supers.ArtSize(game, size);
+    const ArtCells art = supers.DrawnArtSize(game, size);
     SuperSourceRect result;
     result.pan = supers.PanSuperSymbols(reel, row);
     Placement place = Place(game, reel, row, size, art, ArtDivider(game, settings.dividerWidth, settings.dividerHeight));
@@ -372,9 +382,12 @@ void DrawPanningMask(Game& game, int reel, int row, SuperSize size, int layer, b
     else if (n - row + 1 < h)
         rows = std::min(n - row + 1, h);
     host::Scenes& scenes = LayoutScenes(game);
-    const SuperSize art = Supers(game).ArtSize(game, size);
-    const Placement place = Place(game, reel, row, size, art,
-                                  ArtDivider(game, scenes.GetSceneInt("DIVIDER", "WIDTH"), scenes.GetSceneInt("DIVIDER", "HEIGHT")));
+    const SuperSymbols& supers = Supers(game);
+    const ArtCells art = supers.DrawnArtSize(game, size);
+    const auto divider = [&](std::string_view key) -> double {
+        return supers.RealArtSizes ? scenes.GetSceneFloat("DIVIDER", key) : scenes.GetSceneInt("DIVIDER", key);
+    };
+    const Placement place = Place(game, reel, row, size, art, ArtDivider(game, divider("WIDTH"), divider("HEIGHT")));
     const int symbol = h > 1 ? Supers(game).GetSuperSymbol(reel, row).symbol : SymbolMatrixCell(game, reel, row);
     const double maskHeight = rows * settings.symbolHeight + (rows - 1) * settings.dividerHeight;
     const auto [top, bottom] = WindowOf(game, reel);
@@ -413,14 +426,14 @@ bool PanningOn(Game& game) {
     return known.on;
 }
 
-double PanDistance(Game& game, int reel, int row, SuperSize size, SuperSize art) {
+double PanDistance(Game& game, int reel, int row, SuperSize size, ArtCells art) {
     const int n = RowsOf(game, reel);
     row = WindowRowsAbove(game, reel, row);
     const int rows = row > 0 ? std::max(0, size.height - (n - row) - 1) : -((n + row) + 1);
-    return static_cast<double>(rows) * art.height / size.height;
+    return rows * art.height / size.height;
 }
 
-PanDecision ShouldSymbolPan(Game& game, int reel, int row, SuperSize size, SuperSize, double distance) {
+PanDecision ShouldSymbolPan(Game& game, int reel, int row, SuperSize size, ArtCells, double distance) {
     SuperSymbols& supers = Supers(game);
     const int symbol = supers.GetSuperSymbol(reel, row).symbol;
     if (supers.SuperSymbolPanningOuts(symbol) || !supers.CheckAnimateMatrix(reel, row, size)) distance = 0;
@@ -438,7 +451,7 @@ const Tree& SizeEntry(const Tree& position, SuperSize size) {
 SymbolPan CheckSymbolPan(Game& game, int reel, int row) {
     SuperSymbols& supers = Supers(game);
     const SuperSymbolInfo info = supers.GetSuperSymbol(reel, row);
-    SymbolPan pan{.size = info.size, .symbol = info.symbol, .art = supers.ArtSize(game, info.size)};
+    SymbolPan pan{.size = info.size, .symbol = info.symbol, .art = supers.DrawnArtSize(game, info.size)};
     const PanDecision decision = supers.ShouldSymbolPan(reel, row, info.size, pan.art, supers.PanDistance(reel, row, info.size, pan.art));
     pan.distance = decision.distance;
     pan.symbol = decision.symbol;

@@ -30,6 +30,12 @@ struct SuperSize {
     bool operator==(const SuperSize&) const = default;
 };
 
+// The size in cells of the art that a super symbol is drawn from, which a layout may give in fractions of a cell.
+struct ArtCells {
+    double width = 1, height = 1;
+    bool operator==(const ArtCells&) const = default;
+};
+
 // What an indicator shows: its art ("M1_3x3", or "M1_SS" with one art per symbol), size and ordinary symbol.
 struct SuperSymbolInfo {
     std::string name;
@@ -83,7 +89,7 @@ struct SymbolPan {
     SuperSize size;
     int symbol = 0;
     // The art's size in cells.
-    SuperSize art;
+    ArtCells art;
 };
 
 struct PanDecision {
@@ -149,6 +155,9 @@ struct SuperSymbols : Extension<Game> {
     // Whether an Above of fewer rows than the window, as the older reels keep, still ends directly above the window; else
     // its rows stand where those of an Above as deep as the window would.
     bool ShallowAboveMeetsWindow = false;
+    // Whether the drawing and panning read the art's source size (SS_SOURCE_SIZE) and the panning mask's DIVIDER as real
+    // numbers; else as whole ones.
+    bool RealArtSizes = false;
 
     // The library's decoding, by indicator: kept while the stage that named them names its symbols as its evaluator does and
     // the evaluator's symbol answers stand.
@@ -190,8 +199,8 @@ struct SuperSymbols : Extension<Game> {
     GAME_HOOK(DrawPanningMask, void(int reel, int row, SuperSize size, int layer, bool asMovie));
     GAME_HOOK(PanSuperSymbols, double(int reel, int row));
     GAME_HOOK(CheckSymbolPan, SymbolPan(int reel, int row));
-    GAME_HOOK(PanDistance, double(int reel, int row, SuperSize size, SuperSize art));
-    GAME_HOOK(ShouldSymbolPan, PanDecision(int reel, int row, SuperSize size, SuperSize art, double distance));
+    GAME_HOOK(PanDistance, double(int reel, int row, SuperSize size, ArtCells art));
+    GAME_HOOK(ShouldSymbolPan, PanDecision(int reel, int row, SuperSize size, ArtCells art, double distance));
     GAME_HOOK(SuperSymbolPanningOuts, bool(int symbol));
     GAME_HOOK(AreAnySymbolsPanning, bool());
     // With one art per symbol: whether the value, by its attributes, is drawn from its super symbol's art, shrunk into its
@@ -203,8 +212,10 @@ struct SuperSymbols : Extension<Game> {
     char ReelDigit(int reel) const;
     // The character of a reel's big-reel group, which the indicator search never leaves.
     char ReelGroup(int reel) const;
-    // The art's size in cells, for a super symbol of this size.
+    // The art's size in whole cells, for a super symbol of this size: what the reels' image getters scale by.
     SuperSize ArtSize(Game& game, SuperSize size) const;
+    // The same for the drawing and panning of a super symbol, in real cells where RealArtSizes holds.
+    ArtCells DrawnArtSize(Game& game, SuperSize size) const;
 };
 
 inline SuperSymbols& Supers(Game& game) {

@@ -17,6 +17,7 @@
 #include "common/Library/HostAnswers.h"
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
+#include "common/Library/SuperSymbolMovies.h"
 #include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/MainStates/Animate.h"
@@ -540,6 +541,7 @@ void DrawAward(WinCycle& self, const Award& award) {
         else
             self.DrawTexture(reel, segment);
     }
+    if (SuperWinCycle* const supers = self.FindExt<SuperWinCycle>()) supers->DrawAwardSuperSymbols();
 
     if (self.ShouldDoContinuousAnimation()) {
         self.DoContinuousAnimation(&award);

@@ -107,6 +107,23 @@ TEST_F(ArchiveDraw, TheOlderDrawerAsksAboutTheDisplayCellOfAnIndependentCell) {
     EXPECT_TRUE(Logged("Main.DrawSprite B1").empty()) << "display reel 3 is the smart one";
 }
 
+// The overlay wrapper draws a cell's overlay over a symbol that shows, where the symbol shows and cut as it is.
+TEST_F(ArchiveDraw, TheOverlayWrapperDrawsTheCellsOverlayOnTheSymbolOneLayerAbove) {
+    game.LYT.Set("FEATURE.SYMBOL_OVERLAY", true);
+    game.Utility().DrawReelSymbolOverLay = [](StageUtility&, int, int segment, int) -> std::optional<std::string> {
+        if (segment == 1) return "Frame";
+        return {};
+    };
+    Configure();
+    const DrawnSymbol drawn = reel.DrawSymbol(2, 1, 1, 0, -40.5, 0, false);
+    const host::SpriteDraw& frame = Drawn("Frame");
+    EXPECT_EQ(std::tuple(frame.x, frame.y, frame.layer), std::tuple(drawn.x, drawn.y, 11));
+    EXPECT_EQ(frame.source, drawn.source);
+    reel.DrawSymbol(2, 1, 1, 0, -1000, 0, false);
+    reel.DrawSymbol(2, 1, 2, 0, 0, 0, false);
+    EXPECT_EQ(Logged("Main.DrawSprite Frame").size(), 1) << "none off the window, none where the cell has none";
+}
+
 TEST_F(ArchiveDraw, GetterChoicesSuperSymbolSupportFirstThenAGamesOwnSourceSizes) {
     settings.Keys.Set("ABCDImageWidth", 500);
     Configure();

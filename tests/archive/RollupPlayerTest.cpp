@@ -120,6 +120,18 @@ TEST_F(ArchiveRollup, TheSoundStartsAtOnceWithTheMusicDuckedOnItsVoiceAndTheBonu
     EXPECT_THAT(testHost.printed, ElementsAre("slam"));
 }
 
+// The older end calls off no beat check: an event of that name that another layer has pending still fires.
+TEST_F(ArchiveRollup, AnEndCallsOffNoEventPendingUnderTheBeatChecksName) {
+    game.Event->Register("CheckCurrentBeatRollUp", [](Game& game, const EventArgs&) { game.Print("beat"); });
+    game.Event->TriggerDelayedEvent("CheckCurrentBeatRollUp", true, 1);
+    player.Start(300, 100);
+    player.Slam();
+    testHost.printed.clear();
+    testHost.now = 2;
+    game.Event->Update();
+    EXPECT_THAT(testHost.printed, ElementsAre("beat"));
+}
+
 // A start of nothing sets the target and the times, and the roll-up that runs goes on to its own end in its own tier.
 TEST_F(ArchiveRollup, ANothingToCountLeavesTheRollUpThatRunsItsTierAndEnd) {
     player.Start(300, 100);

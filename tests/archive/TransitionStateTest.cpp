@@ -75,6 +75,23 @@ TEST_F(ArchivedTransitionStates, AStateIsNamedByItsCountAndNeedsAConditionThatEn
     EXPECT_THAT([&] { Frame(0); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Transition2 has no next state")));
 }
 
+// The older state has no per-frame hook: a body that a layer gives it is never called, in a state or a branch's.
+TEST_F(ArchivedTransitionStates, NoFrameCallsABodyGivenToTheUpdateHook) {
+    const auto noteUpdate = [](TransitionState& self) { self.game.Print("update"); };
+    const Ref<TransitionState> state = t.New({}, when.TimeElapsed(1.0));
+    state->NextState = std::string("after");
+    state->OnStateUpdate = noteUpdate;
+    const Ref<BranchState> branch = t.Branch(Chosen, {{1, game.Make<ComponentList>(Components{})}}, when.TimeElapsed(1.0));
+    branch->NextState = std::string("after");
+    branch->InnerState->OnStateUpdate = noteUpdate;
+    for (const Ref<State>& entered : {Ref<State>(state), Ref<State>(branch)}) {
+        Enter(entered);
+        for (double now : {0.0, 0.5, 2.0}) Frame(now);
+        EXPECT_EQ(Current(), "after");
+    }
+    EXPECT_THAT(testHost.printed, testing::Not(testing::Contains("update")));
+}
+
 TEST_F(ArchivedTransitionStates, ADoneStateSwapsFirstWhereItMustAndTheHostAppliesTheTriggersBeforeTheSwap) {
     game.Event->Register("SwapStages:Main", [](Game& game, const EventArgs&) { game.Print("swap event"); });
     struct Case {

@@ -172,6 +172,19 @@ TEST_F(ArchiveTumbler, ASmartReelsLoopingMovieDoesNotHoldTheTumble) {
     EXPECT_EQ(Tumble(), 1) << "the loop plays on without holding it";
 }
 
+// On a tumbling stage a smart reel whose bonus has no loop stays smart once its intro has played.
+TEST_F(ArchiveTumbler, ASmartReelWithoutALoopStaysSmartAfterItsIntro) {
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", Tree("Intro"));
+    testHost.main.movies.insert("B1Intro1");
+    testHost.main.movieFrames = 2;
+    Start();
+    state.SmartSoundHandler->smartSound[1] = true;
+    EXPECT_GT(Tumble(), 0);
+    for (int frame = 0; frame < 4; ++frame) (*tumbler.Update)();
+    EXPECT_FALSE(Logged("Main.DrawMovie B1Intro1").empty());
+    EXPECT_TRUE(state.Reel(1).smartReel);
+}
+
 TEST_F(ArchiveTumbler, ALayoutRefreshDuringATumbleWaitsForTheNextStart) {
     Start();
     testHost.now += 1.0 / 60;

@@ -14,7 +14,7 @@ bool OverRideSuperSymboltoSymbol(Game& game, int visibleRows, SuperSize) {
     return visibleRows < MinimumWholeRows;
 }
 
-PanDecision ShouldSymbolPan(Game& game, int reel, int row, SuperSize size, SuperSize, double distance) {
+PanDecision ShouldSymbolPan(Game& game, int reel, int row, SuperSize size, ArtCells, double distance) {
     SuperSymbols& supers = Supers(game);
     const int symbol = supers.GetSuperSymbol(reel, row).symbol;
     if (symbol == 0 || !supers.CheckAnimateMatrix(reel, row, size)) return {0, symbol};

@@ -154,6 +154,33 @@ TEST_F(ArchivedSuperSymbols, PanningWaitsForTheOffsetsAndAPanOfNoLengthStaysFini
     EXPECT_EQ(supers.PanSuperSymbols(2, 2), ActiveSettings(game).symbolImageHeight) << "one row hangs below the window";
 }
 
+// The art's source size and the panning mask's divider are real numbers: a layout may give fractions of a cell or a pixel,
+// which scale the art, its mask and its pan.
+TEST_F(ArchivedSuperSymbols, TheArtsSourceSizeAndTheMasksDividerTakeFractions) {
+    testHost.SetScene(
+        {{"SS_SOURCE_SIZE/WIDTH", "1.5"}, {"SS_SOURCE_SIZE/HEIGHT", "2.5"}, {"DIVIDER/WIDTH", "2.5"}, {"DIVIDER/HEIGHT", "1.5"}});
+    Settings& settings = *game.Settings2;
+    settings.dividerWidth = 4;
+    settings.dividerHeight = 2;
+    const double W = 2 * settings.symbolWidth + 4, H = 2 * settings.symbolHeight + 2;
+    const double art = 1.5 * settings.symbolImageWidth, artHigh = 2.5 * settings.symbolImageHeight;
+    // A two-by-two block of M1 on rows 1 and 2: the art's divider is the settings'.
+    Cells()[2][1] = 2202;
+    const SuperSourceRect rect = supers.GetSuperSymbolSourceRect(2, 1, {2, 2});
+    EXPECT_DOUBLE_EQ(rect.scale.x, W / (art + 0.5 * 4));
+    EXPECT_DOUBLE_EQ(rect.scale.y, H / (artHigh + 1.5 * 2));
+    // The mask's divider is the scene's.
+    supers.DrawPanningMask(2, 1, {2, 2}, 10, false);
+    EXPECT_DOUBLE_EQ(testHost.main.spriteDrawn["Panning_Mask"].scaleX, W / (art + 0.5 * 2.5));
+    EXPECT_DOUBLE_EQ(testHost.main.spriteDrawn["Panning_Mask"].scaleY, H / (artHigh + 1.5 * 1.5));
+    // Two by three from row 2, hanging one row below the window: it pans by that row in the art's rows.
+    supers.CheckAnimateMatrix = [](Game&, int, int, SuperSize) { return true; };
+    Cells()[3][2] = 2302;
+    const SymbolPan pan = supers.CheckSymbolPan(3, 2);
+    EXPECT_EQ(pan.art, (ArtCells{1.5, 2.5}));
+    EXPECT_DOUBLE_EQ(supers.PanDistance(3, 2, pan.size, pan.art), 2.5 / 3);
+}
+
 // With super symbols the reels size a code by its block, the art by its own cells, and the divider inside it by the
 // override's width and height.
 TEST_F(ArchivedSuperSymbols, TheReelsSizeACodeByItsBlock) {

@@ -327,5 +327,33 @@ TEST_F(ArchivedWinCycle, ASuperSymbolPlaysItsWinCycleMovieOnceHoweverManyOfItsCe
     EXPECT_THAT(testHost.log.Starting("Main.RewindMovie"), ElementsAre("Main.RewindMovie M1_2x2WinCycle"));
 }
 
+// The super symbol lies over the award's cells and under the continuous animation of the award's movie cells, on the same
+// layer, and under the win boxes; its ended movie is rewound with the award's others, at the end.
+TEST_F(ArchivedWinCycle, ASuperSymbolIsDrawnAfterTheCellsAndBeforeTheContinuousAnimationAndTheWinBoxes) {
+    OneSuperSymbol();
+    game.Symbol->Ext<SuperDraw>().Animate = [](Symbol& self, int reel, int row, std::string_view movie, SuperSize, std::optional<double>,
+                                               std::optional<int>) {
+        self.game.Stage->DrawMovie(movie, 100.0 * reel, 100.0 * row, self.game.Layer("SymbolAnimation"), 1, 1, {}, nullptr);
+        return false;
+    };
+    testHost.main.movies = {"M1_2x2WinCycle", "M3WinCycle"};
+    testHost.main.sprites = {"M1", "WinBox"};
+    game.LYT.Set("WINCYCLE.SHOW_WINBOX", true);
+    winCycle.WinBoxSize = {.Width = 100, .Height = 100};
+    winCycle.ContinuousAnimation = true;
+    utility.AnimateMatrix[3][3] = utility.SymbolAttr()[3][3].winningSymbol = true;
+    testHost.now = 10.7;
+    // Two cells of the super symbol, one of none and a movie cell.
+    winCycle.DrawAward(Line(10, {1}, {{0, 0}, {1, 0}, {2, 0}, {2, 2}}));
+    std::vector<std::string> draws;
+    for (const std::string& line : testHost.log.lines)
+        if (line.starts_with("Main.Draw") || line.starts_with("Main.RewindMovie"))
+            draws.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+    EXPECT_THAT(draws, ElementsAre("Main.DrawSprite M1", "Main.DrawSprite M1", "Main.DrawMovie M1_2x2WinCycle", "Main.DrawMovie M3WinCycle",
+                                   "Main.DrawSprite WinBox", "Main.DrawSprite WinBox", "Main.DrawSprite WinBox", "Main.DrawSprite WinBox",
+                                   "Main.RewindMovie M1_2x2WinCycle"));
+    EXPECT_EQ(testHost.main.movieDrawn["M3WinCycle"].layer, testHost.main.movieDrawn["M1_2x2WinCycle"].layer);
+}
+
 }  // namespace
 }  // namespace rw::test

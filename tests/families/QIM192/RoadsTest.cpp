@@ -338,8 +338,8 @@ TEST(QIM192Roads, TheFreeGamesSpinTheSuperstacksReelsWithTheirValues) {
     EXPECT_EQ(CreditValues(game).formatCredits(Money(0)), "");
 }
 
-// A swipe starts a free game's reels at once, the superstack's reels alone: the standing reels stay at rest, the last reel
-// of the superstack is the one that stops last, and the spin ends.
+// A swipe starts a free game's reels at once, the superstack's reels alone: the standing reels stay at rest, the head starts
+// count from the stage's last reel (so the last reel of the superstack still stops last), and the spin ends.
 TEST(QIM192Roads, ASwipedFreeGameSpinsTheSuperstacksReelsAndEnds) {
     Play play(PackConfig("family-QIM192"), "TABLET/VRX");
     Frames(play, 10);
@@ -356,7 +356,7 @@ TEST(QIM192Roads, ASwipedFreeGameSpinsTheSuperstacksReelsAndEnds) {
         if (record->state != "Done") advances.push_back(record->advances);
     }
     EXPECT_THAT(states, testing::ElementsAre("Advance", "Advance", "Advance", "Done", "Done"));
-    EXPECT_THAT(advances, testing::ElementsAre(2, 1, 0));
+    EXPECT_THAT(advances, testing::ElementsAre(4, 3, 2));
     for (int frame = 0; frame < 60 * 20 && play.session.StateName() == "Bonus:spin"; ++frame) play.session.Step();
     EXPECT_NE(play.session.StateName(), "Bonus:spin");
 }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
+#include "common/Library/Settings.h"
 #include "common/Library/ShadowState.h"
 #include "common/StageUtility.h"
 #include "core/Error.h"
@@ -12,6 +15,7 @@ namespace rw::test {
 namespace {
 
 using testing::Contains;
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -81,6 +85,29 @@ TEST(Collection, TheElementIndexFollowsTheCollectionType) {
     EXPECT_THAT(play.Lines({"Warning: Attempting to activate element outside of collection meter: Word"}), SizeIs(1));
 }
 
+// A meter without art: its intro ends at its first update and its elements light at once; one lit while the meter's
+// collected sound still plays does not start it again, and a lit element shakes only where shaking is on.
+TEST(Collection, AMeterWithoutArtLightsAtOnceAndALitElementShakesOnlyWhenAsked) {
+    Play play(PackConfig("collection-collecttopick"));
+    Game& game = play.game();
+    const Ref<CollectionMeter> meter = MakeCollectionMeter(game, "WordBare", 3);
+    meter->Activate();
+    EXPECT_EQ(meter->_state, "Intro");
+    meter->Update();
+    EXPECT_EQ(meter->_state, "Loop");
+    meter->ActivateElement(1, 1, 1);
+    meter->ActivateElement(2, 2, 1);
+    EXPECT_THAT(ElementStates(*meter), ElementsAre("Active", "Active", "Inactive"));
+    play.session.Step();
+    EXPECT_THAT(play.Lines({"PlaySound \"WordBareCollected\""}), SizeIs(1));
+    for (const bool shake : {true, false}) {
+        CollectionOf(game).switches.USE_SHAKE = shake;
+        EXPECT_EQ(meter->Element(1).Activate(), shake ? "Shake" : "Active") << shake;
+        meter->Element(1).Update();
+        EXPECT_EQ(meter->Element(1)._state, "Active") << shake;
+    }
+}
+
 TEST(CollectToFreeGames, TheWordFliesUpInTheAwardsAndCompletesTheMeterWithinTheLimit) {
     Play play(PackConfig("collection-collecttofreegames"));
     Game& game = play.game();
@@ -94,6 +121,9 @@ TEST(CollectToFreeGames, TheWordFliesUpInTheAwardsAndCompletesTheMeterWithinTheL
     EXPECT_TRUE(meter.CollectedThisSpin());
     EXPECT_FALSE(meter.Element(1)._collected);
     EXPECT_FALSE(play.Lines({"PlaySound \"SpellCollectStart\""}).empty());
+    // Award parsing collects twice for an act with awards: the first letter's fly-up sound plays over the other letters',
+    // and each collection that reached an unlit letter closes with it again.
+    EXPECT_THAT(play.Lines({"PlaySound \"SpellFlyUp\""}), SizeIs(3));
     const double start = meter.Element(1)._flyUpStartTime;
     // The symbol arrives after the flight's 0.8 s, and the element leaves its flight after 1.2 s.
     for (int frame = 0; frame < 300 && !meter.Element(1)._collected; ++frame) play.session.Step();
@@ -131,6 +161,59 @@ TEST(CollectToFreeGames, ARetriggerStartsTheMeterAfreshAndAWordPastTheLimitShows
     EXPECT_GT(game.Stage->totalSpins(), 10);
     EXPECT_EQ(meter._state, "CompleteMaxIntro");
     EXPECT_THAT(play.Lines({"PlaySound \"SpellCompleteMaxIntro\""}), SizeIs(1));
+}
+
+// x, y and layer of a trace line that draws the asset.
+std::vector<double> PlaceOf(const std::string& line, std::string_view name) {
+    const std::string quoted = Cat("\"", name, "\" ");
+    std::istringstream fields(line.substr(line.find(quoted) + quoted.size()));
+    std::vector<double> place(3);
+    for (double& value : place) fields >> value;
+    return place;
+}
+
+TEST(Collection, FlightsToOnePointShareTheMetersMovieAndItsOutroAndTheElementsLightInTheirOwnSlots) {
+    Play play(PackConfig("collection-collecttofreegames-flyto"));
+    Game& game = play.game();
+    play.Start("spell");
+    ASSERT_TRUE(play.Until("Bonus:animate"));
+    CollectionMeter& meter = BonusSpellingMeterOf(game);
+    const double flyUpLayer = game.Layer("SymbolAnimation") + 1;
+    for (int index = 1; index <= 5; ++index) EXPECT_EQ(meter.Element(index).GetFlyUpRenderID(), "SpellFlyUp");
+    // Each flight starts off its cell's corner; the collected symbol plays its own movie in the cell meanwhile.
+    const CellPoint& cell = ActiveSettings(game).Cell(2, 1);
+    const std::vector<std::string> flights = play.Lines({"movie \"SpellFlyUp\" "});
+    ASSERT_THAT(flights, SizeIs(5));
+    EXPECT_THAT(PlaceOf(flights[1], "SpellFlyUp"), ElementsAre(cell.x + 40, cell.y + 30, flyUpLayer));
+    // The collected symbol plays its own movie in its cell while it flies, unless the cell already animates in a win.
+    EXPECT_THAT(play.Lines({"movie \"C2\" "}), IsEmpty());
+    SymbolCell* const collected = FindCell(game.BonusUtility->SymbolAttr(), 2, 1);
+    ASSERT_TRUE(collected && collected->animatedWin);
+    collected->animatedWin = false;
+    play.session.Step();
+    const std::vector<std::string> symbol = play.Lines({"movie \"C2\" "});
+    ASSERT_THAT(symbol, Not(IsEmpty()));
+    EXPECT_EQ(PlaceOf(symbol.back(), "C2")[2], flyUpLayer);
+    // Every flight ends at the one point, where the outro follows the fly-up movie.
+    for (int frame = 0; frame < 300 && !meter.Element(5)._collected; ++frame) play.session.Step();
+    for (int index = 1; index <= 5; ++index) {
+        EXPECT_EQ(meter.Element(index)._flyUpPos.x, 640) << index;
+        EXPECT_EQ(meter.Element(index)._flyUpPos.y, 60) << index;
+    }
+    const std::vector<std::string> outros = play.Lines({"movie \"SpellFlyUpOutro\" "});
+    ASSERT_THAT(outros, Not(IsEmpty()));
+    EXPECT_THAT(PlaceOf(outros.back(), "SpellFlyUpOutro"), ElementsAre(DoubleNear(640, 1), DoubleNear(60, 1), flyUpLayer));
+    // Then each element lights in its own slot: its intro movie and its lit sprite stand off it by their offsets.
+    for (int frame = 0; frame < 300 && meter.Element(3)._state != "Intro"; ++frame) play.session.Step();
+    play.session.Step();
+    const std::vector<std::string> intros = play.Lines({"movie \"SpellEle3Intro\" "});
+    ASSERT_THAT(intros, Not(IsEmpty()));
+    EXPECT_THAT(PlaceOf(intros.back(), "SpellEle3Intro"), ElementsAre(680 + 6, 40 - 8, 60));
+    for (int frame = 0; frame < 300 && meter.Element(3)._state != "Active"; ++frame) play.session.Step();
+    play.session.Step();
+    const std::vector<std::string> lit = play.Lines({"sprite \"SpellEle3Active\" "});
+    ASSERT_THAT(lit, Not(IsEmpty()));
+    EXPECT_THAT(PlaceOf(lit.back(), "SpellEle3Active"), ElementsAre(680 - 4, 40 + 2, 60));
 }
 
 TEST(CollectToMultiplier, AFullMeterEmptiesRaisesTheLevelAndFillsOnUpToTheCap) {

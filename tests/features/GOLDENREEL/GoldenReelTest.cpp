@@ -13,6 +13,7 @@ namespace rw::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -80,6 +81,8 @@ TEST(GoldenReel, LaterSpinsKeepTheGoldenReelsAndTurnNewOnesOneAfterAnother) {
     EXPECT_THAT(LinesFrom(play, second, {"Disabling \"FGGoldenReelLocked\""}), Not(IsEmpty()));
     ASSERT_TRUE(play.Until("Bonus:animate"));
     EXPECT_EQ(game.BonusUtility->VisibleSymbols[3][1], S1);
+    // The cells' movies were rewound as the first transform ended, so they play out again, frame after frame.
+    EXPECT_THAT(LinesFrom(play, second, {"draw Bonus.movie \"M1Transform\" 608"}), SizeIs(testing::Gt(5)));
     ASSERT_TRUE(play.Until("Bonus:winCycle"));
     // The third turns reels 2 and 4, half a second apart; each reel spins six advances longer.
     ASSERT_TRUE(play.Until("Bonus:spin", 40000));
@@ -114,6 +117,43 @@ TEST(GoldenReel, EveryBonusBeginsWithoutGoldenReels) {
     ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup", 40000));
     EXPECT_THAT(golden.GoldenReels, ElementsAre(false, false, false, false, false));
     EXPECT_THAT(golden.ReelsTurnedGolden, ElementsAre(false, false, false, false, false));
+}
+
+// A later bonus reads its golden reels from its own acts alone: the reels that the last bonus's final act made golden do not
+// turn at the first free spin of the next.
+TEST(GoldenReel, ALaterBonusTurnsOnlyWhatItsOwnActsMakeGolden) {
+    Play play(PackConfig("goldenreel"));
+    Game& game = play.game();
+    play.Settle("golden", 200000);
+    ASSERT_FALSE(game.InBonus());
+    play.Start("bonus");
+    ASSERT_TRUE(play.Until("Bonus:freeSpinMeterRollup", 40000));
+    ASSERT_TRUE(play.Until("Bonus:wait", 40000));
+    GoldenReelStage& golden = GoldenReelsOf(game);
+    EXPECT_THAT(golden.GoldenReels, ElementsAre(false, false, false, false, false));
+    ASSERT_TRUE(play.Until("Bonus:spin"));
+    play.session.Step();
+    // Whatever the spin's own act maps to the split symbol, and nothing else.
+    std::vector<bool> own(5, false);
+    const host::Act& act = game.CurrentAct();
+    for (int reel = 1; act.replacement && reel <= act.replacement->reels.size(); ++reel) {
+        const std::map<int, int>& map = act.replacement->reels[reel];
+        own[reel - 1] = map.contains(M1) && map.at(M1) == S1;
+    }
+    EXPECT_THAT(golden.GoldenReels, ElementsAreArray(own));
+}
+
+// The golden art grows with the presentation bridge's scale while the bridge is on.
+TEST(GoldenReel, TheGoldenArtTakesTheBridgesScale) {
+    Play play(PackConfig("goldenreel"));
+    GoldenReelStage& golden = GoldenReelsOf(play.game());
+    const Point plain = golden.GetGoldenReelScale();
+    host::XBridge bridge{.Enabled = true, .Scale = 2};
+    play.game().host.xBridge = &bridge;
+    EXPECT_EQ(golden.GetGoldenReelScale(), (Point{plain.x * 2, plain.y * 2}));
+    bridge.Enabled = false;
+    EXPECT_EQ(golden.GetGoldenReelScale(), plain);
+    play.game().host.xBridge = nullptr;
 }
 
 // A free spin that ends while a reel's transform movie still holds the locked banner lets it go for the logo.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Library/Spinner.h"
+#include "common/Library/Symbol.h"
 #include "core/Error.h"
 #include "features/STACKANTICIPATION/StackAnticipation.h"
 #include "tests/features/TUMBLING/Play.h"
@@ -74,6 +75,8 @@ TEST(StackAnticipation, TwoFullReelsSlowTheThirdAndHoldTheRestUntilItLands) {
     for (const std::string& line : play.Lines({"draw Main.movie \"StackAnticipationM1\" "})) EXPECT_LE(std::stoi(line), third) << line;
     EXPECT_THAT(play.Lines({"PlaySound \"StackAnticipation4\""}), IsEmpty());
     EXPECT_THAT(play.Lines({"PlaySound \"SmartSound3\""}), IsEmpty());
+    // The chain's end takes back the trigger of the reel that started it.
+    EXPECT_FALSE(StackRecordOf(play.game()).StackAnticipationTrigger[2]);
 }
 
 TEST(StackAnticipation, AFullAnticipatedReelPassesItOnAtTheLongerLengthAndTheLastReelStartsNone) {
@@ -100,13 +103,42 @@ TEST(StackAnticipation, ASlamStopsEveryReelAndTheAnticipationSounds) {
     Play play(PackConfig("stackanticipation"));
     play.Start("stack-chain");
     ASSERT_TRUE(StepUntil(play, "PlaySound \"StackAnticipation3\""));
+    // Its intro played out, the anticipation shows its movie.
+    ASSERT_TRUE(StepUntil(play, "draw Main.movie \"StackAnticipationM1\" "));
+    ASSERT_TRUE(play.game().Stage->MovieIsDone("StackAnticipationM1Intro"));
     play.Press();
     play.session.Step();
     for (int reel = 1; reel <= 5; ++reel)
         EXPECT_THAT(play.Lines({Cat("StopSound \"StackAnticipation", reel, "\"")}), Not(IsEmpty())) << reel;
+    // The movies rewind with their intros.
+    EXPECT_FALSE(play.game().Stage->MovieIsDone("StackAnticipationM1Intro"));
     for (int reel = 1; reel <= 5; ++reel) EXPECT_FALSE(ReelOf(play, reel).dontStop) << reel;
     ASSERT_TRUE(StepUntil(play, "PlaySound \"ReelStop5\"", 200));
     EXPECT_THAT(play.Lines({"PlaySound \"StackAnticipation4\""}), IsEmpty());
+}
+
+// A reel's top symbol wins when an award is of its type, or when it is wild and the act has any award.
+TEST(StackAnticipation, AWildTopSymbolWinsWithAnyAwardOfTheAct) {
+    Play play(PackConfig("stackanticipation"));
+    Game& game = play.game();
+    play.Start("stack-anticipation");
+    ASSERT_TRUE(StepUntil(play, "PlaySound \"ReelStop5\""));
+    int wild = 0;
+    while (wild < 20 && !game.Symbol->Attr(wild, "Wild")) ++wild;
+    ASSERT_LT(wild, 20);
+    const int plain = wild == 2 ? 3 : 2;
+    struct Case {
+        int top;
+        List<int> awardTypes;
+        bool wins;
+    };
+    for (const Case& test : {Case{wild, {plain}, true}, Case{wild, {}, false}, Case{plain, {plain}, true}, Case{plain, {wild}, false}}) {
+        game.MainUtility->VisibleSymbols[1][1] = test.top;
+        List<Award>& awards = game.CurrentAct().awards;
+        awards.clear();
+        for (const int type : test.awardTypes) awards.push_back({.type = type});
+        EXPECT_EQ(isWinningSymbolType(game, 1), test.wins) << test.top << " " << test.awardTypes.size();
+    }
 }
 
 TEST(StackAnticipation, AtOneFixedSpeedAStackKnownAtTheStartAnticipatesAndItsMoviePlaysOnce) {
