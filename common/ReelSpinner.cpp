@@ -156,14 +156,22 @@ int GetStopCount(StandardStart& self, int reel) {
 // The strip ends with the act's rows in the order they pass and, last, the symbol just outside the window on the side that
 // symbols enter from: above it going "Down", below it going "Up".
 // The strip position, from 1, of an entry of a strip of `count` entries; entries before the first reach further along the reel.
+const List<int>* OwnStrip(const SpinRecord& record) {
+    const SpinStrip* const own = record.FindExt<SpinStrip>();
+    return own && own->symbols ? &*own->symbols : nullptr;
+}
+
 int StripPosition(StandardStart& self, const SpinRecord& record, int count, int entry) {
     const int position =
         record.direction == "Up" ? record.targetStop - count + entry + record.segCount : record.targetStop + (count - entry) - 1;
-    return Modulo(position, self.GetStopCount(record.reelIndex)) + 1;
+    const List<int>* const own = OwnStrip(record);
+    return Modulo(position, own ? own->size() : self.GetStopCount(record.reelIndex)) + 1;
 }
 
 int StripSymbol(StandardStart& self, const SpinRecord& record, int count, int entry) {
-    return self.GetSymbolFromReel(record.reelIndex, StripPosition(self, record, count, entry));
+    const int position = StripPosition(self, record, count, entry);
+    const List<int>* const own = OwnStrip(record);
+    return own ? (*own)[position] : self.GetSymbolFromReel(record.reelIndex, position);
 }
 
 }  // namespace
@@ -189,10 +197,12 @@ void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double
     record.segCount = Cells(game)[reel].size();
     record.targetStop = spinner.targetStops[reel];
     record.smartReel = false;
+    if (SpinStrip* const own = record.FindExt<SpinStrip>()) own->symbols.reset();
     BuildAdvanceStrip(self, record);
     record.replacementData =
         spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
     record.state = "BuckUp";
+    game.Event->Trigger("ReelSpinnerBuckUp", reel);
     record.advances = 1;
     SeedEnteringRow(game, record);
     record.splineIndex = 1;
@@ -200,7 +210,6 @@ void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double
     record.slammed = record.dontStop = false;
     record.splineTime = startDelay;
     record.speed = self.GetSpeed();
-    game.Event->Trigger("ReelSpinnerBuckUp", reel);
 }
 
 namespace {

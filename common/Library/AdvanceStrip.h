@@ -6,6 +6,14 @@
 // are built and read in the strip's own order, so that every entry enters with its symbol.
 namespace rw {
 
+// The reel strip that a start gave one reel for its spin in place of the one that the spinner's strip queries read (a reel
+// spun on a strip of the act's own). What rebuilds or reads past the reel's advance strip during that spin, an anticipation
+// that lengthens it or the rows left outside the window at a landing, reads this strip too, or the reel would land on
+// symbols of another strip. A standard start clears it.
+struct SpinStrip {
+    std::optional<List<int>> symbols;
+};
+
 // The strip position, from 1, that entry `entry` of the reel's advance strip brings in, as the standard start builds the
 // strip towards the act's stop.
 int AdvanceStripPosition(StandardStart& start, const SpinRecord& record, int entry);

@@ -1,5 +1,6 @@
 // The standard spinner on respin acts: the main stage's acts after the first spin on their own strips, which the anticipation
 // reads too, and may stop with the respin reel-stop sounds.
+#include "common/Library/AdvanceStrip.h"
 #include "common/Library/AnticipationStart.h"
 #include "common/Library/ReelStart.h"
 #include "common/Library/Spinner.h"
@@ -10,23 +11,14 @@
 namespace rw {
 namespace {
 
-int GetStopCount(Previous<&StandardStart::GetStopCount> previous, StandardStart& self, int reel) {
-    Game& game = self.game;
-    return OnRespinStrips(game) ? RespinStrip(game, reel).size() : previous(self, reel);
-}
-
-int GetSymbolFromReel(Previous<&StandardStart::GetSymbolFromReel> previous, StandardStart& self, int reel, int position) {
-    Game& game = self.game;
-    if (!OnRespinStrips(game)) return previous(self, reel, position);
-    const List<int>& strip = RespinStrip(game, reel);
-    return strip[Modulo(position - 1, strip.size()) + 1];
-}
-
 // A reel's advance strip from the stage's own strips, or from the act's respin strip on the main stage's later acts: the
-// spinner's strip queries, which other layers change, are not asked.
+// spinner's strip queries, which other layers change, are not asked. The respin strip stays with the record, so that an
+// anticipation that lengthens the strip, or a landing that fills the rows outside the window, reads it too.
 void BuildRespinAdvanceStrip(Game& game, SpinRecord& record) {
     const int reel = record.reelIndex, count = record.currentAdvanceCount;
-    const List<int>* const respin = OnRespinStrips(game) ? &RespinStrip(game, reel) : nullptr;
+    std::optional<List<int>>& own = record.Ext<SpinStrip>().symbols;
+    own = OnRespinStrips(game) ? std::optional(RespinStrip(game, reel)) : std::nullopt;
+    const List<int>* const respin = own ? &*own : nullptr;
     const int length = respin ? respin->size() : game.Stage->GetStopCount(reel);
     record.advanceReelStrip.clear();
     for (int entry = 1; entry <= count; ++entry) {
@@ -106,8 +98,6 @@ std::string GetReelStopSound(StandardSpinner& self, int reel, std::optional<int>
 void Load(Game& game) {
     StandardSpinner& spinner = *game.StandardSpinner;
     StandardStart& start = spinner.start();
-    start.GetStopCount.Wrap(GetStopCount);
-    start.GetSymbolFromReel.Wrap(GetSymbolFromReel);
     start.SpinnerStart = SpinnerStart;
     start.AnticipationHandlerStart = AnticipationHandlerStart;
     spinner.Ext<RespinSpinner>().respins_GetReelStopSound = spinner.GetReelStopSound.Get();

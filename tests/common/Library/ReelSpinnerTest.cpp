@@ -1,4 +1,5 @@
 #include "common/Library/Reel.h"
+#include "common/Library/ReelStart.h"
 #include "common/Library/Settings.h"
 #include "common/UnderscoreMusic.h"
 #include "tests/common/Library/SpinnerFixture.h"
@@ -148,6 +149,37 @@ TEST_F(ReelSpinnerTest, TheReelsStartTogetherAndLandInTurnByTheirDelays) {
     ASSERT_EQ(landed.size(), 5u);
     for (int reel = 1; reel <= 5; ++reel) EXPECT_NEAR(landed[reel - 1], 1.226 + 0.2 * (reel - 1), 0.003) << reel;
     EXPECT_EQ(Shown(), Expected({3, 4, 5, 6, 7}));
+}
+
+// A reel's "ReelSpinnerBuckUp" comes as it enters "BuckUp", with its strip built and before it is set off: a reel started
+// again alone shows the handler the advances and the slam of the spin before.
+TEST_F(ReelSpinnerTest, AReelsBuckUpIsRaisedBeforeTheReelIsSetOff) {
+    struct Seen {
+        std::string state;
+        int advances = 0, strip = 0, count = 0;
+        bool slammed = false;
+    };
+    Start({3, 4, 5, 6, 7});
+    Frame();
+    (*spinner.Slam)();
+    Finish();
+    const int landedAdvances = Record(2).advances;
+    ASSERT_GT(landedAdvances, 1);
+    ASSERT_TRUE(Record(2).slammed);
+    game.Event->Register("ReelSpinnerBuckUp", [](Game& game, const EventArgs& event) {
+        const SpinRecord& record = *game.SpinnerState[event.p1.Int()];
+        game.Ext<Seen>() = {record.state, record.advances, static_cast<int>(record.advanceReelStrip.size()), record.currentAdvanceCount,
+                            record.slammed};
+    });
+    SetStops({3, 8, 5, 6, 7});
+    StartReelRecord(spinner.start(), Record(2), testHost.now, 0);
+    const Seen& seen = game.Ext<Seen>();
+    EXPECT_EQ(seen.state, "BuckUp");
+    EXPECT_EQ(seen.strip, seen.count);
+    EXPECT_EQ(seen.advances, landedAdvances);
+    EXPECT_TRUE(seen.slammed);
+    EXPECT_EQ(Record(2).advances, 1);
+    EXPECT_FALSE(Record(2).slammed);
 }
 
 TEST_F(ReelSpinnerTest, StopDelaysAndSpeedsFollowTheLayout) {

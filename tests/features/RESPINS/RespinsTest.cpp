@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/Library/AdvanceStrip.h"
 #include "common/Library/DirectInputKeys.h"
 #include "common/Library/Spinner.h"
 #include "common/Library/Stage.h"
@@ -63,11 +64,10 @@ TEST(StateTransition, AWinningTriggerLeadsThroughIntroPauseAndRespinsToTheOutroA
     EXPECT_EQ(respins.RespinState, "loop");
     EXPECT_EQ(game.MainUtility->CurrentAct, 2);
     EXPECT_EQ(respins.RespinsPlayed, 1);
-    // The respin spins on its own strips: a position past the strip's end wraps round it.
-    StandardStart& start = game.StandardSpinner->start();
-    const int length = RespinStrip(game, 1).size();
-    EXPECT_EQ(start.GetStopCount(1), length);
-    EXPECT_EQ(start.GetSymbolFromReel(1, length + 2), StripSymbol(game, 1, 2));
+    // The respin spins on its own strips.
+    const SpinStrip* const own = game.SpinnerState[1]->FindExt<SpinStrip>();
+    ASSERT_TRUE(own && own->symbols);
+    EXPECT_EQ(*own->symbols, RespinStrip(game, 1));
     EXPECT_EQ(game.AnticipationHandler->ReelPicture[2][1], StripSymbol(game, 2, 1));
 
     // The first respin wins nothing: the second starts in place, without a change of state.
@@ -494,6 +494,82 @@ TEST(Respins, TheStartReadsTheStripsItselfAndRaisesTheBuckUpBeforeTheReelIsSetOf
     EXPECT_THAT(strips(), Contains(Not(0))) << "a respin act spins on its own strips";
     EXPECT_THAT(advances, Contains(testing::Gt(1))) << "the records are raised as the last act left them";
     query = own;
+}
+
+// A symbol of the respin picture that the stage counts as the bonus symbol under a name of its own, and the smart movies
+// rewound, by name.
+struct SmartVariant {
+    int symbol = -1, plain = -1;
+    std::vector<std::string> rewound;
+};
+
+int VariantIsBonus(Previous<&GameStage::GetBasicSymbolType> previous, GameStage& self, int symbol) {
+    return symbol == self.game.Ext<SmartVariant>().symbol ? self.GetBonusSymbol() : previous(self, symbol);
+}
+
+// On a respin act the anticipation start rewinds the smart movies of the picture that the respin strips will show, not of
+// the host's picture, and the bonus symbol's own intro of every reel and its loop.
+TEST(Respins, TheRespinAnticipationStartRewindsTheSmartMoviesOfTheRespinPicture) {
+    Play play(PackConfig("respins"));
+    Game& game = play.game();
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:RespinPause"));
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    ASSERT_GT(game.Utility().CurrentAct, 1);
+    GameStage& stage = *game.MainStage;
+    StandardStart& start = game.StandardSpinner->start();
+    start.AnticipationHandlerStart();
+    SmartVariant& seen = game.Ext<SmartVariant>();
+    const int bonus = stage.GetBonusSymbol();
+    seen.symbol = game.AnticipationHandler->ReelPicture[2][1];
+    ASSERT_NE(stage.GetBasicSymbolType(seen.symbol), bonus);
+    const std::string variant = stage.GetSymbolName(seen.symbol), bonusName = stage.GetSymbolName(bonus);
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "Intro");
+    game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.LOOP", "Loop");
+    stage.GetBasicSymbolType.Wrap(VariantIsBonus);
+    // The host's picture shows no bonus symbol of any name.
+    while (++seen.plain == seen.symbol || stage.GetBasicSymbolType(seen.plain) == bonus) {
+    }
+    stage.GetReelPicture = [](GameStage& self, int, int, int) { return self.game.Ext<SmartVariant>().plain; };
+    stage.RewindMovie = [](Surface& self, std::string_view name) { self.game.Ext<SmartVariant>().rewound.emplace_back(name); };
+    start.AnticipationHandlerStart();
+    EXPECT_THAT(seen.rewound, Contains(Cat(variant, "Intro", 2)));
+    EXPECT_THAT(seen.rewound, Contains(Cat(variant, "Loop")));
+    for (int reel = 1; reel <= stage.GetReelCount(); ++reel) EXPECT_THAT(seen.rewound, Contains(Cat(bonusName, "Intro", reel)));
+    EXPECT_THAT(seen.rewound, Contains(Cat(bonusName, "Loop")));
+}
+
+// The pack leaves the spinner's strip queries as they are: on a respin act they still read the stage's strips, while a reel
+// whose advance strip is built again for the spin (an anticipation that lengthens it) keeps to its respin strip.
+TEST(Respins, TheSpinnersStripQueriesReadTheStageAndARebuiltRespinStripKeepsToTheAct) {
+    Play play(PackConfig("respins"));
+    Game& game = play.game();
+    play.Start("respin-win");
+    ASSERT_TRUE(play.Until("Main:RespinPause"));
+    ASSERT_TRUE(play.Until("Main:spin"));
+    play.session.Step();
+    ASSERT_GT(game.Utility().CurrentAct, 1);
+    StandardStart& start = game.StandardSpinner->start();
+    GameStage& stage = *game.Stage;
+    bool differs = stage.GetStopCount(1) != RespinStrip(game, 1).size();
+    for (int position = 1; position <= stage.GetStopCount(1); ++position) {
+        EXPECT_EQ(start.GetSymbolFromReel(1, position), stage.GetSymbolFromReel(1, position)) << position;
+        differs = differs || StripSymbol(game, 1, position) != stage.GetSymbolFromReel(1, position);
+    }
+    EXPECT_EQ(start.GetStopCount(1), stage.GetStopCount(1));
+    ASSERT_TRUE(differs) << "the respin strip is the stage's own";
+
+    SpinRecord& record = *game.SpinnerState[2];
+    record.currentAdvanceCount += 7;
+    BuildAdvanceStrip(start, record);
+    const int count = record.currentAdvanceCount;
+    ASSERT_EQ(record.advanceReelStrip.size(), count);
+    for (int entry = 1; entry <= count; ++entry) {
+        const int position =
+            record.direction == "Up" ? record.targetStop - count + entry + record.segCount : record.targetStop + (count - entry) - 1;
+        EXPECT_EQ(record.advanceReelStrip[entry], StripSymbol(game, 2, position + 1)) << entry;
+    }
 }
 
 TEST(Respins, AResultWithoutTheFieldsThatThePackReadsIsAnErrorNamingThem) {
