@@ -11,7 +11,7 @@ namespace rw {
 // that lengthens it or the rows left outside the window at a landing, reads this strip too, or the reel would land on
 // symbols of another strip. A standard start clears it.
 struct SpinStrip {
-    std::optional<List<int>> symbols;
+    Maybe<List<int>> symbols;
 };
 
 // The strip position, from 1, that entry `entry` of the reel's advance strip brings in, as the standard start builds the
