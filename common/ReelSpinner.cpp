@@ -188,7 +188,8 @@ int StandardAdvanceCount(Game& game) {
                                                      StartOf(game).GetSpeed(), game.LYT.IsSet("SPINNER.START_BOUNCE"));
 }
 
-void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double startDelay) {
+void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double startDelay, double speed,
+                     void (*buildStrip)(StandardStart& start, SpinRecord& record)) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
     const int reel = record.reelIndex;
@@ -197,8 +198,7 @@ void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double
     record.segCount = Cells(game)[reel].size();
     record.targetStop = spinner.targetStops[reel];
     record.smartReel = false;
-    if (SpinStrip* const own = record.FindExt<SpinStrip>()) own->symbols.reset();
-    BuildAdvanceStrip(self, record);
+    buildStrip(self, record);
     record.replacementData =
         spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
     record.state = "BuckUp";
@@ -209,7 +209,14 @@ void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double
     record.lastUpdateTime = now;
     record.slammed = record.dontStop = false;
     record.splineTime = startDelay;
-    record.speed = self.GetSpeed();
+    record.speed = speed;
+}
+
+void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double startDelay) {
+    StartReelRecord(self, record, now, startDelay, self.GetSpeed(), [](StandardStart& start, SpinRecord& each) {
+        if (SpinStrip* const own = each.FindExt<SpinStrip>()) own->symbols.reset();
+        BuildAdvanceStrip(start, each);
+    });
 }
 
 namespace {

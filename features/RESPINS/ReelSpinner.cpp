@@ -39,29 +39,12 @@ void SpinnerStart(StandardStart& self) {
     if (game.SpinnerState.empty()) self.Init->SpinnerState();
     if (SpinRecord& lead = *game.SpinnerState[1]; lead.stopDelay != 0)
         lead.currentAdvanceCount = StandardAdvanceCount(game) + lead.stopDelay;
-    StandardSpinner& spinner = *game.StandardSpinner;
-    Grid<SymbolCell>& cells = game.Utility().SymbolAttr();
     const double now = game.Now(), speed = game.LYT.Number("SPINNER.SPEED");
-    for (int reel = 1; reel <= cells.size(); ++reel) {
+    for (int reel = 1; reel <= game.Utility().SymbolAttr().size(); ++reel) {
         SpinRecord& record = *game.SpinnerState[reel];
-        record.currentAdvanceCount = game.SpinnerState[1]->currentAdvanceCount + record.stopDelay;
-        record.segCount = cells[reel].size();
-        record.targetStop = spinner.targetStops[reel];
-        record.smartReel = false;
-        BuildRespinAdvanceStrip(game, record);
-        record.replacementData =
-            spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
-        record.state = "BuckUp";
-        game.Event->Trigger("ReelSpinnerBuckUp", reel);
-        record.advances = 1;
-        // The entering row takes the strip's first entry, so that the reel lands on the act's stop at the least count.
-        SeedEnteringRow(game, record);
-        record.splineIndex = 1;
-        record.lastUpdateTime = now;
-        record.slammed = record.dontStop = false;
+        StartReelRecord(self, record, now, ReelStartDelay(game, reel), speed,
+                        [](StandardStart& start, SpinRecord& each) { BuildRespinAdvanceStrip(start.game, each); });
         record.Ext<RespinReelRecord>().smartRSReel = false;
-        record.splineTime = ReelStartDelay(game, reel);
-        record.speed = speed;
     }
     game.Event->Trigger("ReelSpinnerStart");
 }
