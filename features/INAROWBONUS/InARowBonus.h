@@ -147,7 +147,11 @@ struct InARowLookup {
 
 // Installs the summary in front of the present "Bonus" to "Main" entry of the transition lookup.
 void InstallSummaryLookup(Game& game);
-// The paylines of the first award of the main stage's current act; 0 without one.
-int TriggerLines(Game& game);
+// The paylines of the first award of the main stage's current act; 0 without one. Inline: the development host counts
+// them too, and links no layer.
+inline int TriggerLines(Game& game) {
+    const host::Act* const act = game.FindCurrentAct("Main");
+    return act && !act->awards.empty() ? act->awards[1].paylines.size() : 0;
+}
 
 }  // namespace rw

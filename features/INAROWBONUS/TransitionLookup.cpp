@@ -16,11 +16,6 @@ std::string BonusToMain(Game& game) {
 
 }  // namespace
 
-int TriggerLines(Game& game) {
-    const host::Act* const act = game.FindCurrentAct("Main");
-    return act && !act->awards.empty() ? act->awards[1].paylines.size() : 0;
-}
-
 void InstallSummaryLookup(Game& game) {
     TransitionLookupTable::Entry& entry = game.Transition->Lookup->entries["Bonus"]["Main"];
     game.Ext<InARowLookup>().earlier = entry;
