@@ -16,6 +16,7 @@ namespace {
 
 using testing::Contains;
 using testing::DoubleNear;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -430,6 +431,27 @@ TEST(TieredCollectToPick, AFullTierOpensTheNextWhileAnimateWaitsAndTheWinCountsO
     ASSERT_GT(win, 0);
     ASSERT_TRUE(play.Until("Bonus:wait"));
     EXPECT_EQ(game.BonusUtility->winMeter - before, win);
+}
+
+void CollectingDoneAtOnce(ShadowEvent& self) {
+    TieredCollectionOf(self.game).allCollectingDone = true;
+}
+
+// The event is the bonus stage's own: a later layer that ends it through that member lets the animate state go at once,
+// before the full tier opens the next.
+TEST(TieredCollectToPick, TheCollectEventIsAMemberOfTheBonusStatesThatLaterLayersReach) {
+    Play play(PackConfig("collection-tieredcollecttopick"));
+    Game& game = play.game();
+    EXPECT_FALSE(game.MainStates.FindExt<TieredCollectionStates>());
+    EXPECT_FALSE(game.ShadowStates.contains("collect"));
+    const Ref<ShadowEvent> collect = game.BonusStates.Ext<TieredCollectionStates>().collect;
+    ASSERT_TRUE(collect);
+    collect->OnStateUpdate = CollectingDoneAtOnce;
+    play.Start("tiers");
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    TieredCollection& tiers = TieredCollectionOf(game);
+    EXPECT_EQ(tiers.currentTier, 1);
+    EXPECT_THAT(ElementStates(tiers.Tier(2)), Each("Inactive"));
 }
 
 TEST(TieredCollectToPick, ACollectingSpinGoesToAnimateWithoutAWin) {
