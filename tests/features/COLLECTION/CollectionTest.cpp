@@ -454,6 +454,24 @@ TEST(TieredCollectToPick, TheCollectEventIsAMemberOfTheBonusStatesThatLaterLayer
     EXPECT_THAT(ElementStates(tiers.Tier(2)), Each("Inactive"));
 }
 
+bool NeverComplete(TieredCollection&) {
+    return false;
+}
+
+// The way out of the free spins asks the record, so that a layer that replaces its answer moves the gate with it.
+TEST(TieredCollectToPick, TheWayOutOfTheFreeSpinsAsksTheRecordWhetherTierOneIsComplete) {
+    Play play(PackConfig("collection-tieredcollecttopick"));
+    Game& game = play.game();
+    play.Start("tiers");
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    TieredCollection& tiers = TieredCollectionOf(game);
+    ASSERT_TRUE(tiers.Tier(1).IsComplete());
+    FinishAct& finish = *game.BonusUtility->finishAct;
+    EXPECT_EQ(finish.HandleTransition("Mathscreen"), "PickIntro");
+    tiers.IsComplete = NeverComplete;
+    EXPECT_EQ(finish.HandleTransition("Mathscreen"), "Mathscreen");
+}
+
 TEST(TieredCollectToPick, ACollectingSpinGoesToAnimateWithoutAWin) {
     Play play(PackConfig("collection-tieredcollecttopick"));
     Game& game = play.game();
