@@ -472,6 +472,29 @@ TEST(TieredCollectToPick, TheWayOutOfTheFreeSpinsAsksTheRecordWhetherTierOneIsCo
     EXPECT_EQ(finish.HandleTransition("Mathscreen"), "Mathscreen");
 }
 
+// A tier takes every letter that it holds, lit or not: the doubles of a spin stay with tier 1 and tier 2 opens empty. Once
+// the last tier is full, the word shakes it and the animate state waits for the shake. No fly-ups, no fly-up sound.
+TEST(TieredCollectToPick, SpelledTiersKeepTheirDoublesAndAFullLastTierShakes) {
+    Play play(PackConfig("collection-tieredcollecttopick-spelling"));
+    Game& game = play.game();
+    TieredCollection& tiers = TieredCollectionOf(game);
+    play.Start("spelling");
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    EXPECT_EQ(tiers.currentTier, 2);
+    EXPECT_TRUE(tiers.Tier(1).IsComplete());
+    EXPECT_THAT(ElementStates(tiers.Tier(2)), Each("Inactive"));
+    const auto shaking = [&] { return ElementStates(tiers.Tier(2)) == std::vector<std::string>(5, "Shake"); };
+    for (int frame = 0; frame < 40000 && !shaking(); ++frame) play.session.Step();
+    ASSERT_TRUE(shaking());
+    EXPECT_TRUE(tiers.Tier(2).IsComplete());
+    EXPECT_EQ(play.session.StateName(), "Bonus:animate");
+    while (play.session.StateName() == "Bonus:animate") play.session.Step();
+    EXPECT_THAT(ElementStates(tiers.Tier(2)), Each("Active"));
+    EXPECT_THAT(play.Lines({"PlaySound \"TierTier2CollectStart\""}), SizeIs(2));
+    EXPECT_THAT(play.Lines({"FlyUp\""}), IsEmpty());
+    ASSERT_TRUE(PlayRoundPicking(play, "Bonus:PickLoop"));
+}
+
 TEST(TieredCollectToPick, ACollectingSpinGoesToAnimateWithoutAWin) {
     Play play(PackConfig("collection-tieredcollecttopick"));
     Game& game = play.game();
