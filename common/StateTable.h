@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "core/Extensible.h"
 #include "core/Ref.h"
 
 namespace rw {
@@ -78,8 +79,13 @@ private:
     Entries entries_;
 };
 
-// The states of one stage. A name that the bonus stage lacks resolves to the main stage's state.
-struct StageStates : StateTable {
+// The states of one stage. A name that the bonus stage lacks resolves to the main stage's state. What a layer keeps on the
+// table beside its states, such as an event that holds one of them, is an extension: `game.BonusStates.Ext<T>()`.
+struct StageStates : StateTable, Extensible {
+    using StateTable::Add;
+    using StateTable::Find;
+    using StateTable::Slot;
+
     StateSlot<struct Idle> idle = Slot<Idle>("idle");
     StateSlot<struct Wait> wait = Slot<Wait>("wait");
     StateSlot<struct Spin> spin = Slot<Spin>("spin");

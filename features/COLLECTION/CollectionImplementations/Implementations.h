@@ -118,6 +118,11 @@ struct TieredCollection : Kind<TieredCollection> {
     CollectionMeter& Current() { return Tier(currentTier); }
 };
 TieredCollection& TieredCollectionOf(Game& game);
+// The tiered collect to pick's member of the bonus stage's states, `game.BonusStates.Ext<TieredCollectionStates>()`.
+struct TieredCollectionStates {
+    // Beside the bonus animate state, which it holds until every tier has finished collecting.
+    Ref<ShadowEvent> collect;
+};
 
 // Stack collection: the meter's added members, `StackCollection.Ext<StackMeter>()`.
 struct StackMeter : Extension<CollectionMeter> {

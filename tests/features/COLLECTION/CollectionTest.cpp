@@ -16,6 +16,7 @@ namespace {
 
 using testing::Contains;
 using testing::DoubleNear;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -430,6 +431,68 @@ TEST(TieredCollectToPick, AFullTierOpensTheNextWhileAnimateWaitsAndTheWinCountsO
     ASSERT_GT(win, 0);
     ASSERT_TRUE(play.Until("Bonus:wait"));
     EXPECT_EQ(game.BonusUtility->winMeter - before, win);
+}
+
+void CollectingDoneAtOnce(ShadowEvent& self) {
+    TieredCollectionOf(self.game).allCollectingDone = true;
+}
+
+// The event is the bonus stage's own: a later layer that ends it through that member lets the animate state go at once,
+// before the full tier opens the next.
+TEST(TieredCollectToPick, TheCollectEventIsAMemberOfTheBonusStatesThatLaterLayersReach) {
+    Play play(PackConfig("collection-tieredcollecttopick"));
+    Game& game = play.game();
+    EXPECT_FALSE(game.MainStates.FindExt<TieredCollectionStates>());
+    EXPECT_FALSE(game.ShadowStates.contains("collect"));
+    const Ref<ShadowEvent> collect = game.BonusStates.Ext<TieredCollectionStates>().collect;
+    ASSERT_TRUE(collect);
+    collect->OnStateUpdate = CollectingDoneAtOnce;
+    play.Start("tiers");
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    TieredCollection& tiers = TieredCollectionOf(game);
+    EXPECT_EQ(tiers.currentTier, 1);
+    EXPECT_THAT(ElementStates(tiers.Tier(2)), Each("Inactive"));
+}
+
+bool NeverComplete(TieredCollection&) {
+    return false;
+}
+
+// The way out of the free spins asks the record, so that a layer that replaces its answer moves the gate with it.
+TEST(TieredCollectToPick, TheWayOutOfTheFreeSpinsAsksTheRecordWhetherTierOneIsComplete) {
+    Play play(PackConfig("collection-tieredcollecttopick"));
+    Game& game = play.game();
+    play.Start("tiers");
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    TieredCollection& tiers = TieredCollectionOf(game);
+    ASSERT_TRUE(tiers.Tier(1).IsComplete());
+    FinishAct& finish = *game.BonusUtility->finishAct;
+    EXPECT_EQ(finish.HandleTransition("Mathscreen"), "PickIntro");
+    tiers.IsComplete = NeverComplete;
+    EXPECT_EQ(finish.HandleTransition("Mathscreen"), "Mathscreen");
+}
+
+// A tier takes every letter that it holds, lit or not: the doubles of a spin stay with tier 1 and tier 2 opens empty. Once
+// the last tier is full, the word shakes it and the animate state waits for the shake. No fly-ups, no fly-up sound.
+TEST(TieredCollectToPick, SpelledTiersKeepTheirDoublesAndAFullLastTierShakes) {
+    Play play(PackConfig("collection-tieredcollecttopick-spelling"));
+    Game& game = play.game();
+    TieredCollection& tiers = TieredCollectionOf(game);
+    play.Start("spelling");
+    ASSERT_TRUE(play.Until("Bonus:winCycle"));
+    EXPECT_EQ(tiers.currentTier, 2);
+    EXPECT_TRUE(tiers.Tier(1).IsComplete());
+    EXPECT_THAT(ElementStates(tiers.Tier(2)), Each("Inactive"));
+    const auto shaking = [&] { return ElementStates(tiers.Tier(2)) == std::vector<std::string>(5, "Shake"); };
+    for (int frame = 0; frame < 40000 && !shaking(); ++frame) play.session.Step();
+    ASSERT_TRUE(shaking());
+    EXPECT_TRUE(tiers.Tier(2).IsComplete());
+    EXPECT_EQ(play.session.StateName(), "Bonus:animate");
+    while (play.session.StateName() == "Bonus:animate") play.session.Step();
+    EXPECT_THAT(ElementStates(tiers.Tier(2)), Each("Active"));
+    EXPECT_THAT(play.Lines({"PlaySound \"TierTier2CollectStart\""}), SizeIs(2));
+    EXPECT_THAT(play.Lines({"FlyUp\""}), IsEmpty());
+    ASSERT_TRUE(PlayRoundPicking(play, "Bonus:PickLoop"));
 }
 
 TEST(TieredCollectToPick, ACollectingSpinGoesToAnimateWithoutAWin) {

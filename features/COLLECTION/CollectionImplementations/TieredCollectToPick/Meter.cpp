@@ -83,9 +83,10 @@ bool IsComplete(TieredCollection& self) {
     return self.Tier(1).IsComplete();
 }
 
-// As the plain meter's gate: the first tier's elements, whether or not its complete intro has finished.
+// The record's own answer, so that a layer that replaces it moves the gate too. The collect event holds the animate state
+// until tier 1 has settled, so its complete intro is over before any free spin can end.
 bool TierOneComplete(Game& game) {
-    return TieredCollectionOf(game).Tier(1)._completed;
+    return TieredCollectionOf(game).IsComplete();
 }
 
 void Position(Game& game) {

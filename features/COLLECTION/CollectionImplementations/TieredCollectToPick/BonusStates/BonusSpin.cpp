@@ -51,7 +51,7 @@ void Load(Game& game) {
     if (!collect) Fail("the bonus stage has no \"animate\" state for the tiered collection to hold");
     collect->OnStateStart = StartCollect;
     collect->OnStateUpdate = UpdateCollect;
-    game.ShadowStates["collect"] = collect;
+    game.BonusStates.Ext<TieredCollectionStates>().collect = collect;
 }
 
 const Module module{"CollectionImplementations/TieredCollectToPick/BonusStates/BonusSpin", Load};
