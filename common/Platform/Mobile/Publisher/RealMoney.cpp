@@ -277,18 +277,17 @@ struct RazWait {
     BodyOf<&State::exec> previous;
 };
 
-// The bet leaves the meter with the host's answer: a spin, or a reconnection that ends the wait in idle. A refused bet or a
-// failed request took nothing, so the meter keeps it; a free spin costs nothing.
+// The bet leaves the meter on the frame that ends the wait with the host no longer awaited and no message on screen: the
+// answer, a reconnection, or an error once its time is up; the host's credit sync gives back a bet that a failed request
+// never took. A refused bet took nothing, so the meter keeps it; a free spin costs nothing.
 Ref<State> RazWaitFrame(State& self) {
     Game& game = self.game;
-    const bool reconnected = game.SERVER_ERROR_MESSAGE == "SERVER_RECONNECTED";
+    const bool refused = game.NOT_ENOUGH_CASH;
     const Ref<State> next = self.Ext<RazWait>().previous(self);
     StageUtility& stage = game.Utility();
     const Money bet = game.Stage->GetBet();
-    const bool answered = !game.InBonus() && next && (next->Name == "spin" || (reconnected && next->Name == "idle"));
-    if (answered && !game.WAIT_FOR_SERVER_RESPONSE && (!game.SERVER_ERROR_MESSAGE || game.SERVER_ERROR_MESSAGE->empty()) &&
-        stage.credits - bet >= 0)
-        stage.credits -= bet;
+    const bool message = game.SERVER_ERROR_MESSAGE && !game.SERVER_ERROR_MESSAGE->empty();
+    if (!refused && !game.InBonus() && !game.WAIT_FOR_SERVER_RESPONSE && !message && stage.credits - bet >= 0) stage.credits -= bet;
     return next;
 }
 

@@ -96,27 +96,41 @@ TEST(RealMoneyFormatTest, TheCurrencyFormatsAsATable) {
     EXPECT_EQ(razGame->SHORTNUM_FORMAT(987654), "$9,876.54");
 }
 
+// The bet leaves the meter on the frame that ends the wait with the host no longer awaited and nothing on screen: with the
+// answer, after a reconnection, an ignored error, an answer without results, or an error whose time is up.
 TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) {
     // The phone's meter panel draws its backing on the experience bars' layer.
     game.LYT.Set("LAYERS.XPMeter", 81);
     State& self = *game.MainStates.Find("wait");
-    GiveAct("Main", 0);
     game.Platform->UI->Update();
     struct Case {
         Money credits;
         std::optional<std::string> error;
-        bool waiting;
+        bool waiting = false, refused = false, results = true;
+        // Seconds since the wait began.
+        double waited = 0;
         Money shown;
     };
-    for (const Case& c : {Case{500, {}, false, 400}, Case{100, {}, false, 0}, Case{50, {}, false, 50}, Case{500, {}, true, 500},
-                          Case{500, "SERVER_RECONNECTED", false, 400}}) {
+    const std::string failed = "The server did not answer";
+    for (const Case& c :
+         {Case{.credits = 500, .shown = 400}, Case{.credits = 100, .shown = 0}, Case{.credits = 50, .shown = 50},
+          Case{.credits = 500, .waiting = true, .shown = 500}, Case{.credits = 500, .error = "SERVER_RECONNECTED", .shown = 400},
+          Case{.credits = 500, .error = "RELEASE MODE ERROR. IGNORE", .shown = 400}, Case{.credits = 500, .results = false, .shown = 400},
+          Case{.credits = 500, .error = failed, .waited = 5, .shown = 500},
+          Case{.credits = 500, .error = failed, .waited = 11, .shown = 400}, Case{.credits = 500, .refused = true, .shown = 500}}) {
+        game.GameResults.clear();
+        if (c.results) GiveAct("Main", 0);
         game.MainUtility->credits = c.credits;
         game.SERVER_ERROR_MESSAGE = c.error;
         game.WAIT_FOR_SERVER_RESPONSE = c.waiting;
-        self();
-        EXPECT_EQ(game.MainUtility->credits, c.shown) << c.credits << " " << c.error.value_or("");
+        game.NOT_ENOUGH_CASH = c.refused;
         game.CurrentMainState = game.MainStates.Find("wait");
+        game.MainUtility->timer = testHost.now - c.waited;
+        self();
+        EXPECT_EQ(game.MainUtility->credits, c.shown)
+            << c.credits << " " << c.error.value_or("") << " after " << c.waited << " s" << (c.refused ? ", refused" : "");
     }
+    GiveAct("Main", 0);
     game.Stage = game.BonusStage;
     GiveAct("Bonus", 0);
     game.BonusUtility->credits = 500;
