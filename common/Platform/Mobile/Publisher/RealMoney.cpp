@@ -323,9 +323,10 @@ bool SpacePressed(Game& game) {
     return RulesOf(game).web && game.Input->GetBufferedKey(KEY_SPACE);
 }
 
-bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool) {
+// Whether the win cycle ends now, where the frame proposes to stay under `stay` or "invalid".
+bool LeaveNow(WinCycle& self, std::string_view proposed, std::string_view stay) {
     Game& game = self.game;
-    if (proposed != "winCycle" && proposed != "invalid") return false;
+    if (proposed != stay && proposed != "invalid") return false;
     StageUtility& stage = game.Utility();
     const bool rolling = game.RollupPlayer->IsRollingUp();
     if (game.ButtonPressed(&SpinButton(game))) return true;
@@ -335,6 +336,15 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool) {
     if (RulesOf(game).leaveAtRest && stage.allAwardsShown && !rolling) return true;
     const double delay = game.LYT.Number("SPINNER.AUTO_PLAY_DELAY", 0);
     return Autoplaying(game) && !rolling && self.rollupEndTime >= 0 && game.Now() - self.rollupEndTime > delay;
+}
+
+// The hook's stay is the state's own name; the inline rule's is the text "winCycle", whatever the state is called.
+bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool) {
+    return LeaveNow(self, proposed, self.Name);
+}
+
+bool InlineLeave(WinCycle& self, std::string_view proposed) {
+    return LeaveNow(self, proposed, "winCycle");
 }
 
 bool NoAlternative(WinCycle&) {
@@ -429,8 +439,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     StageUtility& stage = game.Utility();
     const RealMoneyRules& rules = RulesOf(game);
     std::string next(proposed);
-    const bool leaving =
-        rules.inlineWinCycleExit ? ShouldTransitionStates(self, proposed, false) : self.ShouldTransitionStates(proposed, false);
+    const bool leaving = rules.inlineWinCycleExit ? InlineLeave(self, proposed) : self.ShouldTransitionStates(proposed, false);
     if (leaving) {
         next = Leave(self);
     } else if (rules.inlineWinCycleExit && game.ButtonPressed(&GaffeButton(game)) && !stage.flags.gaffes) {
@@ -601,7 +610,7 @@ void ReturnFromBonusStart(Previous<&State::OnStateStart> previous, State& self, 
 }  // namespace
 
 bool RealMoneyShouldLeave(WinCycle& self, std::string_view proposed) {
-    return ShouldTransitionStates(self, proposed, false);
+    return InlineLeave(self, proposed);
 }
 
 std::string RealMoneyLeave(WinCycle& self) {

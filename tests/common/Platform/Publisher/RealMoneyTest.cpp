@@ -572,6 +572,23 @@ TEST_P(RealMoneyEachTest, InTheBonusThePaytableTestReadsTheFreeSpinsResultsAgain
     }
 }
 
+// TALVO's and the web build's leave test takes the state's own name for the frame's proposal to stay, RAZ's inline test the
+// text "winCycle": a win cycle under another name, whose body proposes "winCycle", ends there on RAZ alone.
+TEST_P(RealMoneyEachTest, TheLeaveTestTakesTheStayEachPublisherNames) {
+    GiveReels();
+    GiveAct("Main", 0);
+    game.MainUtility->finishAct->exec = [](FinishAct&, bool) { return std::string("idle"); };
+    const Ref<State> feature = extendWithId("featureWinCycle", Ref<State>(game.MainStates.winCycle), "FeatureWinCycle");
+    game.MainStates.Add(feature);
+    const bool raz = std::string_view(GetParam()) == "RAZ";
+    for (const auto& [proposed, expected] :
+         {std::pair{"winCycle", raz ? "idle" : "winCycle"}, std::pair{"featureWinCycle", raz ? "featureWinCycle" : "idle"}}) {
+        game.MainUtility->allAwardsShown = true;
+        const Ref<State> next = feature->DeriveNextState(proposed);
+        EXPECT_EQ(next ? next->Name : "", expected) << proposed;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Publishers, RealMoneyEachTest, testing::Values("RAZ", "TALVO", "OMRA_EMSCRIPTEN"));
 
 struct RootList {
