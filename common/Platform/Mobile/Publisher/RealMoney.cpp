@@ -366,8 +366,7 @@ std::string RazExplode(WinCycle& self) {
     StageUtility& stage = game.Utility();
     game.Platform->Input->Ext<PublisherInput>().SlamToExplode = false;
     if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
-    const MetaGame& meta = *game.MetaGame;
-    if (stage.highestWin && !meta.Metagame.AdvancedDuringThisAct()) {
+    if (stage.highestWin && !LevelUpPending(game.MetaGame.get())) {
         const std::string loop = self.GetLoopSoundForSymbolType(*stage.highestWin);
         if (game.Stage->IsSoundPlaying(loop)) game.Stage->StopSound(loop);
     }
@@ -456,8 +455,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     if (rules.inlineWinCycleExit) {
         if (!rolling) {
             self.HandleLevelUp(next);
-            const MetaGame& meta = *game.MetaGame;
-            if (meta.Metagame.AdvancedDuringThisAct()) {
+            if (LevelUpPending(game.MetaGame.get())) {
                 next = "levelUp";
                 if (stage.highestWin) {
                     const std::string loop = self.GetLoopSoundForSymbolType(*stage.highestWin);

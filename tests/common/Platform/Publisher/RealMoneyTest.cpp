@@ -173,6 +173,26 @@ TEST_F(RazTest, WithTheBridgeOnlyTheHostPressesTheButtons) {
     EXPECT_TRUE(game.ButtonPressed(&gaffe));
 }
 
+// RAZ's win cycle asks the meta-game's meters whether a level advanced during the act: its own never say so, but a layer that
+// answers for them takes the cycle to the level-up state, the winning loop silenced.
+TEST_F(RazTest, TheWinCycleAsksTheMetersWhetherALevelAdvanced) {
+    GiveReels();
+    GiveAct("Main", 100);
+    game.MainStates.Add(game.Make<State>("levelUp"));
+    game.MainUtility->allAwardsShown = false;
+    game.MainUtility->highestWin = 3;
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    const std::string loop = winCycle.GetLoopSoundForSymbolType(3);
+    testHost.main.sounds.insert(loop);
+    testHost.main.playing.insert(loop);
+    Ref<State> next = winCycle.DeriveNextState("winCycle");
+    EXPECT_EQ(next ? next->Name : "", "winCycle");
+    game.MetaGame->Player->AdvancedDuringThisAct = [](MetaGameMeter&) { return true; };
+    next = winCycle.DeriveNextState("winCycle");
+    EXPECT_EQ(next ? next->Name : "", "levelUp");
+    EXPECT_FALSE(testHost.main.playing.contains(loop));
+}
+
 // The host draws buttons, labels and backgrounds; the layer only the values, centred on the places the layout gives them.
 TEST_F(RazTest, OnlyTheMeterValuesAreDrawnCentredOnTheirPlaces) {
     game.RAZ_CURRENCY = "EUR";
