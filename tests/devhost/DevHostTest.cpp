@@ -2886,15 +2886,19 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
     };
     const std::vector<std::string> spin = {"OnSpinStart", "OnSpinEnd"};
     const std::vector<std::string> talvo = bridgeCalls("SMARTPHONE/TALVO");
+    EXPECT_THAT(Traced(configs.folder / "bridge.trace", "console", "<!> RollupStart >"), testing::SizeIs(1))
+        << "the roll-up that completes the spin's win, and none of the free spins'";
     EXPECT_THAT(talvo, testing::ElementsAreArray(std::vector<std::string>{
-                           // The trigger: the bet's experience at the start, the act's with its roll-up after the spin, a big win.
+                           // The trigger: the bet's experience at the start; the act's with its roll-up after the spin, which rolls
+                           // up the whole of the spin's win and so lands on the experience that the host gave for the spin's end; a
+                           // big win.
                            "OnSpinStart", R"(OnExpRollupStart 1.2 "5000" "5000" 1 1 "5000" "5000" 1 1)", "OnSpinEnd", "OnRollupStart 2",
-                           R"(OnExpRollupStart 2 "5000" "10000" 1 1 "5000" "10000" 1 1)", "OnRollupEnd", R"(OnBigWinPopup 5000 "10000" 0)",
+                           R"(OnExpRollupStart 2 "0" "5000" 1 1 "0" "5000" 1 1)", "OnRollupEnd", R"(OnBigWinPopup 5000 "10000" 0)",
                            // Ten free spins, two of which win: one at the bet, reported as it starts, one below it, after the spin.
                            "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnRollupStart 2",
-                           R"(OnExpRollupStart 2 "0" "10000" 1 1 "0" "10000" 1 1)", "OnRollupEnd", "OnSpinStart", "OnSpinEnd",
-                           "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnRollupEnd", "OnSpinStart",
-                           "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd",
+                           R"(OnExpRollupStart 2 "0" "5000" 1 1 "0" "5000" 1 1)", "OnRollupEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart",
+                           "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnRollupEnd", "OnSpinStart", "OnSpinEnd",
+                           "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd",
                            // Back in the main game, the bonus total.
                            R"(OnBigBonusWinPopup 5000 "20000" 0)"}));
     // The web build moves only the bet's experience, and from levels it never reads.
