@@ -2916,6 +2916,22 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
     EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ", false), whole);
 }
 
+// Where the layout sets the big-win threshold, TALVO and the web build send the pop-up for a big win and none for a small one.
+TEST(Runs, TheBigWinPopUpWaitsForTheLayoutsThreshold) {
+    const Configs configs;
+    const Config config = configs.Load("bridge-bigwin");
+    for (const std::string platform : {"SMARTPHONE/TALVO", "SMARTPHONE/OMRA_EMSCRIPTEN"}) {
+        for (const auto& [gaffe, popups] : {std::pair{"small-win", 0}, std::pair{"big-win", 1}}) {
+            RunOptions options = Options(1, PlayerKind::Patient, gaffe);
+            options.platform = platform;
+            options.trace = (configs.folder / "bigwin.trace").string();
+            const RunOutcome outcome = dev::Run(config, options);
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+            EXPECT_THAT(Traced(options.trace, "bridge", "OnBigWinPopup"), testing::SizeIs(popups)) << platform << " " << gaffe;
+        }
+    }
+}
+
 // A shell whose bridge lacks the bonus total's own pop-up hears the plain big-win event for it, once, after a console line.
 TEST(Runs, AShellWithoutTheBonusTotalsOwnPopUpHearsThePlainOne) {
     const Configs configs;
