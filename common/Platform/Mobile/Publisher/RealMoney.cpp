@@ -334,8 +334,11 @@ bool LeaveNow(WinCycle& self, std::string_view proposed, std::string_view stay) 
     if ((game.PRESSED_BUTTON == "REPLAY" || game.Input->GetBufferedKey(KEY_R)) && !rolling) return true;
     if (RulesOf(game).inlineWinCycleExit && game.Platform->Input->Ext<PublisherInput>().SlamToExplode) return true;
     if (RulesOf(game).leaveAtRest && stage.allAwardsShown && !rolling) return true;
+    // Autoplay waits from the end of the roll-up as the stage's win cycle noted it, whichever cycle asks.
+    const Ref<WinCycle> stageCycle = game.StageState(&StageStates::winCycle);
+    const double ended = stageCycle ? stageCycle->rollupEndTime : self.rollupEndTime;
     const double delay = game.LYT.Number("SPINNER.AUTO_PLAY_DELAY", 0);
-    return Autoplaying(game) && !rolling && self.rollupEndTime >= 0 && game.Now() - self.rollupEndTime > delay;
+    return Autoplaying(game) && !rolling && ended >= 0 && game.Now() - ended > delay;
 }
 
 // The hook's stay is the state's own name; the inline rule's is the text "winCycle", whatever the state is called.

@@ -609,6 +609,26 @@ TEST_P(RealMoneyEachTest, TheLeaveTestTakesTheStayEachPublisherNames) {
     }
 }
 
+// Autoplay leaves a win cycle once the delay has passed since the roll-up ended as the stage's win cycle noted it: a cycle of a
+// layer's own that never notes it leaves all the same.
+TEST_P(RealMoneyEachTest, AutoplayWaitsFromTheRollupEndThatTheStagesWinCycleNoted) {
+    GiveReels();
+    GiveAct("Main", 0);
+    game.MainUtility->finishAct->exec = [](FinishAct&, bool) { return std::string("idle"); };
+    game.LYT.Set("SPINNER.AUTO_PLAY_DELAY", 2);
+    const Ref<State> feature = extendWithId("featureWinCycle", Ref<State>(game.MainStates.winCycle), "FeatureWinCycle");
+    game.MainStates.Add(feature);
+    feature->As<WinCycle>().rollupEndTime = -1;
+    game.Autoplay->SpinsRemaining = 5;
+    game.MainUtility->allAwardsShown = false;
+    testHost.now = 100;
+    for (const auto& [ended, expected] : {std::pair{99.0, "winCycle"}, std::pair{97.0, "idle"}}) {
+        game.MainStates.winCycle->rollupEndTime = ended;
+        const Ref<State> next = feature->DeriveNextState("invalid");
+        EXPECT_EQ(next ? next->Name : "", expected) << "the roll-up ended " << testHost.now - ended << " s ago";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Publishers, RealMoneyEachTest, testing::Values("RAZ", "TALVO", "OMRA_EMSCRIPTEN"));
 
 struct RootList {
