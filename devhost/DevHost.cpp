@@ -871,18 +871,20 @@ int DevHost::LevelOf(const Money& xp) const {
 // before the result. Real money has none, except per act on TALVO and the bet's experience alone on OMRA_EMSCRIPTEN.
 void DevHost::AddExperience(host::Act& act, const Money& bet, const Money& win) {
     if (!HasExperience()) return;
+    // A player at the top level earns nothing more.
+    const Money playerBet = config.wallet.playerXP ? bet : Money();
     if (publisher == "OMRA_EMSCRIPTEN") {
         gameXP_ += bet;
-        playerXP_ += bet;
-        host::AddBetExp(*game_, bet);
+        playerXP_ += playerBet;
+        if (playerBet > 0) host::AddBetExp(*game_, playerBet);
         host::AddGameBetExp(*game_, bet);
         return;
     }
     const int gameLevel = GetGameLevel(), playerLevel = GetPlayerLevel();
     gameXP_ += bet;
-    playerXP_ += bet;
+    playerXP_ += playerBet;
     host::InitRollupTracking(*game_, win, playerXP_, gameXP_);
-    host::AddBetExp(*game_, bet);
+    if (playerBet > 0) host::AddBetExp(*game_, playerBet);
     host::AddGameBetExp(*game_, bet);
     if (GetGameLevel() > gameLevel) {
         host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), 0, 0);
@@ -893,7 +895,7 @@ void DevHost::AddExperience(host::Act& act, const Money& bet, const Money& win) 
     // One publisher counts experience per act, the others as totals.
     const bool perAct = publisher == "TALVO";
     act.gameXP = perAct ? bet : gameXP_;
-    act.playerXP = perAct ? bet : playerXP_;
+    act.playerXP = perAct ? playerBet : playerXP_;
     act.gameXPPrev = GetLastGameLevelXP();
     act.gameXPNext = GetNextGameLevelXP();
     act.playerXPPrev = GetLastPlayerLevelXP();

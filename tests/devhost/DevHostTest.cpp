@@ -2932,6 +2932,25 @@ TEST(Runs, TheBigWinPopUpWaitsForTheLayoutsThreshold) {
     }
 }
 
+// A host that sends the bet's experience for the game's meter alone: the spin's start reports the player's part as nothing
+// gained from level 0; the web build, which never reads the host's experience, reports the player's as the empty text.
+TEST(Runs, ABetExperienceForTheGameAloneReportsThePlayersPartAsNothing) {
+    const Configs configs;
+    const Config config = configs.Load("bridge-top-player");
+    for (const auto& [platform, start] :
+         {std::pair{"SMARTPHONE/TALVO", R"(OnExpRollupStart 1.2 "0" "0" 0 1 "5000" "5000" 1 1)"},
+          std::pair{"SMARTPHONE/OMRA_EMSCRIPTEN", R"(OnExpRollupStart 1.2 "0" "" 0 1 "5000" "5000" 1 1)"}}) {
+        RunOptions options = Options(1, PlayerKind::Patient, "small-win");
+        options.platform = platform;
+        options.trace = (configs.folder / "top-player.trace").string();
+        const RunOutcome outcome = dev::Run(config, options);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+        const std::vector<std::string> reports = Traced(options.trace, "bridge", "OnExpRollupStart 1.2");
+        EXPECT_THAT(reports, ElementsAre(start)) << platform;
+        EXPECT_THAT(Traced(options.trace, "console", "SpinStateStarted player betXP"), testing::IsEmpty()) << platform;
+    }
+}
+
 // A shell whose bridge lacks the bonus total's own pop-up hears the plain big-win event for it, once, after a console line.
 TEST(Runs, AShellWithoutTheBonusTotalsOwnPopUpHearsThePlainOne) {
     const Configs configs;
