@@ -721,7 +721,7 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     if (const auto* wallet = table["wallet"].as_table()) {
         reader.Keys(*wallet, "wallet",
                     {"credits", "bet_levels", "bet_level", "bet_options", "real_money", "currency", "xp_per_level", "free_games_xp",
-                     "opening_bet", "elsewhere", "tournament", "store"});
+                     "player_xp", "opening_bet", "elsewhere", "tournament", "store"});
         Wallet& w = config.wallet;
         if (const auto* credits = (*wallet)["credits"].node()) w.credits = reader.Amount(credits, "wallet.credits");
         if (const auto* levels = (*wallet)["bet_levels"].node()) {
@@ -746,6 +746,7 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
         }
         if (const auto* xp = (*wallet)["xp_per_level"].node()) w.xpPerLevel = reader.Amount(xp, "wallet.xp_per_level");
         if (const auto* free = (*wallet)["free_games_xp"].node()) w.freeGamesXP = reader.Flag(free, "wallet.free_games_xp");
+        if (const auto* player = (*wallet)["player_xp"].node()) w.playerXP = reader.Flag(player, "wallet.player_xp");
         if (const auto* bet = (*wallet)["opening_bet"].node()) w.openingBet = reader.Amount(bet, "wallet.opening_bet");
         if (const auto* store = (*wallet)["store"].node()) {
             w.store = reader.Amount(store, "wallet.store");

@@ -146,6 +146,9 @@ struct Wallet {
     // Experience grows by the bet of each free game too, as on hosts that count a bonus's games as bets; otherwise by the
     // main game's bets alone.
     bool freeGamesXP = false;
+    // The player's experience grows with the bets; false for a player at the top level, whose host sends the bet's experience
+    // for the game's meter alone.
+    bool playerXP = true;
     // The bet that the host chooses when the game's interface starts, a level of betLevels; none leaves the level above.
     std::optional<Money> openingBet;
     // Experience that the player earns elsewhere, every so many seconds of the clock; 0 for never.

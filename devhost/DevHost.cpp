@@ -867,22 +867,24 @@ int DevHost::LevelOf(const Money& xp) const {
     return static_cast<int>((xp / config.wallet.xpPerLevel).Floor().ToInteger()) + 1;
 }
 
-// Experience grows by the bet. The game hears of the roll-up's end, the bet's experience and any level-up before the result.
-// Real money has none, except per act on TALVO and the bet's experience alone on OMRA_EMSCRIPTEN.
-void DevHost::AddExperience(host::Act& act, const Money& bet) {
+// Experience grows by the bet. The game hears of the spin's win and final experience, the bet's experience and any level-up
+// before the result. Real money has none, except per act on TALVO and the bet's experience alone on OMRA_EMSCRIPTEN.
+void DevHost::AddExperience(host::Act& act, const Money& bet, const Money& win) {
     if (!HasExperience()) return;
+    // A player at the top level earns nothing more.
+    const Money playerBet = config.wallet.playerXP ? bet : Money();
     if (publisher == "OMRA_EMSCRIPTEN") {
         gameXP_ += bet;
-        playerXP_ += bet;
-        host::AddBetExp(*game_, bet);
+        playerXP_ += playerBet;
+        if (playerBet > 0) host::AddBetExp(*game_, playerBet);
         host::AddGameBetExp(*game_, bet);
         return;
     }
     const int gameLevel = GetGameLevel(), playerLevel = GetPlayerLevel();
     gameXP_ += bet;
-    playerXP_ += bet;
-    host::InitRollupTracking(*game_, credits_, playerXP_, gameXP_);
-    host::AddBetExp(*game_, bet);
+    playerXP_ += playerBet;
+    host::InitRollupTracking(*game_, win, playerXP_, gameXP_);
+    if (playerBet > 0) host::AddBetExp(*game_, playerBet);
     host::AddGameBetExp(*game_, bet);
     if (GetGameLevel() > gameLevel) {
         host::GameLevelUp(*game_, GetGameLevel(), GetLastGameLevelXP(), GetNextGameLevelXP(), 0, 0);
@@ -893,7 +895,7 @@ void DevHost::AddExperience(host::Act& act, const Money& bet) {
     // One publisher counts experience per act, the others as totals.
     const bool perAct = publisher == "TALVO";
     act.gameXP = perAct ? bet : gameXP_;
-    act.playerXP = perAct ? bet : playerXP_;
+    act.playerXP = perAct ? playerBet : playerXP_;
     act.gameXPPrev = GetLastGameLevelXP();
     act.gameXPNext = GetNextGameLevelXP();
     act.playerXPPrev = GetLastPlayerLevelXP();
@@ -1007,7 +1009,7 @@ void DevHost::SpinMain(const Gaffe* gaffe) {
     const host::Act* jackpot = nullptr;
     for (const host::Act& act : result.acts)
         if (act.JackpotCreditsValue) credits_ += *act.JackpotCreditsValue, jackpot = &act;
-    if (!result.acts.empty()) AddExperience(result.acts[result.acts.size()], bet);
+    if (!result.acts.empty()) AddExperience(result.acts[result.acts.size()], bet, result.win);
     std::optional<int> packJackpot;
     for (const PackMaker* pack : packs_)
         if (pack->jackpot && !packJackpot) packJackpot = pack->jackpot(*this, result);
@@ -1037,7 +1039,7 @@ void DevHost::SpinBonus() {
     if (fresh) Spoil("Bonus", result);
     credits_ += result.win;
     if (!result.acts.empty()) credits_ += result.acts[1].JackpotCreditsValue.value_or(0);
-    if (config.wallet.freeGamesXP && !result.acts.empty()) AddExperience(result.acts[result.acts.size()], roundBet_);
+    if (config.wallet.freeGamesXP && !result.acts.empty()) AddExperience(result.acts[result.acts.size()], roundBet_, result.win);
     if (!spins_.empty()) {
         spins_.AddBonus(result);
         for (const PackMaker* pack : packs_)

@@ -536,7 +536,7 @@ private:
     void StorePickedBonus(int choice);
     // Hands the shaped answer to `spoil`, noting the stops that the packs shaped each act with.
     void Spoil(std::string_view stage, host::StageResult& result);
-    void AddExperience(host::Act& act, const Money& bet);
+    void AddExperience(host::Act& act, const Money& bet, const Money& win);
     Money LevelStart(const Money& xp) const;
     int LevelOf(const Money& xp) const;
     struct MenuRowText {

@@ -2886,15 +2886,19 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
     };
     const std::vector<std::string> spin = {"OnSpinStart", "OnSpinEnd"};
     const std::vector<std::string> talvo = bridgeCalls("SMARTPHONE/TALVO");
+    EXPECT_THAT(Traced(configs.folder / "bridge.trace", "console", "<!> RollupStart >"), testing::SizeIs(1))
+        << "the roll-up that completes the spin's win, and none of the free spins'";
     EXPECT_THAT(talvo, testing::ElementsAreArray(std::vector<std::string>{
-                           // The trigger: the bet's experience at the start, the act's with its roll-up after the spin, a big win.
+                           // The trigger: the bet's experience at the start; the act's with its roll-up after the spin, which rolls
+                           // up the whole of the spin's win and so lands on the experience that the host gave for the spin's end; a
+                           // big win.
                            "OnSpinStart", R"(OnExpRollupStart 1.2 "5000" "5000" 1 1 "5000" "5000" 1 1)", "OnSpinEnd", "OnRollupStart 2",
-                           R"(OnExpRollupStart 2 "5000" "10000" 1 1 "5000" "10000" 1 1)", "OnRollupEnd", R"(OnBigWinPopup 5000 "10000" 0)",
+                           R"(OnExpRollupStart 2 "0" "5000" 1 1 "0" "5000" 1 1)", "OnRollupEnd", R"(OnBigWinPopup 5000 "10000" 0)",
                            // Ten free spins, two of which win: one at the bet, reported as it starts, one below it, after the spin.
                            "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnRollupStart 2",
-                           R"(OnExpRollupStart 2 "0" "10000" 1 1 "0" "10000" 1 1)", "OnRollupEnd", "OnSpinStart", "OnSpinEnd",
-                           "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnRollupEnd", "OnSpinStart",
-                           "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd",
+                           R"(OnExpRollupStart 2 "0" "5000" 1 1 "0" "5000" 1 1)", "OnRollupEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart",
+                           "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnRollupEnd", "OnSpinStart", "OnSpinEnd",
+                           "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd", "OnSpinStart", "OnSpinEnd",
                            // Back in the main game, the bonus total.
                            R"(OnBigBonusWinPopup 5000 "20000" 0)"}));
     // The web build moves only the bet's experience, and from levels it never reads.
@@ -2910,6 +2914,41 @@ TEST(Runs, TheBridgeHearsASpinAndItsBonusInOrder) {
     whole.insert(whole.end(), raz.begin() + 2, raz.end());
     for (const char* call : {"OnTransitionStart false", "OnBonusEnd", "OnTransitionEnd"}) whole.push_back(call);
     EXPECT_EQ(bridgeCalls("SMARTPHONE/RAZ", false), whole);
+}
+
+// Where the layout sets the big-win threshold, TALVO and the web build send the pop-up for a big win and none for a small one.
+TEST(Runs, TheBigWinPopUpWaitsForTheLayoutsThreshold) {
+    const Configs configs;
+    const Config config = configs.Load("bridge-bigwin");
+    for (const std::string platform : {"SMARTPHONE/TALVO", "SMARTPHONE/OMRA_EMSCRIPTEN"}) {
+        for (const auto& [gaffe, popups] : {std::pair{"small-win", 0}, std::pair{"big-win", 1}}) {
+            RunOptions options = Options(1, PlayerKind::Patient, gaffe);
+            options.platform = platform;
+            options.trace = (configs.folder / "bigwin.trace").string();
+            const RunOutcome outcome = dev::Run(config, options);
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+            EXPECT_THAT(Traced(options.trace, "bridge", "OnBigWinPopup"), testing::SizeIs(popups)) << platform << " " << gaffe;
+        }
+    }
+}
+
+// A host that sends the bet's experience for the game's meter alone: the spin's start reports the player's part as nothing
+// gained from level 0; the web build, which never reads the host's experience, reports the player's as the empty text.
+TEST(Runs, ABetExperienceForTheGameAloneReportsThePlayersPartAsNothing) {
+    const Configs configs;
+    const Config config = configs.Load("bridge-top-player");
+    for (const auto& [platform, start] :
+         {std::pair{"SMARTPHONE/TALVO", R"(OnExpRollupStart 1.2 "0" "0" 0 1 "5000" "5000" 1 1)"},
+          std::pair{"SMARTPHONE/OMRA_EMSCRIPTEN", R"(OnExpRollupStart 1.2 "0" "" 0 1 "5000" "5000" 1 1)"}}) {
+        RunOptions options = Options(1, PlayerKind::Patient, "small-win");
+        options.platform = platform;
+        options.trace = (configs.folder / "top-player.trace").string();
+        const RunOutcome outcome = dev::Run(config, options);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.failure;
+        const std::vector<std::string> reports = Traced(options.trace, "bridge", "OnExpRollupStart 1.2");
+        EXPECT_THAT(reports, ElementsAre(start)) << platform;
+        EXPECT_THAT(Traced(options.trace, "console", "SpinStateStarted player betXP"), testing::IsEmpty()) << platform;
+    }
 }
 
 // A shell whose bridge lacks the bonus total's own pop-up hears the plain big-win event for it, once, after a console line.

@@ -277,18 +277,17 @@ struct RazWait {
     BodyOf<&State::exec> previous;
 };
 
-// The bet leaves the meter with the host's answer: a spin, or a reconnection that ends the wait in idle. A refused bet or a
-// failed request took nothing, so the meter keeps it; a free spin costs nothing.
+// The bet leaves the meter on the frame that ends the wait with the host no longer awaited and no message on screen: the
+// answer, a reconnection, or an error once its time is up; the host's credit sync gives back a bet that a failed request
+// never took. A refused bet took nothing, so the meter keeps it; a free spin costs nothing.
 Ref<State> RazWaitFrame(State& self) {
     Game& game = self.game;
-    const bool reconnected = game.SERVER_ERROR_MESSAGE == "SERVER_RECONNECTED";
+    const bool refused = game.NOT_ENOUGH_CASH;
     const Ref<State> next = self.Ext<RazWait>().previous(self);
     StageUtility& stage = game.Utility();
     const Money bet = game.Stage->GetBet();
-    const bool answered = !game.InBonus() && next && (next->Name == "spin" || (reconnected && next->Name == "idle"));
-    if (answered && !game.WAIT_FOR_SERVER_RESPONSE && (!game.SERVER_ERROR_MESSAGE || game.SERVER_ERROR_MESSAGE->empty()) &&
-        stage.credits - bet >= 0)
-        stage.credits -= bet;
+    const bool message = game.SERVER_ERROR_MESSAGE && !game.SERVER_ERROR_MESSAGE->empty();
+    if (!refused && !game.InBonus() && !game.WAIT_FOR_SERVER_RESPONSE && !message && stage.credits - bet >= 0) stage.credits -= bet;
     return next;
 }
 
@@ -324,9 +323,10 @@ bool SpacePressed(Game& game) {
     return RulesOf(game).web && game.Input->GetBufferedKey(KEY_SPACE);
 }
 
-bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool) {
+// Whether the win cycle ends now, where the frame proposes to stay under `stay` or "invalid".
+bool LeaveNow(WinCycle& self, std::string_view proposed, std::string_view stay) {
     Game& game = self.game;
-    if (proposed != "winCycle" && proposed != "invalid") return false;
+    if (proposed != stay && proposed != "invalid") return false;
     StageUtility& stage = game.Utility();
     const bool rolling = game.RollupPlayer->IsRollingUp();
     if (game.ButtonPressed(&SpinButton(game))) return true;
@@ -334,8 +334,20 @@ bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool) {
     if ((game.PRESSED_BUTTON == "REPLAY" || game.Input->GetBufferedKey(KEY_R)) && !rolling) return true;
     if (RulesOf(game).inlineWinCycleExit && game.Platform->Input->Ext<PublisherInput>().SlamToExplode) return true;
     if (RulesOf(game).leaveAtRest && stage.allAwardsShown && !rolling) return true;
+    // Autoplay waits from the end of the roll-up as the stage's win cycle noted it, whichever cycle asks.
+    const Ref<WinCycle> stageCycle = game.StageState(&StageStates::winCycle);
+    const double ended = stageCycle ? stageCycle->rollupEndTime : self.rollupEndTime;
     const double delay = game.LYT.Number("SPINNER.AUTO_PLAY_DELAY", 0);
-    return Autoplaying(game) && !rolling && self.rollupEndTime >= 0 && game.Now() - self.rollupEndTime > delay;
+    return Autoplaying(game) && !rolling && ended >= 0 && game.Now() - ended > delay;
+}
+
+// The hook's stay is the state's own name; the inline rule's is the text "winCycle", whatever the state is called.
+bool ShouldTransitionStates(WinCycle& self, std::string_view proposed, bool) {
+    return LeaveNow(self, proposed, self.Name);
+}
+
+bool InlineLeave(WinCycle& self, std::string_view proposed) {
+    return LeaveNow(self, proposed, "winCycle");
 }
 
 bool NoAlternative(WinCycle&) {
@@ -357,8 +369,7 @@ std::string RazExplode(WinCycle& self) {
     StageUtility& stage = game.Utility();
     game.Platform->Input->Ext<PublisherInput>().SlamToExplode = false;
     if (game.RollupPlayer->IsRollingUp()) game.RollupPlayer->Slam();
-    const MetaGame& meta = *game.MetaGame;
-    if (stage.highestWin && !meta.Metagame.AdvancedDuringThisAct()) {
+    if (stage.highestWin && !LevelUpPending(game.MetaGame.get())) {
         const std::string loop = self.GetLoopSoundForSymbolType(*stage.highestWin);
         if (game.Stage->IsSoundPlaying(loop)) game.Stage->StopSound(loop);
     }
@@ -430,8 +441,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     StageUtility& stage = game.Utility();
     const RealMoneyRules& rules = RulesOf(game);
     std::string next(proposed);
-    const bool leaving =
-        rules.inlineWinCycleExit ? ShouldTransitionStates(self, proposed, false) : self.ShouldTransitionStates(proposed, false);
+    const bool leaving = rules.inlineWinCycleExit ? InlineLeave(self, proposed) : self.ShouldTransitionStates(proposed, false);
     if (leaving) {
         next = Leave(self);
     } else if (rules.inlineWinCycleExit && game.ButtonPressed(&GaffeButton(game)) && !stage.flags.gaffes) {
@@ -448,8 +458,7 @@ Ref<State> WinCycleExit(State& state, std::string_view proposed) {
     if (rules.inlineWinCycleExit) {
         if (!rolling) {
             self.HandleLevelUp(next);
-            const MetaGame& meta = *game.MetaGame;
-            if (meta.Metagame.AdvancedDuringThisAct()) {
+            if (LevelUpPending(game.MetaGame.get())) {
                 next = "levelUp";
                 if (stage.highestWin) {
                     const std::string loop = self.GetLoopSoundForSymbolType(*stage.highestWin);
@@ -602,7 +611,7 @@ void ReturnFromBonusStart(Previous<&State::OnStateStart> previous, State& self, 
 }  // namespace
 
 bool RealMoneyShouldLeave(WinCycle& self, std::string_view proposed) {
-    return ShouldTransitionStates(self, proposed, false);
+    return InlineLeave(self, proposed);
 }
 
 std::string RealMoneyLeave(WinCycle& self) {

@@ -96,27 +96,41 @@ TEST(RealMoneyFormatTest, TheCurrencyFormatsAsATable) {
     EXPECT_EQ(razGame->SHORTNUM_FORMAT(987654), "$9,876.54");
 }
 
+// The bet leaves the meter on the frame that ends the wait with the host no longer awaited and nothing on screen: with the
+// answer, after a reconnection, an ignored error, an answer without results, or an error whose time is up.
 TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) {
     // The phone's meter panel draws its backing on the experience bars' layer.
     game.LYT.Set("LAYERS.XPMeter", 81);
     State& self = *game.MainStates.Find("wait");
-    GiveAct("Main", 0);
     game.Platform->UI->Update();
     struct Case {
         Money credits;
         std::optional<std::string> error;
-        bool waiting;
+        bool waiting = false, refused = false, results = true;
+        // Seconds since the wait began.
+        double waited = 0;
         Money shown;
     };
-    for (const Case& c : {Case{500, {}, false, 400}, Case{100, {}, false, 0}, Case{50, {}, false, 50}, Case{500, {}, true, 500},
-                          Case{500, "SERVER_RECONNECTED", false, 400}}) {
+    const std::string failed = "The server did not answer";
+    for (const Case& c :
+         {Case{.credits = 500, .shown = 400}, Case{.credits = 100, .shown = 0}, Case{.credits = 50, .shown = 50},
+          Case{.credits = 500, .waiting = true, .shown = 500}, Case{.credits = 500, .error = "SERVER_RECONNECTED", .shown = 400},
+          Case{.credits = 500, .error = "RELEASE MODE ERROR. IGNORE", .shown = 400}, Case{.credits = 500, .results = false, .shown = 400},
+          Case{.credits = 500, .error = failed, .waited = 5, .shown = 500},
+          Case{.credits = 500, .error = failed, .waited = 11, .shown = 400}, Case{.credits = 500, .refused = true, .shown = 500}}) {
+        game.GameResults.clear();
+        if (c.results) GiveAct("Main", 0);
         game.MainUtility->credits = c.credits;
         game.SERVER_ERROR_MESSAGE = c.error;
         game.WAIT_FOR_SERVER_RESPONSE = c.waiting;
-        self();
-        EXPECT_EQ(game.MainUtility->credits, c.shown) << c.credits << " " << c.error.value_or("");
+        game.NOT_ENOUGH_CASH = c.refused;
         game.CurrentMainState = game.MainStates.Find("wait");
+        game.MainUtility->timer = testHost.now - c.waited;
+        self();
+        EXPECT_EQ(game.MainUtility->credits, c.shown)
+            << c.credits << " " << c.error.value_or("") << " after " << c.waited << " s" << (c.refused ? ", refused" : "");
     }
+    GiveAct("Main", 0);
     game.Stage = game.BonusStage;
     GiveAct("Bonus", 0);
     game.BonusUtility->credits = 500;
@@ -157,6 +171,26 @@ TEST_F(RazTest, WithTheBridgeOnlyTheHostPressesTheButtons) {
     }
     Release(325, 125);
     EXPECT_TRUE(game.ButtonPressed(&gaffe));
+}
+
+// RAZ's win cycle asks the meta-game's meters whether a level advanced during the act: its own never say so, but a layer that
+// answers for them takes the cycle to the level-up state, the winning loop silenced.
+TEST_F(RazTest, TheWinCycleAsksTheMetersWhetherALevelAdvanced) {
+    GiveReels();
+    GiveAct("Main", 100);
+    game.MainStates.Add(game.Make<State>("levelUp"));
+    game.MainUtility->allAwardsShown = false;
+    game.MainUtility->highestWin = 3;
+    WinCycle& winCycle = *game.MainStates.winCycle;
+    const std::string loop = winCycle.GetLoopSoundForSymbolType(3);
+    testHost.main.sounds.insert(loop);
+    testHost.main.playing.insert(loop);
+    Ref<State> next = winCycle.DeriveNextState("winCycle");
+    EXPECT_EQ(next ? next->Name : "", "winCycle");
+    game.MetaGame->Player->AdvancedDuringThisAct = [](MetaGameMeter&) { return true; };
+    next = winCycle.DeriveNextState("winCycle");
+    EXPECT_EQ(next ? next->Name : "", "levelUp");
+    EXPECT_FALSE(testHost.main.playing.contains(loop));
 }
 
 // The host draws buttons, labels and backgrounds; the layer only the values, centred on the places the layout gives them.
@@ -555,6 +589,43 @@ TEST_P(RealMoneyEachTest, InTheBonusThePaytableTestReadsTheFreeSpinsResultsAgain
         const Ref<State> next = bonus.DeriveNextState("winCycle");
         EXPECT_EQ(next ? next->Name : "", acts == 1 ? "paytable" : "winCycle");
         EXPECT_FALSE(game.PENDING_PAYTABLE_STATE_REQUEST) << "cleared either way";
+    }
+}
+
+// TALVO's and the web build's leave test takes the state's own name for the frame's proposal to stay, RAZ's inline test the
+// text "winCycle": a win cycle under another name, whose body proposes "winCycle", ends there on RAZ alone.
+TEST_P(RealMoneyEachTest, TheLeaveTestTakesTheStayEachPublisherNames) {
+    GiveReels();
+    GiveAct("Main", 0);
+    game.MainUtility->finishAct->exec = [](FinishAct&, bool) { return std::string("idle"); };
+    const Ref<State> feature = extendWithId("featureWinCycle", Ref<State>(game.MainStates.winCycle), "FeatureWinCycle");
+    game.MainStates.Add(feature);
+    const bool raz = std::string_view(GetParam()) == "RAZ";
+    for (const auto& [proposed, expected] :
+         {std::pair{"winCycle", raz ? "idle" : "winCycle"}, std::pair{"featureWinCycle", raz ? "featureWinCycle" : "idle"}}) {
+        game.MainUtility->allAwardsShown = true;
+        const Ref<State> next = feature->DeriveNextState(proposed);
+        EXPECT_EQ(next ? next->Name : "", expected) << proposed;
+    }
+}
+
+// Autoplay leaves a win cycle once the delay has passed since the roll-up ended as the stage's win cycle noted it: a cycle of a
+// layer's own that never notes it leaves all the same.
+TEST_P(RealMoneyEachTest, AutoplayWaitsFromTheRollupEndThatTheStagesWinCycleNoted) {
+    GiveReels();
+    GiveAct("Main", 0);
+    game.MainUtility->finishAct->exec = [](FinishAct&, bool) { return std::string("idle"); };
+    game.LYT.Set("SPINNER.AUTO_PLAY_DELAY", 2);
+    const Ref<State> feature = extendWithId("featureWinCycle", Ref<State>(game.MainStates.winCycle), "FeatureWinCycle");
+    game.MainStates.Add(feature);
+    feature->As<WinCycle>().rollupEndTime = -1;
+    game.Autoplay->SpinsRemaining = 5;
+    game.MainUtility->allAwardsShown = false;
+    testHost.now = 100;
+    for (const auto& [ended, expected] : {std::pair{99.0, "winCycle"}, std::pair{97.0, "idle"}}) {
+        game.MainStates.winCycle->rollupEndTime = ended;
+        const Ref<State> next = feature->DeriveNextState("invalid");
+        EXPECT_EQ(next ? next->Name : "", expected) << "the roll-up ended " << testHost.now - ended << " s ago";
     }
 }
 
