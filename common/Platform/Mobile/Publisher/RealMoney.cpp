@@ -287,7 +287,10 @@ Ref<State> RazWaitFrame(State& self) {
     StageUtility& stage = game.Utility();
     const Money bet = game.Stage->GetBet();
     const bool message = game.SERVER_ERROR_MESSAGE && !game.SERVER_ERROR_MESSAGE->empty();
-    if (!refused && !game.InBonus() && !game.WAIT_FOR_SERVER_RESPONSE && !message && stage.credits - bet >= 0) stage.credits -= bet;
+    // Only as the wait ends: an error of empty text keeps the wait on screen with nothing pending, frame after frame.
+    const bool leaving = next.get() != &self;
+    if (leaving && !refused && !game.InBonus() && !game.WAIT_FOR_SERVER_RESPONSE && !message && stage.credits - bet >= 0)
+        stage.credits -= bet;
     return next;
 }
 

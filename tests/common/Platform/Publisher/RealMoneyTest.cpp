@@ -117,7 +117,9 @@ TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) 
           Case{.credits = 500, .waiting = true, .shown = 500}, Case{.credits = 500, .error = "SERVER_RECONNECTED", .shown = 400},
           Case{.credits = 500, .error = "RELEASE MODE ERROR. IGNORE", .shown = 400}, Case{.credits = 500, .results = false, .shown = 400},
           Case{.credits = 500, .error = failed, .waited = 5, .shown = 500},
-          Case{.credits = 500, .error = failed, .waited = 11, .shown = 400}, Case{.credits = 500, .refused = true, .shown = 500}}) {
+          Case{.credits = 500, .error = failed, .waited = 11, .shown = 400}, Case{.credits = 500, .refused = true, .shown = 500},
+          // An error of empty text keeps the wait, with nothing to show: no bet until the wait ends.
+          Case{.credits = 500, .error = "", .waited = 5, .shown = 500}}) {
         game.GameResults.clear();
         if (c.results) GiveAct("Main", 0);
         game.MainUtility->credits = c.credits;
