@@ -189,7 +189,7 @@ int StandardAdvanceCount(Game& game) {
 }
 
 void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double startDelay, double speed,
-                     void (*buildStrip)(StandardStart& start, SpinRecord& record)) {
+                     void (*buildStrip)(StandardStart& start, SpinRecord& record), int advances) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
     const int reel = record.reelIndex;
@@ -203,8 +203,8 @@ void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double
         spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
     record.state = "BuckUp";
     game.Event->Trigger("ReelSpinnerBuckUp", reel);
-    record.advances = 1;
-    SeedEnteringRow(game, record);
+    record.advances = advances;
+    SeedEnteringRowOfShortSpin(game, record);
     record.splineIndex = 1;
     record.lastUpdateTime = now;
     record.slammed = record.dontStop = false;
@@ -589,6 +589,10 @@ void SeedEnteringRow(Game& game, SpinRecord& record) {
     List<int>& entering = up ? column.below : column.above;
     if (entering.empty()) return;
     (up ? entering.front() : entering.back()) = game.Reel->ReplacementCheck(record, strip[PulledEntry(record, strip.size())]);
+}
+
+void SeedEnteringRowOfShortSpin(Game& game, SpinRecord& record) {
+    if (record.currentAdvanceCount - record.segCount <= record.advances) SeedEnteringRow(game, record);
 }
 
 int AdvanceStripPosition(StandardStart& start, const SpinRecord& record, int entry) {
