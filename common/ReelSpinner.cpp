@@ -153,19 +153,22 @@ int GetStopCount(StandardStart& self, int reel) {
     return self.game.Stage->GetStopCount(reel);
 }
 
-// The strip ends with the act's rows in the order they pass and, last, the symbol just outside the window on the side that
-// symbols enter from: above it going "Down", below it going "Up".
-// The strip position, from 1, of an entry of a strip of `count` entries; entries before the first reach further along the reel.
 const List<int>* OwnStrip(const SpinRecord& record) {
     const SpinStrip* const own = record.FindExt<SpinStrip>();
     return own && own->symbols ? &*own->symbols : nullptr;
 }
 
+// The strip ends with the act's rows in the order they pass and, last, the symbol just outside the window on the side that
+// symbols enter from: above it going "Down", below it going "Up".
+// The strip position, from 0 and before wrapping, of an entry of a strip of `count` entries; entries before the first reach
+// further along the reel.
+int RawStripPosition(const SpinRecord& record, int count, int entry) {
+    return record.direction == "Up" ? record.targetStop - count + entry + record.segCount : record.targetStop + (count - entry) - 1;
+}
+
 int StripPosition(StandardStart& self, const SpinRecord& record, int count, int entry) {
-    const int position =
-        record.direction == "Up" ? record.targetStop - count + entry + record.segCount : record.targetStop + (count - entry) - 1;
     const List<int>* const own = OwnStrip(record);
-    return Modulo(position, own ? own->size() : self.GetStopCount(record.reelIndex)) + 1;
+    return Modulo(RawStripPosition(record, count, entry), own ? own->size() : self.GetStopCount(record.reelIndex)) + 1;
 }
 
 int StripSymbol(StandardStart& self, const SpinRecord& record, int count, int entry) {
@@ -182,6 +185,21 @@ void BuildAdvanceStrip(StandardStart& start, SpinRecord& record) {
         record.advanceReelStrip.push_back(StripSymbol(start, record, record.currentAdvanceCount, entry));
 }
 
+void BuildStageAdvanceStrip(Game& game, SpinRecord& record, const List<int>* strip) {
+    const int reel = record.reelIndex, count = record.currentAdvanceCount;
+    const int length = strip ? strip->size() : game.Stage->GetStopCount(reel);
+    record.advanceReelStrip.clear();
+    for (int entry = 1; entry <= count; ++entry) {
+        const int position = Modulo(RawStripPosition(record, count, entry), length) + 1;
+        record.advanceReelStrip.push_back(strip ? (*strip)[position] : game.Stage->GetSymbolFromReel(reel, position));
+    }
+}
+
+void BuildStageAdvanceStrip(StandardStart& start, SpinRecord& record) {
+    if (SpinStrip* const own = record.FindExt<SpinStrip>()) own->symbols.reset();
+    BuildStageAdvanceStrip(start.game, record, nullptr);
+}
+
 int StandardAdvanceCount(Game& game) {
     const int reels = ActiveSettings(game).reel.size();
     return game.SpinnerConfig->CalculateAdvanceCount(Standard(game).GetSpinDuration(), -ReelStartDelay(game, reels),
@@ -189,7 +207,7 @@ int StandardAdvanceCount(Game& game) {
 }
 
 void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double startDelay, double speed,
-                     void (*buildStrip)(StandardStart& start, SpinRecord& record)) {
+                     void (*buildStrip)(StandardStart& start, SpinRecord& record), int advances) {
     Game& game = self.game;
     StandardSpinner& spinner = Standard(game);
     const int reel = record.reelIndex;
@@ -203,8 +221,8 @@ void StartReelRecord(StandardStart& self, SpinRecord& record, double now, double
         spinner.replacementData && spinner.replacementData->Has(reel) ? std::optional((*spinner.replacementData)[reel]) : std::nullopt;
     record.state = "BuckUp";
     game.Event->Trigger("ReelSpinnerBuckUp", reel);
-    record.advances = 1;
-    SeedEnteringRow(game, record);
+    record.advances = advances;
+    SeedEnteringRowOfShortSpin(game, record);
     record.splineIndex = 1;
     record.lastUpdateTime = now;
     record.slammed = record.dontStop = false;
@@ -589,6 +607,10 @@ void SeedEnteringRow(Game& game, SpinRecord& record) {
     List<int>& entering = up ? column.below : column.above;
     if (entering.empty()) return;
     (up ? entering.front() : entering.back()) = game.Reel->ReplacementCheck(record, strip[PulledEntry(record, strip.size())]);
+}
+
+void SeedEnteringRowOfShortSpin(Game& game, SpinRecord& record) {
+    if (record.currentAdvanceCount - record.segCount <= record.advances) SeedEnteringRow(game, record);
 }
 
 int AdvanceStripPosition(StandardStart& start, const SpinRecord& record, int entry) {

@@ -20,6 +20,11 @@ int AdvanceStripPosition(StandardStart& start, const SpinRecord& record, int ent
 
 // The reel's advance strip, of `currentAdvanceCount` entries, built so that its last ones bring the act's stop into the window.
 void BuildAdvanceStrip(StandardStart& start, SpinRecord& record);
+// The same strip read from the stage's own strips, past the spinner's strip queries that other layers change: for starts
+// whose reels read the stage. It drops a strip of the act's own that the record kept.
+void BuildStageAdvanceStrip(StandardStart& start, SpinRecord& record);
+// The same read from `strip` (symbols by position from 1), or with none from the stage's strips: a strip of the act's own.
+void BuildStageAdvanceStrip(Game& game, SpinRecord& record, const List<int>* strip);
 
 // The entry, from 1, of a strip of `length` entries that the reel's current advance pulls. Past the planned advances the
 // pull goes round the strip, so that a reel spun on for an anticipation still lands on the strip's last entry.

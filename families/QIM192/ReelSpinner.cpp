@@ -61,16 +61,18 @@ void SpinnerStart(StandardStart& self) {
     Game& game = self.game;
     const ReelRange range = StageReels(game);
     const double now = game.Now();
-    // The records are kept from spin to spin, so reel 1's count is worked out afresh from the spin's length each time.
-    SpinRecord& lead = *game.SpinnerState[1];
-    lead.currentAdvanceCount = StandardAdvanceCount(game) + lead.stopDelay;
+    // The records are kept from spin to spin, and reel 1's count with them; a reel 1 with a stop delay would gain it at
+    // every start, so then its count is worked out afresh from the spin's length.
+    if (SpinRecord& lead = *game.SpinnerState[1]; lead.stopDelay != 0)
+        lead.currentAdvanceCount = StandardAdvanceCount(game) + lead.stopDelay;
+    const double speed = game.LYT.Number("SPINNER.SPEED");
     for (int reel = range.first; reel <= range.last; ++reel)
-        StartReelRecord(self, *game.SpinnerState[reel], now, ReelStartDelay(game, reel));
+        StartReelRecord(self, *game.SpinnerState[reel], now, ReelStartDelay(game, reel), speed, BuildStageAdvanceStrip);
     if (InBonus(game))
         for (int reel = range.first; reel <= range.last; ++reel) {
             SpinRecord& record = *game.SpinnerState[reel];
             for (int& symbol : record.advanceReelStrip) symbol = FramedSymbol(game, symbol);
-            SeedEnteringRow(game, record);
+            SeedEnteringRowOfShortSpin(game, record);
         }
     game.Event->Trigger("ReelSpinnerStart");
 }

@@ -15,18 +15,9 @@ namespace {
 // spinner's strip queries, which other layers change, are not asked. The respin strip stays with the record, so that an
 // anticipation that lengthens the strip, or a landing that fills the rows outside the window, reads it too.
 void BuildRespinAdvanceStrip(Game& game, SpinRecord& record) {
-    const int reel = record.reelIndex, count = record.currentAdvanceCount;
     std::optional<List<int>>& own = record.Ext<SpinStrip>().symbols;
-    own = OnRespinStrips(game) ? std::optional(RespinStrip(game, reel)) : std::nullopt;
-    const List<int>* const respin = own ? &*own : nullptr;
-    const int length = respin ? respin->size() : game.Stage->GetStopCount(reel);
-    record.advanceReelStrip.clear();
-    for (int entry = 1; entry <= count; ++entry) {
-        const int raw =
-            record.direction == "Up" ? record.targetStop - count + entry + record.segCount : record.targetStop + (count - entry) - 1;
-        const int position = Modulo(raw, length) + 1;
-        record.advanceReelStrip.push_back(respin ? (*respin)[position] : game.Stage->GetSymbolFromReel(reel, position));
-    }
+    own = OnRespinStrips(game) ? std::optional(RespinStrip(game, record.reelIndex)) : std::nullopt;
+    BuildStageAdvanceStrip(game, record, own ? &*own : nullptr);
 }
 
 // The pack's own start, in place of the standard one: the records stay as the spinner's first start or a layout refresh made

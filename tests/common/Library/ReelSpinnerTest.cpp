@@ -106,6 +106,31 @@ TEST_F(ReelSpinnerTest, EveryStopLandsInBothDirections) {
         }
 }
 
+// A start leaves the row beside the window as the spin before left it, to slide in first; only at the least count, where no
+// pull brings in the strip's first entry, does that entry take the row at once.
+TEST_F(ReelSpinnerTest, TheRowBesideTheWindowTakesTheStripsFirstEntryOnlyAtTheLeastCount) {
+    struct Case {
+        double duration;
+        const char* direction;
+        bool seeded;
+    };
+    for (const Case& each : {Case{2.0, "Down", false}, {2.0, "Up", false}, {0.1, "Down", true}, {0.1, "Up", true}}) {
+        game.LYT.Set("SPINNER.DURATION", each.duration);
+        game.LYT.Set("SPINNER.DIRECTION.REEL1", each.direction);
+        ShowStops({0, 0, 0, 0, 0});
+        const bool up = std::string_view(each.direction) == "Up";
+        const VisibleSymbolGrid& visible = game.Utility().VisibleSymbols;
+        const int before = up ? visible.Below[1][1] : visible.Above[1][1];
+        Start({5, 0, 0, 0, 0});
+        const int entering = up ? visible.Below[1][1] : visible.Above[1][1];
+        const int first = Record(1).advanceReelStrip[1];
+        ASSERT_NE(first, before) << each.direction;
+        EXPECT_EQ(entering, each.seeded ? first : before) << each.direction << " " << each.duration;
+        Finish();
+        EXPECT_EQ(Shown().substr(0, 5), Expected({5})) << each.direction << " " << each.duration;
+    }
+}
+
 TEST_F(ReelSpinnerTest, AReelThatGoesNeitherWayIsAnErrorNamingItsDirection) {
     // Such a reel never advances, so it would rest on the last spin's symbols.
     for (const char* direction : {"-1", "TRUE", "down"}) {

@@ -98,6 +98,28 @@ TEST(QIM099, StopDelaysNeitherMisplaceNorLengthenTheSpins) {
     EXPECT_THAT(counts, ElementsAre(counts[0], counts[0], counts[0]));
 }
 
+// The family's start sets every reel off at the layout's speed, on the stage's own strips, whatever the spinner's speed and
+// strip queries say; a reel without a stop delay from no advance, so that its first pull brings in the strip's first entry,
+// and one with a delay from 1, as the common start does, or it would land off the act's stops.
+TEST(QIM099, TheStartSpinsFromNoAdvanceAtTheLayoutsSpeedOnTheStagesStrips) {
+    Play play(PackConfig("family-QIM099"));
+    Game& game = play.game();
+    StandardStart& start = game.StandardSpinner->start();
+    start.GetSpeed = [](StandardStart&) { return 3.0; };
+    start.GetSymbolFromReel = [](StandardStart&, int, int) { return 99; };
+    ASSERT_TRUE(play.Enter("super-stacks", "Main:spin"));
+    for (int reel = 1; reel <= 5; ++reel) {
+        const SpinRecord& record = *game.SpinnerState[reel];
+        EXPECT_EQ(record.state, "BuckUp") << reel;
+        EXPECT_EQ(record.advances, record.stopDelay == 0 ? 0 : 1) << reel;
+        EXPECT_DOUBLE_EQ(record.speed, 1) << reel;
+        EXPECT_THAT(record.advanceReelStrip, Not(testing::Contains(99))) << reel;
+    }
+    EXPECT_EQ(game.SpinnerState[1]->stopDelay, 0);
+    ASSERT_TRUE(play.Until("Main:animate", 5000));
+    EXPECT_EQ(Records(game).size(), 3u) << "the reels show the act's picture";
+}
+
 // The family's start keeps the reel records from spin to spin, with their anticipation flags, and numbers each spin's
 // anticipation sounds afresh.
 TEST(QIM099, EachStartKeepsTheReelRecordsAndTheirAnticipationFlags) {

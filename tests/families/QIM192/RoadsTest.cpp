@@ -338,6 +338,32 @@ TEST(QIM192Roads, TheFreeGamesSpinTheSuperstacksReelsWithTheirValues) {
     EXPECT_EQ(CreditValues(game).formatCredits(Money(0)), "");
 }
 
+// The family's start sets the reels off at the layout's speed on the stage's own strips, whatever the spinner's speed and
+// strip queries say, and keeps reel 1's count as the records were built: only a stop delay on reel 1 would lengthen it.
+TEST(QIM192Roads, TheStartKeepsTheCountAndSpinsAtTheLayoutsSpeedOnTheStagesStrips) {
+    Play play(PackConfig("family-QIM192"), "TABLET/VRX");
+    Frames(play, 10);
+    Game& game = play.game();
+    StandardStart& start = game.StandardSpinner->start();
+    start.GetSpeed = [](StandardStart&) { return 3.0; };
+    start.GetSymbolFromReel = [](StandardStart&, int, int) { return 99; };
+    std::vector<int> counts;
+    for (const double duration : {1.2, 4.0}) {
+        game.LYT.Set("SPINNER.DURATION", duration);
+        play.Start("no-win");
+        ASSERT_TRUE(play.Until("Main:spin"));
+        play.session.Step();
+        for (int reel = 1; reel <= 5; ++reel) {
+            const SpinRecord& record = *game.SpinnerState[reel];
+            EXPECT_DOUBLE_EQ(record.speed, game.LYT.Number("SPINNER.SPEED")) << reel;
+            EXPECT_THAT(record.advanceReelStrip, testing::Not(testing::Contains(99))) << reel;
+        }
+        counts.push_back(game.SpinnerState[1]->currentAdvanceCount);
+        ASSERT_TRUE(play.Until("Main:idle"));
+    }
+    EXPECT_EQ(counts[0], counts[1]);
+}
+
 // A swipe starts a free game's reels at once, the superstack's reels alone: the standing reels stay at rest, the head starts
 // count from the stage's last reel (so the last reel of the superstack still stops last), and the spin ends.
 TEST(QIM192Roads, ASwipedFreeGameSpinsTheSuperstacksReelsAndEnds) {
