@@ -181,6 +181,20 @@ TEST_F(OlderPrototype, TheBonusSkipEndsTheFreeSpinsThroughTheHostsTransition) {
     EXPECT_THAT(Logged("ForceTransition"), IsEmpty()) << "0 is a bet key in the main stage";
 }
 
+// The idle flag is absent at start: only a flag that is false restarts the movie, so the first press of A plays it from
+// where it stands.
+TEST_F(OlderPrototype, TheIdleKeyRewindsTheMovieOnlyWhenItsFlagIsFalse) {
+    const Maybe<bool>& playing = game.Platform->UI->Ext<PrototypeUI>().playIdleAnimation;
+    EXPECT_FALSE(playing.has_value());
+    const struct { bool rewound, after; } presses[] = {{false, true}, {false, false}, {true, true}};
+    for (const auto& press : presses) {
+        testHost.log.clear();
+        Keys({KEY_A});
+        EXPECT_EQ(!Logged("Main.RewindMovie IdleFeature").empty(), press.rewound) << press.after;
+        EXPECT_EQ(playing, press.after);
+    }
+}
+
 TEST_F(OlderPrototype, HelpMenuOpensWithF1AndClosesOnASpinOrTheGaffeMenu) {
     Keys({KEY_F1});
     EXPECT_TRUE(HelpMenu());

@@ -151,6 +151,8 @@ void Load(Game& game) {
     parts.DrawMeterPanel = DrawMeterPanel;
     parts.DrawHelpMenu = DrawHelpMenu;
     parts.GetCrossScale = GetCrossScale;
+    // No idle flag until A first sets it, so that press rewinds nothing.
+    parts.playIdleAnimation.reset();
     ui.Ext<OlderPrototypeUI>().HelpRows = helpRows;
     LoadIndependentStopOverlay<PrototypeUI, IndependentPrototypeUI>(game);
 }

@@ -316,8 +316,9 @@ void ReloadGaffes(Game& game) {
 
 void ToggleIdleAnimation(Game& game) {
     PrototypeUI& ui = game.Platform->UI->Ext<PrototypeUI>();
-    if (!ui.playIdleAnimation) game.Stage->RewindMovie("IdleFeature");
-    ui.playIdleAnimation = !ui.playIdleAnimation;
+    // Only a flag that is false restarts the movie; an absent one becomes true as it stands.
+    if (ui.playIdleAnimation.has_value() && !*ui.playIdleAnimation) game.Stage->RewindMovie("IdleFeature");
+    ui.playIdleAnimation = !ui.playIdleAnimation.value_or(false);
 }
 
 }  // namespace prototype

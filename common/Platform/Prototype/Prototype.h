@@ -105,8 +105,9 @@ struct PrototypeUI : Extension<PlatformUI> {
     HOOK(GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
     HOOK(GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
 
-    // The game's idle feature movie plays (the developer key A).
-    bool playIdleAnimation = false;
+    // The game's idle feature movie plays (the developer key A). The current render starts it false; the older one leaves it
+    // absent until the first press, which rewinds nothing.
+    Maybe<bool> playIdleAnimation;
     // The publishers' buttons; Input's ButtonUpdate runs only when there are some.
     bool hasButtons = false;
     // GetCrossScale's answer, taken at its first use.

@@ -368,6 +368,7 @@ void Load(Game& game) {
     parts.GetCrossScale = GetCrossScale;
     parts.GetStopIndex = GetStopIndex;
     parts.GetEval = GetEval;
+    parts.playIdleAnimation = false;
 }
 
 const Module module{"Platform/Prototype/UIRender", Load};
