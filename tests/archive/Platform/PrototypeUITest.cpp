@@ -187,9 +187,11 @@ TEST_F(PrototypeUITest, TheStopOverlayShowsACopyOfTheActsStops) {
     const std::vector<std::string> shown = Drawn("Slot.DrawString Message");
     EXPECT_EQ(shown[0], "Slot.DrawString Message \"19\" 200 100");
     EXPECT_EQ(shown[1], "Slot.DrawString Message \"0\" 200 200") << "past the strip's end, its start";
+    parts.Stops["Bonus"] = {7, 8, 9, 10, 11, 12};
     parts.InitStops();
     EXPECT_THAT(act.stops, ElementsAre(19, 1, 2, 3, 4));
     EXPECT_THAT(parts.Stops["Main"], ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_THAT(parts.Stops["Bonus"], ElementsAre(0, 0, 0, 0, 0, 12)) << "only the reels of the stage in play are zeroed";
 }
 
 // A stage of more reels than the list that the first frame sized, before its first result: the reels past the list's end
