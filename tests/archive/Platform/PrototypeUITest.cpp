@@ -5,6 +5,7 @@
 #include "archive/Platform/Prototype/OlderPrototype.h"
 #include "common/Library/Stage.h"
 #include "common/Library/SuperSymbols.h"
+#include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/RollupPlayer.h"
 #include "host/Basic.h"
@@ -256,6 +257,13 @@ TEST_F(PrototypeUITest, PaysOfSplitAndSuperSymbolCells) {
     parts.DrawSymbolPays();
     EXPECT_EQ(asked.front(), (std::pair{5, 1}));
     EXPECT_THAT(asked, SizeIs(5)) << "only the cell that the evaluation saw as a symbol asks";
+
+    // The split attribute is the symbol library's answer, which a layer may give where the host has none.
+    main.Ext<SuperSymbolStage>().SuperSymbol = false;
+    game.Symbol->Attr = [](Symbol&, std::optional<int> symbol, std::string_view attribute) { return symbol == 2 && attribute == "Split"; };
+    asked.clear();
+    parts.DrawSymbolPays();
+    EXPECT_EQ(asked.front(), (std::pair{4, 6}));
 }
 
 // The coin prompts are the stage's, also where the shared assets would play the coin's sound, and end with the timer or as
