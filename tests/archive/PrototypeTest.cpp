@@ -153,6 +153,17 @@ TEST_F(OlderPrototype, TheFirstDeveloperKeyOfTheFrameActsAndTheCoinKeysWorkInBot
     EXPECT_TRUE(game.PENDING_PAYTABLE_STATE_REQUEST);
 }
 
+// With a coin in already, R does nothing and replay mode goes on; Ctrl with R still takes the coins out.
+TEST_F(OlderPrototype, WithACoinInRLeavesTheReplayAlone) {
+    main.coinIn = true;
+    for (const bool ctrl : {false, true}) {
+        testHost.log.clear();
+        Keys({KEY_R}, ctrl ? std::set<int>{KEY_LCONTROL} : std::set<int>{});
+        EXPECT_EQ(Logged("EndReplayMode").size(), ctrl ? 1u : 0u) << ctrl;
+        EXPECT_EQ(main.coinJustRemoved, ctrl);
+    }
+}
+
 // The R key is coin in here: it asks the finish of an act for no replay, which the host's replay menu asks for.
 TEST_F(OlderPrototype, RIsCoinInAndNoReplayWhileTheReplayButtonStillReplays) {
     Result({ActOf(0)});

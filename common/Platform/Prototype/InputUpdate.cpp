@@ -276,12 +276,15 @@ bool CreditButtonPressed(Game& game) {
     return game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().creditButton);
 }
 
+// With a coin in already the key does nothing, and replay mode goes on.
 void Coins(Game& game) {
-    EndReplayMode(game);
-    if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-R"))
+    if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-R")) {
+        EndReplayMode(game);
         game.MainUtility->CreditsToZero();
-    else if (!game.MainUtility->coinIn)
+    } else if (!game.MainUtility->coinIn) {
+        EndReplayMode(game);
         game.MainUtility->CoinIn();
+    }
 }
 
 void ToggleGaffesOrSymbols(Game& game) {
