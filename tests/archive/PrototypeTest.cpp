@@ -96,7 +96,7 @@ struct OlderPrototype : testing::Test, ArchiveRoad {
         testHost.keysHeld = std::move(held);
         input.Update();
     }
-    bool HelpMenu() { return game.Utility().Ext<OlderPrototypeFlags>().helpMenu; }
+    bool HelpMenu() { return game.Utility().flags.helpMenu; }
     WinCycle& winCycle() { return *game.MainStates.winCycle; }
     std::string Exit(State& state, std::string_view name) { return state.DeriveNextState(name)->Name; }
 };

@@ -106,7 +106,6 @@ void DrawMeterPanel(PlatformUI& self) {
 // and the three touch areas tinted, each with what a press there does.
 void DrawHelpMenu(PlatformUI& self) {
     Game& game = self.game;
-    if (!game.Utility().Ext<OlderPrototypeFlags>().helpMenu) return;
     const Settings& settings = ActiveSettings(game);
     SlotObject& slot = *game.Slot;
     GameStage& stage = *game.Stage;

@@ -96,8 +96,8 @@ struct PrototypeUI : Extension<PlatformUI> {
     HOOK(DrawGlass, void());
     HOOK(DrawButtons, void());
     HOOK(DrawStopIndices, void());
-    // Drawn last, over everything: the older platform's menu of shortcuts, while its stage asks for it; the current platform
-    // leaves its shortcuts to the host's menu.
+    // Drawn last, over everything, while the stage's `helpMenu` flag is set: the older platform's menu of shortcuts; the current
+    // platform leaves its shortcuts to the host's menu.
     HOOK(DrawHelpMenu, void());
     // The scale of the "X" over a cell whose shown symbol is not the evaluated one.
     HOOK(GetCrossScale, std::pair<double, double>());

@@ -63,7 +63,7 @@ void Render(PlatformUI& self, std::optional<int>) {
     parts.DrawGlass();
     parts.DrawButtons();
     self.DrawCustomizedUI();
-    parts.DrawHelpMenu();
+    if (stage.flags.helpMenu) parts.DrawHelpMenu();
 }
 
 // One coin prompt, until its timer or its movie ends.

@@ -2,6 +2,8 @@
 // stage, the help menu, and the overlays of symbol names, stops and pays.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "archive/Platform/Prototype/OlderPrototype.h"
 #include "common/Library/Stage.h"
 #include "common/Library/SuperSymbols.h"
@@ -136,7 +138,7 @@ TEST_F(PrototypeUITest, TheHelpMenuDrawsLastItsRowsFromTheFirstReelRowAndMarksTh
     main.flags.symbols = true;
     ui.Render();
     EXPECT_THAT(Drawn("Main.DrawString Message \"Shortcuts:\""), IsEmpty()) << "closed";
-    main.Ext<OlderPrototypeFlags>().helpMenu = true;
+    main.flags.helpMenu = true;
     testHost.log.clear();
     ui.Render();
     const double x = game.Settings2->screen.width / 2 - 200;
@@ -162,6 +164,17 @@ TEST_F(PrototypeUITest, TheHelpMenuDrawsLastItsRowsFromTheFirstReelRowAndMarksTh
     const auto dim = std::find(testHost.log.lines.begin(), testHost.log.lines.end(), "Slot.DrawSprite common_Dim 0 0 7");
     ASSERT_NE(dim, testHost.log.lines.end());
     EXPECT_TRUE(std::none_of(dim, testHost.log.lines.end(), [](const std::string& line) { return line.ends_with(" 6"); }));
+}
+
+// The render asks for the help menu only while the stage's flag is set, so a layer's own menu needs no test of its own.
+TEST_F(PrototypeUITest, ALayersHelpMenuIsDrawnOnlyWhileTheStageAsksForIt) {
+    parts.DrawHelpMenu = [](PlatformUI& self) { self.game.Print("help menu"); };
+    for (const bool open : {false, true}) {
+        main.flags.helpMenu = open;
+        testHost.printed.clear();
+        ui.Render();
+        EXPECT_EQ(std::ranges::count(testHost.printed, "help menu"), open ? 1 : 0) << open;
+    }
 }
 
 // Where the reels still show what the act did not land, the cell is crossed at the symbols' own scale.
