@@ -19,6 +19,8 @@ struct Surface;
 // The developer menus and overlays that are showing.
 struct DeveloperFlags {
     bool gaffes = false, shortcuts = false, replays = false, pays = false, stops = false, symbols = false, overlay = false;
+    // The older development platform's help menu is drawn.
+    bool helpMenu = false;
 };
 
 // One message line: its text, and its colour, or none for the area's own.

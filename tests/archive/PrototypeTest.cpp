@@ -96,7 +96,7 @@ struct OlderPrototype : testing::Test, ArchiveRoad {
         testHost.keysHeld = std::move(held);
         input.Update();
     }
-    bool HelpMenu() { return game.Utility().Ext<OlderPrototypeFlags>().helpMenu; }
+    bool HelpMenu() { return game.Utility().flags.helpMenu; }
     WinCycle& winCycle() { return *game.MainStates.winCycle; }
     std::string Exit(State& state, std::string_view name) { return state.DeriveNextState(name)->Name; }
 };
@@ -153,6 +153,17 @@ TEST_F(OlderPrototype, TheFirstDeveloperKeyOfTheFrameActsAndTheCoinKeysWorkInBot
     EXPECT_TRUE(game.PENDING_PAYTABLE_STATE_REQUEST);
 }
 
+// With a coin in already, R does nothing and replay mode goes on; Ctrl with R still takes the coins out.
+TEST_F(OlderPrototype, WithACoinInRLeavesTheReplayAlone) {
+    main.coinIn = true;
+    for (const bool ctrl : {false, true}) {
+        testHost.log.clear();
+        Keys({KEY_R}, ctrl ? std::set<int>{KEY_LCONTROL} : std::set<int>{});
+        EXPECT_EQ(Logged("EndReplayMode").size(), ctrl ? 1u : 0u) << ctrl;
+        EXPECT_EQ(main.coinJustRemoved, ctrl);
+    }
+}
+
 // The R key is coin in here: it asks the finish of an act for no replay, which the host's replay menu asks for.
 TEST_F(OlderPrototype, RIsCoinInAndNoReplayWhileTheReplayButtonStillReplays) {
     Result({ActOf(0)});
@@ -179,6 +190,20 @@ TEST_F(OlderPrototype, TheBonusSkipEndsTheFreeSpinsThroughTheHostsTransition) {
     testHost.log.clear();
     Keys({KEY_0});
     EXPECT_THAT(Logged("ForceTransition"), IsEmpty()) << "0 is a bet key in the main stage";
+}
+
+// The idle flag is absent at start: only a flag that is false restarts the movie, so the first press of A plays it from
+// where it stands.
+TEST_F(OlderPrototype, TheIdleKeyRewindsTheMovieOnlyWhenItsFlagIsFalse) {
+    const Maybe<bool>& playing = game.Platform->UI->Ext<PrototypeUI>().playIdleAnimation;
+    EXPECT_FALSE(playing.has_value());
+    const struct { bool rewound, after; } presses[] = {{false, true}, {false, false}, {true, true}};
+    for (const auto& press : presses) {
+        testHost.log.clear();
+        Keys({KEY_A});
+        EXPECT_EQ(!Logged("Main.RewindMovie IdleFeature").empty(), press.rewound) << press.after;
+        EXPECT_EQ(playing, press.after);
+    }
 }
 
 TEST_F(OlderPrototype, HelpMenuOpensWithF1AndClosesOnASpinOrTheGaffeMenu) {

@@ -1,8 +1,10 @@
 // The older web canvas's input is the current one's, but that in a tumbling game a spin press within the tumbler's
-// post-slam delay after a slam is none, and leaves the spin activity time as it was.
+// post-slam delay after a slam is none, and leaves the spin activity time as it was; and the bonus skip of a game that names
+// no way back from the bonus leaves the music playing.
 #include "archive/Platform/OlderPlatform.h"
 #include "common/Game.h"
 #include "common/Platform/Canvas/Canvas.h"
+#include "common/Platform/Mobile/Mobile.h"
 
 namespace rw {
 namespace {
@@ -14,8 +16,14 @@ bool SpinPressed(PlatformInput& self) {
     return true;
 }
 
+void SkipBonus(PlatformInput& self) {
+    SkipToEndOfBonus(self.game, true, false);
+}
+
 void Load(Game& game) {
-    game.Platform->Input->SpinPressed = SpinPressed;
+    PlatformInput& input = *game.Platform->Input;
+    input.SpinPressed = SpinPressed;
+    input.Ext<CanvasInput>().SkipBonus = SkipBonus;
 }
 
 const Module module{"Platform/Canvas/InputUpdate", Load};

@@ -91,9 +91,10 @@ void Update(PlatformInput& self) {
         game.RollupPlayer->Slam();
         if (game.Utility().tumbling) self.Ext<PrototypeInput>().SlamToExplode = true;
     }
-    bool& helpMenu = game.Utility().Ext<OlderPrototypeFlags>().helpMenu;
-    if (Pressed(game, KEY_F1)) helpMenu = !helpMenu;
-    if (game.Utility().flags.gaffes || self.SpinPressed()) helpMenu = false;
+    // F1 opens and closes the help menu; the gaffe menu or a spin press closes it.
+    DeveloperFlags& flags = game.Utility().flags;
+    if (Pressed(game, KEY_F1)) flags.helpMenu = !flags.helpMenu;
+    if (flags.gaffes || self.SpinPressed()) flags.helpMenu = false;
     // The publishers' button deck.
     if (game.Platform->UI->Ext<PrototypeUI>().hasButtons) self.Ext<PrototypeInput>().ButtonUpdate();
 }

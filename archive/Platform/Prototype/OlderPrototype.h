@@ -10,12 +10,6 @@
 
 namespace rw {
 
-// What the older development platform keeps per stage beside the developer flags: `Utility(stage).Ext<OlderPrototypeFlags>()`.
-struct OlderPrototypeFlags : Extension<StageUtility> {
-    // The help menu is drawn: F1 opens and closes it, the gaffe menu or a spin press closes it.
-    bool helpMenu = false;
-};
-
 // What the older development platform's interface has beside the current one's: `ui.Ext<OlderPrototypeUI>()` of
 // `Platform->UI`.
 struct OlderPrototypeUI : Extension<PlatformUI> {

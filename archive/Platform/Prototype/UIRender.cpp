@@ -106,7 +106,6 @@ void DrawMeterPanel(PlatformUI& self) {
 // and the three touch areas tinted, each with what a press there does.
 void DrawHelpMenu(PlatformUI& self) {
     Game& game = self.game;
-    if (!game.Utility().Ext<OlderPrototypeFlags>().helpMenu) return;
     const Settings& settings = ActiveSettings(game);
     SlotObject& slot = *game.Slot;
     GameStage& stage = *game.Stage;
@@ -151,6 +150,8 @@ void Load(Game& game) {
     parts.DrawMeterPanel = DrawMeterPanel;
     parts.DrawHelpMenu = DrawHelpMenu;
     parts.GetCrossScale = GetCrossScale;
+    // No idle flag until A first sets it, so that press rewinds nothing.
+    parts.playIdleAnimation.reset();
     ui.Ext<OlderPrototypeUI>().HelpRows = helpRows;
     LoadIndependentStopOverlay<PrototypeUI, IndependentPrototypeUI>(game);
 }

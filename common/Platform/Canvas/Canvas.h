@@ -10,11 +10,18 @@
 
 namespace rw {
 
-// The web canvas's rectangles, read again by every Reload; a button keeps the rectangle that it was made on.
 // The canvas's interface, input, settings, level-up and payline modules, and its main stage's overrides, which both
 // generations' roots share.
 void LoadCanvasRoot(Game& game);
 
+// The canvas's part of `Input` of the platform.
+struct CanvasInput : Extension<PlatformInput> {
+    bool enabled = true;
+    // The developer's bonus skip, key 0 in the bonus stage.
+    HOOK(SkipBonus, void());
+};
+
+// The web canvas's rectangles, read again by every Reload; a button keeps the rectangle that it was made on.
 struct CanvasSettings : Extension<PlatformSettings> {
     Ref<ButtonRect> spinButton, maxButton, autoplay, autoplayToggle, paytableButton, incLinesButton, decLinesButton, incBetMultButton,
         decBetMultButton, buyCreditsButton, cashOutButton, nextPayButton, backPayButton, returnToGameButton, buyButton, playButton,

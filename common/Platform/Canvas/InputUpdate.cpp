@@ -37,10 +37,6 @@ bool CanvasSpinClicked(Game& game) {
 
 namespace {
 
-struct CanvasInput {
-    bool enabled = true;
-};
-
 // The first key that matches acts; F5 stands apart.
 void DeveloperKeys(Game& game) {
     StageUtility& stage = game.Utility();
@@ -53,7 +49,7 @@ void DeveloperKeys(Game& game) {
     } else if (input.GetBufferedKey(KEY_P)) {
         stage.flags.pays = !stage.flags.pays;
     } else if (game.InBonus() && input.GetBufferedKey(KEY_0)) {
-        SkipToEndOfBonus(game, true);
+        game.Platform->Input->Ext<CanvasInput>().SkipBonus();
     }
     if (input.GetBufferedKey(KEY_F5)) {
         if (game.host.developer) game.host.developer->ReloadLayout();
@@ -96,6 +92,10 @@ bool IsEnabled(PlatformInput& self) {
     return self.Ext<CanvasInput>().enabled;
 }
 
+void SkipBonus(PlatformInput& self) {
+    SkipToEndOfBonus(self.game, true);
+}
+
 void Load(Game& game) {
     game.Autoplay = game.Make<Autoplay>();
     PlatformInput& input = *game.Platform->Input;
@@ -103,6 +103,7 @@ void Load(Game& game) {
     input.SpinPressed = SpinPressed;
     input.Enable = Enable;
     input.IsEnabled = IsEnabled;
+    input.Ext<CanvasInput>().SkipBonus = SkipBonus;
 }
 
 const Module module{"Platform/Canvas/InputUpdate", Load};

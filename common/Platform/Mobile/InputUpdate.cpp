@@ -21,7 +21,7 @@ bool KeyOrShortcut(Game& game, int key, std::string_view row) {
     return game.Input->GetBufferedKey(key) || (!row.empty() && game.Platform->Input->ShortcutPressed(row));
 }
 
-void SkipToEndOfBonus(Game& game, bool byHost) {
+void SkipToEndOfBonus(Game& game, bool byHost, bool musicWithoutWayBack) {
     StageUtility& bonus = *game.BonusUtility;
     const int total = game.Stage->totalSpins();
     bonus.totalFreeSpinsMeter = total;
@@ -33,6 +33,7 @@ void SkipToEndOfBonus(Game& game, bool byHost) {
         game.SlotState->DeriveNextState = game.SlotState->SkipBonus;
     else if (!transition.empty())
         HostTransition(game, transition);
+    if (transition.empty() && !musicWithoutWayBack) return;
     game.Stage->StopSound("Underscore");
     game.Stage->PlaySound("UnderscoreTerm", std::nullopt);
     if (!byHost) bonus.UnderscoreVoice = {};

@@ -239,8 +239,9 @@ bool KeyOrShortcut(Game& game, int key, std::string_view row = {});
 
 // The developer's bonus skip: the free spins run out, on the meter and in the host's count of spins played, and the way back
 // to the main stage starts, through the state machine where a transition state has that name unless the host must start it;
-// the bonus underscore ends.
-void SkipToEndOfBonus(Game& game, bool byHost);
+// the bonus underscore ends. Where the game names no way back, the underscore ends all the same unless `musicWithoutWayBack`
+// is false.
+void SkipToEndOfBonus(Game& game, bool byHost, bool musicWithoutWayBack = true);
 
 // What a game's own phone input step does otherwise than the platform's.
 struct PhoneInputRules {

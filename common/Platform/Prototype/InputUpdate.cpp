@@ -276,12 +276,15 @@ bool CreditButtonPressed(Game& game) {
     return game.ButtonPressed(&game.Platform->Settings->Ext<PrototypeSettings>().creditButton);
 }
 
+// With a coin in already the key does nothing, and replay mode goes on.
 void Coins(Game& game) {
-    EndReplayMode(game);
-    if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-R"))
+    if (Ctrl(game) || game.Platform->Input->ShortcutPressed("Ctrl-R")) {
+        EndReplayMode(game);
         game.MainUtility->CreditsToZero();
-    else if (!game.MainUtility->coinIn)
+    } else if (!game.MainUtility->coinIn) {
+        EndReplayMode(game);
         game.MainUtility->CoinIn();
+    }
 }
 
 void ToggleGaffesOrSymbols(Game& game) {
@@ -316,8 +319,9 @@ void ReloadGaffes(Game& game) {
 
 void ToggleIdleAnimation(Game& game) {
     PrototypeUI& ui = game.Platform->UI->Ext<PrototypeUI>();
-    if (!ui.playIdleAnimation) game.Stage->RewindMovie("IdleFeature");
-    ui.playIdleAnimation = !ui.playIdleAnimation;
+    // Only a flag that is false restarts the movie; an absent one becomes true as it stands.
+    if (ui.playIdleAnimation.has_value() && !*ui.playIdleAnimation) game.Stage->RewindMovie("IdleFeature");
+    ui.playIdleAnimation = !ui.playIdleAnimation.value_or(false);
 }
 
 }  // namespace prototype

@@ -96,8 +96,8 @@ struct PrototypeUI : Extension<PlatformUI> {
     HOOK(DrawGlass, void());
     HOOK(DrawButtons, void());
     HOOK(DrawStopIndices, void());
-    // Drawn last, over everything: the older platform's menu of shortcuts, while its stage asks for it; the current platform
-    // leaves its shortcuts to the host's menu.
+    // Drawn last, over everything, while the stage's `helpMenu` flag is set: the older platform's menu of shortcuts; the current
+    // platform leaves its shortcuts to the host's menu.
     HOOK(DrawHelpMenu, void());
     // The scale of the "X" over a cell whose shown symbol is not the evaluated one.
     HOOK(GetCrossScale, std::pair<double, double>());
@@ -105,8 +105,9 @@ struct PrototypeUI : Extension<PlatformUI> {
     HOOK(GetStopIndex, int(int reel, int segment, int reelCount, int segmentCount));
     HOOK(GetEval, std::optional<std::string>(int reel, int segment, int reelCount, int segmentCount));
 
-    // The game's idle feature movie plays (the developer key A).
-    bool playIdleAnimation = false;
+    // The game's idle feature movie plays (the developer key A). The current render starts it false; the older one leaves it
+    // absent until the first press, which rewinds nothing.
+    Maybe<bool> playIdleAnimation;
     // The publishers' buttons; Input's ButtonUpdate runs only when there are some.
     bool hasButtons = false;
     // GetCrossScale's answer, taken at its first use.

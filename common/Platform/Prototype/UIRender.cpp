@@ -7,6 +7,7 @@
 #include "common/Library/Settings.h"
 #include "common/Library/Stage.h"
 #include "common/Library/SuperSymbols.h"
+#include "common/Library/Symbol.h"
 #include "common/Platform/Prototype/Prototype.h"
 #include "common/Platform/StopOverlay.h"
 #include "common/RollupPlayer.h"
@@ -62,7 +63,7 @@ void Render(PlatformUI& self, std::optional<int>) {
     parts.DrawGlass();
     parts.DrawButtons();
     self.DrawCustomizedUI();
-    parts.DrawHelpMenu();
+    if (stage.flags.helpMenu) parts.DrawHelpMenu();
 }
 
 // One coin prompt, until its timer or its movie ends.
@@ -214,13 +215,13 @@ void DrawFSCounter(PlatformUI& self) {
     const Point label = ArtAt(settings.spinsMeter);
     DrawRecords& records = parts.records;
     records.Sprite(surface, "FreeGameLabel", label.x, label.y, layer);
-    const Tint magenta = Surface::GenerateColor(1, 0, 1, 1);
+    const Tint cyan = Surface::GenerateColor(1, 0, 1, 1);
     if (const Position& total = settings.totalSpins)
         records.Text(surface, "Message", parts.TotalSpinsText.Of(game.BonusUtility->totalFreeSpinsMeter), total->x, total->y, layer,
-                     Align::Center, magenta);
+                     Align::Center, cyan);
     if (const Position& played = settings.spinsPlayed)
         records.Text(surface, "Message", parts.SpinsPlayedText.Of(game.Stage->spinsPlayed()), played->x, played->y, layer, Align::Center,
-                     magenta);
+                     cyan);
 }
 
 void DrawGlass(PlatformUI& self) {
@@ -312,8 +313,8 @@ std::optional<std::string> GetEval(PlatformUI&, int, int, int, int) {
 Money PayOf(Game& game, const SymbolCell& cell, int count, int reels) {
     GameStage& stage = *game.Stage;
     const int symbol = cell.index;
-    if (symbol >= 0 && stage.CheckSymbolAttr(symbol, "Split"))
-        return stage.GetPay(stage.GetBasicSymbolType(symbol), count + reels, std::nullopt);
+    // Through the symbol library, whose answer a layer may change.
+    if (game.Symbol->Attr(symbol, "Split")) return stage.GetPay(stage.GetBasicSymbolType(symbol), count + reels, std::nullopt);
     if (game.Utility().Ext<SuperSymbolStage>().SuperSymbol) {
         const SuperSymbolCell* const seen = cell.FindExt<SuperSymbolCell>();
         const bool pays = seen && seen->evalIndex && *seen->evalIndex < game.Ext<SuperSymbols>().SuperSymbolFillerIndex;
@@ -368,6 +369,7 @@ void Load(Game& game) {
     parts.GetCrossScale = GetCrossScale;
     parts.GetStopIndex = GetStopIndex;
     parts.GetEval = GetEval;
+    parts.playIdleAnimation = false;
 }
 
 const Module module{"Platform/Prototype/UIRender", Load};

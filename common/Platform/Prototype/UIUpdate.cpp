@@ -52,10 +52,10 @@ void InitStops(PlatformUI& self) {
     Game& game = self.game;
     PrototypeUI& ui = self.Ext<PrototypeUI>();
     const int reels = game.Stage->GetReelCount();
+    // Only the reels of the stage in play are zeroed: entries beyond them keep what they held.
     for (const std::string_view stage : {"Main", "Bonus"}) {
         List<int>& stops = ui.Stops[std::string(stage)];
-        stops.clear();
-        for (int reel = 1; reel <= reels; ++reel) stops.push_back(0);
+        for (int reel = 1; reel <= reels; ++reel) stops.Grow(reel) = 0;
     }
 }
 

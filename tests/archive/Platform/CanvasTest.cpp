@@ -154,6 +154,25 @@ TEST_F(ArchivedCanvas, InATumblingGameAPressExplodesTheLastActAndAPressJustAfter
 
 // Leaving the win cycle of the spin's last act posts the bet and asks whether to rate; the prompt opens in a later quiet
 // frame.
+// The bonus skip runs the free spins out and slams the roll-up; a game that names no way back from the bonus starts no
+// transition and keeps its music.
+TEST_F(ArchivedCanvas, TheBonusSkipWithoutAWayBackLeavesTheMusicPlaying) {
+    game.Stage = game.BonusStage;
+    testHost.totalSpins = 8;
+    for (const bool wayBack : {true, false}) {
+        SCOPED_TRACE(wayBack);
+        if (!wayBack) game.TransitionLookup = [](Game&, std::string_view, std::string_view) { return std::string(); };
+        testHost.log.clear();
+        testHost.keysPressed = {KEY_0};
+        game.Platform->Input->Update();
+        testHost.keysPressed.clear();
+        EXPECT_THAT(testHost.log.Starting("SetSpinsPlayed"), ElementsAre("SetSpinsPlayed Bonus 8"));
+        EXPECT_EQ(testHost.log.Starting("ForceTransition").size(), wayBack ? 1u : 0u);
+        EXPECT_EQ(testHost.log.Starting("Bonus.StopSound Underscore").size(), wayBack ? 1u : 0u);
+        EXPECT_EQ(testHost.log.Starting("Bonus.PlaySound UnderscoreTerm").size(), wayBack ? 1u : 0u);
+    }
+}
+
 TEST_F(ArchivedCanvas, TheLastActsWinCycleSharesTheBetAndARatingPromptOpensLater) {
     game.Ext<Rating>().answer = true;
     Spin(2);

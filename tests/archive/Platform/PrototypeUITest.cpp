@@ -2,9 +2,12 @@
 // stage, the help menu, and the overlays of symbol names, stops and pays.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "archive/Platform/Prototype/OlderPrototype.h"
 #include "common/Library/Stage.h"
 #include "common/Library/SuperSymbols.h"
+#include "common/Library/Symbol.h"
 #include "common/Library/VisibleSymbolAttr.h"
 #include "common/RollupPlayer.h"
 #include "host/Basic.h"
@@ -135,7 +138,7 @@ TEST_F(PrototypeUITest, TheHelpMenuDrawsLastItsRowsFromTheFirstReelRowAndMarksTh
     main.flags.symbols = true;
     ui.Render();
     EXPECT_THAT(Drawn("Main.DrawString Message \"Shortcuts:\""), IsEmpty()) << "closed";
-    main.Ext<OlderPrototypeFlags>().helpMenu = true;
+    main.flags.helpMenu = true;
     testHost.log.clear();
     ui.Render();
     const double x = game.Settings2->screen.width / 2 - 200;
@@ -163,6 +166,17 @@ TEST_F(PrototypeUITest, TheHelpMenuDrawsLastItsRowsFromTheFirstReelRowAndMarksTh
     EXPECT_TRUE(std::none_of(dim, testHost.log.lines.end(), [](const std::string& line) { return line.ends_with(" 6"); }));
 }
 
+// The render asks for the help menu only while the stage's flag is set, so a layer's own menu needs no test of its own.
+TEST_F(PrototypeUITest, ALayersHelpMenuIsDrawnOnlyWhileTheStageAsksForIt) {
+    parts.DrawHelpMenu = [](PlatformUI& self) { self.game.Print("help menu"); };
+    for (const bool open : {false, true}) {
+        main.flags.helpMenu = open;
+        testHost.printed.clear();
+        ui.Render();
+        EXPECT_EQ(std::ranges::count(testHost.printed, "help menu"), open ? 1 : 0) << open;
+    }
+}
+
 // Where the reels still show what the act did not land, the cell is crossed at the symbols' own scale.
 TEST_F(PrototypeUITest, ACellThatShowsAnotherSymbolThanTheEvaluatedOneIsCrossedAtTheSymbolScale) {
     Act();
@@ -187,9 +201,11 @@ TEST_F(PrototypeUITest, TheStopOverlayShowsACopyOfTheActsStops) {
     const std::vector<std::string> shown = Drawn("Slot.DrawString Message");
     EXPECT_EQ(shown[0], "Slot.DrawString Message \"19\" 200 100");
     EXPECT_EQ(shown[1], "Slot.DrawString Message \"0\" 200 200") << "past the strip's end, its start";
+    parts.Stops["Bonus"] = {7, 8, 9, 10, 11, 12};
     parts.InitStops();
     EXPECT_THAT(act.stops, ElementsAre(19, 1, 2, 3, 4));
     EXPECT_THAT(parts.Stops["Main"], ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_THAT(parts.Stops["Bonus"], ElementsAre(0, 0, 0, 0, 0, 12)) << "only the reels of the stage in play are zeroed";
 }
 
 // A stage of more reels than the list that the first frame sized, before its first result: the reels past the list's end
@@ -254,6 +270,13 @@ TEST_F(PrototypeUITest, PaysOfSplitAndSuperSymbolCells) {
     parts.DrawSymbolPays();
     EXPECT_EQ(asked.front(), (std::pair{5, 1}));
     EXPECT_THAT(asked, SizeIs(5)) << "only the cell that the evaluation saw as a symbol asks";
+
+    // The split attribute is the symbol library's answer, which a layer may give where the host has none.
+    main.Ext<SuperSymbolStage>().SuperSymbol = false;
+    game.Symbol->Attr = [](Symbol&, std::optional<int> symbol, std::string_view attribute) { return symbol == 2 && attribute == "Split"; };
+    asked.clear();
+    parts.DrawSymbolPays();
+    EXPECT_EQ(asked.front(), (std::pair{4, 6}));
 }
 
 // The coin prompts are the stage's, also where the shared assets would play the coin's sound, and end with the timer or as

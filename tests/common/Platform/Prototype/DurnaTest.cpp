@@ -102,7 +102,7 @@ TEST_F(DurnaTest, TheAttractMoviePlaysOncePerPressAndNeverWhileCoinsAreIn) {
     game().MainUtility->coinIsIn = false;
     for (int frame = 1; frame <= 5; ++frame) game().Platform->UI->DrawCustomizedUI();
     EXPECT_EQ(testHost.log.Starting("Main.DrawMovie IdleFeature").size(), 3u);
-    EXPECT_FALSE(Ui().playIdleAnimation);
+    EXPECT_EQ(Ui().playIdleAnimation, false);
 }
 
 }  // namespace

@@ -307,6 +307,16 @@ TEST_F(PrototypeTest, EachDeveloperKeyCallsTheHostServiceItNames) {
                 ElementsAre("Game was built before replays were implemented.  Please re-compile with latest plexon library."));
 }
 
+// The current render starts the idle flag false, so the first press of A restarts the movie.
+TEST_F(PrototypeTest, TheIdleKeyRewindsTheMovieOnItsFirstPress) {
+    for (const bool rewound : {true, false, true}) {
+        testHost.log.clear();
+        Frame({KEY_A});
+        EXPECT_EQ(testHost.log.Starting("Main.RewindMovie IdleFeature").size(), rewound ? 1u : 0u);
+        EXPECT_EQ(ui().playIdleAnimation, rewound);
+    }
+}
+
 // The bonus skip runs the free spins out, on the meter and in the host's count of spins played alike.
 TEST_F(PrototypeTest, TheBonusSkipRunsTheFreeSpinsOutOnTheMeterAndInTheHostsCount) {
     game.Stage = game.BonusStage;

@@ -142,7 +142,7 @@ void DrawCustomizedUI(PlatformUI& self) {
                          game.LYT.Int("LAYERS.Bonus.BonusReelInPlay"), {}, nullptr, 1, 1);
     // The attract movie plays once for each press of A, and never while coins are in.
     PrototypeUI& parts = self.Ext<PrototypeUI>();
-    if (!parts.playIdleAnimation || game.MainUtility->coinIsIn) return;
+    if (!parts.playIdleAnimation.value_or(false) || game.MainUtility->coinIsIn) return;
     const PanelPoint at = GlassPlace(game);
     if (!stage.DrawMovie("IdleFeature", at.x, at.y, game.Layer("Celebration"), 1, 1, {}, nullptr)) parts.playIdleAnimation = false;
 }
