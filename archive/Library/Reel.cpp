@@ -237,10 +237,12 @@ void Load(Game& game) {
     tumbling.TumblerSlam = SlamFallingSymbols;
 
     // The older drawers round no cut, scale, cut and offset by the settings alone, cut an oversized symbol at the top by the
-    // plain source height, give no symbol a layer or art of its own, and draw a resting reel's window alone.
+    // plain source height, take the shown fraction of a cell before the pixels at either edge, give no symbol a layer or art
+    // of its own, and draw a resting reel's window alone.
     reel.RoundSourceTop = reel.BridgeScalesSymbols = false;
     reel.OversizedApart = reel.ProgressiveApart = false;
     reel.SourceCutInBridgePixels = reel.OversizedTopCutToCellHeight = reel.OffsetBySpriteProperties = false;
+    reel.SourceCutOrder = CutOrder::FractionFirst;
     reel.ShouldDrawOversizedAboveBelow = [](Reel&) { return false; };
     reel.IsAnticipated = IsAnticipated;
     reel.Configure = Configure;

@@ -473,8 +473,12 @@ void Load(Game& game) {
     reel.GetSymbolSurface = standard->GetSymbolSurface;
     // With the standard's own layer, the standard drawer asks a column's static layer once rather than at every cell.
     reel.StaticSymbolLayer = standard->StaticSymbolLayer;
-    // A cut is taken at the window's edge as it falls, unrounded.
+    // A cut is taken at the window's edge as it falls, unrounded. GetSourceRect cuts in the settings' own pixels, takes the
+    // shown fraction of the cell before the pixels at the top edge, and cuts an oversized image at the top down to the plain
+    // source height.
     reel.RoundSourceTop = false;
+    reel.SourceCutInBridgePixels = reel.OversizedTopCutToCellHeight = false;
+    reel.SourceCutOrder = CutOrder::FractionFirstAtTop;
     reel.DrawSmartAnimation = TableCopy(standard->DrawSmartAnimation);
     reel.Configure = standard->Configure;
     reel.Configure.Wrap(Configure);

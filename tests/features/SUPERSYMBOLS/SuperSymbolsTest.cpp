@@ -201,6 +201,30 @@ TEST_F(SuperTest, APartlyVisibleSuperSymbolIsCroppedAtTheWindowsEdge) {
     EXPECT_DOUBLE_EQ(art->source->bottom, 768);
 }
 
+// The pack's cut at the window takes the shown fraction of the cell first at the top edge (100 - 0.56 x 100, a pixel short
+// of the pixels first) and the pixels first at the bottom (50 x 230 / 100), in the settings' own pixels whatever the build's
+// scale; an oversized image across the top is cut down to the plain source height, not the cell symbol's own.
+TEST_F(SuperTest, TheCutAtTheWindowIsTakenInThePacksOrderAndPixels) {
+    Settings& settings = *game().Settings2;
+    settings.symbolHeight = settings.symbolImageHeight = settings.symbolImageWidth = 100;
+    grid()[1] = {M1, M1, M1};
+    settings.Keys.Set("M1ImageHeight", 230);
+    host::XBridge bridge{.Enabled = true, .Scale = 2};
+    game().host.xBridge = &bridge;
+    Reel& reel = *game().Reel;
+    const double top = settings.Cell(1, 1).y, last = settings.Cell(1, 3).y;
+    const SourceCut above = reel.GetSourceRect(0, top - 44, 1, 1, false, {}, 1, 0);
+    const SourceCut below = reel.GetSourceRect(0, last + 50, 1, 3, false, {}, 1, 0);
+    const SourceCut oversized = reel.GetSourceRect(0, top - 44, 1, 1, true, {5, 10}, 1, 0);
+    game().host.xBridge = nullptr;
+    ASSERT_TRUE(above.source && below.source && oversized.source);
+    EXPECT_EQ(*above.source, (Rect{0, 43, 100, 230}));
+    EXPECT_EQ(above.position.y, top);
+    EXPECT_EQ(*below.source, (Rect{0, 0, 100, 115}));
+    EXPECT_EQ(*oversized.source, (Rect{0, 33, 90, 80}));
+    EXPECT_FALSE(oversized.offsetTop);
+}
+
 bool NoSuperSymbols(Game&, int, int) {
     return false;
 }
