@@ -106,6 +106,11 @@ YWindow CellsWindow(Reel& self, int reel) {
     return {cells.front().y, cells.back().y + settings.symbolHeight};
 }
 
+// A cut of the older drawer or of a symbol movie ends at the reel's last cell, or on an independent stage at the cell itself.
+int GetSegCount(Reel& self, int reel, int segment) {
+    return IsIndependentStage(self.game) ? segment : ActiveSettings(self.game).reel[reel].size();
+}
+
 // A cell of an independent reel is drawn at its display cell, cut to the window of its independent reel there.
 DrawnSymbol DrawIndependentCell(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
                                 double symbolOffset, bool noClip) {
@@ -243,6 +248,7 @@ void Load(Game& game) {
     reel.OversizedApart = reel.ProgressiveApart = false;
     reel.SourceCutInBridgePixels = reel.OversizedTopCutToCellHeight = reel.OffsetBySpriteProperties = false;
     reel.SourceCutOrder = CutOrder::FractionFirst;
+    reel.GetSegCount = GetSegCount;
     reel.ShouldDrawOversizedAboveBelow = [](Reel&) { return false; };
     reel.IsAnticipated = IsAnticipated;
     reel.Configure = Configure;
