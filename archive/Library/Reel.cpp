@@ -194,11 +194,6 @@ void Configure(Reel& self) {
     self.configuredDrawSymbol = self.DrawSymbol;
 }
 
-// The older drawer places a sprite by its settings offset or its layout sprite properties, at the plain symbol scales.
-OldSymbolPlacement GetOldSymbolPlacement(Reel& self, std::string_view sprite) {
-    return OffsetOrSpritePlacement(self.game, sprite);
-}
-
 // A tumbling reel's smart movie follows its symbol's fall; a spinning reel's, the reel's motion.
 double GetYOffset(SmartAnimation& self, SpinRecord& record, int segment) {
     if (const TumbleReel* const tumble = record.TryAs<TumbleReel>())
@@ -253,7 +248,8 @@ void Load(Game& game) {
     reel.IsAnticipated = IsAnticipated;
     reel.Configure = Configure;
     reel.Ext<OlderReel>().ConfigureSuperSymbols = ConfigureSuperSymbols;
-    reel.GetOldSymbolPlacement = GetOldSymbolPlacement;
+    // The older drawer places a sprite by its settings offset or its layout sprite properties, at the plain symbol scales.
+    reel.GetOldSymbolPlacement = PlaceByOffsetOrSpriteProperties;
     SmartAnimation& smart = *reel.DrawSmartAnimation;
     smart.exec = DrawSmartAnimation;
     smart.GetYOffset = GetYOffset;

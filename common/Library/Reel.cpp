@@ -139,6 +139,10 @@ OldSymbolPlacement OffsetOrSpritePlacement(Game& game, std::string_view sprite) 
     return placement;
 }
 
+OldSymbolPlacement PlaceByOffsetOrSpriteProperties(Reel& reel, std::string_view sprite) {
+    return OffsetOrSpritePlacement(reel.game, sprite);
+}
+
 namespace {
 
 // None of them comes from the host's assets.

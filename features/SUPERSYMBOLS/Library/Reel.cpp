@@ -6,6 +6,7 @@
 
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
+#include "common/Library/SpritePlacement.h"
 #include "common/Library/Symbol.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 #include "host/Host.h"
@@ -469,7 +470,8 @@ void Load(Game& game) {
     reel.AnimateSymbol = standard->AnimateSymbol;
     reel.DrawAnticipationFade = standard->DrawAnticipationFade;
     reel.PlaceOversized = standard->PlaceOversized;
-    reel.GetOldSymbolPlacement = standard->GetOldSymbolPlacement;
+    // The older drawer places a sprite by its settings offset or its layout sprite properties, at the plain symbol scales.
+    reel.GetOldSymbolPlacement = PlaceByOffsetOrSpriteProperties;
     reel.GetSymbolSurface = standard->GetSymbolSurface;
     // With the standard's own layer, the standard drawer asks a column's static layer once rather than at every cell.
     reel.StaticSymbolLayer = standard->StaticSymbolLayer;

@@ -225,6 +225,16 @@ TEST_F(SuperTest, TheCutAtTheWindowIsTakenInThePacksOrderAndPixels) {
     EXPECT_FALSE(oversized.offsetTop);
 }
 
+// The older drawer places a sprite by its layout sprite properties, which make it an oversized cut, at the plain scales.
+TEST_F(SuperTest, TheOlderDrawerPlacesASpriteByItsLayoutPropertiesAsAnOversizedCut) {
+    game().LYT.Set("SPRITE_PROPERTIES.M2.All.xOffset", 10);
+    game().LYT.Set("SPRITE_PROPERTIES.M2.All.yOffset", 5);
+    const OldSymbolPlacement placement = game().Reel->GetOldSymbolPlacement("M2");
+    EXPECT_TRUE(placement.oversized);
+    EXPECT_EQ(std::pair(placement.offset.x, placement.offset.y), std::pair(10.0, 5.0));
+    EXPECT_EQ(placement.scaleX, game().Settings2->horizontalSymbolScale);
+}
+
 bool NoSuperSymbols(Game&, int, int) {
     return false;
 }
