@@ -417,6 +417,16 @@ double CustomImageHeight(Reel& self, int value, std::string_view name) {
     return CustomImageSize<SuperImageHeight>(self, value, name, "ImageHeight", "yOffset");
 }
 
+// An oversized symbol is drawn whole on its own layer while its big reel bucks or stands, and at the reel's last segment once
+// the last advance is made; cut, it stays among the other symbols.
+OversizedPlacement PlaceOversized(Reel& self, const SpinRecord& record, int reel, int segment, double symbolOffset) {
+    Game& game = self.game;
+    const bool still = record.state == "BuckUp" || record.state == "BuckDown" || record.state == "Done";
+    const bool landed = record.advances == record.currentAdvanceCount && segment == game.Stage->GetSegmentCount(reel);
+    const bool whole = symbolOffset == 0 && (still || landed);
+    return {game.Layer(whole ? "OversizedStatic" : "SymbolStatic"), whole};
+}
+
 }  // namespace
 
 void ReleaseBigReel(Game& game, SpinRecord& record, int advances) {
@@ -469,7 +479,7 @@ void Load(Game& game) {
     reel.GetSourceRect = standard->GetSourceRect;
     reel.AnimateSymbol = standard->AnimateSymbol;
     reel.DrawAnticipationFade = standard->DrawAnticipationFade;
-    reel.PlaceOversized = standard->PlaceOversized;
+    reel.PlaceOversized = PlaceOversized;
     // The older drawer places a sprite by its settings offset or its layout sprite properties, at the plain symbol scales.
     reel.GetOldSymbolPlacement = PlaceByOffsetOrSpriteProperties;
     reel.GetSymbolSurface = standard->GetSymbolSurface;

@@ -235,6 +235,32 @@ TEST_F(SuperTest, TheOlderDrawerPlacesASpriteByItsLayoutPropertiesAsAnOversizedC
     EXPECT_EQ(placement.scaleX, game().Settings2->horizontalSymbolScale);
 }
 
+// An oversized symbol is whole on its own layer while its big reel bucks or stands and once it has landed it at the bottom;
+// cut, it stays on the static layer. The standard reels' switches for oversized symbols are not read.
+TEST_F(SuperTest, AnOversizedSymbolIsWholeOnItsLayerOrCutAmongTheOthers) {
+    game().LYT.Set("SPINNER.OVERSIZED_SRC_RECT_ON_SPIN_START", true);
+    game().LYT.Set("SPINNER.REVERT_OVERSIZED_LAYER_TO_STATIC", false);
+    const int statics = game().Layer("SymbolStatic"), own = game().Layer("OversizedStatic");
+    const struct {
+        const char* state;
+        int advances, segment;
+        double symbolOffset;
+        bool whole;
+    } cases[] = {
+        {"BuckUp", 1, 1, 0, true},   {"Done", 30, 2, 0, true},      {"BounceUp", 30, 3, 0, true},
+        {"Advance", 5, 3, 0, false}, {"BounceUp", 30, 2, 0, false}, {"Done", 30, 1, -1, false},
+    };
+    const Ref<rw::SpinRecord> made = game().Make<rw::SpinRecord>();
+    rw::SpinRecord& record = *made;
+    record.currentAdvanceCount = 30;
+    for (const auto& each : cases) {
+        record.state = each.state, record.advances = each.advances;
+        const OversizedPlacement placement = game().Reel->PlaceOversized(record, 1, each.segment, each.symbolOffset);
+        EXPECT_EQ(placement.whole, each.whole) << each.state << " " << each.segment;
+        EXPECT_EQ(placement.layer, each.whole ? own : statics) << each.state << " " << each.segment;
+    }
+}
+
 bool NoSuperSymbols(Game&, int, int) {
     return false;
 }
