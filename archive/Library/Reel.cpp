@@ -106,6 +106,11 @@ YWindow CellsWindow(Reel& self, int reel) {
     return {cells.front().y, cells.back().y + settings.symbolHeight};
 }
 
+// A cut of the older drawer or of a symbol movie ends at the reel's last cell, or on an independent stage at the cell itself.
+int GetSegCount(Reel& self, int reel, int segment) {
+    return IsIndependentStage(self.game) ? segment : ActiveSettings(self.game).reel[reel].size();
+}
+
 // A cell of an independent reel is drawn at its display cell, cut to the window of its independent reel there.
 DrawnSymbol DrawIndependentCell(Previous<&Reel::DrawSymbol> previous, Reel& self, int symbol, int reel, int segment, double x, double y,
                                 double symbolOffset, bool noClip) {
@@ -189,11 +194,6 @@ void Configure(Reel& self) {
     self.configuredDrawSymbol = self.DrawSymbol;
 }
 
-// The older drawer places a sprite by its settings offset or its layout sprite properties, at the plain symbol scales.
-OldSymbolPlacement GetOldSymbolPlacement(Reel& self, std::string_view sprite) {
-    return OffsetOrSpritePlacement(self.game, sprite);
-}
-
 // A tumbling reel's smart movie follows its symbol's fall; a spinning reel's, the reel's motion.
 double GetYOffset(SmartAnimation& self, SpinRecord& record, int segment) {
     if (const TumbleReel* const tumble = record.TryAs<TumbleReel>())
@@ -237,15 +237,19 @@ void Load(Game& game) {
     tumbling.TumblerSlam = SlamFallingSymbols;
 
     // The older drawers round no cut, scale, cut and offset by the settings alone, cut an oversized symbol at the top by the
-    // plain source height, give no symbol a layer or art of its own, and draw a resting reel's window alone.
+    // plain source height, take the shown fraction of a cell before the pixels at either edge, give no symbol a layer or art
+    // of its own, and draw a resting reel's window alone.
     reel.RoundSourceTop = reel.BridgeScalesSymbols = false;
     reel.OversizedApart = reel.ProgressiveApart = false;
     reel.SourceCutInBridgePixels = reel.OversizedTopCutToCellHeight = reel.OffsetBySpriteProperties = false;
+    reel.SourceCutOrder = CutOrder::FractionFirst;
+    reel.GetSegCount = GetSegCount;
     reel.ShouldDrawOversizedAboveBelow = [](Reel&) { return false; };
     reel.IsAnticipated = IsAnticipated;
     reel.Configure = Configure;
     reel.Ext<OlderReel>().ConfigureSuperSymbols = ConfigureSuperSymbols;
-    reel.GetOldSymbolPlacement = GetOldSymbolPlacement;
+    // The older drawer places a sprite by its settings offset or its layout sprite properties, at the plain symbol scales.
+    reel.GetOldSymbolPlacement = PlaceByOffsetOrSpriteProperties;
     SmartAnimation& smart = *reel.DrawSmartAnimation;
     smart.exec = DrawSmartAnimation;
     smart.GetYOffset = GetYOffset;

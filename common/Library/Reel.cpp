@@ -53,15 +53,18 @@ const SymbolDrawInfo& LearnDrawInfo(Reel& self, int symbol) {
     return kept;
 }
 
-WindowCut CutAtWindowEdges(Point at, double top, double bottom, double cell, double width, double height, double shown) {
+WindowCut CutAtWindowEdges(Point at, double top, double bottom, double cell, double width, double height, double shown, CutOrder order) {
     WindowCut cut{.position = at, .dTop = top - at.y, .dBottom = bottom - at.y};
     if (cut.dTop > 0 && cut.dTop < cell) {
         cut.edge = WindowEdge::Top;
-        cut.source = Rect{0, std::floor(height - height * (cell - cut.dTop) / cell), width, shown};
+        const double fraction = (cell - cut.dTop) / cell;
+        const double hidden = order == CutOrder::MultiplyFirst ? height - height * (cell - cut.dTop) / cell : height - fraction * height;
+        cut.source = Rect{0, std::floor(hidden), width, shown};
         cut.position.y = top;
     } else if (cut.dBottom > 0 && cut.dBottom < cell) {
         cut.edge = WindowEdge::Bottom;
-        cut.source = Rect{0, 0, width, std::floor(cut.dBottom * shown / cell)};
+        const double part = order == CutOrder::FractionFirst ? cut.dBottom * (shown / cell) : cut.dBottom * shown / cell;
+        cut.source = Rect{0, 0, width, std::floor(part)};
     } else if (cut.dBottom <= 0 || cut.dTop >= cell) {
         cut.edge = WindowEdge::Outside;
         cut.source = Rect{};
@@ -134,6 +137,10 @@ OldSymbolPlacement OffsetOrSpritePlacement(Game& game, std::string_view sprite) 
     placement.offset = {staged.Number("xOffset", 0), staged.Number("yOffset", 0)};
     placement.oversized = true;
     return placement;
+}
+
+OldSymbolPlacement PlaceByOffsetOrSpriteProperties(Reel& reel, std::string_view sprite) {
+    return OffsetOrSpritePlacement(reel.game, sprite);
 }
 
 namespace {
@@ -671,7 +678,7 @@ SourceCut GetSourceRect(Reel& self, double x, double y, int reel, int segment, b
     const std::optional<double> own = settings.Keys.FindNumber(Cat(name, "ImageHeight"));
     const double h = own ? *own / bridge : H;
 
-    WindowCut cut = CutAtWindowEdges({x, y}, top, bottom, cell, W, H, h);
+    WindowCut cut = CutAtWindowEdges({x, y}, top, bottom, cell, W, H, h, self.SourceCutOrder);
     if (oversized) CutOversizedAtEdge(cut, {offset.x / bridge, offset.y / bridge}, self.OversizedTopCutToCellHeight ? h : H);
     return cut.Cut();
 }

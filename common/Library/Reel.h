@@ -79,10 +79,21 @@ struct WindowCut {
     SourceCut Cut() const { return {source, position, offsetTop}; }
 };
 
+// The order of a window cut's arithmetic, which in floating point can move an edge of the source by a whole pixel. Across the
+// top edge the image's part above the window is `height` - `height` x (cell - dTop) / cell, or, with the fraction first,
+// `height` - f x `height` with f = (cell - dTop) / cell; across the bottom edge the part shown is dBottom x `shown` / cell, or
+// with the ratio first dBottom x (`shown` / cell).
+enum class CutOrder {
+    MultiplyFirst,
+    FractionFirstAtTop,
+    FractionFirst,
+};
+
 // The plain cut of a `width` x `height` image at the window from `top` to `bottom`, whose cells are `cell` high, for a symbol
 // at `at` whose own image is `shown` high: across the top edge its lower part shows, placed at the edge; across the bottom
-// edge its upper part; beyond an edge nothing (an empty source); inside, the whole image (no source).
-WindowCut CutAtWindowEdges(Point at, double top, double bottom, double cell, double width, double height, double shown);
+// edge its upper part; beyond an edge nothing (an empty source); inside, the whole image (no source). Edges in whole pixels.
+WindowCut CutAtWindowEdges(Point at, double top, double bottom, double cell, double width, double height, double shown,
+                           CutOrder order = CutOrder::MultiplyFirst);
 // A symbol that the reels show as a looping movie in place of its still, drawn with DrawSymbol's arguments: at the cell's
 // place plus the symbol's offset and the settings' animation offset, at the given scale, on SymbolAnimation, cut to
 // the window (a symbol resting in the first row too, so that it lines up with one sliding in); nothing beyond it. Rewound
@@ -262,6 +273,8 @@ struct Reel : Kind<Reel> {
     // GetSourceRect measures sources in the scaled build's pixels (the settings' sizes over its factor), and cuts an oversized
     // symbol across the window's top edge down to the source height of the symbol in the cell, not the settings' plain one.
     bool SourceCutInBridgePixels = true, OversizedTopCutToCellHeight = true;
+    // The order of GetSourceRect's arithmetic at the window's edges.
+    CutOrder SourceCutOrder = CutOrder::MultiplyFirst;
     // The standard drawer puts symbols with the "Oversized" attribute on their own layer, uncut while their reel stands; and
     // Configure's name and fixed source-size getters give the progressive symbol its own art and size.
     bool OversizedApart = true, ProgressiveApart = true;

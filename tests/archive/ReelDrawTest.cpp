@@ -228,6 +228,25 @@ TEST_F(ArchiveDraw, TheOlderDrawerCutsAnOversizedSymbolAtTheTopByThePlainSourceS
     EXPECT_EQ(source->bottom, 90);
 }
 
+// The older cut takes the shown fraction of the cell before the pixels at either edge, a pixel short of the pixels first
+// here (100 - 0.56 x 100 and 50 x 2.3); and on an independent stage it ends at the cell itself.
+TEST_F(ArchiveDraw, TheOlderCutTakesTheShownFractionFirstAndEndsAtAnIndependentCell) {
+    settings.Keys.Set(Cat(game.Stage->GetSymbolName(4), "ImageHeight"), 230);
+    const SourceCut above = reel.GetSourceRect(0, Cell(1, 1).y - 44, 1, 1, false, {}, 1, 0);
+    ASSERT_TRUE(above.source);
+    EXPECT_EQ(*above.source, (Rect{0, 43, 100, 100}));
+    const SourceCut below = reel.GetSourceRect(0, Cell(1, 3).y + 50, 1, 3, false, {}, 1, 0);
+    ASSERT_TRUE(below.source);
+    EXPECT_EQ(*below.source, (Rect{0, 0, 100, 114}));
+
+    const double halfDown = Cell(1, 1).y + 50;
+    EXPECT_FALSE(reel.GetSourceRect(0, halfDown, 1, 1, false, {}, 1, 0).source) << "a reel's window ends at its last cell";
+    game.Utility().independent = true;
+    const SourceCut cell = reel.GetSourceRect(0, halfDown, 1, 1, false, {}, 1, 0);
+    ASSERT_TRUE(cell.source);
+    EXPECT_EQ(*cell.source, (Rect{0, 0, 100, 50}));
+}
+
 // The current reels' anticipation zoom and texture and their cut-off window are keys the older reels do not read.
 TEST_F(ArchiveDraw, AnAnticipatedReelIsDrawnPlainlyInTheWindowOfItsCells) {
     game.LYT.Set("SPINNER.ANTICIPATION.ZOOM.ZOOM", true);

@@ -6,6 +6,7 @@
 
 #include "common/Library/Events.h"
 #include "common/Library/Settings.h"
+#include "common/Library/SpritePlacement.h"
 #include "common/Library/Symbol.h"
 #include "features/SUPERSYMBOLS/SuperSymbols.h"
 #include "host/Host.h"
@@ -416,6 +417,16 @@ double CustomImageHeight(Reel& self, int value, std::string_view name) {
     return CustomImageSize<SuperImageHeight>(self, value, name, "ImageHeight", "yOffset");
 }
 
+// An oversized symbol is drawn whole on its own layer while its big reel bucks or stands, and at the reel's last segment once
+// the last advance is made; cut, it stays among the other symbols.
+OversizedPlacement PlaceOversized(Reel& self, const SpinRecord& record, int reel, int segment, double symbolOffset) {
+    Game& game = self.game;
+    const bool still = record.state == "BuckUp" || record.state == "BuckDown" || record.state == "Done";
+    const bool landed = record.advances == record.currentAdvanceCount && segment == game.Stage->GetSegmentCount(reel);
+    const bool whole = symbolOffset == 0 && (still || landed);
+    return {game.Layer(whole ? "OversizedStatic" : "SymbolStatic"), whole};
+}
+
 }  // namespace
 
 void ReleaseBigReel(Game& game, SpinRecord& record, int advances) {
@@ -468,13 +479,18 @@ void Load(Game& game) {
     reel.GetSourceRect = standard->GetSourceRect;
     reel.AnimateSymbol = standard->AnimateSymbol;
     reel.DrawAnticipationFade = standard->DrawAnticipationFade;
-    reel.PlaceOversized = standard->PlaceOversized;
-    reel.GetOldSymbolPlacement = standard->GetOldSymbolPlacement;
+    reel.PlaceOversized = PlaceOversized;
+    // The older drawer places a sprite by its settings offset or its layout sprite properties, at the plain symbol scales.
+    reel.GetOldSymbolPlacement = PlaceByOffsetOrSpriteProperties;
     reel.GetSymbolSurface = standard->GetSymbolSurface;
     // With the standard's own layer, the standard drawer asks a column's static layer once rather than at every cell.
     reel.StaticSymbolLayer = standard->StaticSymbolLayer;
-    // A cut is taken at the window's edge as it falls, unrounded.
+    // A cut is taken at the window's edge as it falls, unrounded. GetSourceRect cuts in the settings' own pixels, takes the
+    // shown fraction of the cell before the pixels at the top edge, and cuts an oversized image at the top down to the plain
+    // source height.
     reel.RoundSourceTop = false;
+    reel.SourceCutInBridgePixels = reel.OversizedTopCutToCellHeight = false;
+    reel.SourceCutOrder = CutOrder::FractionFirstAtTop;
     reel.DrawSmartAnimation = TableCopy(standard->DrawSmartAnimation);
     reel.Configure = standard->Configure;
     reel.Configure.Wrap(Configure);

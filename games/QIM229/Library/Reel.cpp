@@ -18,16 +18,6 @@ void DoubleOversizedArt(Reel& self, int symbol, SymbolDrawInfo& info) {
     info.imgwidth *= 2;
 }
 
-// Whole, on a layer of its own, in a visible row of a reel at rest or starting, or in the last row as the reel lands; cut at
-// the window's edge, among the other symbols. No layout switch changes either.
-OversizedPlacement PlaceOversized(Reel& self, const SpinRecord& record, int reel, int segment, double symbolOffset) {
-    Game& game = self.game;
-    const bool resting = record.state == "BuckUp" || record.state == "BuckDown" || record.state == "Done";
-    const bool landing = record.advances == record.currentAdvanceCount && segment == game.Stage->GetSegmentCount(reel);
-    const bool whole = symbolOffset == 0 && (resting || landing);
-    return {game.Layer(whole ? "OversizedStatic" : "SymbolStatic"), whole};
-}
-
 bool SharesSuperArt(Game& game, int value) {
     Symbol& symbol = *game.Symbol;
     return symbol.Attr(value, "Major") || symbol.Attr(value, "Split");
@@ -60,7 +50,6 @@ bool AnimateSuperSymbol(Reel& self, int reel, int segment, std::string_view movi
 void Load(Game& game) {
     Reel& reel = *game.Reel;
     reel.AdjustDrawInfo = DoubleOversizedArt;
-    reel.PlaceOversized = PlaceOversized;
     reel.AnimateSymbol = AnimateSuperSymbol;
     reel.ValueAfterOffset = GeneratePlaceholder;
     SuperSymbols& supers = Supers(game);

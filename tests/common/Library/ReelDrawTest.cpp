@@ -248,6 +248,25 @@ TEST(WindowCutTest, AnOversizedCutLosesItsOffsetAtEitherEdgeAndReachesAsAsked) {
     EXPECT_EQ(inside.dBottom, 200);
 }
 
+// The orders of the cut's arithmetic part at some edges by a whole pixel: 100 - 100 x 56 / 100 is 44, 100 - 0.56 x 100 falls
+// just short of it; 50 x 230 / 100 is 115, 50 x 2.3 just short of it. Elsewhere they agree.
+TEST(WindowCutTest, EachOrderOfTheArithmeticGivesItsOwnWholePixels) {
+    const struct {
+        CutOrder order;
+        double y, top, bottom;
+    } cases[] = {
+        {CutOrder::MultiplyFirst, -44, 44, 230}, {CutOrder::FractionFirstAtTop, -44, 43, 230}, {CutOrder::FractionFirst, -44, 43, 230},
+        {CutOrder::MultiplyFirst, 250, 0, 115},  {CutOrder::FractionFirstAtTop, 250, 0, 115},  {CutOrder::FractionFirst, 250, 0, 114},
+        {CutOrder::MultiplyFirst, -30, 30, 230}, {CutOrder::FractionFirst, -30, 30, 230},      {CutOrder::FractionFirst, 220, 0, 184},
+    };
+    for (const auto& each : cases) {
+        const WindowCut cut = CutAtWindowEdges({0, each.y}, 0, 300, 100, 100, 100, 230, each.order);
+        ASSERT_TRUE(cut.source) << each.y;
+        EXPECT_EQ(cut.source->top, each.top) << static_cast<int>(each.order) << " at " << each.y;
+        EXPECT_EQ(cut.source->bottom, each.bottom) << static_cast<int>(each.order) << " at " << each.y;
+    }
+}
+
 TEST_F(ReelDrawTest, SmartAnimationsHoldTheSpinWhileTheIntroPlaysWhenAsked) {
     game.GameResults["Main"].acts.push_back({});
     game.LYT.Set("SPINNER.ANTICIPATION.SMART_MOVIE.INTRO", "Intro");

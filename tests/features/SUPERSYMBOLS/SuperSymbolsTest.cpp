@@ -201,6 +201,66 @@ TEST_F(SuperTest, APartlyVisibleSuperSymbolIsCroppedAtTheWindowsEdge) {
     EXPECT_DOUBLE_EQ(art->source->bottom, 768);
 }
 
+// The pack's cut at the window takes the shown fraction of the cell first at the top edge (100 - 0.56 x 100, a pixel short
+// of the pixels first) and the pixels first at the bottom (50 x 230 / 100), in the settings' own pixels whatever the build's
+// scale; an oversized image across the top is cut down to the plain source height, not the cell symbol's own.
+TEST_F(SuperTest, TheCutAtTheWindowIsTakenInThePacksOrderAndPixels) {
+    Settings& settings = *game().Settings2;
+    settings.symbolHeight = settings.symbolImageHeight = settings.symbolImageWidth = 100;
+    grid()[1] = {M1, M1, M1};
+    settings.Keys.Set("M1ImageHeight", 230);
+    host::XBridge bridge{.Enabled = true, .Scale = 2};
+    game().host.xBridge = &bridge;
+    Reel& reel = *game().Reel;
+    const double top = settings.Cell(1, 1).y, last = settings.Cell(1, 3).y;
+    const SourceCut above = reel.GetSourceRect(0, top - 44, 1, 1, false, {}, 1, 0);
+    const SourceCut below = reel.GetSourceRect(0, last + 50, 1, 3, false, {}, 1, 0);
+    const SourceCut oversized = reel.GetSourceRect(0, top - 44, 1, 1, true, {5, 10}, 1, 0);
+    game().host.xBridge = nullptr;
+    ASSERT_TRUE(above.source && below.source && oversized.source);
+    EXPECT_EQ(*above.source, (Rect{0, 43, 100, 230}));
+    EXPECT_EQ(above.position.y, top);
+    EXPECT_EQ(*below.source, (Rect{0, 0, 100, 115}));
+    EXPECT_EQ(*oversized.source, (Rect{0, 33, 90, 80}));
+    EXPECT_FALSE(oversized.offsetTop);
+}
+
+// The older drawer places a sprite by its layout sprite properties, which make it an oversized cut, at the plain scales.
+TEST_F(SuperTest, TheOlderDrawerPlacesASpriteByItsLayoutPropertiesAsAnOversizedCut) {
+    game().LYT.Set("SPRITE_PROPERTIES.M2.All.xOffset", 10);
+    game().LYT.Set("SPRITE_PROPERTIES.M2.All.yOffset", 5);
+    const OldSymbolPlacement placement = game().Reel->GetOldSymbolPlacement("M2");
+    EXPECT_TRUE(placement.oversized);
+    EXPECT_EQ(std::pair(placement.offset.x, placement.offset.y), std::pair(10.0, 5.0));
+    EXPECT_EQ(placement.scaleX, game().Settings2->horizontalSymbolScale);
+}
+
+// An oversized symbol is whole on its own layer while its big reel bucks or stands and once it has landed it at the bottom;
+// cut, it stays on the static layer. The standard reels' switches for oversized symbols are not read.
+TEST_F(SuperTest, AnOversizedSymbolIsWholeOnItsLayerOrCutAmongTheOthers) {
+    game().LYT.Set("SPINNER.OVERSIZED_SRC_RECT_ON_SPIN_START", true);
+    game().LYT.Set("SPINNER.REVERT_OVERSIZED_LAYER_TO_STATIC", false);
+    const int statics = game().Layer("SymbolStatic"), own = game().Layer("OversizedStatic");
+    const struct {
+        const char* state;
+        int advances, segment;
+        double symbolOffset;
+        bool whole;
+    } cases[] = {
+        {"BuckUp", 1, 1, 0, true},   {"Done", 30, 2, 0, true},      {"BounceUp", 30, 3, 0, true},
+        {"Advance", 5, 3, 0, false}, {"BounceUp", 30, 2, 0, false}, {"Done", 30, 1, -1, false},
+    };
+    const Ref<rw::SpinRecord> made = game().Make<rw::SpinRecord>();
+    rw::SpinRecord& record = *made;
+    record.currentAdvanceCount = 30;
+    for (const auto& each : cases) {
+        record.state = each.state, record.advances = each.advances;
+        const OversizedPlacement placement = game().Reel->PlaceOversized(record, 1, each.segment, each.symbolOffset);
+        EXPECT_EQ(placement.whole, each.whole) << each.state << " " << each.segment;
+        EXPECT_EQ(placement.layer, each.whole ? own : statics) << each.state << " " << each.segment;
+    }
+}
+
 bool NoSuperSymbols(Game&, int, int) {
     return false;
 }
