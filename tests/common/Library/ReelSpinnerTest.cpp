@@ -131,6 +131,25 @@ TEST_F(ReelSpinnerTest, TheRowBesideTheWindowTakesTheStripsFirstEntryOnlyAtTheLe
     }
 }
 
+// Stop delays on a short spin give reels of 4, 5 and 6 advances, on some of which the row that the start found beside the
+// window stays in the column until the landing: every landed column, the rows beside the window too, is the strip's.
+TEST_F(ReelSpinnerTest, ShortSpinsWithStopDelaysLandTheWholeColumnOnTheStrip) {
+    game.LYT.Set("SPINNER.DURATION", 0.1);
+    game.LYT.Set("SPINNER.STOP_DELAY_COUNT.REEL2", 1);
+    game.LYT.Set("SPINNER.STOP_DELAY_COUNT.REEL3", 2);
+    for (const char* direction : {"Down", "Up"}) {
+        for (int reel = 1; reel <= 5; ++reel) game.LYT.Set(Cat("SPINNER.DIRECTION.REEL", reel), direction);
+        for (int stop = 0; stop < 20; stop += 3) {
+            const List<int> stops{stop, (stop + 7) % 20, (stop + 13) % 20, 19 - stop, (stop * 3) % 20};
+            Start(stops);
+            ASSERT_EQ(Record(2).currentAdvanceCount, 5);
+            ASSERT_EQ(Record(3).currentAdvanceCount, 6);
+            Finish();
+            ASSERT_EQ(Shown(), Expected(stops)) << direction << " " << stop;
+        }
+    }
+}
+
 TEST_F(ReelSpinnerTest, AReelThatGoesNeitherWayIsAnErrorNamingItsDirection) {
     // Such a reel never advances, so it would rest on the last spin's symbols.
     for (const char* direction : {"-1", "TRUE", "down"}) {
