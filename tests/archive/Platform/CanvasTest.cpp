@@ -152,8 +152,6 @@ TEST_F(ArchivedCanvas, InATumblingGameAPressExplodesTheLastActAndAPressJustAfter
     EXPECT_NE(Exit(winCycle, "winCycle", true), "explode") << "an act into the bonus finishes";
 }
 
-// Leaving the win cycle of the spin's last act posts the bet and asks whether to rate; the prompt opens in a later quiet
-// frame.
 // The bonus skip runs the free spins out and slams the roll-up; a game that names no way back from the bonus starts no
 // transition and keeps its music.
 TEST_F(ArchivedCanvas, TheBonusSkipWithoutAWayBackLeavesTheMusicPlaying) {
@@ -173,6 +171,8 @@ TEST_F(ArchivedCanvas, TheBonusSkipWithoutAWayBackLeavesTheMusicPlaying) {
     }
 }
 
+// Leaving the win cycle of the spin's last act posts the bet and asks whether to rate; the prompt opens in a later quiet
+// frame.
 TEST_F(ArchivedCanvas, TheLastActsWinCycleSharesTheBetAndARatingPromptOpensLater) {
     game.Ext<Rating>().answer = true;
     Spin(2);
