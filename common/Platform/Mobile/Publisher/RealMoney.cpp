@@ -279,17 +279,18 @@ struct RazWait {
 
 // The bet leaves the meter on the frame that ends the wait with the host no longer awaited and no message on screen: the
 // answer, a reconnection, or an error once its time is up; the host's credit sync gives back a bet that a failed request
-// never took. A refused bet took nothing, so the meter keeps it; a free spin costs nothing.
+// never took. A refused bet took nothing, so the meter keeps it; a free spin costs nothing. A replay's answer already sets
+// the meter to the replay's credits less the bet.
 Ref<State> RazWaitFrame(State& self) {
     Game& game = self.game;
-    const bool refused = game.NOT_ENOUGH_CASH;
+    const bool refused = game.NOT_ENOUGH_CASH, replay = game.REPLAY_START_CREDITS.has_value();
     const Ref<State> next = self.Ext<RazWait>().previous(self);
     StageUtility& stage = game.Utility();
     const Money bet = game.Stage->GetBet();
     const bool message = game.SERVER_ERROR_MESSAGE && !game.SERVER_ERROR_MESSAGE->empty();
     // Only as the wait ends: an error of empty text keeps the wait on screen with nothing pending, frame after frame.
     const bool leaving = next.get() != &self;
-    if (leaving && !refused && !game.InBonus() && !game.WAIT_FOR_SERVER_RESPONSE && !message && stage.credits - bet >= 0)
+    if (leaving && !refused && !replay && !game.InBonus() && !game.WAIT_FOR_SERVER_RESPONSE && !message && stage.credits - bet >= 0)
         stage.credits -= bet;
     return next;
 }

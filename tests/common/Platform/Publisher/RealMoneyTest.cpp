@@ -107,6 +107,8 @@ TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) 
         Money credits;
         std::optional<std::string> error;
         bool waiting = false, refused = false, results = true;
+        // The credits that a developer replay starts from.
+        std::optional<Money> replay;
         // Seconds since the wait began.
         double waited = 0;
         Money shown;
@@ -119,13 +121,16 @@ TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) 
           Case{.credits = 500, .error = failed, .waited = 5, .shown = 500},
           Case{.credits = 500, .error = failed, .waited = 11, .shown = 400}, Case{.credits = 500, .refused = true, .shown = 500},
           // An error of empty text keeps the wait, with nothing to show: no bet until the wait ends.
-          Case{.credits = 500, .error = "", .waited = 5, .shown = 500}}) {
+          Case{.credits = 500, .error = "", .waited = 5, .shown = 500},
+          // A replay's answer sets the meter to its credits less the bet, once.
+          Case{.credits = 500, .replay = 800, .shown = 700}}) {
         game.GameResults.clear();
         if (c.results) GiveAct("Main", 0);
         game.MainUtility->credits = c.credits;
         game.SERVER_ERROR_MESSAGE = c.error;
         game.WAIT_FOR_SERVER_RESPONSE = c.waiting;
         game.NOT_ENOUGH_CASH = c.refused;
+        game.REPLAY_START_CREDITS = c.replay;
         game.CurrentMainState = game.MainStates.Find("wait");
         game.MainUtility->timer = testHost.now - c.waited;
         self();
