@@ -598,11 +598,11 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     Config config;
     config.id = id;
     config.file = file;
-    reader.Keys(table, "", {"platforms",    "layers",        "settings", "bonus_settings", "bonus",        "bridge",
-                            "seed",         "screen",        "layout",   "maths",          "gaffes",       "assets",
-                            "wallet",       "xbridge",       "features", "fortune",        "partner",      "autoplay_tutorial",
-                            "plays",        "blank_statics", "makers",   "presses",        "layout_scale", "debug_overlay",
-                            "bridge_lacks", "dims_game"});
+    reader.Keys(table, "", {"platforms",     "layers",        "settings", "bonus_settings", "bonus",         "bridge",
+                            "seed",          "screen",        "layout",   "maths",          "gaffes",        "assets",
+                            "wallet",        "xbridge",       "features", "fortune",        "partner",       "autoplay_tutorial",
+                            "plays",         "blank_statics", "makers",   "presses",        "bonus_presses", "layout_scale",
+                            "debug_overlay", "bridge_lacks",  "dims_game"});
     const toml::array& platforms = reader.Array(table["platforms"].node(), "platforms");
     for (std::size_t i = 0; i < platforms.size(); ++i) {
         const std::string key = fmt::format("platforms[{}]", i);
@@ -689,21 +689,24 @@ Config Interpret(const toml::table& table, const std::string& id, const std::str
     if (const auto* features = table["features"].node())
         config.features = LayoutValue(reader, reader.Table(features, "features"), "features");
     config.maths = ReadMaths(reader, reader.Table(table["maths"].node(), "maths"), config.hasBonus);
-    if (const auto* presses = table["presses"].node()) {
-        const toml::array& names = reader.Array(presses, "presses");
+    for (const auto& [name, list] :
+         {std::pair<const char*, std::vector<std::string>*>{"presses", &config.presses}, {"bonus_presses", &config.bonusPresses}}) {
+        const auto* presses = table[name].node();
+        if (!presses) continue;
+        const toml::array& names = reader.Array(presses, name);
         for (std::size_t i = 0; i < names.size(); ++i) {
-            const std::string key = fmt::format("presses[{}]", i);
+            const std::string key = fmt::format("{}[{}]", name, i);
             std::string press = reader.Text(names.get(i), key);
             // A button is pressed in its middle, so the layout gives it an area.
             const ButtonPress button = ButtonOfPress(press);
-            if (!KeyOfPress(press) &&
+            if (!KeysOfPress(press) &&
                 !(config.layout.Number(Cat(button.tag, ".WIDTH"), 0) > 0 && config.layout.Number(Cat(button.tag, ".HEIGHT"), 0) > 0))
-                reader.Fail(
-                    key, Cat("\"", press,
-                             "\" is neither a key (\"S\", \"2\", \"F1\", \"SPACE\") nor a button of the layout with a WIDTH and HEIGHT"));
-            if (!KeyOfPress(press) && !button.seconds)
+                reader.Fail(key, Cat("\"", press,
+                                     "\" is neither a key (\"S\", \"2\", \"F1\", \"SPACE\", \"CTRL-G\") nor a button of the layout with a "
+                                     "WIDTH and HEIGHT"));
+            if (!KeysOfPress(press) && !button.seconds)
                 reader.Fail(key, Cat("\"", press, "\" holds its button for no number of seconds above 0 (\"SPIN+2.5\")"));
-            config.presses.push_back(std::move(press));
+            list->push_back(std::move(press));
         }
     }
     if (const auto* blank = table["blank_statics"].node()) {
@@ -917,6 +920,9 @@ std::vector<std::string> ConfigIds(const fs::path& folder) {
 
 std::optional<int> KeyOfPress(std::string_view press) {
     if (press == "SPACE") return 32;
+    if (press == "TAB") return 9;
+    if (press == "LEFT") return 37;
+    if (press == "RIGHT") return 39;
     if (press.size() == 1 && (std::isupper(static_cast<unsigned char>(press[0])) || std::isdigit(static_cast<unsigned char>(press[0]))))
         return press[0];
     if (press.size() >= 2 && press[0] == 'F')
@@ -924,6 +930,17 @@ std::optional<int> KeyOfPress(std::string_view press) {
             number && *number >= 1 && *number <= 12 && *number == int(*number))
             return 0x70 + int(*number) - 1;
     return std::nullopt;
+}
+
+std::optional<std::vector<int>> KeysOfPress(std::string_view press) {
+    std::vector<int> keys;
+    // Either Control key and either Shift key read as these.
+    for (const auto& [prefix, modifier] : {std::pair<std::string_view, int>{"CTRL-", 17}, {"SHIFT-", 16}})
+        if (press.starts_with(prefix)) press.remove_prefix(prefix.size()), keys.push_back(modifier);
+    const std::optional<int> key = KeyOfPress(press);
+    if (!key) return std::nullopt;
+    keys.push_back(*key);
+    return keys;
 }
 
 ButtonPress ButtonOfPress(std::string_view press) {

@@ -211,6 +211,8 @@ struct Config {
     // "SPACE") or a layout button by its tag ("PAYTABLE_NEXT_BUTTON"), held for seconds after a plus ("SPIN+2.5"), to walk
     // the roads off the spin's.
     std::vector<std::string> presses;
+    // The same, one a second from the first frame of each bonus: the keys that only the free games answer.
+    std::vector<std::string> bonusPresses;
     std::optional<FortuneMaths> fortune;
     std::vector<Gaffe> gaffes;
     // By screen: "Main", "Bonus", "Slot", "Top", ...
@@ -232,8 +234,12 @@ std::vector<std::string> ConfigIds(const std::filesystem::path& folder);
 // Every "PLATFORM/PUBLISHER" (and CANVAS) that a configuration may list.
 const std::set<std::string, std::less<>>& KnownPlatforms();
 
-// The key code of a press by its name: a letter or digit ("S", "2"), "SPACE", or "F1" to "F12"; none for a button's tag.
+// The key code of a press by its name: a letter or digit ("S", "2"), "SPACE", "TAB", "LEFT", "RIGHT", or "F1" to "F12"; none
+// for a button's tag.
 std::optional<int> KeyOfPress(std::string_view press);
+// The keys of a press held down together: a key, after "CTRL-" or "SHIFT-" (or both) for the modifiers held with it
+// ("CTRL-SHIFT-G"), modifiers first; none for a button's tag.
+std::optional<std::vector<int>> KeysOfPress(std::string_view press);
 // A press of a button held for seconds after a plus ("SPIN+2.5"): the tag and the seconds, which are 0 for a tap and none
 // where what follows the plus is not a number of seconds above 0.
 struct ButtonPress {

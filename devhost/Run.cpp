@@ -65,7 +65,7 @@ public:
             ignoredSince_.reset();
             return Press(KeyR);
         }
-        if (Presses(idle)) return;
+        if (Presses(idle) || BonusPresses()) return;
         // Touch and web builds ask before play goes on at low credits, and leave the pay table by its button: the player keeps
         // playing (the patient one buys where the coin store sells), and goes back to the game. The host's pop-ups between rounds take
         // their buttons too: the autoplay tutorial its OK; the shares are shared by the patient player and skipped by the others.
@@ -193,16 +193,36 @@ private:
         if (pressed_ >= presses.size() || !(idle || pressed_ > 0)) return false;
         if (host.Time() - lastPress_ < 1) return true;
         lastPress_ = host.Time();
-        const std::string& press = presses[pressed_++];
-        if (const std::optional<int> key = config::KeyOfPress(press)) {
-            Press(*key);
+        PressNamed(presses[pressed_++]);
+        return true;
+    }
+
+    // The configuration's bonus presses, one a second from the first frame of each bonus.
+    bool BonusPresses() {
+        DevHost& host = session_.host;
+        const std::vector<std::string>& presses = host.config.bonusPresses;
+        if (session_.StageName() != "Bonus") {
+            bonusPressed_ = 0;
+            return false;
+        }
+        if (bonusPressed_ >= presses.size()) return false;
+        if (host.Time() - lastPress_ < 1) return true;
+        lastPress_ = host.Time();
+        PressNamed(presses[bonusPressed_++]);
+        return true;
+    }
+
+    // A key with the modifiers held with it, else a button by its tag.
+    void PressNamed(const std::string& press) {
+        DevHost& host = session_.host;
+        if (const std::optional<std::vector<int>> keys = config::KeysOfPress(press)) {
+            for (const int key : *keys) Press(key);
         } else {
             const config::ButtonPress button = config::ButtonOfPress(press);
             PressTag(button.tag);
             // The next press comes a second after the finger is lifted.
             holdUntil_ = lastPress_ = host.Time() + button.seconds.value_or(0);
         }
-        return true;
     }
 
     bool HostOwnsButtons() const {
@@ -284,7 +304,7 @@ private:
     double last_ = 0, lastTap_ = 0, lastPress_ = 0, holdUntil_ = 0;
     // When the player first pressed spin in a settled win cycle that has not left since.
     std::optional<double> ignoredSince_;
-    std::size_t pressed_ = 0;
+    std::size_t pressed_ = 0, bonusPressed_ = 0;
     FortunePlayer fortune_;
 };
 

@@ -2077,6 +2077,11 @@ TEST(Runs, TheConfigurationsPressesComeFirstAtTheFirstRest) {
     EXPECT_EQ(config::KeyOfPress("SPACE"), 32);
     EXPECT_EQ(config::KeyOfPress("2"), '2');
     EXPECT_EQ(config::KeyOfPress("PAYTABLE_NEXT_BUTTON"), std::nullopt);
+    // Chords hold their modifiers with the key, modifiers first; a button's tag is no chord.
+    EXPECT_EQ(config::KeysOfPress("TAB"), std::vector<int>{9});
+    EXPECT_EQ(config::KeysOfPress("CTRL-G"), (std::vector<int>{17, 'G'}));
+    EXPECT_EQ(config::KeysOfPress("CTRL-SHIFT-LEFT"), (std::vector<int>{17, 16, 37}));
+    EXPECT_EQ(config::KeysOfPress("SHIFT-PAYTABLE_NEXT_BUTTON"), std::nullopt);
 }
 
 TEST(Runs, EveryPlayerFinishesItsSpinsWithTheCreditsInAgreement) {
