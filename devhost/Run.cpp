@@ -112,6 +112,10 @@ public:
         }
     }
 
+    // Whether the configuration's presses have begun and some are left: a coin out among them leaves the wallet spent
+    // until a later press puts coins in.
+    bool Pressing() const { return pressed_ > 0 && pressed_ < session_.host.config.presses.size(); }
+
     // Lets go of whatever it holds, and does nothing else this frame.
     void Rest() {
         DevHost& host = session_.host;
@@ -599,7 +603,9 @@ RunOutcome Run(const Config& config, const RunOptions& options) {
             const bool still = shotPending || (pictureDue && session.MainStateName() == "idle");
             if (!roundOpen && static_cast<int>(played) >= options.spins && (atRest || session.SettledInWinCycle()) && !still) break;
             // The wallet is spent; where the coin store sells, once the game has offered it at this balance.
-            if (!roundOpen && atRest && host.GetCredits() < host.GetBet() && !still && (config.wallet.store <= 0 || storeOffered)) break;
+            if (!roundOpen && atRest && host.GetCredits() < host.GetBet() && !still && (config.wallet.store <= 0 || storeOffered) &&
+                !player.Pressing())
+                break;
             if (still)
                 player.Rest();
             else
