@@ -6,6 +6,7 @@
 
 #include "common/Game.h"
 #include "common/Library/Events.h"
+#include "common/Library/ReelStart.h"
 #include "common/Library/Spinner.h"
 #include "common/Platform.h"
 
@@ -28,7 +29,7 @@ void StartReelsBySwipe(StandardStart& self, int advancesApart) {
         // A spin too short for the head start still leaves the reel the advances that bring its whole window in, or it would
         // land showing the last picture.
         record.advances = std::min(advancesApart * (reels - reel), record.currentAdvanceCount - record.segCount);
-        SeedEnteringRow(game, record);
+        SeedEnteringRowOfShortSpin(game, record);
         record.splineIndex = 1;
     }
 }

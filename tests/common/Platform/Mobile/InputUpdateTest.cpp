@@ -101,6 +101,9 @@ TEST_F(InputTest, ASwipeStartsEveryReelAtOnceWithStaggeredStops) {
     for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.push_back({1, 2, 3});
     game.GameResults["Main"].acts = {host::Act()};
     game.GameResults["Main"].acts[1].stops = {0, 0, 0, 0, 0};
+    // A symbol that no strip holds, beside every window: where the pulls still reach the window's far row, the head start
+    // leaves it there, as the reel's strip runs on from the last stop.
+    for (int reel = 1; reel <= 5; ++reel) game.MainUtility->VisibleSymbols.Above.Grow(reel) = {99};
     game.Platform->SWIPE_TO_SPIN = true;
     (*game.StandardSpinner->Start)();
     EXPECT_FALSE(game.Platform->SWIPE_TO_SPIN);
@@ -108,6 +111,7 @@ TEST_F(InputTest, ASwipeStartsEveryReelAtOnceWithStaggeredStops) {
         EXPECT_EQ(game.SpinnerState[reel]->advances, 5 - reel);
         EXPECT_EQ(game.SpinnerState[reel]->state, "Advance");
         EXPECT_EQ(game.SpinnerState[reel]->splineTime, 0);
+        EXPECT_EQ(game.MainUtility->VisibleSymbols.Above[reel].back(), 99) << reel;
     }
     (*game.StandardSpinner->Start)();
     EXPECT_EQ(game.SpinnerState[1]->state, "BuckUp");
