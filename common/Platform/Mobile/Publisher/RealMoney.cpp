@@ -277,20 +277,20 @@ struct RazWait {
     BodyOf<&State::exec> previous;
 };
 
-// The bet leaves the meter on the frame that ends the wait with the host no longer awaited and no message on screen: the
-// answer, a reconnection, or an error once its time is up; the host's credit sync gives back a bet that a failed request
-// never took. A refused bet took nothing, so the meter keeps it; a free spin costs nothing. A replay's answer already sets
-// the meter to the replay's credits less the bet.
+// The bet leaves the meter with the host's answer: a spin, or a reconnection that ends the wait in idle. A refused bet, a
+// request that came to nothing or an error whose time ran out took nothing, and the host's credit sync would find the meter
+// a bet short, so the meter keeps it; a free spin costs nothing. A replay's answer already sets the meter to the replay's
+// credits less the bet.
 Ref<State> RazWaitFrame(State& self) {
     Game& game = self.game;
-    const bool refused = game.NOT_ENOUGH_CASH, replay = game.REPLAY_START_CREDITS.has_value();
+    const bool reconnected = game.SERVER_ERROR_MESSAGE == "SERVER_RECONNECTED";
+    const bool replay = game.REPLAY_START_CREDITS.has_value();
     const Ref<State> next = self.Ext<RazWait>().previous(self);
     StageUtility& stage = game.Utility();
     const Money bet = game.Stage->GetBet();
-    const bool message = game.SERVER_ERROR_MESSAGE && !game.SERVER_ERROR_MESSAGE->empty();
-    // Only as the wait ends: an error of empty text keeps the wait on screen with nothing pending, frame after frame.
-    const bool leaving = next.get() != &self;
-    if (leaving && !refused && !replay && !game.InBonus() && !game.WAIT_FOR_SERVER_RESPONSE && !message && stage.credits - bet >= 0)
+    const bool answered = !game.InBonus() && next && (next->Name == "spin" || (reconnected && next->Name == "idle"));
+    if (answered && !replay && !game.WAIT_FOR_SERVER_RESPONSE && (!game.SERVER_ERROR_MESSAGE || game.SERVER_ERROR_MESSAGE->empty()) &&
+        stage.credits - bet >= 0)
         stage.credits -= bet;
     return next;
 }

@@ -117,9 +117,9 @@ TEST_F(RazTest, TheWaitTakesTheBetWithTheAnswerButNeverBelowZeroNorForARefusal) 
     for (const Case& c :
          {Case{.credits = 500, .shown = 400}, Case{.credits = 100, .shown = 0}, Case{.credits = 50, .shown = 50},
           Case{.credits = 500, .waiting = true, .shown = 500}, Case{.credits = 500, .error = "SERVER_RECONNECTED", .shown = 400},
-          Case{.credits = 500, .error = "RELEASE MODE ERROR. IGNORE", .shown = 400}, Case{.credits = 500, .results = false, .shown = 400},
+          Case{.credits = 500, .error = "RELEASE MODE ERROR. IGNORE", .shown = 500}, Case{.credits = 500, .results = false, .shown = 500},
           Case{.credits = 500, .error = failed, .waited = 5, .shown = 500},
-          Case{.credits = 500, .error = failed, .waited = 11, .shown = 400}, Case{.credits = 500, .refused = true, .shown = 500},
+          Case{.credits = 500, .error = failed, .waited = 11, .shown = 500}, Case{.credits = 500, .refused = true, .shown = 500},
           // An error of empty text keeps the wait, with nothing to show: no bet until the wait ends.
           Case{.credits = 500, .error = "", .waited = 5, .shown = 500},
           // A replay's answer sets the meter to its credits less the bet, once.
