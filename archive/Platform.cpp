@@ -40,6 +40,9 @@ bool InPostSlamDelay(Game& game) {
 }
 
 void SkipBonusByHost(Game& game) {
+    // The host runs one transition at a time: the way back would take the place of the one that plays, which then never
+    // ends its work. The intro has swapped into the bonus already, so the way back would not swap out again.
+    if (game.TransitionPlaying) return;
     SkipToEndOfBonus(game, true);
     game.BonusUtility->UnderscoreVoice = {};
 }

@@ -186,6 +186,17 @@ TEST_F(OlderPrototype, TheBonusSkipEndsTheFreeSpinsThroughTheHostsTransition) {
     EXPECT_THAT(Logged("Bonus.PlaySound"), Contains(testing::StartsWith("Bonus.PlaySound UnderscoreTerm")));
     EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
 
+    // The intro still plays after its swap into the bonus: the way back would take its place, and the intro would never end.
+    game.BonusUtility->totalFreeSpinsMeter = 0;
+    game.TransitionPlaying = true;
+    testHost.log.clear();
+    Keys({KEY_0});
+    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, 0);
+    EXPECT_THAT(Logged("SetSpinsPlayed"), IsEmpty());
+    EXPECT_THAT(Logged("ForceTransition"), IsEmpty());
+    EXPECT_THAT(Logged("Bonus.StopSound"), IsEmpty());
+    game.TransitionPlaying = false;
+
     game.Stage = game.MainStage;
     testHost.log.clear();
     Keys({KEY_0});

@@ -141,6 +141,16 @@ TEST_F(OlderPhoneInput, TheBonusSkipRunsOutTheFreeSpinsThroughTheHostsTransition
     EXPECT_THAT(testHost.log.lines, Contains("Bonus.PlaySound UnderscoreTerm"));
     EXPECT_FALSE(game.BonusUtility->UnderscoreVoice);
 
+    // While a transition plays, the host's way back would take its place: the key does nothing.
+    game.BonusUtility->totalFreeSpinsMeter = 0;
+    game.TransitionPlaying = true;
+    testHost.keysPressed = {KEY_0};
+    testHost.log.clear();
+    input.Update();
+    EXPECT_EQ(game.BonusUtility->totalFreeSpinsMeter, 0);
+    EXPECT_THAT(testHost.log.Starting("ForceTransition"), IsEmpty());
+    game.TransitionPlaying = false;
+
     // A game that names no way back starts no transition; its free spins still run out.
     game.TransitionLookup = [](Game&, std::string_view, std::string_view) { return std::string(); };
     game.BonusUtility->totalFreeSpinsMeter = 0;
