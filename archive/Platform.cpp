@@ -39,12 +39,16 @@ bool InPostSlamDelay(Game& game) {
     return spin && game.Now() < spin->SlamTime + game.LYT.Number("TUMBLER.POST_SLAM_DELAY", 0);
 }
 
-void SkipBonusByHost(Game& game) {
+void SkipBonusByHost(Game& game, bool forgetMusic) {
     // The host runs one transition at a time: the way back would take the place of the one that plays, which then never
     // ends its work. The intro has swapped into the bonus already, so the way back would not swap out again.
     if (game.TransitionPlaying) return;
-    SkipToEndOfBonus(game, true);
-    game.BonusUtility->UnderscoreVoice = {};
+    SkipToEndOfBonus(game, true, forgetMusic);
+    if (forgetMusic) game.BonusUtility->UnderscoreVoice = {};
+}
+
+void SkipBonusByHost(Game& game) {
+    SkipBonusByHost(game, true);
 }
 
 }  // namespace rw

@@ -17,7 +17,9 @@ struct WinCycle;
 bool InPostSlamDelay(Game& game);
 // The developer's bonus skip: the free spins run out, on the meter and in the host's count, the roll-up is slammed, the host
 // starts the way back to the main stage and the bonus underscore ends. While a transition plays (the intro after its swap, a
-// retrigger's pop-up, the way back itself) it does nothing.
+// retrigger's pop-up, the way back itself) it does nothing. Without `forgetMusic`, as on the web canvas, the music plays on
+// where the game names no way back, and the bonus keeps its underscore voice.
+void SkipBonusByHost(Game& game, bool forgetMusic);
 void SkipBonusByHost(Game& game);
 
 // A copy of the main win cycle (the bonus's, the one after a bonus) draws the main win cycle's win box as it is now, and

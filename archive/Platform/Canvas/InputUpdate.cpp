@@ -4,7 +4,6 @@
 #include "archive/Platform/OlderPlatform.h"
 #include "common/Game.h"
 #include "common/Platform/Canvas/Canvas.h"
-#include "common/Platform/Mobile/Mobile.h"
 
 namespace rw {
 namespace {
@@ -17,7 +16,7 @@ bool SpinPressed(PlatformInput& self) {
 }
 
 void SkipBonus(PlatformInput& self) {
-    SkipToEndOfBonus(self.game, true, false);
+    SkipBonusByHost(self.game, false);
 }
 
 void Load(Game& game) {

@@ -169,6 +169,13 @@ TEST_F(ArchivedCanvas, TheBonusSkipWithoutAWayBackLeavesTheMusicPlaying) {
         EXPECT_EQ(testHost.log.Starting("Bonus.StopSound Underscore").size(), wayBack ? 1u : 0u);
         EXPECT_EQ(testHost.log.Starting("Bonus.PlaySound UnderscoreTerm").size(), wayBack ? 1u : 0u);
     }
+
+    // While a transition plays, the host's way back would take its place: the key does nothing.
+    game.TransitionPlaying = true;
+    testHost.log.clear();
+    testHost.keysPressed = {KEY_0};
+    game.Platform->Input->Update();
+    EXPECT_THAT(testHost.log.Starting("SetSpinsPlayed"), IsEmpty());
 }
 
 // Leaving the win cycle of the spin's last act posts the bet and asks whether to rate; the prompt opens in a later quiet
