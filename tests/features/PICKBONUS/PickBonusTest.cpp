@@ -489,22 +489,30 @@ TEST(PickBonus, AfterAPickTheReturnWinCycleRaisesThePickWinsPopupNotAnEarlierBon
     EXPECT_TRUE(popup.IsBigWin);
 }
 
-// After a pick the return win cycle's presentation is complete once the spin is over and nothing rolls up, whatever state
-// comes next, so a spin already asked for does not pass over the pick's pop-ups.
-TEST(PickBonus, AfterAPickThePresentationIsCompleteWhateverStateComesNext) {
-    Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
+// After a pick the return win cycle's presentation is complete once the spin is over and nothing rolls up, and only while the
+// state stays: a spin asked for on the first frame after free spins with a pick goes on to wait for its answer, rather than to
+// the pop-ups, during which that answer would come to no wait and a second press would ask the host again.
+TEST(PickBonus, AfterAPickTheReturnWinCycleIsCompleteOnlyWhileItStays) {
+    Play play(PackConfig("pickbonus"), "TABLET/VRX");
     Game& game = play.game();
-    play.Start("pick");
-    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+    play.Start("bonus-pick");
+    ASSERT_TRUE(PlayRoundPicking(play, "Main:returnFromBonusWinCycle"));
     WinCycle& returnWinCycle = *game.MainStates.returnFromBonusWinCycle;
-    ASSERT_TRUE(PickUntil(play, "Main:levelUp"));
-    for (const std::string_view next : {std::string_view(returnWinCycle.Name), std::string_view("idle"), std::string_view("spin")}) {
+    for (const auto& [next, complete] : {std::pair{std::string_view(returnWinCycle.Name), true}, std::pair{std::string_view("wait"), false},
+                                         std::pair{std::string_view("idle"), false}}) {
         SCOPED_TRACE(next);
-        EXPECT_TRUE(returnWinCycle.IsPresentationComplete(next));
+        EXPECT_EQ(returnWinCycle.IsPresentationComplete(next), complete);
     }
+    const std::size_t asked = play.session.host.spins().size(), reported = play.Lines({"host presentation complete"}).size();
+    play.Press();
+    play.session.Step();
+    EXPECT_EQ(play.session.StateName(), "Main:wait");
+    EXPECT_EQ(play.Lines({"host presentation complete"}).size(), reported);
+    ASSERT_TRUE(play.Until("Main:spin", 600));
+    EXPECT_EQ(play.session.host.spins().size(), asked + 1);
     // A spin with more to show is not complete.
     game.CurrentAct().nextStageKey = "Bonus";
-    EXPECT_FALSE(returnWinCycle.IsPresentationComplete("idle"));
+    EXPECT_FALSE(returnWinCycle.IsPresentationComplete(returnWinCycle.Name));
 }
 
 Money AHundredCents(MetaGameMeter&) {

@@ -35,10 +35,11 @@ void QueueHeld(Previous<&rw::State::OnStateStart> previous, rw::State& self, rw:
     previous(self, last);
 }
 
-// Whatever state comes next: the pick's pop-ups come before a new spin that the player has already asked for.
-bool PickPresented(WinCycle& self, std::string_view) {
+// Only while the state stays: once the exit has asked the host for a new spin, a pop-up in its place would leave that answer
+// to no wait, and the next press would ask again.
+bool PickPresented(WinCycle& self, std::string_view next) {
     Game& game = self.game;
-    return game.StageName() == "Main" && MainActIsLastWithoutNextStage(game) && PresentationReported(game) &&
+    return game.StageName() == "Main" && next == self.Name && MainActIsLastWithoutNextStage(game) && PresentationReported(game) &&
            !game.RollupPlayer->IsRollingUp();
 }
 
