@@ -785,5 +785,23 @@ TEST(PickBonus, TheOutroTakesTheSinglePicksRollupsOffTheWinMeter) {
     EXPECT_EQ(game.MainUtility->winMeter, before);
 }
 
+// An act with a pick and the free games: the outro leads to the return win cycle with the act's key back, and once the pick
+// win has rolled up the act goes on to the free games, on both platforms, rather than waiting for a press that would spin
+// again; the pick win and the free spins are paid once.
+TEST(PickBonus, APickThatAlsoTriggersTheFreeGamesGoesOnToThemAfterTheOutro) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX"}) {
+        SCOPED_TRACE(platform);
+        // Four pick symbols and five bonus symbols.
+        Play play(PackConfig("pickbonus-afterpick", "[gaffes.pick-bonus]\nstops = [14, 13, 15, 15, 16]\n"), platform);
+        play.Start("pick-bonus");
+        ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+        ASSERT_TRUE(PlayRoundPicking(play, "Bonus:idle"));
+        EXPECT_EQ(play.session.host.spins().size(), 1);
+        ASSERT_TRUE(PlayRoundPicking(play));
+        EXPECT_THAT(From(play.States(), "Bonus:idle"), Contains("Main:returnFromBonusWinCycle"));
+        EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+    }
+}
+
 }  // namespace
 }  // namespace rw::test
