@@ -489,22 +489,42 @@ TEST(PickBonus, AfterAPickTheReturnWinCycleRaisesThePickWinsPopupNotAnEarlierBon
     EXPECT_TRUE(popup.IsBigWin);
 }
 
-// After a pick the return win cycle's presentation is complete once the spin is over and nothing rolls up, whatever state
-// comes next, so a spin already asked for does not pass over the pick's pop-ups.
-TEST(PickBonus, AfterAPickThePresentationIsCompleteWhateverStateComesNext) {
+// After a pick the return win cycle's presentation is complete once the spin is over and nothing rolls up, whether it stays or
+// not, so that a press on its way out does not pass over the pick's pop-ups; but not for a new spin already asked for.
+TEST(PickBonus, AfterAPickThePresentationIsCompleteUnlessANewSpinIsAskedFor) {
     Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
     Game& game = play.game();
     play.Start("pick");
     ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
     WinCycle& returnWinCycle = *game.MainStates.returnFromBonusWinCycle;
     ASSERT_TRUE(PickUntil(play, "Main:levelUp"));
-    for (const std::string_view next : {std::string_view(returnWinCycle.Name), std::string_view("idle"), std::string_view("spin")}) {
+    for (const std::string_view next : {std::string_view(returnWinCycle.Name), std::string_view("idle")}) {
         SCOPED_TRACE(next);
         EXPECT_TRUE(returnWinCycle.IsPresentationComplete(next));
+    }
+    for (const std::string_view next : {"wait", "spin"}) {
+        SCOPED_TRACE(next);
+        EXPECT_FALSE(returnWinCycle.IsPresentationComplete(next));
     }
     // A spin with more to show is not complete.
     game.CurrentAct().nextStageKey = "Bonus";
     EXPECT_FALSE(returnWinCycle.IsPresentationComplete("idle"));
+}
+
+// A spin pressed on the first frame of the return win cycle after free spins whose total earns a pop-up: the new bet has
+// asked the host, and the spin goes on; the pop-up does not come between, which would have the spin asked for twice.
+TEST(PickBonus, ASpinPressedAsTheFreeSpinsReturnIsAskedForOnce) {
+    Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
+    Game& game = play.game();
+    play.Start("bonus");
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+    const std::size_t asked = play.session.host.spins().size();
+    play.Press();
+    for (int frame = 0; frame < 2000 && play.session.host.spins().size() == asked; ++frame) play.session.Step();
+    EXPECT_THAT(From(play.States(), "Main:returnFromBonusWinCycle"), Not(Contains("Main:levelUp")));
+    ASSERT_TRUE(PlayRoundPicking(play));
+    EXPECT_EQ(play.session.host.spins().size(), asked + 1);
+    EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
 }
 
 Money AHundredCents(MetaGameMeter&) {
