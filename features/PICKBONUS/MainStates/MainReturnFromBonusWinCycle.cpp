@@ -3,6 +3,7 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainFinishAct.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
 #include "common/SystemText.h"
@@ -13,8 +14,19 @@ namespace {
 
 constexpr std::string_view Id = "MainStates.returnFromBonusWinCycle.PickBonus";
 
+// A pick act that also leads to the free games comes here with the key that the outro restored, and nothing else would act
+// on it: once the pick win has rolled up, the act is finished as the win cycle's exit finishes it (a level-up that holds
+// the act back shows first), before the frame's exit could take a spin press for a new spin.
 Ref<rw::State> Frame(Previous<&rw::State::exec> previous, rw::State& self) {
-    if (PickBonusOf(self.game).RollupAfterOutro) self.game.RollupPlayer->Update();
+    Game& game = self.game;
+    const PickBonus& pick = PickBonusOf(game);
+    if (pick.RollupAfterOutro) game.RollupPlayer->Update();
+    if (pick.AfterPick && game.CurrentAct().nextStageKey && !game.RollupPlayer->IsRollingUp() && !game.TransitionPlaying) {
+        std::string next = (*game.Utility().finishAct)(false);
+        const WinCycle& winCycle = *game.MainStates.winCycle;
+        if (next == "invalid" && winCycle.HandleLevelUp) next = winCycle.HandleLevelUp(self.Name);
+        if (next != "invalid" && next != self.Name) return game.SlotState->DeriveNextState(self, next);
+    }
     return previous(self);
 }
 

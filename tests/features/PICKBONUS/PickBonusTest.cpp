@@ -489,30 +489,46 @@ TEST(PickBonus, AfterAPickTheReturnWinCycleRaisesThePickWinsPopupNotAnEarlierBon
     EXPECT_TRUE(popup.IsBigWin);
 }
 
-// After a pick the return win cycle's presentation is complete once the spin is over and nothing rolls up, and only while the
-// state stays: a spin asked for on the first frame after free spins with a pick goes on to wait for its answer, rather than to
-// the pop-ups, during which that answer would come to no wait and a second press would ask the host again.
-TEST(PickBonus, AfterAPickTheReturnWinCycleIsCompleteOnlyWhileItStays) {
-    Play play(PackConfig("pickbonus"), "TABLET/VRX");
+// After a pick the return win cycle's presentation is complete once the spin is over and nothing rolls up, whether it stays or
+// not, so that a press on its way out does not pass over the pick's pop-ups; but not for a new spin already asked for.
+TEST(PickBonus, AfterAPickThePresentationIsCompleteUnlessANewSpinIsAskedFor) {
+    Play play(PackConfig("pickbonus-afterpick"), "TABLET/VRX");
     Game& game = play.game();
-    play.Start("bonus-pick");
-    ASSERT_TRUE(PlayRoundPicking(play, "Main:returnFromBonusWinCycle"));
+    play.Start("pick");
+    ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
     WinCycle& returnWinCycle = *game.MainStates.returnFromBonusWinCycle;
-    for (const auto& [next, complete] : {std::pair{std::string_view(returnWinCycle.Name), true}, std::pair{std::string_view("wait"), false},
-                                         std::pair{std::string_view("idle"), false}}) {
+    ASSERT_TRUE(PickUntil(play, "Main:levelUp"));
+    for (const std::string_view next : {std::string_view(returnWinCycle.Name), std::string_view("idle")}) {
         SCOPED_TRACE(next);
-        EXPECT_EQ(returnWinCycle.IsPresentationComplete(next), complete);
+        EXPECT_TRUE(returnWinCycle.IsPresentationComplete(next));
     }
-    const std::size_t asked = play.session.host.spins().size(), reported = play.Lines({"host presentation complete"}).size();
-    play.Press();
-    play.session.Step();
-    EXPECT_EQ(play.session.StateName(), "Main:wait");
-    EXPECT_EQ(play.Lines({"host presentation complete"}).size(), reported);
-    ASSERT_TRUE(play.Until("Main:spin", 600));
-    EXPECT_EQ(play.session.host.spins().size(), asked + 1);
+    for (const std::string_view next : {"wait", "spin"}) {
+        SCOPED_TRACE(next);
+        EXPECT_FALSE(returnWinCycle.IsPresentationComplete(next));
+    }
     // A spin with more to show is not complete.
     game.CurrentAct().nextStageKey = "Bonus";
-    EXPECT_FALSE(returnWinCycle.IsPresentationComplete(returnWinCycle.Name));
+    EXPECT_FALSE(returnWinCycle.IsPresentationComplete("idle"));
+}
+
+// A spin pressed on the first frame of the return win cycle after free spins whose total earns a pop-up, with a pick in them
+// or not: the new bet has asked the host, and the spin goes on; the pop-up does not come between, which would have the spin
+// asked for twice.
+TEST(PickBonus, ASpinPressedAsTheFreeSpinsReturnIsAskedForOnce) {
+    for (const auto& [config, gaffe] : {std::pair{"pickbonus-afterpick", "bonus"}, std::pair{"pickbonus", "bonus-pick"}}) {
+        SCOPED_TRACE(gaffe);
+        Play play(PackConfig(config), "TABLET/VRX");
+        Game& game = play.game();
+        play.Start(gaffe);
+        ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+        const std::size_t asked = play.session.host.spins().size();
+        play.Press();
+        for (int frame = 0; frame < 2000 && play.session.host.spins().size() == asked; ++frame) play.session.Step();
+        EXPECT_THAT(From(play.States(), "Main:returnFromBonusWinCycle"), Not(Contains("Main:levelUp")));
+        ASSERT_TRUE(PlayRoundPicking(play));
+        EXPECT_EQ(play.session.host.spins().size(), asked + 1);
+        EXPECT_EQ(game.MainUtility->credits, play.session.host.GetCredits());
+    }
 }
 
 Money AHundredCents(MetaGameMeter&) {
@@ -791,6 +807,24 @@ TEST(PickBonus, TheOutroTakesTheSinglePicksRollupsOffTheWinMeter) {
     play.session.Step();
     EXPECT_GT(PickBonusOf(game).TotalAfterBonusWin, 0);
     EXPECT_EQ(game.MainUtility->winMeter, before);
+}
+
+// An act with a pick and the free games: the outro leads to the return win cycle with the act's key back, and once the pick
+// win has rolled up the act goes on to the free games, on both platforms, rather than waiting for a press that would spin
+// again; the pick win and the free spins are paid once.
+TEST(PickBonus, APickThatAlsoTriggersTheFreeGamesGoesOnToThemAfterTheOutro) {
+    for (const std::string_view platform : {"PROTOTYPE/VRX", "TABLET/VRX"}) {
+        SCOPED_TRACE(platform);
+        // Four pick symbols and five bonus symbols.
+        Play play(PackConfig("pickbonus-afterpick", "[gaffes.pick-bonus]\nstops = [14, 13, 15, 15, 16]\n"), platform);
+        play.Start("pick-bonus");
+        ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+        ASSERT_TRUE(PlayRoundPicking(play, "Bonus:idle"));
+        EXPECT_EQ(play.session.host.spins().size(), 1);
+        ASSERT_TRUE(PlayRoundPicking(play));
+        EXPECT_THAT(From(play.States(), "Bonus:idle"), Contains("Main:returnFromBonusWinCycle"));
+        EXPECT_EQ(play.game().MainUtility->credits, play.session.host.GetCredits());
+    }
 }
 
 }  // namespace

@@ -35,12 +35,12 @@ void QueueHeld(Previous<&rw::State::OnStateStart> previous, rw::State& self, rw:
     previous(self, last);
 }
 
-// Only while the state stays: once the exit has asked the host for a new spin, a pop-up in its place would leave that answer
-// to no wait, and the next press would ask again.
+// Whatever state comes next but a new spin: the new bet has taken the bet and asked the host already, and a pop-up put
+// before it would leave that request to a second one when the pop-up gives the return back.
 bool PickPresented(WinCycle& self, std::string_view next) {
     Game& game = self.game;
-    return game.StageName() == "Main" && next == self.Name && MainActIsLastWithoutNextStage(game) && PresentationReported(game) &&
-           !game.RollupPlayer->IsRollingUp();
+    return game.StageName() == "Main" && MainActIsLastWithoutNextStage(game) && PresentationReported(game) &&
+           !game.RollupPlayer->IsRollingUp() && next != "wait" && next != "spin";
 }
 
 Ref<rw::State> PickPopups(Previous<&rw::State::DeriveNextState> previous, rw::State& state, std::string_view name) {
