@@ -3,6 +3,8 @@
 #include "common/Game.h"
 #include "common/Library/Stage.h"
 #include "common/MainStates/WinCycle.h"
+#include "common/MainUtility/MainCommonRender.h"
+#include "common/MainUtility/MainDrawSymbols.h"
 #include "common/MainUtility/MainFinishAct.h"
 #include "common/RollupPlayer.h"
 #include "common/StageUtility.h"
@@ -25,7 +27,14 @@ Ref<rw::State> Frame(Previous<&rw::State::exec> previous, rw::State& self) {
         std::string next = (*game.Utility().finishAct)(false);
         const WinCycle& winCycle = *game.MainStates.winCycle;
         if (next == "invalid" && winCycle.HandleLevelUp) next = winCycle.HandleLevelUp(self.Name);
-        if (next != "invalid" && next != self.Name) return game.SlotState->DeriveNextState(self, next);
+        if (next != "invalid" && next != self.Name) {
+            // The earlier body does not run in the frame that leaves: the stage is drawn here, as the return from the
+            // bonus draws it, or the frame would show nothing.
+            StageUtility& stage = game.Utility();
+            stage.CommonRender();
+            stage.DrawSymbols();
+            return game.SlotState->DeriveNextState(self, next);
+        }
     }
     return previous(self);
 }

@@ -819,6 +819,11 @@ TEST(PickBonus, APickThatAlsoTriggersTheFreeGamesGoesOnToThemAfterTheOutro) {
         Play play(PackConfig("pickbonus-afterpick", "[gaffes.pick-bonus]\nstops = [14, 13, 15, 15, 16]\n"), platform);
         play.Start("pick-bonus");
         ASSERT_TRUE(PickUntil(play, "Main:returnFromBonusWinCycle"));
+        // The frame that leaves the return win cycle still shows the stage.
+        for (int frame = 0; frame < 20000 && play.session.StateName() == "Main:returnFromBonusWinCycle"; ++frame) play.session.Step();
+        const dev::DrawList& leaving = play.session.host.recorder.draws;
+        EXPECT_TRUE(std::any_of(leaving.begin(), leaving.end(), [](const dev::DrawCall& call) { return call.screen == "Main"; }))
+            << "left for " << play.session.StateName();
         ASSERT_TRUE(PlayRoundPicking(play, "Bonus:idle"));
         EXPECT_EQ(play.session.host.spins().size(), 1);
         ASSERT_TRUE(PlayRoundPicking(play));
